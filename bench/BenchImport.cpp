@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -511,6 +512,112 @@ void BM_ImportPdfPage(benchmark::State& state)
     ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "paths" + std::to_string(n) + ".pdf", MakePdfPage(n));
 }
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: N pages of text as office programs and typesetters write them: 40 lines a page, a
+// word a Tj, in Helvetica (not embedded: drawn in its stand-in), in DejaVu Sans embedded as a
+// simple TrueType font and as a CID TrueType font (Type0, Identity-H), all pages sharing the
+// fonts. Every page is imported (goal: a page of this kind within 2 s optimised, and time that
+// grows with the pages, not faster).
+
+std::string MakeTextPdf(int pages)
+{
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  const std::string font{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  static const char* const kWords[] = {"cutting", "vinyl",   "plotter", "design", "Letters", "AVW",
+                                       "kerning", "outline", "weeding", "blade",  "offset",  "Quartz"};
+  const std::string trueType = std::string("<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 ") +
+                               "/LastChar 126 /Encoding /WinAnsiEncoding /FontDescriptor 6 0 R >>";
+  const std::string descriptor =
+      std::string("<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] ") +
+      "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 9 0 R >>";
+  const std::string cidFont =
+      std::string("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo << /Registry (Adobe) ") +
+      "/Ordering (Identity) /Supplement 0 >> /FontDescriptor 6 0 R /CIDToGIDMap /Identity /DW 600 >>";
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>",
+      "",
+      "<< /Font << /F1 4 0 R /F2 5 0 R /F3 7 0 R >> >>",
+      "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+      trueType,
+      descriptor,
+      "<< /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding /Identity-H /DescendantFonts [8 0 R] >>",
+      cidFont,
+      "<< /Length " + std::to_string(font.size()) + " >>\nstream\n" + font + "\nendstream"};
+  std::string kids;
+  char buffer[128];
+  for (int p = 0; p < pages; ++p)
+  {
+    std::string content = "0 g\n";
+    for (int line = 0; line < 40; ++line)
+    {
+      const int f = (line + p) % 3 + 1;
+      std::snprintf(buffer, sizeof buffer, "BT /F%d 11 Tf 40 %d Td\n", f, 790 - line * 19);
+      content += buffer;
+      for (int w = 0; w < 9; ++w)
+      {
+        const std::string word = kWords[(line * 7 + w * 3 + p) % 12];
+        if (f == 3)
+        {
+          // Glyph numbers as codes (CIDToGIDMap Identity): DejaVu Sans puts 'a' at 68.
+          content += "<";
+          for (char c : word)
+          {
+            std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned char>(c) - 29);
+            content += buffer;
+          }
+          content += "> Tj 30 0 Td\n";
+        }
+        else
+          content += "(" + word + " ) Tj 60 0 Td\n";
+      }
+      content += "ET\n";
+    }
+    const int page = static_cast<int>(objects.size()) + 1;
+    objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 842] /Resources 3 0 R /Contents " +
+                      std::to_string(page + 1) + " 0 R >>");
+    objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    kids += std::to_string(page) + " 0 R ";
+  }
+  objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t offset : offsets)
+  {
+    std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
+    pdf += buffer;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+void BM_ImportPdfTextPages(benchmark::State& state)
+{
+  const int pages = static_cast<int>(state.range(0));
+  const std::string path = vrimbench::ScratchFolder() + "/text" + std::to_string(pages) + ".pdf";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << MakeTextPdf(pages);
+  }
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+    for (int page = 0; page < pages; ++page)
+    {
+      CDV_VrimObjectImporterPdf importer;
+      std::unique_ptr<CDV_VrimObject> result(importer.ImportPage(CDV_Path(path), page, 0));
+      benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+    }
+  probe.Report(state);
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ImportPdfTextPages)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

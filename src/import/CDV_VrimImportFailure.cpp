@@ -30,6 +30,7 @@ constexpr int kReasonNothing = 10538;        // it holds nothing that can be imp
 constexpr int kReasonUnsupported = 10539;    // the %s importer cannot read its content
 constexpr int kReasonNotPlaced = 10540;      // its content could not be placed on the page
 constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
+constexpr int kImportedWithout = 10544;      // The file "%s" was imported without %s.
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -166,6 +167,16 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
 }
 
 }  // namespace
+
+std::string DescribeImportLeftOut(const CDV_Path& path, const std::vector<std::string>& leftOut)
+{
+  if (leftOut.empty())
+    return std::string();
+  std::string list;
+  for (size_t i = 0; i < leftOut.size(); ++i)
+    list += (i ? ", " : "") + leftOut[i];
+  return Fill(kImportedWithout, {path.GetFileName(), list});
+}
 
 std::string DescribeImportFailure(const CDV_Path& path, const std::string& filter, int64_t error, bool read,
                                   bool supported)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CDV_Path;
 
@@ -15,3 +16,8 @@ class CDV_Path;
 // files of the filter's kind.
 std::string DescribeImportFailure(const CDV_Path& path, const std::string& filter, int64_t error, bool read = false,
                                   bool supported = true);
+
+// The message for an import that brought the file in but left out what `leftOut` names (an
+// importer's m_vLeftOut), the entries joined by ", ": "The file "scan.pdf" was imported without
+// 2 pictures in a format that cannot be read, 1 filter effect."; empty when it names nothing.
+std::string DescribeImportLeftOut(const CDV_Path& path, const std::vector<std::string>& leftOut);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "document/objects/CDV_VrimObject.h"
+#include "foundation/CDV_String.h"
 #include "document/CDV_VrimPathList.h"
 #include "geometry/CDV_Matrix3x3.h"
 
@@ -215,21 +216,16 @@ bool CDV_VrimObjectImporter::MergeContainedShapes(CDV_VrimObject* group)
   return true;
 }
 
-void CDV_VrimObjectImporter::NoteLeftOut(int64_t count, const char* one, const char* many)
+void CDV_VrimObjectImporter::NoteLeftOut(int64_t count, int oneId, int manyId)
 {
   if (count <= 0)
     return;
-  m_vLeftOut.push_back(std::to_string(count) + " " + (count == 1 ? one : many));
+  m_vLeftOut.push_back(std::to_string(count) + " " + CDV_String(count == 1 ? oneId : manyId).GetBuffer());
 }
 
-std::string DescribeImportLeftOut(const std::vector<std::string>& leftOut)
+void CDV_VrimObjectImporter::NoteLeftOut(int whatId)
 {
-  if (leftOut.empty())
-    return std::string();
-  std::string text = "imported without: ";
-  for (size_t i = 0; i < leftOut.size(); ++i)
-    text += (i ? ", " : "") + leftOut[i];
-  return text;
+  m_vLeftOut.push_back(CDV_String(whatId).GetBuffer());
 }
 
 void CDV_VrimObjectImporter::SetSourcePath(const CDV_Path& path)

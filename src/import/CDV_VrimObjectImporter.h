@@ -42,21 +42,29 @@ public:
 
   int64_t GetError() const { return m_nError; }
   // Notes that the import left out `count` things of a kind the program does not import, named
-  // `one` or `many` as the user reads them ("text on a path", "texts on a path"); 0 notes nothing.
-  void NoteLeftOut(int64_t count, const char* one, const char* many);
+  // by the string `oneId` or `manyId` as the user reads them ("1 text on a path", "2 texts on a
+  // path"); 0 notes nothing.
+  void NoteLeftOut(int64_t count, int oneId, int manyId);
+  // Notes a part of the file left out that is not counted, named by the string `whatId`.
+  void NoteLeftOut(int whatId);
 
   int64_t m_nError = 0;     // error code of the last import; 0 when none
   double m_dScale = 72.0;   // document units per file unit, set by each importer as it starts
   CDV_Path m_SourcePath;    // the file being imported
   uint64_t m_nImportFlags = 0;  // the flags of the running import (never shared with m_nError)
   // What the last import left out of the file, one entry a kind with its count ("3 texts on a
-  // path"); empty when it left nothing out.
+  // path", "2 pictures in a format that cannot be read"); empty when it left nothing out.
   std::vector<std::string> m_vLeftOut;
 };
 
-// What the user is told of an import that left things out: "imported without: " and the entries
-// joined by ", " ("imported without: 3 texts on a path, 1 filter effect"); empty for none.
-std::string DescribeImportLeftOut(const std::vector<std::string>& leftOut);
+// Names of what an import leaves out (string ids for NoteLeftOut), one and several.
+constexpr int kDV_LeftOutPicture = 10545;  // "picture in a format that cannot be read"
+constexpr int kDV_LeftOutPictures = 10546;
+constexpr int kDV_LeftOutAfterLimits = 10547;  // what a page draws after its limits of size and time
+constexpr int kDV_LeftOutTextOnPath = 10548;   // "text on a path"
+constexpr int kDV_LeftOutTextsOnPath = 10549;
+constexpr int kDV_LeftOutFilter = 10550;  // "filter effect"
+constexpr int kDV_LeftOutFilters = 10551;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."

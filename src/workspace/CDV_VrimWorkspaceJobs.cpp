@@ -359,8 +359,7 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
       // What the file holds that did not come in is said, never left out in silence.
       if (!job.m_LeftOut.empty())
       {
-        const std::string name = job.m_pPath ? job.m_pPath->GetFileName() : std::string();
-        const std::string text = name + " was " + DescribeImportLeftOut(job.m_LeftOut) + ".";
+        const std::string text = DescribeImportLeftOut(job.m_pPath ? *job.m_pPath : CDV_Path(), job.m_LeftOut);
         ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", text.c_str());
       }
       return;

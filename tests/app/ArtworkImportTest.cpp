@@ -1,8 +1,9 @@
 // Artwork of other programs through File > Import in the running program: a PostScript program
 // that starts with "%!" alone (offered by the panel's "*.ps") comes in with its text as glyph
 // outlines, a plot file's pen-down with its pairs in a PA after it draws them all, a DXF drawing
-// of only a hatch gives the hatch's boundary, and a PDF page with nothing to import says so
-// instead of placing an empty group.
+// of only a hatch gives the hatch's boundary, a PDF page with nothing to import says so
+// instead of placing an empty group, and one with pictures that cannot be read comes in and
+// says what it left out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/DxfFixtures.h"
+#include "import/pdf/CDV_VrimImportPdfDialog.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_Dialog.h"
@@ -140,6 +142,54 @@ TEST_F(ArtworkImport, ProgramsPlotsHatchesAndEmptyPagesThroughFileImport)
   EXPECT_EQ(Objects(), 3);
   EXPECT_NE(m_presenter.m_vTexts[0].find("holds nothing that can be imported"), std::string::npos)
       << m_presenter.m_vTexts[0];
+}
+
+// A PDF page that paints a picture the importer cannot read comes in without it and the user is
+// told so, whether the file has one page or its page is chosen in the page window.
+TEST_F(ArtworkImport, APdfPageComesInWithoutThePicturesItCannotReadAndSaysSo)
+{
+  vrimtest::TempDir dir;
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+  NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
+  uitest::Flush();
+  const std::string bad = "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceGray /Filter /JPXDecode";
+
+  pdftest::Writer one = pdftest::OnePage("0 0 100 100 re f /Bad Do /Bad Do", "<< /XObject << /Bad 5 0 R >> >>");
+  one.Stream(5, bad, "not JPEG 2000");
+  const std::string scan = dir.File("scan.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(scan, one.Build()));
+  ASSERT_TRUE(Import(scan));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !m_presenter.m_vTexts.empty(); }));
+  EXPECT_EQ(Objects(), 1);
+  ASSERT_EQ(m_presenter.m_vTexts.size(), 1u);
+  EXPECT_EQ(m_presenter.m_vTexts[0],
+            "Vrim\nThe file \"scan.pdf\" was imported without 2 pictures in a format that cannot be read.");
+
+  // Two pages: the page window opens and its OK imports the first.
+  pdftest::Writer two;
+  two.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  two.Object(2, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 2 >>");
+  two.Object(3,
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << /XObject << /Bad 5 0 R >> >> "
+             "/Contents 4 0 R >>");
+  two.Stream(4, "<<", "0 0 100 100 re f /Bad Do");
+  two.Stream(5, bad, "not JPEG 2000");
+  two.Object(6, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] /Resources << >> /Contents 7 0 R >>");
+  two.Stream(7, "<<", "0 0 50 50 re f");
+  const std::string pages = dir.File("pages.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(pages, two.Build()));
+  bool shown = false;
+  WhenShown(kDV_ImportPdfControllerClass, [&] {
+    shown = true;
+    GetInnermostModalController()->m_pCPPDlg->OnCommand(kDV_EndOK, nullptr);
+  });
+  ASSERT_TRUE(Import(pages));
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_presenter.m_vTexts.size() == 2; }));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Objects(), 2);
+  EXPECT_EQ(m_presenter.m_vTexts[1],
+            "Vrim\nThe file \"pages.pdf\" was imported without 1 picture in a format that cannot be read.");
 }
 
 }  // namespace

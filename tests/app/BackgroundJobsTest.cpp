@@ -620,7 +620,8 @@ TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
   ASSERT_TRUE(uitest::RunUntil([&] { return !m_messages.Texts().empty(); }));
   EXPECT_EQ(ObjectCount(), 1);
   ASSERT_EQ(m_messages.Texts().size(), 1u);
-  EXPECT_EQ(m_messages.Texts()[0], "Vrim|leftout.svg was imported without: 2 texts on a path, 1 filter effect.");
+  EXPECT_EQ(m_messages.Texts()[0],
+            "Vrim|The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect.");
   ChooseForImport(SvgOfSquares("whole.svg", 3));
   ASSERT_TRUE(Choose("mImp"));
   uitest::Flush();

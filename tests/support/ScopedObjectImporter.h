@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/CDV_Path.h"
 #include "import/CDV_VrimObjectImporter.h"
@@ -21,12 +22,14 @@ using FDV_StubImport =
 class ScopedObjectImporter
 {
 public:
-  ScopedObjectImporter(std::string kind, FDV_StubImport read) : m_kind(std::move(kind))
+  // `leftOut`: what the stub says it left out of each import that gives a result.
+  ScopedObjectImporter(std::string kind, FDV_StubImport read, std::vector<std::string> leftOut = {})
+      : m_kind(std::move(kind))
   {
     FindObjectImporter(m_kind, m_earlier, m_earlierEntry);
     auto shared = std::make_shared<const FDV_StubImport>(std::move(read));
     RegisterObjectImporter(
-        m_kind, [shared] { return std::make_unique<Stub>(shared); }, EDV_ImporterEntry::Page);
+        m_kind, [shared, leftOut] { return std::make_unique<Stub>(shared, leftOut); }, EDV_ImporterEntry::Page);
   }
   ~ScopedObjectImporter() { RegisterObjectImporter(m_kind, m_earlier, m_earlierEntry); }
   ScopedObjectImporter(const ScopedObjectImporter&) = delete;
@@ -36,15 +39,20 @@ private:
   class Stub : public CDV_VrimObjectImporter
   {
   public:
-    explicit Stub(std::shared_ptr<const FDV_StubImport> read) : m_read(std::move(read)) {}
+    Stub(std::shared_ptr<const FDV_StubImport> read, std::vector<std::string> leftOut)
+        : m_read(std::move(read)), m_StubLeftOut(std::move(leftOut))
+    {
+    }
     CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags) override { return ImportPage(path, 0, flags); }
     CDV_VrimObject* ImportPage(const CDV_Path& path, int64_t page, uint64_t flags) override
     {
+      m_vLeftOut = m_StubLeftOut;
       return (*m_read)(path, static_cast<int64_t>(flags), page, m_nError);
     }
 
   private:
     std::shared_ptr<const FDV_StubImport> m_read;
+    std::vector<std::string> m_StubLeftOut;
   };
 
   std::string m_kind;

@@ -562,6 +562,59 @@ TEST_F(ProjectFilesTest, EpsRefusedWithError12GoesToThePdfImporter)
   }
 }
 
+// An import that brings the file in but leaves something out places what it read and says what
+// it left out; one that left nothing out says nothing. An EPS file the PostScript importer hands
+// on to the PDF importer says what that one left out.
+TEST_F(ProjectFilesTest, AnImportThatLeftSomethingOutSaysWhat)
+{
+  const struct
+  {
+    const char* file;
+    const char* filter;
+    std::vector<std::string> leftOut;
+    const char* message;
+  } rows[] = {{"scan.pdf",
+               "*.pdf",
+               {"2 pictures in a format that cannot be read"},
+               "The file \"scan.pdf\" was imported without 2 pictures in a format that cannot be read."},
+              {"scan.pdf",
+               "*.pdf",
+               {"1 picture in a format that cannot be read", "what the page draws after its limits of size and time"},
+               "The file \"scan.pdf\" was imported without 1 picture in a format that cannot be read, what the "
+               "page draws after its limits of size and time."},
+              {"art.eps",
+               "*.eps",
+               {"1 picture in a format that cannot be read"},
+               "The file \"art.eps\" was imported without 1 picture in a format that cannot be read."},
+              {"scan.pdf", "*.pdf", {}, nullptr}};
+  for (const auto& row : rows)
+  {
+    while (m_workspace.GetDocument())
+      m_workspace.CloseDocument();
+    NewDocumentWithSquares(0);
+    m_services.m_alerts.clear();
+    // The PostScript importer finds the file is one for the PDF importer.
+    vrimtest::ScopedObjectImporter postscript(
+        "postscript", [&](const CDV_Path&, int64_t, int64_t, int64_t& error) -> CDV_VrimObject* {
+          error = 12;
+          return nullptr;
+        });
+    vrimtest::ScopedObjectImporter pdf(
+        "pdf",
+        [&](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+          auto* group = new CDV_VrimObjectGroup();
+          group->AddChild(Square(0, 0, 5));
+          return group;
+        },
+        row.leftOut);
+    EXPECT_TRUE(m_workspace.StartImportJob(P(m_dir.File(row.file)), row.filter, 0)) << row.file;
+    EXPECT_EQ(m_workspace.GetCurrentPage()->GetRoot()->GetChildCount(), 1) << row.file;
+    ASSERT_EQ(m_services.m_alerts.size(), row.message ? 1u : 0u) << row.file;
+    if (row.message)
+      EXPECT_EQ(m_services.m_alerts[0].message, row.message);
+  }
+}
+
 TEST_F(ProjectFilesTest, PagedFilterImportsReadTheFirstPageAndKeepTheFlags)
 {
   NewDocumentWithSquares(0);

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_Color.h"
+#include "foundation/CDV_NumberText.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
 #include "import/pdf/internal/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfRepair.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 
 using namespace PoDoFo;
@@ -126,7 +130,8 @@ void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
   if (kind == "Image")
   {
     CDV_PDFParser_Image image(&in);
-    image.Parse(dictionary, dictionary, objects, false);
+    if (!image.Parse(dictionary, dictionary, objects, false))
+      ++in.m_nUnreadPictures;
   }
   else if (kind == "Form")
   {
@@ -649,9 +654,139 @@ bool ReadNumbers(PdfObject* array, PdfVecObjects* objects, double* out, size_t c
   return true;
 }
 
+// A field attribute of a widget, from the widget or the nearest field above it that has it.
+PdfObject* InheritedFieldKey(PdfObject* widget, const char* key, PdfVecObjects* objects)
+{
+  PdfObject* node = widget;
+  for (int depth = 0; node && node->IsDictionary() && depth < 32; ++depth)
+  {
+    if (PdfObject* value = ResolvePdfObject(PdfDictKey(node, key), objects))
+      return value;
+    node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
+  }
+  return nullptr;
+}
+
+// A PDF literal string of the bytes, its delimiters and backslashes escaped.
+std::string PdfLiteral(const std::string& bytes)
+{
+  std::string out = "(";
+  for (const char c : bytes)
+  {
+    if (c == '(' || c == ')' || c == '\\')
+      out += '\\';
+    out += c;
+  }
+  return out + ")";
+}
+
+// The look viewers give a text field that has a value but no appearance stream: the value on
+// one line in the font, size and colour of its default appearance (DA, the form's when the field
+// has none; a size of 0 takes the field's height inside its border, not narrowed to its width),
+// 2 points in from the left edge plus the border,
+// its baseline 0.4 of the size below the middle, clipped to the inside of the border, with the
+// form's default resources. Only left-aligned single-line fields that are not passwords are
+// drawn so; false for any other widget.
+bool RunTextFieldLook(PdfPageInterpreter& in, PdfObject* widget, const double rect[4])
+{
+  PdfVecObjects* objects = in.GetObjects();
+  PdfObject* type = InheritedFieldKey(widget, "FT", objects);
+  PdfObject* value = InheritedFieldKey(widget, "V", objects);
+  if (!type || !type->IsName() || type->GetName().GetName() != "Tx" || !value || !value->IsString())
+    return false;
+  PdfObject* flags = InheritedFieldKey(widget, "Ff", objects);
+  const int64_t ff = flags && IsPdfNumber(*flags) ? PdfWhole(*flags) : 0;
+  PdfObject* quadding = InheritedFieldKey(widget, "Q", objects);
+  if ((ff & (4096 | 8192 | (1 << 24))) || (quadding && IsPdfNumber(*quadding) && PdfWhole(*quadding) != 0))
+    return false;
+  PdfObject* form =
+      in.m_pDocument ? ResolvePdfObject(PdfDictKey(in.m_pDocument->GetCatalog(), "AcroForm"), objects) : nullptr;
+  PdfObject* da = InheritedFieldKey(widget, "DA", objects);
+  if (!da || !da->IsString())
+    da = ResolvePdfObject(PdfDictKey(form, "DA"), objects);
+  if (!da || !da->IsString())
+    return false;
+  // The value in the one-byte codes of the form's simple fonts (Latin-1 of its Unicode).
+  const std::string utf8 = value->GetString().GetStringUtf8();
+  std::string text;
+  for (size_t i = 0; i < utf8.size(); ++i)
+  {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80)
+      text += static_cast<char>(c);
+    else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size())
+    {
+      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
+      text += code < 256 ? static_cast<char>(code) : '?';
+    }
+    else
+    {
+      text += '?';
+      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+        ++i;
+    }
+  }
+  if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
+    return false;
+  // The size in the DA (the number before Tf); 0 fits the height inside the border.
+  std::string appearance = da->GetString().GetStringUtf8();
+  const double width = rect[2] - rect[0], height = rect[3] - rect[1];
+  double border = 0.0;
+  if (PdfObject* bs = ResolvePdfObject(PdfDictKey(widget, "BS"), objects); bs && bs->IsDictionary())
+  {
+    PdfObject* w = ResolvePdfObject(PdfDictKey(bs, "W"), objects);
+    border = w && IsPdfNumber(*w) ? PdfReal(*w) : 1.0;
+  }
+  double size = 0.0;
+  const size_t tf = appearance.rfind("Tf");
+  if (tf == std::string::npos)
+    return false;
+  {
+    size_t end = tf;
+    while (end > 0 && appearance[end - 1] == ' ')
+      --end;
+    size_t begin = end;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(appearance[begin - 1])) ||
+                         appearance[begin - 1] == '.' || appearance[begin - 1] == '-'))
+      --begin;
+    if (begin == end)
+      return false;
+    size = CStringToDouble(appearance.substr(begin, end - begin).c_str());
+    if (!(size > 0))
+    {
+      size = std::max(1.0, height - 2 * border);
+      appearance.replace(begin, end - begin, FormatCLocale("%.4f", size));
+    }
+  }
+  const std::string content =
+      FormatCLocale("q %.4f %.4f %.4f %.4f re W n BT ", border, border, width - 2 * border, height - 2 * border) +
+      appearance + FormatCLocale(" %.4f %.4f Td ", border + 2, 0.5 * height - 0.4 * size) + PdfLiteral(text) +
+      " Tj ET Q";
+  const PdfInterpreterSink& k = in.m_sink;
+  PdfObject* resources = ResolvePdfObject(PdfDictKey(form, "DR"), objects);
+  in.m_pResources->PushResources(resources && resources->IsDictionary() ? resources : nullptr);
+  if (k.OnSaveState)
+    k.OnSaveState(k.m_pUser);
+  if (k.OnConcatMatrix)
+    k.OnConcatMatrix(k.m_pUser, 1, 0, 0, 1, rect[0], rect[1]);
+  try
+  {
+    RunPdfContentBytes(in, content, PdfOffsetRecord());
+  }
+  catch (const PdfError&)
+  {
+    // What the look drew stays.
+  }
+  if (k.OnRestoreState)
+    k.OnRestoreState(k.m_pUser);
+  in.m_pResources->PopResources();
+  return true;
+}
+
 // The page's annotations as drawn: each one's normal appearance (the stream of its state when
-// it has several), a form whose box through its matrix is laid on the annotation's Rect. Hidden
-// annotations and those not to be viewed are left out.
+// it has several), a form whose box through its matrix is laid on the annotation's Rect; a text
+// field without one gets the look viewers build for it. Hidden annotations and those not to be
+// viewed are left out.
 void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
 {
   PdfVecObjects* objects = in.GetObjects();
@@ -677,6 +812,15 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
                    : nullptr;
     }
     double rect[4], bbox[4], matrix[6] = {1, 0, 0, 1, 0, 0};
+    if (!normal && ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4))
+    {
+      PdfObject* subtype = ResolvePdfObject(PdfDictKey(annot, "Subtype"), objects);
+      const double r[4] = {std::min(rect[0], rect[2]), std::min(rect[1], rect[3]), std::max(rect[0], rect[2]),
+                           std::max(rect[1], rect[3])};
+      if (subtype && subtype->IsName() && subtype->GetName().GetName() == "Widget")
+        RunTextFieldLook(in, annot, r);
+      continue;
+    }
     if (!normal || !normal->HasStream() || !ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4) ||
         !ReadNumbers(PdfDictKey(normal, "BBox"), objects, bbox, 4))
       continue;
@@ -694,7 +838,7 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
       k.OnConcatMatrix(k.m_pUser, sx, 0, 0, sy, r[0] - bbox[0] * sx, r[1] - bbox[1] * sy);
     try
     {
-      RunPdfFormXObject(in, normal);
+      RunPdfFormXObject(in, normal, true);
     }
     catch (const PdfError&)
     {
@@ -709,12 +853,14 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
 bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
 {
   in.m_pDocument = &document;
+  in.m_mapLoadedFonts.clear();
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
   in.m_nOperatorCount = 0;
   in.m_nTokenCount = 0;
   in.m_nDecodedBytes = 0;
   in.m_bStopped = false;
+  in.m_nUnreadPictures = 0;
   in.m_deadline = std::chrono::steady_clock::now() +
                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                       std::chrono::duration<double>(in.m_limits.m_dSeconds));
@@ -753,6 +899,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   }
   in.m_pPage = nullptr;
   in.m_pDocument = nullptr;
+  in.m_mapLoadedFonts.clear();  // they refer to the document
   return result;
 }
 
@@ -771,6 +918,146 @@ int HeaderOffset(const char* bytes, size_t length)
   return -1;
 }
 
+// The whole file (empty when it cannot be read).
+std::string ReadWholeFile(const char* path)
+{
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::string bytes;
+  if (!file)
+    return bytes;
+  const std::streamoff size = file.tellg();
+  if (size <= 0)
+    return bytes;
+  bytes.resize(static_cast<size_t>(size));
+  file.seekg(0);
+  file.read(bytes.data(), size);
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
+}
+
+// Whether "%PDF-" is among the first 1024 bytes, where viewers look for it.
+bool HasLateHeader(const std::string& bytes)
+{
+  return bytes.substr(0, 1024).find("%PDF-") != std::string::npos;
+}
+
+// The text of an /Encrypt entry's dictionary that starts at `at` (just past the key): inline, or
+// the object it refers to up to its endobj; empty when it cannot be found.
+std::string EncryptDictionaryText(const std::string& bytes, size_t at)
+{
+  while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at])))
+    ++at;
+  if (bytes.compare(at, 2, "<<") == 0)
+  {
+    int depth = 0;
+    for (size_t i = at; i + 1 < bytes.size(); ++i)
+    {
+      if (bytes.compare(i, 2, "<<") == 0)
+        ++depth, ++i;
+      else if (bytes.compare(i, 2, ">>") == 0 && --depth == 0)
+        return bytes.substr(at, i + 2 - at);
+      else if (bytes.compare(i, 2, ">>") == 0)
+        ++i;
+    }
+    return {};
+  }
+  size_t end = at;
+  while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) || bytes[end] == ' '))
+    ++end;
+  if (end >= bytes.size() || bytes[end] != 'R')
+    return {};
+  std::string reference = bytes.substr(at, end - at);
+  while (!reference.empty() && reference.back() == ' ')
+    reference.pop_back();
+  for (size_t found = bytes.find(reference + " obj"); found != std::string::npos;
+       found = bytes.find(reference + " obj", found + 1))
+    if (found == 0 || !std::isdigit(static_cast<unsigned char>(bytes[found - 1])))
+    {
+      const size_t stop = bytes.find("endobj", found);
+      return stop == std::string::npos ? std::string() : bytes.substr(found, stop - found);
+    }
+  return {};
+}
+
+// A copy of the file without its encryption when the encryption covers nothing a page shows:
+// streams and strings both by the Identity crypt filter (V 4 or 5, where that is also what no
+// StmF or StrF means), as in files encrypted only for their attachments (AuthEvent EFOpen),
+// which viewers open without asking for a password. The copy renames the /Encrypt entries
+// (same length, so no offset moves); false for any other encryption.
+bool WithoutAttachmentEncryption(const std::string& bytes, std::string& copy)
+{
+  copy.clear();
+  std::vector<size_t> keys;
+  for (size_t at = bytes.find("/Encrypt"); at != std::string::npos; at = bytes.find("/Encrypt", at + 8))
+  {
+    const char next = at + 8 < bytes.size() ? bytes[at + 8] : '\0';
+    if (!std::isspace(static_cast<unsigned char>(next)) && next != '<')
+      continue;  // another name (EncryptMetadata)
+    std::string dictionary = EncryptDictionaryText(bytes, at + 8);
+    dictionary.erase(
+        std::remove_if(dictionary.begin(), dictionary.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+        dictionary.end());
+    const bool modern = dictionary.find("/V4") != std::string::npos || dictionary.find("/V5") != std::string::npos;
+    const auto identity = [&](const char* key) {
+      const size_t k = dictionary.find(key);
+      return k == std::string::npos || dictionary.compare(k + std::strlen(key), 9, "/Identity") == 0;
+    };
+    if (dictionary.empty() || !modern || !identity("/StmF") || !identity("/StrF"))
+      return false;
+    keys.push_back(at);
+  }
+  if (keys.empty())
+    return false;
+  copy = bytes;
+  for (const size_t at : keys)
+    copy[at + 1] = 'X';
+  return true;
+}
+
+// Loads the document from `bytes`; when PoDoFo refuses them for any reason but a password, the
+// document as qpdf repairs it in memory (`repaired` holds its bytes as long as the document
+// lives); when it asks for a password that guards only attachments, the document without that
+// encryption. False, and `result` says why, when none of these reads it.
+bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t offset, std::string& repaired,
+                    PdfOpenResult& result)
+{
+  try
+  {
+    document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
+    return true;
+  }
+  catch (const PdfError& error)
+  {
+    result = LoadFailure(error);
+    if (result == PdfOpenResult::NeedsPassword)
+    {
+      if (!WithoutAttachmentEncryption(bytes, repaired))
+        return false;
+      try
+      {
+        document.LoadFromBuffer(repaired.data() + offset, static_cast<long>(repaired.size() - offset));
+        return true;
+      }
+      catch (const PdfError&)
+      {
+        return false;
+      }
+    }
+  }
+  if (!RepairPdfInMemory(bytes, repaired))
+    return false;
+  try
+  {
+    document.LoadFromBuffer(repaired.data(), static_cast<long>(repaired.size()));
+    return true;
+  }
+  catch (const PdfError& error)
+  {
+    result = LoadFailure(error);
+    return false;
+  }
+}
+
 }  // namespace
 
 int CountPdfPages(const char* path)
@@ -782,7 +1069,13 @@ int CountPdfPages(const char* path)
     QuietPdfLibrary();
     CDV_PdfCryptoScope crypto;
     PdfMemDocument document;
-    document.Load(path);
+    const std::string bytes = ReadWholeFile(path);
+    std::string repaired;
+    const int offset = HeaderOffset(bytes.data(), bytes.size());
+    PdfOpenResult result = PdfOpenResult::Unreadable;
+    if ((offset < 0 && !HasLateHeader(bytes)) ||
+        !LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, result))
+      return 0;
     // /Count is the file's word: the pages that can really be had count.
     const int count = document.GetPageCount();
     int real = 0;
@@ -809,54 +1102,36 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
   in.m_nOpenResult = PdfOpenResult::Unreadable;
   if (!path)
     return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
+  // The bytes and their repaired copy outlive the document, which may read them late.
+  const std::string bytes = ReadWholeFile(path);
+  if (bytes.empty())
     return false;
-  char head[16] = {};
-  file.read(head, sizeof head);
-  const int offset = HeaderOffset(head, static_cast<size_t>(file.gcount()));
-  if (offset < 0)
+  std::string repaired;
+  const int offset = HeaderOffset(bytes.data(), bytes.size());
+  if (offset < 0 && !HasLateHeader(bytes))
     return false;
-  std::string bytes;  // outlives the document, which may read it late
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  try
-  {
-    if (offset == 0)
-      document.Load(path);
-    else
-    {
-      file.clear();
-      file.seekg(0);
-      bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-      document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
-    }
-  }
-  catch (const PdfError& error)
-  {
-    in.m_nOpenResult = LoadFailure(error);
+  if (!LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
     return false;
-  }
   return RunPage(in, document, pageIndex);
 }
 
 bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t length, int64_t pageIndex)
 {
   in.m_nOpenResult = PdfOpenResult::Unreadable;
-  if (!bytes || HeaderOffset(bytes, length) != 0)
+  if (!bytes)
+    return false;
+  const std::string data(bytes, length);
+  std::string repaired;
+  const int offset = HeaderOffset(data.data(), data.size());
+  if (offset < 0 && !HasLateHeader(data))
     return false;
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  try
-  {
-    document.LoadFromBuffer(bytes, static_cast<long>(length));
-  }
-  catch (const PdfError& error)
-  {
-    in.m_nOpenResult = LoadFailure(error);
+  if (!LoadWithRepair(document, data, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
     return false;
-  }
   return RunPage(in, document, pageIndex);
 }

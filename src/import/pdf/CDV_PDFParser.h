@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class PdfVecObjects;
 
 class CDV_PDFParser_ColorSpace;
 class CDV_PDFParser_ColorStateStack;
+class CDV_PDFParser_Font;
 class CDV_PDFParser_Form;
 class CDV_PDFParser_Gradient;
 class CDV_PDFParser_Image;
@@ -151,6 +153,9 @@ struct PdfPageInterpreter
   PoDoFo::PdfObject* m_pLastFont = nullptr;                  // the font dictionary of the last Tf
   int64_t m_nLastFontSize = 12;
   std::vector<PdfFontEntry*> m_vecFontEntries;  // owned: fonts set by Tf outside a text object
+  // The fonts of the page as read, by their dictionary: Tf takes a copy of the one read before
+  // instead of decoding the font program again.
+  std::map<const PoDoFo::PdfObject*, std::shared_ptr<CDV_PDFParser_Font>> m_mapLoadedFonts;
   int64_t m_nXObjectDepth = 0;
   int64_t m_nFormDepth = 0;
   double m_dRotation = 0.0;                     // the page's /Rotate, degrees
@@ -165,6 +170,7 @@ struct PdfPageInterpreter
   std::set<const PoDoFo::PdfObject*> m_setInProgress;
   std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
   bool m_bStopped = false;  // a limit ended the run
+  int64_t m_nUnreadPictures = 0;  // image XObjects drawn that gave no picture (damaged, unknown format)
   // How the document opened (set by OpenPdfPage and OpenPdfPageFromBuffer).
   PdfOpenResult m_nOpenResult = PdfOpenResult::NotTried;
 };
@@ -204,5 +210,6 @@ bool ApplyPdfExtGState(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* extGS
 CDV_PDFParser_Pattern* LoadPdfPattern(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* pattern);
 // Frees a tiling pattern record.
 void DeletePdfPattern(CDV_PDFParser_Pattern* pattern);
-// Do on a form XObject: reads it and runs its content. False when it was skipped.
-bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* form);
+// Do on a form XObject: reads it and runs its content (with `appearance`, an annotation's
+// appearance stream, which may lack its Subtype). False when it was skipped.
+bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* form, bool appearance = false);

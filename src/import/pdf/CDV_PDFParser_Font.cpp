@@ -325,7 +325,8 @@ int64_t CDV_PDFParser_CMap::ReverseLookup(int64_t value) const
 
 CDV_PDFParser_FontDescriptor::~CDV_PDFParser_FontDescriptor()
 {
-  delete[] m_pFontData;
+  if (!m_fontData)
+    delete[] m_pFontData;
   delete[] m_pCIDSet;
 }
 
@@ -348,7 +349,10 @@ CDV_PDFParser_FontDescriptor* CDV_PDFParser_FontDescriptor::Clone() const
   copy->m_dStemV = m_dStemV;
   copy->m_dStemH = m_dStemH;
   copy->m_nFontFileType = m_nFontFileType;
-  copy->m_pFontData = CopyBytes(m_pFontData, m_nFontDataLength);
+  if (m_pFontData && !m_fontData)
+    m_fontData.reset(m_pFontData);
+  copy->m_fontData = m_fontData;
+  copy->m_pFontData = m_pFontData;
   copy->m_nFontDataLength = m_pFontData ? m_nFontDataLength : 0;
   copy->m_pCIDSet = CopyBytes(m_pCIDSet, m_nCIDSetLength);
   copy->m_nCIDSetLength = m_pCIDSet ? m_nCIDSetLength : 0;
@@ -425,6 +429,7 @@ CDV_PDFParser_Font::~CDV_PDFParser_Font()
 CDV_PDFParser_Font* CDV_PDFParser_Font::Clone() const
 {
   auto* copy = new CDV_PDFParser_Font(m_pContext);
+  copy->m_pSource = m_pSource;
   copy->m_nIsFont = m_nIsFont;
   copy->m_nFontKind = m_nFontKind;
   copy->m_strBaseName = m_strBaseName;

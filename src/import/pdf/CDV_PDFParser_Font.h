@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,11 @@ public:
   double m_dItalicAngle = 0.0, m_dAscent = 0.0, m_dDescent = 0.0, m_dLeading = 0.0;
   double m_dCapHeight = 0.0, m_dXHeight = 0.0, m_dStemV = 0.0, m_dStemH = 0.0;
   int32_t m_nFontFileType = 0;     // 1 Type1C, 2 CIDFontType0C, 3 OpenType, 4 a Type 1 program (FontFile)
-  uint8_t* m_pFontData = nullptr;  // owned
+  uint8_t* m_pFontData = nullptr;  // owned, or shared through m_fontData once cloned
   int64_t m_nFontDataLength = 0;
+  // The font program's bytes, shared by this descriptor's clones (a font is cloned for every
+  // text object and Tf, and programs run to megabytes).
+  mutable std::shared_ptr<uint8_t[]> m_fontData;
   uint8_t* m_pCIDSet = nullptr;  // owned
   int64_t m_nCIDSetLength = 0;
 };
@@ -96,6 +100,8 @@ public:
   bool HasCMap() const;
 
   PdfPageInterpreter* m_pContext = nullptr;
+  // The font dictionary this font was read from (for the caches of one run), or null.
+  const void* m_pSource = nullptr;
   int32_t m_nIsFont = 0;
   int32_t m_nFontKind = 0;  // 1 Type0, 2 Type1, 3 MMType1, 4 Type3, 5 TrueType, 6 CIDFontType0, 7 CIDFontType2
   CDV_String m_strBaseName;

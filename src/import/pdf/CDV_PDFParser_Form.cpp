@@ -2,6 +2,7 @@
 
 #include <podofo/podofo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -82,10 +83,10 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
       }
     }
   }
-  PdfObject* box = PdfDictKey(dictionary, "BBox");
+  PdfObject* box = ResolvePdfObject(PdfDictKey(dictionary, "BBox"), objects);
   if (!box)
     return false;
-  Numbers(box, m_bbox, 4);
+  m_bHasBBox = Numbers(box, m_bbox, 4);
   double m[6];
   if (Numbers(PdfDictKey(dictionary, "Matrix"), m, 6))
   {
@@ -191,7 +192,7 @@ bool CDV_PDFParser_XObject::Classify(PdfObject* xobject, PdfVecObjects* objects,
     delete pair.m_pImage;
     pair.m_pImage = new CDV_PDFParser_Image(m_pContext);
   }
-  else if (subtype == "Form")
+  else if (subtype == "Form" || (subtype.empty() && m_bAppearance && xobject->HasStream()))
   {
     m_nKind = 2;
     delete pair.m_pForm;
@@ -223,6 +224,7 @@ void InitPdfFormXObjectRecord(CDV_PdfFormXObjectRecord& record, PdfPageInterpret
   record.m_nFormType = 1;
   for (double& v : record.m_bbox)
     v = 0.0;
+  record.m_bHasBBox = false;
   record.m_bHasGroup = false;
   record.m_pResources = nullptr;
   record.m_pXObjects = nullptr;
@@ -260,11 +262,12 @@ const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(co
   return form ? &form->m_mapColorSpaces : nullptr;
 }
 
-bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
+bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form, bool appearance)
 {
   PdfVecObjects* objects = interpreter.GetObjects();
   CDV_PDFParser_XObjectPair pair;
   CDV_PDFParser_XObject classifier(&interpreter);
+  classifier.m_bAppearance = appearance;
   if (!classifier.Classify(form, objects, pair) || !pair.m_pForm)
     return false;
   CDV_PDFParser_Form& record = *pair.m_pForm;
@@ -280,14 +283,23 @@ bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
   }
   if (parsed)
   {
-    // The form's Matrix maps form space into the space of the Do.
+    // The form's Matrix maps form space into the space of the Do, and its BBox clips what it
+    // draws (in form space).
     const PdfInterpreterSink& k = interpreter.m_sink;
-    if (record.m_pMatrix && k.OnSaveState)
+    if (k.OnSaveState)
       k.OnSaveState(k.m_pUser);
     if (record.m_pMatrix && k.OnConcatMatrix)
     {
       const double* m = record.m_pMatrix;
       k.OnConcatMatrix(k.m_pUser, m[0], m[1], m[3], m[4], m[6], m[7]);
+    }
+    if (record.m_bHasBBox && k.OnRectangle && k.OnClip && k.OnEndPath)
+    {
+      const double* b = record.m_bbox;
+      const double left = std::min(b[0], b[2]), bottom = std::min(b[1], b[3]);
+      k.OnRectangle(k.m_pUser, left, bottom, std::max(b[0], b[2]) - left, std::max(b[1], b[3]) - bottom);
+      k.OnClip(k.m_pUser);
+      k.OnEndPath(k.m_pUser);
     }
     PdfOffsetRecord offsets;
     offsets.m_pForm = &record;
@@ -298,12 +310,12 @@ bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form)
     }
     catch (...)
     {
-      if (record.m_pMatrix && k.OnRestoreState)
+      if (k.OnRestoreState)
         k.OnRestoreState(k.m_pUser);
       record.End();
       throw;
     }
-    if (record.m_pMatrix && k.OnRestoreState)
+    if (k.OnRestoreState)
       k.OnRestoreState(k.m_pUser);
   }
   record.End();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "import/pdf/internal/CDV_PdfImageCodecs.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageJpg.h"
@@ -333,13 +334,91 @@ bool CDV_PDFParser_Image::Parse(PdfObject* stream, PdfObject* dictionary, PdfVec
         std::swap(m_pSoftMask, mask.m_pSoftMask);
     }
   }
+  const uint64_t cap = owner ? owner->m_limits.m_nMaxStreamBytes : PdfImportLimits().m_nMaxStreamBytes;
+  const bool jpx = !m_vecFilters.empty() && m_vecFilters.back() == "JPXDecode" && m_vecFilters.size() == 1 &&
+                   stream->HasStream() && !m_bImageMask;
+  SDV_PdfJpxPicture decoded;
+  if (jpx)
+  {
+    // JPEG 2000 carries its own colour space and sample size: the dictionary's colour space, when
+    // it has one, must take as many components; its alpha channel is the soft mask when
+    // SMaskInData says so (and no SMask is named), else it is left out.
+    char* raw = nullptr;
+    pdf_long rawLength = 0;
+    stream->GetStream()->GetCopy(&raw, &rawLength);
+    std::unique_ptr<char, decltype(&podofo_free)> rawHolder(raw, &podofo_free);
+    if (!raw || rawLength <= 0 || (owner && !owner->ChargeDecodedBytes(static_cast<uint64_t>(rawLength))))
+      return false;
+    const uint64_t maxPixels = owner ? owner->m_limits.m_nMaxImagePixels : PdfImportLimits().m_nMaxImagePixels;
+    if (!DecodePdfJpx(std::string(raw, static_cast<size_t>(rawLength)), maxPixels, decoded) ||
+        decoded.m_nWidth != m_nWidth || decoded.m_nHeight != m_nHeight)
+      return false;
+    if (owner && !owner->ChargeDecodedBytes(decoded.m_samples.size() + decoded.m_alpha.size()))
+      return false;
+    // A soft mask takes the first component.
+    const int64_t components = softMask ? 1 : decoded.m_nComponents;
+    if (softMask || m_nFamily == kPdfFamilyNone || GetSampleComponents() != components)
+    {
+      m_nFamily = kPdfFamilyDevice;
+      m_nDeviceKind = components == 4 ? 3 : components >= 3 ? 2 : 1;
+      m_nComponents = m_nDeviceKind == 3 ? 4 : m_nDeviceKind == 2 ? 3 : 1;
+    }
+    m_nBitsPerComponent = 8;
+    m_vecDecode.clear();
+    const PdfObject* inData = PdfDictKey(dictionary, "SMaskInData");
+    const bool useAlpha = inData && IsPdfNumber(*inData) && PdfWhole(*inData) >= 1;
+    if (!softMask && !m_pSoftMask && useAlpha && !decoded.m_alpha.empty())
+      m_pSoftMask = MakePicture(m_nWidth, m_nHeight, 8, [&](int64_t i, uint8_t* o) {
+        o[0] = static_cast<uint8_t>(decoded.m_alpha[static_cast<size_t>(i)]);
+      });
+  }
+  if (m_bImageMask && !softMask)
+  {
+    // A stencil: one bit a sample, painted where it is 0 ([1 0] Decode: where it is 1). The
+    // picture is black, opaque where painted; the importer gives it the fill colour.
+    std::string bits;
+    if (!DecodePdfStream(stream, bits, cap, owner) || bits.empty())
+      return false;
+    const int64_t row = (m_nWidth + 7) / 8;
+    if (static_cast<uint64_t>(bits.size()) < static_cast<uint64_t>(row) * static_cast<uint64_t>(m_nHeight))
+      return false;
+    const int paintedBit = m_vecDecode.size() >= 2 && m_vecDecode[0] > m_vecDecode[1] ? 1 : 0;
+    CDV_Image* stencil = MakePicture(m_nWidth, m_nHeight, 32, [&](int64_t i, uint8_t* o) {
+      const int64_t x = i % m_nWidth, y = i / m_nWidth;
+      const int bit = (static_cast<uint8_t>(bits[static_cast<size_t>(y * row + x / 8)]) >> (7 - x % 8)) & 1;
+      o[0] = o[1] = o[2] = 0;
+      o[3] = bit == paintedBit ? 255 : 0;
+    });
+    if (!stencil)
+      return false;
+    delete m_pImage;
+    m_pImage = stencil;
+    if (owner && owner->m_sink.OnImage)
+      owner->m_sink.OnImage(this, owner->m_sink.m_pUser);
+    return true;
+  }
   if (m_nFamily == kPdfFamilyNone)
     return false;
 
-  const uint64_t cap = owner ? owner->m_limits.m_nMaxStreamBytes : PdfImportLimits().m_nMaxStreamBytes;
   CDV_Image* picture = nullptr;
-  if (!m_vecFilters.empty() && m_vecFilters.back() == "DCTDecode" && m_vecFilters.size() == 1 && !softMask &&
-      stream->HasStream())
+  if (jpx)
+  {
+    // Only the components the colour space takes, each pixel's first ones.
+    const int64_t per = GetSampleComponents();
+    std::string samples;
+    if (per == decoded.m_nComponents)
+      samples.swap(decoded.m_samples);
+    else
+    {
+      samples.resize(static_cast<size_t>(m_nWidth * m_nHeight * per));
+      for (int64_t i = 0; i < m_nWidth * m_nHeight; ++i)
+        std::memcpy(&samples[static_cast<size_t>(i * per)],
+                    &decoded.m_samples[static_cast<size_t>(i * decoded.m_nComponents)], static_cast<size_t>(per));
+    }
+    picture = ConvertSamples(reinterpret_cast<const uint8_t*>(samples.data()), samples.size(), softMask);
+  }
+  else if (!m_vecFilters.empty() && m_vecFilters.back() == "DCTDecode" && m_vecFilters.size() == 1 && !softMask &&
+           stream->HasStream())
   {
     // JPEG data goes through the program's own decoder (Adobe CMYK included).
     char* raw = nullptr;

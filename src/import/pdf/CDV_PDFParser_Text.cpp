@@ -40,16 +40,21 @@ double PopReal(PdfOperandStack& stack)
 // A font record loaded from the dictionary; a font that fails part-way keeps what was read.
 CDV_PDFParser_Font* LoadFont(PdfPageInterpreter& in, PdfObject* dictionary)
 {
-  auto* font = new CDV_PDFParser_Font(&in);
-  try
+  std::shared_ptr<CDV_PDFParser_Font>& loaded = in.m_mapLoadedFonts[dictionary];
+  if (!loaded)
   {
-    font->Load(dictionary, in.GetObjects());
+    loaded = std::make_shared<CDV_PDFParser_Font>(&in);
+    loaded->m_pSource = dictionary;
+    try
+    {
+      loaded->Load(dictionary, in.GetObjects());
+    }
+    catch (const PdfError&)
+    {
+      // A font that cannot be read in full is used with what was read.
+    }
   }
-  catch (const PdfError&)
-  {
-    // A font that cannot be read in full is used with what was read.
-  }
-  return font;
+  return loaded->Clone();
 }
 
 // Before Tj and TJ: a state without a font takes the font of the last Tf.

@@ -4,12 +4,14 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 
 #include "import/pdf/CDV_PDFParser.h"
+#include "import/pdf/internal/CDV_PdfImageCodecs.h"
 
 using namespace PoDoFo;
 
@@ -186,6 +188,67 @@ const PdfDictionary* PdfFilterParms(PdfObject* object, size_t index)
   return parms && parms->IsDictionary() ? &parms->GetDictionary() : nullptr;
 }
 
+// A JBIG2 stream through jbig2dec, with the globals its parameters name. A page of another size
+// than the image that holds it is cut or widened with white to the image's size.
+bool RunPdfJbig2Filter(PdfObject* object, const std::string& in, const PdfDictionary* parms, std::string& out,
+                       uint64_t cap)
+{
+  std::string globals;
+  if (parms)
+  {
+    PdfObject* g = const_cast<PdfObject*>(parms->GetKey("JBIG2Globals"));
+    if (g && g->IsReference() && object->GetOwner())
+      g = object->GetOwner()->GetObject(g->GetReference());
+    if (g && g->HasStream() && !DecodePdfStream(g, globals, cap))
+      return false;
+  }
+  int64_t width = 0, height = 0;
+  // One bit a pixel: a cap of bytes holds eight times as many pixels.
+  if (!DecodePdfJbig2(in, globals.empty() ? nullptr : &globals, cap * 8, out, width, height))
+    return false;
+  const PdfObject* w = object->GetDictionary().GetKey("Width");
+  const PdfObject* h = object->GetDictionary().GetKey("Height");
+  if (!w || !h || !IsPdfNumber(*w) || !IsPdfNumber(*h) || PdfWhole(*w) <= 0 || PdfWhole(*h) <= 0)
+    return false;
+  const int64_t wantWidth = PdfWhole(*w), wantHeight = PdfWhole(*h);
+  if (wantWidth != width || wantHeight != height)
+  {
+    const uint64_t row = (static_cast<uint64_t>(wantWidth) + 7) / 8, have = (static_cast<uint64_t>(width) + 7) / 8;
+    if (row > cap || static_cast<uint64_t>(wantHeight) > cap / row)
+      return false;
+    std::string sized(static_cast<size_t>(row * static_cast<uint64_t>(wantHeight)), '\xFF');
+    for (int64_t y = 0; y < std::min(height, wantHeight); ++y)
+      sized.replace(static_cast<size_t>(row * static_cast<uint64_t>(y)), static_cast<size_t>(std::min(row, have)), out,
+                    static_cast<size_t>(have * static_cast<uint64_t>(y)), static_cast<size_t>(std::min(row, have)));
+    out.swap(sized);
+  }
+  return out.size() <= cap;
+}
+
+// CCITT fax data through libtiff's decoder, by the filter's parameters (the image's height when
+// they give no number of rows).
+bool RunPdfFaxFilter(PdfObject* object, const std::string& in, const PdfDictionary* parms, std::string& out,
+                     uint64_t cap)
+{
+  SDV_PdfFaxParameters p;
+  const auto number = [&](const char* key, int64_t fallback) {
+    const PdfObject* v = parms ? parms->GetKey(key) : nullptr;
+    return v && IsPdfNumber(*v) ? PdfWhole(*v) : fallback;
+  };
+  const auto flag = [&](const char* key) {
+    const PdfObject* v = parms ? parms->GetKey(key) : nullptr;
+    return v && v->IsBool() && v->GetBool();
+  };
+  const PdfObject* height = object->GetDictionary().GetKey("Height");
+  p.m_nK = number("K", 0);
+  p.m_nColumns = number("Columns", 1728);
+  p.m_nRows = number("Rows", height && IsPdfNumber(*height) ? PdfWhole(*height) : 0);
+  p.m_bBlackIs1 = flag("BlackIs1");
+  p.m_bByteAlign = flag("EncodedByteAlign");
+  // One bit a pixel: a cap of bytes holds eight times as many pixels.
+  return DecodePdfFax(in, p, cap * 8, out) && out.size() <= cap;
+}
+
 }  // namespace
 
 bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, PdfPageInterpreter* interpreter,
@@ -231,8 +294,14 @@ bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, Pdf
     std::string decoded;
     bool over = false;
     const PdfDictionary* parms = PdfFilterParms(object, i);
-    ok = filters[i] == ePdfFilter_FlateDecode ? InflatePdfData(data, parms, decoded, cap, over)
-                                              : RunPdfLibraryFilter(filters[i], data, parms, decoded, cap, over);
+    if (filters[i] == ePdfFilter_FlateDecode)
+      ok = InflatePdfData(data, parms, decoded, cap, over);
+    else if (filters[i] == ePdfFilter_JBIG2Decode)
+      ok = RunPdfJbig2Filter(object, data, parms, decoded, cap);
+    else if (filters[i] == ePdfFilter_CCITTFaxDecode)
+      ok = RunPdfFaxFilter(object, data, parms, decoded, cap);
+    else
+      ok = RunPdfLibraryFilter(filters[i], data, parms, decoded, cap, over);
     // What a failing step made counts only when it is the last one.
     if (ok || i + 1 == filters.size())
       data.swap(decoded);

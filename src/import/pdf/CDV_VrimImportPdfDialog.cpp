@@ -7,6 +7,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_String.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_ProgressHUD.h"
@@ -241,6 +242,7 @@ void CDV_VrimImportPdfDialog::DoWork(CDV_DialogWorkerThreadParams* params)
   const uint64_t flags = static_cast<uint64_t>(m_bFlat ? 1 : 0) * 256;
   params->m_pResult = importer->ImportPage(m_Path, params->m_nValue1, flags);
   m_nImportError = params->m_pResult ? 0 : importer->m_nError;
+  m_LeftOut = params->m_pResult ? importer->m_vLeftOut : std::vector<std::string>();
 }
 
 void CDV_VrimImportPdfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
@@ -251,6 +253,10 @@ void CDV_VrimImportPdfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
   {
     if (m_pOwner && m_pOwner->PlaceImportedGroup(result, kDV_ImportPdfPlacement))
     {
+      // The page is placed; what it holds that did not come in is said before the window goes.
+      if (!m_LeftOut.empty())
+        ShowMessageBox(GetParentHandle(), CDV_String(kDV_ImportPdfFailedTitleId).GetBuffer(), "%s",
+                       DescribeImportLeftOut(m_Path, m_LeftOut).c_str());
       CloseWithCode(kDV_EndOK);
       return;
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/CDV_VrimControlObjectPreview.h"
 #include "foundation/CDV_Path.h"
@@ -108,6 +110,9 @@ public:
   // The importer's error of the last import that gave nothing (written by the worker, read
   // when it is done).
   int64_t m_nImportError = 0;
+  // What the last import that gave a page left out of it (written by the worker, read when it is
+  // done); the user is told once the page is placed.
+  std::vector<std::string> m_LeftOut;
   std::map<int64_t, CDV_VrimObject*> m_mapPreviews;  // owned
 
 private:

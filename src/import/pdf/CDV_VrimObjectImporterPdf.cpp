@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "document/fills/CDV_VrimGradient.h"
 #include "import/pdf/internal/CDV_PDFParser_Gradient.h"
@@ -17,6 +18,8 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "foundation/CDV_Color.h"
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
@@ -89,6 +92,220 @@ uint32_t PackColor(double r, double g, double b)
   return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
 }
 
+// The corners of a clip path that is one closed convex polygon of straight lines, turning
+// counter-clockwise; false for any other path.
+bool ConvexPolygonOfClip(CDV_VrimObject* folder, std::vector<CDV_Point>& corners)
+{
+  corners.clear();
+  if (!folder || folder->GetChildCount() != 1 || folder->GetChild(0)->m_nKind != kVrimKindShape)
+    return false;
+  const CDV_VrimPathList& list = folder->GetChild(0)->GetOwnPathList();
+  if (list.GetSubpathCount() != 1)
+    return false;
+  const CDV_VrimSubpath* subpath = list.GetSubpath(0);
+  for (int i = 0; i < subpath->GetPointCount(); ++i)
+  {
+    const CDV_VrimPathPoint* point = subpath->GetPoint(i);
+    if (!point->IsAnchor())
+      return false;
+    const CDV_Point p(point->m_dX, point->m_dY);
+    if (corners.empty() || std::fabs(corners.back().x - p.x) > 1e-9 || std::fabs(corners.back().y - p.y) > 1e-9)
+      corners.push_back(p);
+  }
+  while (corners.size() > 1 && std::fabs(corners.front().x - corners.back().x) <= 1e-9 &&
+         std::fabs(corners.front().y - corners.back().y) <= 1e-9)
+    corners.pop_back();
+  if (corners.size() < 3)
+    return false;
+  // Every turn the same way (straight runs allowed), and once round.
+  const size_t n = corners.size();
+  double area = 0.0;
+  int sign = 0;
+  for (size_t i = 0; i < n; ++i)
+  {
+    const CDV_Point& a = corners[i];
+    const CDV_Point& b = corners[(i + 1) % n];
+    const CDV_Point& c = corners[(i + 2) % n];
+    area += a.x * b.y - b.x * a.y;
+    const double turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const double scale = std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y);
+    if (std::fabs(turn) <= 1e-9 * scale)
+      continue;
+    const int s = turn > 0 ? 1 : -1;
+    if (sign != 0 && s != sign)
+      return false;
+    sign = s;
+  }
+  if (sign == 0 || std::fabs(area) < 1e-12)
+    return false;
+  double winding = 0.0;
+  for (size_t i = 0; i < n; ++i)
+  {
+    const CDV_Point& a = corners[(i + n - 1) % n];
+    const CDV_Point& b = corners[i];
+    const CDV_Point& c = corners[(i + 1) % n];
+    double t = std::atan2(c.y - b.y, c.x - b.x) - std::atan2(b.y - a.y, b.x - a.x);
+    while (t > kPi)
+      t -= 2 * kPi;
+    while (t < -kPi)
+      t += 2 * kPi;
+    winding += t;
+  }
+  if (std::fabs(std::fabs(winding) - 2 * kPi) > 1e-3)
+    return false;
+  if (area < 0)
+    std::reverse(corners.begin(), corners.end());
+  return true;
+}
+
+// On the inner side of the edge from a to b of a counter-clockwise polygon (or on it).
+bool LeftOf(const CDV_Point& a, const CDV_Point& b, const CDV_Point& p)
+{
+  const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  return cross >= -1e-6 * std::hypot(b.x - a.x, b.y - a.y);
+}
+
+bool BoxInsidePolygon(const CDV_Box2d& box, const std::vector<CDV_Point>& polygon)
+{
+  const CDV_Point corners[4] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  for (size_t i = 0; i < polygon.size(); ++i)
+    for (const CDV_Point& p : corners)
+      if (!LeftOf(polygon[i], polygon[(i + 1) % polygon.size()], p))
+        return false;
+  return true;
+}
+
+bool Apart(const CDV_Box2d& a, const CDV_Box2d& b)
+{
+  return a.maxX < b.minX || b.maxX < a.minX || a.maxY < b.minY || b.maxY < a.minY;
+}
+
+// A filled shape of straight lines, not stroked, cut to a convex polygon (each closed subpath
+// cut to it, which keeps the filled area within it by either fill rule); false, and the shape as
+// it was, for a shape with curves or a stroke.
+bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
+{
+  int stroke = 0, fill = 0;
+  shape->GetStrokeType(stroke);
+  shape->GetFillType(fill);
+  if (shape->m_nKind != kVrimKindShape || stroke != 0 || fill == 0 || shape->GetChildCount() != 0)
+    return false;
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  std::vector<std::vector<CDV_Point>> polygons;
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+  {
+    const CDV_VrimSubpath* subpath = list.GetSubpath(i);
+    std::vector<CDV_Point> polygon;
+    for (int k = 0; k < subpath->GetPointCount(); ++k)
+    {
+      const CDV_VrimPathPoint* point = subpath->GetPoint(k);
+      if (!point->IsAnchor())
+        return false;
+      polygon.emplace_back(point->m_dX, point->m_dY);
+    }
+    polygons.push_back(std::move(polygon));
+  }
+  list.Clear();
+  for (std::vector<CDV_Point>& polygon : polygons)
+  {
+    // One edge of the clip at a time (Sutherland and Hodgman).
+    for (size_t e = 0; e < clip.size() && !polygon.empty(); ++e)
+    {
+      const CDV_Point& a = clip[e];
+      const CDV_Point& b = clip[(e + 1) % clip.size()];
+      const auto cross = [&](const CDV_Point& p, const CDV_Point& q) {
+        const double dp = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const double dq = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        const double t = dp / (dp - dq);
+        return CDV_Point(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
+      };
+      std::vector<CDV_Point> out;
+      for (size_t k = 0; k < polygon.size(); ++k)
+      {
+        const CDV_Point& p = polygon[k];
+        const CDV_Point& q = polygon[(k + 1) % polygon.size()];
+        const bool pIn = LeftOf(a, b, p), qIn = LeftOf(a, b, q);
+        if (qIn)
+        {
+          if (!pIn)
+            out.push_back(cross(p, q));
+          out.push_back(q);
+        }
+        else if (pIn)
+          out.push_back(cross(p, q));
+      }
+      polygon.swap(out);
+    }
+    // Corners that several edges of the clip make twice count once.
+    std::vector<CDV_Point> corners;
+    for (const CDV_Point& p : polygon)
+      if (corners.empty() || std::hypot(p.x - corners.back().x, p.y - corners.back().y) > 1e-7)
+        corners.push_back(p);
+    while (corners.size() > 1 && std::hypot(corners[0].x - corners.back().x, corners[0].y - corners.back().y) <= 1e-7)
+      corners.pop_back();
+    polygon.swap(corners);
+    if (polygon.size() < 3)
+      continue;
+    list.MoveTo(2, polygon[0].x, polygon[0].y);
+    for (size_t k = 1; k < polygon.size(); ++k)
+      list.LineTo(polygon[k].x, polygon[k].y);
+    list.EndSubpath(1);
+  }
+  RefreshImportedBounds(shape);
+  return true;
+}
+
+// Clipping groups that clip away nothing lose their clip, and what lies wholly outside a clip
+// goes: neither shows, and both would make the design larger than what it draws. Filled
+// polygons that reach out of a convex clip of straight lines are cut to it.
+void SimplifyClips(CDV_VrimObject* object)
+{
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    SimplifyClips(object->GetChild(i));
+  int clip = 0;
+  object->GetClip(clip);
+  const int64_t count = object->GetChildCount();
+  if (clip != 1 || count < 2)
+    return;
+  CDV_VrimObject* folder = object->GetChild(count - 1);
+  RefreshImportedBounds(folder);
+  const CDV_Box2d area = folder->GetBounds();
+  std::vector<CDV_Point> polygon;
+  const bool convex = ConvexPolygonOfClip(folder, polygon);
+  bool allInside = true;
+  for (int64_t i = count - 2; i >= 0; --i)
+  {
+    CDV_VrimObject* child = object->GetChild(i);
+    RefreshImportedBounds(child);
+    const CDV_Box2d box = child->GetBoundsWithStroke();
+    if (Apart(box, area))
+    {
+      DetachImportedChild(child);
+      delete child;
+      continue;
+    }
+    if (!convex || BoxInsidePolygon(box, polygon))
+      continue;
+    if (CutFillToPolygon(child, polygon))
+    {
+      if (child->GetOwnPathList().GetSubpathCount() == 0)
+      {
+        DetachImportedChild(child);
+        delete child;
+      }
+      continue;
+    }
+    allInside = false;
+  }
+  if (convex && allInside)
+  {
+    object->SetClip(0);
+    DetachImportedChild(folder);
+    delete folder;
+  }
+  RefreshImportedBounds(object);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- graphics state
@@ -128,6 +345,7 @@ CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
 {
   for (PdfGraphicsState* state : m_vecStates)
     delete state;
+  delete m_pTextClip;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::ImportFile(const CDV_Path& path, uint64_t flags)
@@ -234,9 +452,13 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
                                                      const std::string* bytes, int64_t page, uint64_t flags)
 {
   m_nImportFlags = flags;
+  m_vLeftOut.clear();
   m_pLastFont = nullptr;
   m_mapEmbeddedFonts.clear();
   m_mapFontPrograms.clear();
+  m_mapSubstitutes.clear();
+  m_mapSubstituteFiles.clear();
+  m_mapProgramsByData.clear();
   m_nTextCount = 0;
   m_bCompat = false;
   m_nClipCount = 0;
@@ -268,12 +490,19 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
       OpenPdfPage(interpreter, file.c_str(), page);
     rotation = interpreter.m_dRotation;
     opened = interpreter.m_nOpenResult;
+    NoteLeftOut(interpreter.m_nUnreadPictures, kDV_LeftOutPicture, kDV_LeftOutPictures);
+    if (interpreter.m_bStopped)
+      NoteLeftOut(kDV_LeftOutAfterLimits);
     m_pInterpreter = nullptr;
   });
-  // A path left open at the end of the page is kept as drawn.
+  // A path left open at the end of the page is kept as drawn; a text clip never ended clips
+  // nothing more.
   if (m_pPath)
     FinishPath();
+  delete m_pTextClip;
+  m_pTextClip = nullptr;
 
+  SimplifyClips(group);
   Normalise(rotation);
   RemovePageSizedClips();
   if (opened == PdfOpenResult::NeedsPassword)
@@ -730,6 +959,23 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   for (const CDV_PDFParser_GradientStop* stop : record->m_vecStops)
     gradient.SetStop(ColorOf(static_cast<uint32_t>(stop->m_nColor)), static_cast<float>(stop->m_dOffset), 1.0f);
   m_bHasShading = true;
+  if (!s->m_pClipGroup && m_pParent && !m_pPath)
+  {
+    // Without a clip the shading fills the page.
+    SaveGraphicsState();
+    m_pPath = new CDV_VrimObjectShape();
+    CDV_VrimPathList& page = m_pPath->GetOwnPathList();
+    page.MoveTo(2, m_pageBox[0], m_pageBox[1]);
+    page.LineTo(m_pageBox[2], m_pageBox[1]);
+    page.LineTo(m_pageBox[2], m_pageBox[3]);
+    page.LineTo(m_pageBox[0], m_pageBox[3]);
+    page.EndSubpath(1);
+    BeginClipGroup();
+    EndPathNoPaint();
+    PaintShading(record);
+    PopGraphicsState();
+    return;
+  }
   CDV_VrimObject* group = s->m_pClipGroup;
   if (!group || !m_pParent)
     return;
@@ -795,11 +1041,23 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
   if (W <= 0 || H <= 0)
     return;
+  PdfGraphicsState* s = GetGraphicsState();
+  if (record->m_bImageMask && picture.GetBitsPerPixel() == 32)
+  {
+    // A stencil paints in the fill colour (black under a pattern).
+    const uint32_t c = s->m_nFillKind == 1 ? s->m_nFillColor : 0xFF000000u;
+    uint8_t* px = picture.GetPixels();
+    for (int64_t i = 0; i < static_cast<int64_t>(W * H); ++i)
+    {
+      px[i * 4] = static_cast<uint8_t>(c & 0xFF);
+      px[i * 4 + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+      px[i * 4 + 2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+    }
+  }
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
   image->SetName("img");
   // The pixel box onto the unit square (y turned over), then the CTM.
-  PdfGraphicsState* s = GetGraphicsState();
   Matrix ctm;
   std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
   const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};

@@ -110,10 +110,15 @@ public:
   CDV_VrimFont* GetEmbeddedFont(const CDV_PDFParser_Font* font);
   // The shown strings of a font that embeds its program (TrueType, Type 1, CFF), or of a Type 3
   // font, as the outlines of its glyphs at their places (one shape a string), laid out by the
-  // font's widths; false (nothing made) for a font whose program cannot be read.
-  bool ShowTextAsOutlines(PdfTextState* state);
+  // font's widths; false (nothing made) for a font whose program cannot be read. With
+  // `substitute` the font's stand-in among the installed fonts draws a font without a program
+  // that can be read.
+  bool ShowTextAsOutlines(PdfTextState* state, bool substitute = false);
   // The embedded program of the font, opened once per import; null without one.
   CDV_PdfFontProgram* GetFontProgram(const CDV_PDFParser_Font* font);
+  // The installed font that stands in for the font (fontconfig's choice), opened once per
+  // import; null when there is none.
+  CDV_PdfFontProgram* GetSubstituteProgram(const CDV_PDFParser_Font* font);
   // A Type 3 glyph: its procedure run with the pen's matrix, in the text's colour.
   void DrawType3Glyph(PdfTextState* state, uint32_t code, double pen, double lineY, const CDV_Color& color);
 
@@ -128,6 +133,7 @@ public:
   CDV_VrimObjectShape* m_pPath = nullptr;
   CDV_VrimObject* m_pPageGroup = nullptr;
   CDV_VrimObject* m_pTextGroup = nullptr;
+  CDV_VrimObjectShape* m_pTextClip = nullptr;  // owned: the glyphs of modes 4-7 until ET
   void* m_pLastFont = nullptr;
   // The fonts embedded in the document, opened from memory once per import, by the key of
   // their program (null for a program FreeType could not open).
@@ -135,6 +141,14 @@ public:
   // The embedded programs drawn as outlines, by their bytes' hash and length (null for one
   // FreeType could not open).
   std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapFontPrograms;
+  // The same programs by the address of the bytes the fonts of the run share, which the entry
+  // holds (so that no other bytes come to that address).
+  std::map<const uint8_t*, std::pair<std::shared_ptr<uint8_t[]>, std::shared_ptr<CDV_PdfFontProgram>>>
+      m_mapProgramsByData;
+  // The installed stand-ins, by file and face index (null for one FreeType could not open).
+  std::map<std::string, std::shared_ptr<CDV_PdfFontProgram>> m_mapSubstitutes;
+  // fontconfig's choice for each font dictionary of the run (an empty file: none).
+  std::map<const void*, std::pair<std::string, int>> m_mapSubstituteFiles;
   int64_t m_nTextCount = 0;
   double m_pageBox[4] = {0, 0, 0, 0};  // smallest x, smallest y, largest x, largest y
   std::string m_strFileName;

@@ -17,7 +17,9 @@
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
 #include "import/pdf/CDV_PDFParser_Text.h"
+#include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -79,11 +81,24 @@ void CDV_VrimObjectImporterPdf::BeginText()
 {
   m_pTextGroup = nullptr;
   m_nTextCount = 0;
+  delete m_pTextClip;
+  m_pTextClip = nullptr;
 }
 
 void CDV_VrimObjectImporterPdf::EndText()
 {
   m_pTextGroup = nullptr;
+  // Text shown in modes 4 to 7 adds its glyphs to a clip that holds from the end of the text
+  // object on (until the state is restored).
+  if (CDV_VrimObjectShape* clip = m_pTextClip)
+  {
+    m_pTextClip = nullptr;
+    CDV_VrimObjectShape* pending = m_pPath;
+    m_pPath = clip;
+    BeginClipGroup();
+    EndPathNoPaint();
+    m_pPath = pending;
+  }
 }
 
 CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParser_Font* pdfFont)
@@ -91,6 +106,12 @@ CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParse
   const CDV_PDFParser_FontDescriptor* descriptor = pdfFont ? pdfFont->m_pDescriptor : nullptr;
   if (!descriptor || !descriptor->m_pFontData || descriptor->m_nFontDataLength <= 0)
     return nullptr;
+  // Shown text of one font finds its program by the bytes it shares with the font read first
+  // (held here, so that their address names them alone); other copies of the same program by
+  // their contents.
+  const auto shared = m_mapProgramsByData.find(descriptor->m_pFontData);
+  if (shared != m_mapProgramsByData.end() && shared->second.first == descriptor->m_fontData)
+    return shared->second.second.get();
   const std::string_view bytes(reinterpret_cast<const char*>(descriptor->m_pFontData),
                                static_cast<size_t>(descriptor->m_nFontDataLength));
   const std::string key = std::to_string(std::hash<std::string_view>()(bytes)) + ":" + std::to_string(bytes.size());
@@ -102,16 +123,51 @@ CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetFontProgram(const CDV_PDFParse
       program.reset();
     found = m_mapFontPrograms.emplace(key, std::move(program)).first;
   }
+  if (descriptor->m_fontData)
+    m_mapProgramsByData[descriptor->m_pFontData] = {descriptor->m_fontData, found->second};
   return found->second.get();
 }
 
-bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
+CDV_PdfFontProgram* CDV_VrimObjectImporterPdf::GetSubstituteProgram(const CDV_PDFParser_Font* pdfFont)
+{
+  if (!pdfFont)
+    return nullptr;
+  // fontconfig is asked once for each font dictionary of the run (each time for a font read
+  // from none).
+  std::pair<std::string, int> match;
+  const auto chosen = pdfFont->m_pSource ? m_mapSubstituteFiles.find(pdfFont->m_pSource) : m_mapSubstituteFiles.end();
+  if (chosen != m_mapSubstituteFiles.end())
+    match = chosen->second;
+  else
+  {
+    if (!FindPdfSubstituteFont(*pdfFont, match.first, match.second))
+      match.first.clear();
+    if (pdfFont->m_pSource)
+      m_mapSubstituteFiles.emplace(pdfFont->m_pSource, match);
+  }
+  if (match.first.empty())
+    return nullptr;
+  const std::string key = match.first + ":" + std::to_string(match.second);
+  auto found = m_mapSubstitutes.find(key);
+  if (found == m_mapSubstitutes.end())
+  {
+    auto program = std::make_shared<CDV_PdfFontProgram>();
+    if (!program->OpenSubstitute(match.first, match.second))
+      program.reset();
+    found = m_mapSubstitutes.emplace(key, std::move(program)).first;
+  }
+  return found->second.get();
+}
+
+bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool substitute)
 {
   const CDV_PDFParser_Font* font = state->m_pFont;
   if (!font)
     return false;
   const bool type3 = font->m_nFontKind == 4;
-  CDV_PdfFontProgram* program = type3 ? nullptr : GetFontProgram(font);
+  if (type3 && substitute)
+    return false;
+  CDV_PdfFontProgram* program = type3 ? nullptr : substitute ? GetSubstituteProgram(font) : GetFontProgram(font);
   if (!type3 && !program)
     return false;
   PdfGraphicsState* s = GetGraphicsState();
@@ -122,10 +178,11 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
   const double lineY = state->m_dLineY - state->m_dStarOffset + state->m_dRise;
   double pen = state->m_dAdvance * 96.0 + lineX;
 
-  // Colours by render mode: 3 and 7 paint nothing.
+  // Colours by render mode: 3 and 7 paint nothing; 4 to 7 add the glyphs to the clip.
   const int64_t mode = state->m_nRenderMode;
   const bool fill = mode == 0 || mode == 2 || mode == 4 || mode == 6;
   const bool stroke = mode == 1 || mode == 2 || mode == 5 || mode == 6;
+  const bool clip = mode >= 4 && mode <= 7;
   const CDV_Color fillColor = ColourFor(state->m_colorState.m_pFillSpace, s->m_nFillColor);
   const CDV_Color strokeColor = ColourFor(state->m_colorState.m_pStrokeSpace, s->m_nStrokeColor);
 
@@ -158,7 +215,7 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
       {
         double advance = 0.0;
         const uint32_t glyph = program->GlyphOfCode(*font, code);
-        if (program->Outline(glyph, outline, advance) && (fill || stroke))
+        if (program->Outline(glyph, outline, advance) && (fill || stroke || clip))
         {
           // The glyph's points in user space; a glyph placed at no finite point is left out.
           std::vector<std::array<double, 6>> placed(outline.size());
@@ -197,6 +254,21 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state)
   {
     m_pPath = nullptr;
     shape->GetOwnPathList().EndSubpath(2);
+    if (clip)
+    {
+      if (!m_pTextClip)
+      {
+        m_pTextClip = new CDV_VrimObjectShape();
+        m_pTextClip->SetFillRule(1);
+      }
+      m_pTextClip->GetOwnPathList().AppendCopy(&shape->GetOwnPathList(), 0);
+      if (mode == 7)
+      {
+        delete shape;
+        m_pPath = pending;
+        return true;
+      }
+    }
     shape->SetFillRule(1);
     shape->SetFillType(fill ? 1 : 0);
     if (fill)
@@ -251,6 +323,12 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     SetFillColor(red, green, blue);
     std::vector<PdfTextState*> texts;
     texts.swap(m_pInterpreter->m_vecTextStates);
+    // The font's own resources, where it has them, serve its glyph procedures; else those in
+    // force where the text is shown (the page's or the form's).
+    PoDoFo::PdfObject* resources = font->m_pType3Resources;
+    const bool own = resources && resources->IsDictionary();
+    if (own)
+      m_pInterpreter->m_pResources->PushResources(resources);
     try
     {
       RunPdfContentBytes(*m_pInterpreter, content, PdfOffsetRecord());
@@ -259,6 +337,8 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     {
       // A glyph procedure that cannot be read draws what it drew.
     }
+    if (own)
+      m_pInterpreter->m_pResources->PopResources();
     texts.swap(m_pInterpreter->m_vecTextStates);
     for (PdfTextState* inner : texts)
       delete inner;
@@ -278,12 +358,15 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
   if (ShowTextAsOutlines(state))
     return;
 
-  // 1. The font.
+  // 1. The font: the installed font of the name keeps the text as text; a font that is not
+  // installed is drawn in its stand-in, as viewers draw it.
   CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();
   CDV_VrimFont* chosen = nullptr;
   int style = 0;
   if (pdfFont && fonts && !Text(pdfFont->m_strBaseName).empty())
     chosen = fonts->FindFontByPostScriptName(pdfFont->m_strBaseName, &style, 0);
+  if (!chosen && ShowTextAsOutlines(state, true))
+    return;
   if (!chosen)
   {
     style = 0;

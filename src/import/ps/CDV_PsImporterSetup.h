@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CDV_Path;
 class CDV_VrimObject;
@@ -17,6 +18,6 @@ bool InstallPostscriptImporter();
 //   "*.ai":  the PostScript importer, then the PDF importer whenever no group came back
 //            (Illustrator files are PDF files from version 9 on).
 // Other filters answer null with error -1. The caller owns the group; `error` is the last
-// importer's.
-CDV_VrimObject* ImportPostscriptArtwork(const std::string& filter, const CDV_Path& path, uint64_t flags,
-                                        int64_t& error);
+// importer's, and what the importer that gave the group left out goes to `leftOut` when given.
+CDV_VrimObject* ImportPostscriptArtwork(const std::string& filter, const CDV_Path& path, uint64_t flags, int64_t& error,
+                                        std::vector<std::string>* leftOut = nullptr);

@@ -212,8 +212,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   CDV_VrimObject* result = ok && !IsWorkCancelled() ? BuildResult(flags) : nullptr;
   if (const SvgParseContext* context = parser.GetContext(); result && context)
   {
-    NoteLeftOut(context->m_nTextPaths, "text on a path", "texts on a path");
-    NoteLeftOut(context->m_nFilters, "filter effect", "filter effects");
+    NoteLeftOut(context->m_nTextPaths, kDV_LeftOutTextOnPath, kDV_LeftOutTextsOnPath);
+    NoteLeftOut(context->m_nFilters, kDV_LeftOutFilter, kDV_LeftOutFilters);
   }
   m_pParser = nullptr;
   m_pPictureFolder.reset();

@@ -1,7 +1,8 @@
 // Text in the font programs a PDF embeds: opened from memory once per import, its glyphs drawn
 // as their outlines (one shape a shown string) before any installed font of the same name; a
-// program that cannot be opened, or none, gives a text object in an installed font. Also the
-// in-memory font record itself.
+// program that cannot be opened, or none, is drawn in the installed font of its name as a text
+// object, or else in fontconfig's stand-in for it as outlines. Also the in-memory font record
+// itself.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <ft2build.h>
@@ -33,6 +34,8 @@ namespace {
 const char kSerifFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 const char kSansFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char kOpenTypeFile[] = "/usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf";
+// fontconfig's stand-in for Times (fonts-urw-base35).
+const char kTimesFile[] = "/usr/share/fonts/opentype/urw-base35/NimbusRoman-Regular.otf";
 
 std::string ReadWhole(const char* path)
 {
@@ -210,7 +213,7 @@ TEST_F(PdfEmbeddedFont, WhichProgramTheTextGets)
     const char* what;
     std::string baseFont, program, fileKey;
     bool deflate;
-    const char* file;  // the program drawn as outlines; null: a text object in an installed font
+    const char* file;  // the program or stand-in drawn as outlines; null: a text object in an installed font
   };
   const Case cases[] = {
       {"deflated FontFile2", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile2", true, kSerifFile},
@@ -219,8 +222,9 @@ TEST_F(PdfEmbeddedFont, WhichProgramTheTextGets)
       {"the program under FontFile", "ABCDEF+VrimTestSerif", m_strSerif, "FontFile", true, kSerifFile},
       {"an embedded program before an installed font of its name", "ABCDEF+DejaVuSerif", m_strSans, "FontFile2", true,
        kSansFile},
-      {"a program FreeType refuses", "ABCDEF+VrimTestSerif", garbage, "FontFile2", true, nullptr},
-      {"no program", "ABCDEF+VrimTestSerif", "", "FontFile2", true, nullptr},
+      {"a program FreeType refuses", "ABCDEF+Times-Roman", garbage, "FontFile2", true, kTimesFile},
+      {"no program", "Times-Roman", "", "FontFile2", true, kTimesFile},
+      {"no program, a font installed by its name", "DejaVuSerif", "", "FontFile2", true, nullptr},
   };
   for (const Case& c : cases)
   {

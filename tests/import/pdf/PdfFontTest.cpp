@@ -3,10 +3,14 @@
 
 #include <podofo/podofo.h>
 
+#include <set>
 #include <string>
 
 #include "PdfTestFiles.h"
+#include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
+#include "import/pdf/internal/CDV_PdfFontSubstitute.h"
 
 namespace pdf_font_test {
 
@@ -273,3 +277,111 @@ TEST(PdfFont, Type0PredefinedCMapReplacesToUnicode)
 }  // namespace
 
 }  // namespace pdf_font_test
+
+namespace pdf_font_substitute_test {
+
+namespace {
+
+std::string BaseName(const std::string& path)
+{
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+TEST(PdfFontSubstitute, StandardNamesUnderTheirAliases)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"Helvetica", "Helvetica"},
+      {"ABCDEF+Arial,Bold", "Helvetica-Bold"},
+      {"Arial-BoldItalicMT", "Helvetica-BoldOblique"},
+      {"Times New Roman", "Times-Roman"},
+      {"TimesNewRomanPS-BoldItalicMT", "Times-BoldItalic"},
+      {"CourierNewPSMT", "Courier"},
+      {"SymbolMT,Italic", "Symbol"},
+      {"ZapfDingbats", "ZapfDingbats"},
+      {"Arial-Black", ""},
+      {"Calibri", ""},
+  };
+  for (const auto& [name, standard] : cases)
+    EXPECT_EQ(PdfStandardFontName(name), standard) << name;
+}
+
+TEST(PdfFontSubstitute, StandInsAsViewersChooseThem)
+{
+  struct Case
+  {
+    const char* font;  // the font dictionary (object 5) and its descriptor (object 6)
+    const char* file;  // the stand-in's file name
+  };
+  const Case cases[] = {
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>", "NimbusSans-Regular.otf"},
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /Arial,Bold >>", "NimbusSans-Bold.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Times-BoldItalic >>", "NimbusRoman-BoldItalic.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Courier >>", "NimbusMonoPS-Regular.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /Symbol >>", "StandardSymbolsPS.otf"},
+      {"<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>", "D050000L.otf"},
+      // The descriptor's family names the font to look for.
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /ABCDEF+ArialMT /FontDescriptor 6 0 R >>",
+       "LiberationSans-Regular.ttf"},
+      // Every width the same: a font of one pitch.
+      {"<< /Type /Font /Subtype /TrueType /BaseFont /VrimNoSuchFamily /FirstChar 32 /LastChar 34 "
+       "/Widths [600 600 600] >>",
+       "DejaVuSansMono.ttf"},
+  };
+  for (const Case& c : cases)
+  {
+    pdftest::Loaded doc(pdftest::Objects(
+        {{5, c.font}, {6, "<< /Type /FontDescriptor /FontName /ArialMT /FontFamily (Arial) /Flags 32 >>"}}));
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects())) << c.font;
+    std::string file;
+    int index = -1;
+    ASSERT_TRUE(FindPdfSubstituteFont(font, file, index)) << c.font;
+    EXPECT_EQ(BaseName(file), c.file) << c.font;
+    EXPECT_EQ(index, 0) << c.font;
+  }
+}
+
+}  // namespace
+
+// A font is read once a page: every text object and Tf of the same font dictionary shows with
+// the bytes of the one font program read first (a program of megabytes is not decoded and
+// copied again for each of them), another dictionary with its own.
+TEST(PdfFontReading, AFontProgramIsReadOnceAPage)
+{
+  std::string content;
+  for (int i = 0; i < 30; ++i)
+    content +=
+        std::string("BT /") + (i % 3 == 2 ? "F2" : "F1") + " 12 Tf 10 " + std::to_string(i * 3) + " Td (ab) Tj ET\n";
+  content += "/F1 10 Tf BT (c) Tj ET\n";
+  pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R /F2 8 0 R >> >>");
+  const std::string program(4000, 'p');
+  for (const int font : {5, 8})
+  {
+    w.Object(font, "<< /Type /Font /Subtype /TrueType /BaseFont /Any /FirstChar 32 /LastChar 126 /FontDescriptor " +
+                       std::to_string(font + 1) + " 0 R >>");
+    w.Object(font + 1,
+             "<< /Type /FontDescriptor /FontName /Any /Flags 32 /FontFile2 " + std::to_string(font + 2) + " 0 R >>");
+    w.Stream(font + 2, "<<", program, true);
+  }
+  const std::string bytes = w.Build();
+  PdfPageInterpreter in;
+  struct Seen
+  {
+    std::vector<const uint8_t*> programs;
+  } seen;
+  in.m_sink.m_pUser = &seen;
+  in.m_sink.OnShowText = [](void* u, PdfTextState* state) {
+    const CDV_PDFParser_FontDescriptor* d = state->m_pFont ? state->m_pFont->m_pDescriptor : nullptr;
+    static_cast<Seen*>(u)->programs.push_back(d ? d->m_pFontData : nullptr);
+  };
+  ASSERT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+  ASSERT_EQ(seen.programs.size(), 31u);
+  const std::set<const uint8_t*> distinct(seen.programs.begin(), seen.programs.end());
+  EXPECT_EQ(distinct.size(), 2u);
+  EXPECT_EQ(distinct.count(nullptr), 0u);
+  EXPECT_NE(seen.programs[0], seen.programs[2]);
+  EXPECT_EQ(seen.programs[0], seen.programs[30]);
+}
+
+}  // namespace pdf_font_substitute_test

@@ -40,6 +40,11 @@ void Install(PdfPageInterpreter& in, Lines& log)
   k.OnMoveTo = [](void* u, double x, double y) { Add(u, "m " + Num(x) + " " + Num(y)); };
   k.OnLineTo = [](void* u, double x, double y) { Add(u, "l " + Num(x) + " " + Num(y)); };
   k.OnStroke = [](void* u) { Add(u, "S"); };
+  k.OnRectangle = [](void* u, double x, double y, double w, double h) {
+    Add(u, "re " + Num(x) + " " + Num(y) + " " + Num(w) + " " + Num(h));
+  };
+  k.OnClip = [](void* u) { Add(u, "W"); };
+  k.OnEndPath = [](void* u) { Add(u, "n"); };
   k.OnSaveState = [](void* u) { Add(u, "q"); };
   k.OnRestoreState = [](void* u) { Add(u, "Q"); };
   k.OnConcatMatrix = [](void* u, double a, double b, double c, double d, double e, double f) {
@@ -245,14 +250,18 @@ TEST(PdfForm, MatrixAppliesAroundTheContent)
   const Lines log = RunPage("/Fm0 Do 7 7 m", "<< /XObject << /Fm0 5 0 R >> >>", {},
                         {{5, {"<< /Type /XObject /Subtype /Form /BBox [0 0 20 20] /Matrix [2 0 0 2 3 4]",
                               "0 0 m 10 10 l S"}}});
-  EXPECT_EQ(log, (Lines{"q", "cm 2 0 0 2 3 4", "m 0 0", "l 10 10", "S", "Q", "m 7 7"}));
+  EXPECT_EQ(log, (Lines{"q", "cm 2 0 0 2 3 4", "re 0 0 20 20", "W", "n", "m 0 0", "l 10 10", "S", "Q", "m 7 7"}));
 }
 
+// The BBox clips the form's content in form space, its corners in either order.
 TEST(PdfForm, WithoutMatrixOrWithoutBBox)
 {
   EXPECT_EQ(RunPage("/Fm0 Do", "<< /XObject << /Fm0 5 0 R >> >>", {},
-                {{5, {"<< /Subtype /Form /BBox [0 0 20 20]", "0 0 m"}}}),
-            (Lines{"m 0 0"}));
+                    {{5, {"<< /Subtype /Form /BBox [0 0 20 20]", "0 0 m"}}}),
+            (Lines{"q", "re 0 0 20 20", "W", "n", "m 0 0", "Q"}));
+  EXPECT_EQ(RunPage("/Fm0 Do", "<< /XObject << /Fm0 5 0 R >> >>", {},
+                    {{5, {"<< /Subtype /Form /BBox [30 40 -10 10]", "0 0 m"}}}),
+            (Lines{"q", "re -10 10 40 30", "W", "n", "m 0 0", "Q"}));
   EXPECT_EQ(RunPage("/Fm0 Do", "<< /XObject << /Fm0 5 0 R >> >>", {}, {{5, {"<< /Subtype /Form", "0 0 m"}}}),
             (Lines{}));
 }
@@ -263,7 +272,7 @@ TEST(PdfForm, SelfDrawingFormEnds)
   const Lines log = RunPage("/Fm0 Do", "<< /XObject << /Fm0 5 0 R >> >>", {},
                         {{5, {"<< /Subtype /Form /BBox [0 0 1 1] /Resources << /XObject << /Fm0 5 0 R >> >>",
                               "0 0 m /Fm0 Do"}}});
-  EXPECT_EQ(log, (Lines{"m 0 0"}));
+  EXPECT_EQ(log, (Lines{"q", "re 0 0 1 1", "W", "n", "m 0 0", "Q"}));
 }
 
 TEST(PdfForm, InlineResourcesArePushedAndPopped)

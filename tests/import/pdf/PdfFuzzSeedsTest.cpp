@@ -53,12 +53,18 @@ TEST(PdfFuzzSeeds, EmbeddedFontSeedKeepsItsBlendModeAndSkipsTheBadProgram)
   square->GetFillAlpha(alpha);
   EXPECT_EQ(mode, 1);
   EXPECT_DOUBLE_EQ(alpha, 0.5);
-  // Its font program is no font FreeType can open: nothing is kept for it.
-  ASSERT_EQ(importer.m_mapEmbeddedFonts.size(), 1u);
-  EXPECT_EQ(importer.m_mapEmbeddedFonts.begin()->second, nullptr);
-  // Shown twice, opened once; its bytes are not kept.
-  std::vector<uint8_t> bytesKept;
-  EXPECT_FALSE(ReadVrimMemoryFont(importer.m_mapEmbeddedFonts.begin()->first, bytesKept));
+  // Its font program is no font FreeType can open: nothing is kept for it, neither the program
+  // nor its bytes, and its text is drawn in the font's stand-in, opened once for both strings.
+  ASSERT_EQ(importer.m_mapFontPrograms.size(), 1u);
+  EXPECT_EQ(importer.m_mapFontPrograms.begin()->second, nullptr);
+  for (const auto& [key, font] : importer.m_mapEmbeddedFonts)
+  {
+    EXPECT_EQ(font, nullptr);
+    std::vector<uint8_t> bytesKept;
+    EXPECT_FALSE(ReadVrimMemoryFont(key, bytesKept));
+  }
+  ASSERT_EQ(importer.m_mapSubstitutes.size(), 1u);
+  EXPECT_NE(importer.m_mapSubstitutes.begin()->second, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PdfTestFiles.h"
+#include "PdfTestPictures.h"
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "image/CDV_Image.h"
@@ -143,12 +144,26 @@ TEST(PdfImage, SoftMaskDecodeAndStencilMasks)
   });
   EXPECT_EQ(s.calls, 1);
   EXPECT_EQ(s.pixels, (Bytes{0x10, 0x10, 0x10, 0xFF, 0x20, 0x20, 0x20, 0xBF}));
-  // A stencil mask (no colour space) still makes no picture.
-  Seen stencil = RunImage([](pdftest::Writer& w) {
-    w.Stream(5, "<< /Subtype /Image /Width 8 /Height 1 /ImageMask true /BitsPerComponent 1 /Decode [1 0]",
-             std::string("\xF0", 1));
-  });
-  EXPECT_EQ(stencil.calls, 0);
+  // A stencil mask (no colour space) is a black picture, opaque where it paints: where its bits
+  // are 0, or 1 under a [1 0] Decode.
+  const struct
+  {
+    const char* decode;
+    uint8_t firstAlpha, lastAlpha;
+  } stencils[] = {{"", 0x00, 0xFF}, {" /Decode [1 0]", 0xFF, 0x00}};
+  for (const auto& c : stencils)
+  {
+    Seen stencil = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, std::string("<< /Subtype /Image /Width 8 /Height 1 /ImageMask true /BitsPerComponent 1") + c.decode,
+               std::string("\xF0", 1));
+    });
+    ASSERT_EQ(stencil.calls, 1) << c.decode;
+    ASSERT_EQ(stencil.bits, 32);
+    ASSERT_EQ(stencil.pixels.size(), 32u);
+    EXPECT_EQ(stencil.pixels[3], c.firstAlpha) << c.decode;
+    EXPECT_EQ(stencil.pixels[31], c.lastAlpha) << c.decode;
+    EXPECT_EQ(stencil.pixels[0] + stencil.pixels[29], 0);
+  }
 }
 
 TEST(PdfImage, OneBitSamplesWiden)
@@ -221,9 +236,9 @@ TEST(PdfImage, FiltersDecodeInTheOrderTheyAreGiven)
 TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)
 {
   const std::function<void(pdftest::Writer&)> bad[] = {
-      // No colour space (a stencil mask).
+      // No colour space, and not a stencil mask.
       [](pdftest::Writer& w) {
-        w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ImageMask true /BitsPerComponent 1", std::string("\x80", 1));
+        w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 1", std::string("\x80", 1));
       },
       // Data shorter than the picture.
       [](pdftest::Writer& w) {
@@ -235,9 +250,12 @@ TEST(PdfImage, RefusedImagesMakeNoCallbackAndThePageGoesOn)
       [](pdftest::Writer& w) {
         w.Stream(5, "<< /Subtype /Image /Width 4000000000 /Height 4000000000 /ColorSpace /DeviceGray", "a");
       },
-      // A filter the library does not have.
+      // Damaged JBIG2 and JPEG 2000 data.
       [](pdftest::Writer& w) {
         w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /Filter /JBIG2Decode", "a");
+      },
+      [](pdftest::Writer& w) {
+        w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /Filter /JPXDecode", "a");
       },
   };
   for (const auto& image : bad)
@@ -335,6 +353,81 @@ TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
              jpeg);
   });
   EXPECT_EQ(wrong.calls, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A scan of shapes decodes to its bits from JBIG2 (an MMR generic region) and from CCITT group 4,
+// as the stencil or gray picture the dictionary makes of it.
+TEST(PdfImage, ScansInJbig2AndFaxDecodeToTheirBits)
+{
+  constexpr int kW = 37, kH = 23;  // rows that do not end on a byte
+  vrimtest::TempDir dir;
+  const std::string bits = pdftest::ScanBitmap(kW, kH);
+  const std::string g4 = pdftest::Group4(bits, kW, kH, dir.File("scan.tif"));
+  ASSERT_FALSE(g4.empty());
+  const std::string dims = " /Width " + std::to_string(kW) + " /Height " + std::to_string(kH);
+  const std::string fax = " /Filter /CCITTFaxDecode /DecodeParms << /K -1 /Columns " + std::to_string(kW) + " >>";
+  const struct
+  {
+    const char* name;
+    std::string head, data;
+  } cases[] = {
+      {"jbig2", dims + " /ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /JBIG2Decode",
+       pdftest::Jbig2Page(g4, kW, kH)},
+      {"fax", dims + " /ColorSpace /DeviceGray /BitsPerComponent 1" + fax, g4},
+  };
+  for (const auto& c : cases)
+  {
+    Seen s = RunImage([&](pdftest::Writer& w) { w.Stream(5, "<< /Subtype /Image" + c.head, c.data); });
+    ASSERT_EQ(s.calls, 1) << c.name;
+    ASSERT_EQ(s.bits, 24) << c.name;
+    ASSERT_EQ(s.pixels.size(), static_cast<size_t>(kW * kH * 3)) << c.name;
+    int wrong = 0, black = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+      {
+        const bool on = (bits[static_cast<size_t>(y * ((kW + 7) / 8) + x / 8)] >> (7 - x % 8)) & 1;
+        black += on;
+        wrong += (s.pixels[static_cast<size_t>((y * kW + x) * 3)] == (on ? 0x00 : 0xFF)) ? 0 : 1;
+      }
+    EXPECT_GT(black, 50) << c.name;
+    EXPECT_EQ(wrong, 0) << c.name;
+  }
+}
+
+// JPEG 2000 brings its own colour space: RGB samples come back as coded (opj_compress codes
+// losslessly), and the alpha channel is the soft mask only with SMaskInData 1.
+TEST(PdfImage, Jpeg2000SamplesAndItsAlphaChannel)
+{
+  constexpr int kW = 19, kH = 11;
+  vrimtest::TempDir dir;
+  const std::string rgba = pdftest::ScanRgba(kW, kH);
+  const std::string jp2 = pdftest::Jpeg2000(rgba, kW, kH, dir.File("picture"));
+  ASSERT_FALSE(jp2.empty());
+  const std::string head =
+      "<< /Subtype /Image /Width " + std::to_string(kW) + " /Height " + std::to_string(kH) + " /Filter /JPXDecode";
+  for (const char* inData : {"", " /SMaskInData 0", " /SMaskInData 1"})
+  {
+    const bool alpha = std::string(inData) == " /SMaskInData 1";
+    Seen s = RunImage([&](pdftest::Writer& w) { w.Stream(5, head + inData, jp2); });
+    ASSERT_EQ(s.calls, 1) << inData;
+    ASSERT_EQ(s.bits, alpha ? 32 : 24) << inData;
+    const int per = alpha ? 4 : 3;
+    ASSERT_EQ(s.pixels.size(), static_cast<size_t>(kW * kH * per));
+    int wrong = 0;
+    for (int i = 0; i < kW * kH; ++i)
+      for (int k = 0; k < per; ++k)
+        wrong +=
+            s.pixels[static_cast<size_t>(i * per + k)] != static_cast<uint8_t>(rgba[static_cast<size_t>(i * 4 + k)]);
+    EXPECT_EQ(wrong, 0) << inData;
+  }
+  // A gray colour space in the dictionary takes one component, a JPEG 2000 file of three does
+  // not fit it: the file's own RGB is drawn.
+  Seen s = RunImage([&](pdftest::Writer& w) { w.Stream(5, head + " /ColorSpace /DeviceGray", jp2); });
+  EXPECT_EQ(s.bits, 24);
 }
 
 }  // namespace

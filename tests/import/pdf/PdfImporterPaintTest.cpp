@@ -185,7 +185,8 @@ protected:
   static pdftest::Writer Page(const std::string& content)
   {
     pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R >> >>");
-    w.Object(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    // An installed font by its PostScript name: the text stays text in it.
+    w.Object(5, "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans >>");
     return w;
   }
 

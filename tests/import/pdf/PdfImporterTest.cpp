@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "PdfTestFiles.h"
 #include "document/CDV_VrimLineStyle.h"
@@ -77,8 +79,9 @@ TEST(PdfImporter, PageSizedClipGoesASmallerOneStays)
   for (int64_t i = 0; i < plain->GetChildCount(); ++i)
     EXPECT_NE(NameOf(plain->GetChild(i)), "<ClipPath>");
 
-  // A smaller clip keeps the clipping group.
-  auto part = ImportContent("0 0 100 100 re S q 10 10 20 20 re W n 0 0 100 100 re f Q");
+  // A smaller clip keeps the clipping group over what it cuts (a stroke here; a fill of straight
+  // lines would be cut to the clip instead).
+  auto part = ImportContent("0 0 100 100 re S q 10 10 20 20 re W n 0 0 100 100 re S Q");
   CDV_VrimObject* clipped = nullptr;
   for (int64_t i = 0; i < part->GetChildCount(); ++i)
     if (NameOf(part->GetChild(i)) == "<clipped 1>")
@@ -93,9 +96,66 @@ TEST(PdfImporter, PageSizedClipGoesASmallerOneStays)
   EXPECT_EQ(NameOf(folder->GetChild(0)), "clippath");
 }
 
+// Clip groups whose clip hides nothing lose it, what lies wholly outside a clip goes, and fills
+// of straight lines are cut to a convex clip: the design is as large as what shows. Each page
+// holds a 0 0 100 100 stroked frame; the clip is drawn inside q ... Q.
+struct SDV_ClipCase
+{
+  const char* name;
+  const char* content;
+  double width, height;  // of the whole import, in points
+  int clipGroups;        // clipping groups left
+};
+
+int CountClipGroups(CDV_VrimObject* o)
+{
+  int clip = 0;
+  o->GetClip(clip);
+  int n = clip == 1 ? 1 : 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += CountClipGroups(o->GetChild(i));
+  return n;
+}
+
+TEST(PdfImporter, ClipsLeaveNothingOutsideWhatShows)
+{
+  const SDV_ClipCase cases[] = {
+      {"fill far outside goes", "q 10 10 20 20 re W n 500 500 10 10 re f Q", 100, 100, 0},
+      {"fill over the clip is cut", "q 10 10 20 20 re W n -5000 -5000 10000 10000 re f Q", 100, 100, 0},
+      {"turned square clip cuts", "q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q", 340,
+       240, 0},
+      {"curved fill keeps its clip", "q 10 10 20 20 re W n 0 0 m 0 5000 5000 5000 5000 0 c f Q", 100, 100, 1},
+      {"L-shaped clip keeps its clip",
+       "q 10 10 m 30 10 l 30 20 l 20 20 l 20 30 l 10 30 l h W n -5000 -5000 10000 10000 re f Q", 100, 100, 1},
+      {"fill inside loses the clip", "q 10 10 20 20 re W n 12 12 5 5 re f Q", 100, 100, 0},
+  };
+  for (const SDV_ClipCase& c : cases)
+  {
+    auto group = ImportContent(std::string("0 0 100 100 re S ") + c.content);
+    ASSERT_TRUE(group) << c.name;
+    group->RecomputeBoundsRecursive(true);
+    const CDV_Box2d b = group->GetBounds();
+    if (c.clipGroups == 0)
+    {
+      EXPECT_NEAR(b.maxX - b.minX, c.width * 4.0 / 3, 1e-3) << c.name;
+      EXPECT_NEAR(b.maxY - b.minY, c.height * 4.0 / 3, 1e-3) << c.name;
+    }
+    EXPECT_EQ(CountClipGroups(group.get()), c.clipGroups) << c.name;
+  }
+  // The cut fill of the turned clip is that square itself: four corners and the closing point.
+  auto turned = ImportContent("q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q");
+  ASSERT_EQ(turned->GetChildCount(), 1);
+  CDV_VrimObject* o = turned->GetChild(0);
+  while (o->GetChildCount() == 1 && o->m_nKind != kVrimKindShape)
+    o = o->GetChild(0);
+  ASSERT_EQ(o->GetOwnPathList().GetSubpathCount(), 1);
+  EXPECT_EQ(FirstSubpath(o)->GetPointCount(), 5);
+}
+
 TEST(PdfImporter, NestedClipsNumberInOrder)
 {
-  auto group = ImportContent("0 0 200 100 re S q 10 10 50 50 re W n q 20 20 10 10 re W n 0 0 5 5 re f Q Q");
+  // The fill shows in both clips (what lies wholly outside a clip is dropped).
+  auto group = ImportContent("0 0 200 100 re S q 10 10 50 50 re W n q 20 20 10 10 re W n 0 0 25 25 re f Q Q");
   CDV_VrimObject* outer = nullptr;
   for (int64_t i = 0; i < group->GetChildCount(); ++i)
     if (NameOf(group->GetChild(i)) == "<clipped 1>")
@@ -185,7 +245,8 @@ TEST(PdfImporter, RotatedPageTurnsClockwiseAsViewersShowIt)
 
 TEST(PdfImporter, ImagesAndTheSkipFlag)
 {
-  pdftest::Writer w = pdftest::OnePage("q 20 0 0 10 5 5 cm /Im0 Do Q 0 0 100 100 re S", "<< /XObject << /Im0 5 0 R >> >>");
+  pdftest::Writer w =
+      pdftest::OnePage("q 20 0 0 10 5 5 cm /Im0 Do Q 0 0 100 100 re S", "<< /XObject << /Im0 5 0 R >> >>");
   w.Stream(5, "<< /Subtype /Image /Width 2 /Height 1 /BitsPerComponent 8 /ColorSpace /DeviceGray", "ab");
   auto with = Import(w);
   ASSERT_EQ(with->GetChildCount(), 2);
@@ -258,6 +319,48 @@ TEST(PdfImporter, APageThatGivesNothingSaysWhy)
   EXPECT_EQ(ImportFailureMessage(0), 3096);
 }
 
+// A page that imports but could not be drawn whole says what was left out: pictures that cannot
+// be read are counted, a page cut short by its limits says so, and the rest comes in.
+TEST(PdfImporter, WhatAPageLeftOutIsNamed)
+{
+  const struct
+  {
+    const char* name;
+    const char* content;
+    uint64_t maxOperators;
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {"whole", "0 0 10 10 re f /Ok Do", 0, {}},
+      {"one picture", "0 0 10 10 re f /Bad1 Do /Ok Do", 0, {"1 picture in a format that cannot be read"}},
+      {"three pictures",
+       "/Bad1 Do 0 0 10 10 re f /Bad2 Do /Bad1 Do",
+       0,
+       {"3 pictures in a format that cannot be read"}},
+      {"limits",
+       "0 0 10 10 re f 20 0 10 10 re f 40 0 10 10 re f 60 0 10 10 re f",
+       6,
+       {"what the page draws after its limits of size and time"}},
+      {"both",
+       "/Bad1 Do 0 0 10 10 re f 20 0 10 10 re f 40 0 10 10 re f 60 0 10 10 re f",
+       7,
+       {"1 picture in a format that cannot be read", "what the page draws after its limits of size and time"}},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage(c.content, "<< /XObject << /Ok 5 0 R /Bad1 6 0 R /Bad2 7 0 R >> >>");
+    w.Stream(5, "<< /Subtype /Image /Width 1 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8", "a");
+    w.Stream(6, "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceGray /Filter /JPXDecode", "not JPEG 2000");
+    w.Stream(7, "<< /Subtype /Image /Width 4 /Height 4 /ColorSpace /DeviceGray /Filter /JBIG2Decode", "not JBIG2");
+    CDV_VrimObjectImporterPdf importer;
+    if (c.maxOperators)
+      importer.m_limits.m_nMaxOperators = c.maxOperators;
+    std::unique_ptr<CDV_VrimObject> group(importer.ImportFromMemory(w.Build(), 0, 0));
+    ASSERT_TRUE(group) << c.name;
+    EXPECT_GE(group->GetChildCount(), 1) << c.name;
+    EXPECT_EQ(importer.m_vLeftOut, c.leftOut) << c.name;
+  }
+}
+
 TEST(PdfImporter, FromFileAndFirstPage)
 {
   vrimtest::TempDir dir;
@@ -268,7 +371,7 @@ TEST(PdfImporter, FromFileAndFirstPage)
   ASSERT_TRUE(group);
   EXPECT_EQ(group->GetChildCount(), 1);
   EXPECT_EQ(NameOf(group.get()), "drawing.pdf");
-  EXPECT_EQ(importer.GetPageCount(CDV_Path(file.c_str())), 0);  // leading junk: counted by path
+  EXPECT_EQ(importer.GetPageCount(CDV_Path(file.c_str())), 1);  // counted past the leading junk too
 }
 
 }  // namespace
@@ -291,9 +394,8 @@ TEST(PdfImporterFlat, HugePagesAreLowered)
   CDV_VrimObjectImporterPdf importer;
   importer.m_limits.m_nMaxImagePixels = 10000;
   // 200 x 200 inches would be 60,000 pixels a side at 300 dpi.
-  std::unique_ptr<CDV_VrimObject> image(
-      importer.ImportFromMemory(pdftest::OnePage("0 0 14400 14400 re f", "<< >>", "[0 0 14400 14400]").Build(), 0,
-                                kDV_PdfImportFlat));
+  std::unique_ptr<CDV_VrimObject> image(importer.ImportFromMemory(
+      pdftest::OnePage("0 0 14400 14400 re f", "<< >>", "[0 0 14400 14400]").Build(), 0, kDV_PdfImportFlat));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->m_nKind, kVrimKindImage);
   const CDV_Box2d b = image->GetBounds();

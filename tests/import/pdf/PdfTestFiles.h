@@ -34,6 +34,8 @@ public:
                        std::to_string(bytes.size()) + " >>";
     m_objects[n] = dict + "\nstream\n" + bytes + "\nendstream";
   }
+  // More entries of the trailer dictionary (an /Encrypt and /ID, say).
+  void Trailer(const std::string& entries) { m_strTrailer = entries; }
   // The file, object 1 being the catalog.
   std::string Build(const std::string& prefix = "") const
   {
@@ -57,13 +59,14 @@ public:
         std::snprintf(line, sizeof line, "0000000000 65535 f \n");
       out += line;
     }
-    out += "trailer\n<< /Size " + std::to_string(last + 1) + " /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) +
-           "\n%%EOF\n";
+    out += "trailer\n<< /Size " + std::to_string(last + 1) + " /Root 1 0 R" +
+           (m_strTrailer.empty() ? "" : " " + m_strTrailer) + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
     return prefix + out;
   }
 
 private:
   std::map<int, std::string> m_objects;
+  std::string m_strTrailer;
 };
 
 // A one-page document: catalog 1, pages 2, page 3, contents 4; `resources` is the page's

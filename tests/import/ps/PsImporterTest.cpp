@@ -947,6 +947,7 @@ public:
   CDV_VrimObject* ImportFile(const CDV_Path&, uint64_t) override
   {
     ++s_nCalls;
+    NoteLeftOut(2, kDV_LeftOutPicture, kDV_LeftOutPictures);
     auto* group = new CDV_VrimObjectGroup();
     group->SetName("from pdf");
     return group;
@@ -983,8 +984,13 @@ TEST_P(PsImporterFallbackTest, ReachesThePdfImporterWhenItShould)
   const std::string file = dir.File(std::string("art") + (c.filter + 1));
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes));
   int64_t error = 0;
-  std::unique_ptr<CDV_VrimObject> group(ImportPostscriptArtwork(c.filter, CDV_Path(file), 0, error));
+  std::vector<std::string> leftOut = {"stale"};
+  std::unique_ptr<CDV_VrimObject> group(ImportPostscriptArtwork(c.filter, CDV_Path(file), 0, error, &leftOut));
   EXPECT_EQ(FakePdfImporter::s_nCalls, c.pdfCalls);
+  // What the PDF importer left out of the file comes back with its group.
+  EXPECT_EQ(leftOut, std::string(c.result) == "from pdf"
+                         ? std::vector<std::string>{"2 pictures in a format that cannot be read"}
+                         : std::vector<std::string>{});
   if (std::string(c.result).empty())
   {
     EXPECT_FALSE(group);

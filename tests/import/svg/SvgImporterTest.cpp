@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "import/CDV_VrimImportFailure.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "import/svg/CDV_SvgParser.h"
@@ -379,9 +380,9 @@ TEST(SvgImporter, WhatTheImportLeavesOutIsCounted)
     ASSERT_NE(result, nullptr) << c.body;
     EXPECT_EQ(importer.m_vLeftOut, c.leftOut) << c.body;
   }
-  EXPECT_EQ(DescribeImportLeftOut({}), "");
-  EXPECT_EQ(DescribeImportLeftOut({"2 texts on a path", "1 filter effect"}),
-            "imported without: 2 texts on a path, 1 filter effect");
+  EXPECT_EQ(DescribeImportLeftOut(CDV_Path("leftout.svg"), {}), "");
+  EXPECT_EQ(DescribeImportLeftOut(CDV_Path("leftout.svg"), {"2 texts on a path", "1 filter effect"}),
+            "The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect.");
 }
 
 // The shapes of a drawing and all below it, not counting the clip paths of clipping groups

@@ -36,6 +36,7 @@ public:
   PdfPageInterpreter* m_pOwner = nullptr;
   int64_t m_nFormType = 1;
   double m_bbox[4] = {0.0, 0.0, 0.0, 0.0};  // as in the file: left, bottom, right, top
+  bool m_bHasBBox = false;                  // the BBox holds four numbers: it clips the content
   double* m_pMatrix = nullptr;               // owned 3x3, rows (a b 0) (c d 0) (e f 1), or null
   char* m_pContent = nullptr;                // owned
   int32_t m_nContentLength = 0;
@@ -76,6 +77,9 @@ public:
   bool Classify(PoDoFo::PdfObject* xobject, PoDoFo::PdfVecObjects* objects, CDV_PDFParser_XObjectPair& pair);
 
   PdfPageInterpreter* m_pContext = nullptr;
+  // An annotation's appearance: a stream without a Subtype is a form too (many programs write
+  // appearance streams so, and viewers draw them).
+  bool m_bAppearance = false;
   CDV_PDFParser_ColorSpace* m_pColorSpace = nullptr;  // owned, non-stroking, never parsed
   int32_t m_nIsXObject = 0;
   int32_t m_nKind = 0;  // 1 image, 2 form

@@ -4,7 +4,9 @@
 //
 // A Decode array maps the samples before conversion (so [1 0] images are not shown inverted);
 // a colour-key Mask array makes the matching pixels of gray, RGB and palette images transparent
-// (the picture gets an alpha channel as with a soft mask). Stencil masks make no picture.
+// (the picture gets an alpha channel as with a soft mask). A stencil mask makes a black picture,
+// opaque where it paints (the importer colours it with the fill colour). JBIG2 and JPEG 2000
+// data are decoded by jbig2dec and openjpeg; JPEG 2000 brings its own colour space and alpha.
 #pragma once
 
 #include <cstdint>

@@ -37,6 +37,7 @@ struct ImportLog
     bool onMainThread;
   };
   std::vector<Call> calls;
+  std::vector<std::string> leftOut;  // what each import says it left out
   std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -47,6 +48,7 @@ public:
   CDV_VrimObject* ImportPage(const CDV_Path&, int64_t page, uint64_t flags) override
   {
     m_pLog->calls.push_back({page, flags, std::this_thread::get_id() == m_pLog->mainThread});
+    m_vLeftOut = m_pLog->leftOut;
     return new CDV_VrimObjectGroup();
   }
 
@@ -233,6 +235,21 @@ TEST_F(ImportPdfDialogTest, OkImportsTheChosenPageOnTheWorker)
     EXPECT_EQ(m_owner.m_Calls, (std::vector<std::string>{"ended", "closed " + std::to_string(kDV_EndOK)}));
   }
   EXPECT_TRUE(m_alerts.GetAlerts().empty());
+}
+
+// A page that came in with parts left out is placed, the user is told what, and the window
+// closes; a page that left nothing out says nothing (above).
+TEST_F(ImportPdfDialogTest, PlacedPageSaysWhatItLeftOut)
+{
+  m_log.leftOut = {"2 pictures in a format that cannot be read",
+                   "what the page draws after its limits of size and time"};
+  const int64_t code = Run([&](TestDialog&) { ASSERT_TRUE(Click(kDV_EndOK)); });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_NE(m_owner.m_Placed, nullptr);
+  ASSERT_EQ(m_alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_alerts.GetAlerts().back().title + "|" + m_alerts.GetAlerts().back().message,
+            "Vrim|The file \"five.pdf\" was imported without 2 pictures in a format that cannot be read, what the "
+            "page draws after its limits of size and time.");
 }
 
 TEST_F(ImportPdfDialogTest, RefusedPlacementShowsTheMessageAndStaysOpen)

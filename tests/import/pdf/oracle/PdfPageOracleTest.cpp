@@ -116,9 +116,15 @@ std::string Holes(EDV_PageVariant v)
 
 std::string Clip(EDV_PageVariant v)
 {
-  const std::string content = "q 72 72 m 216 36 l 360 144 l 216 252 l h {C}\n"
-                              "  0 0 1 rg 36 108 360 72 re {F} 1 0 0 rg 180 36 72 216 re {F} Q\n"
-                              "0 g 36 36 36 36 re {F}\n";
+  // Fills of straight lines come in cut to a convex clip, so the clip's edge is a cut line where
+  // they cover it (the first fills the whole clip); a curved fill stays in a clipping group,
+  // cut within the clip.
+  const std::string content =
+      "q 72 72 m 216 36 l 360 144 l 216 252 l h {CS}\n"
+      "  0 0 1 rg 0 0 432 288 re {F} 1 0 0 rg 180 36 72 216 re {F} Q\n"
+      "q 300 200 m 420 200 l 420 280 l 300 280 l h {C}\n"
+      "  0 0.5 0 rg 330 180 m 330 260 400 260 400 180 c h {F} Q\n"
+      "0 g 36 36 36 36 re {F}\n";
   return pdftest::OnePage(Paint(content, v), "<< >>", kMediaBox).Build();
 }
 
