@@ -6,7 +6,8 @@ with a capital letter and ends with ".", "?", "!" or an ellipsis) is a message o
 must be one of the texts of resources/Base.lproj/Localizable.strings, where the program's
 placeholders (%s, %d, %1$s, ...) stand for anything and the document may write an example or a
 name in angle brackets ("<name>.plt") in their place. Any other quoted text (a name, a file, a
-label) must stand, as it is written, somewhere in the program's sources or resources.
+label) must stand, as it is written, somewhere in the program's sources or resources. An id the
+strings table gives twice is reported too: the program would show one text for both.
 
 Usage: check_doc_quotes.py --source <repository> [document ...]
 Prints one line per quote the program does not hold ("file:line: ...") and exits with 1 when
@@ -103,7 +104,21 @@ def program_texts(source):
     return '\n'.join(texts)
 
 
+def repeated_ids(source):
+    """The string ids the table gives more than once: the program would show only one of the texts."""
+    with open(os.path.join(source, STRINGS), encoding='utf-8') as f:
+        text = f.read()
+    seen, repeated = set(), []
+    for number, _ in ENTRY.findall(text):
+        if number in seen and number not in repeated:
+            repeated.append(number)
+        seen.add(number)
+    return repeated
+
+
 def findings(source, documents):
+    for number in repeated_ids(source):
+        yield '%s: the id "%s" is given more than once' % (STRINGS, number)
     messages = program_messages(source)
     texts = None
     for document in documents:

@@ -30,7 +30,7 @@ constexpr int kReasonNothing = 10538;        // it holds nothing that can be imp
 constexpr int kReasonUnsupported = 10539;    // the %s importer cannot read its content
 constexpr int kReasonNotPlaced = 10540;      // its content could not be placed on the page
 constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
-constexpr int kImportedWithout = 10544;      // The file "%s" was imported without %s.
+constexpr int kImportedWithout = 10552;      // The file "%s" was imported without %s.
 
 constexpr size_t kChunk = 64 * 1024;
 

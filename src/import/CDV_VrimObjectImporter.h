@@ -58,13 +58,13 @@ public:
 };
 
 // Names of what an import leaves out (string ids for NoteLeftOut), one and several.
-constexpr int kDV_LeftOutPicture = 10545;  // "picture in a format that cannot be read"
-constexpr int kDV_LeftOutPictures = 10546;
-constexpr int kDV_LeftOutAfterLimits = 10547;  // what a page draws after its limits of size and time
-constexpr int kDV_LeftOutTextOnPath = 10548;   // "text on a path"
-constexpr int kDV_LeftOutTextsOnPath = 10549;
-constexpr int kDV_LeftOutFilter = 10550;  // "filter effect"
-constexpr int kDV_LeftOutFilters = 10551;
+constexpr int kDV_LeftOutPicture = 10553;  // "picture in a format that cannot be read"
+constexpr int kDV_LeftOutPictures = 10554;
+constexpr int kDV_LeftOutAfterLimits = 10555;  // what a page draws after its limits of size and time
+constexpr int kDV_LeftOutTextOnPath = 10556;   // "text on a path"
+constexpr int kDV_LeftOutTextsOnPath = 10557;
+constexpr int kDV_LeftOutFilter = 10558;  // "filter effect"
+constexpr int kDV_LeftOutFilters = 10559;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."

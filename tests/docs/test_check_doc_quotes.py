@@ -56,6 +56,12 @@ class CheckDocQuotes(unittest.TestCase):
             with self.subTest(readme=readme):
                 self.assertEqual(self.run_check(readme), (1, out))
 
+    def test_an_id_given_twice_fails(self):
+        with open(os.path.join(self.tree, 'resources', 'Base.lproj', 'Localizable.strings'), 'a') as f:
+            f.write('"10613" = "Saving %s\u2026";\n')
+        self.assertEqual(self.run_check('Nothing quoted.\n'),
+                         (1, 'resources/Base.lproj/Localizable.strings: the id "10613" is given more than once\n'))
+
 
 if __name__ == '__main__':
     unittest.main()
