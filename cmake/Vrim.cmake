@@ -67,10 +67,16 @@ function(vrim_tests name)
   # Besides each test in a process of its own, the program runs whole, as one process: a test that
   # leaves something behind for the next (a setting, a hook, a window, a thread) fails there. (The
   # oracle and large-size programs, a few long computations each, are not run twice.)
+  # It runs beside the program's own tests, so it keeps a home of its own: the same test at once in
+  # two processes would share its files in the user's folders.
+  set(home ${CMAKE_BINARY_DIR}/whole-home/${target})
+  file(MAKE_DIRECTORY ${home})
   add_test(NAME whole.${target} COMMAND ${target})
   # A high cost starts them first: the longest of them would otherwise end the run alone.
-  set_tests_properties(whole.${target} PROPERTIES LABELS whole ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800
-                                                  COST 10000)
+  set_tests_properties(
+    whole.${target}
+    PROPERTIES LABELS whole TIMEOUT 1800 COST 10000
+               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
   # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
