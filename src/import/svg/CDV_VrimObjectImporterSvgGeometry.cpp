@@ -20,6 +20,16 @@ namespace {
 
 constexpr double kKappa = 0.5522847498308;
 
+// The shape's path list when its path has a current point (a curve or an arc starts there), with
+// that point; else null (no shape, or no segment yet), and the segment is left out.
+CDV_VrimPathList* ListWithCurrentPoint(CDV_VrimObject* shape, double& x0, double& y0)
+{
+  if (!shape)
+    return nullptr;
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  return list.GetCurrentPoint(&x0, &y0) ? &list : nullptr;
+}
+
 }  // namespace
 
 void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
@@ -47,15 +57,13 @@ void CDV_VrimObjectImporterSvg::CurveTo(double x1, double y1, double x2, double 
 
 void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
 {
-  if (!m_pCurrentShape)
-    return;
-  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
   double x0 = 0, y0 = 0;
-  if (!list.GetCurrentPoint(&x0, &y0))
+  CDV_VrimPathList* list = ListWithCurrentPoint(m_pCurrentShape, x0, y0);
+  if (!list)
     return;
   // The cubic with the same curve.
-  list.CurveTo(x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x), y + 2.0 / 3 * (y1 - y), x,
-               y);
+  list->CurveTo(x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x), y + 2.0 / 3 * (y1 - y), x,
+                y);
 }
 
 void CDV_VrimObjectImporterSvg::ClosePath()
@@ -67,11 +75,9 @@ void CDV_VrimObjectImporterSvg::ClosePath()
 void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x,
                                       double y)
 {
-  if (!m_pCurrentShape)
-    return;
-  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
   double x0 = 0, y0 = 0;
-  if (!list.GetCurrentPoint(&x0, &y0))
+  CDV_VrimPathList* list = ListWithCurrentPoint(m_pCurrentShape, x0, y0);
+  if (!list)
     return;
   // The endpoints meet: no arc. A zero radius: a straight line.
   if (x0 == x && y0 == y)
@@ -80,7 +86,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   ry = std::fabs(ry);
   if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
   {
-    list.LineTo(x, y);
+    list->LineTo(x, y);
     return;
   }
   const double phi = rotation * kPi / 180.0;
@@ -120,7 +126,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   // Coordinates so far apart against the radii that the centre overflows: a straight line.
   if (!std::isfinite(delta))
   {
-    list.LineTo(x, y);
+    list->LineTo(x, y);
     return;
   }
   const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
@@ -145,7 +151,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
       p3x = x;
       p3y = y;
     }
-    list.CurveTo(p1x, p1y, p2x, p2y, p3x, p3y);
+    list->CurveTo(p1x, p1y, p2x, p2y, p3x, p3y);
   }
 }
 

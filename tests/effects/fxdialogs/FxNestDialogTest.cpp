@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QLineEdit>
 
@@ -304,15 +305,22 @@ TEST_F(FxNestDialogTest, CancelInThePleaseWaitWindowStopsThePassAndKeepsThePage)
     bool cancelClicked = false;
     bool okKeptTheWindow = false;
     int runsAfterUpdate = 0;
+    // Cancel is pressed once the pass runs and its please-wait window is up: the window comes
+    // a moment after the pass is asked for, and on a loaded machine the pass may start late.
     auto cancelWhenRunning = [&] {
-        QTimer::singleShot(0, [&] {
-            GetMainQueue().RunUntil([&] { return dialog.m_bRunning.load(); });
-            if (auto* cancel = qobject_cast<QAbstractButton*>(
-                    FindWidgetByTag(uitest::ModalWindow(), kDV_PleaseWaitCancelId))) {
-                cancel->click();
-                cancelClicked = true;
-            }
-        });
+      auto clock = std::make_shared<QElapsedTimer>();
+      clock->start();
+      QTimer::singleShot(0, uitest::Retrying([&, clock] {
+                           if (clock->elapsed() > 30000)
+                             return true;  // the checks below say what did not happen
+                           auto* cancel = qobject_cast<QAbstractButton*>(
+                               FindWidgetByTag(uitest::ModalWindow(), kDV_PleaseWaitCancelId));
+                           if (!dialog.m_bRunning.load() || cancel == nullptr)
+                             return false;
+                           cancel->click();
+                           cancelClicked = true;
+                           return true;
+                         }));
     };
     const int64_t code = Run(dialog, [&] {
         dialog.m_bHoldUntilCancelled = true;

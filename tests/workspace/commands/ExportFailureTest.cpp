@@ -78,6 +78,27 @@ protected:
     uitest::Flush();
   }
 
+  // Each type exported over its old file "design.<type>" on the disk is refused with the
+  // system's reason: the old file keeps its bytes and the folder holds the names it held.
+  void ExpectEachTypeRefusedKeepingTheOldFile(vrimtest::ScopedFullFileSystem& disk, const std::string& reason)
+  {
+    const std::vector<std::string> names = disk.Names();
+    for (const char* extension : kExtensions)
+    {
+      const std::string name = std::string("design.") + extension;
+      SCOPED_TRACE(name);
+      const size_t alerts = m_Alerts.GetAlerts().size();
+      ExportTo(disk.File(name));
+      ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
+      EXPECT_EQ(m_Alerts.GetAlerts().back().title, "Export");
+      EXPECT_EQ(m_Alerts.GetAlerts().back().message, "The file \"" + name + "\" could not be written: " + reason + ".");
+      EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
+      EXPECT_EQ(disk.Names(), names);
+    }
+  }
+
+  static constexpr const char* kExtensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
+
   vrimtest::TempDir m_dir;
   vrimtest::ScopedEnv m_config{"XDG_CONFIG_HOME", m_dir.File("config")};
   vrimtest::PanelScript m_panels;
@@ -99,7 +120,7 @@ TEST_F(ExportFailure, EveryTypeToAnUnwritablePlaceSaysWhyAndLeavesNothing)
       {out + "/gone", "No such file or directory"},
       {out + "/plain", "Not a directory"},
   };
-  for (const char* extension : {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"})
+  for (const char* extension : kExtensions)
   {
     for (const auto& place : places)
     {
@@ -143,24 +164,10 @@ TEST_F(ExportFailure, EveryTypeOnAFullDiskSaysSoAndKeepsTheOldFile)
   vrimtest::ScopedFullFileSystem disk(512 * 1024);
   if (!disk.Mounted())
     GTEST_SKIP() << disk.Why();
-  const char* const extensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
-  for (const char* extension : extensions)
+  for (const char* extension : kExtensions)
     ASSERT_TRUE(vrimtest::WriteBytes(disk.File(std::string("design.") + extension), "old"));
   ASSERT_TRUE(disk.FillLeaving(0));
-  const std::vector<std::string> names = disk.Names();
-  for (const char* extension : extensions)
-  {
-    const std::string name = std::string("design.") + extension;
-    SCOPED_TRACE(name);
-    const size_t alerts = m_Alerts.GetAlerts().size();
-    ExportTo(disk.File(name));
-    ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
-    EXPECT_EQ(m_Alerts.GetAlerts().back().title, "Export");
-    EXPECT_EQ(m_Alerts.GetAlerts().back().message,
-              "The file \"" + name + "\" could not be written: No space left on device.");
-    EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
-    EXPECT_EQ(disk.Names(), names);
-  }
+  ExpectEachTypeRefusedKeepingTheOldFile(disk, "No space left on device");
 }
 
 // An old file that may not be replaced (made immutable): every type says so with the system's
@@ -170,9 +177,8 @@ TEST_F(ExportFailure, EveryTypeOverAnImmutableFileSaysSoAndKeepsIt)
   vrimtest::ScopedFullFileSystem disk(4 * 1024 * 1024);
   if (!disk.Mounted())
     GTEST_SKIP() << disk.Why();
-  const char* const extensions[] = {"svg", "bmp", "jpg", "png", "tif", "fcm", "pdf", "plt", "nc"};
   std::vector<int> immutable;
-  for (const char* extension : extensions)
+  for (const char* extension : kExtensions)
   {
     const std::string file = disk.File(std::string("design.") + extension);
     ASSERT_TRUE(vrimtest::WriteBytes(file, "old"));
@@ -204,19 +210,7 @@ TEST_F(ExportFailure, EveryTypeOverAnImmutableFileSaysSoAndKeepsIt)
       }
     }
   } release{immutable};
-  const std::vector<std::string> names = disk.Names();
-  for (const char* extension : extensions)
-  {
-    const std::string name = std::string("design.") + extension;
-    SCOPED_TRACE(name);
-    const size_t alerts = m_Alerts.GetAlerts().size();
-    ExportTo(disk.File(name));
-    ASSERT_EQ(m_Alerts.GetAlerts().size(), alerts + 1);
-    EXPECT_EQ(m_Alerts.GetAlerts().back().message,
-              "The file \"" + name + "\" could not be written: Operation not permitted.");
-    EXPECT_EQ(vrimtest::ReadBytes(disk.File(name)), "old");
-    EXPECT_EQ(disk.Names(), names);
-  }
+  ExpectEachTypeRefusedKeepingTheOldFile(disk, "Operation not permitted");
 }
 
 }  // namespace
