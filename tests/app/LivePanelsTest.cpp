@@ -175,6 +175,28 @@ TEST_F(LivePanels, WithNothingSelectedTheSectionIsOff)
   EXPECT_EQ(Status(), "");
 }
 
+// File > New Project after a selection: the new project's section is off with empty fields, not
+// the numbers of the other document's objects; within one document the greyed fields keep the
+// last numbers.
+TEST_F(LivePanels, ANewProjectShowsNoneOfThePreviousDocumentsNumbers)
+{
+  AddRectangle(1, 1, 3, 2);
+  ShowPosSize();
+  ClickAt(1.5, 1.5);
+  ASSERT_EQ(Text("ePsw"), "2.000 in");
+  ClickAt(6.5, 6.5);
+  ASSERT_EQ(Selection()->GetCount(), 0);
+  EXPECT_EQ(Text("ePsw"), "2.000 in");
+  CDV_VrimDocument* first = Workspace()->GetDocument();
+  RunAndPress("new ", "ok  ");
+  ASSERT_NE(Workspace()->GetDocument(), first);
+  for (const char* id : {"ePsx", "ePsy", "ePsw", "ePsh"})
+  {
+    EXPECT_EQ(Text(id), "") << id;
+    EXPECT_FALSE(Field(id)->isEnabled()) << id;
+  }
+}
+
 // View > Units > Millimetres: the status bar gives the selection in millimetres at once.
 TEST_F(LivePanels, TheStatusBarTakesANewUnitAtOnce)
 {

@@ -364,10 +364,17 @@ void CDV_VrimPropertiesSectionUI4PosSize::DataToControls()
   CDV_VrimSelection* selection = GetUsableSelection();
   if (selection == nullptr)
   {
+    // The greyed fields keep the numbers last shown in this document; another document (a new
+    // project, one opened or switched to) does not show them: they were not its objects.
+    if (document->m_nNumber != m_nShownDocument)
+      for (CDV_ControlEditBoxMeasure* field : {&m_editX, &m_editY, &m_editW, &m_editH})
+        field->SetText("", false);
+    m_nShownDocument = document->m_nNumber;
     HideSizeRules();
     EnableControls(false);
     return;
   }
+  m_nShownDocument = document->m_nNumber;
   RefreshSize();
   m_checkKeepProportions.SetCheck(selection->GetCommonKeepAspectRatio());
   ShowSizeRules(selection);

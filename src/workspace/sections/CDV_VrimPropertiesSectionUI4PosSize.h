@@ -111,6 +111,8 @@ private:
 
   double m_dUnitFactor = 1.0;
   int64_t m_nUnit = kDV_MeasureInches;
+  // The number of the document whose values the fields last showed (0: none yet).
+  int64_t m_nShownDocument = 0;
   // Whether a rule list carries its fifth item, "-- mixed --".
   bool m_bMixedWidth = false;
   bool m_bMixedHeight = false;
