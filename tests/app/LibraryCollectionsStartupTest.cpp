@@ -93,6 +93,20 @@ TEST_F(LibraryCollectionsStartupTest, StartOpensTheIndexesLoadsTheManagersAndFee
   // A design and a project the library holds reach the missing-designs window.
   LibraryDatabaseSet* set = collections->GetDatabases();
   const std::string folder = FindFolderPathsRecord(nullptr)->GetFolder(kDV_AppFolderMyDesigns).GetPathString();
+  // The files stand for the test's entries only: they go with it, not into the next test's
+  // "My Designs" (the same folder for every test of the program).
+  struct RemovedAtEnd
+  {
+    std::vector<std::string> files;
+    ~RemovedAtEnd()
+    {
+      for (const std::string& file : files)
+      {
+        std::error_code error;
+        std::filesystem::remove(file, error);
+      }
+    }
+  } held{{folder + "/held.vrim", folder + "/held.jurn"}};
   vrimtest::WriteBytes(folder + "/held.vrim", "x");
   vrimtest::WriteBytes(folder + "/held.jurn", "x");
   IdEntry design(kDV_EntryVrim, folder + "/held.vrim", 5150);

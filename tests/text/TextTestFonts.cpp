@@ -1,8 +1,11 @@
 #include "TextTestFonts.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -85,9 +88,46 @@ Fixture& MakeFixture()
   return s_fixture;
 }
 
-// Points fontconfig at the fixture's configuration and reloads what is known of the fonts.
+// A test that switched to a fixture's fonts leaves them behind it: at its end the program's own
+// configuration (FONTCONFIG_FILE as the program found it, or none) comes back, so the next test
+// of the same program sees the fonts a user's system has, whichever test ran before it.
+class FontsBackAtTestEnd : public ::testing::EmptyTestEventListener
+{
+public:
+  explicit FontsBackAtTestEnd(std::optional<std::string> original) : m_original(std::move(original)) {}
+  void OnTestEnd(const ::testing::TestInfo&) override
+  {
+    const char* current = std::getenv("FONTCONFIG_FILE");
+    const std::optional<std::string> now = current ? std::optional<std::string>(current) : std::nullopt;
+    if (now == m_original)
+      return;
+    if (m_original)
+      setenv("FONTCONFIG_FILE", m_original->c_str(), 1);
+    else
+      unsetenv("FONTCONFIG_FILE");
+    ReloadSystemFonts();
+  }
+
+private:
+  std::optional<std::string> m_original;
+};
+
+void PutFontsBackAtTestEnd()
+{
+  static const bool s_registered = [] {
+    const char* original = std::getenv("FONTCONFIG_FILE");
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new FontsBackAtTestEnd(original ? std::optional<std::string>(original) : std::nullopt));
+    return true;
+  }();
+  (void)s_registered;
+}
+
+// Points fontconfig at the fixture's configuration and reloads what is known of the fonts, for
+// the rest of the running test.
 void UseFixture(const Fixture& f)
 {
+  PutFontsBackAtTestEnd();
   const char* current = std::getenv("FONTCONFIG_FILE");
   if (!current || f.config != current)
   {

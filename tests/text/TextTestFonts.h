@@ -1,8 +1,9 @@
 // The fonts the text tests run with: DejaVu Sans, DejaVu Sans Bold and DejaVu Serif copied into a
 // folder of the test program, and a fontconfig configuration that lists only that folder (with a
 // cache folder of its own and "sans-serif" / "serif" pointing at DejaVu). UseTextTestFonts points
-// FONTCONFIG_FILE at it and makes the font code read it again; it may be called any number of
-// times (the fixture is made once per program and removed at exit).
+// FONTCONFIG_FILE at it and makes the font code read it again, for the running test: when it ends
+// the program's own configuration comes back. It may be called any number of times (the fixture
+// is made once per program and removed at exit).
 #pragma once
 
 #include <string>

@@ -241,6 +241,10 @@ TEST_F(ProjectFilesTest, ClosingADocumentDropsTheCutJobsBuiltOverItsObjects)
 // a small part of what the document took (without handing back, all of it stayed).
 TEST_F(ProjectFilesTest, ClosingALargeDocumentGivesItsMemoryBack)
 {
+  // The start is measured with nothing freed still held: memory an earlier step freed (a font
+  // scan on a machine without a font cache, say) would otherwise take the document's objects in
+  // and hide their growth.
+  ReturnFreedMemory();
   const int64_t before = GetResidentBytes();
   CDV_VrimDocument* document = NewDocumentWithSquares(30000);
   m_workspace.OnSelectAll();
