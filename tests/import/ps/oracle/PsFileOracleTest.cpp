@@ -330,6 +330,18 @@ std::string Unsigned(EDV_FileVariant v)
          "showpage\n";
 }
 
+std::string Alphabet(EDV_FileVariant v)
+{
+  // Lines of letters, each line moved down by a line position the program keeps in userdict (put
+  // there by name, read back by name) and a moveto; the second font's lines the same way.
+  return Eps(
+      "/Helvetica-Bold findfont 44 scalefont setfont\n"
+      "/y 240 def /nl { userdict /y y 56 sub put 18 y moveto } def\n"
+      "18 y moveto (ABCDEFGHI) T nl (JKLMNOPQR) T nl\n"
+      "/Times-Bold findfont 44 scalefont setfont (STUVWXYZ) T nl (0123456789) T\n",
+      v);
+}
+
 enum class EDV_PsPage
 {
   kMargined,  // a larger page, the file's box moved in by the margin
@@ -361,6 +373,7 @@ std::vector<SDV_PsCase> MakePsCases()
       {"tilted", &Tilted, "ps", EDV_PsPage::kBox},
       {"waterfall", &Waterfall, "ps", EDV_PsPage::kBox, kTallPageHeight},
       {"unsigned", &Unsigned, "ps", EDV_PsPage::kLetter},
+      {"alphabet", &Alphabet, "ps"},
   };
 }
 
