@@ -65,6 +65,8 @@ constexpr int kDV_LeftOutTextOnPath = 10556;   // "text on a path"
 constexpr int kDV_LeftOutTextsOnPath = 10557;
 constexpr int kDV_LeftOutFilter = 10558;  // "filter effect"
 constexpr int kDV_LeftOutFilters = 10559;
+constexpr int kDV_LeftOutFontText = 10566;  // "text in a font that cannot be drawn"
+constexpr int kDV_LeftOutFontTexts = 10567;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."

@@ -629,6 +629,28 @@ TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
   EXPECT_EQ(m_messages.Texts().size(), 1u);
 }
 
+// Text in an EPS font whose glyphs cannot be drawn (a TrueType font whose program does not read)
+// is named; the shape beside it comes in.
+TEST_F(BackgroundJobs, AnEpsImportSaysWhichTextItLeftOut)
+{
+  const std::string file = m_dir.File("fonts.eps");
+  ASSERT_TRUE(vrimtest::WriteBytes(
+      file,
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 200\n%%EndComments\n"
+      "/Broken 8 dict begin /FontType 42 def /FontMatrix [1 0 0 1 0 0] def /FontBBox [0 0 1 1] def\n"
+      "/Encoding StandardEncoding def /CharStrings 1 dict dup begin /.notdef 0 def end def\n"
+      "/sfnts [<0001000000>] def currentdict end /Broken exch definefont pop\n"
+      "/Broken 40 selectfont 10 10 moveto (A) show\n"
+      "10 100 moveto 50 0 rlineto 0 50 rlineto closepath fill\n%%EOF\n"));
+  ChooseForImport(file);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !m_messages.Texts().empty(); }));
+  EXPECT_EQ(ObjectCount(), 1);
+  ASSERT_EQ(m_messages.Texts().size(), 1u);
+  EXPECT_EQ(m_messages.Texts()[0],
+            "Vrim|The file \"fonts.eps\" was imported without 1 text in a font that cannot be drawn.");
+}
+
 }  // namespace
 
 }  // namespace background_jobs_test

@@ -1,5 +1,6 @@
 // Where the interpreter finds the fonts a program names but does not define: the host's
-// fonts, looked up by their PostScript names, each glyph's outline and width. The importer
+// fonts, looked up by their PostScript names, each glyph's outline and width. The provider also
+// reads the TrueType programs that Type 42 fonts carry in their sfnts strings. The importer
 // attaches a provider to the record before the run; without one, findfont of a font the program
 // did not define answers null and text in it shows nothing.
 #pragma once
@@ -35,6 +36,24 @@ public:
     // the advance width, both in ems. False when the font has no such glyph.
     virtual bool GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
                           std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) = 0;
+    // A font read from a TrueType program (the sfnts strings of a Type 42 font joined), as a
+    // handle above 0 that GetGlyphByIndex takes; 0 when the program cannot be read.
+    virtual int64_t LoadFontProgram(const std::vector<uint8_t>& program)
+    {
+      (void)program;
+      return 0;
+    }
+    // The glyph of a font by its number in the font's program: the outline and the advance
+    // width, both in ems. False when the font has no such glyph.
+    virtual bool GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,
+                                 double& advance)
+    {
+      (void)font;
+      (void)glyph;
+      (void)outline;
+      (void)advance;
+      return false;
+    }
     // The font's bounding box in ems (left, bottom, right, top); false when the host cannot say.
     virtual bool GetFontBox(int64_t font, double box[4])
     {

@@ -509,10 +509,10 @@ bool Run(CDV_PostscriptVM* vm, FILE* file, int flags)
             return false;
         }
     }
-    vm->m_DictStack.InitDictStack(vm->m_pHeader);
+    // Illustrator's operators under userdict: the program's definitions go into userdict.
     auto* illustrator = new CDV_PostscriptVM_Object_DictAi("systemai_dict");
     illustrator->Populate();
-    vm->m_DictStack.Push(illustrator);
+    vm->m_DictStack.InitDictStack(vm->m_pHeader, illustrator);
     vm->m_HalftoneStack.Setup();
     InitResources(vm->m_Resources);
     vm->m_bRunning = true;

@@ -127,6 +127,8 @@ struct CDV_PostscriptVM
     bool m_bGlyphWidthSet = false;
     // Text shown from inside glyph procedures.
     int m_nShowDepth = 0;
+    // Strings shown (or added to the path) in fonts whose glyphs cannot be drawn.
+    int64_t m_nTextsLeftOut = 0;
     // Set while rectclip hands its clip over.
     bool m_bRectangleClip = false;
     // Set once a limit ended the run; names the limit.

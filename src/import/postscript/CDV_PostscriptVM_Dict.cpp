@@ -281,7 +281,8 @@ CDV_PostscriptVM_DictStack::~CDV_PostscriptVM_DictStack()
     ClearDictStack();
 }
 
-void CDV_PostscriptVM_DictStack::InitDictStack(const CDV_PostscriptVM_DocumentHeader* header)
+void CDV_PostscriptVM_DictStack::InitDictStack(const CDV_PostscriptVM_DocumentHeader* header,
+                                               CDV_PostscriptVM_Object_Dict* below)
 {
     ClearDictStack();
     m_pSystemDict = new CDV_PostscriptVM_Object_DictSystem("systemdict");
@@ -294,8 +295,11 @@ void CDV_PostscriptVM_DictStack::InitDictStack(const CDV_PostscriptVM_DocumentHe
     CDV_PostscriptVM_Stack::Push(m_pSystemDict);
     m_pGlobalDict = new CDV_PostscriptVM_Object_Dict("globaldict");
     CDV_PostscriptVM_Stack::Push(m_pGlobalDict);
+    if (below)
+      CDV_PostscriptVM_Stack::Push(below);
     m_pUserDict = new CDV_PostscriptVM_Object_Dict("userdict");
     CDV_PostscriptVM_Stack::Push(m_pUserDict);
+    m_nStartCount = Count();
     m_pErrorDict = new CDV_PostscriptVM_Object_Dict("errordict");
     m_pInternalDict = new CDV_PostscriptVM_Object_DictInternal("internaldict");
     m_pInternalDict->Populate();
@@ -321,9 +325,9 @@ void CDV_PostscriptVM_DictStack::ClearDictStack()
 
 CDV_PostscriptVM_Object_Dict* CDV_PostscriptVM_DictStack::PopDict()
 {
-    if (Count() <= 3)
-        return nullptr;
-    return static_cast<CDV_PostscriptVM_Object_Dict*>(Pop());
+  if (Count() <= m_nStartCount)
+    return nullptr;
+  return static_cast<CDV_PostscriptVM_Object_Dict*>(Pop());
 }
 
 CDV_PostscriptVM_Object_Dict* CDV_PostscriptVM_DictStack::Top() const

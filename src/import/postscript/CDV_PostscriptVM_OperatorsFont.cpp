@@ -1,9 +1,12 @@
 // Font and text operators. Fonts are dictionaries: those the program defines (definefont; a
-// Type 3 font draws each glyph with its BuildGlyph or BuildChar procedure) and those of the
-// host, which findfont makes for the names the font provider knows (their glyphs are outlines
-// the provider gives). Text shown in a font paints its glyphs with the fill colour, as one fill
-// for each string; without a font the text operators take their operands and paint nothing, and
-// findfont of a name nobody knows answers null.
+// Type 3 font draws each glyph with its BuildGlyph or BuildChar procedure, a Type 42 font's
+// glyphs are the outlines of the TrueType program in its sfnts strings, which the font provider
+// reads) and those of the host, which findfont makes for the names the font provider knows
+// (their glyphs are outlines the provider gives). Text shown in a font paints its glyphs with the
+// fill colour, as one fill for each string; without a font the text operators take their
+// operands and paint nothing, and findfont of a name nobody knows answers null. Text shown in a
+// font whose glyphs cannot be drawn (a program the provider cannot read, charstrings of a kind
+// not drawn) is counted in the record's m_nTextsLeftOut.
 #include "import/postscript/internal/CDV_PostscriptVM_FontOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
@@ -21,6 +24,8 @@ namespace {
 
 // The internal key under which a host font keeps its provider handle.
 const char* const kHostFontKey = "VrimHostFont";
+// The internal key under which a Type 42 font keeps the provider handle of its TrueType program.
+const char* const kProgramFontKey = "VrimProgramFont";
 // Nesting of text shown from inside a Type 3 glyph procedure.
 constexpr int kMaxShowDepth = 8;
 
@@ -108,6 +113,48 @@ CDV_PostscriptVM_Object_Dict* TransformedFont(CDV_PostscriptVM_Object_Dict* font
     return copy;
 }
 
+// A Type 42 font's TrueType program read by the font provider, its handle kept in the font. The
+// sfnts strings are joined in order; a string of odd length ends with a byte of padding, which is
+// not part of the program.
+void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* type = font->Get("FontType");
+  CDV_PostscriptVM_Object* sfnts = font->Get("sfnts");
+  if (!vm->m_pFontProvider || !type || !IsNumberObject(type) || type->GetInt() != 42 || font->Get(kProgramFontKey) ||
+      !sfnts || sfnts->m_nKind != kPostscriptKindArray)
+    return;
+  auto* strings = static_cast<CDV_PostscriptVM_Object_Array*>(sfnts);
+  std::vector<uint8_t> program, piece;
+  for (int64_t i = 0; i < strings->GetLength(); ++i)
+  {
+    CDV_PostscriptVM_Object* string = strings->GetElement(i);
+    if (!string || string->m_nKind != kPostscriptKindString)
+      return;
+    GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(string), piece);
+    program.insert(program.end(), piece.begin(), piece.end() - (piece.size() % 2));
+  }
+  const int64_t handle = vm->m_pFontProvider->LoadFontProgram(program);
+  if (handle > 0)
+    font->Put(kProgramFontKey, new CDV_PostscriptVM_Object_Int(handle));
+}
+
+// The number in a Type 42 font's program of the named glyph: its CharStrings entry, else that of
+// .notdef, else 0 (the program's first glyph is its missing-glyph shape).
+uint32_t ProgramGlyph(CDV_PostscriptVM_Object_Dict* font, const std::string& name)
+{
+  CDV_PostscriptVM_Object* charStrings = font->Get("CharStrings");
+  if (!charStrings || charStrings->m_nKind != kPostscriptKindDict)
+    return 0;
+  auto* glyphs = static_cast<CDV_PostscriptVM_Object_Dict*>(charStrings);
+  for (const std::string& key : {name, std::string(".notdef")})
+  {
+    CDV_PostscriptVM_Object* number = glyphs->Get(key);
+    if (number && IsNumberObject(number) && number->GetInt() >= 0 && number->GetInt() <= 0xFFFF)
+      return static_cast<uint32_t>(number->GetInt());
+  }
+  return 0;
+}
+
 // The glyph name of a character code: by the font's Encoding array, else StandardEncoding.
 std::string GlyphName(CDV_PostscriptVM_Object_Dict* font, int code)
 {
@@ -150,10 +197,19 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
     ++vm->m_nShowDepth;
     double fm[9];
     FontMatrixOf(font, fm);
-    CDV_PostscriptVM_Object* handle = font->Get(kHostFontKey);
+    CDV_PostscriptVM_Object* hostHandle = font->Get(kHostFontKey);
+    CDV_PostscriptVM_Object* programHandle = font->Get(kProgramFontKey);
     CDV_PostscriptVM_Object* buildGlyph = font->Get("BuildGlyph");
     CDV_PostscriptVM_Object* buildChar = font->Get("BuildChar");
-    const bool host = handle && vm->m_pFontProvider;
+    const bool program = programHandle && programHandle->m_nKind == kPostscriptKindInteger && vm->m_pFontProvider;
+    const bool host = (program || (hostHandle && hostHandle->m_nKind == kPostscriptKindInteger)) && vm->m_pFontProvider;
+    const int64_t handle = !host ? 0 : program ? programHandle->GetInt() : hostHandle->GetInt();
+    // Glyph space: a host font's is 1000 units an em, a Type 42 font's the em itself.
+    const double glyphUnits = program ? 1.0 : 1000.0;
+    const bool procedures = (buildGlyph && buildGlyph->m_nKind == kPostscriptKindArray) ||
+                            (buildChar && buildChar->m_nKind == kPostscriptKindArray);
+    if (!host && !procedures && (paint || addToPath) && !text.empty())
+      ++vm->m_nTextsLeftOut;
     // A host font's glyphs gather in a path of their own, filled once.
     CDV_PostscriptVM_Path saved;
     const double start[2] = {gs->m_CurrentPoint[0], gs->m_CurrentPoint[1]};
@@ -175,48 +231,50 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
         {
             double em = 0.0;
             outline.clear();
-            if (vm->m_pFontProvider->GetGlyph(handle->GetInt(), name, PostscriptGlyphNameUnicode(name), outline, em))
+            const bool found =
+                program ? vm->m_pFontProvider->GetGlyphByIndex(handle, ProgramGlyph(font, name), outline, em)
+                        : vm->m_pFontProvider->GetGlyph(handle, name, PostscriptGlyphNameUnicode(name), outline, em);
+            if (found)
             {
-                advance[0] = em * 1000.0;
-                if (paint || addToPath)
+              advance[0] = em * glyphUnits;
+              if (paint || addToPath)
+              {
+                // Glyph space through the font matrix, then to the text position.
+                double m[9];
+                CopyMatrix(fm, m);
+                TranslateAfter(m, x, y);
+                CDV_PostscriptVM_Object_GState* state = vm->CurrentGState();
+                double contourStart[2] = {0.0, 0.0};
+                for (size_t k = 0; k < outline.size(); ++k)
                 {
-                    // Glyph space (1000 an em) through the font matrix, then to the text position.
-                    double m[9];
-                    CopyMatrix(fm, m);
-                    TranslateAfter(m, x, y);
-                    CDV_PostscriptVM_Object_GState* state = vm->CurrentGState();
-                    double contourStart[2] = {0.0, 0.0};
-                    for (size_t k = 0; k < outline.size(); ++k)
-                    {
-                        const CDV_PostscriptGlyphSegment& s = outline[k];
-                        // Each contour is closed; a line back to its start is the closing one.
-                        const bool contourEnds =
-                            k + 1 == outline.size() || outline[k + 1].kind == CDV_PostscriptGlyphSegment::kMove;
-                        if (s.kind == CDV_PostscriptGlyphSegment::kMove)
-                            contourStart[0] = s.points[0], contourStart[1] = s.points[1];
-                        const bool closingLine = s.kind == CDV_PostscriptGlyphSegment::kLine && contourEnds &&
-                                                 s.points[0] == contourStart[0] && s.points[1] == contourStart[1];
-                        double p[6];
-                        for (int j = 0; j < 3; ++j)
-                        {
-                            p[2 * j] = s.points[2 * j] * 1000.0;
-                            p[2 * j + 1] = s.points[2 * j + 1] * 1000.0;
-                            TransformPoint(m, p[2 * j], p[2 * j + 1]);
-                        }
-                        if (s.kind == CDV_PostscriptGlyphSegment::kMove)
-                            state->MoveTo(p[0], p[1]);
-                        else if (s.kind == CDV_PostscriptGlyphSegment::kLine && !closingLine)
-                            state->LineTo(p[0], p[1]);
-                        else if (s.kind == CDV_PostscriptGlyphSegment::kCurve)
-                            state->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
-                        if (contourEnds)
-                            state->ClosePath();
-                    }
+                  const CDV_PostscriptGlyphSegment& s = outline[k];
+                  // Each contour is closed; a line back to its start is the closing one.
+                  const bool contourEnds =
+                      k + 1 == outline.size() || outline[k + 1].kind == CDV_PostscriptGlyphSegment::kMove;
+                  if (s.kind == CDV_PostscriptGlyphSegment::kMove)
+                    contourStart[0] = s.points[0], contourStart[1] = s.points[1];
+                  const bool closingLine = s.kind == CDV_PostscriptGlyphSegment::kLine && contourEnds &&
+                                           s.points[0] == contourStart[0] && s.points[1] == contourStart[1];
+                  double p[6];
+                  for (int j = 0; j < 3; ++j)
+                  {
+                    p[2 * j] = s.points[2 * j] * glyphUnits;
+                    p[2 * j + 1] = s.points[2 * j + 1] * glyphUnits;
+                    TransformPoint(m, p[2 * j], p[2 * j + 1]);
+                  }
+                  if (s.kind == CDV_PostscriptGlyphSegment::kMove)
+                    state->MoveTo(p[0], p[1]);
+                  else if (s.kind == CDV_PostscriptGlyphSegment::kLine && !closingLine)
+                    state->LineTo(p[0], p[1]);
+                  else if (s.kind == CDV_PostscriptGlyphSegment::kCurve)
+                    state->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]);
+                  if (contourEnds)
+                    state->ClosePath();
                 }
+              }
             }
         }
-        else if ((buildGlyph && buildGlyph->m_nKind == kPostscriptKindArray) ||
-                 (buildChar && buildChar->m_nKind == kPostscriptKindArray))
+        else if (procedures)
         {
             // A Type 3 glyph: its procedure in glyph space at the text position; setcachedevice
             // tells the width. Without painting (stringwidth, charpath) the paint callbacks rest.
@@ -437,6 +495,7 @@ bool CDV_PostscriptVM_Object_Operator_DefineFont::Execute(CDV_PostscriptVM* vm)
         return true;
     }
     const std::string name = key->GetText();
+    LoadType42Program(vm, dict);
     dict->Retain();
     auto it = vm->m_Fonts.find(name);
     if (it != vm->m_Fonts.end())

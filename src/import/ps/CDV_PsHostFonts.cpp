@@ -12,8 +12,9 @@
 
 struct CDV_PsHostFonts::SDV_Face
 {
-    FT_Face face = nullptr;
-    std::string file;
+  FT_Face face = nullptr;
+  std::string file;
+  std::vector<uint8_t> program;  // a file's font: the bytes FreeType reads the face from
 };
 
 namespace {
@@ -76,6 +77,27 @@ FcPattern* FamilyPattern(const std::string& postscriptName)
     return pattern;
 }
 
+// The glyph (its number in the face) as the interpreter's outline in ems, and its advance.
+bool ReadGlyph(FT_Face face, FT_UInt index, std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance)
+{
+  // The shared walk closes each contour itself: the interpreter's outlines close by their moves.
+  std::vector<SDV_ImportGlyphSegment> steps;
+  if (!ReadImportGlyphOutline(face, index, steps, advance))
+    return false;
+  for (const SDV_ImportGlyphSegment& step : steps)
+  {
+    if (step.kind == SDV_ImportGlyphSegment::kClose)
+      continue;
+    CDV_PostscriptGlyphSegment segment;
+    segment.kind = step.kind == SDV_ImportGlyphSegment::kMove   ? CDV_PostscriptGlyphSegment::kMove
+                   : step.kind == SDV_ImportGlyphSegment::kLine ? CDV_PostscriptGlyphSegment::kLine
+                                                                : CDV_PostscriptGlyphSegment::kCurve;
+    std::copy(step.points, step.points + 6, segment.points);
+    outline.push_back(segment);
+  }
+  return true;
+}
+
 }  // namespace
 
 CDV_PsHostFonts::CDV_PsHostFonts()
@@ -98,41 +120,79 @@ CDV_PsHostFonts::~CDV_PsHostFonts()
 
 int64_t CDV_PsHostFonts::FindFont(const std::string& postscriptName)
 {
-    if (!m_pLibrary || postscriptName.empty())
-        return 0;
-    auto known = m_Names.find(postscriptName);
-    if (known != m_Names.end())
-        return known->second;
-    if (m_Faces.size() >= kMaxFonts)
-        return 0;
-    std::string file, matched;
-    int index = 0;
-    bool found = false;
-    // The font of that very PostScript name, when the system has it.
-    FcPattern* exact = FcPatternCreate();
-    FcPatternAddString(exact, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postscriptName.c_str()));
-    if (MatchFile(exact, file, index, matched) && Lower(matched) == Lower(postscriptName))
-        found = true;
-    FcPatternDestroy(exact);
-    // Else the family's design in the style the name gives.
-    if (!found)
-    {
-        FcPattern* family = FamilyPattern(postscriptName);
-        found = MatchFile(family, file, index, matched);
-        FcPatternDestroy(family);
-    }
-    int64_t handle = 0;
-    FT_Face face = nullptr;
-    if (found && FT_New_Face(static_cast<FT_Library>(m_pLibrary), file.c_str(), index, &face) == 0)
-    {
-        auto entry = std::make_unique<SDV_Face>();
-        entry->face = face;
-        entry->file = file;
-        m_Faces.push_back(std::move(entry));
-        handle = static_cast<int64_t>(m_Faces.size());
-    }
-    m_Names[postscriptName] = handle;
-    return handle;
+  if (!m_pLibrary || postscriptName.empty())
+    return 0;
+  auto known = m_Names.find(postscriptName);
+  if (known != m_Names.end())
+    return known->second;
+  if (m_Faces.size() >= kMaxFonts)
+    return 0;
+  std::string file, matched;
+  int index = 0;
+  bool found = false;
+  // The font of that very PostScript name, when the system has it.
+  FcPattern* exact = FcPatternCreate();
+  FcPatternAddString(exact, FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(postscriptName.c_str()));
+  if (MatchFile(exact, file, index, matched) && Lower(matched) == Lower(postscriptName))
+    found = true;
+  FcPatternDestroy(exact);
+  // Else the family's design in the style the name gives.
+  if (!found)
+  {
+    FcPattern* family = FamilyPattern(postscriptName);
+    found = MatchFile(family, file, index, matched);
+    FcPatternDestroy(family);
+  }
+  int64_t handle = 0;
+  FT_Face face = nullptr;
+  if (found && FT_New_Face(static_cast<FT_Library>(m_pLibrary), file.c_str(), index, &face) == 0)
+  {
+    auto entry = std::make_unique<SDV_Face>();
+    entry->face = face;
+    entry->file = file;
+    handle = AddFace(std::move(entry));
+  }
+  m_Names[postscriptName] = handle;
+  return handle;
+}
+
+int64_t CDV_PsHostFonts::AddFace(std::unique_ptr<SDV_Face> face)
+{
+  m_Faces.push_back(std::move(face));
+  return static_cast<int64_t>(m_Faces.size());
+}
+
+int64_t CDV_PsHostFonts::LoadFontProgram(const std::vector<uint8_t>& program)
+{
+  if (!m_pLibrary || program.empty() || m_Faces.size() >= kMaxFonts)
+    return 0;
+  auto entry = std::make_unique<SDV_Face>();
+  entry->program = program;
+  FT_Face face = nullptr;
+  if (FT_New_Memory_Face(static_cast<FT_Library>(m_pLibrary), entry->program.data(),
+                         static_cast<FT_Long>(entry->program.size()), 0, &face) != 0)
+    return 0;
+  // Only outlines are drawn: a program FreeType reads as something else is no TrueType font.
+  if (!FT_IS_SFNT(face) || !FT_IS_SCALABLE(face) || face->units_per_EM == 0)
+  {
+    FT_Done_Face(face);
+    return 0;
+  }
+  entry->face = face;
+  return AddFace(std::move(entry));
+}
+
+bool CDV_PsHostFonts::GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,
+                                      double& advance)
+{
+  outline.clear();
+  advance = 0.0;
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+    return false;
+  FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
+  if (!face || glyph >= static_cast<uint32_t>(face->num_glyphs))
+    return false;
+  return ReadGlyph(face, glyph, outline, advance);
 }
 
 std::string CDV_PsHostFonts::GetFontFile(int64_t font) const
@@ -145,36 +205,21 @@ std::string CDV_PsHostFonts::GetFontFile(int64_t font) const
 bool CDV_PsHostFonts::GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
                                std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance)
 {
-    outline.clear();
-    advance = 0.0;
-    if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
-        return false;
-    FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
-    if (!face || face->units_per_EM == 0)
-        return false;
-    FT_UInt index = 0;
-    if (FT_HAS_GLYPH_NAMES(face) && !glyphName.empty())
-        index = FT_Get_Name_Index(face, const_cast<FT_String*>(glyphName.c_str()));
-    if (index == 0 && unicode != 0)
-        index = FT_Get_Char_Index(face, unicode);
-    if (index == 0)
-        return false;
-    // The shared walk closes each contour itself: the interpreter's outlines close by their moves.
-    std::vector<SDV_ImportGlyphSegment> steps;
-    if (!ReadImportGlyphOutline(face, index, steps, advance))
-      return false;
-    for (const SDV_ImportGlyphSegment& step : steps)
-    {
-      if (step.kind == SDV_ImportGlyphSegment::kClose)
-        continue;
-      CDV_PostscriptGlyphSegment segment;
-      segment.kind = step.kind == SDV_ImportGlyphSegment::kMove   ? CDV_PostscriptGlyphSegment::kMove
-                     : step.kind == SDV_ImportGlyphSegment::kLine ? CDV_PostscriptGlyphSegment::kLine
-                                                                  : CDV_PostscriptGlyphSegment::kCurve;
-      std::copy(step.points, step.points + 6, segment.points);
-      outline.push_back(segment);
-    }
-    return true;
+  outline.clear();
+  advance = 0.0;
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+    return false;
+  FT_Face face = m_Faces[static_cast<size_t>(font - 1)]->face;
+  if (!face || face->units_per_EM == 0)
+    return false;
+  FT_UInt index = 0;
+  if (FT_HAS_GLYPH_NAMES(face) && !glyphName.empty())
+    index = FT_Get_Name_Index(face, const_cast<FT_String*>(glyphName.c_str()));
+  if (index == 0 && unicode != 0)
+    index = FT_Get_Char_Index(face, unicode);
+  if (index == 0)
+    return false;
+  return ReadGlyph(face, index, outline, advance);
 }
 
 bool CDV_PsHostFonts::GetFontBox(int64_t font, double box[4])

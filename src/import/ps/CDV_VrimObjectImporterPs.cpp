@@ -231,6 +231,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_nLastPaintedSerial = 0;
   m_nPathPoints = 0;
   m_bPartial = false;
+  m_vLeftOut.clear();
   m_nStopLine = 0;
   SetSourcePath(path);
 
@@ -267,6 +268,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_strFailedOperator = vm->m_FailedOperator;
   m_strFirstUndefinedName = vm->m_FirstUndefinedName;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
+  NoteLeftOut(vm->m_nTextsLeftOut, kDV_LeftOutFontText, kDV_LeftOutFontTexts);
   AttachPostscriptPaintClient(vm.get(), nullptr);
   AttachPostscriptFontProvider(vm.get(), nullptr);
   // The gradient holds interpreter objects, which end with the interpreter.

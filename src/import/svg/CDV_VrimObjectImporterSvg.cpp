@@ -9,10 +9,12 @@
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/fills/CDV_VrimPatternFill.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_Color.h"
 #include "foundation/CDV_Thread.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
@@ -58,7 +60,107 @@ void MoveChildToEnd(CDV_VrimObject* parent, CDV_VrimObject* child)
     parent->AddChild(child);
 }
 
+void MoveChildToFront(CDV_VrimObject* parent, CDV_VrimObject* child)
+{
+  std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+  auto at = std::find(list.begin(), list.end(), child);
+  if (at != list.end())
+    std::rotate(list.begin(), at, at + 1);
+}
+
+// The parts of a mask's content in painting order: its leaves, with clipping and masking groups
+// (and pictures and texts) each one part.
+void CollectMaskParts(CDV_VrimObject* o, std::vector<CDV_VrimObject*>& parts)
+{
+  int clip = 0;
+  o->GetClip(clip);
+  if (o->GetChildCount() == 0 || clip != 0 || !o->IsGroup())
+  {
+    parts.push_back(o);
+    return;
+  }
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CollectMaskParts(o->GetChild(i), parts);
+}
+
+// Whether a mask's part paints dark: a shape whose fill (its stroke when it has no fill) is a
+// colour of luminance below one half. Gradients, patterns, pictures and texts count as light.
+bool PaintsDark(CDV_VrimObject* o)
+{
+  if (o->m_nKind != kVrimKindShape)
+    return false;
+  int fill = 0, stroke = 0;
+  o->GetFillType(fill);
+  o->GetStrokeType(stroke);
+  CDV_Color color;
+  if (fill == 1)
+    o->GetFillColor(color);
+  else if (fill == 0 && stroke == 1)
+    o->GetStrokeColor(color);
+  else
+    return false;
+  color.UpdateRgbFromCmyk();
+  return color.GetLuminance() < 0.5;
+}
+
 }  // namespace
+
+// The document masks by coverage, SVG by luminance: what a mask paints white shows its element,
+// what it paints black hides it, also where a lighter part painted before. Each dark part
+// becomes the clip of what the mask painted before it, turned inside out: the rectangle around
+// both with the part's outline cut from it (even-odd); a dark part over nothing is dropped. A
+// cutting plotter has no halftones: a grey shows or hides by its side of one half.
+void CDV_VrimObjectImporterSvg::MaskByLuminance(CDV_VrimObject* mask)
+{
+  std::vector<CDV_VrimObject*> parts;
+  for (int64_t i = 0; i < mask->GetChildCount(); ++i)
+    CollectMaskParts(mask->GetChild(i), parts);
+  if (std::none_of(parts.begin(), parts.end(), PaintsDark))
+    return;
+  for (CDV_VrimObject* part : parts)
+    DetachImportedChild(part);
+  // The groups the parts came from are empty now.
+  while (mask->GetChildCount() > 0)
+  {
+    CDV_VrimObject* shell = mask->GetChild(0);
+    DetachImportedChild(shell);
+    delete shell;
+  }
+  std::vector<CDV_VrimObject*> shown;
+  for (CDV_VrimObject* part : parts)
+  {
+    if (!PaintsDark(part))
+    {
+      shown.push_back(part);
+      continue;
+    }
+    if (shown.empty())
+    {
+      delete part;
+      continue;
+    }
+    // A group whose first child clips the others: masks are drawn as plain trees.
+    auto* clipped = new CDV_VrimObjectGroup();
+    clipped->SetName("<MaskHole>");
+    for (CDV_VrimObject* o : shown)
+      AttachImportedChild(clipped, o, -1);
+    AttachImportedChild(clipped, part, -1);
+    RefreshImportedBounds(clipped);
+    const CDV_Box2d box = clipped->GetBounds();
+    DetachImportedChild(part);
+    const double margin = 1.0 + 0.01 * std::max(box.maxX - box.minX, box.maxY - box.minY);
+    AddRectangle(part->GetOwnPathList(), box.minX - margin, box.minY - margin, box.maxX - box.minX + 2 * margin,
+                 box.maxY - box.minY + 2 * margin);
+    part->SetFillRule(0);
+    auto* clip = new CDV_VrimObjectGroupClipping();
+    AttachImportedChild(clip, part, -1);
+    clipped->AddChild(clip);
+    MoveChildToFront(clipped, clip);
+    shown.assign(1, clipped);
+  }
+  for (CDV_VrimObject* o : shown)
+    AttachImportedChild(mask, o, -1);
+}
 
 void CDV_VrimObjectImporterSvg::SetUnitsPerInch(double unitsPerInch)
 {
@@ -979,6 +1081,16 @@ void CDV_VrimObjectImporterSvg::EndMasked()
     return;
   CDV_VrimObject* g = m_pCurrentGroup;
   CloseGroup();
-  if (g && g->GetChildCount() >= 2)
+  if (!g)
+    return;
+  MaskByLuminance(m);
+  // A mask that shows nothing hides its element.
+  if (!HasDrawnContent(m))
+  {
+    g->RemoveFromParent();
+    delete g;
+    return;
+  }
+  if (g->GetChildCount() >= 2)
     MoveChildToEnd(g, m);
 }

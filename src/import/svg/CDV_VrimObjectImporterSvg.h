@@ -356,6 +356,8 @@ private:
   // Fits a clip path of box units to the content it clips (its group's other children); false
   // when the content has no box (then nothing shows).
   bool FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space);
+  // Turns a mask's content, painted by luminance, into content that masks by its coverage.
+  static void MaskByLuminance(CDV_VrimObject* mask);
   int m_nClipDefinitions = 0;  // clip paths whose content is being reported
   // Line styles this import made (pending until the main thread registers them).
   std::vector<CDV_VrimLineStyle*> m_lineStyles;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -114,6 +115,71 @@ TEST(PsImporterFiles, ShapesAfterAPictureReadThroughAFilterComeIn)
   std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(CDV_Path(file), 0));
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(ObjectKinds(group.get()), "isss");
+}
+
+// Text cairo writes in a TrueType font: a Type 42 font whose program is one sfnts string that
+// ends with a byte of padding. The same program cut into strings of 1,000 bytes, each with its
+// padding byte, is the same font: the text comes in with the same outlines either way.
+std::string SplitFontProgram(const std::string& eps)
+{
+  const size_t open = eps.find("/sfnts [");
+  const size_t start = eps.find('<', open);
+  const size_t end = eps.find('>', start);
+  if (open == std::string::npos || start == std::string::npos || end == std::string::npos)
+    return std::string();
+  std::string hex;
+  for (size_t i = start + 1; i < end; ++i)
+    if (std::isxdigit(static_cast<unsigned char>(eps[i])))
+      hex += eps[i];
+  // Without cairo's padding byte, then in pieces of 2,000 digits, each padded.
+  if (hex.size() < 4 || hex.size() % 2 != 0 || hex.substr(hex.size() - 2) != "00")
+    return std::string();
+  hex.resize(hex.size() - 2);
+  std::string strings;
+  for (size_t at = 0; at < hex.size(); at += 2000)
+    strings += "<" + hex.substr(at, 2000) + "00>\n";
+  return eps.substr(0, start) + strings + eps.substr(end + 1);
+}
+
+TEST(PsImporterFiles, TrueTypeTextComesInWholeFromAProgramInPieces)
+{
+  vrimtest::TempDir dir;
+  const std::string whole = dir.File("whole.eps"), pieces = dir.File("pieces.eps");
+  ASSERT_TRUE(WriteEpsThroughCairo(whole, 300, 150, [](cairo_t* cr) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 100);
+    cairo_move_to(cr, 10, 120);
+    cairo_show_text(cr, "Hi&B");
+  }));
+  const std::string split = SplitFontProgram(vrimtest::ReadBytes(whole));
+  ASSERT_FALSE(split.empty());
+  ASSERT_GT(std::count(split.begin(), split.end(), '<'), 2);
+  ASSERT_TRUE(vrimtest::WriteBytes(pieces, split));
+  std::vector<CDV_Box2d> bounds;
+  std::vector<int64_t> contours;
+  for (const std::string& file : {whole, pieces})
+  {
+    SCOPED_TRACE(file);
+    CDV_VrimObjectImporterPs importer;
+    std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(CDV_Path(file), 0));
+    ASSERT_TRUE(group) << importer.m_nError;
+    EXPECT_TRUE(importer.m_vLeftOut.empty());
+    ASSERT_EQ(group->GetChildCount(), 1);
+    bounds.push_back(group->GetChild(0)->GetBounds());
+    contours.push_back(group->GetChild(0)->GetOwnPathList().GetSubpathCount());
+  }
+  // H, i (stem and dot), & (outside and counter), B (outside and two counters).
+  EXPECT_EQ(contours[0], 8);
+  EXPECT_EQ(contours[1], 8);
+  // From the top of the i's dot (1556 of the font's 2048 units an em) to the bottom of the
+  // ampersand (29 below the baseline), at 100 points an em; as wide as Ghostscript's box of the
+  // painted text says (19.80 to 252.50 points).
+  EXPECT_NEAR((bounds[0].maxY - bounds[0].minY) / kUnits, 100.0 * (1556 + 29) / 2048, 0.05);
+  EXPECT_NEAR((bounds[0].maxX - bounds[0].minX) / kUnits, 252.5 - 19.8, 0.15);
+  EXPECT_DOUBLE_EQ(bounds[1].minX, bounds[0].minX);
+  EXPECT_DOUBLE_EQ(bounds[1].maxX, bounds[0].maxX);
+  EXPECT_DOUBLE_EQ(bounds[1].minY, bounds[0].minY);
+  EXPECT_DOUBLE_EQ(bounds[1].maxY, bounds[0].maxY);
 }
 
 TEST(PsImporterFiles, CairoEpsKeepsItsShapesSizesAndColours)

@@ -39,6 +39,7 @@ struct ImportResult
   int64_t error = 0;
   bool partial = false;
   int64_t stopLine = 0;
+  std::vector<std::string> leftOut;
 };
 
 ImportResult ImportBytes(const std::string& bytes, const std::string& name = "art.eps")
@@ -52,6 +53,7 @@ ImportResult ImportBytes(const std::string& bytes, const std::string& name = "ar
   r.error = importer.m_nError;
   r.partial = importer.IsPartial();
   r.stopLine = importer.GetStopLine();
+  r.leftOut = importer.m_vLeftOut;
   return r;
 }
 
@@ -841,6 +843,46 @@ TEST(PsImporter, TypeThreeGlyphsPaintWithTheirProcedures)
 
 // A PostScript program need not follow the document conventions: "%!" alone on the first line
 // starts it, and its first token (a number here) is its own, not a header's.
+// Text in a font whose glyphs cannot be drawn is counted and named: a Type 42 font whose
+// program is no TrueType font (or has no program), a Type 1 font of encrypted charstrings. The
+// text in the system's font beside it comes in.
+TEST(PsImporter, TextInFontsThatCannotBeDrawnIsNamed)
+{
+  const std::string type42 =
+      "/Broken 8 dict begin /FontType 42 def /FontMatrix [1 0 0 1 0 0] def\n"
+      "/FontBBox [0 0 1 1] def /Encoding StandardEncoding def\n"
+      "/CharStrings 2 dict dup begin /.notdef 0 def /A 1 def end def\n";
+  const struct
+  {
+    const char* name;
+    std::string font;
+    std::string text;
+    const char* leftOut;
+  } cases[] = {
+      {"garbage program", type42 + "/sfnts [<00010000000000000000000000>] def", "(A) show (AA) show",
+       "2 texts in a font that cannot be drawn"},
+      {"no program", type42, "(A) show", "1 text in a font that cannot be drawn"},
+      {"program not strings", type42 + "/sfnts [1 2] def", "(A) true charpath newpath",
+       "1 text in a font that cannot be drawn"},
+      {"type 1 charstrings",
+       "/Broken 8 dict begin /FontType 1 def /FontMatrix [0.001 0 0 0.001 0 0] def\n"
+       "/Encoding StandardEncoding def /CharStrings 1 dict dup begin /A <0102> def end def",
+       "(A) show", "1 text in a font that cannot be drawn"},
+      {"empty string", type42, "() show", nullptr},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportProgram(c.font + " currentdict end /Broken exch definefont pop\n" +
+                                   "/Helvetica 40 selectfont 10 100 moveto (H) show\n" +
+                                   "/Broken 40 selectfont 10 10 moveto " + c.text + " (A) stringwidth pop pop");
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.group->GetChildCount(), 1);
+    EXPECT_EQ(r.leftOut, c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{});
+  }
+}
+
 TEST(PsImporter, ProgramsWithoutTheConventionsRun)
 {
   const struct

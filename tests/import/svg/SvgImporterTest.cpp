@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <filesystem>
 #include <cstring>
@@ -608,33 +610,90 @@ namespace {
 
 TEST(SvgImporter, AMaskedElementGetsAMaskingGroupOfItsOwnEndingInTheMask)
 {
-    Imported r = Import("<svg><mask id=\"m\"><rect width=\"5\" height=\"5\"/></mask>"
-                        "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
-                        "<path id=\"c\" d=\"M0 0 L4 4\"/></g></svg>");
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
-    CDV_VrimObject* outer = r.m_pResult->GetChild(0);
-    // The siblings of the masked element are not masked.
-    int clip = -1;
-    outer->GetClip(clip);
-    EXPECT_EQ(clip, 0);
-    ASSERT_EQ(outer->GetChildCount(), 3);
-    EXPECT_EQ(Name(outer->GetChild(0)), "a");
-    EXPECT_EQ(Name(outer->GetChild(2)), "c");
-    CDV_VrimObject* masked = outer->GetChild(1);
-    EXPECT_EQ(Name(masked), "b<masked>");
-    masked->GetClip(clip);
-    EXPECT_EQ(clip, 2);
-    ASSERT_EQ(masked->GetChildCount(), 2);
-    EXPECT_EQ(Name(masked->GetChild(0)), "b");
-    EXPECT_EQ(Name(masked->GetChild(1)), "<Mask>");
-    ASSERT_EQ(masked->GetChild(1)->GetChildCount(), 1);
-    EXPECT_EQ(Name(masked->GetChild(1)->GetChild(0)), "m <mask>");
+  Imported r = Import(
+      "<svg><mask id=\"m\"><rect width=\"5\" height=\"5\" fill=\"#fff\"/></mask>"
+      "<g id=\"outer\"><path id=\"a\" d=\"M0 0 L3 3\"/><path id=\"b\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/>"
+      "<path id=\"c\" d=\"M0 0 L4 4\"/></g></svg>");
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+  CDV_VrimObject* outer = r.m_pResult->GetChild(0);
+  // The siblings of the masked element are not masked.
+  int clip = -1;
+  outer->GetClip(clip);
+  EXPECT_EQ(clip, 0);
+  ASSERT_EQ(outer->GetChildCount(), 3);
+  EXPECT_EQ(Name(outer->GetChild(0)), "a");
+  EXPECT_EQ(Name(outer->GetChild(2)), "c");
+  CDV_VrimObject* masked = outer->GetChild(1);
+  EXPECT_EQ(Name(masked), "b<masked>");
+  masked->GetClip(clip);
+  EXPECT_EQ(clip, 2);
+  ASSERT_EQ(masked->GetChildCount(), 2);
+  EXPECT_EQ(Name(masked->GetChild(0)), "b");
+  EXPECT_EQ(Name(masked->GetChild(1)), "<Mask>");
+  ASSERT_EQ(masked->GetChild(1)->GetChildCount(), 1);
+  EXPECT_EQ(Name(masked->GetChild(1)->GetChild(0)), "m <mask>");
 }
 
 }  // namespace
 
 namespace {
+
+// Masks paint by luminance: a black part over a white one becomes the clip of what came before
+// it (a rectangle around both with the part's outline as a hole, even-odd), and a mask that
+// paints only black hides its element.
+TEST(SvgImporter, MasksHideWhereTheyPaintDark)
+{
+  const struct
+  {
+    const char* mask;
+    int64_t children;  // of the result: the masked element and the plain one, or the plain one
+    // The mask's content depth first: s a shape, h(c2) a hole group and its even-odd clip shape
+    // of two subpaths, followed by what that clip cuts.
+    const char* parts;
+  } cases[] = {
+      {"<rect width=\"20\" height=\"20\" fill=\"#fff\"/>", 2, "s"},
+      {"<rect width=\"20\" height=\"20\" fill=\"#fff\"/><circle cx=\"10\" cy=\"10\" r=\"5\"/>", 2, "h(c2)s"},
+      {"<rect width=\"20\" height=\"20\" fill=\"#fff\"/><g><circle cx=\"10\" cy=\"10\" r=\"5\" fill=\"#222\"/>"
+       "<circle cx=\"5\" cy=\"5\" r=\"2\" fill=\"#eee\"/></g><rect width=\"2\" height=\"2\" fill=\"#000\"/>",
+       2, "h(c2)h(c2)ss"},
+      {"<rect width=\"20\" height=\"20\" fill=\"#000\"/><circle cx=\"10\" cy=\"10\" r=\"5\" fill=\"#333\"/>", 1, ""},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.mask);
+    Imported r = Import(std::string("<svg><mask id=\"m\">") + c.mask +
+                        "</mask><rect id=\"b\" width=\"30\" height=\"30\" mask=\"url(#m)\"/>"
+                        "<rect id=\"plain\" x=\"40\" width=\"5\" height=\"5\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), c.children);
+    EXPECT_EQ(Name(r.m_pResult->GetChild(c.children - 1)), "plain");
+    if (c.children == 1)
+      continue;
+    CDV_VrimObject* mask = r.m_pResult->GetChild(0)->GetChild(1);
+    ASSERT_EQ(Name(mask), "<Mask>");
+    std::function<std::string(CDV_VrimObject*)> parts = [&](CDV_VrimObject* o) -> std::string {
+      if (o->m_nKind == kVrimKindShape)
+        return "s";
+      if (o->m_nKind == kVrimKindClippingGroup)
+      {
+        CDV_VrimObject* shape = o->GetChild(0);
+        int rule = -1;
+        shape->GetFillRule(rule);
+        return (rule == 0 ? "c" : "nonzero-c") + std::to_string(shape->GetOwnPathList().GetSubpathCount());
+      }
+      std::string text = o == mask || Name(o).find("<mask>") != std::string::npos ? "" : "h(";
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+      {
+        text += parts(o->GetChild(i));
+        if (text == "h(c2")
+          text += ")";
+      }
+      return text;
+    };
+    EXPECT_EQ(parts(mask), c.parts);
+  }
+}
 
 TEST(SvgImporter, PatternsWithoutATileSizePaintNothing)
 {

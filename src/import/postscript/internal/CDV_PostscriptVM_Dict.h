@@ -107,11 +107,14 @@ class CDV_PostscriptVM_DictStack : public CDV_PostscriptVM_Stack
 public:
     ~CDV_PostscriptVM_DictStack() override;
 
-    // Builds the start-up contents; the header (may be null) gives the language level.
-    void InitDictStack(const CDV_PostscriptVM_DocumentHeader* header);
+    // Builds the start-up contents; the header (may be null) gives the language level. The
+    // operators of `below` (may be null; the stack takes the reference) stand between globaldict
+    // and userdict, so that a program's own definitions still go into userdict.
+    void InitDictStack(const CDV_PostscriptVM_DocumentHeader* header, CDV_PostscriptVM_Object_Dict* below = nullptr);
     // Releases everything, fields included.
     void ClearDictStack();
-    // Removes the top dictionary (the caller gets the reference); null while three or fewer.
+    // Removes the top dictionary (the caller gets the reference); null while only the start-up
+    // dictionaries are left.
     CDV_PostscriptVM_Object_Dict* PopDict();
     // The value bound to text (not retained), through the stack and then the fallback names.
     CDV_PostscriptVM_Object* LookupName(const std::string& text,
@@ -133,6 +136,8 @@ public:
     CDV_PostscriptVM_Object_DictInternal* m_pInternalDict = nullptr;
     CDV_PostscriptVM_Object_Dict* m_pPageDeviceDict = nullptr;
     CDV_PostscriptVM_Object_Dict* m_pGlobalFontDirectory = nullptr;
+    // The start-up dictionaries at the bottom, which end never removes.
+    int64_t m_nStartCount = 3;
 };
 
 inline bool Put(CDV_PostscriptVM_Object_Dict* dict, const std::string& key,

@@ -1,7 +1,8 @@
 // The fonts of the system for PostScript text: a PostScript font name is looked up through
 // fontconfig (its PostScript name exactly, else its family and style, which fontconfig's
 // aliases bring to the metric-compatible design), and each glyph's outline and width are read
-// with FreeType in the font's own units, unhinted.
+// with FreeType in the font's own units, unhinted. The TrueType programs of a file's Type 42
+// fonts are read by FreeType from memory the same way.
 #pragma once
 
 #include <map>
@@ -23,15 +24,19 @@ public:
     bool GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,
                   std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) override;
     bool GetFontBox(int64_t font, double box[4]) override;
+    int64_t LoadFontProgram(const std::vector<uint8_t>& program) override;
+    bool GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,
+                         double& advance) override;
 
     // The file fontconfig chose for the font (empty for an unknown handle).
     std::string GetFontFile(int64_t font) const;
 
-    // Fonts one import opens at most.
+    // Fonts one import opens at most (the system's and the file's together).
     static constexpr size_t kMaxFonts = 64;
 
-private:
+  private:
     struct SDV_Face;
+    int64_t AddFace(std::unique_ptr<SDV_Face> face);
     std::vector<std::unique_ptr<SDV_Face>> m_Faces;  // handle - 1
     std::map<std::string, int64_t> m_Names;
     void* m_pLibrary = nullptr;  // the FreeType library of this provider

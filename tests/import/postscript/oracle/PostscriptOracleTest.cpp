@@ -236,6 +236,9 @@ const char* const kPrograms[] = {
     // The box of the current path in user space.
     "[1 0 0 1 0 0] setmatrix 0 0 moveto 300 0 lineto 300 200 lineto closepath pathbbox",
     "[1 0 0 1 0 0] setmatrix 10 20 translate 2 4 scale 90 rotate 0 0 moveto 5 5 lineto 10 -2 lineto pathbbox",
+    // A program's definitions go into userdict: a value put there by name is the one its name reads.
+    "/y 250 def userdict /y 100 put y currentdict userdict eq",
+    "/y 250 def /nl { userdict /y y 60 sub put y } def nl nl",
 };
 INSTANTIATE_TEST_SUITE_P(Programs, PostscriptOracleTest, ::testing::ValuesIn(kPrograms));
 

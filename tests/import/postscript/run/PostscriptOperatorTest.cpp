@@ -197,12 +197,14 @@ INSTANTIATE_TEST_SUITE_P(Relational, PostscriptProgramTest, ::testing::ValuesIn(
 
 const ProgramCase kDictionaryCases[] = {
     {"/d 1 dict def d begin /a 1 def /b 2 def /c 3 def end d maxlength d length", "3 3", true, 0},
-    {"/a 1 def /a 2 def currentdict /a get currentdict length", "2 46", true, 0},  // beside the 45 Illustrator names
-    {"end /k 1 def 5 dict begin /k 2 store currentdict /k known end userdict /k get", "false 2", true, 0},
+    // A program's definitions go into userdict (Illustrator's names stand below it).
+    {"/a 1 def /a 2 def currentdict /a get currentdict length currentdict userdict eq", "2 1 true", true, 0},
+    {"/k 1 def 5 dict begin /k 2 store currentdict /k known end userdict /k get", "false 2", true, 0},
     {"/k cvx 1 def", "", false, 2},
     {"5 1 def 6 2 def 5 load", "2", true, 0},
     {"(s) 1 def", "", false, 2},
-    {"end countdictstack end", "3", false, 3},
+    {"end", "", false, 3},
+    {"5 dict begin end countdictstack end", "4", false, 3},
     {"countdictstack", "4", true, 0},
     {"/def where { systemdict eq } { false } ifelse /zzz where", "true false", true, 0},
     {"<< >> /z get /a known << /a 1 >> /a known", "false true", true, 0},
@@ -213,15 +215,16 @@ const ProgramCase kDictionaryCases[] = {
     {"[0 0] dictstack", "", true, 0},
     {"[0 0 0 0 0] dictstack length", "4", true, 0},
     {"[0 0 0 0 0] dup dictstack pop 4 get", "0", true, 0},
-    {"systemdict userdict errordict $error globaldict shareddict statusdict length pop pop pop pop pop pop pop", "", true, 0},
+    {"systemdict userdict errordict $error globaldict shareddict statusdict length pop pop pop pop pop pop pop", "",
+     true, 0},
     {"0 internaldict type", "/dicttype", true, 0},
     {"5 begin", "", false, 2},
     {"{ 1 dict } begin currentdict length", "0", true, 0},
     {"currentpagedevice length currentsystemparams length", "0 0", true, 0},
     {"<< >> setpagedevice << >> setuserparams 1 setpagedevice", "", false, 2},
     {"GlobalFontDirectory SharedFontDirectory eq", "true", true, 0},
-    {"/x 3 store userdict /x get systemdict /x get", "null null", true, 0},
-    {"end /x 3 store userdict /x get", "3", true, 0},
+    {"/x 3 store userdict /x get systemdict /x get", "3 null", true, 0},
+    {"/x 1 def userdict /x 3 put x", "3", true, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Dictionaries, PostscriptProgramTest, ::testing::ValuesIn(kDictionaryCases));
 

@@ -165,9 +165,9 @@ TEST(PostscriptRunLoop, CorelPageSizeComesFromTheMarkedDictionary)
 TEST(PostscriptRunLoop, StackOfDictionariesSearchedFromTheTop)
 {
     PostscriptRunner runner;
-    // systemai_dict, userdict, globaldict, systemdict from the top; def goes into the top.
-    ASSERT_TRUE(runner.RunProgram("/x 1 def end /x 2 def x userdict /x get"));
-    EXPECT_EQ(runner.Stack(), "2 2");
+    // userdict, systemai_dict, globaldict, systemdict from the top; def goes into the top.
+    ASSERT_TRUE(runner.RunProgram("/x 1 def 5 dict begin /x 2 def x end x userdict /x get"));
+    EXPECT_EQ(runner.Stack(), "2 1 1");
 }
 
 TEST(PostscriptRunLoop, ObjectsARunTiedIntoCyclesEndWithTheRecord)

@@ -16,6 +16,9 @@
 // file is imported, the other two are drawn by Ghostscript alone.
 #include <gtest/gtest.h>
 
+#include <cairo-ps.h>
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -327,6 +330,18 @@ std::string Unsigned(EDV_FileVariant v)
          "showpage\n";
 }
 
+std::string Alphabet(EDV_FileVariant v)
+{
+  // Lines of letters, each line moved down by a line position the program keeps in userdict (put
+  // there by name, read back by name) and a moveto; the second font's lines the same way.
+  return Eps(
+      "/Helvetica-Bold findfont 44 scalefont setfont\n"
+      "/y 240 def /nl { userdict /y y 56 sub put 18 y moveto } def\n"
+      "18 y moveto (ABCDEFGHI) T nl (JKLMNOPQR) T nl\n"
+      "/Times-Bold findfont 44 scalefont setfont (STUVWXYZ) T nl (0123456789) T\n",
+      v);
+}
+
 enum class EDV_PsPage
 {
   kMargined,  // a larger page, the file's box moved in by the margin
@@ -358,6 +373,7 @@ std::vector<SDV_PsCase> MakePsCases()
       {"tilted", &Tilted, "ps", EDV_PsPage::kBox},
       {"waterfall", &Waterfall, "ps", EDV_PsPage::kBox, kTallPageHeight},
       {"unsigned", &Unsigned, "ps", EDV_PsPage::kLetter},
+      {"alphabet", &Alphabet, "ps"},
   };
 }
 
@@ -409,6 +425,63 @@ TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
 
 INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCases()),
                          [](const ::testing::TestParamInfo<SDV_PsCase>& info) { return info.param.name; });
+
+// Text cairo writes to EPS in TrueType fonts: each font a Type 42 font, its glyphs in the
+// TrueType program of its sfnts strings, shown through cairo's own text procedures. The import
+// holds the glyphs' outlines against Ghostscript's picture of the same file (its cut lines are
+// the outlines of that picture) and leaves nothing out.
+bool WriteCairoTextEps(const std::string& path)
+{
+  cairo_surface_t* surface = cairo_ps_surface_create(path.c_str(), kPageWidth, kPageHeight);
+  cairo_ps_surface_set_eps(surface, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 80);
+  cairo_move_to(cr, 16, 96);
+  cairo_show_text(cr, "Cut Me");
+  cairo_set_source_rgb(cr, 0, 0, 0.6);
+  cairo_select_font_face(cr, "Liberation Serif", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 72);
+  cairo_move_to(cr, 16, 190);
+  cairo_show_text(cr, "Ag&Wy");
+  cairo_save(cr);
+  cairo_translate(cr, 300, 250);
+  cairo_rotate(cr, -0.5);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, 56);
+  cairo_move_to(cr, 0, 0);
+  cairo_show_text(cr, "Tilt");
+  cairo_restore(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
+TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("cairo-text.eps");
+  ASSERT_TRUE(WriteCairoTextEps(file));
+  const std::string bytes = vrimtest::ReadBytes(file);
+  // The fonts are TrueType fonts, as cairo writes them.
+  ASSERT_NE(bytes.find("/FontType 42 def"), std::string::npos);
+  ASSERT_NE(bytes.find("/sfnts ["), std::string::npos);
+  VRIM_ORACLE_REQUIRE(Render(file, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
+  SDV_OracleRaster theirs;
+  ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+
+  CDV_VrimObjectImporterPs importer;
+  std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
+  ASSERT_NE(design, nullptr) << importer.m_nError;
+  EXPECT_EQ(importer.m_nError, 0);
+  EXPECT_TRUE(importer.m_vLeftOut.empty());
+  const SDV_OracleImportComparison result =
+      CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "ps-cairo-text");
+  RecordProperty("scores", result.scores.Describe());
+  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+}
 
 // Ghostscript's own example programs: a measurement outside the suite, since no Debian package
 // installs them (run it with VRIM_GS_EXAMPLES naming a folder that holds them and
