@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "support/SupportedCutterList.h"
 
 namespace family_codes_test {
 
@@ -67,28 +68,12 @@ const std::vector<int32_t> kCodesWithoutFamily = {
 class FamilyCodes : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    DeleteAllCutterListsForTesting();
-    ClearCutterFamilies();
-    InstallCutterFamilies();
-    BuildCutterList(&m_List);
-  }
-  void TearDown() override
-  {
-    ClearCutterList(&m_List, true);
-    DeleteAllCutterListsForTesting();
-    ClearCutterFamilies();
-  }
-
   // The names the families with the code show, in list order.
   std::vector<std::string> NamesOf(int32_t code)
   {
     std::vector<std::string> names;
-    for (CDV_VrimCutter* cutter : m_List.m_vecCutters)
+    for (CDV_VrimCutter* cutter : m_List.WithCode(code))
     {
-      if (cutter->GetCompanyId() != code)
-        continue;
       CDV_String name;
       cutter->GetDisplayName(name);
       names.push_back(name.GetBuffer());
@@ -96,7 +81,7 @@ protected:
     return names;
   }
 
-  CDV_VrimCutterList m_List{kVrimSupportedCutterList};
+  vrimtest::SupportedCutterList m_List;
 };
 
 }  // namespace
