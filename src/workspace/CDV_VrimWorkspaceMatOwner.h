@@ -8,6 +8,7 @@
 #include <string>
 
 #include "workspace/mat/CDV_VrimControlMat.h"
+#include "workspace/mat/CDV_VrimMatOwner.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"
 
 class CDV_VrimWorkspaceDialog;
