@@ -241,6 +241,9 @@ TEST_F(ProjectFilesTest, ClosingADocumentDropsTheCutJobsBuiltOverItsObjects)
 // a small part of what the document took (without handing back, all of it stayed).
 TEST_F(ProjectFilesTest, ClosingALargeDocumentGivesItsMemoryBack)
 {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator holds freed memory in quarantine: nothing to hand back";
+#endif
   // The start is measured with nothing freed still held: memory an earlier step freed (a font
   // scan on a machine without a font cache, say) would otherwise take the document's objects in
   // and hide their growth.
