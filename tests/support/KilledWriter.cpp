@@ -1,5 +1,6 @@
 #include "support/KilledWriter.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +30,12 @@ std::string KilledWhileWriting(const std::string& target)
     _exit(0);
   }
   close(ready[1]);
+  // The child answers at once; a child that cannot (a lock it inherited held by a thread that is
+  // not there) is given 10 s and counts as a write that did not begin.
   char answer = '0';
-  (void)!read(ready[0], &answer, 1);
+  pollfd entry{ready[0], POLLIN, 0};
+  if (poll(&entry, 1, 10000) == 1)
+    (void)!read(ready[0], &answer, 1);
   close(ready[0]);
   kill(child, SIGKILL);
   int status = 0;
