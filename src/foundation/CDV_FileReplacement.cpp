@@ -1,14 +1,107 @@
 #include "foundation/CDV_FileReplacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <vector>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The start of a temporary file's name: the writer's process number, "-" and six characters of
+// mkostemp follow.
+const char* const kWriteLeftoverPrefix = ".vrim-write-";
+
+std::string FolderOf(const std::string& path);
+
+// Makes the temporary file of a write into `target`, beside it: named with the writer's process
+// number and locked while it is open, so that a file left by a writer that was killed is known as
+// the program's own and as no longer held. The descriptor (-1 with errno set on failure).
+int MakeLockedTemporary(const std::string& target, std::string& path)
+{
+  const std::string folder = FolderOf(target);
+  const std::string name = kWriteLeftoverPrefix + std::to_string(static_cast<long long>(getpid())) + "-XXXXXX";
+  path = target.find('/') == std::string::npos ? name : (folder == "/" ? std::string() : folder) + "/" + name;
+  const int fd = mkostemp(path.data(), O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  // A new file of a unique name: no one else can hold its lock yet.
+  flock(fd, LOCK_EX | LOCK_NB);
+  return fd;
+}
+
+// How many folders the list of folders written in keeps.
+constexpr size_t kWriteFolderCount = 32;
+
+struct WriteFolders
+{
+  std::mutex mutex;
+  std::string file;                  // where the list is kept; empty: nowhere
+  std::vector<std::string> folders;  // the most recent first
+};
+
+WriteFolders& TheWriteFolders()
+{
+  static WriteFolders s_folders;
+  return s_folders;
+}
+
+// Appends the folders the list file names (absolute paths, one a line) that `folders` does not
+// hold yet, up to the list's length.
+void AddListedFolders(const std::string& file, std::vector<std::string>& folders)
+{
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; folders.size() < kWriteFolderCount && std::getline(in, line);)
+    if (!line.empty() && line[0] == '/' && std::find(folders.begin(), folders.end(), line) == folders.end())
+      folders.push_back(line);
+}
+
+// Puts the folder (made absolute) at the front of the list and, when it was not there, writes the
+// list before anything is written in the folder: a run killed while it writes has its folder on
+// the list already.
+void NoteWriteFolder(const std::string& folder)
+{
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(folder, error).lexically_normal().string();
+  if (error || absolute.empty() || absolute.find('\n') != std::string::npos)
+    return;
+  WriteFolders& list = TheWriteFolders();
+  std::lock_guard<std::mutex> lock(list.mutex);
+  auto at = std::find(list.folders.begin(), list.folders.end(), absolute);
+  const bool known = at != list.folders.end();
+  if (known)
+    list.folders.erase(at);
+  list.folders.insert(list.folders.begin(), absolute);
+  if (list.folders.size() > kWriteFolderCount)
+    list.folders.resize(kWriteFolderCount);
+  if (known || list.file.empty())
+    return;
+  // Another run may have added folders since the list was read: they are kept behind this run's.
+  AddListedFolders(list.file, list.folders);
+  // Written beside it and renamed into place (a run killed here leaves a temporary file that the
+  // next start-up removes).
+  std::string fresh;
+  const int fd = MakeLockedTemporary(list.file, fresh);
+  if (fd < 0)
+    return;
+  std::string text;
+  for (const std::string& f : list.folders)
+    text += f + '\n';
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  fchmod(fd, 0600);
+  close(fd);
+  if (!written || std::rename(fresh.c_str(), list.file.c_str()) != 0)
+    unlink(fresh.c_str());
+}
 
 // The innermost failure scope of the thread.
 thread_local CDV_FileWriteFailure* t_pWriteFailure = nullptr;
@@ -73,12 +166,9 @@ bool CDV_FileReplacement::Begin(const std::string& target)
     CDV_FileWriteFailure::Note(m_error);
     return false;
   }
-  std::string folder = FolderOf(target);
-  std::string pattern = (folder == "/" ? std::string() : folder) + "/.vrim-write-XXXXXX";
-  if (target.find('/') == std::string::npos)
-    pattern = ".vrim-write-XXXXXX";
-  std::string buffer = pattern;
-  int fd = mkostemp(buffer.data(), O_CLOEXEC);
+  NoteWriteFolder(FolderOf(target));
+  std::string buffer;
+  const int fd = MakeLockedTemporary(target, buffer);
   if (fd < 0)
   {
     m_error = errno;
@@ -188,6 +278,89 @@ void CDV_FileReplacement::Abort()
     unlink(m_tempPath.c_str());
     m_tempPath.clear();
   }
+}
+
+namespace {
+
+// Whether the name is one this program gives its temporary files: the prefix, a process number,
+// "-" and six letters, digits or the like of mkostemp.
+bool IsWriteLeftoverName(const char* name)
+{
+  const size_t prefix = std::strlen(kWriteLeftoverPrefix);
+  if (std::strncmp(name, kWriteLeftoverPrefix, prefix) != 0)
+    return false;
+  const char* p = name + prefix;
+  const char* digits = p;
+  while (*p >= '0' && *p <= '9')
+    ++p;
+  if (p == digits || p - digits > 10 || *digits == '0' || *p != '-')
+    return false;
+  ++p;
+  size_t tail = 0;
+  for (; p[tail] != '\0'; ++tail)
+  {
+    const char c = p[tail];
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum)
+      return false;
+  }
+  return tail == 6;
+}
+
+}  // namespace
+
+void SetWriteFolderListFile(const std::string& path)
+{
+  WriteFolders& list = TheWriteFolders();
+  std::lock_guard<std::mutex> lock(list.mutex);
+  list.file = path;
+  list.folders.clear();
+  if (path.empty())
+    return;
+  AddListedFolders(path, list.folders);
+}
+
+std::vector<std::string> GetRecentWriteFolders()
+{
+  WriteFolders& list = TheWriteFolders();
+  std::lock_guard<std::mutex> lock(list.mutex);
+  return list.folders;
+}
+
+int RemoveWriteLeftovers(const std::string& folder, size_t maxEntries)
+{
+  if (folder.empty())
+    return 0;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr)
+    return 0;
+  const int dirFd = dirfd(dir);
+  const uid_t self = getuid();
+  int removed = 0;
+  size_t seen = 0;
+  while (const dirent* entry = readdir(dir))
+  {
+    if (++seen > maxEntries)
+      break;
+    if (!IsWriteLeftoverName(entry->d_name))
+      continue;
+    // Only a plain file of this user, opened without following a link.
+    const int fd = openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+      continue;
+    struct stat opened;
+    struct stat named;
+    // A lock that cannot be had is held by a writer that still runs: its file stays.
+    const bool free = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == self &&
+                      flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // The name still names the file that was locked (not one put there since).
+    if (free && fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino && unlinkat(dirFd, entry->d_name, 0) == 0)
+      ++removed;
+    close(fd);
+  }
+  closedir(dir);
+  return removed;
 }
 
 // ---------------------------------------------------------------------------------------------

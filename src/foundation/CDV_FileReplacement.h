@@ -1,6 +1,7 @@
 // Writing a file so that a failure or a crash never loses the old one.
 //
-// The bytes go to a new temporary file in the target's folder (created exclusively); `Commit`
+// The bytes go to a new temporary file in the target's folder (created exclusively, named
+// ".vrim-write-<process number>-XXXXXX" and locked while it is written); `Commit`
 // flushes it to the disk and renames it over the target in one step. Until then the target is
 // untouched; a write error or `Abort` removes the temporary file and leaves the target as it
 // was. Nothing here follows a symbolic link at the target's name: a link there is replaced,
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class CDV_FileReplacement
 {
@@ -27,6 +29,9 @@ public:
   bool Write(const void* bytes, size_t length);
   // The open descriptor of the temporary file (-1 when none), for writers of their own.
   int GetDescriptor() const { return m_fd; }
+  // The temporary file's path while it is written (empty when none), for writers that open it by
+  // name; the lock stays with this object's descriptor.
+  const std::string& GetTemporaryPath() const { return m_tempPath; }
   // Flushes the data to the disk and renames the temporary file to the target. With `replace`
   // false an existing entry at the target makes it fail (EEXIST) and stay as it was. False when
   // any write failed or the rename cannot be done; the temporary file is then removed.
@@ -45,6 +50,22 @@ private:
   int m_error;
   bool m_failed;
 };
+
+// The file that lists the folders this program wrote files in lately (one absolute path a line,
+// the most recent first, at most 32): read now, and written again whenever a file is begun in a
+// folder the list does not hold yet, before the file is made. Empty: the list is kept in memory
+// only.
+void SetWriteFolderListFile(const std::string& path);
+// The folders of the list, the most recent first.
+std::vector<std::string> GetRecentWriteFolders();
+
+// Removes, directly inside `folder`, the temporary files that writers of this program left when
+// they were killed: files of this user named as CDV_FileReplacement names them (the writer's
+// process number in the name) whose lock no running writer holds. A file of that name that
+// another user owns, that is no plain file (a link is never followed), or that a writer still
+// holds stays, and so does every other file. At most `maxEntries` entries of the folder are
+// looked at. The number of files removed.
+int RemoveWriteLeftovers(const std::string& folder, size_t maxEntries = 4096);
 
 // While it lives, the first failure of a file written on this thread is kept here, as the failed
 // call's errno: making the temporary file, a write, the flush to the disk or the rename into place

@@ -1,5 +1,7 @@
 #include "foundation/CDV_Zip.h"
 
+#include "foundation/CDV_FileReplacement.h"
+
 #include "foundation/CDV_Path.h"
 
 #include <unzip.h>
@@ -432,33 +434,16 @@ bool ZipFiles(const std::vector<CDV_Path*>& files, const CDV_Path& archive)
     if (file == nullptr || file->GetFileName().empty())
       return false;
 
-  // A fresh file beside the target, made exclusively so that nothing there is written through.
-  std::string temporary;
-  std::mt19937_64 generator(std::random_device{}());
-  for (int attempt = 0; attempt < 16 && temporary.empty(); ++attempt)
-  {
-    const std::string candidate = target + ".part" + std::to_string(generator() % 1000000000ULL);
-    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0)
-    {
-      close(fd);
-      temporary = candidate;
-    }
-    else if (errno != EEXIST)
-      return false;
-  }
-  if (temporary.empty())
+  // A fresh file beside the target, made exclusively so that nothing there is written through,
+  // and renamed into place once the archive is whole.
+  CDV_FileReplacement file;
+  if (!file.Begin(target))
     return false;
-
-  zipFile zip = zipOpen64(temporary.c_str(), APPEND_STATUS_CREATE);
+  zipFile zip = zipOpen64(file.GetTemporaryPath().c_str(), APPEND_STATUS_CREATE);
   bool ok = zip != nullptr;
   for (size_t i = 0; ok && i < files.size(); ++i)
     ok = AddFileToZip(zip, files[i]->GetPathString(), files[i]->GetFileName());
   if (zip != nullptr && zipClose(zip, nullptr) != ZIP_OK)
     ok = false;
-  if (ok && rename(temporary.c_str(), target.c_str()) != 0)
-    ok = false;
-  if (!ok)
-    unlink(temporary.c_str());
-  return ok;
+  return ok && file.Commit(true);
 }

@@ -835,6 +835,8 @@ bool CDV_VrimWorkspaceUI::FinishStart()
   Log("Init Menus");
   Log("Init RecentMenus");
   LoadRecentProjects();
+  // What writes of a killed run left beside the user's files goes before anything is written.
+  RemoveLeftoversOfKilledWrites();
   Log("Init Font Menus");
   Log("Check Recov");
   const bool recovered = CheckForRecoveredDocuments();

@@ -801,6 +801,15 @@ public:
   // The late start-up after the window is shown; ends with the welcome window when nothing
   // was recovered.
   virtual bool FinishStart();
+  // The file in the edition's preferences folder that lists the folders written in lately.
+  static constexpr const char* kWriteFolderListName = "WriteFolders.txt";
+  // At most this many folders are looked at for leftovers.
+  static constexpr size_t kLeftoverFolderCount = 48;
+  // Removes the temporary files that writes of this program left when a run was killed (a save,
+  // an export, a PDF print), in the folders it wrote in lately, the recent projects' folders and
+  // its own folders; files that a running instance still writes, and files of other programs,
+  // stay. Starts keeping the list of the folders written in. The number of files removed.
+  int RemoveLeftoversOfKilledWrites();
   // The recovery question; true when recoverable data was found (no welcome window yet).
   virtual bool CheckForRecoveredDocuments();
   virtual void OnRecoverAnswer(int64_t answer);

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -38,11 +39,20 @@
 
 #include "DesignFixture.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+#include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "support/TestSupport.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "workspace/commands/CDV_VrimWorkspaceCommands.h"
+#include "devices/core/CDV_VrimDevice.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
 #include "foundation/CDV_Sleeper.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "support/PtyPair.h"
@@ -695,6 +705,15 @@ protected:
     ApplicationSettings().SetBool("cuttiles", false);
   }
   static void Type(const char* tag, const char* text) { uitest::EnterText(Tagged(tag), text); }
+  // The cutter manager adds the model; the notes some brands show as it is added are read and
+  // closed.
+  void AddCutterNotesClosed(const char* brand, const char* model)
+  {
+    LineAlerts notes;
+    SetAlertPresenter(&notes);
+    AddCutterFromManager(brand, model);
+    SetAlertPresenter(nullptr);
+  }
   // Ctrl+K, "Serial (COM)" with the line's path, no blade offset and no overcut, Cut; the progress
   // window is ended once the line may be let go. The messages shown on the way.
   std::vector<std::string> CutOverTheLine(const std::string& path, bool tiles = false, RunWatch* watch = nullptr)
@@ -812,13 +831,7 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   const double apart = std::hypot(6.5 - 3, 3.5 - 3);
   vrimtest::PtyPair pty;
   ASSERT_TRUE(pty.IsOpen());
-  {
-    // Some brands' notes show as the cutter is added: read and closed.
-    LineAlerts notes;
-    SetAlertPresenter(&notes);
-    AddCutterFromManager(f.brand, f.model);
-    SetAlertPresenter(nullptr);
-  }
+  AddCutterNotesClosed(f.brand, f.model);
   // The shapes drawn with the cutter chosen, then sized and placed exactly.
   for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
   {
@@ -1034,12 +1047,7 @@ protected:
 TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
 {
   const Misbehaviour& c = GetParam();
-  {
-    LineAlerts notes;
-    SetAlertPresenter(&notes);
-    AddCutterFromManager(c.brand, c.model);
-    SetAlertPresenter(nullptr);
-  }
+  AddCutterNotesClosed(c.brand, c.model);
   DrawDesign();
 
   // The run to its end.
@@ -1120,12 +1128,7 @@ class ClosingTheProgressWindow : public CutOverSerialLine, public ::testing::Wit
 TEST_P(ClosingTheProgressWindow, CancelsTheSend)
 {
   const ClosedMidRun& c = GetParam();
-  {
-    LineAlerts notes;
-    SetAlertPresenter(&notes);
-    AddCutterFromManager(c.brand, nullptr);
-    SetAlertPresenter(nullptr);
-  }
+  AddCutterNotesClosed(c.brand, nullptr);
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
   vrimtest::PtyPair pty;
   ASSERT_TRUE(pty.IsOpen());
@@ -1478,6 +1481,105 @@ TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextRe
   EXPECT_EQ(before, "No cutter connected");
   EXPECT_EQ(after, "Cutter connected");
   EXPECT_NE(jog.find("PU"), std::string::npos) << jog;
+}
+
+// A design that holds nothing to cut (a text of blanks: an object with no outline) is refused by
+// the cut window: Cut says "There is nothing to cut.", the window stays for the user to change the
+// design or cancel, and the machine gets no byte. Families of every kind of line: the plain
+// languages, the handshakes, the frames.
+struct EmptyDesignFamily
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  Peer::Answer answer;
+};
+
+class EmptyDesign : public CutOverSerialLine, public ::testing::WithParamInterface<EmptyDesignFamily>
+{
+};
+
+TEST_P(EmptyDesign, CutSaysThereIsNothingToCutAndSendsNoByte)
+{
+  const EmptyDesignFamily& f = GetParam();
+  AddCutterNotesClosed(f.brand, f.model);
+  ASSERT_NE(TypeText(kDV_ToolText, 3, 3, "   "), nullptr);
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  Peer peer(pty, f.answer);
+  LineAlerts presenter;
+  SetAlertPresenter(&presenter);
+  bool cut = false, windowStayed = false;
+  WhenShown(kVrimCutSettingsWindowClass, [&] {
+    ASSERT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
+    Type("ePrt", pty.SlavePath().c_str());
+    cut = uitest::Click("bCut");
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    windowStayed = controller != nullptr && controller->GetClassName().toStdString() == kVrimCutSettingsWindowClass;
+    uitest::Click("not!");
+  });
+  EXPECT_TRUE(Choose("zUvo"));
+  EXPECT_TRUE(uitest::RunUntil([] { return GetInnermostModalController() == nullptr; }));
+  SetAlertPresenter(nullptr);
+  EXPECT_TRUE(cut);
+  EXPECT_TRUE(windowStayed);
+  EXPECT_EQ(presenter.m_vMessages, (std::vector<std::string>{"There is nothing to cut."}));
+  EXPECT_EQ(peer.ReceivedAll(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, EmptyDesign,
+    ::testing::Values(EmptyDesignFamily{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", nullptr},
+                      EmptyDesignFamily{"Gpgl", "Graphtec", "CE-6000", nullptr},
+                      EmptyDesignFamily{"Gcode", "ZUMBrA", nullptr, ZumbraAnswers},
+                      EmptyDesignFamily{"Ecraft", "Craftwell eCraft", nullptr, EcraftAnswers},
+                      EmptyDesignFamily{"Pazzles", "Pazzles Inspiration", nullptr, PazzlesAnswers}),
+    [](const ::testing::TestParamInfo<EmptyDesignFamily>& info) { return std::string(info.param.name); });
+
+// Every family of the catalogue, given a job that holds nothing to cut (no object at all, or only
+// an object without an outline), runs it as the cut runner does and ends with the failure the user
+// reads as "There is nothing to cut.", before anything is sent: its plot file (where a family's
+// whole output goes) is never made.
+TEST_F(CutOverSerialLine, EveryFamilyGivenAnEmptyJobSaysSoAndSendsNoByte)
+{
+  CDV_VrimCutterList* catalogue = GetCutterSelection(kVrimSupportedCutterList);
+  ASSERT_NE(catalogue, nullptr);
+  CDV_VrimObject* blanks = TypeText(kDV_ToolText, 3, 3, "   ");
+  ASSERT_NE(blanks, nullptr);
+  EXPECT_EQ(GetDeviceErrorMessage(kVrimDeviceNoShapeToSend).textId, kVrimStringNothingToCut);
+  vrimtest::TempDir dir;
+  size_t families = 0;
+  for (CDV_VrimCutter* cutter : catalogue->m_vecCutters)
+  {
+    std::unique_ptr<CDV_VrimDevice> device(cutter ? cutter->CreateDevice() : nullptr);
+    CDV_VrimCutterSettings* run = cutter ? cutter->GetCurrentSettings() : nullptr;
+    if (!device || !run)
+      continue;
+    ++families;
+    for (const bool withBlanks : {false, true})
+    {
+      SCOPED_TRACE(std::string(cutter->GetKey().GetBuffer()) + (withBlanks ? ", a text of blanks" : ", no object"));
+      const std::string file = dir.File("job-" + std::to_string(families) + (withBlanks ? "b" : "e") + ".plt");
+      const CDV_Path output(file.c_str());
+      device->SetOutputFile(&output);
+      CDV_VrimCutJobList jobs;
+      auto* job = new CDV_VrimCutJob(0);
+      if (withBlanks)
+        job->m_vObjects.push_back(blanks);
+      jobs.AddJob(job);
+      run->m_pRunDocument = Workspace()->GetDocument();
+      run->m_pRunJob = job;
+      run->m_pRunJobList = &jobs;
+      EXPECT_FALSE(device->RunJob(run, nullptr));
+      EXPECT_EQ(device->m_nLastError, kVrimDeviceNoShapeToSend);
+      run->m_pRunDocument = run->m_pRunJob = run->m_pRunJobList = nullptr;
+      device->Close();
+      // Nothing was written: not even the header, set-up or park of the family.
+      EXPECT_FALSE(std::filesystem::exists(file));
+    }
+  }
+  EXPECT_GT(families, 100u);
 }
 
 }  // namespace

@@ -708,6 +708,10 @@ TEST_F(ProjectFilesTest, AcceptedRecoveryCountsTheDocumentsOfEndedRuns)
   EXPECT_EQ(m_workspace.GetRecoveredPaths()[1].GetFileName(), "b.jurn6");
   EXPECT_EQ(m_workspace.GetRecoveredCount(), 2);
   EXPECT_TRUE(std::filesystem::exists(root + "/3999991/a.jurn6"));
+  // The question names the documents it found.
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message,
+            "Documents of an earlier run that ended unexpectedly were found: \"a.jurn6\", \"b.jurn6\". Recover them?");
 }
 
 TEST_F(ProjectFilesTest, ARecoveredDocumentOpensUnsavedAndOnlyItsRecoveryFileGoes)

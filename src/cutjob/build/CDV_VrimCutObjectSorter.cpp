@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/internal/CDV_VrimCutWalk.h"
 #include "document/CDV_VrimDocument.h"
@@ -697,6 +698,59 @@ void CDV_VrimCutObjectSorter::Sort(const CDV_VrimCutOrderSettings& settings)
         Distribute(o);
     for (int i : {kDraw, kScore, kCrease, kFlexCut, kMain})
         SortList(m_Lists[i], 0);
+}
+
+namespace {
+
+// The "set aside" action: the object's paths are kept out of every list that is cut.
+constexpr int kCutActionSetAside = 9;
+
+// The object's cut action (0 cut, 1 draw, 2 score, ...), as its cut and draw type gives it.
+int CutActionOf(CDV_VrimObject* object)
+{
+  int cutAction = 0;
+  return object->GetCutDrawType(cutAction) == 0 ? cutAction : 0;
+}
+
+bool HasPathsToCut(CDV_VrimObject* object, CDV_VrimPathListReference& paths)
+{
+  if (!object)
+    return false;
+  if (object->GetChildCount() > 0)
+  {
+    for (CDV_VrimObject* child : object->m_vecChildren)
+      if (HasPathsToCut(child, paths))
+        return true;
+    return false;
+  }
+  if (CutActionOf(object) == kCutActionSetAside)
+    return false;
+  object->BuildCutPaths(paths);
+  bool found = false;
+  for (int64_t i = 0; i < paths.GetSubpathCount() && !found; ++i)
+  {
+    const CDV_VrimSubpath* subpath = paths.GetSubpath(i);
+    found = subpath != nullptr && subpath->GetPointCount() >= 2;
+  }
+  paths.Clear();
+  return found;
+}
+
+}  // namespace
+
+bool VrimJobHasPathsToCut(CDV_VrimCutJob* job)
+{
+  CDV_VrimPathListReference paths;
+  std::vector<CDV_VrimObject*> objects;
+  for (; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
+  {
+    objects.clear();
+    job->CollectObjects(objects, 0);
+    for (CDV_VrimObject* object : objects)
+      if (HasPathsToCut(object, paths))
+        return true;
+  }
+  return false;
 }
 
 void CDV_VrimCutObjectSorter::Distribute(CDV_VrimObject* object)

@@ -196,3 +196,10 @@ private:
 
     std::unique_ptr<CDV_VrimPathListReference> m_pPaths;  // the list the cut paths are exported into
 };
+
+class CDV_VrimCutJob;
+
+// True when the job, or a job that continues it, holds an object (or a member of one) whose cut
+// paths give at least one line for the machine to cut, draw or score; objects set aside count
+// for nothing. It stops at the first such path, so an empty job costs nothing to find out.
+bool VrimJobHasPathsToCut(CDV_VrimCutJob* job);

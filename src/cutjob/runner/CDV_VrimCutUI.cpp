@@ -1073,7 +1073,7 @@ void CDV_VrimCutUI::DoCutWork()
         result = device->SendRemoteJob(m_Worker.m_pRunRecord, progress);
       else
       {
-        result = device->SendJob(m_Worker.m_pRunRecord, progress);
+        result = device->RunJob(m_Worker.m_pRunRecord, progress);
         // "Sent" only once the bytes have left and the line held to the end; a send that failed
         // because its line went says that, whatever code the device left.
         if (result && !device->CheckLineAfterRun())

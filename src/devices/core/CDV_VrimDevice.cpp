@@ -5,6 +5,7 @@
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutObjectSorter.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -191,6 +192,18 @@ bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* p
 bool CDV_VrimDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
 {
   return PrepareRun(run, progress);
+}
+
+bool CDV_VrimDevice::RunJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
+{
+  auto* job = run ? static_cast<CDV_VrimCutJob*>(run->m_pRunJob) : nullptr;
+  if (run && run->m_pRunDocument && VrimJobHasPathsToCut(job))
+    return SendJob(run, progress);
+  TakeRunRecord(run, progress);
+  if (m_pLog)
+    m_pLog->Printf("Nothing To Send");
+  m_nLastError = kVrimDeviceNoShapeToSend;
+  return false;
 }
 
 bool CDV_VrimDevice::OpenPortForRun(bool findFirst)

@@ -180,6 +180,11 @@ public:
   virtual bool SendDocument(int64_t first, int64_t second, CDV_VrimProgress* progress);
   // The run record is the run's copy of the settings record with its run fields filled.
   virtual bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  // The run of one job as the cut runner starts it: a job with no path to cut (no document, no
+  // job, or objects that give no line) ends with kVrimDeviceNoShapeToSend before the family is
+  // asked for anything, so that the machine gets no byte (no set-up, no park); otherwise the
+  // family's SendJob.
+  bool RunJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   virtual bool SendRemoteJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   virtual void OnFinishConfirmed() {}
   virtual bool Pause() { return true; }

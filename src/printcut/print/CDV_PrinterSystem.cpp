@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "foundation/CDV_FileReplacement.h"
 #include "printcut/print/CDV_CupsPrinterSystem.h"
 
 namespace {
@@ -45,7 +46,8 @@ std::vector<TDV_PrintMedia> PdfFileMedia()
 }
 
 // Copies the finished PDF to the chosen file: written beside it under a temporary name and
-// renamed into place, so that a failed copy leaves the earlier file as it was.
+// renamed into place, so that a failed copy leaves the earlier file as it was (and a copy cut
+// short by a kill leaves a file the next start-up knows as a leftover).
 int SavePdfFile(const std::string& from, const std::string& to)
 {
   if (to.empty())
@@ -53,21 +55,20 @@ int SavePdfFile(const std::string& from, const std::string& to)
   std::ifstream in(from, std::ios::binary);
   if (!in)
     return kDV_PrintErrNoFile;
-  const std::string temporary = to + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << in.rdbuf();
-    out.flush();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return kDV_PrintErrOutputFile;
-    }
-  }
-  if (std::rename(temporary.c_str(), to.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  CDV_FileReplacement file;
+  if (!file.Begin(to))
     return kDV_PrintErrOutputFile;
+  char buffer[65536];
+  while (in)
+  {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize got = in.gcount();
+    if (got > 0 && !file.Write(buffer, static_cast<size_t>(got)))
+      return kDV_PrintErrOutputFile;
   }
-  return 0;
+  if (in.bad())
+    return kDV_PrintErrOutputFile;
+  return file.Commit(true) ? 0 : kDV_PrintErrOutputFile;
 }
 
 class CDV_PrinterSystemWithPdfFile : public CDV_PrinterSystem

@@ -21,6 +21,7 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
@@ -966,6 +967,49 @@ std::string CDV_VrimWorkspaceUI::GetRecoveryFolder()
   return edition.empty() ? std::string() : edition + "/Recovery";
 }
 
+int CDV_VrimWorkspaceUI::RemoveLeftoversOfKilledWrites()
+{
+  // The folders this program wrote in lately (kept in the edition's preferences), the folders of
+  // the recent projects and the program's own folders: a bounded list, each folder looked at
+  // once.
+  std::vector<std::string> folders;
+  auto add = [&folders](const std::string& folder) {
+    if (!folder.empty() && folders.size() < kLeftoverFolderCount &&
+        std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(folder);
+  };
+  if (CDV_VrimAppFolders* app = GetAppFolders(this))
+  {
+    const std::string prefs = app->GetFolder(kDV_AppFolderPrefs).GetPathString();
+    if (!prefs.empty())
+      SetWriteFolderListFile(prefs + "/" + kWriteFolderListName);
+    for (int which : {kDV_AppFolderPrefs, kDV_AppFolderEditionData, kDV_AppFolderMyProjects})
+      add(app->GetFolder(which).GetPathString());
+  }
+  for (const std::string& folder : GetRecentWriteFolders())
+    add(folder);
+  const CDV_VrimRecentProjects& recent = ApplicationSettings().m_RecentProjects;
+  for (int64_t i = 0; i < recent.GetEntryCount(); ++i)
+    if (const CDV_Path* entry = recent.GetAt(i); entry && entry->GetCloudKind() == kDV_CloudLocal)
+    {
+      const std::string path = entry->GetPathString();
+      const size_t slash = path.find_last_of('/');
+      if (slash != std::string::npos && slash > 0)
+        add(path.substr(0, slash));
+    }
+  int removed = 0;
+  for (const std::string& folder : folders)
+    removed += RemoveWriteLeftovers(folder);
+  return removed;
+}
+
+namespace {
+
+// "Documents of an earlier run that ended unexpectedly were found: %s. Recover them?"
+constexpr int kRecoverNamedQuestion = 3780;
+
+}  // namespace
+
 bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
 {
   namespace fs = std::filesystem;
@@ -1018,7 +1062,11 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
     m_nRecoveredCount = restoredAtStart;
     return false;
   }
-  OnRecoverAnswer(Ask(this, kRecoverStyle, 3098, 3099, ""));
+  // The question names what was found: each document by its file's name, quoted.
+  std::string names;
+  for (const CDV_Path& path : m_vRecoveredPaths)
+    names += (names.empty() ? "\"" : ", \"") + path.GetFileName() + "\"";
+  OnRecoverAnswer(Ask(this, kRecoverStyle, 3098, kRecoverNamedQuestion, names.c_str()));
   m_nRecoveredCount += restoredAtStart;
   return true;
 }
