@@ -450,13 +450,6 @@ std::unique_ptr<CDV_VrimObjectImporter> CreateObjectImporter(const std::string& 
   return FindRecord(kind, record) ? record.factory() : nullptr;
 }
 
-int ImportFailureMessage(int64_t error)
-{
-  if (error == kDV_ImportErrorNeedsPassword || error == kDV_ImportErrorNothingToImport)
-    return static_cast<int>(error);
-  return static_cast<int>(kDV_ImportErrorUnreadable);
-}
-
 CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
                                   int64_t& error)
 {
