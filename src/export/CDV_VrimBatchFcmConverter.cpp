@@ -98,7 +98,7 @@ bool CDV_VrimBatchFcmConverter::ConvertFile(const CDV_Path& input, int64_t index
   if (!IsSvgExtension(input))
     return false;
   CDV_VrimObjectImporterSvg importer;
-  std::unique_ptr<CDV_VrimObject> group(importer.ImportFile(input, 0));
+  std::unique_ptr<CDV_VrimObject> group(importer.ImportChecked(input, -1, 0));
   if (!group)
     return false;
   CDV_VrimExportOptions options;

@@ -1,6 +1,5 @@
 #include "export/CDV_VrimObjectExporterPlt.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -15,9 +14,7 @@ namespace {
 
 void AppendInt(std::string& text, int64_t value)
 {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  text.append(buffer, result.ptr);
+  text += Int64ToText(value);
 }
 
 int64_t Truncate(double value)

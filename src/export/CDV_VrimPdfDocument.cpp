@@ -2,12 +2,12 @@
 
 #include <zlib.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "foundation/CDV_AsciiText.h"
 #include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
@@ -125,9 +125,6 @@ bool ReadJpegInfo(const uint8_t* data, size_t length, JpegInfo& info)
 
 void AppendPdfNumber(std::string& out, double value)
 {
-  if (!std::isfinite(value))
-    value = 0.0;
-  char buffer[64];
   double rounded = std::round(value * 10000.0) / 10000.0;
   if (rounded == 0.0)
   {
@@ -136,13 +133,16 @@ void AppendPdfNumber(std::string& out, double value)
   }
   if (std::fabs(rounded) >= 1e15)
     rounded = rounded < 0 ? -1e15 : 1e15;
-  auto result = std::to_chars(buffer, buffer + sizeof(buffer), rounded, std::chars_format::fixed, 4);
-  char* end = result.ptr;
-  while (end > buffer && end[-1] == '0')
+  // Four decimals without the zeros that end them ("0.5", "12", "0"); the number writer writes
+  // no infinity and no NaN.
+  std::string text = DoubleToFixedText(rounded, 4);
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == '0')
     --end;
-  if (end > buffer && end[-1] == '.')
+  if (end > 0 && text[end - 1] == '.')
     --end;
-  out.append(buffer, end);
+  text.resize(end);
+  out += text;
 }
 
 CDV_VrimPdfShading::~CDV_VrimPdfShading()

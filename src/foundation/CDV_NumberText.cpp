@@ -146,9 +146,17 @@ size_t FormatPlainGeneral(double value, int digits, char* text)
   return static_cast<size_t>(out - text);
 }
 
+// The value a writer writes: an infinity or a NaN becomes 0.
+template <typename T>
+T WrittenValue(T value)
+{
+  return std::isfinite(value) ? value : T(0);
+}
+
 template <typename T>
 std::string ToCharsOrFormat(T value, std::chars_format format, int precision)
 {
+  value = WrittenValue(value);
   char buffer[512];
   const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, format, precision);
   if (result.ec == std::errc())
@@ -180,6 +188,7 @@ std::string DoubleToText(double value)
 
 std::string DoubleToText(double value, int significantDigits)
 {
+  value = WrittenValue(value);
   significantDigits = std::clamp(significantDigits, 1, 17);
   char text[kDV_DoubleTextBufferSize];
   if (const size_t length = FormatPlainGeneral(value, significantDigits, text))
@@ -189,6 +198,7 @@ std::string DoubleToText(double value, int significantDigits)
 
 size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer)
 {
+  value = WrittenValue(value);
   significantDigits = std::clamp(significantDigits, 1, 17);
   if (const size_t length = FormatPlainGeneral(value, significantDigits, buffer))
     return length;
@@ -205,6 +215,13 @@ size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer)
 std::string FloatToText(float value)
 {
   return ToCharsOrFormat(value, std::chars_format::general, 6);
+}
+
+std::string DoubleToShortestText(double value)
+{
+  char buffer[kDV_DoubleTextBufferSize];
+  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), WrittenValue(value));
+  return std::string(buffer, result.ptr);
 }
 
 std::string DoubleToFixedText(double value, int decimals)
@@ -374,6 +391,30 @@ long StringToLong(const char* text)
 long StringToLongAnyBase(const char* text)
 {
   return static_cast<long>(CStringToInt64(text, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refused numbers
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+thread_local CDV_RefusedNumbers* t_pRefusedNumbers = nullptr;
+}  // namespace
+
+void NoteRefusedNumber()
+{
+  if (t_pRefusedNumbers)
+    ++t_pRefusedNumbers->m_nCount;
+}
+
+CDV_RefusedNumbers::CDV_RefusedNumbers() : m_pOuter(t_pRefusedNumbers)
+{
+  t_pRefusedNumbers = this;
+}
+
+CDV_RefusedNumbers::~CDV_RefusedNumbers()
+{
+  t_pRefusedNumbers = m_pOuter;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,6 +13,9 @@
 // ---------------------------------------------------------------------------------------------
 // Numbers to text
 // ---------------------------------------------------------------------------------------------
+//
+// These are the writers of every number a file or a protocol gets, and no reader of them
+// understands "nan" or "inf": an infinity or a NaN is written as 0, by each of them.
 
 // A double as printf "%g" writes it: general notation, six significant digits, an exponent only
 // when needed ("0.05", "0.333333", "1e-07", "1.23457e+06").
@@ -26,6 +29,9 @@ constexpr size_t kDV_DoubleTextBufferSize = 32;
 size_t DoubleToTextBuffer(double value, int significantDigits, char* buffer);
 // A float as "%g" writes it (six significant digits).
 std::string FloatToText(float value);
+// The shortest text that reads back as the same double ("0.1", "2.5e-05", "1e+300"), as
+// to_chars without a precision writes it.
+std::string DoubleToShortestText(double value);
 // A double with a fixed number of decimals, as "%.*f" writes it ("%.4f": "0.5000"). Decimals
 // are limited to 0 to 40.
 std::string DoubleToFixedText(double value, int decimals);
@@ -78,6 +84,27 @@ long StringToLong(const char* text);
 // The text read with the base taken from it: "0x" hexadecimal, a leading 0 octal, else decimal,
 // after optional white space and sign ("-0x10" reads -16, "010" 8); 0 when nothing converts.
 long StringToLongAnyBase(const char* text);
+
+// Readers of outside files refuse a number that is infinite or not a number (or that overflows
+// the double it is read into): each such refusal is counted for the import the thread runs
+// while a CDV_RefusedNumbers is open on it, so that the user is told; without one, nothing is
+// counted. Scopes nest: the innermost counts.
+void NoteRefusedNumber();
+class CDV_RefusedNumbers
+{
+public:
+  CDV_RefusedNumbers();
+  ~CDV_RefusedNumbers();
+  CDV_RefusedNumbers(const CDV_RefusedNumbers&) = delete;
+  CDV_RefusedNumbers& operator=(const CDV_RefusedNumbers&) = delete;
+  // The refusals noted on this thread since the scope opened.
+  int64_t Count() const { return m_nCount; }
+
+private:
+  friend void NoteRefusedNumber();
+  int64_t m_nCount = 0;
+  CDV_RefusedNumbers* m_pOuter;
+};
 
 // Switches the calling thread to the C locale for its lifetime (uselocale), for code that must
 // call a locale-dependent C function itself (sscanf, strftime with numbers). Other threads are

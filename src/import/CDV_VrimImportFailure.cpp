@@ -31,6 +31,7 @@ constexpr int kReasonUnsupported = 10539;    // the %s importer cannot read its 
 constexpr int kReasonNotPlaced = 10540;      // its content could not be placed on the page
 constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
 constexpr int kImportedWithout = 10552;      // The file "%s" was imported without %s.
+constexpr int kReasonOutOfRange = 10562;     // its coordinates are out of range (...)
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -151,6 +152,8 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
     return Fill(kReasonPassword);
   if (error == kDV_ImportErrorNothingToImport)
     return Fill(kReasonNothing);
+  if (error == kDV_ImportErrorOutOfRange)
+    return Fill(kReasonOutOfRange);
   if (read)
     return Fill(kReasonNotPlaced);
   if (IsSvgFilter(filter))

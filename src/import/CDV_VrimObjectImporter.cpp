@@ -8,8 +8,12 @@
 #include <string>
 
 #include "document/objects/CDV_VrimObject.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_String.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 CDV_VrimObjectImporter::CDV_VrimObjectImporter() = default;
@@ -228,6 +232,153 @@ void CDV_VrimObjectImporter::NoteLeftOut(int whatId)
   m_vLeftOut.push_back(CDV_String(whatId).GetBuffer());
 }
 
+namespace {
+
+// Whether the value lies within the limit either side of 0; false for infinities and NaN.
+bool Within(double value, double limit)
+{
+  return std::fabs(value) <= limit;
+}
+
+class CDV_RangeKeeper
+{
+public:
+  explicit CDV_RangeKeeper(double unitsPerInch)
+      : m_dFarthest(kDV_ImportFarthestInches * unitsPerInch), m_dWidest(kDV_ImportWidestInches * unitsPerInch)
+  {
+  }
+
+  // Whether the object's own numbers lie in range: its transform and its points, and for an
+  // object that is no group also its bounds, its size and its stroke width.
+  bool OwnNumbersInRange(CDV_VrimObject* object) const
+  {
+    const double* matrix = object->GetMatrix();
+    for (int i = 0; i < 9; ++i)
+      if (!std::isfinite(matrix[i]))
+        return false;
+    const CDV_VrimPathList& paths = object->GetOwnPathList();
+    for (int64_t i = 0; i < paths.GetSubpathCount(); ++i)
+    {
+      const CDV_VrimSubpath* subpath = paths.GetSubpath(i);
+      for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
+        if (!Within(point->m_dX, m_dFarthest) || !Within(point->m_dY, m_dFarthest) ||
+            !Within(point->m_dBaseX, m_dFarthest) || !Within(point->m_dBaseY, m_dFarthest))
+          return false;
+    }
+    if (object->IsGroup())
+      return true;
+    const CDV_Box2d& box = object->GetBounds();
+    if (!Within(box.minX, m_dFarthest) || !Within(box.maxX, m_dFarthest) || !Within(box.minY, m_dFarthest) ||
+        !Within(box.maxY, m_dFarthest))
+      return false;
+    if (!(box.maxX - box.minX <= m_dWidest) || !(box.maxY - box.minY <= m_dWidest))
+      return false;
+    double stroke = 0.0;
+    object->GetStrokeWidth(stroke);
+    return Within(stroke, m_dWidest);
+  }
+
+  // Deletes the children out of range, depth first, and the groups that are left empty by it;
+  // answers how many objects that are no groups went.
+  int64_t LeaveOutChildren(CDV_VrimObject* parent) const
+  {
+    std::vector<CDV_VrimObject*> gone;
+    int64_t count = 0;
+    for (int64_t i = 0; i < parent->GetChildCount(); ++i)
+    {
+      CDV_VrimObject* child = parent->GetChild(i);
+      if (!child)
+        continue;
+      if (!OwnNumbersInRange(child))
+      {
+        gone.push_back(child);
+        count += std::max<int64_t>(1, CountLeaves(child));
+        continue;
+      }
+      if (child->GetChildCount() == 0)
+        continue;
+      const int64_t inside = LeaveOutChildren(child);
+      count += inside;
+      if (inside > 0 && child->GetChildCount() == 0 && child->GetOwnPathList().GetSubpathCount() == 0)
+        gone.push_back(child);
+    }
+    if (!gone.empty())
+      parent->DeleteChildren(gone);
+    return count;
+  }
+
+  static int64_t CountLeaves(CDV_VrimObject* object)
+  {
+    if (object->GetChildCount() == 0)
+      return object->IsGroup() ? 0 : 1;
+    int64_t count = 0;
+    for (int64_t i = 0; i < object->GetChildCount(); ++i)
+      if (CDV_VrimObject* child = object->GetChild(i))
+        count += CountLeaves(child);
+    return count;
+  }
+
+private:
+  double m_dFarthest;  // document units
+  double m_dWidest;
+};
+
+}  // namespace
+
+void CDV_VrimObjectImporter::LeaveOutOfRange(CDV_VrimObject* group, double unitsPerInch)
+{
+  if (!group)
+    return;
+  const CDV_RangeKeeper keeper(unitsPerInch > 0.0 ? unitsPerInch : GetUnitsPerInch());
+  m_nOutOfRange += keeper.LeaveOutChildren(group);
+}
+
+CDV_VrimObject* CDV_VrimObjectImporter::KeepInRange(CDV_VrimObject* imported)
+{
+  if (!imported)
+  {
+    // An importer that answers nothing after it left objects out had nothing else.
+    if (m_nOutOfRange > 0)
+      m_nError = kDV_ImportErrorOutOfRange;
+    m_nOutOfRange = 0;
+    return nullptr;
+  }
+  const CDV_RangeKeeper keeper(GetUnitsPerInch());
+  bool keep = keeper.OwnNumbersInRange(imported);
+  if (keep)
+  {
+    m_nOutOfRange += keeper.LeaveOutChildren(imported);
+    keep = m_nOutOfRange == 0 || imported->GetChildCount() > 0 || imported->GetOwnPathList().GetSubpathCount() > 0;
+  }
+  const int64_t count = m_nOutOfRange;
+  m_nOutOfRange = 0;
+  if (!keep)
+  {
+    delete imported;
+    m_nError = kDV_ImportErrorOutOfRange;
+    return nullptr;
+  }
+  NoteLeftOut(count, kDV_LeftOutOutOfRange, kDV_LeftOutOutOfRanges);
+  return imported;
+}
+
+CDV_VrimObject* CDV_VrimObjectImporter::ImportChecked(const CDV_Path& path, int64_t page, uint64_t flags)
+{
+  CDV_VrimObject* answer = nullptr;
+  {
+    CDV_RefusedNumbers refused;
+    answer = page < 0 ? ImportFile(path, flags) : ImportPage(path, page, flags);
+    m_nRefusedNumbers = refused.Count();
+  }
+  const int64_t refusedNumbers = m_nRefusedNumbers;
+  if (!answer && refusedNumbers > 0)
+    m_nOutOfRange += refusedNumbers;
+  answer = KeepInRange(answer);
+  if (answer)
+    NoteLeftOut(refusedNumbers, kDV_LeftOutRefusedNumber, kDV_LeftOutRefusedNumbers);
+  return answer;
+}
+
 void CDV_VrimObjectImporter::SetSourcePath(const CDV_Path& path)
 {
   m_SourcePath = path;
@@ -299,13 +450,6 @@ std::unique_ptr<CDV_VrimObjectImporter> CreateObjectImporter(const std::string& 
   return FindRecord(kind, record) ? record.factory() : nullptr;
 }
 
-int ImportFailureMessage(int64_t error)
-{
-  if (error == kDV_ImportErrorNeedsPassword || error == kDV_ImportErrorNothingToImport)
-    return static_cast<int>(error);
-  return static_cast<int>(kDV_ImportErrorUnreadable);
-}
-
 CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path, uint64_t flags, int64_t extra,
                                   int64_t& error)
 {
@@ -326,8 +470,8 @@ CDV_VrimObject* RunObjectImporter(const std::string& kind, const CDV_Path& path,
     std::unique_ptr<CDV_VrimObjectImporter> importer = record.factory();
     if (!importer)
       return nullptr;
-    CDV_VrimObject* group = record.entry == EDV_ImporterEntry::Page ? importer->ImportPage(path, extra, flags)
-                                                                     : importer->ImportFile(path, flags);
+    CDV_VrimObject* group = importer->ImportChecked(
+        path, record.entry == EDV_ImporterEntry::Page ? std::max<int64_t>(extra, 0) : -1, flags);
     error = group ? 0 : importer->m_nError;
     if (group && leftOut)
       *leftOut = importer->m_vLeftOut;

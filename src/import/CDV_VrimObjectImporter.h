@@ -47,6 +47,23 @@ public:
   void NoteLeftOut(int64_t count, int oneId, int manyId);
   // Notes a part of the file left out that is not counted, named by the string `whatId`.
   void NoteLeftOut(int whatId);
+  // Leaves out of the group every object whose numbers the page and the cutters cannot hold: a
+  // coordinate, transform or stroke width that is infinite or not a number, a coordinate farther
+  // than kDV_ImportFarthestInches from the file's origin, or an object (or stroke) wider or
+  // higher than kDV_ImportWidestInches, with the coordinates in units of which `unitsPerInch`
+  // make an inch (0: the document's). Groups emptied by it go too. Importers call it before they
+  // move their drawing to the origin, which would carry the far objects' numbers into the rest.
+  void LeaveOutOfRange(CDV_VrimObject* group, double unitsPerInch = 0.0);
+  // The same for what an import answered, in document units, and the end of it: what was left
+  // out (here and by LeaveOutOfRange before) is noted in m_vLeftOut; when it was everything the
+  // answer is deleted and null comes back, with m_nError = kDV_ImportErrorOutOfRange. A null
+  // answer stays null.
+  CDV_VrimObject* KeepInRange(CDV_VrimObject* imported);
+  // ImportFile (for a page below 0) or ImportPage, with the numbers the file's readers refuse
+  // counted (CDV_RefusedNumbers) and noted in m_vLeftOut, and KeepInRange on the answer: the way
+  // every import that reaches a page runs. An answer of nothing after refused numbers fails with
+  // kDV_ImportErrorOutOfRange.
+  CDV_VrimObject* ImportChecked(const CDV_Path& path, int64_t page, uint64_t flags);
 
   int64_t m_nError = 0;     // error code of the last import; 0 when none
   double m_dScale = 72.0;   // document units per file unit, set by each importer as it starts
@@ -55,6 +72,10 @@ public:
   // What the last import left out of the file, one entry a kind with its count ("3 texts on a
   // path", "2 pictures in a format that cannot be read"); empty when it left nothing out.
   std::vector<std::string> m_vLeftOut;
+  // The objects LeaveOutOfRange left out that KeepInRange has not noted yet.
+  int64_t m_nOutOfRange = 0;
+  // The numbers the last ImportChecked's readers refused.
+  int64_t m_nRefusedNumbers = 0;
 };
 
 // Names of what an import leaves out (string ids for NoteLeftOut), one and several.
@@ -65,16 +86,26 @@ constexpr int kDV_LeftOutTextOnPath = 10556;   // "text on a path"
 constexpr int kDV_LeftOutTextsOnPath = 10557;
 constexpr int kDV_LeftOutFilter = 10558;  // "filter effect"
 constexpr int kDV_LeftOutFilters = 10559;
+constexpr int kDV_LeftOutOutOfRange = 10560;  // "object with coordinates out of range"
+constexpr int kDV_LeftOutOutOfRanges = 10561;
+constexpr int kDV_LeftOutRefusedNumber = 10563;  // "number that is infinite or too large to read"
+constexpr int kDV_LeftOutRefusedNumbers = 10564;
 constexpr int kDV_LeftOutFontText = 10566;  // "text in a font that cannot be drawn"
 constexpr int kDV_LeftOutFontTexts = 10567;
+
+// The numbers an imported object may hold (KeepInRange), in inches: every coordinate within a
+// thousand million inches of the file's origin, where a double still places it to a
+// millionth of an inch (drawings in world coordinates keep their offsets until they are placed),
+// and no object larger than 100,000 inches (2.54 km) across, a hundred times the largest
+// mat, whose steps a cutter's 32-bit coordinates still count at 1,016 steps an inch.
+constexpr double kDV_ImportFarthestInches = 1e9;
+constexpr double kDV_ImportWidestInches = 1e5;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."
 constexpr int64_t kDV_ImportErrorNeedsPassword = 3246;   // the document opens only with a password
 constexpr int64_t kDV_ImportErrorNothingToImport = 3247;  // the file was read but holds nothing to import
-// The message that tells the user why an import gave nothing: the error's own message for the
-// codes above, the general failure message for every other code.
-int ImportFailureMessage(int64_t error);
+constexpr int64_t kDV_ImportErrorOutOfRange = 10562;      // every object of the file lies out of range
 
 // How the registry calls an importer of a kind: through ImportFile (path, flags) or through
 // ImportPage (path, extra, flags) where `extra` is the page the caller asks for.

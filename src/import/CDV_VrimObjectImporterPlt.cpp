@@ -9,6 +9,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "foundation/CDV_NumberText.h"
 #include "import/internal/CDV_ImportFileBytes.h"
 
 namespace {
@@ -57,7 +58,11 @@ const char* CDV_VrimObjectImporterPlt::ParseNumber(const char* text, int64_t& va
     if (IsSpace(*text))
       continue;
     if (IsDigit(*text) && ++digits > kMaxDigits)
+    {
+      // A number longer than any plotter counts is refused, and the user told of it.
+      NoteRefusedNumber();
       return nullptr;
+    }
     if (collected.size() < 2 * kMaxDigits)
       collected.push_back(*text);
   }

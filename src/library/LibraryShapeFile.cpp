@@ -335,7 +335,7 @@ bool LibraryShapeFile::ParseOlder(const std::vector<uint8_t>& plain)
 ShapePartRecord* LibraryShapeFile::AddSvgShape(const CDV_Path& path)
 {
   CDV_VrimObjectImporterSvg importer;
-  CDV_VrimObject* object = importer.ImportFile(path, 0);
+  CDV_VrimObject* object = importer.ImportChecked(path, -1, 0);
   if (object == nullptr)
     return nullptr;
   auto* part = new ShapePartRecord();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimPendingLineStyles.h"
@@ -416,12 +417,16 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
 int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
 {
   int64_t error = 0;
-  CDV_VrimObject* group = RunObjectImporter("plt", path, 0, 0, error);
+  std::vector<std::string> leftOut;
+  CDV_VrimObject* group = RunObjectImporter("plt", path, 0, 0, error, &leftOut);
   if (group)
   {
     if (PlaceImportedGroup(group, kPltPlacement))
     {
       OnObjectsPlaced(group, 0);
+      // What the file holds that did not come in is said, never left out in silence.
+      if (!leftOut.empty())
+        ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s", DescribeImportLeftOut(path, leftOut).c_str());
       return 1;
     }
     delete group;

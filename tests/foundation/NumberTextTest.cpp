@@ -13,6 +13,8 @@
 #include <vector>
 #include <cmath>
 #include <string>
+#include <limits>
+#include <thread>
 
 namespace number_text_test {
 
@@ -269,6 +271,9 @@ TEST(NumberText, ShortDoubleTextIsTheGeneralConversion)
   }
   for (const double value : values)
   {
+    // Infinities and NaNs are written as 0 (WritersWriteNoInfinityAndNoNaN).
+    if (!std::isfinite(value))
+      continue;
     for (int digits = 1; digits <= 17; ++digits)
     {
       char expected[64];
@@ -305,6 +310,62 @@ TEST(NumberText, ScopedCLocaleSwitchesOnlyForItsLifetime)
     EXPECT_EQ(d, 0.75);
   }
   EXPECT_EQ(PrintfHalf(), "0,5");
+}
+
+}  // namespace number_text_test
+
+namespace number_text_test {
+
+// No writer of numbers writes an infinity or a NaN, which no reader of the files understands:
+// each writes 0 in its own form; finite numbers keep theirs.
+TEST(NumberText, WritersWriteNoInfinityAndNoNaN)
+{
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct
+  {
+    double value;
+    const char* general;   // DoubleToText
+    const char* fixed;     // how DoubleToFixedText(value, 3) begins
+    const char* shortest;  // DoubleToShortestText
+  } cases[] = {
+      {inf, "0", "0.000", "0"},
+      {-inf, "0", "0.000", "0"},
+      {nan, "0", "0.000", "0"},
+      {-nan, "0", "0.000", "0"},
+      {1e300, "1e+300", "1000000000000000052504760255204420248704", "1e+300"},
+      {-2.5, "-2.5", "-2.500", "-2.5"},
+      {0.1, "0.1", "0.100", "0.1"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.general);
+    EXPECT_EQ(DoubleToText(c.value), c.general);
+    char buffer[kDV_DoubleTextBufferSize];
+    EXPECT_EQ(std::string(buffer, DoubleToTextBuffer(c.value, 6, buffer)), c.general);
+    EXPECT_EQ(DoubleToFixedText(c.value, 3).substr(0, std::strlen(c.fixed)), c.fixed);
+    EXPECT_EQ(DoubleToShortestText(c.value), c.shortest);
+  }
+  EXPECT_EQ(FloatToText(std::numeric_limits<float>::infinity()), "0");
+  EXPECT_EQ(FloatToText(std::numeric_limits<float>::quiet_NaN()), "0");
+}
+
+// Refused numbers are counted only inside a scope, by the innermost one, and on its own thread.
+TEST(NumberText, RefusedNumbersAreCountedByTheInnermostScopeOfTheThread)
+{
+  NoteRefusedNumber();  // no scope: nothing counts it
+  CDV_RefusedNumbers outer;
+  NoteRefusedNumber();
+  {
+    CDV_RefusedNumbers inner;
+    NoteRefusedNumber();
+    NoteRefusedNumber();
+    std::thread other([] { NoteRefusedNumber(); });
+    other.join();
+    EXPECT_EQ(inner.Count(), 2);
+  }
+  NoteRefusedNumber();
+  EXPECT_EQ(outer.Count(), 2);
 }
 
 }  // namespace number_text_test

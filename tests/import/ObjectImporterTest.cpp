@@ -1,6 +1,7 @@
 // The importer base: merging contained shapes, and the registry that runs an importer by kind.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,11 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "support/ScopedObjectImporter.h"
+#include "support/TestSupport.h"
 
 namespace object_importer_test {
 
@@ -188,5 +192,69 @@ TEST(ObjectImporter, AScopedStandInTakesTheKindAndGivesItBack)
 }
 
 }  // namespace
+
+}  // namespace object_importer_test
+
+namespace object_importer_test {
+
+// The numbers an imported object may hold: coordinates up to a thousand million inches from the
+// origin, objects and strokes up to 100,000 inches across, everything finite. Each case is an
+// inch square that stays and a second object that goes or stays; what went is counted, and an
+// import of which nothing stays fails.
+TEST(ObjectImporter, KeepInRangeLeavesOutObjectsWhoseNumbersTheMatCannotHold)
+{
+  const double u = GetUnitsPerInch();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct
+  {
+    const char* what;
+    double left, top, right, bottom;  // inches
+    double stroke;                    // document units
+    bool kept;
+  } cases[] = {
+      {"at the farthest", 1e9 - 1, 1e9 - 1, 1e9, 1e9, 1, true},
+      {"past the farthest", 1e9, 0, 1e9 + 1000, 1, 1, false},
+      {"far to the left", -1e9 - 1000, 0, -1e9, 1, 1, false},
+      {"the widest", 0, 0, 1e5, 1, 1, true},
+      {"wider", 0, 0, 1e5 + 1, 1, 1, false},
+      {"higher", 0, 0, 1, 1e5 + 1, 1, false},
+      {"a stroke of the widest", 0, 0, 1, 1, 1e5 * u, true},
+      {"a wider stroke", 0, 0, 1, 1, 1e5 * u + 1, false},
+      {"not a number", nan, 0, 1, 1, 1, false},
+      {"infinite", 0, 0, inf, 1, 1, false},
+      {"1e300", -1e300, -1e300, 1e300, 1e300, 1, false},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(Rect(u, u, 2 * u, 2 * u));
+    CDV_VrimObjectShape* other = Rect(c.left * u, c.top * u, c.right * u, c.bottom * u);
+    other->SetStrokeType(1);
+    other->SetStrokeWidth(c.stroke);
+    auto* inner = new CDV_VrimObjectGroup();
+    inner->AddChild(other);
+    group->AddChild(inner);
+    CDV_VrimObjectImporter importer;
+    std::unique_ptr<CDV_VrimObject> kept(importer.KeepInRange(group));
+    ASSERT_NE(kept, nullptr);
+    // A group that only held what went goes with it.
+    EXPECT_EQ(kept->GetChildCount(), c.kept ? 2 : 1);
+    EXPECT_EQ(importer.m_vLeftOut.size(), c.kept ? 0u : 1u);
+    EXPECT_EQ(importer.m_nError, 0);
+  }
+  // Nothing left: no answer, and the reason.
+  auto* group = new CDV_VrimObjectGroup();
+  group->AddChild(Rect(0, 0, inf, 1));
+  CDV_VrimObjectImporter importer;
+  EXPECT_EQ(importer.KeepInRange(group), nullptr);
+  EXPECT_EQ(importer.m_nError, kDV_ImportErrorOutOfRange);
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("far.svg"), "<svg/>"));
+  EXPECT_EQ(DescribeImportFailure(CDV_Path(dir.File("far.svg")), "*.svg", importer.m_nError),
+            "The file \"far.svg\" could not be imported: its coordinates are out of range (infinite, not a number, or "
+            "too large for the mat and the cutters).");
+}
 
 }  // namespace object_importer_test

@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <cctype>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -109,6 +110,20 @@ std::string ReadBytes(const std::string& path)
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+size_t FindNonFiniteWord(const std::string& text)
+{
+  auto letter = [&](size_t at) { return std::isalpha(static_cast<unsigned char>(text[at])) != 0; };
+  for (size_t at = 0; at + 3 <= text.size(); ++at)
+  {
+    std::string word = text.substr(at, 3);
+    for (char& c : word)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if ((word == "nan" || word == "inf") && !(at > 0 && letter(at - 1)) && !(at + 3 < text.size() && letter(at + 3)))
+      return at;
+  }
+  return std::string::npos;
 }
 
 ScopedCommaLocale::ScopedCommaLocale()

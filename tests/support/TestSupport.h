@@ -37,6 +37,9 @@ size_t RemoveStrayTempDirs();
 bool WriteBytes(const std::string& path, const std::string& bytes);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);
+// Where "nan" or "inf" stands in the text as a word of its own, in any case ("-nan", "INF",
+// but not "Info"), or npos: a number no reader of the file understands.
+size_t FindNonFiniteWord(const std::string& text);
 
 // Switches LC_ALL (and the C++ global locale) to a locale with a comma as the decimal
 // separator for its lifetime; Available() is false when no such locale is installed.

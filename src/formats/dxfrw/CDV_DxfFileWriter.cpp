@@ -1,6 +1,5 @@
 #include "formats/dxfrw/CDV_DxfFileWriter.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -58,11 +57,7 @@ void CDV_DxfFileWriter::GroupInt(int code, int64_t value, std::string& out)
 
 void CDV_DxfFileWriter::GroupReal(int code, double value, std::string& out)
 {
-  if (!std::isfinite(value))
-    value = 0.0;
-  char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  std::string text(buffer, result.ptr);
+  std::string text = DoubleToShortestText(value);
   if (text.find_first_of(".e") == std::string::npos)
     text += ".0";
   Group(code, text, out);

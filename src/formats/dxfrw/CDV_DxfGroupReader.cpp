@@ -143,7 +143,16 @@ double CDV_DxfGroup::Real() const
   if (!t.empty() && *begin == '+')
     ++begin;
   const auto result = std::from_chars(begin, t.data() + t.size(), value);
-  if (result.ec != std::errc() || !std::isfinite(value))
+  // A number too large for a double, an infinity or a NaN reads as 0, and is counted as refused
+  // (one too small for a double reads as 0 as well, which it nearly is).
+  const bool tooLarge = result.ec == std::errc::result_out_of_range &&
+                        std::isinf(CStringToDouble(std::string(begin, result.ptr).c_str()));
+  if (tooLarge || (result.ec == std::errc() && !std::isfinite(value)))
+  {
+    NoteRefusedNumber();
+    return 0.0;
+  }
+  if (result.ec != std::errc())
     return 0.0;
   return value;
 }

@@ -171,7 +171,7 @@ void CDV_VrimImportDxfDialog::BuildPreviewAtOnce()
     return;
   }
   ApplyUnits(*importer, GetUnitsChoice());
-  ShowPreviewResult(importer->ImportFile(m_pPath, kDV_ImportDxfPreviewFlags));
+  ShowPreviewResult(importer->ImportChecked(m_pPath, -1, kDV_ImportDxfPreviewFlags));
 }
 
 void CDV_VrimImportDxfDialog::ShowPreviewResult(CDV_VrimObject* result)
@@ -216,7 +216,11 @@ void CDV_VrimImportDxfDialog::DoWork(CDV_DialogWorkerThreadParams* params)
     return;
   ApplyUnits(*importer, params->m_nValue1);
   const uint64_t flags = params->m_nTaskKind == kTaskPreview ? kDV_ImportDxfPreviewFlags : 0;
-  params->m_pResult = importer->ImportFile(m_pPath, flags);
+  params->m_pResult = importer->ImportChecked(m_pPath, -1, flags);
+  if (params->m_nTaskKind == kTaskPreview)
+    return;
+  m_nImportError = params->m_pResult ? 0 : importer->GetError();
+  m_LeftOut = params->m_pResult ? importer->m_vLeftOut : std::vector<std::string>();
 }
 
 void CDV_VrimImportDxfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
@@ -237,12 +241,16 @@ void CDV_VrimImportDxfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
       delete result;
     else if (m_pOwner->AddObjectToPage(result, kDV_ImportDxfPlacement))
     {
+      // What the drawing holds that did not come in is said before the window goes.
+      if (!m_LeftOut.empty())
+        ShowMessageBox(GetParentHandle(), CDV_String(kDV_ImportDxfFailedTitleId).GetBuffer(), "%s",
+                       DescribeImportLeftOut(m_pPath, m_LeftOut).c_str());
       EndWithCode(kDV_EndOK);
       return;
     }
   }
   // Named with the reason, as a file that holds no drawing is before the window opens.
-  const std::string text = DescribeImportFailure(m_pPath, "*.dxf", 0, result != nullptr);
+  const std::string text = DescribeImportFailure(m_pPath, "*.dxf", result ? 0 : m_nImportError, result != nullptr);
   ShowMessageBox(GetParentHandle(), CDV_String(kDV_ImportDxfFailedTitleId).GetBuffer(), "%s", text.c_str());
 }
 
@@ -290,7 +298,7 @@ int64_t RunImportDxfDialog(CDV_VrimImportDxfOwner* owner, const CDV_Path& path)
   if (std::unique_ptr<CDV_VrimObjectImporterDxf> importer = dialog.CreateImporter())
   {
     CDV_VrimImportDxfDialog::ApplyUnits(*importer, CDV_VrimImportDxfDialog::GetUnitsChoice());
-    drawing = importer->ImportFile(path, kDV_ImportDxfPreviewFlags);
+    drawing = importer->ImportChecked(path, -1, kDV_ImportDxfPreviewFlags);
     error = importer->GetError();
   }
   if (drawing == nullptr)

@@ -117,6 +117,10 @@ public:
   CDV_VrimObject* m_pPreviewObject = nullptr;  // owned
   // The drawing read before the window opened, shown as the first preview (owned until then).
   CDV_VrimObject* m_pFirstDrawing = nullptr;
+  // The importer's error of the last import that gave nothing, and what the last import that gave
+  // a drawing left out of it (written by the worker, read when it is done).
+  int64_t m_nImportError = 0;
+  std::vector<std::string> m_LeftOut;
 
 private:
   void ClearPreview();

@@ -203,7 +203,7 @@ CDV_VrimObject* CDV_VrimImportPdfDialog::GetPagePreview()
   std::unique_ptr<CDV_VrimObjectImporter> importer = CreateImporter();
   if (!importer)
     return nullptr;
-  CDV_VrimObject* group = importer->ImportPage(m_Path, m_nCurrentPage - 1, kDV_ImportPdfPreviewFlags);
+  CDV_VrimObject* group = importer->ImportChecked(m_Path, m_nCurrentPage - 1, kDV_ImportPdfPreviewFlags);
   if (group)
     m_mapPreviews[m_nCurrentPage] = group;
   return group;
@@ -240,7 +240,7 @@ void CDV_VrimImportPdfDialog::DoWork(CDV_DialogWorkerThreadParams* params)
   if (!importer)
     return;
   const uint64_t flags = static_cast<uint64_t>(m_bFlat ? 1 : 0) * 256;
-  params->m_pResult = importer->ImportPage(m_Path, params->m_nValue1, flags);
+  params->m_pResult = importer->ImportChecked(m_Path, params->m_nValue1, flags);
   m_nImportError = params->m_pResult ? 0 : importer->m_nError;
   m_LeftOut = params->m_pResult ? importer->m_vLeftOut : std::vector<std::string>();
 }
@@ -264,7 +264,9 @@ void CDV_VrimImportPdfDialog::OnWorkDone(CDV_DialogWorkerThreadParams* params)
     ShowMessageBoxId(GetParentHandle(), kDV_ImportPdfFailedTitleId, kDV_ImportPdfFailedMessageId);
     return;
   }
-  ShowMessageBoxId(GetParentHandle(), kDV_ImportPdfFailedTitleId, ImportFailureMessage(m_nImportError));
+  // Named with the reason, as an import of a file of one page is.
+  ShowMessageBox(GetParentHandle(), CDV_String(kDV_ImportPdfFailedTitleId).GetBuffer(), "%s",
+                 DescribeImportFailure(m_Path, "*.pdf", m_nImportError).c_str());
 }
 
 void CDV_VrimImportPdfDialog::CloseWithCode(int64_t code)

@@ -529,6 +529,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
 void CDV_VrimObjectImporterPdf::Normalise(double rotation)
 {
   CDV_VrimObject* group = m_pPageGroup;
+  LeaveOutOfRange(group, 72.0);
   if (group->GetChildCount() == 0)
     return;
   RefreshImportedBounds(group);

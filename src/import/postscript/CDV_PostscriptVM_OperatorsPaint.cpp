@@ -10,6 +10,7 @@
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
 #include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
+#include "foundation/CDV_NumberText.h"
 
 #include <cmath>
 
@@ -26,11 +27,13 @@ void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
 // Hands the path to a fill or stroke callback (when finite) and clears it.
 bool HandOverPath(CDV_PostscriptVM* vm, CDV_PostscriptVM_PathCallback callback)
 {
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    if (callback && gs->m_Path.IsFinite())
-        callback(&gs->m_Path, vm->m_pUserData);
-    vm->CurrentGState()->NewPath();
-    return true;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  if (callback && gs->m_Path.IsFinite())
+    callback(&gs->m_Path, vm->m_pUserData);
+  else if (callback)
+    NoteRefusedNumber();
+  vm->CurrentGState()->NewPath();
+  return true;
 }
 
 // eofill with a pattern: the gradient built from it goes to the gradient callback, which owns

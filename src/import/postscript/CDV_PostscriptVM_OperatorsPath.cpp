@@ -4,6 +4,7 @@
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
+#include "foundation/CDV_NumberText.h"
 
 #include <algorithm>
 #include <array>
@@ -30,12 +31,16 @@ bool PopCoordinates(CDV_PostscriptVM* vm, int n, double* values)
     return true;
 }
 
+// Whether every value is finite; one that is not is counted as refused.
 bool AllFinite(const double* values, int n)
 {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(values[i]))
-            return false;
-    return true;
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(values[i]))
+    {
+      NoteRefusedNumber();
+      return false;
+    }
+  return true;
 }
 
 // Ends the run when the current path grew past its cap.

@@ -302,6 +302,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   RemoveClipsThatCutNothing(group, m_RectangleClips);
   m_RectangleClips.clear();
   // Points to design units, y downward, the top-left of the contents at the origin.
+  LeaveOutOfRange(group, 72.0);
   if (group->GetChildCount() > 0)
   {
     RefreshImportedBounds(group);

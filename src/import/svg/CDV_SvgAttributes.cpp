@@ -39,14 +39,19 @@ constexpr double kDegrees = 3.141592653589793 / 180.0;
 
 bool ReadSvgNumber(const char* text, double& value, const char** end)
 {
-    const char* stop = text;
-    const double read = CStringToDouble(text, &stop);
-    if (end)
-        *end = stop;
-    if (!text || stop == text || !std::isfinite(read))
-        return false;
-    value = read;
-    return true;
+  const char* stop = text;
+  const double read = CStringToDouble(text, &stop);
+  if (end)
+    *end = stop;
+  if (!text || stop == text)
+    return false;
+  if (!std::isfinite(read))
+  {
+    NoteRefusedNumber();
+    return false;
+  }
+  value = read;
+  return true;
 }
 
 int ReadSvgNumberList(const char*& cursor, int count, double* values)
@@ -174,7 +179,10 @@ int ApplyTransform(const char* keyword, const double* n, int count, CDV_SvgMatri
     CDV_SvgMatrix result = matrix;
     result.Multiply(t);
     if (!result.IsFinite())
-        return kDV_SvgMalformed;
+    {
+      NoteRefusedNumber();
+      return kDV_SvgMalformed;
+    }
     matrix = result;
     return kDV_SvgOk;
 }

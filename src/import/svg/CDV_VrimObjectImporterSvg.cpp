@@ -371,6 +371,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   }
   CDV_VrimObject* root = m_pRoot;
   m_pRoot = nullptr;
+  LeaveOutOfRange(root, std::max(m_unitsPerInchX, m_unitsPerInchY));
   RefreshImportedBounds(root);
   if (!ClipRoot(root))
   {

@@ -263,7 +263,7 @@ bool CDV_VrimFileEntrySvg::SaveInfo(const CDV_Path& target)
 bool CDV_VrimFileEntrySvg::ImportPreview()
 {
   CDV_VrimObjectImporterSvg importer;
-  CDV_VrimObject* object = importer.ImportFile(m_Path, 0);
+  CDV_VrimObject* object = importer.ImportChecked(m_Path, -1, 0);
   if (!object)
     return false;
   delete m_pPreviewObject;

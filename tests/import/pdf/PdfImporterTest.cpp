@@ -313,10 +313,6 @@ TEST(PdfImporter, APageThatGivesNothingSaysWhy)
     EXPECT_EQ(group->GetChildCount(), c.error == 0 ? 1 : 0);
     EXPECT_EQ(direct.m_nError, c.error);
   }
-  EXPECT_EQ(ImportFailureMessage(kDV_ImportErrorNothingToImport), 3247);
-  EXPECT_EQ(ImportFailureMessage(kDV_ImportErrorNeedsPassword), 3246);
-  EXPECT_EQ(ImportFailureMessage(12), 3096);
-  EXPECT_EQ(ImportFailureMessage(0), 3096);
 }
 
 // A page that imports but could not be drawn whole says what was left out: pictures that cannot

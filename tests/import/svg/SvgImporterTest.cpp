@@ -30,6 +30,7 @@ struct Imported
 {
     std::unique_ptr<CDV_VrimObject> m_pResult;
     std::unique_ptr<CDV_VrimObject> m_pRegMarks;
+    int64_t m_nOutOfRange = 0;  // the objects left out for their numbers
 };
 
 Imported Import(const std::string& text, uint64_t flags = 0)
@@ -38,6 +39,7 @@ Imported Import(const std::string& text, uint64_t flags = 0)
     Imported out;
     out.m_pResult.reset(importer.ImportFromMemory(text.data(), text.size(), flags));
     out.m_pRegMarks.reset(importer.GetRegMarks());
+    out.m_nOutOfRange = importer.m_nOutOfRange;
     return out;
 }
 
@@ -305,8 +307,6 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
         {"M10 0 L20 0 A10 10 0 1e20 1 0 -10", 2, 10},
         {"M10 0 L20 0 A10 10 0 -3e9 7e15 0 -10", 2, 10},
         {"M10 0 L20 0 A10 10 0 0.5 1 0 10", 2, 10},
-        // The end point so far off that the unit circle overflows: a straight line to it.
-        {"M0 0 A1 1 45 0 1 1.5e308 1.5e308", 2, 0},
     };
     for (const auto& c : cases)
     {
@@ -318,6 +318,14 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
         EXPECT_NEAR(b.minX, c.minX, 1e-9) << c.d;
         EXPECT_FALSE(std::isnan(b.maxX) || std::isnan(b.maxY)) << c.d;
     }
+    // An end point so far off that the unit circle overflows (a straight line out to it) lies
+    // beyond what the mat and the cutters hold: the shape is left out, and counted.
+    Imported far = Import("<svg><path d=\"M0 0 A1 1 45 0 1 1.5e308 1.5e308\"/><path d=\"M0 0 L1 1\"/></svg>",
+                          kDV_SvgImportKeepPosition | 0x40);
+    ASSERT_NE(far.m_pResult, nullptr);
+    ASSERT_EQ(far.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(far.m_pResult->GetChild(0)->GetAnchorCount(), 2);
+    EXPECT_EQ(far.m_nOutOfRange, 1);
 }
 
 TEST(SvgImporter, EmptyShapesAndGroupsVanish)

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
@@ -38,6 +40,7 @@ struct ImportLog
   };
   std::vector<Call> calls;
   std::vector<std::string> leftOut;  // what each import says it left out
+  bool far = false;                  // each page also holds a shape 1e300 units away
   std::thread::id mainThread = std::this_thread::get_id();
 };
 
@@ -49,7 +52,18 @@ public:
   {
     m_pLog->calls.push_back({page, flags, std::this_thread::get_id() == m_pLog->mainThread});
     m_vLeftOut = m_pLog->leftOut;
-    return new CDV_VrimObjectGroup();
+    auto* group = new CDV_VrimObjectGroup();
+    if (m_pLog->far)
+    {
+      for (const double side : {96.0, 1e300})
+      {
+        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+        shape->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, side, side});
+        shape->RecomputeBoundsFromPaths();
+        group->AddChild(shape);
+      }
+    }
+    return group;
   }
 
 private:
@@ -250,6 +264,19 @@ TEST_F(ImportPdfDialogTest, PlacedPageSaysWhatItLeftOut)
   EXPECT_EQ(m_alerts.GetAlerts().back().title + "|" + m_alerts.GetAlerts().back().message,
             "Vrim|The file \"five.pdf\" was imported without 2 pictures in a format that cannot be read, what the "
             "page draws after its limits of size and time.");
+}
+
+// A page with a shape whose coordinates no mat holds comes in without it, and the user is told.
+TEST_F(ImportPdfDialogTest, APlacedPageComesInWithoutItsShapesOutOfRange)
+{
+  m_log.far = true;
+  const int64_t code = Run([&](TestDialog&) { ASSERT_TRUE(Click(kDV_EndOK)); });
+  EXPECT_EQ(code, kDV_EndOK);
+  ASSERT_NE(m_owner.m_Placed, nullptr);
+  EXPECT_EQ(m_owner.m_Placed->GetChildCount(), 1);
+  ASSERT_EQ(m_alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(m_alerts.GetAlerts().back().message,
+            "The file \"five.pdf\" was imported without 1 object with coordinates out of range.");
 }
 
 TEST_F(ImportPdfDialogTest, RefusedPlacementShowsTheMessageAndStaysOpen)
