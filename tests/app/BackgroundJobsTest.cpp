@@ -601,54 +601,55 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 50);
 }
 
-// What the file holds that the import leaves out is said once the rest is on the page; a file
-// that comes in whole says nothing.
+// What the file holds that the import leaves out is said once the rest is on the page (SVG: texts
+// on a path and a filter; EPS: text in a TrueType font whose program does not read); a file that
+// comes in whole says nothing.
 TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
 {
-  const std::string file = m_dir.File("leftout.svg");
-  ASSERT_TRUE(vrimtest::WriteBytes(
-      file,
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">"
-      "<defs><path id=\"curve\" d=\"M10 100 C 100 10 200 10 300 100\"/><filter id=\"blur\">"
-      "<feGaussianBlur stdDeviation=\"2\"/></filter></defs>"
-      "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" filter=\"url(#blur)\"/>"
-      "<text font-size=\"20\"><textPath href=\"#curve\">Along</textPath></text>"
-      "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\">Again</textPath></text>"
-      "<rect x=\"100\" y=\"200\" width=\"40\" height=\"40\"/></svg>"));
-  ChooseForImport(file);
-  ASSERT_TRUE(Choose("mImp"));
-  ASSERT_TRUE(uitest::RunUntil([&] { return !m_messages.Texts().empty(); }));
-  EXPECT_EQ(ObjectCount(), 1);
-  ASSERT_EQ(m_messages.Texts().size(), 1u);
-  EXPECT_EQ(m_messages.Texts()[0],
-            "Vrim|The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect.");
+  struct Case
+  {
+    const char* name;
+    const char* bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"leftout.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\" viewBox=\"0 0 400 400\">"
+       "<defs><path id=\"curve\" d=\"M10 100 C 100 10 200 10 300 100\"/><filter id=\"blur\">"
+       "<feGaussianBlur stdDeviation=\"2\"/></filter></defs>"
+       "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" filter=\"url(#blur)\"/>"
+       "<text font-size=\"20\"><textPath href=\"#curve\">Along</textPath></text>"
+       "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\">Again</textPath></text>"
+       "<rect x=\"100\" y=\"200\" width=\"40\" height=\"40\"/></svg>",
+       "Vrim|The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect."},
+      {"fonts.eps",
+       "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 200\n%%EndComments\n"
+       "/Broken 8 dict begin /FontType 42 def /FontMatrix [1 0 0 1 0 0] def /FontBBox [0 0 1 1] def\n"
+       "/Encoding StandardEncoding def /CharStrings 1 dict dup begin /.notdef 0 def end def\n"
+       "/sfnts [<0001000000>] def currentdict end /Broken exch definefont pop\n"
+       "/Broken 40 selectfont 10 10 moveto (A) show\n"
+       "10 100 moveto 50 0 rlineto 0 50 rlineto closepath fill\n%%EOF\n",
+       "Vrim|The file \"fonts.eps\" was imported without 1 text in a font that cannot be drawn."},
+  };
+  int64_t objects = 0;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string file = m_dir.File(c.name);
+    ASSERT_TRUE(vrimtest::WriteBytes(file, c.bytes));
+    const size_t shown = m_messages.Texts().size();
+    ChooseForImport(file);
+    ASSERT_TRUE(Choose("mImp"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_messages.Texts().size() > shown; }));
+    EXPECT_EQ(ObjectCount(), ++objects);
+    ASSERT_EQ(m_messages.Texts().size(), shown + 1);
+    EXPECT_EQ(m_messages.Texts().back(), c.message);
+  }
   ChooseForImport(SvgOfSquares("whole.svg", 3));
   ASSERT_TRUE(Choose("mImp"));
   uitest::Flush();
-  EXPECT_EQ(ObjectCount(), 2);
-  EXPECT_EQ(m_messages.Texts().size(), 1u);
-}
-
-// Text in an EPS font whose glyphs cannot be drawn (a TrueType font whose program does not read)
-// is named; the shape beside it comes in.
-TEST_F(BackgroundJobs, AnEpsImportSaysWhichTextItLeftOut)
-{
-  const std::string file = m_dir.File("fonts.eps");
-  ASSERT_TRUE(vrimtest::WriteBytes(
-      file,
-      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 200\n%%EndComments\n"
-      "/Broken 8 dict begin /FontType 42 def /FontMatrix [1 0 0 1 0 0] def /FontBBox [0 0 1 1] def\n"
-      "/Encoding StandardEncoding def /CharStrings 1 dict dup begin /.notdef 0 def end def\n"
-      "/sfnts [<0001000000>] def currentdict end /Broken exch definefont pop\n"
-      "/Broken 40 selectfont 10 10 moveto (A) show\n"
-      "10 100 moveto 50 0 rlineto 0 50 rlineto closepath fill\n%%EOF\n"));
-  ChooseForImport(file);
-  ASSERT_TRUE(Choose("mImp"));
-  ASSERT_TRUE(uitest::RunUntil([&] { return !m_messages.Texts().empty(); }));
-  EXPECT_EQ(ObjectCount(), 1);
-  ASSERT_EQ(m_messages.Texts().size(), 1u);
-  EXPECT_EQ(m_messages.Texts()[0],
-            "Vrim|The file \"fonts.eps\" was imported without 1 text in a font that cannot be drawn.");
+  EXPECT_EQ(ObjectCount(), objects + 1);
+  EXPECT_EQ(m_messages.Texts().size(), 2u);
 }
 
 }  // namespace

@@ -367,8 +367,7 @@ void CDV_VrimPropertiesSectionUI4PosSize::DataToControls()
     // The greyed fields keep the numbers last shown in this document; another document (a new
     // project, one opened or switched to) does not show them: they were not its objects.
     if (document->m_nNumber != m_nShownDocument)
-      for (CDV_ControlEditBoxMeasure* field : {&m_editX, &m_editY, &m_editW, &m_editH})
-        field->SetText("", false);
+      ClearMeasures();
     m_nShownDocument = document->m_nNumber;
     HideSizeRules();
     EnableControls(false);
@@ -379,6 +378,12 @@ void CDV_VrimPropertiesSectionUI4PosSize::DataToControls()
   m_checkKeepProportions.SetCheck(selection->GetCommonKeepAspectRatio());
   ShowSizeRules(selection);
   EnableControls(true);
+}
+
+void CDV_VrimPropertiesSectionUI4PosSize::ClearMeasures()
+{
+  for (CDV_ControlEditBoxMeasure* field : {&m_editX, &m_editY, &m_editW, &m_editH})
+    field->SetText("", false);
 }
 
 void CDV_VrimPropertiesSectionUI4PosSize::HideSizeRules()

@@ -102,6 +102,8 @@ private:
   void ShowRule(CDV_ControlDropList& list, CDV_ControlEditBoxMeasure& limit, int status, int rule, int limitStatus,
                 double limitValue);
   void HideSizeRules();
+  // Empties X, Y, width and height (no document's numbers shown).
+  void ClearMeasures();
   void EnableRuleControls();
   // An attribute edit of the selected objects as one undo step (the objects' states before and
   // after); `edit` answers how many objects it changed.
