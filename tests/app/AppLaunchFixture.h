@@ -122,8 +122,6 @@ protected:
     // chosen in the library in one test is no font of the next).
     ResetObjectStyle(GetCurrentStyle());
     CDV_VrimCurrentTextStyle() = CDV_VrimTextStyle();
-    const char* fonts = std::getenv("FONTCONFIG_FILE");
-    m_strFontConfig = fonts ? std::optional<std::string>(fonts) : std::nullopt;
     m_savedHooks = GetWorkspaceShellHooks();
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
     hooks.terminate = [this] { ++m_nTerminations; };
@@ -144,17 +142,6 @@ protected:
     CDVNS_VrimWorkspaceViewController::SetPendingOpenDelay(2000);
     g_bQuitRequested = false;
     g_bTerminateAllowed = false;
-    // A test that took the test fonts hands the next one the fonts it found (new text takes the
-    // first installed of its default fonts).
-    const char* fonts = std::getenv("FONTCONFIG_FILE");
-    if ((fonts ? std::optional<std::string>(fonts) : std::nullopt) != m_strFontConfig)
-    {
-      if (m_strFontConfig)
-        setenv("FONTCONFIG_FILE", m_strFontConfig->c_str(), 1);
-      else
-        unsetenv("FONTCONFIG_FILE");
-      ReloadSystemFonts();
-    }
   }
   // The launch as the program makes it; the workspace starts once the event loop runs.
   void Launch()
@@ -320,7 +307,6 @@ protected:
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;
-  std::optional<std::string> m_strFontConfig;
   int m_nTerminations = 0;
   std::unique_ptr<AppDelegate> m_delegate;
 };

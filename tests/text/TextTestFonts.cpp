@@ -13,6 +13,10 @@
 #include "support/TestSupport.h"
 #include "text/CDV_VrimPlatformFont.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vrimtest {
 
 namespace {
@@ -88,6 +92,20 @@ Fixture& MakeFixture()
   return s_fixture;
 }
 
+// Makes the font code read the configuration FONTCONFIG_FILE names. Fontconfig loses a pattern
+// of the configuration files it parses (as at its first load, which the sanitizer support leaves
+// out of the leak check): the parse is left out of the check too, as nothing else runs in it.
+void ReloadFonts()
+{
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();
+#endif
+  ReloadSystemFonts();
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+}
+
 // A test that switched to a fixture's fonts leaves them behind it: at its end the program's own
 // configuration (FONTCONFIG_FILE as the program found it, or none) comes back, so the next test
 // of the same program sees the fonts a user's system has, whichever test ran before it.
@@ -105,7 +123,7 @@ public:
       setenv("FONTCONFIG_FILE", m_original->c_str(), 1);
     else
       unsetenv("FONTCONFIG_FILE");
-    ReloadSystemFonts();
+    ReloadFonts();
   }
 
 private:
@@ -132,7 +150,7 @@ void UseFixture(const Fixture& f)
   if (!current || f.config != current)
   {
     setenv("FONTCONFIG_FILE", f.config.c_str(), 1);
-    ReloadSystemFonts();
+    ReloadFonts();
   }
 }
 
