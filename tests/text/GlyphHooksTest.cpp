@@ -190,12 +190,13 @@ TEST_F(GlyphHooks, GlyphOnAPageGoesIntoTheSelectedText)
     ASSERT_TRUE(page->AddObject(text, 0, nullptr));
     const CDV_VrimDocumentHooks saved = GetDocumentHooks();
     int selectionStandIn = 0;
+    CDV_VrimSelection* const own = page->m_pSelection;  // made when the selection hooks are installed
     page->m_pSelection = reinterpret_cast<CDV_VrimSelection*>(&selectionStandIn);
     GetDocumentHooks().getSingleText = [text](CDV_VrimSelection*) -> CDV_VrimObject* { return text; };
     GetDocumentHooks().deleteSelection = nullptr;
     EXPECT_TRUE(page->AddObject(Build('a').release(), 0, nullptr));
     EXPECT_TRUE(page->AddObject(Build('b').release(), 0, nullptr));
-    page->m_pSelection = nullptr;
+    page->m_pSelection = own;
     GetDocumentHooks() = saved;
     EXPECT_EQ(page->GetRoot()->GetChildCount(), 1);
     ASSERT_EQ(text->GetChildCount(), 2);

@@ -459,12 +459,14 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
 {
     SetBitmapTraceHook(&DarkBox);
     CDV_VrimObjectShape* shape = Select(fxtest::NewBox(96.0, 96.0, 192.0, 192.0));
-    // The page reads the fixture's selection (and never deletes it).
+    // The page reads the fixture's selection (and never deletes it); its own one (made when an
+    // earlier test of the program installed the selection hooks) comes back for the page to delete.
     struct Lend
     {
         CDV_VrimPage& page;
-        ~Lend() { page.m_pSelection = nullptr; }
-    } lend{m_page};
+        CDV_VrimSelection* own;
+        ~Lend() { page.m_pSelection = own; }
+    } lend{m_page, m_page.m_pSelection};
     m_page.m_pSelection = &m_selection;
     {
         // Cancel: nothing on the page, no step, no overlay.
