@@ -184,7 +184,8 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
   cases.push_back(MarkerCase(
       "marker_units",
       "<defs><marker id=\"user\" viewBox=\"0 0 10 10\" refX=\"1\" refY=\"5\" markerWidth=\"12\" markerHeight=\"12\" "
-      "orient=\"auto\" markerUnits=\"userSpaceOnUse\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#33c\"/></marker></defs>"
+      "orient=\"auto\" markerUnits=\"userSpaceOnUse\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#33c\" "
+      "stroke-width=\"0.2\"/></marker></defs>"
       "<path d=\"M20 60 L200 60\" stroke=\"#000\" stroke-width=\"6\" marker-start=\"url(#arrow)\" "
       "marker-end=\"url(#user)\"/>"
       "<path d=\"M20 160 L200 160\" stroke=\"#000\" stroke-width=\"1.5\" marker-start=\"url(#arrow)\" "
@@ -216,7 +217,7 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
   cases.push_back(
       MarkerCase("marker_ref_point",
                  "<defs><marker id=\"corner\" markerWidth=\"20\" markerHeight=\"14\" markerUnits=\"userSpaceOnUse\">"
-                 "<rect width=\"20\" height=\"14\" fill=\"#c33\"/></marker>"
+                 "<rect x=\"1\" y=\"1\" width=\"18\" height=\"12\" fill=\"#c33\"/></marker>"
                  "<marker id=\"far\" markerWidth=\"20\" markerHeight=\"14\" refX=\"18\" refY=\"-10\" "
                  "markerUnits=\"userSpaceOnUse\" overflow=\"visible\"><rect width=\"20\" height=\"14\" fill=\"#33c\"/>"
                  "</marker></defs>"
@@ -267,7 +268,7 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
                              "<g style=\"marker:url(#dot)\"><path d=\"M20 160 L120 160\" stroke=\"#000\"/>"
                              "<path d=\"M160 160 L260 160\" stroke=\"#000\" marker-start=\"none\"/></g>",
                              4 + 3 + 1 + 3 + 2));
-  // A path of no length still has its vertices; one without a stroke too; a lone move has none.
+  // A path of no length still has its vertices, one without a stroke too, a lone move none.
   cases.push_back(MarkerCase("marker_zero_length_unstroked",
                              "<path d=\"M40 60 L40 60\" stroke=\"#000\" marker-start=\"url(#dot)\" "
                              "marker-end=\"url(#dot)\"/>"
@@ -275,7 +276,8 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
                              "<path d=\"M160 60 L300 60\" stroke=\"none\" marker-start=\"url(#dot)\" "
                              "marker-end=\"url(#square)\"/>"
                              "<path d=\"M60 160 Z\" stroke=\"#000\" marker-start=\"url(#dot)\"/>",
-                             -1));
+                             // The line of no length stays a path as it does without markers.
+                             1 + 2 + 0 + 1 + 2 + 1));
   // One marker used by a thousand paths: a path and a marker shape each.
   {
     std::string body = "<g stroke=\"#000\" marker-end=\"url(#dot)\">";
