@@ -162,10 +162,13 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
                              "marker-end=\"url(#dot)\"/>"
                              "<ellipse cx=\"220\" cy=\"40\" rx=\"30\" ry=\"20\" fill=\"#ccc\" "
                              "marker-start=\"url(#dot)\" marker-end=\"url(#dot)\"/>"
+                             "<text x=\"280\" y=\"60\" font-family=\"DejaVu Sans\" font-size=\"40\" "
+                             "marker-start=\"url(#dot)\" marker-end=\"url(#dot)\">Ab</text>"
                              "<g marker-start=\"url(#dot)\" marker-end=\"url(#square)\"><path d=\"M20 150 L200 150\" "
                              "stroke=\"#000\"/><rect x=\"240\" y=\"130\" width=\"100\" height=\"40\" fill=\"#ccc\"/>"
                              "</g>",
-                             3 + 1 + 3 + 1));
+                             // The text makes its three objects as it does without markers.
+                             3 + 3 + 1 + 3 + 1));
   // Turned along the path, the start turned back, or at a fixed angle.
   cases.push_back(MarkerCase(
       "marker_orient",
