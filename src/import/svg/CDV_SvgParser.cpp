@@ -1173,100 +1173,187 @@ void PatchNamespaces(char* bytes, size_t length)
 
 using MarkerVertex = CDV_SvgParser::MarkerVertex;
 
-// The vertices of a path with the directions in and out of each.
+// The directions at the ends of an elliptical arc from the current point (x1, y1): its tangents,
+// false when the arc is a straight line (a radius of zero) or nothing (the same end points).
+bool ArcEndDirections(double x1, double y1, const double* p, double out[4])
+{
+  double rx = std::fabs(p[0]), ry = std::fabs(p[1]);
+  const double x2 = p[5], y2 = p[6];
+  if ((x1 == x2 && y1 == y2) || rx == 0 || ry == 0)
+    return false;
+  const double phi = p[2] * 3.141592653589793 / 180.0;
+  const double cs = std::cos(phi), sn = std::sin(phi);
+  const double dx = (x1 - x2) / 2, dy = (y1 - y2) / 2;
+  const double x1p = cs * dx + sn * dy, y1p = -sn * dx + cs * dy;
+  // Radii too small for the end points grow until they reach.
+  const double lambda = (x1p * x1p) / (rx * rx) + (y1p * y1p) / (ry * ry);
+  if (lambda > 1)
+  {
+    rx *= std::sqrt(lambda);
+    ry *= std::sqrt(lambda);
+  }
+  const double num = rx * rx * ry * ry - rx * rx * y1p * y1p - ry * ry * x1p * x1p;
+  const double den = rx * rx * y1p * y1p + ry * ry * x1p * x1p;
+  double k = den > 0 && num > 0 ? std::sqrt(num / den) : 0.0;
+  const bool large = p[3] != 0, sweep = p[4] != 0;
+  if (large == sweep)
+    k = -k;
+  const double cxp = k * rx * y1p / ry, cyp = -k * ry * x1p / rx;
+  // The angles of the end points on the unit circle the ellipse is drawn from.
+  const double t1 = std::atan2((y1p - cyp) / ry, (x1p - cxp) / rx);
+  const double t2 = std::atan2((-y1p - cyp) / ry, (-x1p - cxp) / rx);
+  // The tangent at angle t, turned by the ellipse's rotation, along the sweep.
+  const double sign = sweep ? 1.0 : -1.0;
+  auto tangent = [&](double t, double* d) {
+    const double ux = -rx * std::sin(t) * sign, uy = ry * std::cos(t) * sign;
+    d[0] = cs * ux - sn * uy;
+    d[1] = sn * ux + cs * uy;
+  };
+  tangent(t1, out);
+  tangent(t2, out + 2);
+  return true;
+}
+
+// The vertices a path's markers are drawn at, as rsvg-convert finds them: the path is a list of
+// segments (a closepath is one back to its subpath's start); the start marker goes to the first
+// segment's start, a mid marker to the start of every further one, the end marker to the last
+// one's end. So the end of a subpath that a move follows has no marker, and a path of a lone
+// move has none. A marker's direction at a vertex halves the angle between the way in (the
+// nearest segment before it with a direction) and the way out.
 void CollectPathVertices(const SvgPathData& path, std::vector<MarkerVertex>& out)
 {
-    struct Vertex
+  struct Segment
+  {
+    double x1, y1, x2, y2;
+    // The directions out of the start and into the end; none for a segment of no length.
+    bool directed = false;
+    double outX = 0, outY = 0, inX = 0, inY = 0;
+  };
+  std::vector<Segment> segments;
+  double cx = 0, cy = 0, sx = 0, sy = 0;
+  // A direction that is not zero among the candidates.
+  auto pick = [](std::initializer_list<std::pair<double, double>> candidates, double& x, double& y) {
+    for (const auto& c : candidates)
+      if (c.first != 0 || c.second != 0)
+      {
+        x = c.first;
+        y = c.second;
+        return true;
+      }
+    return false;
+  };
+  auto straight = [&](double x, double y) {
+    Segment segment{cx, cy, x, y};
+    segment.directed = pick({{x - cx, y - cy}}, segment.outX, segment.outY);
+    segment.inX = segment.outX;
+    segment.inY = segment.outY;
+    segments.push_back(segment);
+  };
+  size_t n = 0;
+  const std::vector<double>& num = path.m_numbers;
+  for (int command : path.m_commands)
+  {
+    const size_t arity = static_cast<size_t>(SvgPathCommandArity(command));
+    if (n + arity > num.size())
+      break;
+    const double* p = num.data() + n;
+    n += arity;
+    double x = cx, y = cy;
+    switch (command)
     {
-        double x, y;
-        bool hasIn = false, hasOut = false;
-        double inX = 0, inY = 0, outX = 0, outY = 0;
-    };
-    std::vector<Vertex> vertices;
-    double cx = 0, cy = 0, sx = 0, sy = 0;
-    // A direction that is not zero among the candidates, else the last.
-    auto pick = [](std::initializer_list<std::pair<double, double>> candidates) {
-        std::pair<double, double> last{0, 0};
-        for (const auto& c : candidates)
+      case kDV_SvgPathMove:
+        cx = sx = p[0];
+        cy = sy = p[1];
+        continue;
+      case kDV_SvgPathLine:
+        straight(p[0], p[1]);
+        x = p[0];
+        y = p[1];
+        break;
+      case kDV_SvgPathCubic: {
+        Segment segment{cx, cy, p[4], p[5]};
+        segment.directed = pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}, {p[4] - cx, p[5] - cy}}, segment.outX,
+                                segment.outY) &&
+                           pick({{p[4] - p[2], p[5] - p[3]}, {p[4] - p[0], p[5] - p[1]}, {p[4] - cx, p[5] - cy}},
+                                segment.inX, segment.inY);
+        segments.push_back(segment);
+        x = p[4];
+        y = p[5];
+        break;
+      }
+      case kDV_SvgPathQuad: {
+        Segment segment{cx, cy, p[2], p[3]};
+        segment.directed = pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}}, segment.outX, segment.outY) &&
+                           pick({{p[2] - p[0], p[3] - p[1]}, {p[2] - cx, p[3] - cy}}, segment.inX, segment.inY);
+        segments.push_back(segment);
+        x = p[2];
+        y = p[3];
+        break;
+      }
+      case kDV_SvgPathArc: {
+        double d[4];
+        if (ArcEndDirections(cx, cy, p, d))
         {
-            last = c;
-            if (c.first != 0 || c.second != 0)
-                return c;
+          Segment segment{cx, cy, p[5], p[6], true, d[0], d[1], d[2], d[3]};
+          segments.push_back(segment);
         }
-        return last;
-    };
-    auto segment = [&](std::pair<double, double> start, double x, double y, std::pair<double, double> end) {
-        if (vertices.empty())
-            vertices.push_back({cx, cy});
-        if (!vertices.back().hasOut)
-        {
-            vertices.back().hasOut = true;
-            vertices.back().outX = start.first;
-            vertices.back().outY = start.second;
-        }
-        Vertex v{x, y};
-        v.hasIn = true;
-        v.inX = end.first;
-        v.inY = end.second;
-        vertices.push_back(v);
-        cx = x;
-        cy = y;
-    };
-    size_t n = 0;
-    const std::vector<double>& num = path.m_numbers;
-    for (int command : path.m_commands)
-    {
-        const size_t arity = static_cast<size_t>(SvgPathCommandArity(command));
-        if (n + arity > num.size())
-            break;
-        const double* p = num.data() + n;
-        n += arity;
-        switch (command)
-        {
-        case kDV_SvgPathMove:
-            cx = sx = p[0];
-            cy = sy = p[1];
-            vertices.push_back({cx, cy});
-            break;
-        case kDV_SvgPathLine:
-            segment({p[0] - cx, p[1] - cy}, p[0], p[1], {p[0] - cx, p[1] - cy});
-            break;
-        case kDV_SvgPathCubic:
-            segment(pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}, {p[4] - cx, p[5] - cy}}), p[4], p[5],
-                    pick({{p[4] - p[2], p[5] - p[3]}, {p[4] - p[0], p[5] - p[1]}, {p[4] - cx, p[5] - cy}}));
-            break;
-        case kDV_SvgPathQuad:
-            segment(pick({{p[0] - cx, p[1] - cy}, {p[2] - cx, p[3] - cy}}), p[2], p[3],
-                    pick({{p[2] - p[0], p[3] - p[1]}, {p[2] - cx, p[3] - cy}}));
-            break;
-        case kDV_SvgPathArc:
-            // The chord stands for the arc's directions.
-            segment({p[5] - cx, p[6] - cy}, p[5], p[6], {p[5] - cx, p[6] - cy});
-            break;
-        default:
-            if (cx != sx || cy != sy)
-                segment({sx - cx, sy - cy}, sx, sy, {sx - cx, sy - cy});
-            break;
-        }
+        else
+          straight(p[5], p[6]);
+        x = p[5];
+        y = p[6];
+        break;
+      }
+      default:
+        straight(sx, sy);
+        x = sx;
+        y = sy;
+        break;
     }
-    for (size_t i = 0; i < vertices.size(); ++i)
+    cx = x;
+    cy = y;
+  }
+  if (segments.empty())
+    return;
+  // The way in to the start of segment i and the way out of it, searched past segments of no
+  // length.
+  auto wayIn = [&](size_t i, double& angle) {
+    for (size_t j = i; j-- > 0;)
+      if (segments[j].directed)
+      {
+        angle = std::atan2(segments[j].inY, segments[j].inX);
+        return true;
+      }
+    return false;
+  };
+  auto wayOut = [&](size_t i, double& angle) {
+    for (size_t j = i; j < segments.size(); ++j)
+      if (segments[j].directed)
+      {
+        angle = std::atan2(segments[j].outY, segments[j].outX);
+        return true;
+      }
+    return false;
+  };
+  const double pi = 3.141592653589793;
+  for (size_t i = 0; i < segments.size(); ++i)
+  {
+    double in = 0, out2 = 0;
+    const bool hasIn = wayIn(i, in), hasOut = wayOut(i, out2);
+    double angle = 0;
+    if (hasIn && hasOut)
     {
-        const Vertex& v = vertices[i];
-        double angle = 0;
-        if (v.hasIn && v.hasOut)
-        {
-            const double li = std::hypot(v.inX, v.inY), lo = std::hypot(v.outX, v.outY);
-            const double bx = (li > 0 ? v.inX / li : 0) + (lo > 0 ? v.outX / lo : 0);
-            const double by = (li > 0 ? v.inY / li : 0) + (lo > 0 ? v.outY / lo : 0);
-            angle = bx == 0 && by == 0 ? std::atan2(v.outY, v.outX) : std::atan2(by, bx);
-        }
-        else if (v.hasOut)
-            angle = std::atan2(v.outY, v.outX);
-        else if (v.hasIn)
-            angle = std::atan2(v.inY, v.inX);
-        const int which = i == 0 ? 0 : i + 1 == vertices.size() ? 2 : 1;
-        out.push_back({v.x, v.y, angle, which});
+      const double half = std::remainder(out2 - in, 2 * pi) / 2;
+      angle = in + half;
     }
+    else if (hasOut)
+      angle = out2;
+    else if (hasIn)
+      angle = in;
+    out.push_back({segments[i].x1, segments[i].y1, angle, i == 0 ? 0 : 1});
+  }
+  double in = 0;
+  wayIn(segments.size(), in);
+  out.push_back({segments.back().x2, segments.back().y2, in, 2});
 }
 
 // The nearest record on the way up from the element that gives the property.
@@ -1668,8 +1755,14 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
     const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
     if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
       continue;
+    // display does not apply to a marker element (nor to the groups around it): it is drawn
+    // wherever a path names it; only its content's display counts.
     SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
-    if (!marker || marker->m_nKind != kDV_SvgKindMarker || !marker->m_style.IsGiven(kDV_SvgBitDisplay))
+    if (!marker || marker->m_nKind != kDV_SvgKindMarker)
+      continue;
+    // A box without area shows nothing, whatever its overflow.
+    const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
+    if (!(mw > 0 && mh > 0))
       continue;
     // A marker inside its own content is not entered again.
     if (!m_active.insert(marker).second)
@@ -1680,18 +1773,19 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
     if (def.m_nOrient != 0)
       angle = v.angle + (def.m_nOrient == 2 && v.which == 0 ? 3.141592653589793 : 0.0);
     // The viewBox into the marker's box (markerWidth x markerHeight) by its preserveAspectRatio.
-    const double mw = marker->m_lengths[2].m_dValue, mh = marker->m_lengths[3].m_dValue;
     double scaleX = 1, scaleY = 1, tx = 0, ty = 0;
-    if (marker->HasViewBox() && !SvgViewBoxTransform(marker->m_container.m_viewBox, marker->m_container.m_nAlign, mw,
-                                                     mh, scaleX, scaleY, tx, ty))
+    const bool viewBox =
+        marker->HasViewBox() && SvgViewBoxTransform(marker->m_container.m_viewBox, marker->m_container.m_nAlign, mw, mh,
+                                                    scaleX, scaleY, tx, ty);
+    if (!viewBox)
     {
       scaleX = scaleY = 1;
       tx = ty = 0;
     }
     const double rx = marker->m_lengths[0].m_dValue * scaleX + tx;
     const double ry = marker->m_lengths[1].m_dValue * scaleY + ty;
-    // The marker's viewport turned by its angle and scaled by the stroke, its reference point on
-    // the vertex; inside it the viewBox, clipped to the viewport unless its overflow is visible.
+    // The marker's box turned by its angle and scaled by the stroke, its reference point on the
+    // vertex; inside it the viewBox.
     const double cs = std::cos(angle), sn = std::sin(angle);
     CDV_SvgMatrix local;
     local.a = sw * cs;
@@ -1700,22 +1794,27 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
     local.d = sw * cs;
     local.e = v.x - sw * (cs * rx - sn * ry);
     local.f = v.y - sw * (sn * rx + cs * ry);
-    CDV_SvgMatrix total = m;
-    total.Multiply(local);
-    if (total.IsFinite())
+    CDV_SvgMatrix content = m;
+    content.Multiply(local);
+    CDV_SvgMatrix fit;
+    fit.a = scaleX;
+    fit.d = scaleY;
+    fit.e = tx;
+    fit.f = ty;
+    content.Multiply(fit);
+    // Unless its overflow is visible the content is clipped: to the viewBox where there is one
+    // (so a viewBox that slices shows all of itself), else to the box.
+    double clip[4] = {0, 0, mw, mh};
+    if (viewBox)
+      std::copy(marker->m_container.m_viewBox, marker->m_container.m_viewBox + 4, clip);
+    const bool clips = (marker->m_container.m_nAlign & kDV_SvgAlignClips) != 0;
+    if (content.IsFinite())
     {
       SvgStyleRecord& style = marker->m_style;
-      c->BeginGroup(marker->GetId(), style, style.m_dOpacity);
-      c->PushTransform(total.a, total.b, total.c, total.d, total.e, total.f);
+      c->BeginMarker(marker->GetId(), style, style.m_dOpacity, content, clips ? clip : nullptr);
       ReportStyle(style);
-      const SvgStyleRecord viewportStyle;
-      const CDV_SvgLength origin;
-      c->BeginGroup(nullptr, viewportStyle, 1.0);
-      c->SetViewport(origin, origin, marker->m_lengths[2], marker->m_lengths[3], marker->m_container.m_nAlign,
-                     marker->m_container.m_viewBox);
       WalkChildren(marker->m_container.m_children);
-      c->EndGroup(1.0);
-      c->EndGroup(style.m_dOpacity);
+      c->EndMarker(style.m_dOpacity);
     }
     m_active.erase(marker);
   }
@@ -2057,9 +2156,12 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
                          sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, true, e.m_nRulesSeen).c_str());
   if (e.m_bHasClass && sheet)
     ApplySvgDeclarations(style, sheet->Lookup(e.m_class).c_str());
-  if (laterRules)
-    ApplySvgDeclarations(style,
-                         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, false, e.m_nRulesSeen).c_str());
+  // The rules stronger than a class win over the class rules applied again, also those read
+  // before the element.
+  if (laterRules || (e.m_bHasClass && sheet))
+    ApplySvgDeclarations(
+        style,
+        sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, false, e.m_bHasClass ? 0 : e.m_nRulesSeen).c_str());
   if ((laterRules || (e.m_bHasClass && sheet)) && e.m_bHasInlineStyle)
     ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
   const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;

@@ -104,6 +104,16 @@ public:
     virtual void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
                              const CDV_SvgLength& height, uint8_t align, const double viewBox[4]) {}
     virtual void SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height) {}
+    // One marker drawn at a vertex: a group whose content is in the space `content` makes (in the
+    // space of the path), clipped to the rectangle `clip` (x, y, width, height in the content's
+    // space) unless it is null. The content's elements follow, then EndMarker.
+    virtual void BeginMarker(const char* id, const SvgStyleRecord& style, double opacity, const CDV_SvgMatrix& content,
+                             const double* clip)
+    {
+      BeginGroup(id, style, opacity);
+      PushTransform(content.a, content.b, content.c, content.d, content.e, content.f);
+    }
+    virtual void EndMarker(double opacity) { EndGroup(opacity); }
     virtual void Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
                       const CDV_SvgLength& y2) {}
     virtual void EndPath() {}

@@ -710,6 +710,7 @@ void SvgCssSheet::AddSelector(const std::string& selector, const std::string& de
   if (text[0] == '.' && !ReadCssName(text, at).empty() && at == text.size())
   {
     m_rules[text.substr(1)] += declarations;
+    m_classRules.emplace_back(text.substr(1), declarations);
     return;
   }
   // One compound selector: [type or *] then classes, an id and attribute conditions. Others
@@ -813,6 +814,25 @@ std::string SvgCssSheet::MatchRules(const char* tag, const char* id, const char*
 
 std::string SvgCssSheet::Lookup(const std::string& classValue) const
 {
-  const auto found = m_rules.find(classValue);
-  return found == m_rules.end() ? std::string() : found->second;
+  // The names of the attribute.
+  std::vector<std::string> names;
+  for (size_t at = 0; at < classValue.size();)
+  {
+    const size_t begin = classValue.find_first_not_of(" \t\r\n", at);
+    if (begin == std::string::npos)
+      break;
+    const size_t end = std::min(classValue.find_first_of(" \t\r\n", begin), classValue.size());
+    names.push_back(classValue.substr(begin, end - begin));
+    at = end;
+  }
+  if (names.size() == 1)
+  {
+    const auto found = m_rules.find(names[0]);
+    return found == m_rules.end() ? std::string() : found->second;
+  }
+  std::string declarations;
+  for (const auto& [name, text] : m_classRules)
+    if (std::find(names.begin(), names.end(), name) != names.end())
+      declarations += text + ";";
+  return declarations;
 }

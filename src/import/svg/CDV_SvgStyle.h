@@ -47,7 +47,8 @@ public:
   void BeginText(size_t capacity) override;
   void AppendText(const char* text, size_t length) override;
   void ParseText() override;
-  // The declarations stored for the whole class attribute value, or an empty text.
+  // The declarations of the single-class rules for the names of a class attribute (white-space
+  // separated), in the sheet's order, or an empty text.
   std::string Lookup(const std::string& classValue) const;
   const std::map<std::string, std::string>& GetRules() const { return m_rules; }
   // The declarations of the other rules (a type, *, an id, classes and attribute conditions in
@@ -79,6 +80,8 @@ private:
 
   std::string m_text;
   std::map<std::string, std::string> m_rules;
+  // The single-class rules in the sheet's order: the class and its declarations.
+  std::vector<std::pair<std::string, std::string>> m_classRules;
   std::vector<Rule> m_general;
   size_t m_nRuleCount = 0;
 };

@@ -16,6 +16,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Thread.h"
+#include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
@@ -875,6 +876,137 @@ void CDV_VrimObjectImporterSvg::SetNestedViewport(const CDV_SvgLength& xl, const
   }
   m_nestedViewports.push_back(viewport);
   PushMatrix(local);
+}
+
+// ---------------------------------------------------------------- markers
+
+void CDV_VrimObjectImporterSvg::BeginMarker(const char* id, const SvgStyleRecord& style, double opacity,
+                                            const CDV_SvgMatrix& content, const double* clip)
+{
+  BeginGroup(id, style, opacity);
+  PushTransform(content.a, content.b, content.c, content.d, content.e, content.f);
+  SDV_SvgMarkerClip marker;
+  marker.group = m_pCurrentGroup;
+  if (clip && !m_matrixStack.empty())
+  {
+    const Matrix& m = m_matrixStack.back();
+    const double xs[3] = {clip[0], clip[0] + clip[2], clip[0]}, ys[3] = {clip[1], clip[1], clip[1] + clip[3]};
+    for (int i = 0; i < 3; ++i)
+    {
+      marker.corners[2 * i] = m[0] * xs[i] + m[3] * ys[i] + m[6];
+      marker.corners[2 * i + 1] = m[1] * xs[i] + m[4] * ys[i] + m[7];
+    }
+    marker.clips = true;
+  }
+  m_markerClips.push_back(marker);
+}
+
+namespace {
+
+// The points of an object's outlines and of its children's (the corners of its bounds for one
+// without outlines, such as a picture); a curve lies within the hull of its points.
+void CollectOutlinePoints(CDV_VrimObject* o, std::vector<std::pair<double, double>>& points)
+{
+  const size_t before = points.size();
+  CDV_VrimPathList& list = o->GetOwnPathList();
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+    if (const CDV_VrimSubpath* subpath = list.GetSubpath(i))
+      for (int j = 0; j < subpath->GetPointCount(); ++j)
+        if (const CDV_VrimPathPoint* p = subpath->GetPoint(j))
+          points.emplace_back(p->m_dX, p->m_dY);
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CollectOutlinePoints(o->GetChild(i), points);
+  if (points.size() == before && o->GetChildCount() == 0)
+  {
+    const CDV_Box2d& b = o->GetBounds();
+    if (b.maxX >= b.minX && b.maxY >= b.minY)
+      for (const auto& corner : {std::make_pair(b.minX, b.minY), std::make_pair(b.maxX, b.minY),
+                                 std::make_pair(b.maxX, b.maxY), std::make_pair(b.minX, b.maxY)})
+        points.push_back(corner);
+  }
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterSvg::TrimMarker(const SDV_SvgMarkerClip& marker)
+{
+  CDV_VrimObject* group = marker.group;
+  const double* k = marker.corners;
+  const double ux = k[2] - k[0], uy = k[3] - k[1], vx = k[4] - k[0], vy = k[5] - k[1];
+  const double det = ux * vy - uy * vx;
+  // Each child inside the rectangle, outside one of its edges, or across one.
+  bool across = false;
+  std::vector<CDV_VrimObject*> outside;
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = group->GetChild(i);
+    std::vector<std::pair<double, double>> points;
+    CollectOutlinePoints(child, points);
+    if (!std::isfinite(det) || std::fabs(det) < 1e-300 || points.empty())
+    {
+      outside.push_back(child);
+      continue;
+    }
+    // The points in the rectangle's own axes: 0 to 1 along each side is inside.
+    double minS = HUGE_VAL, maxS = -HUGE_VAL, minT = HUGE_VAL, maxT = -HUGE_VAL;
+    for (const auto& [x, y] : points)
+    {
+      const double dx = x - k[0], dy = y - k[1];
+      const double s = (dx * vy - dy * vx) / det, t = (ux * dy - uy * dx) / det;
+      minS = std::min(minS, s);
+      maxS = std::max(maxS, s);
+      minT = std::min(minT, t);
+      maxT = std::max(maxT, t);
+    }
+    const double e = 1e-9;
+    if (maxS <= e || minS >= 1 - e || maxT <= e || minT >= 1 - e)
+      outside.push_back(child);
+    else if (minS < -e || maxS > 1 + e || minT < -e || maxT > 1 + e)
+      across = true;
+  }
+  for (CDV_VrimObject* child : outside)
+  {
+    DetachImportedChild(child);
+    delete child;
+  }
+  if (!across || group->GetChildCount() == 0)
+    return;
+  CDV_VrimObject* clip = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& list = clip->GetOwnPathList();
+  list.MoveTo(2, k[0], k[1]);
+  list.LineTo(k[2], k[3]);
+  list.LineTo(k[2] + vx, k[3] + vy);
+  list.LineTo(k[4], k[5]);
+  list.EndSubpath(1);
+  group->AddChild(clip);
+  group->SetClip(1);
+}
+
+void CDV_VrimObjectImporterSvg::EndMarker(double opacity)
+{
+  CDV_VrimObject* group = m_pCurrentGroup;
+  if (m_markerClips.empty() || m_markerClips.back().group != group || !group)
+  {
+    EndGroup(opacity);
+    return;
+  }
+  const SDV_SvgMarkerClip marker = m_markerClips.back();
+  m_markerClips.pop_back();
+  if (marker.clips)
+    TrimMarker(marker);
+  // A marker of one shape that nothing clips is that shape: the group would add nothing.
+  CDV_VrimObject* only = nullptr;
+  int clipped = 0;
+  group->GetClip(clipped);
+  CDV_VrimObject* parent = m_pendingParents.count(group) ? m_pendingParents[group] : nullptr;
+  if (group->GetChildCount() == 1 && clipped == 0 && group->IsVisible() && parent && !m_bKeepEmptyGroups)
+  {
+    only = group->GetChild(0);
+    DetachImportedChild(only);
+  }
+  EndGroup(opacity);
+  if (only)
+    parent->AddChild(only);
 }
 
 // ---------------------------------------------------------------- clip paths and masks

@@ -98,6 +98,15 @@ struct SDV_SvgNestedViewport
   CDV_VrimObject* clip = nullptr;
 };
 
+// A marker being drawn: its group and the corners of its clip rectangle on the page (the
+// corner at its origin, then the ends of its two sides), when it clips.
+struct SDV_SvgMarkerClip
+{
+  CDV_VrimObject* group = nullptr;
+  bool clips = false;
+  double corners[6] = {0, 0, 0, 0, 0, 0};
+};
+
 class CDV_VrimObjectImporterSvg : public CDV_VrimObjectImporter, public CDV_SvgCallbacks
 {
 public:
@@ -130,6 +139,9 @@ public:
   // ---- What the walk reports ----
   void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) override;
   void EndGroup(double opacity) override;
+  void BeginMarker(const char* id, const SvgStyleRecord& style, double opacity, const CDV_SvgMatrix& content,
+                   const double* clip) override;
+  void EndMarker(double opacity) override;
   void BeginShape(const char* name, const SvgStyleRecord& style) override;
   void EndShape() override;
   void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) override;
@@ -325,6 +337,11 @@ private:
   std::vector<SDV_SvgNestedViewport> m_nestedViewports;
   void SetNestedViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
                          const CDV_SvgLength& height, uint8_t align, const double viewBox[4]);
+  // Markers open now, innermost last.
+  std::vector<SDV_SvgMarkerClip> m_markerClips;
+  // Drops what of the marker's content lies wholly outside its clip rectangle and clips the
+  // group only where some of it reaches past an edge.
+  void TrimMarker(const SDV_SvgMarkerClip& marker);
   // Shapes whose fill paints something: their open subpaths are closed when they end.
   std::unordered_set<CDV_VrimObject*> m_filledShapes;
   // Where the next run of the text being reported starts (user units).

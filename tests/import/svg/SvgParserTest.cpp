@@ -140,8 +140,10 @@ TEST(SvgParser, StylePrecedence)
         Svg("<rect fill=\"red\" style=\"fill:blue\"/><rect class=\"c\" fill=\"red\"/>"
             "<rect class=\"c\" style=\"fill: #0f0\"/><rect class=\"c d\"/>"
             "<style>.c{fill:green}\n.d {stroke-width:2pt}</style>"));
-    EXPECT_EQ(r.Only("SetFill"), "SetFill 1:000000|SetFill 1:0000FF|SetFill 1:008000|SetFill 1:00FF00");
-    EXPECT_EQ(r.Only("SetStrokeWidth"), "SetStrokeWidth 1u8");
+    // An element of two classes takes the rules of each.
+    EXPECT_EQ(r.Only("SetFill"),
+              "SetFill 1:000000|SetFill 1:0000FF|SetFill 1:008000|SetFill 1:00FF00|SetFill 1:008000");
+    EXPECT_EQ(r.Only("SetStrokeWidth"), "SetStrokeWidth 1u8|SetStrokeWidth 2u7");
 }
 
 TEST(SvgParser, AClassRuleNamingAReleasedShapeFindsNothing)

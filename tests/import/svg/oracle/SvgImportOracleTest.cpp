@@ -84,6 +84,9 @@ struct SvgCase
   // seen to be cut away (the renderer draws the file as a nested svg of the same attributes on a
   // larger page).
   double margin = 0.0;
+  // The number of objects the import makes when it is known: one for each thing the renderer
+  // draws, and a group and its clip path where a clip cuts part of it away (-1: not counted).
+  int64_t objects = -1;
 };
 
 // The case of a root element and body on a page `margin` px larger on every side than the root's
@@ -106,6 +109,188 @@ SvgCase MarginCase(const char* name, double width, double height, const std::str
 void PrintTo(const SvgCase& c, std::ostream* out)
 {
   *out << c.name;
+}
+
+// Markers as the renderer draws them: on paths, lines, polylines and polygons only, at every
+// vertex, turned, scaled, placed and clipped by the marker's attributes; each one drawn makes
+// its shapes and nothing else.
+SvgCase MarkerCase(const char* name, const std::string& body, int64_t objects)
+{
+  const std::string defs =
+      "<defs><marker id=\"dot\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\" "
+      "markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#c33\"/></marker>"
+      "<marker id=\"square\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\" "
+      "markerUnits=\"userSpaceOnUse\"><rect width=\"10\" height=\"10\" fill=\"#33c\"/></marker>"
+      "<marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"1\" refY=\"5\" markerWidth=\"5\" markerHeight=\"5\" "
+      "orient=\"auto\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#3c3\"/></marker></defs>";
+  SvgCase c{name, Svg("width=\"400\" height=\"300\"", defs + body)};
+  c.objects = objects;
+  return c;
+}
+
+void AddMarkerCases(std::vector<SvgCase>& cases)
+{
+  // Every kind of segment: the directions at the ends of curves and arcs are their tangents.
+  // Several subpaths, closed back to their starts: the renderer puts a mid marker at the start
+  // of each segment after the first, so the end of a subpath that a move follows has none.
+  cases.push_back(MarkerCase(
+      "marker_path_segments",
+      "<path d=\"M20 40 L120 40 L160 80 Q200 20 240 60 C260 100 300 20 330 50 A30 30 0 0 1 380 60\" "
+      "stroke=\"#000\" fill=\"none\" stroke-width=\"2\" marker-start=\"url(#arrow)\" marker-mid=\"url(#arrow)\" "
+      "marker-end=\"url(#arrow)\"/>"
+      "<path d=\"M40 200 A60 40 0 0 0 160 180 A30 30 0 1 1 220 240\" stroke=\"#000\" fill=\"none\" "
+      "stroke-width=\"3\" marker-mid=\"url(#arrow)\" marker-end=\"url(#arrow)\"/>"
+      "<path d=\"M20 120 L60 120 M80 120 L120 120 Z M140 120 L180 140 L150 160 Z\" stroke=\"#000\" fill=\"none\" "
+      "marker-start=\"url(#dot)\" marker-mid=\"url(#square)\" marker-end=\"url(#dot)\"/>",
+      7 + 3 + 8));
+  // Lines, polylines and polygons (a polygon's last vertex is its first again).
+  cases.push_back(MarkerCase("marker_basic_shapes",
+                             "<line x1=\"20\" y1=\"40\" x2=\"200\" y2=\"80\" stroke=\"#000\" stroke-width=\"2\" "
+                             "marker-start=\"url(#dot)\" marker-end=\"url(#arrow)\"/>"
+                             "<polyline points=\"20,150 80,110 140,150 200,110\" stroke=\"#000\" fill=\"none\" "
+                             "marker-start=\"url(#square)\" marker-mid=\"url(#dot)\" marker-end=\"url(#square)\"/>"
+                             "<polygon points=\"240,60 360,60 360,200 240,200\" stroke=\"#000\" fill=\"#ccc\" "
+                             "stroke-width=\"2\" marker-start=\"url(#dot)\" marker-mid=\"url(#arrow)\" "
+                             "marker-end=\"url(#square)\"/>",
+                             3 + 5 + 6));
+  // Rectangles, circles, ellipses and text take no markers; a group passes its markers on to
+  // the paths in it.
+  cases.push_back(MarkerCase("marker_other_elements",
+                             "<rect x=\"20\" y=\"20\" width=\"60\" height=\"40\" fill=\"#ccc\" "
+                             "marker-start=\"url(#dot)\" marker-mid=\"url(#dot)\" marker-end=\"url(#dot)\"/>"
+                             "<circle cx=\"140\" cy=\"40\" r=\"20\" fill=\"#ccc\" marker-start=\"url(#dot)\" "
+                             "marker-end=\"url(#dot)\"/>"
+                             "<ellipse cx=\"220\" cy=\"40\" rx=\"30\" ry=\"20\" fill=\"#ccc\" "
+                             "marker-start=\"url(#dot)\" marker-end=\"url(#dot)\"/>"
+                             "<text x=\"280\" y=\"60\" font-family=\"DejaVu Sans\" font-size=\"40\" "
+                             "marker-start=\"url(#dot)\" marker-end=\"url(#dot)\">Ab</text>"
+                             "<g marker-start=\"url(#dot)\" marker-end=\"url(#square)\"><path d=\"M20 150 L200 150\" "
+                             "stroke=\"#000\"/><rect x=\"240\" y=\"130\" width=\"100\" height=\"40\" fill=\"#ccc\"/>"
+                             "</g>",
+                             // The text makes its three objects as it does without markers.
+                             3 + 3 + 1 + 3 + 1));
+  // Turned along the path, the start turned back, or at a fixed angle.
+  cases.push_back(MarkerCase(
+      "marker_orient",
+      "<defs><marker id=\"back\" viewBox=\"0 0 10 10\" refX=\"1\" refY=\"5\" markerWidth=\"5\" markerHeight=\"5\" "
+      "orient=\"auto-start-reverse\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#33c\"/></marker>"
+      "<marker id=\"fixed\" viewBox=\"0 0 10 10\" refX=\"1\" refY=\"5\" markerWidth=\"5\" markerHeight=\"5\" "
+      "orient=\"45\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#c33\"/></marker></defs>"
+      "<path d=\"M20 60 L120 60 L160 100\" stroke=\"#000\" fill=\"none\" stroke-width=\"3\" "
+      "marker-start=\"url(#arrow)\" marker-mid=\"url(#arrow)\" marker-end=\"url(#arrow)\"/>"
+      "<path d=\"M220 60 L320 60 L360 100\" stroke=\"#000\" fill=\"none\" stroke-width=\"3\" "
+      "marker-start=\"url(#back)\" marker-mid=\"url(#back)\" marker-end=\"url(#back)\"/>"
+      "<path d=\"M60 200 L160 200 L200 240\" stroke=\"#000\" fill=\"none\" stroke-width=\"3\" "
+      "marker-start=\"url(#fixed)\" marker-mid=\"url(#fixed)\" marker-end=\"url(#fixed)\"/>",
+      3 * 4));
+  // Scaled by the stroke width, or in the user space of the path.
+  cases.push_back(MarkerCase(
+      "marker_units",
+      "<defs><marker id=\"user\" viewBox=\"0 0 10 10\" refX=\"1\" refY=\"5\" markerWidth=\"12\" markerHeight=\"12\" "
+      "orient=\"auto\" markerUnits=\"userSpaceOnUse\"><path d=\"M0 0 L10 5 L0 10 z\" fill=\"#33c\" "
+      "stroke-width=\"0.2\"/></marker></defs>"
+      "<path d=\"M20 60 L200 60\" stroke=\"#000\" stroke-width=\"6\" marker-start=\"url(#arrow)\" "
+      "marker-end=\"url(#user)\"/>"
+      "<path d=\"M20 160 L200 160\" stroke=\"#000\" stroke-width=\"1.5\" marker-start=\"url(#arrow)\" "
+      "marker-end=\"url(#user)\"/>"
+      "<g transform=\"translate(240 100) scale(1.5)\"><path d=\"M0 0 L60 40\" stroke=\"#000\" stroke-width=\"4\" "
+      "marker-start=\"url(#arrow)\" marker-end=\"url(#user)\"/></g>",
+      3 * 3 + 1));
+  // A viewBox fitted into the marker's box by its preserveAspectRatio. The renderer clips a
+  // marker with a viewBox to the viewBox, so a circle that fills the viewBox shows whole where
+  // slice makes the viewBox larger than the box.
+  cases.push_back(MarkerCase(
+      "marker_viewbox_aspect",
+      "<defs><marker id=\"meet\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"40\" "
+      "markerHeight=\"12\" preserveAspectRatio=\"xMinYMin meet\" markerUnits=\"userSpaceOnUse\"><rect "
+      "width=\"10\" height=\"10\" fill=\"#c33\"/></marker>"
+      "<marker id=\"stretch\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"40\" markerHeight=\"12\" "
+      "preserveAspectRatio=\"none\" markerUnits=\"userSpaceOnUse\"><rect width=\"10\" height=\"10\" "
+      "fill=\"#33c\"/></marker>"
+      "<marker id=\"slice\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"40\" markerHeight=\"12\" "
+      "preserveAspectRatio=\"xMidYMid slice\" markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" "
+      "fill=\"#3c3\"/></marker>"
+      "<marker id=\"right\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"40\" markerHeight=\"12\" "
+      "preserveAspectRatio=\"xMaxYMid meet\" markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" "
+      "fill=\"#cc3\"/></marker></defs>"
+      "<path d=\"M60 60 L300 60\" stroke=\"#000\" marker-start=\"url(#meet)\" marker-end=\"url(#stretch)\"/>"
+      "<path d=\"M60 180 L300 180\" stroke=\"#000\" marker-start=\"url(#slice)\" marker-end=\"url(#right)\"/>",
+      3 + 3));
+  // The reference point is the point placed on the vertex.
+  cases.push_back(
+      MarkerCase("marker_ref_point",
+                 "<defs><marker id=\"corner\" markerWidth=\"20\" markerHeight=\"14\" markerUnits=\"userSpaceOnUse\">"
+                 "<rect x=\"1\" y=\"1\" width=\"18\" height=\"12\" fill=\"#c33\"/></marker>"
+                 "<marker id=\"far\" markerWidth=\"20\" markerHeight=\"14\" refX=\"18\" refY=\"-10\" "
+                 "markerUnits=\"userSpaceOnUse\" overflow=\"visible\"><rect width=\"20\" height=\"14\" fill=\"#33c\"/>"
+                 "</marker></defs>"
+                 "<path d=\"M60 60 L300 60 L300 200\" stroke=\"#000\" fill=\"none\" marker-start=\"url(#corner)\" "
+                 "marker-mid=\"url(#far)\" marker-end=\"url(#corner)\"/>",
+                 4));
+  // Clipped to the marker's box unless its overflow is visible: most of a large drawing is cut
+  // away, a drawing wholly outside the box shows nothing, an empty box draws nothing.
+  cases.push_back(MarkerCase(
+      "marker_overflow",
+      "<defs><marker id=\"big\" markerWidth=\"16\" markerHeight=\"16\" markerUnits=\"userSpaceOnUse\">"
+      "<circle r=\"40\" fill=\"#cc3\"/><rect x=\"-30\" y=\"-30\" width=\"20\" height=\"20\" fill=\"#c33\"/></marker>"
+      "<marker id=\"shown\" markerWidth=\"16\" markerHeight=\"16\" markerUnits=\"userSpaceOnUse\" "
+      "overflow=\"visible\"><circle r=\"40\" fill=\"#3cc\"/></marker>"
+      "<marker id=\"away\" markerWidth=\"10\" markerHeight=\"10\" markerUnits=\"userSpaceOnUse\">"
+      "<circle cx=\"40\" cy=\"40\" r=\"10\" fill=\"#000\"/></marker>"
+      "<marker id=\"empty\" markerWidth=\"0\" markerHeight=\"10\" markerUnits=\"userSpaceOnUse\" "
+      "overflow=\"visible\"><rect width=\"10\" height=\"10\" fill=\"#000\"/></marker></defs>"
+      "<path d=\"M60 80 L260 80\" stroke=\"#000\" marker-start=\"url(#big)\" marker-end=\"url(#shown)\"/>"
+      "<path d=\"M60 220 L260 220\" stroke=\"#000\" marker-start=\"url(#away)\" marker-mid=\"url(#away)\" "
+      "marker-end=\"url(#empty)\"/>",
+      1 + 3 + 1 + 1));
+  // display does not apply to the marker element (nor to a group around it), only to its content.
+  cases.push_back(MarkerCase(
+      "marker_display_none",
+      "<defs><marker id=\"hidden\" display=\"none\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\" "
+      "markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#33c\"/></marker>"
+      "<g display=\"none\"><marker id=\"inHidden\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\" "
+      "markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#c3c\"/></marker></g>"
+      "<marker id=\"hiddenContent\" markerWidth=\"10\" markerHeight=\"10\" refX=\"5\" refY=\"5\" "
+      "markerUnits=\"userSpaceOnUse\"><circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#3c3\" display=\"none\"/>"
+      "</marker></defs>"
+      "<path d=\"M40 80 L200 80 L300 80\" stroke=\"#000\" marker-start=\"url(#hidden)\" "
+      "marker-mid=\"url(#hiddenContent)\" marker-end=\"url(#inHidden)\"/>",
+      3));
+  // References to nothing, or to what is no marker, draw nothing; the path stays.
+  cases.push_back(MarkerCase("marker_missing_reference",
+                             "<defs><rect id=\"notMarker\" width=\"10\" height=\"10\"/></defs>"
+                             "<path d=\"M40 80 L200 80 L300 160\" stroke=\"#000\" fill=\"none\" "
+                             "marker-start=\"url(#missing)\" marker-mid=\"url(#notMarker)\" "
+                             "marker-end=\"url(#dot)\"/>",
+                             2));
+  // The marker shorthand in a style sheet and inherited from a group; none on a child.
+  cases.push_back(MarkerCase("marker_style_sheet",
+                             "<style>.m{marker:url(#dot)} path.a{marker-end:url(#square)}</style>"
+                             "<path d=\"M20 40 L120 40 L160 80\" class=\"m\" stroke=\"#000\" fill=\"none\"/>"
+                             "<path d=\"M220 40 L320 40\" class=\"a m\" stroke=\"#000\"/>"
+                             "<g style=\"marker:url(#dot)\"><path d=\"M20 160 L120 160\" stroke=\"#000\"/>"
+                             "<path d=\"M160 160 L260 160\" stroke=\"#000\" marker-start=\"none\"/></g>",
+                             4 + 3 + 1 + 3 + 2));
+  // A path of no length still has its vertices, one without a stroke too, a lone move none.
+  cases.push_back(MarkerCase("marker_zero_length_unstroked",
+                             "<path d=\"M40 60 L40 60\" stroke=\"#000\" marker-start=\"url(#dot)\" "
+                             "marker-end=\"url(#dot)\"/>"
+                             "<path d=\"M100 60\" stroke=\"#000\" marker-start=\"url(#square)\"/>"
+                             "<path d=\"M160 60 L300 60\" stroke=\"none\" marker-start=\"url(#dot)\" "
+                             "marker-end=\"url(#square)\"/>"
+                             "<path d=\"M60 160 Z\" stroke=\"#000\" marker-start=\"url(#dot)\"/>",
+                             // The line of no length stays a path as it does without markers.
+                             1 + 2 + 0 + 1 + 2 + 1));
+  // One marker used by a thousand paths: a path and a marker shape each.
+  {
+    std::string body = "<g stroke=\"#000\" marker-end=\"url(#dot)\">";
+    for (int i = 0; i < 1000; ++i)
+    {
+      const int x = 12 + (i % 40) * 9, y = 10 + (i / 40) * 11;
+      body += "<path d=\"M" + std::to_string(x) + " " + std::to_string(y) + " h4\"/>";
+    }
+    cases.push_back(MarkerCase("marker_thousand_uses", body + "</g>", 1 + 2000));
+  }
 }
 
 // The generator: one file per construct.
@@ -498,6 +683,7 @@ std::vector<SvgCase> MakeCases()
                       "marker-end=\"url(#arrow)\"/>"
                       "<polyline points=\"60,120 120,180 180,120 240,180\" fill=\"none\" stroke=\"#000\" "
                       "stroke-width=\"2\" marker-mid=\"url(#dot)\"/>")});
+  AddMarkerCases(cases);
   // Text: size, anchors and tspan positions. The letters are large enough that the renderer's
   // rounding of glyph positions (a few tenths of a pixel) weighs little.
   cases.push_back({"text", Svg("width=\"600\" height=\"400\"",
@@ -860,9 +1046,11 @@ TEST_P(SvgImportOracle, ImportLooksAndCutsLikeTheRenderersPicture)
     SaveComparisonPng(LinePixels(ourCut), LinePixels(theirCut), pictures + "/svg_" + c.name + "_cut.png");
   }
   // The figures of every file, passing or not, with the number of objects the import made.
-  std::printf("%s: %s, %lld objects\n", c.name, scores.Describe().c_str(),
-              static_cast<long long>(CountAll(imported.get())));
+  const int64_t objects = CountAll(imported.get());
+  std::printf("%s: %s, %lld objects\n", c.name, scores.Describe().c_str(), static_cast<long long>(objects));
   EXPECT_TRUE(scores.Passes()) << c.name << ": " << scores.Describe();
+  if (c.objects >= 0)
+    EXPECT_EQ(objects, c.objects) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SvgImportOracle, testing::ValuesIn(MakeCases()), CaseName);
