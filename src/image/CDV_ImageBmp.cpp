@@ -283,7 +283,7 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
     }
     if (red != 0x00FF0000u || green != 0x0000FF00u || blue != 0x000000FFu)
     {
-      Fatal("BMP_READ", "Unsupported colour masks.");
+      Fatal("BMP_READ", "Unsupported color masks.");
       return 1;
     }
     if (headerSize == 40)

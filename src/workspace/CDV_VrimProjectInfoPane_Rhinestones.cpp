@@ -47,7 +47,7 @@ bool CDV_VrimProjectInfoPane_Rhinestones::InitControls()
     m_nRowHeight = kStoneInfoSwatch;
     m_vRowImages.clear();
     m_vRowImages.reserve(64);
-    m_listStones.InsertColumn(0, StoneInfoText(kVrimStoneInfoColourTitle, "Colour").c_str(), 120, 0);
+    m_listStones.InsertColumn(0, StoneInfoText(kVrimStoneInfoColourTitle, "Color").c_str(), 120, 0);
     m_listStones.InsertColumn(1, "Size", 90, 0);
     m_listStones.InsertColumn(2, "Stones", 70, 0);
     m_comboPages.ResetContent();

@@ -544,7 +544,7 @@ TEST_F(ProjectInfoApp, CountsOfAPageAndOfAllPagesAndTheNotesOnlyOnOk)
   });
   Workspace()->OnCommand(DV_FourCC("mWNt"));
   uitest::Flush();
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Notes", "Colours", "Fonts", "Rhinestones"}));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Notes", "Colors", "Fonts", "Rhinestones"}));
   EXPECT_EQ(selected, 2);
   EXPECT_EQ(page2, (std::vector<std::string>{"FF 00 00 2"}));
   EXPECT_EQ(all, (std::vector<std::string>{"FF 00 00 3", "00 FF 00 1"}));
