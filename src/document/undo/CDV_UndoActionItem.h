@@ -3,8 +3,9 @@
 // An item is made with the page or object it concerns by the code that makes the change. When
 // the action is committed, WriteXml writes an "item" element holding both sides of the change
 // (the attribute "t" gives the kind); a replay makes an empty item of the element's kind
-// (CreateUndoActionItem), lets it read the element and calls Undo or Redo. Items find pages by page id and
-// objects by unique id.
+// (CreateUndoActionItem), lets it read the element and calls Undo or Redo; an item that can
+// replay from memory is instead kept by its action and replays what it holds. Items find pages
+// by page id and objects by unique id.
 #pragma once
 
 #include <cstdint>
