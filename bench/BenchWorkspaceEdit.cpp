@@ -3,7 +3,7 @@
 // Goal (one core): within 100 ms. Also Edit > Undo, Edit > Redo and Edit > Delete after a move
 // of 20,000 selected squares dragged on the mat view, each with the property panel, layer list
 // and mat redraw the main window does after it: within 0.3 s each (the counter goal_ratio is
-// the mean time over the goal).
+// the mean time over the goal); at 100,000 squares within 1 s (goal_ratio still over 0.3 s).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -195,15 +195,18 @@ void BM_EditAfterMove(benchmark::State& state, void (CDV_VrimWorkspaceUI::*timed
 }
 BENCHMARK_CAPTURE(BM_EditAfterMove, Undo, &CDV_VrimWorkspaceUI::OnUndo, &CDV_VrimWorkspaceUI::OnRedo)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(BM_EditAfterMove, Redo, &CDV_VrimWorkspaceUI::OnRedo, &CDV_VrimWorkspaceUI::OnUndo)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 // The untimed undo puts the deleted squares back, selected.
 BENCHMARK_CAPTURE(BM_EditAfterMove, Delete, &CDV_VrimWorkspaceUI::OnDelete, &CDV_VrimWorkspaceUI::OnUndo)
     ->Arg(20000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -232,6 +235,6 @@ void BM_UndoOfDelete(benchmark::State& state)
   state.counters["objects"] = static_cast<double>(objects);
   state.counters["selected"] = static_cast<double>(selected);
 }
-BENCHMARK(BM_UndoOfDelete)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_UndoOfDelete)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

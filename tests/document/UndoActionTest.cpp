@@ -256,6 +256,38 @@ TEST(UndoActionTest, AnItemNamingThePageRootLeavesThePageWhole)
     delete action;
 }
 
+// An action of shapes deleted keeps the shapes themselves for its replays: undo and redo do not
+// read its item file, which still holds them; an object of another kind is read back from the file.
+TEST(UndoActionTest, DeletedShapesReplayFromMemoryAndOtherObjectsFromTheFile)
+{
+  for (const bool plain : {true, false})
+  {
+    SCOPED_TRACE(plain ? "shapes" : "a text");
+    ScopedUndoFakes fakes;
+    UndoDocument d;
+    CDV_VrimObject* a = d.AddShape(0, nullptr);
+    CDV_VrimObject* b = d.AddShape(20, nullptr);
+    if (!plain)
+      b->m_nKind = kVrimKindText;
+    const std::vector<int64_t> whole = d.TopLevelIds();
+    CDV_UndoAction_Vrim* action = d.NewAction("Delete");
+    action->WriteSnapshotBefore(0);
+    ASSERT_TRUE(d.page->DeleteObject(b, nullptr, action));
+    ASSERT_TRUE(d.page->DeleteObject(a, nullptr, action));
+    ASSERT_TRUE(action->Commit());
+    EXPECT_NE(FileText(action->GetItemFile()).find(" id=\"" + std::to_string(whole[1]) + "\""), std::string::npos);
+    EXPECT_EQ(action->GetKeptItems().size(), plain ? 2u : 0u);
+    ASSERT_TRUE(CDV_Path(action->GetItemFile()).DeleteFile());
+    EXPECT_EQ(action->Undo(), plain);
+    EXPECT_EQ(d.TopLevelIds(), plain ? whole : std::vector<int64_t>{});
+    EXPECT_EQ(action->Redo(), plain);
+    EXPECT_EQ(d.TopLevelIds(), std::vector<int64_t>{});
+    EXPECT_EQ(action->Undo(), plain);
+    EXPECT_EQ(d.TopLevelIds(), plain ? whole : std::vector<int64_t>{});
+    delete action;
+  }
+}
+
 TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)
 {
     ScopedUndoFakes fakes;

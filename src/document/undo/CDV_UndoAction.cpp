@@ -206,10 +206,24 @@ bool CDV_UndoAction::Commit()
     // A second commit with nothing new keeps what the first one wrote.
     if (self->m_vecItems.empty() && self->m_pathItemFile.FileExists())
         return true;
+    // The items the file holds replay from memory when every one of them can.
+    const bool keep = !self->m_vecItems.empty() &&
+                      std::all_of(self->m_vecItems.begin(), self->m_vecItems.end(),
+                                  [](const CDV_UndoActionItem_Vrim* item) { return item->CanReplayFromMemory(); });
+    if (keep)
+      for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
+        item->MarkKept();
     const bool ok = self->WriteItemFile(self->m_pathItemFile);
     // A failure leaves the earlier state of the flag: a later successful write does not clear a
     // failure of this action.
     m_bWriteFailed = ok ? m_bWriteFailed : 1;
+    self->m_vecKept.clear();
+    if (keep && ok)
+    {
+      for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
+        self->m_vecKept.emplace_back(item);
+      self->m_vecItems.clear();
+    }
     self->ReleaseItems();
     return ok;
 }
@@ -289,6 +303,8 @@ bool CDV_UndoAction_Vrim::Undo()
 {
     if (m_nSnapshotFlags & kUndoPageSnapshot)
         return ReplayPageSnapshot(m_pathBefore);
+    if (!m_pProvisional && !m_vecKept.empty())
+      return ReplayKeptItems(0);
     return ReplayItemFile(0);
 }
 
@@ -296,6 +312,8 @@ bool CDV_UndoAction_Vrim::Redo()
 {
     if (m_nSnapshotFlags & kUndoPageSnapshot)
         return ReplayPageSnapshot(m_pathAfter);
+    if (!m_pProvisional && !m_vecKept.empty())
+      return ReplayKeptItems(1);
     return ReplayItemFile(1);
 }
 
@@ -347,6 +365,7 @@ void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
     if (!m_pDocument)
         return;
     std::vector<int64_t> ids;
+    m_vecRecordPages.clear();
     for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it) {
         if ((*it)->GetKind() == kUndoItemAddGlyph)
             continue;
@@ -358,6 +377,7 @@ void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
         CDV_VrimPage* page = m_pDocument->FindPageById(id);
         if (!page)
             continue;
+        m_vecRecordPages.push_back(id);
         SaveSelectionIds(page, 1);
         static const char* const names[2] = {"select0", "select1"};
         for (int list = 0; list < 2; ++list) {
@@ -489,6 +509,49 @@ bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_Undo
       m_vecItems.clear();
     }
   }
+  FinishReplay();
+  return true;
+}
+
+bool CDV_UndoAction_Vrim::ReplayKeptItems(uint64_t direction)
+{
+  m_nDirection = direction;
+  m_vecSelectionPages.clear();
+  // The selection records come first in the file: their pages in the file's order, each made
+  // current and emptied, the last one staying current.
+  for (int64_t id : m_vecRecordPages)
+    EnterSelectionRecord(id);
+  {
+    // The file holds the items last first; undo replays them in the file's order, redo in the
+    // order they were added.
+    ItemRun run(m_pDocument);
+    // Objects put back one after the other take their places in their containers together.
+    std::unique_ptr<CDV_UndoPutBackRun> putBack;
+    const int32_t putsBack = direction == 1 ? kUndoItemAddLayer : kUndoItemDeleteLayer;
+    const auto replay = [&](CDV_UndoActionItem_Vrim& item) {
+      if (item.GetKind() != putsBack)
+        putBack.reset();
+      else if (!putBack)
+        putBack = std::make_unique<CDV_UndoPutBackRun>();
+      run.Before(item.GetKind());
+      if (direction == 1)
+        item.Redo(m_pDocument, nullptr);
+      else
+        item.Undo(m_pDocument, nullptr);
+    };
+    if (direction == 1)
+      for (const std::unique_ptr<CDV_UndoActionItem_Vrim>& item : m_vecKept)
+        replay(*item);
+    else
+      for (auto it = m_vecKept.rbegin(); it != m_vecKept.rend(); ++it)
+        replay(**it);
+  }
+  FinishReplay();
+  return true;
+}
+
+void CDV_UndoAction_Vrim::FinishReplay()
+{
   for (int64_t id : m_vecSelectionPages)
     RestoreSelectionIds(m_pDocument ? m_pDocument->FindPageById(id) : nullptr, m_nDirection == 1 ? 1 : 0);
   // The pages' boxes follow the objects the items put back.
@@ -496,7 +559,17 @@ bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_Undo
     for (CDV_VrimPage* page : m_pDocument->m_vecPages)
       if (CDV_VrimObjectRoot* root = page->GetRoot())
         root->RefreshBounds();
-  return true;
+}
+
+CDV_VrimPage* CDV_UndoAction_Vrim::EnterSelectionRecord(int64_t pageId)
+{
+  CDV_VrimPage* page = m_pDocument ? m_pDocument->FindPageById(pageId) : nullptr;
+  if (!page)
+    return nullptr;
+  m_pDocument->m_pCurrentPage = page;
+  m_vecSelectionPages.push_back(page->GetId());
+  DeselectPage(page);
+  return page;
 }
 
 bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
@@ -530,12 +603,9 @@ void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int li
     CDV_XmlNode pg;
     if (!element.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
         return;
-    CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
+    CDV_VrimPage* page = EnterSelectionRecord(pg.GetIntValue(-1));
     if (!page)
-        return;
-    m_pDocument->m_pCurrentPage = page;
-    m_vecSelectionPages.push_back(page->GetId());
-    DeselectPage(page);
+      return;
     CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
     saved.m_vecIds.clear();
     CDV_XmlNode marker;

@@ -3,7 +3,9 @@
 // A page-snapshot action writes the whole current page before and after the change; an
 // item-mode action collects typed undo items while the command changes the document and writes
 // them, with the selections before and after of every page they touch, to its item file at
-// commit. Undo and Redo read the files back and replay them.
+// commit. Undo and Redo read the files back and replay them; an action whose items can all
+// replay from memory (objects made only of geometry added or deleted, transforms) keeps them
+// after writing them and replays them without reading its file.
 //
 // File names are unique among the actions of one manager: the snapshot names carry the time in
 // seconds and the action's number, the item file the action's number ("cp_<n>").
@@ -95,6 +97,11 @@ public:
     bool WriteItemFile(const CDV_Path& file);
     bool ReplayPageSnapshot(const CDV_Path& file);
     bool ReplayItemFile(uint64_t direction);
+    // Replays the kept items as ReplayItemFile replays their file.
+    bool ReplayKeptItems(uint64_t direction);
+    // The items the last commit wrote, kept for the replays in place of the file (empty when
+    // they cannot all replay from memory).
+    const std::vector<std::unique_ptr<CDV_UndoActionItem_Vrim>>& GetKeptItems() const { return m_vecKept; }
 
     // Every page's selection into list 0 or 1.
     void SaveSelections(int list);
@@ -110,6 +117,9 @@ public:
 
     uint64_t m_nCallerFlags = 0;
     std::vector<CDV_UndoActionItem_Vrim*> m_vecItems;  // owned, in the order added
+    std::vector<std::unique_ptr<CDV_UndoActionItem_Vrim>> m_vecKept;  // in the order added
+    // The pages of the item file's selection records, in its order.
+    std::vector<int64_t> m_vecRecordPages;
     uint64_t m_nDirection = 0;
     CDV_VrimDocument* m_pDocument = nullptr;  // not owned
     CDV_Path m_pathBefore;
@@ -131,6 +141,10 @@ private:
     bool ReadItemElement(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, int32_t kind,
                          CDV_UndoElementIO* io);
     void ReadSelectionRecord(const CDV_XmlNode& element, int list);
+    // The page of a selection record becomes the current one, with nothing selected.
+    CDV_VrimPage* EnterSelectionRecord(int64_t pageId);
+    // The end of a replay: the selections the records name and the pages' bounds.
+    void FinishReplay();
 };
 
 // Several actions recorded one after the other that the user takes back and forth as one step

@@ -307,10 +307,31 @@ CDV_UndoActionItem_Vrim_AddLayer::CDV_UndoActionItem_Vrim_AddLayer(CDV_VrimObjec
     if (!object)
         return;
     m_nPageId = object->m_pPage ? object->m_pPage->GetId() : -1;
+    m_nObjectId = object->m_nId;
     if (CDV_VrimObject* parent = object->GetParent()) {
         m_nParentId = parent->m_nId;
         m_nIndex = parent->IndexOfChild(object);
     }
+}
+
+namespace {
+
+bool IsPlainGeometry(const CDV_VrimObject* object)
+{
+  if (!object ||
+      (object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindShape && object->m_nKind != kVrimKindPath))
+    return false;
+  for (const CDV_VrimObject* child : object->m_vecChildren)
+    if (!IsPlainGeometry(child))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool CDV_UndoActionItem_Vrim_AddLayer::CanReplayFromMemory() const
+{
+  return IsPlainGeometry(m_pObject);
 }
 
 CDV_UndoActionItem_Vrim_AddLayer::~CDV_UndoActionItem_Vrim_AddLayer()
@@ -335,17 +356,30 @@ CDV_UndoActionItem_Vrim_DeleteLayer::CDV_UndoActionItem_Vrim_DeleteLayer(CDV_Vri
 void CDV_UndoActionItem_Vrim_AddLayer::RemoveObject(CDV_VrimDocument* document)
 {
     CDV_VrimPage* page = FindPage(document, m_nPageId);
-    if (!page || !m_pObject)
-        return;
-    if (CDV_VrimObject* live = page->FindObjectById(m_pObject->m_nId)) {
-        // Only an object inside the page's tree goes; the page's root (the one object without a
-        // parent), named by a damaged or foreign file, stays.
-        if (live != m_pObject && live->GetParent()) {
-            live->RemoveFromParent();
-            delete live;
-        }
+    if (!page || (!m_pObject && !m_bKept))
+      return;
+    const int64_t id = m_pObject ? m_pObject->m_nId : m_nObjectId;
+    CDV_VrimObject* taken = nullptr;
+    if (CDV_VrimObject* live = page->FindObjectById(id))
+    {
+      // Only an object inside the page's tree goes; the page's root (the one object without a
+      // parent), named by a damaged or foreign file, stays.
+      if (live != m_pObject && live->GetParent())
+      {
+        live->RemoveFromParent();
+        if (m_bKept)
+          taken = live;
+        else
+          delete live;
+      }
     }
     ReleaseObjects();
+    // A kept item holds the object itself until it goes back.
+    if (taken)
+    {
+      m_pObject = taken;
+      m_bOwnsObject = true;
+    }
     if (document)
         document->SetInsertPoint(m_dX, m_dY);
 }
@@ -358,10 +392,11 @@ void CDV_UndoActionItem_Vrim_AddLayer::PutObjectBack(CDV_VrimDocument* document)
     m_pObject->SetPageRecursive(page);
     if (m_nParentId >= 0) {
         if (CDV_VrimObject* parent = page->FindObjectById(m_nParentId)) {
-            if (parent->InsertChild(m_pObject, m_nIndex)) {
-                m_pObject = nullptr;
-                m_bOwnsObject = false;
-            }
+          if (CDV_UndoPutBackRun::Insert(parent, m_pObject, m_nIndex))
+          {
+            m_pObject = nullptr;
+            m_bOwnsObject = false;
+          }
         }
     }
     if (document)
@@ -403,8 +438,12 @@ bool CDV_UndoActionItem_Vrim_AddLayer::WriteXml(CDV_XmlWriter& writer, CDV_UndoE
     writer.WriteString(">\n");
     const bool ok = io && io->WriteObject(writer, m_pObject);
     writer.WriteString("</item>\n");
-    // An added object stays in its page; a deleted one now lives only in the file.
-    ReleaseObjects();
+    // An added object stays in its page; a deleted one now lives only in the file, or in the
+    // kept item.
+    if (!m_bKept)
+      ReleaseObjects();
+    else if (!m_bOwnsObject)
+      m_pObject = nullptr;
     return ok;
 }
 
@@ -429,6 +468,7 @@ bool CDV_UndoActionItem_Vrim_AddLayer::ReadXml(const CDV_XmlNode& element, const
         ReleaseObjects();
         m_pObject = object;
         m_bOwnsObject = true;
+        m_nObjectId = object->m_nId;
     }
     return true;
 }
@@ -508,4 +548,113 @@ bool CDV_UndoActionItem_Vrim_EditLayer::ReadXml(const CDV_XmlNode& element, cons
         if (io)
             io->ReadLayerAttributes(list, values);
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Runs of objects put back
+
+namespace {
+
+CDV_UndoPutBackRun* g_pPutBackRun = nullptr;
+
+// The free slot with the rank (0 first) among the slots of a Fenwick tree of free-slot counts.
+size_t TakeFreeSlot(std::vector<int64_t>& tree, int64_t rank)
+{
+  const size_t size = tree.size() - 1;
+  size_t step = 1;
+  while (step * 2 <= size)
+    step *= 2;
+  size_t at = 0;
+  for (; step > 0; step /= 2)
+  {
+    if (at + step <= size && tree[at + step] <= rank)
+    {
+      at += step;
+      rank -= tree[at];
+    }
+  }
+  // Slot at (0-based) is the one; it is taken.
+  for (size_t i = at + 1; i <= size; i += i & (~i + 1))
+    --tree[i];
+  return at;
+}
+
+}  // namespace
+
+struct CDV_UndoPutBackRun::Pending
+{
+  CDV_VrimObject* parent = nullptr;
+  size_t baseCount = 0;
+  // The children put in, in their order, each with its index at its time.
+  std::vector<std::pair<CDV_VrimObject*, int64_t>> inserted;
+};
+
+CDV_UndoPutBackRun::CDV_UndoPutBackRun()
+{
+  if (!g_pPutBackRun)
+    g_pPutBackRun = this;
+}
+
+CDV_UndoPutBackRun::~CDV_UndoPutBackRun()
+{
+  if (g_pPutBackRun == this)
+  {
+    g_pPutBackRun = nullptr;
+    End();
+  }
+}
+
+bool CDV_UndoPutBackRun::Insert(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index)
+{
+  if (!parent)
+    return false;
+  CDV_UndoPutBackRun* run = g_pPutBackRun;
+  if (!run)
+    return parent->InsertChild(child, index);
+  Pending* pending = nullptr;
+  for (const std::unique_ptr<Pending>& entry : run->m_vecParents)
+    if (entry->parent == parent)
+      pending = entry.get();
+  const size_t before = parent->m_vecChildren.size();
+  if (!parent->InsertChild(child, static_cast<int64_t>(before)))
+    return false;
+  if (parent->m_vecChildren.size() != before + 1)
+    return true;  // already listed: nothing moved
+  if (!pending)
+  {
+    run->m_vecParents.push_back(std::make_unique<Pending>());
+    pending = run->m_vecParents.back().get();
+    pending->parent = parent;
+    pending->baseCount = before;
+  }
+  const int64_t count = static_cast<int64_t>(before);
+  pending->inserted.emplace_back(child, index < 0 ? 0 : index > count ? count : index);
+  return true;
+}
+
+void CDV_UndoPutBackRun::End()
+{
+  for (const std::unique_ptr<Pending>& pending : m_vecParents)
+  {
+    std::vector<CDV_VrimObject*>& children = pending->parent->m_vecChildren;
+    const size_t total = pending->baseCount + pending->inserted.size();
+    if (children.size() != total)
+      continue;
+    // Taken from the last insertion back, each child's index ranks it among the slots the
+    // later ones left free; the children there before the run were appended in their order.
+    std::vector<int64_t> tree(total + 1, 0);
+    for (size_t i = 1; i <= total; ++i)
+    {
+      tree[i] += 1;
+      if (const size_t up = i + (i & (~i + 1)); up <= total)
+        tree[up] += tree[i];
+    }
+    std::vector<CDV_VrimObject*> ordered(total, nullptr);
+    for (size_t j = pending->inserted.size(); j-- > 0;)
+      ordered[TakeFreeSlot(tree, pending->inserted[j].second)] = pending->inserted[j].first;
+    for (size_t i = pending->baseCount; i-- > 0;)
+      ordered[TakeFreeSlot(tree, static_cast<int64_t>(i))] = children[i];
+    children.swap(ordered);
+  }
+  m_vecParents.clear();
 }

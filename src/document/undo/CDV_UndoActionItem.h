@@ -3,8 +3,9 @@
 // An item is made with the page or object it concerns by the code that makes the change. When
 // the action is committed, WriteXml writes an "item" element holding both sides of the change
 // (the attribute "t" gives the kind); a replay makes an empty item of the element's kind
-// (CreateUndoActionItem), lets it read the element and calls Undo or Redo. Items find pages by page id and
-// objects by unique id.
+// (CreateUndoActionItem), lets it read the element and calls Undo or Redo; an item that can
+// replay from memory is instead kept by its action and replays what it holds. Items find pages
+// by page id and objects by unique id.
 #pragma once
 
 #include <cstdint>
@@ -61,14 +62,21 @@ public:
     // Writes the "item" element; false when the element could not be written.
     virtual bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io);
     virtual bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io);
+    // True when the item, once written, can replay its change from what it holds in memory with
+    // the result a replay of its element gives. The action then keeps such items (MarkKept
+    // before writing them) and replays them in place of its item file.
+    virtual bool CanReplayFromMemory() const { return false; }
 
     int32_t GetKind() const { return m_nKind; }
     int64_t GetPageId() const { return m_nPageId; }
+    // From now on the item is kept by its action for its replays: WriteXml keeps what it holds.
+    void MarkKept() { m_bKept = true; }
 
     int32_t m_nKind;
     int64_t m_nPageId = -1;
+    bool m_bKept = false;
 
-protected:
+  protected:
     // "<item t=\"<kind>\"" (the caller adds its attributes and closes the tag).
     void WriteStart(CDV_XmlWriter& writer) const;
 };
@@ -142,11 +150,15 @@ public:
     void Redo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
     bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io) override;
     bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io) override;
+    // An object made only of groups, shapes and paths: nothing of it is registered elsewhere
+    // (fonts, the document's resources) when it leaves or rejoins its page.
+    bool CanReplayFromMemory() const override;
     // Deletes the objects the item owns.
     virtual void ReleaseObjects();
 
     CDV_VrimObject* m_pObject = nullptr;
     bool m_bOwnsObject = false;
+    int64_t m_nObjectId = -1;  // the unique id of the object
     int64_t m_nParentId = 0;
     int64_t m_nIndex = 0;
     double m_dX = 0.0;
@@ -154,6 +166,7 @@ public:
 
 protected:
     CDV_UndoActionItem_Vrim_AddLayer(CDV_VrimObject* object, int32_t kind);
+    // The object leaves its parent: deleted, or taken over by a kept item for its next replay.
     void RemoveObject(CDV_VrimDocument* document);
     void PutObjectBack(CDV_VrimDocument* document);
 };
@@ -221,6 +234,7 @@ public:
     void Redo(CDV_VrimDocument* document, CDV_UndoElementIO* io) override;
     bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io) override;
     bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io) override;
+    bool CanReplayFromMemory() const override { return m_pObject != nullptr; }
 
     CDV_VrimObject* m_pObject = nullptr;  // not owned
     int64_t m_nObjectId = -1;
@@ -453,6 +467,30 @@ private:
     static void ReadSettings(CDV_VrimObject* text, double& radius, double& angle, int32_t& type);
     // Applies the settings to the arched text the item names; nothing when it is gone.
     void Apply(CDV_VrimDocument* document, double radius, double angle, int32_t type) const;
+};
+
+// A run of objects put back into their containers at their recorded places, one after the
+// other (the undo of a deletion of many objects): while it lasts each object joins the end of
+// its container's list at once, and when it ends every list takes the order that inserting them
+// one at a time at their places gives, in one pass over the list instead of a shift of the list
+// for every object. Nothing else may change the containers' lists meanwhile. Runs do not nest;
+// main thread only.
+class CDV_UndoPutBackRun
+{
+public:
+  CDV_UndoPutBackRun();
+  ~CDV_UndoPutBackRun();
+  CDV_UndoPutBackRun(const CDV_UndoPutBackRun&) = delete;
+  CDV_UndoPutBackRun& operator=(const CDV_UndoPutBackRun&) = delete;
+
+  // Inserts the child into the parent at the index as CDV_VrimObject::InsertChild does (within
+  // a run, at the end for now); false when the parent refuses the child.
+  static bool Insert(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index);
+
+private:
+  struct Pending;
+  void End();
+  std::vector<std::unique_ptr<Pending>> m_vecParents;
 };
 
 // An empty item of the kind (1 to 19), made without an object, waiting for its ReadXml; null for

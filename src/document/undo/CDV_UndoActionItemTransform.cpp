@@ -29,12 +29,10 @@ void WriteMatrix(CDV_XmlWriter& writer, const char* prefix, const char* suffix, 
         WriteDoubleAttr(writer, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
 }
 
-void WritePoints(CDV_XmlWriter& writer, const char* const names[4], const CDV_Point p[2])
+void WritePoints(CDV_XmlWriter& writer, const char* const names[4], const double p[4])
 {
-    WriteDoubleAttr(writer, names[0], p[0].x);
-    WriteDoubleAttr(writer, names[1], p[0].y);
-    WriteDoubleAttr(writer, names[2], p[1].x);
-    WriteDoubleAttr(writer, names[3], p[1].y);
+  for (int i = 0; i < 4; ++i)
+    WriteDoubleAttr(writer, names[i], p[i]);
 }
 
 const char* const kGradientBefore[4] = {"gx1R", "gy1R", "gx2R", "gy2R"};
@@ -42,27 +40,68 @@ const char* const kGradientAfter[4] = {"gx1", "gy1", "gx2", "gy2"};
 const char* const kRadialBefore[4] = {"grx1R", "gry1R", "grx2R", "gry2R"};
 const char* const kRadialAfter[4] = {"grx1", "gry1", "grx2", "gry2"};
 
-// The transform element of the object, its children's inside it.
-void WriteTransformElement(CDV_XmlWriter& writer, CDV_VrimObject* object)
+// The object's transforms before and after the change, with its gradient's and its children's,
+// as its transform element holds them.
+void CaptureTransformNode(CDV_VrimObject* object, CDV_VrimTransformSnapshot& node)
+{
+  for (int i = 0; i < 9; ++i)
+  {
+    node.m_matBefore[i] = object->m_mtxSaved[i];
+    node.m_matAfter[i] = object->m_mtxTransform[i];
+  }
+  CDV_VrimGradient* gradient = nullptr;
+  if (object->GetGradient(gradient) == 0 && gradient)
+  {
+    for (int i = 0; i < 9; ++i)
+    {
+      node.m_matGradientBefore[i] = gradient->m_matSavedTransform[i];
+      node.m_matGradientAfter[i] = gradient->m_matTransform[i];
+    }
+    const CDV_Point* const sides[4][2] = {{&gradient->m_ptSaved[0], &gradient->m_ptSaved[1]},
+                                          {&gradient->m_ptBase[0], &gradient->m_ptBase[1]},
+                                          {&gradient->m_ptSaved[4], &gradient->m_ptSaved[5]},
+                                          {&gradient->m_ptBaseRadius[0], &gradient->m_ptBaseRadius[1]}};
+    double* const values[4] = {node.m_ptGradientBefore, node.m_ptGradientAfter, node.m_ptRadialBefore,
+                               node.m_ptRadialAfter};
+    for (int k = 0; k < 4; ++k)
+      for (int i = 0; i < 2; ++i)
+      {
+        values[k][2 * i] = sides[k][i]->x;
+        values[k][2 * i + 1] = sides[k][i]->y;
+      }
+  }
+  ClearTransformSnapshotChildren(node);
+  for (CDV_VrimObject* child : object->m_vecChildren)
+  {
+    if (!child)
+      continue;
+    auto childNode = std::make_unique<CDV_VrimTransformSnapshot>();
+    CaptureTransformNode(child, *childNode);
+    node.m_vecChildren.push_back(std::move(childNode));
+  }
+}
+
+// The transform element of a captured node, its children's inside it; the gradient's values
+// only for an object with a gradient.
+void WriteTransformElement(CDV_XmlWriter& writer, const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object)
 {
     writer.WriteString("<transform");
-    WriteMatrix(writer, "", "", object->m_mtxSaved);
-    WriteMatrix(writer, "", "2", object->m_mtxTransform);
+    WriteMatrix(writer, "", "", node.m_matBefore);
+    WriteMatrix(writer, "", "2", node.m_matAfter);
     CDV_VrimGradient* gradient = nullptr;
     if (object->GetGradient(gradient) == 0 && gradient) {
-        WriteMatrix(writer, "g", "", gradient->m_matSavedTransform);
-        WriteMatrix(writer, "g", "2", gradient->m_matTransform);
-        const CDV_Point savedBase[2] = {gradient->m_ptSaved[0], gradient->m_ptSaved[1]};
-        const CDV_Point savedRadius[2] = {gradient->m_ptSaved[4], gradient->m_ptSaved[5]};
-        WritePoints(writer, kGradientBefore, savedBase);
-        WritePoints(writer, kGradientAfter, gradient->m_ptBase);
-        WritePoints(writer, kRadialBefore, savedRadius);
-        WritePoints(writer, kRadialAfter, gradient->m_ptBaseRadius);
+      WriteMatrix(writer, "g", "", node.m_matGradientBefore);
+      WriteMatrix(writer, "g", "2", node.m_matGradientAfter);
+      WritePoints(writer, kGradientBefore, node.m_ptGradientBefore);
+      WritePoints(writer, kGradientAfter, node.m_ptGradientAfter);
+      WritePoints(writer, kRadialBefore, node.m_ptRadialBefore);
+      WritePoints(writer, kRadialAfter, node.m_ptRadialAfter);
     }
     writer.WriteString(" >\n");
+    size_t next = 0;
     for (CDV_VrimObject* child : object->m_vecChildren)
         if (child)
-            WriteTransformElement(writer, child);
+          WriteTransformElement(writer, *node.m_vecChildren[next++], child);
     writer.WriteString("</transform>\n");
 }
 
@@ -103,6 +142,15 @@ void SettleMatrix(double m[9])
     if (m[i] != -1.0)
       return;
   SetIdentity(m);
+}
+
+// Every matrix of the node and its children settled.
+void SettleNode(CDV_VrimTransformSnapshot& node)
+{
+  for (double* m : {node.m_matBefore, node.m_matAfter, node.m_matGradientBefore, node.m_matGradientAfter})
+    SettleMatrix(m);
+  for (const std::unique_ptr<CDV_VrimTransformSnapshot>& child : node.m_vecChildren)
+    SettleNode(*child);
 }
 
 void ReadTransformElement(const CDV_XmlNode& element, CDV_VrimTransformSnapshot& node)
@@ -241,8 +289,15 @@ bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer
     WriteIntAttr(writer, "pg", m_nPageId);
     WriteIntAttr(writer, "i", m_nObjectId);
     writer.WriteString(">\n");
-    WriteTransformElement(writer, m_pObject);
+    CaptureTransformNode(m_pObject, m_root);
+    WriteTransformElement(writer, m_root, m_pObject);
     writer.WriteString("</item>\n");
+    if (m_bKept)
+    {
+      // The kept item replays the captured values as its element's reader settles them.
+      SettleNode(m_root);
+      m_pObject = nullptr;
+    }
     return true;
 }
 
