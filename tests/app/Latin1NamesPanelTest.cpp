@@ -46,12 +46,15 @@ protected:
   int64_t Objects() { return Page()->GetRoot()->GetChildCount(); }
   // From now on the program's own file dialog, answered as a user answers it: the folder typed
   // into the name field and Return pressed, then, once the folder's list shows the entry (by
-  // the name as shown) beside its ordinary sibling, a click on the entry and on the button.
-  void PickInTheFileDialog(const std::string& folder, const QString& entry, const QString& sibling, SeenInPanel& seen)
+  // the name as shown) beside its ordinary sibling, a click on the entry and on the button. The
+  // dialog's picture with the entry picked goes into the picture folder as `picture`.
+  void PickInTheFileDialog(const std::string& folder, const QString& entry, const QString& sibling, SeenInPanel& seen,
+                           const std::string& picture)
   {
     SetFilePanelFactory([] { return std::make_unique<CDVNS_QtFilePanel>(); });
     auto entered = std::make_shared<bool>(false);
-    uitest::Retrying([folder, entry, sibling, entered, &seen] {
+    const std::string pictureFile = uitest::PictureFolder(m_pictures) + "/" + picture;
+    uitest::Retrying([folder, entry, sibling, entered, pictureFile, &seen] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
       // The list the dialog shows: the detailed one or the plain one.
@@ -87,6 +90,7 @@ protected:
       view->scrollTo(found);
       QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(found).center());
       seen.nameField = field->text().toStdString();
+      dialog->grab().save(QString::fromStdString(pictureFile));
 
       auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
       QPushButton* open = box ? box->button(QDialogButtonBox::Open) : nullptr;
@@ -101,11 +105,12 @@ protected:
   // From now on the program's own file dialog, answered as a user answers a save panel: what it
   // shows noted, the name typed into its name field and its Save button clicked; a question
   // whether to replace a file is noted and answered `replace`, and a dialog still open after
-  // that is cancelled.
+  // that is cancelled. The dialog's picture with the name typed goes into the picture folder.
   void SaveInTheFileDialog(const QString& name, bool replace, SeenInPanel& seen, QString& folder, QString& question)
   {
     SetFilePanelFactory([] { return std::make_unique<CDVNS_QtFilePanel>(); });
-    uitest::Retrying([name, replace, &seen, &folder, &question] {
+    const std::string pictureFile = uitest::PictureFolder(m_pictures) + "/save-panel.png";
+    uitest::Retrying([name, replace, pictureFile, &seen, &folder, &question] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
       auto* box = dialog ? dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")) : nullptr;
@@ -133,6 +138,7 @@ protected:
       })();
       field->setFocus();
       field->setText(name);
+      dialog->grab().save(QString::fromStdString(pictureFile));
       seen.buttonEnabled = save->isEnabled();
       QTest::mouseClick(save, Qt::LeftButton);
       *clicked = true;
@@ -155,6 +161,7 @@ protected:
   }
 
   vrimtest::TempDir m_dir;
+  vrimtest::TempDir m_pictures;
 };
 
 }  // namespace
@@ -166,7 +173,8 @@ TEST_F(Latin1NamesPanel, FileImportListsAndImportsAnSvgWhoseNameIsNotUtf8)
   Square("caf\xe9.svg");
   Square("plain.svg");
   SeenInPanel seen;
-  PickInTheFileDialog(m_dir.Str(), QStringLiteral(u"caf\uFFFD.svg"), QStringLiteral("plain.svg"), seen);
+  PickInTheFileDialog(m_dir.Str(), QStringLiteral(u"caf\uFFFD.svg"), QStringLiteral("plain.svg"), seen,
+                      "import-panel.png");
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_TRUE(uitest::RunUntil([&] { return seen.listed && (Objects() == 1 || !m_presenter.m_vMessages.empty()); }));
   uitest::Flush();
@@ -193,7 +201,8 @@ TEST_F(Latin1NamesPanel, FileOpenListsAndOpensAProjectWhoseNameIsNotUtf8)
   ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
 
   SeenInPanel seen;
-  PickInTheFileDialog(m_dir.Str(), QStringLiteral(u"caf\uFFFD.jurn6"), QStringLiteral("plain.jurn6"), seen);
+  PickInTheFileDialog(m_dir.Str(), QStringLiteral(u"caf\uFFFD.jurn6"), QStringLiteral("plain.jurn6"), seen,
+                      "open-panel.png");
   ASSERT_TRUE(Choose("open"));
   ASSERT_TRUE(uitest::RunUntil(
       [&] { return seen.listed && (Workspace()->GetDocument() != nullptr || !m_presenter.m_vMessages.empty()); }));

@@ -1,10 +1,12 @@
 #include "ui/native/CDVNS_FileDialog.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QIdentityProxyModel>
 #include <QtCore/QItemSelectionModel>
 #include <QtCore/QLocale>
+#include <QtCore/QMimeDatabase>
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFileSystemModel>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <sys/stat.h>
 
 #include "foundation/CDV_String.h"
 #include "ui/CDV_FileDialog.h"
@@ -337,6 +340,8 @@ public:
       {
         case 0: return entry->m_strName;
         case 1: return entry->m_bFolder ? QString() : QLocale::system().formattedDataSize(entry->m_nSize);
+        case 2: return entry->m_strType;
+        case 3: return QLocale::system().toString(entry->m_modified, QLocale::ShortFormat);
         default: return QString();
       }
     }
@@ -354,6 +359,8 @@ private:
     QString m_strName;
     bool m_bFolder = false;
     qint64 m_nSize = 0;
+    QString m_strType;     // the kind of file, as Qt names it
+    QDateTime m_modified;  // when it was last written
   };
 
   static QString Joined(const QString& folder, const QString& name)
@@ -373,9 +380,16 @@ private:
       entry.m_bFolder = IsFolder(path);
       if (Passes(*Files(), entry, foldersOnly))
       {
-        std::error_code error;
-        if (!entry.m_bFolder)
-          entry.m_nSize = static_cast<qint64>(std::filesystem::file_size(path, error));
+        struct stat status = {};
+        if (::stat(path.c_str(), &status) == 0)
+        {
+          entry.m_nSize = entry.m_bFolder ? 0 : static_cast<qint64>(status.st_size);
+          entry.m_modified = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(status.st_mtime));
+        }
+        const QMimeDatabase kinds;
+        entry.m_strType = entry.m_bFolder
+                              ? kinds.mimeTypeForName(QStringLiteral("inode/directory")).comment()
+                              : kinds.mimeTypeForFile(entry.m_strName, QMimeDatabase::MatchExtension).comment();
         entries.push_back(entry);
       }
     }
