@@ -12,11 +12,34 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_FileDialogPanels.h"
 
 class QFileDialog;
+
+// File names as the file system holds them (bytes) and as the panel shows them. Qt shows a name's
+// bytes read as UTF-8, each sequence that is no UTF-8 as a replacement character, and leaves such
+// names out of its own listings (a Latin-1 "caf\xe9.svg" from an older disk). The panel lists them
+// itself and hands on the bytes of what the user picked: these are the one way between the two.
+class CDVNS_FileSystemNames
+{
+public:
+  // The name or path as the panel shows it.
+  static QString Shown(const std::string& bytes);
+  // The bytes of the file a shown path names: a part the file system does not hold as shown is
+  // the entry of its folder that shows as it (the first by bytes when several do); a part no
+  // entry shows as (a name typed for a new file) stays as shown, in UTF-8.
+  static std::string Bytes(const QString& shown);
+  // Whether Qt reaches the path by its shown name (false for one that only its bytes name).
+  static bool QtReaches(const QString& shown);
+  // The names of the folder's entries (the folder given by its bytes) that Qt's listing leaves
+  // out, ordered by their bytes: those that are no UTF-8 text, or all of them when the folder's
+  // own path is not.
+  static std::vector<std::string> LeftOut(const std::string& folder);
+};
 
 // The file dialog's peer: a window peer with no behaviour of its own.
 class CDVNS_FileDialog_Impl : public CDVNS_Window_Impl
