@@ -14,6 +14,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -745,25 +746,27 @@ protected:
     // they press Done (what the window says then is kept); Cancel at the first look, Cancel
     // clicked when the watch says, and when the window went.
     m_strDoneSaid.clear();
-    bool doneSeen = false;
+    QElapsedTimer doneShown;
     QTimer progress;
     progress.setInterval(1);
-    QObject::connect(&progress, &QTimer::timeout, [this, watch, &doneSeen] {
+    QObject::connect(&progress, &QTimer::timeout, [this, watch, &doneShown] {
       CDVNS_WindowController* controller = GetInnermostModalController();
       const bool up = controller != nullptr && controller->GetClassName().toStdString() == kVrimProgressWindowClass;
       auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
       if (done != nullptr && done->isVisible() && done->isEnabled())
       {
-        // The status the send posted with the button is on screen by the next tick.
-        if (doneSeen)
+        // The status the send posted after the button reaches the screen soon after it: Done is
+        // pressed once it is there, or after at most 10 s with what the window says then.
+        if (!doneShown.isValid())
+          doneShown.start();
+        auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
+        const std::string said = status ? status->text().toStdString() : "<no status>";
+        if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
         {
-          auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
-          m_strDoneSaid = status ? status->text().toStdString() : "<no status>";
+          m_strDoneSaid = said;
+          doneShown.invalidate();
           done->click();
-          doneSeen = false;
         }
-        else
-          doneSeen = true;
       }
       if (!watch)
         return;
