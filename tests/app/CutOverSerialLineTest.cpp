@@ -14,6 +14,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -552,6 +553,7 @@ private:
 };
 
 const char* const kSent = "The cut data was sent to the cutter.";
+const char* const kJobOnTheCutter = "The job is on the cutter. Press Done when it has finished cutting.";
 
 struct Family
 {
@@ -740,17 +742,34 @@ protected:
         watch->cutAt = TheClock().NowMs();
       cut = uitest::Click("bCut");
     });
-    // A serial line keeps the connection until the user ends it in the progress window.
-    const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
-    // The progress window as the user sees it: Cancel at the first look, Cancel clicked when the
-    // watch says, and when the window went.
+    // The progress window as the user sees it: over a serial line the job stays the user's until
+    // they press Done (what the window says then is kept); Cancel at the first look, Cancel
+    // clicked when the watch says, and when the window went.
+    m_strDoneSaid.clear();
+    QElapsedTimer doneShown;
     QTimer progress;
     progress.setInterval(1);
-    QObject::connect(&progress, &QTimer::timeout, [watch] {
-      if (!watch)
-        return;
+    QObject::connect(&progress, &QTimer::timeout, [this, watch, &doneShown] {
       CDVNS_WindowController* controller = GetInnermostModalController();
       const bool up = controller != nullptr && controller->GetClassName().toStdString() == kVrimProgressWindowClass;
+      auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
+      if (done != nullptr && done->isVisible() && done->isEnabled())
+      {
+        // The status the send posted after the button reaches the screen soon after it: Done is
+        // pressed once it is there, or after at most 10 s with what the window says then.
+        if (!doneShown.isValid())
+          doneShown.start();
+        auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
+        const std::string said = status ? status->text().toStdString() : "<no status>";
+        if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
+        {
+          m_strDoneSaid = said;
+          doneShown.invalidate();
+          done->click();
+        }
+      }
+      if (!watch)
+        return;
       if (up && !watch->progressShown)
       {
         watch->progressShown = true;
@@ -809,6 +828,8 @@ protected:
       watch->messageTimes = presenter.m_vTimes;
     return presenter.m_vMessages;
   }
+  // What the progress window said when it offered Done (empty when it never did).
+  std::string m_strDoneSaid;
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -865,6 +886,8 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
       << bytes;
   EXPECT_EQ(said, (std::vector<std::string>{f.said}));
+  // Every family's job over the line ends the same way: the window waits for Done.
+  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
 }
 
 // The end of the messages that tell the user the cutter did not answer.

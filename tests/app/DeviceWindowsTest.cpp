@@ -140,15 +140,25 @@ TEST_F(DeviceWindows, EveryWayInReachesItsWindowAndSaysThatNoCutterIsConnected)
         uitest::Click("not!");
       }
     });
+    apptest::RecordingPresenter presenter;
+    SetAlertPresenter(&presenter);
     ASSERT_TRUE(Choose(c.command));
     // The window that says the cutter was not found may come after the window closed: it is
-    // waited for (at most half a minute), not assumed to have been.
-    uitest::RunUntil([&] { return done && !said.empty(); });
+    // waited for (at most half a minute), not assumed to have been. The print-and-cut wizard says
+    // it in a message of its own: what print and cut needs.
+    uitest::RunUntil([&] { return done && (!said.empty() || !presenter.m_vMessages.empty()); });
+    SetAlertPresenter(nullptr);
     ASSERT_TRUE(done);
     uitest::Flush();
     EXPECT_TRUE(shown);
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("The cutter was not found"), std::string::npos) << said[0];
+    std::vector<std::string> told = said;
+    told.insert(told.end(), presenter.m_vMessages.begin(), presenter.m_vMessages.end());
+    ASSERT_EQ(told.size(), 1u);
+    const bool wizardNext = c.window != nullptr && std::string(c.window) == wizard;
+    EXPECT_NE(told[0].find(wizardNext ? "The AM-Generic HPGL was not found. Print and cut needs the cutter on its line"
+                                      : "The cutter was not found"),
+              std::string::npos)
+        << told[0];
     if (c.readout)
     {
       // The calibration's pad is off until Next reaches the cutter, the set-origin and tool
@@ -176,7 +186,7 @@ TEST_F(DeviceWindows, ThePrintAndCutWizardWithoutItsCutterSaysWhy)
   std::vector<std::string> said;
   const std::unique_ptr<QTimer> notFound = WhenNotFound(said);
   std::string readout, marks, afterNext, hint;
-  std::vector<std::string> pressSaid;
+  std::vector<std::string> pressSaid, afterNextSaid;
   bool done = false;
   WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
     readout = Readout();
@@ -192,6 +202,7 @@ TEST_F(DeviceWindows, ThePrintAndCutWizardWithoutItsCutterSaysWhy)
     pressSaid = presenter.m_vMessages;
     uitest::Click("bNxt");
     afterNext = Readout();
+    afterNextSaid = presenter.m_vMessages;
     auto* view = qobject_cast<QTextEdit*>(Tagged("uHlp"));
     hint = view ? view->toPlainText().toStdString() : "<none>";
     uitest::Click("not!");
@@ -205,11 +216,47 @@ TEST_F(DeviceWindows, ThePrintAndCutWizardWithoutItsCutterSaysWhy)
   ASSERT_EQ(pressSaid.size(), 1u);
   EXPECT_NE(pressSaid[0].find("No cutter is connected, so the pad has nothing to move"), std::string::npos)
       << pressSaid[0];
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_NE(said[0].find("The cutter was not found"), std::string::npos) << said[0];
+  // Next finds no cutter: not the generic "switched on and connected?" window but what print and
+  // cut needs and what to do instead.
+  EXPECT_TRUE(said.empty());
+  ASSERT_EQ(afterNextSaid.size(), 2u);
+  EXPECT_EQ(afterNextSaid[1],
+            "The AM-Generic HPGL was not found. Print and cut needs the cutter on its line: the cutter moves over the "
+            "printed marks to read them, so print and cut cannot be written to a plot file. Connect the cutter and "
+            "switch it on, choose its connection and port in the Cut window, then try again. To write the cut to a "
+            "plot file without the marks, use Save to File in the Cut window.");
   EXPECT_EQ(afterNext, "No cutter connected");
   EXPECT_NE(hint.find("print and cut cannot be written to a plot file"), std::string::npos) << hint;
   EXPECT_NE(hint.find("Save to File in the Cut window"), std::string::npos) << hint;
+}
+
+// Print and Cut with the CE-6000, whose sensor finds the marks: the window shows no text it has
+// no value for. The three texts of confirmed marks belong to the wizard whose user confirms them,
+// and with the pad hidden (the machine places the sensor) so is the readout of where it moved.
+TEST_F(DeviceWindows, TheSensorWizardOfTheCE6000ShowsNoEmptyReadouts)
+{
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  AddCutterFromManager("Graphtec", "CE-6000");
+  std::vector<std::string> shown;
+  bool done = false;
+  WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
+    for (const char* tag : {"sPos", "sRg1", "sRg2", "sRg3", "uDir"})
+    {
+      QWidget* widget = Tagged(tag);
+      shown.push_back(std::string(tag) + (widget == nullptr ? " missing" : widget->isVisible() ? " shown" : " hidden"));
+    }
+    int toolPosition = 0;
+    for (QLabel* label : uitest::ModalWindow()->findChildren<QLabel*>())
+      if (label->isVisible() && label->text() == "Tool position")
+        ++toolPosition;
+    shown.push_back("visible \"Tool position\" labels: " + std::to_string(toolPosition));
+    uitest::Click("not!");
+    done = true;
+  });
+  ASSERT_TRUE(Choose("mP2c"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
+  EXPECT_EQ(shown, (std::vector<std::string>{"sPos hidden", "sRg1 hidden", "sRg2 hidden", "sRg3 hidden", "uDir hidden",
+                                             "visible \"Tool position\" labels: 0"}));
 }
 
 // A design running 2 inches past the cut area's right edge, saved to a plot file from the cut

@@ -18,6 +18,8 @@
 #include "ObjectRecords.h"
 #include "UiTestSupport.h"
 #include "document/CDV_VrimDocument.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -143,6 +145,54 @@ class ProjectRoundTrip : public apptest::DesignFixture
 };
 
 }  // namespace
+
+// The Document section's marks switch shows what the project opened says, not what the project
+// before had: a project whose pages all say regmark="n" opens with it off, one whose page has a
+// rectangle of marks of its own (regmark="r") with it on. Two files of one design, saved by the
+// program, the second with its page's marks made its own.
+TEST_F(ProjectRoundTrip, TheMarksSwitchShowsWhatTheOpenedProjectSays)
+{
+  const bool kept = ApplicationSettings().GetBool("doc_show_reg_marks");
+  vrimtest::TempDir dir;
+  const std::string plain = dir.File("plain.jurn6");
+  const std::string framed = dir.File("framed.jurn6");
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  SaveAs(plain);
+  std::string bytes = vrimtest::ReadBytes(plain);
+  const size_t at = bytes.find("regmark=\"n\"");
+  ASSERT_NE(at, std::string::npos);
+  bytes.replace(at, 11, "regmark=\"r\" rreg_l=\"0.5\" rreg_r=\"0.5\" rreg_t=\"0.5\" rreg_b=\"0.5\"");
+  ASSERT_TRUE(vrimtest::WriteBytes(framed, bytes));
+  auto marksSwitch = [&] {
+    return qobject_cast<QAbstractButton*>(SectionControl(Workspace()->GetProperties()->GetDocumentSection(), "cSrm"));
+  };
+  struct Case
+  {
+    bool before;
+    const std::string& file;
+    bool after;
+  };
+  const Case cases[] = {{true, plain, false}, {false, framed, true}, {true, framed, true}, {false, plain, false}};
+  std::vector<std::string> seen;
+  for (const Case& c : cases)
+  {
+    QAbstractButton* box = marksSwitch();
+    ASSERT_NE(box, nullptr);
+    if (box->isChecked() != c.before)
+      box->click();
+    uitest::Flush();
+    ASSERT_EQ(ApplicationSettings().GetBool("doc_show_reg_marks"), c.before);
+    CloseAndOpen(c.file);
+    box = marksSwitch();
+    ASSERT_NE(box, nullptr);
+    seen.push_back(std::string(c.before ? "on" : "off") + " then " + (c.file == plain ? "plain" : "framed") + ": " +
+                   (box->isChecked() ? "on" : "off") + "/" +
+                   (ApplicationSettings().GetBool("doc_show_reg_marks") ? "on" : "off"));
+  }
+  ApplicationSettings().SetBool("doc_show_reg_marks", kept);
+  EXPECT_EQ(seen, (std::vector<std::string>{"on then plain: off/off", "off then framed: on/on", "on then framed: on/on",
+                                            "off then plain: off/off"}));
+}
 
 // Every object class the program puts on a page, with the properties the side bar sets, saved,
 // closed and opened again: the document's records come back field by field. The project saved a

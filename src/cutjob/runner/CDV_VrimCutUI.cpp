@@ -1087,6 +1087,10 @@ void CDV_VrimCutUI::DoCutWork()
           device->m_nLastError = kVrimDeviceNoShapeToSend;
           result = false;
         }
+        // Over a serial line every family's job ends the same way: the window says that the job
+        // is on the cutter and waits for Done (a device that waited for it has its answer).
+        if (result && progress && device->RanOverSerialLine() && !progress->IsDone())
+          device->WaitUntilUserDone();
       }
     }
     else

@@ -85,6 +85,7 @@ enum : int
   kVrimStringSendAgain = 1196,
   kVrimStringCutterNotFound = 3077,
   kVrimStringCutterNotFoundOther = 3107,
+  kVrimStringPrintAndCutNeedsCutter = 10570,  // the model
 };
 
 // Message box styles of the runner.

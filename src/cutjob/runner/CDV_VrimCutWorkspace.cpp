@@ -10,6 +10,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_MessageBox.h"
@@ -58,6 +59,13 @@ void CDV_VrimCutWorkspace::ShowCutStatus(int64_t, uint64_t status)
 void CDV_VrimCutWorkspace::ReportDeviceError(int32_t companyId, uint64_t, void*)
 {
   RunCutDialog(new CDV_VrimCutterNotFoundDialog(companyId), kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundDialogId);
+}
+
+void CDV_VrimCutWorkspace::ReportPrintAndCutNotFound(const std::string& model, void* window)
+{
+  CDV_MessageBox box(window != nullptr ? window : GetParentWindow(), kVrimStyleError, nullptr, nullptr);
+  box.Show(CDV_String(kVrimStringTitleApp).GetBuffer(), "%s",
+           FillLocalizedString(kVrimStringPrintAndCutNeedsCutter, {model}).c_str());
 }
 
 int64_t CDV_VrimCutWorkspace::RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId)

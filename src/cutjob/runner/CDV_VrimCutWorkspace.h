@@ -96,6 +96,10 @@ public:
   // ---- print-and-cut: a wizard's device did not open (company id, the device's last error and
   // the wizard's window); the default shows the cutter-not-found window of the company.
   virtual void ReportDeviceError(int32_t companyId, uint64_t error, void* window);
+  // ---- print-and-cut: a wizard's device found no cutter. Print and cut moves the cutter over the
+  // printed marks, so it needs the machine on its line and cannot go to a plot file: the message
+  // over the wizard's window names the model and says what to do.
+  virtual void ReportPrintAndCutNotFound(const std::string& model, void* window);
   // Prints the document's current page with its registration marks; false when nothing was
   // printed (the default prints nothing).
   virtual bool PrintDocument(CDV_VrimDocument* document) { (void)document; return false; }

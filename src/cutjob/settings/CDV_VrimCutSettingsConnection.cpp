@@ -355,6 +355,14 @@ void CDV_VrimCutSettingsGeneralControls4::RepaintPortList()
     if (selected == 0 && saved && record->IsEqual(probe))
       selected = static_cast<int64_t>(i) + 1;
   }
+  // A typed line that no enumeration lists is the one the cut uses: the list shows it, chosen,
+  // rather than "Automatic".
+  if (selected == 0 && TakesTypedPath(type) && saved && saved->m_nType == static_cast<uint32_t>(type) &&
+      PortText(saved->m_Path)[0] != 0)
+  {
+    m_comboPort.AddString(PortText(saved->m_Path));
+    selected = static_cast<int64_t>(m_pCurrentList->GetCount()) + 1;
+  }
   m_comboPort.SetCurSel(selected);
   OnPortListHook();
 }
@@ -365,9 +373,19 @@ void CDV_VrimCutSettingsGeneralControls4::OnPortChanged()
   // The field below the list shows the path of the entry chosen in it.
   if (settings && TakesTypedPath(settings->m_nLastConnection)) {
     const int64_t entry = m_comboPort.GetCurSel();
+    const size_t listed = m_pCurrentList ? m_pCurrentList->GetCount() : 0;
     const CDV_VrimDevicePort* record =
         m_pCurrentList && entry >= 1 ? m_pCurrentList->GetItem(static_cast<size_t>(entry - 1)) : nullptr;
-    m_editPort.SetText(record ? record->m_Path.GetBuffer() : "", false);
+    // The entry after the listed ones is the typed line itself, the saved one.
+    if (entry < 1 || static_cast<size_t>(entry) <= listed)
+      m_editPort.SetText(record ? record->m_Path.GetBuffer() : "", false);
+    else if (CDV_VrimDevicePort* saved = GetSavedPort())
+      m_editPort.SetText(PortText(saved->m_Path), false);
+    ApplyPort();
+    // Once another entry is chosen, the typed line's own entry goes.
+    RepaintPortList();
+    OnPortHook();
+    return;
   }
   ApplyPort();
   OnPortHook();

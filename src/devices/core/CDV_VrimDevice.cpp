@@ -632,6 +632,26 @@ bool CDV_VrimDevice::CheckLineAfterRun()
   return false;
 }
 
+bool CDV_VrimDevice::RanOverSerialLine() const
+{
+  return m_pPort != nullptr && m_pPort->GetReport().m_bSerialLine;
+}
+
+void CDV_VrimDevice::WaitUntilUserDone()
+{
+  if (!m_pProgress)
+    return;
+  m_pProgress->SetCanCancel(false);
+  m_pProgress->SetCanKeepConnectionAlive(true);
+  m_pProgress->SetStatus(kVrimStatusJobOnMachine);
+  while (!m_pProgress->IsDone() && !IsCancelled())
+  {
+    SleepMs(500);
+    if (m_pPort && m_pPort->CheckHungUp())
+      CheckLineLost();
+  }
+}
+
 bool CDV_VrimDevice::NoteWriteProgress(uint64_t written)
 {
   const uint64_t now = GetSleeper().NowMs();

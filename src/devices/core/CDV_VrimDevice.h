@@ -328,6 +328,12 @@ public:
   // After a run that reported success: the port's output left and its line held to the end
   // (the port object drains when it closes); false, with the run failed, when it did not.
   bool CheckLineAfterRun();
+  // The run's port opened a serial line (the line stays the user's until they end the job).
+  bool RanOverSerialLine() const;
+  // The job is on the machine: the progress window says so and waits for Done, the user's word
+  // that the machine has finished cutting, or for the window's close (Cancel); while the port is
+  // open, a line that goes ends the wait as lost. Nothing without a progress interface.
+  void WaitUntilUserDone();
   // Notes that the port took bytes (or none) just now: a port that takes nothing for
   // kVrimLineStallMs fails the run as stalled. True while the run goes on.
   bool NoteWriteProgress(uint64_t written);

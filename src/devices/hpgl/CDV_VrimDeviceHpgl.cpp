@@ -657,15 +657,7 @@ void CDV_VrimDeviceHpgl::FinishRun()
     // meanwhile, or stops taking them, ends the run with what had left.
     if (!m_strCommands.empty() || !DrainLine())
       return;
-    m_pProgress->SetCanCancel(false);
-    m_pProgress->SetCanKeepConnectionAlive(true);
-    m_pProgress->SetStatus(kVrimStatusJobOnMachine);
-    while (!m_pProgress->IsDone() && !IsCancelled())
-    {
-      SleepMs(500);
-      if (m_pPort->CheckHungUp())
-        CheckLineLost();
-    }
+    WaitUntilUserDone();
   }
 }
 

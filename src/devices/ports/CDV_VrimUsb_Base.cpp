@@ -116,6 +116,7 @@ bool CDV_VrimUsb_Base::Open(const TDV_LineSettings& settings)
   const CDV_VrimDevicePort& record = transport->GetPortRecord();
   m_Report.m_bFound = true;
   m_Report.m_bOpened = opened;
+  m_Report.m_bSerialLine = opened && transport->IsSerialLine();
   m_Report.m_nSlot = slot;
   m_Report.m_strTarget = record.m_Path.GetLength() > 0 ? PortText(record.m_Path) : PortText(record.m_Name);
   m_Report.m_nOpenError = opened ? 0 : transport->GetLastError();

@@ -80,6 +80,7 @@ struct TDV_PortReport
 {
   bool m_bFound = false;         // a transport was there to open
   bool m_bOpened = false;        // and it opened
+  bool m_bSerialLine = false;    // what opened is a serial line
   int m_nSlot = -1;              // its slot
   std::string m_strTarget;       // the path, address or name its record holds
   int64_t m_nOpenError = 0;      // the transport's error of a failed open

@@ -453,6 +453,12 @@ bool CDV_VrimHpglAutoPrint2CutDialog::OnInitControls()
   AttachControl(kVrimTagCalibrate, &m_buttonCalibrate);
   AttachControl(kVrimTagPrint, &m_buttonPrint);
   AttachControl(kDV_EndCancel, &m_buttonCancel);
+  const int64_t markTags[] = {kVrimTagMark1, kVrimTagMark2, kVrimTagMark3};
+  for (int i = 0; i < 3; ++i)
+  {
+    AttachControl(markTags[i], &m_staticMarks[i]);
+    m_staticMarks[i].Show(false);
+  }
   CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
   m_buttonCalibrate.Show(cutter != nullptr && (cutter->GetCapabilityBits2() & kCalibrateVisible) != 0);
   DataToControls();
@@ -521,9 +527,11 @@ void CDV_VrimVzkAutoPrint2CutDialog::EndWizard(int64_t code)
 void CDV_VrimGraphtecAutoPrint2CutDialog::SetPage(int page)
 {
   CDV_VrimHpglAutoPrint2CutDialog::SetPage(page);
-  // The sensor is placed by the machine: the pad stays hidden on every page.
+  // The sensor is placed by the machine: the pad, and the readout of where it moved the tool,
+  // stay hidden on every page.
   GetJogPad().Show(false);
   GetJogPad().EnablePad(false);
+  m_staticPosition.Show(false);
 }
 
 void CDV_VrimGraphtecAutoPrint2CutDialog::OnNext()

@@ -14,11 +14,22 @@ bool OpenPrint2CutDevice(CDV_VrimDevice* device, CDV_VrimDocument* document, CDV
 {
   if (device != nullptr && device->Connect(document, nullptr))
     return true;
-  if (workspace != nullptr)
+  if (workspace == nullptr)
+    return false;
+  CDV_VrimCutter* cutter = device ? device->m_pCutter : nullptr;
+  const uint64_t error = device ? device->m_nLastError : 0;
+  if (error == kVrimDeviceNotFound && cutter != nullptr)
   {
-    CDV_VrimCutter* cutter = device ? device->m_pCutter : nullptr;
-    workspace->ReportDeviceError(cutter ? cutter->GetCompanyId() : 0, device ? device->m_nLastError : 0, window);
+    // "Switched on and connected?" is not the whole story here: print and cut cannot be written
+    // to a file the way a cut can, and the user is told so.
+    CDV_String model;
+    cutter->GetModelName(model);
+    if (model.GetBuffer() == nullptr || model.GetBuffer()[0] == 0)
+      cutter->GetDisplayName(model);
+    workspace->ReportPrintAndCutNotFound(model.GetBuffer() ? model.GetBuffer() : "", window);
+    return false;
   }
+  workspace->ReportDeviceError(cutter ? cutter->GetCompanyId() : 0, error, window);
   return false;
 }
 

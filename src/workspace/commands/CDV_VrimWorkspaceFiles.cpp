@@ -755,6 +755,15 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
     document->SetMaterialSizeRaw(std::min(materialW, matW), std::min(materialH, matH));
   if (!inserting && document->m_pUndoManager)
     document->m_pUndoManager->Clear();
+  // The marks switch shows what the file says, not what the project shown before had: on when a
+  // page has marks of its own (regmark "r" or "a"), off when every page says "n".
+  if (!inserting)
+  {
+    bool ownMarks = false;
+    for (const CDV_VrimPage* page : document->m_vecPages)
+      ownMarks = ownMarks || (page != nullptr && (page->m_nRegMarkType == 1 || page->m_nRegMarkType == 2));
+    ApplicationSettings().SetBool("doc_show_reg_marks", ownMarks);
+  }
   CheckOrientationItems();
   RefreshAfterDocumentChange(2);
   if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))

@@ -298,7 +298,15 @@ TEST_F(GeneralGroupTest, ASerialLineIsPickedOrNamedByItsTypedPath)
   EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/pts/7");
   EXPECT_STREQ(saved.m_Name.GetBuffer(), "");
   EXPECT_EQ(saved.m_nType, uint32_t(kVrimPortSerial));
-  EXPECT_EQ(host->m_comboPort.GetCurSel(), 0);  // no enumeration lists it
+  // No enumeration lists it: the list shows the typed line, chosen, not "Automatic".
+  EXPECT_EQ(Entries(host->m_comboPort),
+            (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)", "/dev/pts/7"}));
+  EXPECT_EQ(host->m_comboPort.GetCurSel(), 2);
+  // Choosing that entry again keeps the typed line.
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  host->m_editPort.GetTextString(shown);
+  EXPECT_STREQ(shown.GetBuffer(), "/dev/pts/7");
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/pts/7");
   ASSERT_TRUE(host->CDV_VrimCutSettingsGeneralControls4::ControlsToData());
   EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/pts/7");
 
@@ -307,9 +315,18 @@ TEST_F(GeneralGroupTest, ASerialLineIsPickedOrNamedByItsTypedPath)
   host = Open(kConnection);
   host->m_editPort.GetTextString(shown);
   EXPECT_STREQ(shown.GetBuffer(), "/dev/pts/7");
+  EXPECT_EQ(host->m_comboPort.GetCurSel(), 2);
   host->m_comboPort.SetCurSel(1);
   host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
   EXPECT_STREQ(saved.m_Path.GetBuffer(), "/dev/ttyUSB0");
+  EXPECT_EQ(Entries(host->m_comboPort), (std::vector<std::string>{"Automatic", "/dev/ttyUSB0 (Plotter)"}));
+  // "Automatic" empties the field and the saved line.
+  host->m_comboPort.SetCurSel(0);
+  host->CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagPort);
+  host->m_editPort.GetTextString(shown);
+  EXPECT_STREQ(shown.GetBuffer(), "");
+  EXPECT_STREQ(saved.m_Path.GetBuffer(), "");
+  EXPECT_EQ(host->m_comboPort.GetCurSel(), 0);
 }
 
 TEST_F(GeneralGroupTest, TheSavedPortIsSelectedOnlyOnTypeAndPathOrName)
@@ -324,8 +341,9 @@ TEST_F(GeneralGroupTest, TheSavedPortIsSelectedOnlyOnTypeAndPathOrName)
     int64_t entry;
   };
   for (const Case& c : {Case{kVrimPortSerial, "/dev/ttyUSB1", "", 2}, Case{kVrimPortSerial, "", "Alpha", 1},
-                        Case{kVrimPortSerial, "/dev/ttyUSB9", "Gamma", 0}, Case{kVrimPortUsb, "/dev/ttyUSB1", "", 0},
-                        Case{kVrimPortSerial, "", "", 0}}) {
+                        Case{kVrimPortSerial, "/dev/ttyUSB9", "Gamma", 3}, Case{kVrimPortUsb, "/dev/ttyUSB1", "", 0},
+                        Case{kVrimPortSerial, "", "", 0}})
+  {
     CDV_VrimDevicePort& saved = m_cutter.Settings().m_Ports[kVrimPortSlotSerial];
     saved.Reset(c.type);
     saved.m_Path.Assign(c.path);

@@ -202,16 +202,25 @@ TEST_F(ManualWizard, LaserOffsetsAreTakenOffTheConfirmedPosition)
   SetCalibrationOffsetY(0);
 }
 
+// A cutter that was not found is told as print and cut's own need (the model named); any other
+// failure goes to the workspace's device report with the company and the error.
 TEST_F(ManualWizard, ADeviceThatDoesNotOpenIsReportedAndTheIntroStays)
 {
-  m_Run.m_Device.m_bOpens = false;
-  m_Run.m_Device.m_nLastError = 19;
-  CDV_VrimHpglPrint2CutDialog* w = Make();
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetPage(), 0);
-  EXPECT_EQ(m_Run.m_Workspace.m_vReports, std::vector<std::string>{"12/19"});
-  EXPECT_EQ(m_Run.m_Workspace.m_pReportWindow, static_cast<void*>(static_cast<CDV_Dialog*>(w)));
-  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"open"});
+  const std::pair<uint64_t, const char*> cases[] = {{19, "print and cut without the Test Cutter"}, {12, "12/12"}};
+  for (const auto& [error, report] : cases)
+  {
+    wiztest::WizardRun run;
+    run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
+    run.m_Device.m_bOpens = false;
+    run.m_Device.m_nLastError = error;
+    CDV_VrimHpglPrint2CutDialog w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
+    w.OnInitDialog();
+    w.OnCommand(kVrimTagNext, nullptr);
+    EXPECT_EQ(w.GetPage(), 0) << error;
+    EXPECT_EQ(run.m_Workspace.m_vReports, std::vector<std::string>{report}) << error;
+    EXPECT_EQ(run.m_Workspace.m_pReportWindow, static_cast<void*>(static_cast<CDV_Dialog*>(&w))) << error;
+    EXPECT_EQ(run.m_Device.m_vCalls, std::vector<std::string>{"open"}) << error;
+  }
 }
 
 TEST_F(ManualWizard, MarkLayoutsTheWizardCannotFinishAreRefusedAtOnce)

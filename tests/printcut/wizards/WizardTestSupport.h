@@ -118,6 +118,11 @@ public:
     m_vReports.push_back(std::to_string(company) + "/" + std::to_string(error));
     m_pReportWindow = window;
   }
+  void ReportPrintAndCutNotFound(const std::string& model, void* window) override
+  {
+    m_vReports.push_back("print and cut without the " + model);
+    m_pReportWindow = window;
+  }
   bool PrintDocument(CDV_VrimDocument*) override
   {
     ++m_nPrints;

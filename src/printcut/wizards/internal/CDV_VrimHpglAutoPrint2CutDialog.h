@@ -89,6 +89,9 @@ public:
   CDV_ControlButton m_buttonPrevious;
   CDV_ControlButton m_buttonCancel;
   CDV_ControlCheckBox m_checkSoftwareSpeed;
+  // The window's three texts of confirmed marks: the manual wizard's; the sensor reads the marks
+  // here, so they stay hidden.
+  CDV_ControlStaticText m_staticMarks[3];
   int m_nPage = 0;
   bool m_bSkipIntro = false;
   bool m_bScanStarted = false;
