@@ -55,29 +55,29 @@ constexpr int kVerticesPerShape = 5;
 class BenchCutter : public CDV_VrimCutJobCutter
 {
 public:
-    BenchCutter()
-    {
-        m_Cut.m_dBladeOffset = 28.0;
-        m_Cut.m_dOvercut = 56.0;
-    }
-    void MapToMachine(double x, double y, double& X, double& Y) override
-    {
-        X = x * (1016.0 / 96.0);
-        Y = y * (1016.0 / 96.0);
-    }
-    void AdjustMachinePoint(double&, double&) override {}
-    int GetOriginCorner() override { return 1; }
-    int64_t GetToolCount() override { return 1; }
-    int64_t MaterialPresetIndexOf(const CDV_VrimCutMaterialPreset*) override { return -1; }
-    const CDV_VrimCutMaterialPreset* MaterialPresetAt(int64_t) override { return nullptr; }
-    bool HasSettings() override { return true; }
-    CDV_VrimCutterSettingsToolData* GetCutToolData(int64_t) override { return &m_Cut; }
-    CDV_VrimCutterSettingsToolData* GetDrawToolData(int64_t) override { return &m_Draw; }
-    CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t) override { return &m_Cut; }
-    bool SplitsPenJobs() override { return false; }
+  BenchCutter()
+  {
+    m_Cut.m_dBladeOffset = 28.0;
+    m_Cut.m_dOvercut = 56.0;
+  }
+  void MapToMachine(double x, double y, double& X, double& Y) override
+  {
+    X = x * (1016.0 / 96.0);
+    Y = y * (1016.0 / 96.0);
+  }
+  void AdjustMachinePoint(double&, double&) override {}
+  int GetOriginCorner() override { return 1; }
+  int64_t GetToolCount() override { return 1; }
+  int64_t MaterialPresetIndexOf(const CDV_VrimCutMaterialPreset*) override { return -1; }
+  const CDV_VrimCutMaterialPreset* MaterialPresetAt(int64_t) override { return nullptr; }
+  bool HasSettings() override { return true; }
+  CDV_VrimCutterSettingsToolData* GetCutToolData(int64_t) override { return &m_Cut; }
+  CDV_VrimCutterSettingsToolData* GetDrawToolData(int64_t) override { return &m_Draw; }
+  CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t) override { return &m_Cut; }
+  bool SplitsPenJobs() override { return false; }
 
-    CDV_VrimCutterSettingsToolData m_Cut{nullptr, 0, kVrimToolCut};
-    CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
+  CDV_VrimCutterSettingsToolData m_Cut{nullptr, 0, kVrimToolCut};
+  CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
 };
 
 // A closed pentagon subpath of the given radius around (cx, cy) in the list.
@@ -115,46 +115,52 @@ constexpr uint32_t kColors[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
 //    closer as they grow in number; the centres are shaken by up to a third of the pitch and
 //    the sizes vary, so that neighbouring boxes overlap, and every fifth shape sits inside the
 //    one before it, as the counter of a letter does.
-struct BenchPage {
-    CDV_VrimDocument doc{nullptr};
-    CDV_VrimPage* page = nullptr;
+struct BenchPage
+{
+  CDV_VrimDocument doc{nullptr};
+  CDV_VrimPage* page = nullptr;
 
-    BenchPage(int shapes, bool fixedMat)
+  BenchPage(int shapes, bool fixedMat)
+  {
+    page = new CDV_VrimPage(&doc);
+    doc.AddPage(page);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
+    if (!fixedMat)
     {
-        page = new CDV_VrimPage(&doc);
-        doc.AddPage(page);
-        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(shapes))));
-        if (!fixedMat) {
-            const double pitch = 0.25 * 96.0;
-            doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(side * 250 + 1000);
-            for (int i = 0; i < shapes; ++i)
-                page->GetRoot()->AddChild(
-                    MakePentagon(pitch * (i % side + 0.5), pitch * (i / side + 0.5), pitch * 0.4, kColors[i % 4]));
-            return;
-        }
-        doc.m_nMatWidth = doc.m_nMatHeight = 24000;
-        const double pitch = 24.0 * 96.0 / side;
-        std::mt19937 rng(20240307u);
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        double lastX = 0.0, lastY = 0.0, lastR = 0.0;
-        for (int i = 0; i < shapes; ++i) {
-            double cx, cy, r;
-            if (i % 5 == 4) {
-                cx = lastX;
-                cy = lastY;
-                r = lastR * 0.45;
-            } else {
-                cx = pitch * (i % side + 0.5 + (unit(rng) - 0.5) * 0.66);
-                cy = pitch * (i / side + 0.5 + (unit(rng) - 0.5) * 0.66);
-                r = pitch * (0.35 + 0.35 * unit(rng));
-            }
-            // The inner shape takes its holder's colour, hence its job.
-            page->GetRoot()->AddChild(MakePentagon(cx, cy, r, kColors[(i % 5 == 4 ? i - 1 : i) % 4]));
-            lastX = cx;
-            lastY = cy;
-            lastR = r;
-        }
+      const double pitch = 0.25 * 96.0;
+      doc.m_nMatWidth = doc.m_nMatHeight = static_cast<int64_t>(side * 250 + 1000);
+      for (int i = 0; i < shapes; ++i)
+        page->GetRoot()->AddChild(
+            MakePentagon(pitch * (i % side + 0.5), pitch * (i / side + 0.5), pitch * 0.4, kColors[i % 4]));
+      return;
     }
+    doc.m_nMatWidth = doc.m_nMatHeight = 24000;
+    const double pitch = 24.0 * 96.0 / side;
+    std::mt19937 rng(20240307u);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    double lastX = 0.0, lastY = 0.0, lastR = 0.0;
+    for (int i = 0; i < shapes; ++i)
+    {
+      double cx, cy, r;
+      if (i % 5 == 4)
+      {
+        cx = lastX;
+        cy = lastY;
+        r = lastR * 0.45;
+      }
+      else
+      {
+        cx = pitch * (i % side + 0.5 + (unit(rng) - 0.5) * 0.66);
+        cy = pitch * (i / side + 0.5 + (unit(rng) - 0.5) * 0.66);
+        r = pitch * (0.35 + 0.35 * unit(rng));
+      }
+      // The inner shape takes its holder's colour, hence its job.
+      page->GetRoot()->AddChild(MakePentagon(cx, cy, r, kColors[(i % 5 == 4 ? i - 1 : i) % 4]));
+      lastX = cx;
+      lastY = cy;
+      lastR = r;
+    }
+  }
 };
 
 // The whole road of one cut: collect, build, finish, then order and encode every job.
@@ -162,55 +168,56 @@ struct BenchPage {
 [[gnu::noinline]] int64_t CutOnce(CDV_VrimDocument& doc, CDV_VrimPage* page, BenchCutter& cutter,
                                   CDV_VrimHpglCommandBuilder& builder)
 {
-    CDV_VrimCutJobList list;
-    list.CollectPageObjects(&doc, page, nullptr);
-    CDV_VrimCutJobBuildOptions options;
-    options.m_nColorJobs = 1;
-    list.BuildJobs(options, &cutter);
-    CDV_VrimCutJobFinishOptions finish;
-    finish.m_pPage = page;
-    list.FinishJobs(&cutter, finish);
-    CDV_VrimCutOrderSettings order;  // closest to origin, inner first, minimise roller
-    int64_t records = 0;
-    for (int64_t j = 0; j < list.GetJobCount(); ++j) {
-        std::vector<CDV_VrimObject*> objects;
-        list.GetJob(j)->CollectObjects(objects, kVrimCollectWithToolData);
-        CDV_VrimCutObjectSorter sorter(&doc, &cutter);
-        sorter.AddObjects(objects, true);
-        sorter.Sort(order);
-        builder.Begin();
-        sorter.EmitCommands(&cutter, &builder);
-        records += builder.GetCommandCount();
-    }
-    return records;
+  CDV_VrimCutJobList list;
+  list.CollectPageObjects(&doc, page, nullptr);
+  CDV_VrimCutJobBuildOptions options;
+  options.m_nColorJobs = 1;
+  list.BuildJobs(options, &cutter);
+  CDV_VrimCutJobFinishOptions finish;
+  finish.m_pPage = page;
+  list.FinishJobs(&cutter, finish);
+  CDV_VrimCutOrderSettings order;  // closest to origin, inner first, minimise roller
+  int64_t records = 0;
+  for (int64_t j = 0; j < list.GetJobCount(); ++j)
+  {
+    std::vector<CDV_VrimObject*> objects;
+    list.GetJob(j)->CollectObjects(objects, kVrimCollectWithToolData);
+    CDV_VrimCutObjectSorter sorter(&doc, &cutter);
+    sorter.AddObjects(objects, true);
+    sorter.Sort(order);
+    builder.Begin();
+    sorter.EmitCommands(&cutter, &builder);
+    records += builder.GetCommandCount();
+  }
+  return records;
 }
 
 void RunCut(benchmark::State& state, bool fixedMat)
 {
-    const int vertices = static_cast<int>(state.range(0));
-    BenchPage bp(vertices / kVerticesPerShape, fixedMat);
-    BenchCutter cutter;
-    CDV_VrimHpglCommandBuilder builder(nullptr);
-    AllocationProbe probe;
-    int64_t records = 0;
-    for (auto _ : state)
-      benchmark::DoNotOptimize(records = CutOnce(bp.doc, bp.page, cutter, builder));
-    probe.Report(state);
-    state.counters["records"] = static_cast<double>(records);
-    state.SetComplexityN(vertices);
-    state.SetItemsProcessed(state.iterations() * vertices);
+  const int vertices = static_cast<int>(state.range(0));
+  BenchPage bp(vertices / kVerticesPerShape, fixedMat);
+  BenchCutter cutter;
+  CDV_VrimHpglCommandBuilder builder(nullptr);
+  AllocationProbe probe;
+  int64_t records = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(records = CutOnce(bp.doc, bp.page, cutter, builder));
+  probe.Report(state);
+  state.counters["records"] = static_cast<double>(records);
+  state.SetComplexityN(vertices);
+  state.SetItemsProcessed(state.iterations() * vertices);
 }
 
 void BM_CutJobToHpgl(benchmark::State& state)
 {
-    RunCut(state, false);
+  RunCut(state, false);
 }
 BENCHMARK(BM_CutJobToHpgl)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // The same cut on a 24 by 24 inch mat: the density grows with the count.
 void BM_CutJobToHpglFixedMat(benchmark::State& state)
 {
-    RunCut(state, true);
+  RunCut(state, true);
 }
 BENCHMARK(BM_CutJobToHpglFixedMat)->Arg(1000)->Arg(50000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
@@ -332,27 +339,30 @@ BENCHMARK(BM_CutJobOneShapeWithHoles)->Arg(500)->Arg(5000)->Unit(benchmark::kMil
 // once.
 void BM_WeedingLinesRecompute(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<CDV_VrimObjectShape>> shapes;
-    std::vector<CDV_VrimObject*> objects;
-    for (int i = 0; i < 2000; ++i) {
-        auto shape = std::make_unique<CDV_VrimObjectShape>();
-        const double x = (i % 50) * 48.0, y = (i / 50) * 48.0;
-        shape->m_pathList.AddRectangle(CDV_Box2d{x, y, x + 30.0, y + 30.0});
-        shape->RecomputeBoundsFromPaths();
-        objects.push_back(shape.get());
-        shapes.push_back(std::move(shape));
-    }
-    CDV_VrimObjectWeedBox box;
-    box.SetObjects(&objects, 0.2, 0.2);
-    for (int k = 0; k < 20; ++k) {
-        box.AddHorizontalLine(k % 4, 1.0, 0.1 + k * 0.95);
-        box.AddVerticalLine(k % 4, 0.1 + k * 1.2, 1.0);
-    }
-    AllocationProbe probe;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(box.Recompute(0.2, 0.2));
-    probe.Report(state);
-    state.counters["lines"] = static_cast<double>(box.GetHorizontalLines().GetCount() + box.GetVerticalLines().GetCount());
+  std::vector<std::unique_ptr<CDV_VrimObjectShape>> shapes;
+  std::vector<CDV_VrimObject*> objects;
+  for (int i = 0; i < 2000; ++i)
+  {
+    auto shape = std::make_unique<CDV_VrimObjectShape>();
+    const double x = (i % 50) * 48.0, y = (i / 50) * 48.0;
+    shape->m_pathList.AddRectangle(CDV_Box2d{x, y, x + 30.0, y + 30.0});
+    shape->RecomputeBoundsFromPaths();
+    objects.push_back(shape.get());
+    shapes.push_back(std::move(shape));
+  }
+  CDV_VrimObjectWeedBox box;
+  box.SetObjects(&objects, 0.2, 0.2);
+  for (int k = 0; k < 20; ++k)
+  {
+    box.AddHorizontalLine(k % 4, 1.0, 0.1 + k * 0.95);
+    box.AddVerticalLine(k % 4, 0.1 + k * 1.2, 1.0);
+  }
+  AllocationProbe probe;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(box.Recompute(0.2, 0.2));
+  probe.Report(state);
+  state.counters["lines"] =
+      static_cast<double>(box.GetHorizontalLines().GetCount() + box.GetVerticalLines().GetCount());
 }
 BENCHMARK(BM_WeedingLinesRecompute)->Unit(benchmark::kMillisecond);
 // Tile pages: a 3 x 3 tiling over a page of 5,000 pentagons becomes one page per tile, each a
@@ -360,40 +370,41 @@ BENCHMARK(BM_WeedingLinesRecompute)->Unit(benchmark::kMillisecond);
 class BenchTilingHost : public CDV_VrimTilingHost
 {
 public:
-    explicit BenchTilingHost(CDV_VrimDocument* document) : m_pDocument(document) {}
-    CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
-    CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
-    CDV_VrimDocument* m_pDocument;
+  explicit BenchTilingHost(CDV_VrimDocument* document) : m_pDocument(document) {}
+  CDV_VrimDocument* GetDocument() const override { return m_pDocument; }
+  CDV_UndoAction_Vrim* NewUndoAction(const char*, uint64_t) override { return nullptr; }
+  CDV_VrimDocument* m_pDocument;
 };
 
 void BM_TilePages3x3(benchmark::State& state)
 {
-    GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
-        return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
-    };
-    GetCutJobHooks().cropToRect = [](CDV_VrimObject* object, const CDV_Box2d& r) -> CDV_VrimObject* {
-        const CDV_Box2d& b = object->GetBounds();
-        if (b.maxX <= r.minX || r.maxX <= b.minX || b.maxY <= r.minY || r.maxY <= b.minY)
-            return nullptr;
-        return object->Clone(1, ~0);
-    };
-    const int shapes = static_cast<int>(state.range(0));
-    int64_t pages = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto bp = std::make_unique<BenchPage>(shapes, false);
-        BenchTilingHost host(&bp->doc);
-        CDV_VrimTilingDialog dialog(&host, &bp->page->m_tiles);
-        dialog.GetWorkingCopy()->FitToPage(bp->page);
-        dialog.GetWorkingCopy()->SetColEven(3);
-        dialog.GetWorkingCopy()->SetRowEven(3);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(pages = dialog.MakeTilePages());
-        state.PauseTiming();
-        bp.reset();
-        state.ResumeTiming();
-    }
-    state.counters["pages"] = static_cast<double>(pages);
+  GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+    return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+  };
+  GetCutJobHooks().cropToRect = [](CDV_VrimObject* object, const CDV_Box2d& r) -> CDV_VrimObject* {
+    const CDV_Box2d& b = object->GetBounds();
+    if (b.maxX <= r.minX || r.maxX <= b.minX || b.maxY <= r.minY || r.maxY <= b.minY)
+      return nullptr;
+    return object->Clone(1, ~0);
+  };
+  const int shapes = static_cast<int>(state.range(0));
+  int64_t pages = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto bp = std::make_unique<BenchPage>(shapes, false);
+    BenchTilingHost host(&bp->doc);
+    CDV_VrimTilingDialog dialog(&host, &bp->page->m_tiles);
+    dialog.GetWorkingCopy()->FitToPage(bp->page);
+    dialog.GetWorkingCopy()->SetColEven(3);
+    dialog.GetWorkingCopy()->SetRowEven(3);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(pages = dialog.MakeTilePages());
+    state.PauseTiming();
+    bp.reset();
+    state.ResumeTiming();
+  }
+  state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_TilePages3x3)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -411,59 +422,59 @@ namespace {
 class PreviewBenchCutter : public CDV_VrimCutter
 {
 public:
-    PreviewBenchCutter() : m_Settings(this, "Bench") { m_nCompanyId = 46; }
-    int GetOriginCorner() override { return 3; }
-    CDV_VrimDevice* CreateDevice() override { return nullptr; }
-    CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
-    void FlipOrigin(double&, double&) override {}
-    int64_t GetDeviceModelIndex() override { return 0; }
-    CDV_VrimCutterSettings m_Settings;
+  PreviewBenchCutter() : m_Settings(this, "Bench") { m_nCompanyId = 46; }
+  int GetOriginCorner() override { return 3; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
+  void FlipOrigin(double&, double&) override {}
+  int64_t GetDeviceModelIndex() override { return 0; }
+  CDV_VrimCutterSettings m_Settings;
 };
 
 void RunPreviewRender(benchmark::State& state, double zoomFactor)
 {
-    PreviewBenchCutter cutter;
-    GetDocumentHooks().getCurrentCutter = [&cutter] { return static_cast<CDV_VrimCutter*>(&cutter); };
-    InstallSvgImporter();
-    CDV_VrimDocument document(nullptr);
-    document.m_nOrientation = kVrimOrientationHorizontal;
-    document.SetMatSize(24.0, 12.0);
-    std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> x(0.2, 23.5), y(0.2, 11.5);
-    CDV_VrimControlCutPreviewData data;
-    for (int i = 0; i < 10000; ++i)
-    {
-        shapes.emplace_back(MakePentagon(x(random) * 96.0, y(random) * 96.0, 12.0, 0x0000FF));
-        data.AddObject(shapes.back().get());
-    }
-    CDV_VrimControlCutPreviewScrollView scroll;
-    scroll.SetDetachedVisibleSize(1600, 1000);
-    CDV_VrimControlCutPreview preview(&document);
-    preview.AttachScrollView(&scroll);
-    preview.SetPreviewData(&data, false);
-    preview.Layout();
-    preview.Render(0);
-    if (zoomFactor != 1.0)
-        preview.SetZoom(kVrimPreviewZoomIn, preview.GetZoom() * (zoomFactor - 1.0));
-    for (auto _ : state)
-    {
-        preview.Render(2);
-        benchmark::DoNotOptimize(preview.GetBitmap().GetSurface());
-    }
-    state.counters["zoom"] = preview.GetZoom();
-    GetDocumentHooks().getCurrentCutter = nullptr;
+  PreviewBenchCutter cutter;
+  GetDocumentHooks().getCurrentCutter = [&cutter] { return static_cast<CDV_VrimCutter*>(&cutter); };
+  InstallSvgImporter();
+  CDV_VrimDocument document(nullptr);
+  document.m_nOrientation = kVrimOrientationHorizontal;
+  document.SetMatSize(24.0, 12.0);
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> x(0.2, 23.5), y(0.2, 11.5);
+  CDV_VrimControlCutPreviewData data;
+  for (int i = 0; i < 10000; ++i)
+  {
+    shapes.emplace_back(MakePentagon(x(random) * 96.0, y(random) * 96.0, 12.0, 0x0000FF));
+    data.AddObject(shapes.back().get());
+  }
+  CDV_VrimControlCutPreviewScrollView scroll;
+  scroll.SetDetachedVisibleSize(1600, 1000);
+  CDV_VrimControlCutPreview preview(&document);
+  preview.AttachScrollView(&scroll);
+  preview.SetPreviewData(&data, false);
+  preview.Layout();
+  preview.Render(0);
+  if (zoomFactor != 1.0)
+    preview.SetZoom(kVrimPreviewZoomIn, preview.GetZoom() * (zoomFactor - 1.0));
+  for (auto _ : state)
+  {
+    preview.Render(2);
+    benchmark::DoNotOptimize(preview.GetBitmap().GetSurface());
+  }
+  state.counters["zoom"] = preview.GetZoom();
+  GetDocumentHooks().getCurrentCutter = nullptr;
 }
 
 void BM_CutPreviewRenderFit(benchmark::State& state)
 {
-    RunPreviewRender(state, 1.0);
+  RunPreviewRender(state, 1.0);
 }
 BENCHMARK(BM_CutPreviewRenderFit)->Unit(benchmark::kMillisecond);
 
 void BM_CutPreviewRenderZoom4(benchmark::State& state)
 {
-    RunPreviewRender(state, 4.0);
+  RunPreviewRender(state, 4.0);
 }
 BENCHMARK(BM_CutPreviewRenderZoom4)->Unit(benchmark::kMillisecond);
 

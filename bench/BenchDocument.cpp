@@ -29,12 +29,12 @@ constexpr double kPi = 3.14159265358979323846;
 // given place of a 48 x 24 inch mat, with its bounds cached.
 CDV_VrimObject* NewTag(int index)
 {
-    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-    const double x = 96.0 * (index % 40) * 1.2;
-    const double y = 96.0 * (index / 40 % 20) * 1.2;
-    shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 90.0, y + 60.0}, 12.0, 12.0);
-    shape->RecomputeBoundsFromPaths();
-    return shape;
+  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+  const double x = 96.0 * (index % 40) * 1.2;
+  const double y = 96.0 * (index / 40 % 20) * 1.2;
+  shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 90.0, y + 60.0}, 12.0, 12.0);
+  shape->RecomputeBoundsFromPaths();
+  return shape;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -43,22 +43,24 @@ CDV_VrimObject* NewTag(int index)
 // allocation-free); the geometry getters call it each time they are asked.
 void BM_SelectionGetBounds(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<CDV_VrimObject>> objects;
-    CDV_VrimSelection selection(nullptr);
-    for (int i = 0; i < count; i++) {
-        objects.emplace_back(NewTag(i));
-        selection.AddObject(objects.back().get(), false, false);
-    }
-    AllocationProbe probe;
-    for (auto _ : state) {
-        CDV_Box2d box;
-        selection.GetBounds(box, 0);
-        benchmark::DoNotOptimize(box);
-    }
-    probe.Report(state);
-    state.SetComplexityN(count);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::unique_ptr<CDV_VrimObject>> objects;
+  CDV_VrimSelection selection(nullptr);
+  for (int i = 0; i < count; i++)
+  {
+    objects.emplace_back(NewTag(i));
+    selection.AddObject(objects.back().get(), false, false);
+  }
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_Box2d box;
+    selection.GetBounds(box, 0);
+    benchmark::DoNotOptimize(box);
+  }
+  probe.Report(state);
+  state.SetComplexityN(count);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_SelectionGetBounds)->RangeMultiplier(10)->Range(10, 10000)->Complexity(benchmark::oN);
 
@@ -68,22 +70,23 @@ BENCHMARK(BM_SelectionGetBounds)->RangeMultiplier(10)->Range(10, 10000)->Complex
 // in well under a second.
 void BM_RootAddChildren(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<CDV_VrimObject*> objects;
-        for (int i = 0; i < count; i++)
-            objects.push_back(NewTag(i));
-        auto root = std::make_unique<CDV_VrimObjectRoot>();
-        state.ResumeTiming();
-        for (CDV_VrimObject* o : objects)
-            root->AddChild(o);
-        state.PauseTiming();
-        root.reset();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(count);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    std::vector<CDV_VrimObject*> objects;
+    for (int i = 0; i < count; i++)
+      objects.push_back(NewTag(i));
+    auto root = std::make_unique<CDV_VrimObjectRoot>();
+    state.ResumeTiming();
+    for (CDV_VrimObject* o : objects)
+      root->AddChild(o);
+    state.PauseTiming();
+    root.reset();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(count);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RootAddChildren)
     ->RangeMultiplier(2)
@@ -133,14 +136,14 @@ BENCHMARK(BM_GroupAddChildrenGrowth)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_RootReapplyTransform(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    auto root = std::make_unique<CDV_VrimObjectRoot>();
-    for (int i = 0; i < count; i++)
-        root->AddChild(NewTag(i));
-    for (auto _ : state)
-        root->ReapplyTransform(0);
-    state.SetComplexityN(count);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  auto root = std::make_unique<CDV_VrimObjectRoot>();
+  for (int i = 0; i < count; i++)
+    root->AddChild(NewTag(i));
+  for (auto _ : state)
+    root->ReapplyTransform(0);
+  state.SetComplexityN(count);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RootReapplyTransform)->RangeMultiplier(2)->Range(512, 8192)->Complexity()->Unit(benchmark::kMillisecond);
 
@@ -150,32 +153,34 @@ BENCHMARK(BM_RootReapplyTransform)->RangeMultiplier(2)->Range(512, 8192)->Comple
 // Input: one outline of N segments alternating lines and cubics (a traced logo's size).
 void BuildWavyOutline(CDV_VrimPathList& list, int segments)
 {
-    list.MoveTo(0, 500.0, 100.0);
-    for (int i = 1; i <= segments; i++) {
-        const double a = 2.0 * kPi * i / segments;
-        const double r = 400.0 + 30.0 * std::sin(24.0 * a);
-        const double x = 500.0 + r * std::sin(a);
-        const double y = 500.0 - r * std::cos(a);
-        if (i % 2)
-            list.LineTo(x, y);
-        else
-            list.CurveTo(x - 3.0, y - 2.0, x - 1.0, y - 4.0, x, y);
-    }
-    list.EndSubpath(1);
+  list.MoveTo(0, 500.0, 100.0);
+  for (int i = 1; i <= segments; i++)
+  {
+    const double a = 2.0 * kPi * i / segments;
+    const double r = 400.0 + 30.0 * std::sin(24.0 * a);
+    const double x = 500.0 + r * std::sin(a);
+    const double y = 500.0 - r * std::cos(a);
+    if (i % 2)
+      list.LineTo(x, y);
+    else
+      list.CurveTo(x - 3.0, y - 2.0, x - 1.0, y - 4.0, x, y);
+  }
+  list.EndSubpath(1);
 }
 
 void BM_PathListBuild(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    AllocationProbe probe;
-    for (auto _ : state) {
-        CDV_VrimPathList list;
-        BuildWavyOutline(list, count);
-        benchmark::DoNotOptimize(list.GetSubpathCount());
-    }
-    probe.Report(state);
-    state.SetComplexityN(count);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_VrimPathList list;
+    BuildWavyOutline(list, count);
+    benchmark::DoNotOptimize(list.GetSubpathCount());
+  }
+  probe.Report(state);
+  state.SetComplexityN(count);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PathListBuild)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN);
 
@@ -183,30 +188,30 @@ BENCHMARK(BM_PathListBuild)->RangeMultiplier(10)->Range(100, 100000)->Complexity
 // same outline, per segment.
 void BM_PathListRecomputeBounds(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    CDV_VrimPathList list;
-    BuildWavyOutline(list, count);
-    AllocationProbe probe;
-    for (auto _ : state)
-        list.RecomputeBounds();
-    probe.Report(state);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  CDV_VrimPathList list;
+  BuildWavyOutline(list, count);
+  AllocationProbe probe;
+  for (auto _ : state)
+    list.RecomputeBounds();
+  probe.Report(state);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PathListRecomputeBounds)->Arg(10000);
 
 void BM_PathListApplyMatrix(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    CDV_VrimPathList list;
-    BuildWavyOutline(list, count);
-    const double c = std::cos(kPi / 12.0);
-    const double s = std::sin(kPi / 12.0);
-    const double matrix[9] = {c, s, 0.0, -s, c, 0.0, 10.0, 20.0, 1.0};
-    AllocationProbe probe;
-    for (auto _ : state)
-        list.ApplyMatrix(matrix);
-    probe.Report(state);
-    state.SetItemsProcessed(state.iterations() * count);
+  const int count = static_cast<int>(state.range(0));
+  CDV_VrimPathList list;
+  BuildWavyOutline(list, count);
+  const double c = std::cos(kPi / 12.0);
+  const double s = std::sin(kPi / 12.0);
+  const double matrix[9] = {c, s, 0.0, -s, c, 0.0, 10.0, 20.0, 1.0};
+  AllocationProbe probe;
+  for (auto _ : state)
+    list.ApplyMatrix(matrix);
+  probe.Report(state);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PathListApplyMatrix)->Arg(10000);
 
@@ -216,38 +221,41 @@ BENCHMARK(BM_PathListApplyMatrix)->Arg(10000);
 // second count the image's pixel bytes.
 void BM_ImageConvolution(benchmark::State& state)
 {
-    const int size = static_cast<int>(state.range(0));
-    const int64_t width = 1500;
-    const int64_t height = 1000;
-    std::vector<double> weights(static_cast<size_t>(size * size));
-    const double sigma = size / 4.0;
-    for (int i = 0; i < size; i++)
-        for (int j = 0; j < size; j++) {
-            const double dx = j - size / 2;
-            const double dy = i - size / 2;
-            weights[static_cast<size_t>(i * size + j)] = std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma));
-        }
-    CDV_Image source;
-    source.Create(width, height, 24, nullptr, false);
-    uint8_t* pixels = source.GetPixels();
-    for (int64_t y = 0; y < height; y++)
-        for (int64_t x = 0; x < width; x++) {
-            uint8_t* p = pixels + (y * width + x) * 3;
-            p[0] = static_cast<uint8_t>(x * 7 + y);
-            p[1] = static_cast<uint8_t>((x ^ y) & 0xFF);
-            p[2] = static_cast<uint8_t>(128 + 100 * std::sin(x * 0.05) * std::cos(y * 0.03));
-        }
-    CDV_Image image;
-    AllocationProbe probe;
-    for (auto _ : state) {
-        state.PauseTiming();
-        image.Create(width, height, 24, source.GetPixels(), true);
-        state.ResumeTiming();
-        if (!ApplyConvolutionKernel(image, size, weights.data()))
-            state.SkipWithError("convolution refused");
+  const int size = static_cast<int>(state.range(0));
+  const int64_t width = 1500;
+  const int64_t height = 1000;
+  std::vector<double> weights(static_cast<size_t>(size * size));
+  const double sigma = size / 4.0;
+  for (int i = 0; i < size; i++)
+    for (int j = 0; j < size; j++)
+    {
+      const double dx = j - size / 2;
+      const double dy = i - size / 2;
+      weights[static_cast<size_t>(i * size + j)] = std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma));
     }
-    probe.Report(state);
-    state.SetBytesProcessed(state.iterations() * width * height * 3);
+  CDV_Image source;
+  source.Create(width, height, 24, nullptr, false);
+  uint8_t* pixels = source.GetPixels();
+  for (int64_t y = 0; y < height; y++)
+    for (int64_t x = 0; x < width; x++)
+    {
+      uint8_t* p = pixels + (y * width + x) * 3;
+      p[0] = static_cast<uint8_t>(x * 7 + y);
+      p[1] = static_cast<uint8_t>((x ^ y) & 0xFF);
+      p[2] = static_cast<uint8_t>(128 + 100 * std::sin(x * 0.05) * std::cos(y * 0.03));
+    }
+  CDV_Image image;
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    image.Create(width, height, 24, source.GetPixels(), true);
+    state.ResumeTiming();
+    if (!ApplyConvolutionKernel(image, size, weights.data()))
+      state.SkipWithError("convolution refused");
+  }
+  probe.Report(state);
+  state.SetBytesProcessed(state.iterations() * width * height * 3);
 }
 BENCHMARK(BM_ImageConvolution)->Arg(5)->Arg(11)->Unit(benchmark::kMillisecond);
 

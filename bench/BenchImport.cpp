@@ -34,19 +34,18 @@ namespace {
 // 5 million objects a second, so that the default budget of 50 million ends within 10 s).
 void BM_PostscriptControlLoop(benchmark::State& state)
 {
-    // Each pass executes 1 (the pass) + 1 (the control value) + 9 objects of the procedure.
-    const std::string program =
-        "/s 0 def 1 1 909090 { dup 3 mul 7 add 2 idiv s add /s exch def } for s\n";
-    int64_t executed = 0;
-    for (auto _ : state)
-    {
-        CDV_PostscriptVM vm;
-        InitInterpreter(&vm);
-        benchmark::DoNotOptimize(RunText(&vm, program, kPostscriptRunSkipHeader));
-        executed += vm.m_nExecutedObjects;
-        DestroyInterpreter(&vm);
-    }
-    state.SetItemsProcessed(executed);
+  // Each pass executes 1 (the pass) + 1 (the control value) + 9 objects of the procedure.
+  const std::string program = "/s 0 def 1 1 909090 { dup 3 mul 7 add 2 idiv s add /s exch def } for s\n";
+  int64_t executed = 0;
+  for (auto _ : state)
+  {
+    CDV_PostscriptVM vm;
+    InitInterpreter(&vm);
+    benchmark::DoNotOptimize(RunText(&vm, program, kPostscriptRunSkipHeader));
+    executed += vm.m_nExecutedObjects;
+    DestroyInterpreter(&vm);
+  }
+  state.SetItemsProcessed(executed);
 }
 BENCHMARK(BM_PostscriptControlLoop)->Unit(benchmark::kMillisecond);
 
@@ -54,51 +53,49 @@ BENCHMARK(BM_PostscriptControlLoop)->Unit(benchmark::kMillisecond);
 // document-structuring comments.
 std::string MakePostscriptProgram(size_t bytes)
 {
-    std::mt19937 random(77);
-    std::string text = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 612 792\n%%EndComments\n";
-    text.reserve(bytes + 256);
-    char buffer[160];
-    int page = 0;
-    while (text.size() < bytes)
+  std::mt19937 random(77);
+  std::string text = "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 612 792\n%%EndComments\n";
+  text.reserve(bytes + 256);
+  char buffer[160];
+  int page = 0;
+  while (text.size() < bytes)
+  {
+    if (random() % 200 == 0)
     {
-        if (random() % 200 == 0)
-        {
-            std::snprintf(buffer, sizeof buffer, "%%%%Page: %d %d\n", page, page);
-            text += buffer;
-            ++page;
-        }
-        std::snprintf(buffer, sizeof buffer,
-                      "/name%u %d %.3f (string %u) { %d %d moveto 16#%X lineto } def %% note\n",
-                      static_cast<unsigned>(random() % 1000), static_cast<int>(random() % 10000),
-                      (random() % 100000) / 7.0, static_cast<unsigned>(random() % 100),
-                      static_cast<int>(random() % 612), static_cast<int>(random() % 792),
-                      static_cast<unsigned>(random() % 4096));
-        text += buffer;
+      std::snprintf(buffer, sizeof buffer, "%%%%Page: %d %d\n", page, page);
+      text += buffer;
+      ++page;
     }
-    return text;
+    std::snprintf(buffer, sizeof buffer, "/name%u %d %.3f (string %u) { %d %d moveto 16#%X lineto } def %% note\n",
+                  static_cast<unsigned>(random() % 1000), static_cast<int>(random() % 10000), (random() % 100000) / 7.0,
+                  static_cast<unsigned>(random() % 100), static_cast<int>(random() % 612),
+                  static_cast<int>(random() % 792), static_cast<unsigned>(random() % 4096));
+    text += buffer;
+  }
+  return text;
 }
 
 // Scanning the program token by token (goal: at least 20 MB a second).
 void BM_PostscriptScan(benchmark::State& state)
 {
-    std::string text = MakePostscriptProgram(20u * 1024 * 1024);
-    int64_t tokens = 0;
-    for (auto _ : state)
+  std::string text = MakePostscriptProgram(20u * 1024 * 1024);
+  int64_t tokens = 0;
+  for (auto _ : state)
+  {
+    FILE* stream = fmemopen(text.data(), text.size(), "rb");
+    CDV_PostscriptVM_Scanner scanner;
+    scanner.Init(nullptr);
+    scanner.Attach(stream);
+    while (CDV_PostscriptVM_Object* token = scanner.NextToken(0))
     {
-        FILE* stream = fmemopen(text.data(), text.size(), "rb");
-        CDV_PostscriptVM_Scanner scanner;
-        scanner.Init(nullptr);
-        scanner.Attach(stream);
-        while (CDV_PostscriptVM_Object* token = scanner.NextToken(0))
-        {
-            ++tokens;
-            token->Release();
-        }
-        scanner.Free();
-        std::fclose(stream);
+      ++tokens;
+      token->Release();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    state.counters["tokens"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+    scanner.Free();
+    std::fclose(stream);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.counters["tokens"] = benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PostscriptScan)->Unit(benchmark::kMillisecond);
 
@@ -118,94 +115,94 @@ constexpr int kEmbroideryBlocks = 20;
 
 struct StitchPlan
 {
-    std::vector<uint8_t> commands, xs, ys;
+  std::vector<uint8_t> commands, xs, ys;
 };
 
 StitchPlan PlanStitches(int n)
 {
-    std::mt19937 random(4321);
-    StitchPlan plan;
-    for (int i = 0; i < n; ++i)
-    {
-        const bool change = i > 0 && i % (n / kEmbroideryBlocks) == 0;
-        plan.commands.push_back(change ? 0x84 : i % 50 == 49 ? 0x81 : 0x80);
-        plan.xs.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
-        plan.ys.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
-    }
-    return plan;
+  std::mt19937 random(4321);
+  StitchPlan plan;
+  for (int i = 0; i < n; ++i)
+  {
+    const bool change = i > 0 && i % (n / kEmbroideryBlocks) == 0;
+    plan.commands.push_back(change ? 0x84 : i % 50 == 49 ? 0x81 : 0x80);
+    plan.xs.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+    plan.ys.push_back(static_cast<uint8_t>(static_cast<int>(random() % 41) - 20));
+  }
+  return plan;
 }
 
 std::string MakeDst(const StitchPlan& plan)
 {
-    std::string header;
-    for (int b = 0; b < kEmbroideryBlocks; ++b)
-        header += "TC:" + std::to_string(100000 + b * 4111) + "\r";
-    std::string records;
-    records.reserve(plan.commands.size() * 3 + 3);
-    for (size_t i = 0; i < plan.commands.size(); ++i)
-    {
-        const int flags = plan.commands[i] == 0x84 ? 0xC3 : plan.commands[i] == 0x81 ? 0x83 : 0x03;
-        records += embroiderytest::DstRecord(static_cast<int8_t>(plan.xs[i]), static_cast<int8_t>(plan.ys[i]), flags);
-    }
-    records += embroiderytest::Bytes({0, 0, 0xF3});
-    return embroiderytest::DstFile(header, records);
+  std::string header;
+  for (int b = 0; b < kEmbroideryBlocks; ++b)
+    header += "TC:" + std::to_string(100000 + b * 4111) + "\r";
+  std::string records;
+  records.reserve(plan.commands.size() * 3 + 3);
+  for (size_t i = 0; i < plan.commands.size(); ++i)
+  {
+    const int flags = plan.commands[i] == 0x84 ? 0xC3 : plan.commands[i] == 0x81 ? 0x83 : 0x03;
+    records += embroiderytest::DstRecord(static_cast<int8_t>(plan.xs[i]), static_cast<int8_t>(plan.ys[i]), flags);
+  }
+  records += embroiderytest::Bytes({0, 0, 0xF3});
+  return embroiderytest::DstFile(header, records);
 }
 
 std::string MakeHus(const StitchPlan& plan)
 {
-    std::string colours;
-    for (int b = 0; b < kEmbroideryBlocks; ++b)
-        colours += embroiderytest::Le16(b % 29);
-    return embroiderytest::HusFile(plan.commands, plan.xs, plan.ys, colours, kEmbroideryBlocks,
-                                   static_cast<int64_t>(plan.commands.size()));
+  std::string colours;
+  for (int b = 0; b < kEmbroideryBlocks; ++b)
+    colours += embroiderytest::Le16(b % 29);
+  return embroiderytest::HusFile(plan.commands, plan.xs, plan.ys, colours, kEmbroideryBlocks,
+                                 static_cast<int64_t>(plan.commands.size()));
 }
 
 template <typename Importer>
 void ImportEmbroidery(benchmark::State& state, const char* extension, std::string (*make)(const StitchPlan&))
 {
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/stitches" + std::to_string(n) + extension;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << make(PlanStitches(n));
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        Importer importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        if (!result || result->GetChildCount() != kEmbroideryBlocks)
-            state.SkipWithError("the file did not import");
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+  const int n = static_cast<int>(state.range(0));
+  const std::string path = vrimbench::ScratchFolder() + "/stitches" + std::to_string(n) + extension;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << make(PlanStitches(n));
+  }
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    Importer importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+    if (!result || result->GetChildCount() != kEmbroideryBlocks)
+      state.SkipWithError("the file did not import");
+    benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+  }
+  probe.Report(state);
 }
 
 void BM_ImportDstFile(benchmark::State& state)
 {
-    ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
+  ImportEmbroidery<CDV_VrimObjectImporterDst>(state, ".dst", MakeDst);
 }
 BENCHMARK(BM_ImportDstFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 void BM_ImportHusFile(benchmark::State& state)
 {
-    ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
+  ImportEmbroidery<CDV_VrimObjectImporterHus>(state, ".hus", MakeHus);
 }
 BENCHMARK(BM_ImportHusFile)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandEmbroiderySection(benchmark::State& state)
 {
-    const StitchPlan plan = PlanStitches(500000);
-    const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
-    std::vector<uint8_t> out;
-    for (auto _ : state)
-    {
-        if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
-            out.size() != plan.xs.size())
-            state.SkipWithError("the section did not expand");
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
+  const StitchPlan plan = PlanStitches(500000);
+  const std::vector<uint8_t> packed = embroiderytest::EncodeSection(plan.xs);
+  std::vector<uint8_t> out;
+  for (auto _ : state)
+  {
+    if (!ExpandEmbroiderySection(packed.data(), static_cast<int64_t>(packed.size()), 500000, out) ||
+        out.size() != plan.xs.size())
+      state.SkipWithError("the section did not expand");
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 500000);
 }
 BENCHMARK(BM_ExpandEmbroiderySection)->Unit(benchmark::kMillisecond);
 
@@ -219,174 +216,180 @@ using DxfGroups = std::vector<std::pair<int, std::string>>;
 
 std::string Real(double v)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6f", v);
-    return buffer;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6f", v);
+  return buffer;
 }
 
 void Point(DxfGroups& g, int code, double x, double y)
 {
-    g.emplace_back(code, Real(x));
-    g.emplace_back(code + 10, Real(y));
-    g.emplace_back(code + 20, "0.0");
+  g.emplace_back(code, Real(x));
+  g.emplace_back(code + 10, Real(y));
+  g.emplace_back(code + 20, "0.0");
 }
 
 // Block k: a square with a circle and an arc, 1 to 3 mm.
 void AddBlock(DxfGroups& g, int k)
 {
-    const double s = 1.0 + (k % 5) * 0.5;
-    g.insert(g.end(), {{0, "BLOCK"}, {8, "0"}, {2, "BLK" + std::to_string(k)}, {70, "0"}});
-    Point(g, 10, 0, 0);
-    g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "4"}, {70, "1"}});
-    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {s, 0.0}, {s, s}, {0.0, s}})
-    {
-        g.emplace_back(10, Real(x));
-        g.emplace_back(20, Real(y));
-    }
-    g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
-    Point(g, 10, s / 2, s / 2);
-    g.emplace_back(40, Real(s / 4));
-    g.insert(g.end(), {{0, "ENDBLK"}, {8, "0"}});
+  const double s = 1.0 + (k % 5) * 0.5;
+  g.insert(g.end(), {{0, "BLOCK"}, {8, "0"}, {2, "BLK" + std::to_string(k)}, {70, "0"}});
+  Point(g, 10, 0, 0);
+  g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, "4"}, {70, "1"}});
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {s, 0.0}, {s, s}, {0.0, s}})
+  {
+    g.emplace_back(10, Real(x));
+    g.emplace_back(20, Real(y));
+  }
+  g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
+  Point(g, 10, s / 2, s / 2);
+  g.emplace_back(40, Real(s / 4));
+  g.insert(g.end(), {{0, "ENDBLK"}, {8, "0"}});
 }
 
 DxfGroups MakeDxfGroups(int n)
 {
-    std::mt19937 random(4321);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    DxfGroups g;
-    g.reserve(static_cast<size_t>(n) * 24);
-    g.insert(g.end(), {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$INSUNITS"}, {70, "4"},
-                       {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}});
-    for (int k = 0; k < 50; ++k)
-        AddBlock(g, k);
-    g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
-    double chainX = 0, chainY = 0;
-    for (int i = 0; i < n; ++i)
+  std::mt19937 random(4321);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  DxfGroups g;
+  g.reserve(static_cast<size_t>(n) * 24);
+  g.insert(g.end(), {{0, "SECTION"},
+                     {2, "HEADER"},
+                     {9, "$ACADVER"},
+                     {1, "AC1015"},
+                     {9, "$INSUNITS"},
+                     {70, "4"},
+                     {0, "ENDSEC"},
+                     {0, "SECTION"},
+                     {2, "BLOCKS"}});
+  for (int k = 0; k < 50; ++k)
+    AddBlock(g, k);
+  g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}});
+  double chainX = 0, chainY = 0;
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 1 + unit(random) * 6;
+    switch (i % 8)
     {
-        const double cx = unit(random) * side, cy = unit(random) * side;
-        const double r = 1 + unit(random) * 6;
-        switch (i % 8)
+      case 0:
+      case 1:  // a chain of touching lines, restarted every 20
+        if (i % 40 < 2)
+          chainX = cx, chainY = cy;
+        g.insert(g.end(), {{0, "LINE"}, {8, "0"}});
+        Point(g, 10, chainX, chainY);
+        chainX += unit(random) * 4 - 2;
+        chainY += unit(random) * 4 - 2;
+        Point(g, 11, chainX, chainY);
+        break;
+      case 2: {
+        const int count = 3 + static_cast<int>(unit(random) * 6);
+        g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(count)}, {70, i % 16 == 2 ? "1" : "0"}});
+        for (int k = 0; k < count; ++k)
         {
-        case 0:
-        case 1:  // a chain of touching lines, restarted every 20
-            if (i % 40 < 2)
-                chainX = cx, chainY = cy;
-            g.insert(g.end(), {{0, "LINE"}, {8, "0"}});
-            Point(g, 10, chainX, chainY);
-            chainX += unit(random) * 4 - 2;
-            chainY += unit(random) * 4 - 2;
-            Point(g, 11, chainX, chainY);
-            break;
-        case 2:
-        {
-            const int count = 3 + static_cast<int>(unit(random) * 6);
-            g.insert(g.end(), {{0, "LWPOLYLINE"}, {8, "0"}, {90, std::to_string(count)}, {70, i % 16 == 2 ? "1" : "0"}});
-            for (int k = 0; k < count; ++k)
-            {
-                g.emplace_back(10, Real(cx + unit(random) * r));
-                g.emplace_back(20, Real(cy + unit(random) * r));
-                g.emplace_back(42, Real(unit(random) * 2 - 1));
-            }
-            break;
+          g.emplace_back(10, Real(cx + unit(random) * r));
+          g.emplace_back(20, Real(cy + unit(random) * r));
+          g.emplace_back(42, Real(unit(random) * 2 - 1));
         }
-        case 3:
-            g.insert(g.end(), {{0, "ARC"}, {8, "0"}});
-            Point(g, 10, cx, cy);
-            g.insert(g.end(), {{40, Real(r)}, {50, Real(unit(random) * 360)}, {51, Real(unit(random) * 360)}});
-            break;
-        case 4:
-            g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
-            Point(g, 10, cx, cy);
-            g.emplace_back(40, Real(r));
-            break;
-        case 5:
-        {
-            g.insert(g.end(), {{0, "SPLINE"}, {8, "0"}, {70, "8"}, {71, "3"}, {72, "10"}, {73, "6"}});
-            for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 3.0, 3.0, 3.0, 3.0})
-                g.emplace_back(40, Real(k));
-            for (int k = 0; k < 6; ++k)
-                Point(g, 10, cx + k * r / 5, cy + unit(random) * r);
-            break;
-        }
-        case 6:
-            g.insert(g.end(), {{0, "ELLIPSE"}, {8, "0"}});
-            Point(g, 10, cx, cy);
-            Point(g, 11, r, r * 0.3);
-            g.insert(g.end(), {{40, "0.5"}, {41, Real(unit(random) * 3)}, {42, Real(3 + unit(random) * 3)}});
-            break;
-        default:
-            g.insert(g.end(), {{0, "INSERT"}, {8, "0"}, {2, "BLK" + std::to_string(i % 50)}});
-            Point(g, 10, cx, cy);
-            g.insert(g.end(), {{41, "1.5"}, {42, "1.5"}, {50, Real(unit(random) * 360)}});
-            break;
-        }
+        break;
+      }
+      case 3:
+        g.insert(g.end(), {{0, "ARC"}, {8, "0"}});
+        Point(g, 10, cx, cy);
+        g.insert(g.end(), {{40, Real(r)}, {50, Real(unit(random) * 360)}, {51, Real(unit(random) * 360)}});
+        break;
+      case 4:
+        g.insert(g.end(), {{0, "CIRCLE"}, {8, "0"}});
+        Point(g, 10, cx, cy);
+        g.emplace_back(40, Real(r));
+        break;
+      case 5: {
+        g.insert(g.end(), {{0, "SPLINE"}, {8, "0"}, {70, "8"}, {71, "3"}, {72, "10"}, {73, "6"}});
+        for (double k : {0.0, 0.0, 0.0, 0.0, 1.0, 2.0, 3.0, 3.0, 3.0, 3.0})
+          g.emplace_back(40, Real(k));
+        for (int k = 0; k < 6; ++k)
+          Point(g, 10, cx + k * r / 5, cy + unit(random) * r);
+        break;
+      }
+      case 6:
+        g.insert(g.end(), {{0, "ELLIPSE"}, {8, "0"}});
+        Point(g, 10, cx, cy);
+        Point(g, 11, r, r * 0.3);
+        g.insert(g.end(), {{40, "0.5"}, {41, Real(unit(random) * 3)}, {42, Real(3 + unit(random) * 3)}});
+        break;
+      default:
+        g.insert(g.end(), {{0, "INSERT"}, {8, "0"}, {2, "BLK" + std::to_string(i % 50)}});
+        Point(g, 10, cx, cy);
+        g.insert(g.end(), {{41, "1.5"}, {42, "1.5"}, {50, Real(unit(random) * 360)}});
+        break;
     }
-    g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
-    return g;
+  }
+  g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+  return g;
 }
 
 std::string DxfAscii(const DxfGroups& groups)
 {
-    std::string out;
-    out.reserve(groups.size() * 16);
-    for (const auto& [code, value] : groups)
-    {
-        out += std::to_string(code);
-        out += '\n';
-        out += value;
-        out += '\n';
-    }
-    return out;
+  std::string out;
+  out.reserve(groups.size() * 16);
+  for (const auto& [code, value] : groups)
+  {
+    out += std::to_string(code);
+    out += '\n';
+    out += value;
+    out += '\n';
+  }
+  return out;
 }
 
 std::string DxfBinary(const DxfGroups& groups)
 {
-    std::string out(CDV_DxfGroupReader::kBinarySentinel, CDV_DxfGroupReader::kBinarySentinelSize);
-    out.reserve(groups.size() * 10);
-    for (const auto& [code, value] : groups)
+  std::string out(CDV_DxfGroupReader::kBinarySentinel, CDV_DxfGroupReader::kBinarySentinelSize);
+  out.reserve(groups.size() * 10);
+  for (const auto& [code, value] : groups)
+  {
+    out += static_cast<char>(code & 0xFF);
+    out += static_cast<char>(code >> 8);
+    const EDV_DxfValueType type = DxfValueTypeOf(code);
+    if (type == EDV_DxfValueType::Real)
     {
-        out += static_cast<char>(code & 0xFF);
-        out += static_cast<char>(code >> 8);
-        const EDV_DxfValueType type = DxfValueTypeOf(code);
-        if (type == EDV_DxfValueType::Real)
-        {
-            const double v = std::stod(value);
-            out.append(reinterpret_cast<const char*>(&v), 8);
-        }
-        else if (type == EDV_DxfValueType::Int16)
-        {
-            const int16_t v = static_cast<int16_t>(std::stoi(value));
-            out.append(reinterpret_cast<const char*>(&v), 2);
-        }
-        else if (type == EDV_DxfValueType::Int32)
-        {
-            const int32_t v = std::stoi(value);
-            out.append(reinterpret_cast<const char*>(&v), 4);
-        }
-        else
-        {
-            out += value;
-            out += '\0';
-        }
+      const double v = std::stod(value);
+      out.append(reinterpret_cast<const char*>(&v), 8);
     }
-    return out;
+    else if (type == EDV_DxfValueType::Int16)
+    {
+      const int16_t v = static_cast<int16_t>(std::stoi(value));
+      out.append(reinterpret_cast<const char*>(&v), 2);
+    }
+    else if (type == EDV_DxfValueType::Int32)
+    {
+      const int32_t v = std::stoi(value);
+      out.append(reinterpret_cast<const char*>(&v), 4);
+    }
+    else
+    {
+      out += value;
+      out += '\0';
+    }
+  }
+  return out;
 }
 
 std::string WriteDxf(int n, bool binary)
 {
-    const std::string path =
-        vrimbench::ScratchFolder() + "/drawing" + std::to_string(n) + (binary ? "_bin" : "_asc") + ".dxf";
-    const DxfGroups groups = MakeDxfGroups(n);
-    std::ofstream out(path, std::ios::binary);
-    out << (binary ? DxfBinary(groups) : DxfAscii(groups));
-    return path;
+  const std::string path =
+      vrimbench::ScratchFolder() + "/drawing" + std::to_string(n) + (binary ? "_bin" : "_asc") + ".dxf";
+  const DxfGroups groups = MakeDxfGroups(n);
+  std::ofstream out(path, std::ios::binary);
+  out << (binary ? DxfBinary(groups) : DxfAscii(groups));
+  return path;
 }
 
 // Arguments: entity count, 1 for binary.
 void BM_ImportDxfFile(benchmark::State& state)
 {
-    ImportFileEachIteration<CDV_VrimObjectImporterDxf>(state, WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0));
+  ImportFileEachIteration<CDV_VrimObjectImporterDxf>(state,
+                                                     WriteDxf(static_cast<int>(state.range(0)), state.range(1) != 0));
 }
 BENCHMARK(BM_ImportDxfFile)
     ->Args({10000, 0})
@@ -398,56 +401,56 @@ BENCHMARK(BM_ImportDxfFile)
 // The reader and its entity geometry alone, on a drawing in memory.
 void BM_ReadDxf(benchmark::State& state)
 {
-    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
-    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
-    int64_t points = 0;
-    for (auto _ : state)
-    {
-        CDV_DxfReader reader;
-        reader.m_pUser = &points;
-        reader.m_pfnLineTo = [](void* user, double, double) { ++*static_cast<int64_t*>(user); };
-        reader.m_pfnCurveTo = [](void* user, double, double, double, double, double, double) {
-            ++*static_cast<int64_t*>(user);
-        };
-        benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size()));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
-    benchmark::DoNotOptimize(points);
+  const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+  const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+  int64_t points = 0;
+  for (auto _ : state)
+  {
+    CDV_DxfReader reader;
+    reader.m_pUser = &points;
+    reader.m_pfnLineTo = [](void* user, double, double) { ++*static_cast<int64_t*>(user); };
+    reader.m_pfnCurveTo = [](void* user, double, double, double, double, double, double) {
+      ++*static_cast<int64_t*>(user);
+    };
+    benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+  benchmark::DoNotOptimize(points);
 }
 BENCHMARK(BM_ReadDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 // The drawing library's reader alone: group pairs, sections and entity records, no geometry.
 void BM_ParseDxf(benchmark::State& state)
 {
-    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
-    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
-    CDV_DxfInterface program;
-    for (auto _ : state)
-    {
-        CDV_DxfFileReader reader("");
-        benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size(), &program, true));
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+  const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+  const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+  CDV_DxfInterface program;
+  for (auto _ : state)
+  {
+    CDV_DxfFileReader reader("");
+    benchmark::DoNotOptimize(reader.ReadBytes(bytes.data(), bytes.size(), &program, true));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
 }
 BENCHMARK(BM_ParseDxf)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 // The group reader alone: every pair of the drawing, reals read as numbers.
 void BM_ReadDxfGroups(benchmark::State& state)
 {
-    const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
-    const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
-    double sum = 0.0;
-    for (auto _ : state)
-    {
-        CDV_DxfGroupReader reader(bytes.data(), bytes.size());
-        CDV_DxfGroup group;
-        while (reader.Next(group))
-            if (DxfValueTypeOf(group.code) == EDV_DxfValueType::Real)
-                sum += group.Real();
-        benchmark::DoNotOptimize(reader.Failed());
-    }
-    benchmark::DoNotOptimize(sum);
-    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+  const DxfGroups groups = MakeDxfGroups(static_cast<int>(state.range(0)));
+  const std::string bytes = state.range(1) ? DxfBinary(groups) : DxfAscii(groups);
+  double sum = 0.0;
+  for (auto _ : state)
+  {
+    CDV_DxfGroupReader reader(bytes.data(), bytes.size());
+    CDV_DxfGroup group;
+    while (reader.Next(group))
+      if (DxfValueTypeOf(group.code) == EDV_DxfValueType::Real)
+        sum += group.Real();
+    benchmark::DoNotOptimize(reader.Failed());
+  }
+  benchmark::DoNotOptimize(sum);
+  state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
 }
 BENCHMARK(BM_ReadDxfGroups)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
@@ -459,57 +462,58 @@ namespace {
 
 std::string MakePdfPage(int n)
 {
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    char buffer[256];
-    std::string content;
-    content.reserve(static_cast<size_t>(n) * 200);
-    content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
-    for (int i = 0; i < n; ++i)
-    {
-        const double cx = unit(random) * side, cy = unit(random) * side;
-        const double r = 4 + unit(random) * 11;
-        if (i % 100 == 0)
-            content += "q 1 0 0 1 1.5 -2 cm\n";
-        EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
-            if (kind == 'C')
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n", q[0], q[1], q[2], q[3], q[4], q[5]);
-            else
-                std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", q[0], q[1], kind == 'M' ? "m" : "l");
-            content += buffer;
-        });
-        content += "h B\n";
-        if (i % 100 == 99 || i == n - 1)
-            content += "Q\n";
-    }
-    std::string pdf = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    const std::string box = std::to_string(static_cast<int>(side) + 20);
-    const std::string objects[] = {
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
-    for (size_t i = 0; i < 4; ++i)
-    {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 5\n0000000000 65535 f \n";
-    for (size_t offset : offsets)
-    {
-        std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
-        pdf += buffer;
-    }
-    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return pdf;
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  char buffer[256];
+  std::string content;
+  content.reserve(static_cast<size_t>(n) * 200);
+  content += "0.25 w 0 G 0.2 0.6 0.4 rg\n";
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 4 + unit(random) * 11;
+    if (i % 100 == 0)
+      content += "q 1 0 0 1 1.5 -2 cm\n";
+    EmitSeededOutline(random, unit, i % 2 == 0, cx, cy, r, [&](char kind, const double* q) {
+      if (kind == 'C')
+        std::snprintf(buffer, sizeof buffer, "%.3f %.3f %.3f %.3f %.3f %.3f c\n", q[0], q[1], q[2], q[3], q[4], q[5]);
+      else
+        std::snprintf(buffer, sizeof buffer, "%.3f %.3f %s\n", q[0], q[1], kind == 'M' ? "m" : "l");
+      content += buffer;
+    });
+    content += "h B\n";
+    if (i % 100 == 99 || i == n - 1)
+      content += "Q\n";
+  }
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  const std::string box = std::to_string(static_cast<int>(side) + 20);
+  const std::string objects[] = {
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
+      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+  for (size_t i = 0; i < 4; ++i)
+  {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  pdf += "xref\n0 5\n0000000000 65535 f \n";
+  for (size_t offset : offsets)
+  {
+    std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
+    pdf += buffer;
+  }
+  pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
 }
 
 void BM_ImportPdfPage(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "paths" + std::to_string(n) + ".pdf", MakePdfPage(n));
+  const int n = static_cast<int>(state.range(0));
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "paths" + std::to_string(n) + ".pdf",
+                                                            MakePdfPage(n));
 }
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -628,105 +632,123 @@ namespace {
 
 struct StudioBytes
 {
-    std::string b;
-    StudioBytes& u8(int v) { b.push_back(static_cast<char>(v)); return *this; }
-    StudioBytes& i32(int64_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            u8(static_cast<int>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    StudioBytes& f32(float v)
-    {
-        uint32_t bits;
-        std::memcpy(&bits, &v, 4);
-        return i32(bits);
-    }
-    StudioBytes& zeros(int count) { b.append(static_cast<size_t>(count), '\0'); return *this; }
-    StudioBytes& str(const char* text) { i32(static_cast<int64_t>(std::strlen(text))); b += text; return *this; }
-    StudioBytes& matrix() { return f32(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0).f32(0).f32(1); }
-    StudioBytes& chunk(const StudioBytes& content) { i32(static_cast<int64_t>(content.b.size()) + 4); b += content.b; return *this; }
+  std::string b;
+  StudioBytes& u8(int v)
+  {
+    b.push_back(static_cast<char>(v));
+    return *this;
+  }
+  StudioBytes& i32(int64_t v)
+  {
+    for (int i = 0; i < 4; ++i)
+      u8(static_cast<int>((static_cast<uint64_t>(v) >> (8 * i)) & 0xFF));
+    return *this;
+  }
+  StudioBytes& f32(float v)
+  {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    return i32(bits);
+  }
+  StudioBytes& zeros(int count)
+  {
+    b.append(static_cast<size_t>(count), '\0');
+    return *this;
+  }
+  StudioBytes& str(const char* text)
+  {
+    i32(static_cast<int64_t>(std::strlen(text)));
+    b += text;
+    return *this;
+  }
+  StudioBytes& matrix() { return f32(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0).f32(0).f32(1); }
+  StudioBytes& chunk(const StudioBytes& content)
+  {
+    i32(static_cast<int64_t>(content.b.size()) + 4);
+    b += content.b;
+    return *this;
+  }
 };
 
 StudioBytes StudioStyle()
 {
-    StudioBytes s;
-    s.u8(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0.25f).u8(0).u8(0).str("corner").u8(0).str("flat");
-    s.u8(1).f32(0.2f).f32(0.6f).f32(0.4f).f32(1).zeros(8).zeros(3).zeros(16).zeros(4).matrix().u8(0).u8(0).matrix();
-    s.zeros(12).zeros(3).i32(0).u8(0);
-    StudioBytes effect;
-    effect.i32(-1);
-    s.chunk(effect).str("").zeros(60).u8(0).zeros(16).zeros(8).str("").u8(0).zeros(16);
-    return s;
+  StudioBytes s;
+  s.u8(1).f32(0).f32(0).f32(0).f32(1).f32(0).f32(0.25f).u8(0).u8(0).str("corner").u8(0).str("flat");
+  s.u8(1).f32(0.2f).f32(0.6f).f32(0.4f).f32(1).zeros(8).zeros(3).zeros(16).zeros(4).matrix().u8(0).u8(0).matrix();
+  s.zeros(12).zeros(3).i32(0).u8(0);
+  StudioBytes effect;
+  effect.i32(-1);
+  s.chunk(effect).str("").zeros(60).u8(0).zeros(16).zeros(8).str("").u8(0).zeros(16);
+  return s;
 }
 
 std::string MakeStudio(int n)
 {
-    std::mt19937 random(1234);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    StudioBytes style;
-    style.u8(0).b += StudioStyle().b;
-    StudioBytes sub;
-    sub.u8(0).u8(0).chunk(style).i32(0).chunk(StudioBytes()).u8(0).zeros(8);
-    StudioBytes headerContent;
-    headerContent.u8(1).chunk(sub).u8(0).u8(0).zeros(12).str("").zeros(4).zeros(3);
-    StudioBytes header;
-    header.chunk(headerContent);
-    StudioBytes list;
-    list.i32(n - 1);
-    for (int i = 0; i < n; ++i)
+  std::mt19937 random(1234);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  StudioBytes style;
+  style.u8(0).b += StudioStyle().b;
+  StudioBytes sub;
+  sub.u8(0).u8(0).chunk(style).i32(0).chunk(StudioBytes()).u8(0).zeros(8);
+  StudioBytes headerContent;
+  headerContent.u8(1).chunk(sub).u8(0).u8(0).zeros(12).str("").zeros(4).zeros(3);
+  StudioBytes header;
+  header.chunk(headerContent);
+  StudioBytes list;
+  list.i32(n - 1);
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side, r = 4 + unit(random) * 11;
+    const bool curves = i % 2 == 1;
+    const int points = curves ? 3 + static_cast<int>(unit(random) * 6) : 3 + static_cast<int>(unit(random) * 10);
+    StudioBytes path;
+    path.i32(0).i32(0).u8(1).i32(points - 1);
+    const double t = curves ? 4.0 / 3 * std::tan(3.141592653589793 / (2 * points)) * r : 0.0;
+    for (int k = 0; k < points; ++k)
     {
-        const double cx = unit(random) * side, cy = unit(random) * side, r = 4 + unit(random) * 11;
-        const bool curves = i % 2 == 1;
-        const int points = curves ? 3 + static_cast<int>(unit(random) * 6) : 3 + static_cast<int>(unit(random) * 10);
-        StudioBytes path;
-        path.i32(0).i32(0).u8(1).i32(points - 1);
-        const double t = curves ? 4.0 / 3 * std::tan(3.141592653589793 / (2 * points)) * r : 0.0;
-        for (int k = 0; k < points; ++k)
-        {
-            const double a = k * 2 * 3.141592653589793 / points;
-            path.f32(static_cast<float>(cx + r * std::cos(a))).f32(static_cast<float>(cy + r * std::sin(a)));
-            for (int side2 = -1; side2 <= 1; side2 += 2)
-            {
-                path.u8(curves ? 1 : 0);
-                if (curves)
-                    path.f32(static_cast<float>(-side2 * t * std::sin(a))).f32(static_cast<float>(side2 * t * std::cos(a)));
-            }
-        }
-        StudioBytes entry;
-        entry.u8(0).u8(0).b += header.b;
-        entry.matrix().zeros(24).i32(0).u8(0).u8(1).chunk(path).zeros(8).zeros(2).chunk(StudioBytes());
-        entry.str("Shape").i32(0).str("").zeros(20).str("");
-        list.u8(1).chunk(entry);
+      const double a = k * 2 * 3.141592653589793 / points;
+      path.f32(static_cast<float>(cx + r * std::cos(a))).f32(static_cast<float>(cy + r * std::sin(a)));
+      for (int side2 = -1; side2 <= 1; side2 += 2)
+      {
+        path.u8(curves ? 1 : 0);
+        if (curves)
+          path.f32(static_cast<float>(-side2 * t * std::sin(a))).f32(static_cast<float>(side2 * t * std::cos(a)));
+      }
     }
-    StudioBytes doc;
-    doc.b = "silhouette04;";
-    doc.u8(0).i32(0);
-    for (int k = 0; k < 4; ++k)
-        doc.u8(1).i32(4);
-    doc.u8(0).chunk(list);
-    return doc.b;
+    StudioBytes entry;
+    entry.u8(0).u8(0).b += header.b;
+    entry.matrix().zeros(24).i32(0).u8(0).u8(1).chunk(path).zeros(8).zeros(2).chunk(StudioBytes());
+    entry.str("Shape").i32(0).str("").zeros(20).str("");
+    list.u8(1).chunk(entry);
+  }
+  StudioBytes doc;
+  doc.b = "silhouette04;";
+  doc.u8(0).i32(0);
+  for (int k = 0; k < 4; ++k)
+    doc.u8(1).i32(4);
+  doc.u8(0).chunk(list);
+  return doc.b;
 }
 
 void BM_ImportStudioFile(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".studio";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << MakeStudio(n);
-    }
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        CDV_VrimObjectImporterStudio importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        if (!result || result->GetChildCount() != n)
-            state.SkipWithError("the document did not import whole");
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+  const int n = static_cast<int>(state.range(0));
+  const std::string path = vrimbench::ScratchFolder() + "/shapes" + std::to_string(n) + ".studio";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << MakeStudio(n);
+  }
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_VrimObjectImporterStudio importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+    if (!result || result->GetChildCount() != n)
+      state.SkipWithError("the document did not import whole");
+    benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+  }
+  probe.Report(state);
 }
 BENCHMARK(BM_ImportStudioFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
@@ -742,73 +764,73 @@ namespace {
 
 struct GsdWriter
 {
-    std::string bytes;
-    void Byte(int v) { bytes.push_back(static_cast<char>(v)); }
-    void Int(int attribute, int cls, int value) { Byte(attribute), Byte(cls), Byte(0), Byte(value); }
-    void Reals(int attribute, int cls, std::initializer_list<double> values)
+  std::string bytes;
+  void Byte(int v) { bytes.push_back(static_cast<char>(v)); }
+  void Int(int attribute, int cls, int value) { Byte(attribute), Byte(cls), Byte(0), Byte(value); }
+  void Reals(int attribute, int cls, std::initializer_list<double> values)
+  {
+    Byte(attribute), Byte(cls), Byte(4), Byte(static_cast<int>(values.size()));
+    for (double v : values)
     {
-        Byte(attribute), Byte(cls), Byte(4), Byte(static_cast<int>(values.size()));
-        for (double v : values)
-        {
-            uint64_t bits = 0;
-            std::memcpy(&bits, &v, 8);
-            for (int i = 0; i < 8; ++i)
-                Byte(static_cast<int>((bits >> (8 * i)) & 0xFF));
-        }
+      uint64_t bits = 0;
+      std::memcpy(&bits, &v, 8);
+      for (int i = 0; i < 8; ++i)
+        Byte(static_cast<int>((bits >> (8 * i)) & 0xFF));
     }
+  }
 };
 
 std::string MakeGsd(int n)
 {
-    std::mt19937 random(4321);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double side = 20.0 * std::sqrt(static_cast<double>(n));
-    GsdWriter w;
-    w.bytes = "GRAPHTEC PRT&CUT";
-    w.bytes.append(112, '\0');
-    w.Reals(3, 3, {side, side});
-    for (int i = 0; i < n; ++i)
+  std::mt19937 random(4321);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  GsdWriter w;
+  w.bytes = "GRAPHTEC PRT&CUT";
+  w.bytes.append(112, '\0');
+  w.Reals(3, 3, {side, side});
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 4 + unit(random) * 11;
+    w.Int(0, 4, 0);
+    if (i % 2 == 0)
     {
-        const double cx = unit(random) * side, cy = unit(random) * side;
-        const double r = 4 + unit(random) * 11;
-        w.Int(0, 4, 0);
-        if (i % 2 == 0)
-        {
-            const int points = 3 + static_cast<int>(unit(random) * 10);
-            w.Int(1, 4, 1);
-            w.Int(4, 4, i % 200);
-            w.Int(22, 4, 1);
-            w.Int(11, 4, points);
-            for (int k = 0; k < points; ++k)
-            {
-                const double a = k * 2 * 3.141592653589793 / points;
-                w.Reals(12, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-        }
-        else
-        {
-            const int controls = 4 + static_cast<int>(unit(random) * 4);
-            w.Int(1, 4, 5);
-            w.Int(4, 4, i % 200);
-            w.Int(22, 4, 1);
-            w.Int(17, 4, controls + 4);
-            for (int k = 0; k < controls; ++k)
-            {
-                const double a = k * 2 * 3.141592653589793 / controls;
-                w.Reals(14, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
-            }
-            for (int k = 0; k < controls + 4; ++k)
-                w.Reals(18, 4, {k < 4 ? 0.0 : k >= controls ? 1.0 : (k - 3.0) / (controls - 3.0)});
-        }
+      const int points = 3 + static_cast<int>(unit(random) * 10);
+      w.Int(1, 4, 1);
+      w.Int(4, 4, i % 200);
+      w.Int(22, 4, 1);
+      w.Int(11, 4, points);
+      for (int k = 0; k < points; ++k)
+      {
+        const double a = k * 2 * 3.141592653589793 / points;
+        w.Reals(12, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
+      }
     }
-    w.Byte(0), w.Byte(16);
-    return w.bytes;
+    else
+    {
+      const int controls = 4 + static_cast<int>(unit(random) * 4);
+      w.Int(1, 4, 5);
+      w.Int(4, 4, i % 200);
+      w.Int(22, 4, 1);
+      w.Int(17, 4, controls + 4);
+      for (int k = 0; k < controls; ++k)
+      {
+        const double a = k * 2 * 3.141592653589793 / controls;
+        w.Reals(14, 4, {cx + r * std::cos(a), cy + r * std::sin(a)});
+      }
+      for (int k = 0; k < controls + 4; ++k)
+        w.Reals(18, 4, {k < 4 ? 0.0 : k >= controls ? 1.0 : (k - 3.0) / (controls - 3.0)});
+    }
+  }
+  w.Byte(0), w.Byte(16);
+  return w.bytes;
 }
 
 void BM_ImportGsdFile(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    ImportScratchFileEachIteration<CDV_VrimObjectImporterGsd>(state, "shapes" + std::to_string(n) + ".gsd", MakeGsd(n));
+  const int n = static_cast<int>(state.range(0));
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterGsd>(state, "shapes" + std::to_string(n) + ".gsd", MakeGsd(n));
 }
 BENCHMARK(BM_ImportGsdFile)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

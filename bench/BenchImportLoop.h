@@ -18,11 +18,11 @@
 
 inline double SumBounds(CDV_VrimObject* o)
 {
-    const CDV_Box2d& b = o->GetBounds();
-    double sum = b.maxX - b.minX;
-    for (int64_t i = 0; i < o->GetChildCount(); ++i)
-        sum += SumBounds(o->GetChild(i));
-    return sum;
+  const CDV_Box2d& b = o->GetBounds();
+  double sum = b.maxX - b.minX;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    sum += SumBounds(o->GetChild(i));
+  return sum;
 }
 
 // Imports the file with a new TImporter in every iteration and reads the bounds of the result;
@@ -30,26 +30,26 @@ inline double SumBounds(CDV_VrimObject* o)
 template <typename TImporter>
 void ImportFileEachIteration(benchmark::State& state, const std::string& path)
 {
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state)
-    {
-        TImporter importer;
-        std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
-        benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
-    }
-    probe.Report(state);
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    TImporter importer;
+    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(path), 0));
+    benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+  }
+  probe.Report(state);
 }
 
 // The same over `content` written to the scratch file `name` first.
 template <typename TImporter>
 void ImportScratchFileEachIteration(benchmark::State& state, const std::string& name, const std::string& content)
 {
-    const std::string path = vrimbench::ScratchFolder() + "/" + name;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << content;
-    }
-    ImportFileEachIteration<TImporter>(state, path);
+  const std::string path = vrimbench::ScratchFolder() + "/" + name;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+  }
+  ImportFileEachIteration<TImporter>(state, path);
 }
 
 // One outline of the import benchmarks' seeded designs around (cx, cy) with radius r: with `star`
@@ -60,31 +60,34 @@ template <class Emit>
 void EmitSeededOutline(std::mt19937& random, std::uniform_real_distribution<double>& unit, bool star, double cx,
                        double cy, double r, Emit&& emit)
 {
-    constexpr double kPi = 3.141592653589793;
-    if (star)
+  constexpr double kPi = 3.141592653589793;
+  if (star)
+  {
+    const int points = 3 + static_cast<int>(unit(random) * 10);
+    for (int k = 0; k < points * 2; ++k)
     {
-        const int points = 3 + static_cast<int>(unit(random) * 10);
-        for (int k = 0; k < points * 2; ++k)
-        {
-            const double a = k * kPi / points;
-            const double rr = k % 2 ? r * 0.45 : r;
-            const double p[2] = {cx + rr * std::cos(a), cy + rr * std::sin(a)};
-            emit(k ? 'L' : 'M', p);
-        }
-        return;
+      const double a = k * kPi / points;
+      const double rr = k % 2 ? r * 0.45 : r;
+      const double p[2] = {cx + rr * std::cos(a), cy + rr * std::sin(a)};
+      emit(k ? 'L' : 'M', p);
     }
-    const int curves = 3 + static_cast<int>(unit(random) * 6);
-    const double start[2] = {cx + r, cy};
-    emit('M', start);
-    for (int k = 1; k <= curves; ++k)
-    {
-        const double a0 = (k - 1) * 2 * kPi / curves, a1 = k * 2 * kPi / curves;
-        const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
-        const double p[6] = {cx + r * std::cos(a0) - t * std::sin(a0), cy + r * std::sin(a0) + t * std::cos(a0),
-                             cx + r * std::cos(a1) + t * std::sin(a1), cy + r * std::sin(a1) - t * std::cos(a1),
-                             cx + r * std::cos(a1),                     cy + r * std::sin(a1)};
-        emit('C', p);
-    }
+    return;
+  }
+  const int curves = 3 + static_cast<int>(unit(random) * 6);
+  const double start[2] = {cx + r, cy};
+  emit('M', start);
+  for (int k = 1; k <= curves; ++k)
+  {
+    const double a0 = (k - 1) * 2 * kPi / curves, a1 = k * 2 * kPi / curves;
+    const double t = 4.0 / 3 * std::tan((a1 - a0) / 4) * r;
+    const double p[6] = {cx + r * std::cos(a0) - t * std::sin(a0),
+                         cy + r * std::sin(a0) + t * std::cos(a0),
+                         cx + r * std::cos(a1) + t * std::sin(a1),
+                         cy + r * std::sin(a1) - t * std::cos(a1),
+                         cx + r * std::cos(a1),
+                         cy + r * std::sin(a1)};
+    emit('C', p);
+  }
 }
 
 // The SVG import benchmarks' seeded drawing of n paths: half stars, half closed loops of cubics

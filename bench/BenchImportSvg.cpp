@@ -52,10 +52,10 @@ namespace {
 
 void BM_ImportSvgFile(benchmark::State& state)
 {
-    const int n = static_cast<int>(state.range(0));
-    const bool ids = state.range(1) != 0;
-    ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
-        state, "paths" + std::to_string(n) + (ids ? "ids" : "") + ".svg", SeededSvgDrawing(n, ids));
+  const int n = static_cast<int>(state.range(0));
+  const bool ids = state.range(1) != 0;
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
+      state, "paths" + std::to_string(n) + (ids ? "ids" : "") + ".svg", SeededSvgDrawing(n, ids));
 }
 BENCHMARK(BM_ImportSvgFile)
     ->ArgNames({"paths", "ids"})
@@ -98,24 +98,24 @@ BENCHMARK(BM_ImportSvgMinifiedShapes)
 
 std::string MakePatternSvg()
 {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">\n"
-           "<defs><pattern id=\"bricks\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"
-           "<rect width=\"3.5\" height=\"1.5\" fill=\"#a33\"/><rect x=\"4\" width=\"3.5\" height=\"1.5\" fill=\"#a33\"/>"
-           "<rect x=\"2\" y=\"2\" width=\"3.5\" height=\"1.5\" fill=\"#933\"/>"
-           "<circle cx=\"2\" cy=\"6\" r=\"1\" fill=\"#555\"/><circle cx=\"6\" cy=\"6\" r=\"1\" fill=\"#555\"/>"
-           "<path d=\"M0 4 L8 4 L8 4.5 L0 4.5 Z\" fill=\"#777\"/></pattern></defs>\n"
-           "<rect width=\"2000\" height=\"2000\" fill=\"url(#bricks)\"/>\n</svg>\n";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"2000\">\n"
+         "<defs><pattern id=\"bricks\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\">"
+         "<rect width=\"3.5\" height=\"1.5\" fill=\"#a33\"/><rect x=\"4\" width=\"3.5\" height=\"1.5\" fill=\"#a33\"/>"
+         "<rect x=\"2\" y=\"2\" width=\"3.5\" height=\"1.5\" fill=\"#933\"/>"
+         "<circle cx=\"2\" cy=\"6\" r=\"1\" fill=\"#555\"/><circle cx=\"6\" cy=\"6\" r=\"1\" fill=\"#555\"/>"
+         "<path d=\"M0 4 L8 4 L8 4.5 L0 4.5 Z\" fill=\"#777\"/></pattern></defs>\n"
+         "<rect width=\"2000\" height=\"2000\" fill=\"url(#bricks)\"/>\n</svg>\n";
 }
 
 void BM_ImportSvgPattern(benchmark::State& state)
 {
-    const bool patternObjects = state.range(0) != 0;
-    const CDV_VrimObjectHooks saved = GetObjectHooks();
-    if (patternObjects)
-        InstallPatternObjectHooks();
-    ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
-        state, std::string("pattern") + (patternObjects ? "fill" : "tiles") + ".svg", MakePatternSvg());
-    GetObjectHooks() = saved;
+  const bool patternObjects = state.range(0) != 0;
+  const CDV_VrimObjectHooks saved = GetObjectHooks();
+  if (patternObjects)
+    InstallPatternObjectHooks();
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
+      state, std::string("pattern") + (patternObjects ? "fill" : "tiles") + ".svg", MakePatternSvg());
+  GetObjectHooks() = saved;
 }
 BENCHMARK(BM_ImportSvgPattern)->ArgNames({"pattern_objects"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

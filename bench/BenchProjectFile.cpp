@@ -35,43 +35,46 @@ constexpr double kPi = 3.14159265358979323846;
 // of that many points (lines and cubics).
 void FillDocument(CDV_VrimDocument& document, int objects, int tracePoints)
 {
-    auto* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    for (int i = 0; i < objects; i++) {
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        const double x = 96.0 * (i % 40) * 1.2 + 0.123 * i;
-        const double y = 96.0 * (i / 40 % 20) * 1.2 + 0.0371 * i;
-        shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 90.5, y + 60.25}, 12.0, 12.0);
-        shape->GetOwnPathList().AddCircle(CDV_Box2d{x + 10.0, y + 25.0, x + 20.0, y + 35.0});
-        shape->RecomputeBoundsFromPaths();
-        page->GetRoot()->AddChild(shape);
+  auto* page = new CDV_VrimPage(&document);
+  document.AddPage(page);
+  for (int i = 0; i < objects; i++)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    const double x = 96.0 * (i % 40) * 1.2 + 0.123 * i;
+    const double y = 96.0 * (i / 40 % 20) * 1.2 + 0.0371 * i;
+    shape->GetOwnPathList().AddRoundedRectangle(CDV_Box2d{x, y, x + 90.5, y + 60.25}, 12.0, 12.0);
+    shape->GetOwnPathList().AddCircle(CDV_Box2d{x + 10.0, y + 25.0, x + 20.0, y + 35.0});
+    shape->RecomputeBoundsFromPaths();
+    page->GetRoot()->AddChild(shape);
+  }
+  if (tracePoints > 0)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    const int segments = tracePoints / 2;
+    list.MoveTo(0, 1500.0, 600.0);
+    for (int i = 1; i <= segments; i++)
+    {
+      const double a = 2.0 * kPi * i / segments;
+      const double r = 900.0 + 55.5 * std::sin(37.0 * a);
+      const double px = 1500.0 + r * std::sin(a);
+      const double py = 1500.0 - r * std::cos(a);
+      if (i % 3)
+        list.LineTo(px, py);
+      else
+        list.CurveTo(px - 1.25, py - 0.75, px - 0.5, py - 1.5, px, py);
     }
-    if (tracePoints > 0) {
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        CDV_VrimPathList& list = shape->GetOwnPathList();
-        const int segments = tracePoints / 2;
-        list.MoveTo(0, 1500.0, 600.0);
-        for (int i = 1; i <= segments; i++) {
-            const double a = 2.0 * kPi * i / segments;
-            const double r = 900.0 + 55.5 * std::sin(37.0 * a);
-            const double px = 1500.0 + r * std::sin(a);
-            const double py = 1500.0 - r * std::cos(a);
-            if (i % 3)
-                list.LineTo(px, py);
-            else
-                list.CurveTo(px - 1.25, py - 0.75, px - 0.5, py - 1.5, px, py);
-        }
-        list.EndSubpath(1);
-        shape->RecomputeBoundsFromPaths();
-        page->GetRoot()->AddChild(shape);
-    }
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    page->GetRoot()->AddChild(shape);
+  }
 }
 
 int64_t FileSize(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<int64_t>(size);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  return error ? 0 : static_cast<int64_t>(size);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,21 +85,22 @@ int64_t FileSize(const std::string& path)
 // rather than the points.
 void BM_ProjectWrite(benchmark::State& state)
 {
-    const int objects = static_cast<int>(state.range(0));
-    const int tracePoints = static_cast<int>(state.range(1));
-    CDV_VrimDocument document(nullptr);
-    FillDocument(document, objects, tracePoints);
-    const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn6";
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state) {
-        CDV_VrimJurnV6 jurn;
-        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
-            state.SkipWithError("write failed");
-    }
-    probe.Report(state);
-    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
-    state.SetBytesProcessed(state.iterations() * FileSize(file));
-    state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
+  const int objects = static_cast<int>(state.range(0));
+  const int tracePoints = static_cast<int>(state.range(1));
+  CDV_VrimDocument document(nullptr);
+  FillDocument(document, objects, tracePoints);
+  const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn6";
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_VrimJurnV6 jurn;
+    if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
+      state.SkipWithError("write failed");
+  }
+  probe.Report(state);
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+  state.SetBytesProcessed(state.iterations() * FileSize(file));
+  state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
 }
 BENCHMARK(BM_ProjectWrite)
     ->Args({100, 0})
@@ -110,51 +114,53 @@ BENCHMARK(BM_ProjectWrite)
 // before the document changes.
 void ReadProject(benchmark::State& state, bool newDocument)
 {
-    const int objects = static_cast<int>(state.range(0));
-    const int tracePoints = static_cast<int>(state.range(1));
-    const std::string file = ScratchFolder() + "/read-" + std::to_string(objects) + "-" +
-                             std::to_string(tracePoints) + ".jurn6";
-    int64_t points = 0;
+  const int objects = static_cast<int>(state.range(0));
+  const int tracePoints = static_cast<int>(state.range(1));
+  const std::string file =
+      ScratchFolder() + "/read-" + std::to_string(objects) + "-" + std::to_string(tracePoints) + ".jurn6";
+  int64_t points = 0;
+  {
+    CDV_VrimDocument document(nullptr);
+    FillDocument(document, objects, tracePoints);
+    CDV_VrimJurnV6 jurn;
+    if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
     {
-        CDV_VrimDocument document(nullptr);
-        FillDocument(document, objects, tracePoints);
-        CDV_VrimJurnV6 jurn;
-        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview)) {
-            state.SkipWithError("write failed");
-            return;
-        }
-        for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
-            points += o->GetOwnPathList().GetTotalPointCount();
+      state.SkipWithError("write failed");
+      return;
     }
-    int64_t documentBytes = 0;
-    vrimbench::AllocationProbe probe;
-    double closing = 0.0;
-    for (auto _ : state) {
-        const int64_t liveBefore = vrimbench::LiveBytes();
-        auto document = std::make_unique<CDV_VrimDocument>(nullptr);
-        CDV_VrimJurnV6 jurn;
-        jurn.SetReadsIntoNewDocument(newDocument);
-        if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
-            state.SkipWithError("read failed");
-        // Closing the document is timed apart (reported as "close_ms").
-        state.PauseTiming();
-        documentBytes = vrimbench::LiveBytes() - liveBefore;
-        const auto start = std::chrono::steady_clock::now();
-        document.reset();
-        closing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        state.ResumeTiming();
-    }
-    probe.Report(state);
-    state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
-    state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
-    state.counters["points"] = static_cast<double>(points);
-    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
-    state.SetBytesProcessed(state.iterations() * FileSize(file));
-    state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
+    for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
+      points += o->GetOwnPathList().GetTotalPointCount();
+  }
+  int64_t documentBytes = 0;
+  vrimbench::AllocationProbe probe;
+  double closing = 0.0;
+  for (auto _ : state)
+  {
+    const int64_t liveBefore = vrimbench::LiveBytes();
+    auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+    CDV_VrimJurnV6 jurn;
+    jurn.SetReadsIntoNewDocument(newDocument);
+    if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
+      state.SkipWithError("read failed");
+    // Closing the document is timed apart (reported as "close_ms").
+    state.PauseTiming();
+    documentBytes = vrimbench::LiveBytes() - liveBefore;
+    const auto start = std::chrono::steady_clock::now();
+    document.reset();
+    closing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.ResumeTiming();
+  }
+  probe.Report(state);
+  state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
+  state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
+  state.counters["points"] = static_cast<double>(points);
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+  state.SetBytesProcessed(state.iterations() * FileSize(file));
+  state.SetItemsProcessed(state.iterations() * (objects + (tracePoints > 0 ? 1 : 0)));
 }
 void BM_ProjectRead(benchmark::State& state)
 {
-    ReadProject(state, true);
+  ReadProject(state, true);
 }
 BENCHMARK(BM_ProjectRead)
     ->Args({100, 0})
@@ -165,80 +171,81 @@ BENCHMARK(BM_ProjectRead)
 
 void BM_ProjectReadIntoOpenDocument(benchmark::State& state)
 {
-    ReadProject(state, false);
+  ReadProject(state, false);
 }
-BENCHMARK(BM_ProjectReadIntoOpenDocument)
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectReadIntoOpenDocument)->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // Version 4: a project of 10,000 shapes of 20 points each, written and read (aim: 200 ms each).
 void FillVersionFourDocument(CDV_VrimDocument& document, int objects)
 {
-    auto* page = new CDV_VrimPage(&document);
-    document.AddPage(page);
-    for (int i = 0; i < objects; i++) {
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        CDV_VrimPathList& list = shape->GetOwnPathList();
-        const double cx = 2.0 * (i % 100) + 1.0, cy = 2.0 * (i / 100) + 1.0;
-        list.MoveTo(0, cx + 0.75, cy);
-        for (int k = 1; k < 20; k++)
-            list.LineTo(cx + 0.75 * std::cos(2.0 * kPi * k / 20), cy + 0.75 * std::sin(2.0 * kPi * k / 20));
-        list.EndSubpath(1);
-        shape->RecomputeBoundsFromPaths();
-        page->GetRoot()->AddChild(shape);
-    }
+  auto* page = new CDV_VrimPage(&document);
+  document.AddPage(page);
+  for (int i = 0; i < objects; i++)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    CDV_VrimPathList& list = shape->GetOwnPathList();
+    const double cx = 2.0 * (i % 100) + 1.0, cy = 2.0 * (i / 100) + 1.0;
+    list.MoveTo(0, cx + 0.75, cy);
+    for (int k = 1; k < 20; k++)
+      list.LineTo(cx + 0.75 * std::cos(2.0 * kPi * k / 20), cy + 0.75 * std::sin(2.0 * kPi * k / 20));
+    list.EndSubpath(1);
+    shape->RecomputeBoundsFromPaths();
+    page->GetRoot()->AddChild(shape);
+  }
 }
 
 void BM_ProjectV4Write(benchmark::State& state)
 {
-    const int objects = static_cast<int>(state.range(0));
-    CDV_VrimDocument document(nullptr);
-    FillVersionFourDocument(document, objects);
-    const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn4";
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state) {
-        CDV_VrimJurnV4 jurn;
-        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
-            state.SkipWithError("write failed");
-    }
-    probe.Report(state);
-    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
-    state.SetItemsProcessed(state.iterations() * objects);
+  const int objects = static_cast<int>(state.range(0));
+  CDV_VrimDocument document(nullptr);
+  FillVersionFourDocument(document, objects);
+  const std::string file = ScratchFolder() + "/write-" + std::to_string(objects) + ".jurn4";
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_VrimJurnV4 jurn;
+    if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
+      state.SkipWithError("write failed");
+  }
+  probe.Report(state);
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+  state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_ProjectV4Write)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ProjectV4Read(benchmark::State& state)
 {
-    const int objects = static_cast<int>(state.range(0));
-    const std::string file = ScratchFolder() + "/read-" + std::to_string(objects) + ".jurn4";
+  const int objects = static_cast<int>(state.range(0));
+  const std::string file = ScratchFolder() + "/read-" + std::to_string(objects) + ".jurn4";
+  {
+    CDV_VrimDocument document(nullptr);
+    FillVersionFourDocument(document, objects);
+    CDV_VrimJurnV4 jurn;
+    if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
     {
-        CDV_VrimDocument document(nullptr);
-        FillVersionFourDocument(document, objects);
-        CDV_VrimJurnV4 jurn;
-        if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview)) {
-            state.SkipWithError("write failed");
-            return;
-        }
+      state.SkipWithError("write failed");
+      return;
     }
-    int64_t documentBytes = 0;
-    vrimbench::AllocationProbe probe;
-    for (auto _ : state) {
-        const int64_t liveBefore = vrimbench::LiveBytes();
-        auto document = std::make_unique<CDV_VrimDocument>(nullptr);
-        CDV_VrimJurnV4 jurn;
-        if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
-            state.SkipWithError("read failed");
-        state.PauseTiming();
-        documentBytes = vrimbench::LiveBytes() - liveBefore;
-        document.reset();
-        state.ResumeTiming();
-    }
-    probe.Report(state);
-    state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
-    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
-    state.SetItemsProcessed(state.iterations() * objects);
+  }
+  int64_t documentBytes = 0;
+  vrimbench::AllocationProbe probe;
+  for (auto _ : state)
+  {
+    const int64_t liveBefore = vrimbench::LiveBytes();
+    auto document = std::make_unique<CDV_VrimDocument>(nullptr);
+    CDV_VrimJurnV4 jurn;
+    if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
+      state.SkipWithError("read failed");
+    state.PauseTiming();
+    documentBytes = vrimbench::LiveBytes() - liveBefore;
+    document.reset();
+    state.ResumeTiming();
+  }
+  probe.Report(state);
+  state.counters["document_kB"] = static_cast<double>(documentBytes) / 1024.0;
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+  state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_ProjectV4Read)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -246,17 +253,18 @@ BENCHMARK(BM_ProjectV4Read)->Arg(10000)->Unit(benchmark::kMillisecond);
 // file of a 10,000-object page. Goal: below 100 ms.
 void BM_RecoveryCopyPage(benchmark::State& state)
 {
-    const int objects = static_cast<int>(state.range(0));
-    CDV_VrimDocument document(nullptr);
-    FillDocument(document, objects, 0);
-    const std::string file = ScratchFolder() + "/_sa_1_0";
-    CDV_VrimAutoSave record;
-    for (auto _ : state) {
-        if (!record.WritePageFile(document.GetCurrentPage(), &document, CDV_Path(file)))
-            state.SkipWithError("write failed");
-    }
-    state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
-    state.SetItemsProcessed(state.iterations() * objects);
+  const int objects = static_cast<int>(state.range(0));
+  CDV_VrimDocument document(nullptr);
+  FillDocument(document, objects, 0);
+  const std::string file = ScratchFolder() + "/_sa_1_0";
+  CDV_VrimAutoSave record;
+  for (auto _ : state)
+  {
+    if (!record.WritePageFile(document.GetCurrentPage(), &document, CDV_Path(file)))
+      state.SkipWithError("write failed");
+  }
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+  state.SetItemsProcessed(state.iterations() * objects);
 }
 BENCHMARK(BM_RecoveryCopyPage)->Arg(10000)->Unit(benchmark::kMillisecond);
 

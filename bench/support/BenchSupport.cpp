@@ -39,20 +39,21 @@ namespace {
 
 void Grew(void* pointer)
 {
-    if (!pointer)
-        return;
-    const int64_t live = g_liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(pointer)),
-                                               std::memory_order_relaxed) +
-                         static_cast<int64_t>(malloc_usable_size(pointer));
-    int64_t peak = g_peakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
-    }
+  if (!pointer)
+    return;
+  const int64_t live =
+      g_liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(pointer)), std::memory_order_relaxed) +
+      static_cast<int64_t>(malloc_usable_size(pointer));
+  int64_t peak = g_peakBytes.load(std::memory_order_relaxed);
+  while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
+  {
+  }
 }
 
 void Shrank(void* pointer)
 {
-    if (pointer)
-        g_liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(pointer)), std::memory_order_relaxed);
+  if (pointer)
+    g_liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(pointer)), std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -61,36 +62,36 @@ extern "C" {
 
 void* malloc(size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = __libc_malloc(size);
-    Grew(p);
-    return p;
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void* p = __libc_malloc(size);
+  Grew(p);
+  return p;
 }
 
 void* calloc(size_t count, size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* p = __libc_calloc(count, size);
-    Grew(p);
-    return p;
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  void* p = __libc_calloc(count, size);
+  Grew(p);
+  return p;
 }
 
 void* realloc(void* pointer, size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    Shrank(pointer);
-    void* p = __libc_realloc(pointer, size);
-    if (p)
-        Grew(p);
-    else if (pointer && size != 0)
-        Grew(pointer);  // the old block stays when the call fails
-    return p;
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  Shrank(pointer);
+  void* p = __libc_realloc(pointer, size);
+  if (p)
+    Grew(p);
+  else if (pointer && size != 0)
+    Grew(pointer);  // the old block stays when the call fails
+  return p;
 }
 
 void free(void* pointer)
 {
-    Shrank(pointer);
-    __libc_free(pointer);
+  Shrank(pointer);
+  __libc_free(pointer);
 }
 
 }  // extern "C"
@@ -100,38 +101,38 @@ namespace vrimbench {
 
 uint64_t AllocationCount()
 {
-    return g_allocations.load(std::memory_order_relaxed);
+  return g_allocations.load(std::memory_order_relaxed);
 }
 
 int64_t LiveBytes()
 {
-    return g_liveBytes.load(std::memory_order_relaxed);
+  return g_liveBytes.load(std::memory_order_relaxed);
 }
 
 int64_t PeakBytes()
 {
-    return g_peakBytes.load(std::memory_order_relaxed);
+  return g_peakBytes.load(std::memory_order_relaxed);
 }
 
 void ResetPeakBytes()
 {
-    g_peakBytes.store(LiveBytes(), std::memory_order_relaxed);
+  g_peakBytes.store(LiveBytes(), std::memory_order_relaxed);
 }
 
 AllocationProbe::AllocationProbe()
 {
-    ResetPeakBytes();
-    m_startCount = AllocationCount();
-    m_startLive = LiveBytes();
+  ResetPeakBytes();
+  m_startCount = AllocationCount();
+  m_startLive = LiveBytes();
 }
 
 void AllocationProbe::Report(benchmark::State& state) const
 {
-    if (VRIM_BENCH_PLAIN_MALLOC)
-        return;
-    const double allocations = static_cast<double>(AllocationCount() - m_startCount);
-    state.counters["allocs/iter"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
-    state.counters["peak_kB"] = static_cast<double>(PeakBytes() - m_startLive) / 1024.0;
+  if (VRIM_BENCH_PLAIN_MALLOC)
+    return;
+  const double allocations = static_cast<double>(AllocationCount() - m_startCount);
+  state.counters["allocs/iter"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+  state.counters["peak_kB"] = static_cast<double>(PeakBytes() - m_startLive) / 1024.0;
 }
 
 }  // namespace vrimbench
@@ -140,10 +141,10 @@ namespace vrimbench {
 
 void ReportAllocations(benchmark::State& state, uint64_t allocations)
 {
-    if (VRIM_BENCH_PLAIN_MALLOC)
-        return;
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  if (VRIM_BENCH_PLAIN_MALLOC)
+    return;
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace vrimbench
@@ -180,20 +181,20 @@ void ReportGrowth(benchmark::State& state, const std::vector<int64_t>& sizes, co
 
 const std::string& ScratchFolder()
 {
-    // Never destroyed: the removal at exit runs after the destructors of function statics.
-    static const std::string* const folder = [] {
-        std::error_code error;
-        std::string pattern = (std::filesystem::temp_directory_path(error) / "vrim-bench-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        auto* result = new std::string(made ? made : "");
-        if (!result->empty())
-            std::atexit([] {
-                std::error_code ignored;
-                std::filesystem::remove_all(ScratchFolder(), ignored);
-            });
-        return result;
-    }();
-    return *folder;
+  // Never destroyed: the removal at exit runs after the destructors of function statics.
+  static const std::string* const folder = [] {
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "vrim-bench-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    auto* result = new std::string(made ? made : "");
+    if (!result->empty())
+      std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchFolder(), ignored);
+      });
+    return result;
+  }();
+  return *folder;
 }
 
 }  // namespace vrimbench

@@ -20,37 +20,36 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
-namespace
-{
+namespace {
 CDV_VrimObject* ImportPublishVector(const CDV_Path& path)
 {
-    const char* kind = PublishVectorImporterKind(path);
-    if (!*kind)
-        return nullptr;
-    int64_t error = 0;
-    return RunObjectImporter(kind, path, 0, 0, error);
+  const char* kind = PublishVectorImporterKind(path);
+  if (!*kind)
+    return nullptr;
+  int64_t error = 0;
+  return RunObjectImporter(kind, path, 0, 0, error);
 }
 
 // A deep copy whose geometry has passed the identity transform once (flag 0).
 CDV_VrimObject* CopyPublishObject(CDV_VrimObject* object)
 {
-    if (!object)
-        return nullptr;
-    CDV_VrimObject* copy = object->Clone(1, 0xFFFF);
-    static const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    if (copy)
-        copy->Transform(kIdentity, 0);
-    return copy;
+  if (!object)
+    return nullptr;
+  CDV_VrimObject* copy = object->Clone(1, 0xFFFF);
+  static const double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (copy)
+    copy->Transform(kIdentity, 0);
+  return copy;
 }
 
 // A picture file is one the program reads when a raster importer of the registration takes it.
 bool ProbeProjectImage(const CDV_Path& path)
 {
-    CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
-    if (!registration || !path.FileExists())
-        return false;
-    std::unique_ptr<CDV_FileImporter> importer(registration->FindImporterForFile(path));
-    return importer != nullptr;
+  CDV_FileTypeRegistration* registration = FindFileTypeRegistration(nullptr);
+  if (!registration || !path.FileExists())
+    return false;
+  std::unique_ptr<CDV_FileImporter> importer(registration->FindImporterForFile(path));
+  return importer != nullptr;
 }
 // What the publish and share windows ask of the main window's workspace: its document, page and
 // editing services, the project notes of the document (taken back when the window closes), the
@@ -153,23 +152,22 @@ CDV_Dialog* GetPublishWindow()
 
 void InstallPublishGlue()
 {
-    CDV_VrimPublishHooks hooks;
-    hooks.importVector = &ImportPublishVector;
-    hooks.renderObjectPreview = &RenderPublishObjectPreview;
-    hooks.drawObjectInto = &DrawPublishObjectInto;
-    hooks.copyObject = &CopyPublishObject;
-    SetPublishHooks(hooks);
-    SetProjectImageProbe(&ProbeProjectImage);
-    InstallPublishDialogWindows();
-    InstallShareWindows();
-    SDV_WorkspaceShellHooks shell = GetWorkspaceShellHooks();
-    shell.runPublishWindow = &ShowPublishWindow;
-    shell.runShareWindow = [](CDV_VrimWorkspaceUI& workspace) {
-      CDV_VrimWorkspacePublishHost host(workspace);
-      CDV_VrimShareProjectDialog dialog(&host);
-      dialog.DoModal(GetAppInstance(), kVrimShareWindowClass, workspace.GetParentHandle(), kShareWindowDialogId,
-                     nullptr);
-      host.KeepNotes();
-    };
-    SetWorkspaceShellHooks(shell);
+  CDV_VrimPublishHooks hooks;
+  hooks.importVector = &ImportPublishVector;
+  hooks.renderObjectPreview = &RenderPublishObjectPreview;
+  hooks.drawObjectInto = &DrawPublishObjectInto;
+  hooks.copyObject = &CopyPublishObject;
+  SetPublishHooks(hooks);
+  SetProjectImageProbe(&ProbeProjectImage);
+  InstallPublishDialogWindows();
+  InstallShareWindows();
+  SDV_WorkspaceShellHooks shell = GetWorkspaceShellHooks();
+  shell.runPublishWindow = &ShowPublishWindow;
+  shell.runShareWindow = [](CDV_VrimWorkspaceUI& workspace) {
+    CDV_VrimWorkspacePublishHost host(workspace);
+    CDV_VrimShareProjectDialog dialog(&host);
+    dialog.DoModal(GetAppInstance(), kVrimShareWindowClass, workspace.GetParentHandle(), kShareWindowDialogId, nullptr);
+    host.KeepNotes();
+  };
+  SetWorkspaceShellHooks(shell);
 }

@@ -28,46 +28,46 @@ const int kClipperCopyStrokeFill = kVrimCopyStroke | kVrimCopyFill;
 
 ClipperLib::cInt RoundHalfAway(double v)
 {
-    if (std::isnan(v))
-        return 0;
-    v = std::clamp(v, -kClipperClamp, kClipperClamp);
-    return static_cast<ClipperLib::cInt>(v >= 0.0 ? v + 0.5 : v - 0.5);
+  if (std::isnan(v))
+    return 0;
+  v = std::clamp(v, -kClipperClamp, kClipperClamp);
+  return static_cast<ClipperLib::cInt>(v >= 0.0 ? v + 0.5 : v - 0.5);
 }
 
 bool IsBlackoutStyle(CDV_VrimObject* object)
 {
-    int style = 0;
-    object->GetStyle(style);
-    return style == 2 || style == 3;
+  int style = 0;
+  object->GetStyle(style);
+  return style == 2 || style == 3;
 }
 
 void DeletePoints(std::vector<CDV_VrimPathPoint*>& points)
 {
-    for (CDV_VrimPathPoint* p : points)
-        delete p;
-    points.clear();
+  for (CDV_VrimPathPoint* p : points)
+    delete p;
+  points.clear();
 }
 
 // A new subpath of anchors at the path's points (Clipper units back into path units).
 CDV_VrimSubpath* SubpathFromClipperPath(const ClipperLib::Path& path, bool close)
 {
-    CDV_VrimSubpath* subpath = new CDV_VrimSubpath(0);
-    for (const ClipperLib::IntPoint& p : path)
-        subpath->AppendPoint(new CDV_VrimPathPoint(static_cast<double>(p.X) / kClipperScale,
-                                                   static_cast<double>(p.Y) / kClipperScale,
-                                                   CDV_VrimPathPoint::kAnchor, 0));
-    if (close)
-        subpath->ClosePath();
-    subpath->RecomputeBounds();
-    return subpath;
+  CDV_VrimSubpath* subpath = new CDV_VrimSubpath(0);
+  for (const ClipperLib::IntPoint& p : path)
+    subpath->AppendPoint(new CDV_VrimPathPoint(static_cast<double>(p.X) / kClipperScale,
+                                               static_cast<double>(p.Y) / kClipperScale, CDV_VrimPathPoint::kAnchor,
+                                               0));
+  if (close)
+    subpath->ClosePath();
+  subpath->RecomputeBounds();
+  return subpath;
 }
 
 bool IsEmptySet(const ClipperLib::Paths& paths)
 {
-    for (const ClipperLib::Path& p : paths)
-        if (!p.empty())
-            return false;
-    return true;
+  for (const ClipperLib::Path& p : paths)
+    if (!p.empty())
+      return false;
+  return true;
 }
 
 // Executes a prepared clipper with the fill rule into closed and open paths; false (both empty)
@@ -147,9 +147,9 @@ bool AddClipperPath(ClipperLib::Clipper& clipper, const ClipperLib::Path& path, 
 
 void StorePolygons(ClipperLib::Paths*& slot, const ClipperLib::Paths& polygons)
 {
-    if (!slot)
-        slot = new ClipperLib::Paths();
-    *slot = polygons;
+  if (!slot)
+    slot = new ClipperLib::Paths();
+  *slot = polygons;
 }
 
 }  // namespace
@@ -161,15 +161,15 @@ ClipperShapeParams::ClipperShapeParams() = default;
 
 ClipperShapeParams::~ClipperShapeParams()
 {
-    DestroyClipperPathsPair(*this);
+  DestroyClipperPathsPair(*this);
 }
 
 void DestroyClipperPathsPair(ClipperShapeParams& params)
 {
-    delete params.firstPolygons;
-    params.firstPolygons = nullptr;
-    delete params.secondPolygons;
-    params.secondPolygons = nullptr;
+  delete params.firstPolygons;
+  params.firstPolygons = nullptr;
+  delete params.secondPolygons;
+  params.secondPolygons = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -177,57 +177,59 @@ void DestroyClipperPathsPair(ClipperShapeParams& params)
 
 ClipperLib::cInt ToClipperUnits(double v)
 {
-    return RoundHalfAway(v * kClipperScale);
+  return RoundHalfAway(v * kClipperScale);
 }
 
 bool SubpathToClipperPath(const CDV_VrimSubpath* subpath, ClipperLib::Path& out, const ClipperShapeParams& params)
 {
-    out.clear();
-    if (!subpath)
-        return false;
-    std::vector<CDV_VrimPathPoint*> flat;
-    if (params.useBasePositions)
-        CDV_VrimSubpath::FlattenPointsAtBase(subpath->m_vecPoints, flat, kClipperFlattenStep, kClipperScale);
-    else
-        subpath->FlattenToVector(flat, false, kClipperFlattenStep, kClipperScale);
-    for (const CDV_VrimPathPoint* p : flat) {
-        const ClipperLib::IntPoint q(RoundHalfAway(p->m_dX), RoundHalfAway(p->m_dY));
-        if (out.empty() || !(out.back() == q))
-            out.push_back(q);
-    }
-    DeletePoints(flat);
-    // A closed ring does not repeat its start. Only closed subpaths lose their trailing returns:
-    // an open polyline that comes back to its start keeps its last segment.
-    if (params.closedAsPolygons && subpath->m_bClosed)
-        while (!out.empty() && out.back() == out.front())
-            out.pop_back();
-    return true;
+  out.clear();
+  if (!subpath)
+    return false;
+  std::vector<CDV_VrimPathPoint*> flat;
+  if (params.useBasePositions)
+    CDV_VrimSubpath::FlattenPointsAtBase(subpath->m_vecPoints, flat, kClipperFlattenStep, kClipperScale);
+  else
+    subpath->FlattenToVector(flat, false, kClipperFlattenStep, kClipperScale);
+  for (const CDV_VrimPathPoint* p : flat)
+  {
+    const ClipperLib::IntPoint q(RoundHalfAway(p->m_dX), RoundHalfAway(p->m_dY));
+    if (out.empty() || !(out.back() == q))
+      out.push_back(q);
+  }
+  DeletePoints(flat);
+  // A closed ring does not repeat its start. Only closed subpaths lose their trailing returns:
+  // an open polyline that comes back to its start keeps its last segment.
+  if (params.closedAsPolygons && subpath->m_bClosed)
+    while (!out.empty() && out.back() == out.front())
+      out.pop_back();
+  return true;
 }
 
 bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, ClipperLib::Paths& open,
                           const ClipperShapeParams& params)
 {
-    if (!object)
-        return false;
-    CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
-    if (!list)
-        return true;
-    const bool skipInner = IsBlackoutStyle(object) || (params.outerOnly & 1);
-    if (skipInner)
-        list->ComputeContainment();
-    for (const CDV_VrimSubpath* s : list->m_vecSubpaths) {
-        if (skipInner && s->m_nContainment == CDV_VrimSubpath::kInner)
-            continue;
-        if (s->GetPointCount() <= 1)
-            continue;
-        ClipperLib::Path path;
-        SubpathToClipperPath(s, path, params);
-        if (s->m_bClosed && params.closedAsPolygons)
-            closed.push_back(std::move(path));
-        else
-            open.push_back(std::move(path));
-    }
+  if (!object)
+    return false;
+  CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
+  if (!list)
     return true;
+  const bool skipInner = IsBlackoutStyle(object) || (params.outerOnly & 1);
+  if (skipInner)
+    list->ComputeContainment();
+  for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
+  {
+    if (skipInner && s->m_nContainment == CDV_VrimSubpath::kInner)
+      continue;
+    if (s->GetPointCount() <= 1)
+      continue;
+    ClipperLib::Path path;
+    SubpathToClipperPath(s, path, params);
+    if (s->m_bClosed && params.closedAsPolygons)
+      closed.push_back(std::move(path));
+    else
+      open.push_back(std::move(path));
+  }
+  return true;
 }
 
 namespace {
@@ -235,27 +237,30 @@ namespace {
 // The even-odd simplification as Clipper gives it, the rings' directions as they come.
 void SimplifyEvenOdd(const ClipperLib::Paths& in, ClipperLib::Paths& out)
 {
+  out.clear();
+  try
+  {
+    ClipperLib::SimplifyPolygons(in, out, ClipperLib::pftEvenOdd);
+  }
+  catch (...)
+  {
     out.clear();
-    try {
-        ClipperLib::SimplifyPolygons(in, out, ClipperLib::pftEvenOdd);
-    } catch (...) {
-        out.clear();
-    }
+  }
 }
 
 }  // namespace
 
 bool SimplifyClipperPaths(const ClipperLib::Paths& in, ClipperLib::Paths& out)
 {
-    SimplifyEvenOdd(in, out);
-    return OrientRingsByNesting(out);
+  SimplifyEvenOdd(in, out);
+  return OrientRingsByNesting(out);
 }
 
 void MergeIdLists(std::vector<uint32_t>& into, const std::vector<uint32_t>& other)
 {
-    into.insert(into.end(), other.begin(), other.end());
-    std::sort(into.begin(), into.end());
-    into.erase(std::unique(into.begin(), into.end()), into.end());
+  into.insert(into.end(), other.begin(), other.end());
+  std::sort(into.begin(), into.end());
+  into.erase(std::unique(into.begin(), into.end()), into.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,34 +268,35 @@ void MergeIdLists(std::vector<uint32_t>& into, const std::vector<uint32_t>& othe
 
 void AppendClipperPathsRaw(const ClipperLib::Paths& paths, CDV_VrimObject* shape, bool close)
 {
-    if (!shape)
-        return;
-    for (const ClipperLib::Path& path : paths)
-        if (!path.empty())
-            shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
+  if (!shape)
+    return;
+  for (const ClipperLib::Path& path : paths)
+    if (!path.empty())
+      shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
 }
 
 void RefitAndFinishShape(CDV_VrimObject* shape, const ClipperShapeParams& params)
 {
-    if (!shape)
-        return;
-    if (params.simplifyResult && shape->GetOwnPathList().GetSubpathCount() > 0) {
-        CDV_VrimObjectSimplifyRecord record;
-        SimplifyObjectsInPlace(record, {shape}, true, nullptr, kClipperRefitAccuracy);
-    }
-    double I[9];
-    SetIdentityMatrix(I);
-    shape->SetMatrix(I, 4);
-    shape->RecomputeBoundsFromPaths();
+  if (!shape)
+    return;
+  if (params.simplifyResult && shape->GetOwnPathList().GetSubpathCount() > 0)
+  {
+    CDV_VrimObjectSimplifyRecord record;
+    SimplifyObjectsInPlace(record, {shape}, true, nullptr, kClipperRefitAccuracy);
+  }
+  double I[9];
+  SetIdentityMatrix(I);
+  shape->SetMatrix(I, 4);
+  shape->RecomputeBoundsFromPaths();
 }
 
 void AppendClipperPath(const ClipperLib::Path& path, CDV_VrimObject* shape, const ClipperShapeParams& params,
                        bool close)
 {
-    if (!shape || path.empty())
-        return;
-    shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
-    RefitAndFinishShape(shape, params);
+  if (!shape || path.empty())
+    return;
+  shape->GetOwnPathList().AddSubpath(SubpathFromClipperPath(path, close));
+  RefitAndFinishShape(shape, params);
 }
 
 // The shape builders append every path first and refit once: refitting after each path would
@@ -298,18 +304,18 @@ void AppendClipperPath(const ClipperLib::Path& path, CDV_VrimObject* shape, cons
 CDV_VrimObject* ShapeFromClipperPaths(const ClipperLib::Paths& closed, const ClipperLib::Paths& open,
                                       const ClipperShapeParams& params)
 {
-    CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
-    AppendClipperPathsRaw(closed, shape, true);
-    AppendClipperPathsRaw(open, shape, false);
-    RefitAndFinishShape(shape, params);
-    return shape;
+  CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+  AppendClipperPathsRaw(closed, shape, true);
+  AppendClipperPathsRaw(open, shape, false);
+  RefitAndFinishShape(shape, params);
+  return shape;
 }
 
 CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, const ClipperShapeParams& params)
 {
-    if (closed.empty())
-        return nullptr;
-    return ShapeFromClipperPaths(closed, ClipperLib::Paths(), params);
+  if (closed.empty())
+    return nullptr;
+  return ShapeFromClipperPaths(closed, ClipperLib::Paths(), params);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -327,43 +333,45 @@ constexpr size_t kSplitUnionLeafObjects = 64;
 // in Clipper units, and whether the rings' directions could be told (SimplifyClipperPaths).
 struct UnionOperand
 {
-    ClipperLib::Paths rings;
-    ClipperLib::Paths lines;
-    ClipperLib::IntRect box{0, 0, 0, 0};
-    bool wound = true;
+  ClipperLib::Paths rings;
+  ClipperLib::Paths lines;
+  ClipperLib::IntRect box{0, 0, 0, 0};
+  bool wound = true;
 };
 
 void MakeUnionOperand(CDV_VrimObject* object, const ClipperShapeParams& params, UnionOperand& operand)
 {
-    ClipperLib::Paths outline;
-    ObjectToClipperPaths(object, outline, operand.lines, params);
-    operand.wound = SimplifyClipperPaths(outline, operand.rings);
-    bool any = false;
-    for (const ClipperLib::Path& ring : operand.rings) {
-        ClipperLib::IntRect box;
-        if (!IntPathBounds(ring, box))
-            continue;
-        if (!any) {
-            operand.box = box;
-            any = true;
-            continue;
-        }
-        operand.box.left = std::min(operand.box.left, box.left);
-        operand.box.top = std::min(operand.box.top, box.top);
-        operand.box.right = std::max(operand.box.right, box.right);
-        operand.box.bottom = std::max(operand.box.bottom, box.bottom);
+  ClipperLib::Paths outline;
+  ObjectToClipperPaths(object, outline, operand.lines, params);
+  operand.wound = SimplifyClipperPaths(outline, operand.rings);
+  bool any = false;
+  for (const ClipperLib::Path& ring : operand.rings)
+  {
+    ClipperLib::IntRect box;
+    if (!IntPathBounds(ring, box))
+      continue;
+    if (!any)
+    {
+      operand.box = box;
+      any = true;
+      continue;
     }
+    operand.box.left = std::min(operand.box.left, box.left);
+    operand.box.top = std::min(operand.box.top, box.top);
+    operand.box.right = std::max(operand.box.right, box.right);
+    operand.box.bottom = std::max(operand.box.bottom, box.bottom);
+  }
 }
 
 // The low and high end of a box along x (or y).
 ClipperLib::cInt LowOf(const ClipperLib::IntRect& box, bool x)
 {
-    return x ? box.left : box.top;
+  return x ? box.left : box.top;
 }
 
 ClipperLib::cInt HighOf(const ClipperLib::IntRect& box, bool x)
 {
-    return x ? box.right : box.bottom;
+  return x ? box.right : box.bottom;
 }
 
 // One sweep over the closed outlines of operands[first, last) (positions in `order`) that counts
@@ -528,36 +536,37 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
 
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
 {
-    if (objects.size() < 2)
-        return nullptr;
-    for (CDV_VrimObject* object : objects)
-        if (!object)
-            return nullptr;
-    ClipperLib::Paths closed, open;
-    if (!UniteObjectsToPaths(objects, closed, open))
-        return nullptr;
-    ClipperShapeParams params;
-    params.simplifyResult = simplify ? 1 : 0;
-    CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
-    // The id lists are gathered first and sorted once.
-    std::vector<uint32_t> idsA, idsB;
-    for (CDV_VrimObject* object : objects) {
-        idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
-        idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
-    }
-    MergeIdLists(idsA, {});
-    MergeIdLists(idsB, {});
-    result->m_vecIdListA = idsA;
-    result->m_vecIdListB = idsB;
-    objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);
-    return result;
+  if (objects.size() < 2)
+    return nullptr;
+  for (CDV_VrimObject* object : objects)
+    if (!object)
+      return nullptr;
+  ClipperLib::Paths closed, open;
+  if (!UniteObjectsToPaths(objects, closed, open))
+    return nullptr;
+  ClipperShapeParams params;
+  params.simplifyResult = simplify ? 1 : 0;
+  CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
+  // The id lists are gathered first and sorted once.
+  std::vector<uint32_t> idsA, idsB;
+  for (CDV_VrimObject* object : objects)
+  {
+    idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
+    idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
+  }
+  MergeIdLists(idsA, {});
+  MergeIdLists(idsB, {});
+  result->m_vecIdListA = idsA;
+  result->m_vecIdListB = idsB;
+  objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);
+  return result;
 }
 
 CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, bool simplify)
 {
-    ClipperShapeParams params;
-    params.simplifyResult = simplify ? 1 : 0;
-    return ClipperCombineOutlines(a, b, kind, params);
+  ClipperShapeParams params;
+  params.simplifyResult = simplify ? 1 : 0;
+  return ClipperCombineOutlines(a, b, kind, params);
 }
 
 CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int kind, ClipperShapeParams& params)
@@ -636,91 +645,93 @@ CDV_VrimObject* ClipperCombineOutlines(CDV_VrimObject* a, CDV_VrimObject* b, int
 
 bool IntPathContainsPoint(ClipperLib::cInt x, ClipperLib::cInt y, const ClipperLib::Path& path)
 {
-    if (path.empty())
-        return false;
-    bool inside = false;
-    const size_t n = path.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double x1 = static_cast<double>(path[j].X), y1 = static_cast<double>(path[j].Y);
-        const double x2 = static_cast<double>(path[i].X), y2 = static_cast<double>(path[i].Y);
-        const double py = static_cast<double>(y);
-        if ((y1 <= py && py < y2) || (y2 <= py && py < y1))
-            if (static_cast<double>(x) < (py - y2) * (x1 - x2) / (y1 - y2) + x2)
-                inside = !inside;
-    }
-    return inside;
+  if (path.empty())
+    return false;
+  bool inside = false;
+  const size_t n = path.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++)
+  {
+    const double x1 = static_cast<double>(path[j].X), y1 = static_cast<double>(path[j].Y);
+    const double x2 = static_cast<double>(path[i].X), y2 = static_cast<double>(path[i].Y);
+    const double py = static_cast<double>(y);
+    if ((y1 <= py && py < y2) || (y2 <= py && py < y1))
+      if (static_cast<double>(x) < (py - y2) * (x1 - x2) / (y1 - y2) + x2)
+        inside = !inside;
+  }
+  return inside;
 }
 
 bool IntPathsContainPoint(ClipperLib::cInt x, ClipperLib::cInt y, const ClipperLib::Paths& paths)
 {
-    int count = 0;
-    for (const ClipperLib::Path& path : paths)
-        if (IntPathContainsPoint(x, y, path))
-            ++count;
-    return (count & 1) != 0;
+  int count = 0;
+  for (const ClipperLib::Path& path : paths)
+    if (IntPathContainsPoint(x, y, path))
+      ++count;
+  return (count & 1) != 0;
 }
 
 bool PathsContainPoint(double x, double y, const ClipperLib::Paths& paths)
 {
-    const double sx = std::clamp(x * kClipperScale, -kClipperClamp, kClipperClamp);
-    const double sy = std::clamp(y * kClipperScale, -kClipperClamp, kClipperClamp);
-    if (std::isnan(sx) || std::isnan(sy))
-        return false;
-    return IntPathsContainPoint(static_cast<ClipperLib::cInt>(sx), static_cast<ClipperLib::cInt>(sy), paths);
+  const double sx = std::clamp(x * kClipperScale, -kClipperClamp, kClipperClamp);
+  const double sy = std::clamp(y * kClipperScale, -kClipperClamp, kClipperClamp);
+  if (std::isnan(sx) || std::isnan(sy))
+    return false;
+  return IntPathsContainPoint(static_cast<ClipperLib::cInt>(sx), static_cast<ClipperLib::cInt>(sy), paths);
 }
 
 bool IntPathBounds(const ClipperLib::Path& path, ClipperLib::IntRect& box)
 {
-    box = ClipperLib::IntRect{0, 0, 0, 0};
-    if (path.empty())
-        return false;
-    box.left = box.right = path[0].X;
-    box.top = box.bottom = path[0].Y;
-    for (const ClipperLib::IntPoint& p : path) {
-        box.left = std::min(box.left, p.X);
-        box.right = std::max(box.right, p.X);
-        box.top = std::min(box.top, p.Y);
-        box.bottom = std::max(box.bottom, p.Y);
-    }
-    return true;
+  box = ClipperLib::IntRect{0, 0, 0, 0};
+  if (path.empty())
+    return false;
+  box.left = box.right = path[0].X;
+  box.top = box.bottom = path[0].Y;
+  for (const ClipperLib::IntPoint& p : path)
+  {
+    box.left = std::min(box.left, p.X);
+    box.right = std::max(box.right, p.X);
+    box.top = std::min(box.top, p.Y);
+    box.bottom = std::max(box.bottom, p.Y);
+  }
+  return true;
 }
 
 CDV_VrimObject* FlattenedCopy(CDV_VrimObject* object)
 {
-    if (!object)
-        return nullptr;
-    // The copy serves its outline only: the generated fills are not copied, since building them
-    // again would lay a fill that flattens a copy of the copy, without end.
-    const int attributes =
-        0xFFFF & ~(kVrimCopyRhinestone | kVrimCopyLattice | kVrimCopyLineFill | kVrimCopyPierce);
-    CDV_VrimObject* copy = object->Clone(kVrimCloneGeometry, attributes);
-    if (!copy)
-        return nullptr;
-    CDV_VrimPathList& list = copy->GetOwnPathList();
-    if (list.GetSubpathCount() == 0) {
-        delete copy;
-        return nullptr;
-    }
-    for (CDV_VrimSubpath* s : list.m_vecSubpaths)
-        s->FlattenInPlace(false, 0.5, 1.0);
-    copy->RecomputeBoundsFromPaths();
-    return copy;
+  if (!object)
+    return nullptr;
+  // The copy serves its outline only: the generated fills are not copied, since building them
+  // again would lay a fill that flattens a copy of the copy, without end.
+  const int attributes = 0xFFFF & ~(kVrimCopyRhinestone | kVrimCopyLattice | kVrimCopyLineFill | kVrimCopyPierce);
+  CDV_VrimObject* copy = object->Clone(kVrimCloneGeometry, attributes);
+  if (!copy)
+    return nullptr;
+  CDV_VrimPathList& list = copy->GetOwnPathList();
+  if (list.GetSubpathCount() == 0)
+  {
+    delete copy;
+    return nullptr;
+  }
+  for (CDV_VrimSubpath* s : list.m_vecSubpaths)
+    s->FlattenInPlace(false, 0.5, 1.0);
+  copy->RecomputeBoundsFromPaths();
+  return copy;
 }
 
 void CleanObjectOutline(CDV_VrimObject* object, const ClipperShapeParams& params)
 {
-    if (!object)
-        return;
-    ClipperLib::Paths closed, open, simple;
-    ObjectToClipperPaths(object, closed, open, params);
-    SimplifyClipperPaths(closed, simple);
-    CDV_VrimPathList outline;
-    for (const ClipperLib::Path& path : simple)
-        if (!path.empty())
-            outline.AddSubpath(SubpathFromClipperPath(path, true));
-    for (const ClipperLib::Path& path : open)
-        if (!path.empty())
-            outline.AddSubpath(SubpathFromClipperPath(path, false));
-    object->SetPaths(&outline, 0);
-    object->RecomputeBoundsFromPaths();
+  if (!object)
+    return;
+  ClipperLib::Paths closed, open, simple;
+  ObjectToClipperPaths(object, closed, open, params);
+  SimplifyClipperPaths(closed, simple);
+  CDV_VrimPathList outline;
+  for (const ClipperLib::Path& path : simple)
+    if (!path.empty())
+      outline.AddSubpath(SubpathFromClipperPath(path, true));
+  for (const ClipperLib::Path& path : open)
+    if (!path.empty())
+      outline.AddSubpath(SubpathFromClipperPath(path, false));
+  object->SetPaths(&outline, 0);
+  object->RecomputeBoundsFromPaths();
 }

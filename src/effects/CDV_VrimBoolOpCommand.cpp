@@ -19,22 +19,22 @@ const int kBoolBackMinusFrontInputFlags = 4;
 
 int GetBoolCommandUndoStringId(int command)
 {
-    if (command < kVrimBoolCommandUnion || command > kVrimBoolCommandBackMinusFront)
-        return 0;
-    return kBoolUndoStringIds[command];
+  if (command < kVrimBoolCommandUnion || command > kVrimBoolCommandBackMinusFront)
+    return 0;
+  return kBoolUndoStringIds[command];
 }
 
 int GetBoolCommandFlags(const CDV_VrimBoolOpSettings& settings)
 {
-    int flags = kBoolOpReplace;
-    if (settings.GetBool(kSettingAutoSimplify, kDefaultAutoSimplify))
-        flags |= kBoolOpSimplify;
-    return flags;
+  int flags = kBoolOpReplace;
+  if (settings.GetBool(kSettingAutoSimplify, kDefaultAutoSimplify))
+    flags |= kBoolOpSimplify;
+  return flags;
 }
 
 double GetBoolCommandAccuracy(const CDV_VrimBoolOpSettings& settings)
 {
-    return static_cast<double>(settings.GetInteger(kSettingAutoSimplifyThresh, kDefaultAutoSimplifyThresh)) / 100.0;
+  return static_cast<double>(settings.GetInteger(kSettingAutoSimplifyThresh, kDefaultAutoSimplifyThresh)) / 100.0;
 }
 
 CDV_VrimObject* RunBoolCommand(CDV_VrimPage* page, const std::vector<CDV_VrimObject*>& topLevelObjects, int command,

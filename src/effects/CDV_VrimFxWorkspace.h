@@ -14,18 +14,18 @@ class CDV_VrimObject;
 class CDV_VrimFxSettingsStore : public CDV_VrimBoolOpSettings
 {
 public:
-    virtual void SetBool(const char* key, bool value) = 0;
-    // Numbers of the wrap and round-corner windows; a store without them answers the default
-    // and keeps nothing.
-    virtual double GetDouble(const char* key, double defaultValue) const { return defaultValue; }
-    virtual void SetDouble(const char* key, double value) {}
-    // Whole-number settings of the utility windows; a store without them keeps nothing.
-    virtual void SetInteger(const char* key, int64_t value) { (void)key, (void)value; }
+  virtual void SetBool(const char* key, bool value) = 0;
+  // Numbers of the wrap and round-corner windows; a store without them answers the default
+  // and keeps nothing.
+  virtual double GetDouble(const char* key, double defaultValue) const { return defaultValue; }
+  virtual void SetDouble(const char* key, double value) {}
+  // Whole-number settings of the utility windows; a store without them keeps nothing.
+  virtual void SetInteger(const char* key, int64_t value) { (void)key, (void)value; }
 };
 
 // The keys of the effects' automatic preview; both are written, the later one read wins.
 extern const char* const kSettingFxAutoUpdatePreview;  // "fx_auto_update_preview"
-extern const char* const kSettingFxAutoUpdate;  // "fx_auto_update"
+extern const char* const kSettingFxAutoUpdate;         // "fx_auto_update"
 // The automatic-preview flag (false without a store or either key).
 bool ReadFxAutoUpdate(const CDV_VrimBoolOpSettings* settings);
 void WriteFxAutoUpdate(CDV_VrimFxSettingsStore* settings, bool on);

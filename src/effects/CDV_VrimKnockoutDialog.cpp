@@ -19,23 +19,23 @@ constexpr int kPreviewLayer = 2;
 
 struct GapRange
 {
-    double minimum, maximum, step;
+  double minimum, maximum, step;
 };
 
 GapRange RangeForUnit(int64_t unit)
 {
-    if (unit == 2)
-        return {-20.0, 20.0, 0.1};
-    if (unit == 1)
-        return {-20.0, 200.0, 1.0};
-    return {-10.0, 99.0, 0.05};
+  if (unit == 2)
+    return {-20.0, 20.0, 0.1};
+  if (unit == 1)
+    return {-20.0, 200.0, 1.0};
+  return {-10.0, 99.0, 0.05};
 }
 
 }  // namespace
 
 void DeclareKnockoutWindowController()
 {
-    DeclareNativeControllerClass(kKnockoutWindowController, CDV_ControllerKind::Window);
+  DeclareNativeControllerClass(kKnockoutWindowController, CDV_ControllerKind::Window);
 }
 
 CDV_VrimKnockoutDialog::CDV_VrimKnockoutDialog(CDV_VrimFxWorkspace* workspace, CDV_VrimSelection* selection)
@@ -47,19 +47,19 @@ CDV_VrimKnockoutDialog::~CDV_VrimKnockoutDialog() = default;
 
 bool CDV_VrimKnockoutDialog::AttachControls()
 {
-    AttachControl(kKnockoutTagGap, &m_editGap);
-    AttachControl(kKnockoutTagGapUnit, &m_staticGapUnit);
-    return true;
+  AttachControl(kKnockoutTagGap, &m_editGap);
+  AttachControl(kKnockoutTagGapUnit, &m_staticGapUnit);
+  return true;
 }
 
 bool CDV_VrimKnockoutDialog::InitControls()
 {
-    const int64_t unit = m_pWorkspace && m_pWorkspace->GetDocument() ? m_pWorkspace->GetDocument()->m_nMatUnits : 0;
-    const GapRange range = RangeForUnit(unit);
-    m_editGap.SetDisplayOption(kSignedDecimal);
-    m_editGap.SetRange(range.minimum, range.maximum, range.step);
-    m_editGap.AttachSpinArrows(range.minimum, range.maximum, range.step);
-    return true;
+  const int64_t unit = m_pWorkspace && m_pWorkspace->GetDocument() ? m_pWorkspace->GetDocument()->m_nMatUnits : 0;
+  const GapRange range = RangeForUnit(unit);
+  m_editGap.SetDisplayOption(kSignedDecimal);
+  m_editGap.SetRange(range.minimum, range.maximum, range.step);
+  m_editGap.AttachSpinArrows(range.minimum, range.maximum, range.step);
+  return true;
 }
 
 void CDV_VrimKnockoutDialog::SortSelection()
@@ -91,88 +91,92 @@ void CDV_VrimKnockoutDialog::DataToControls()
 
 bool CDV_VrimKnockoutDialog::OnInitDialog()
 {
-    AttachControls();
-    InitControls();
-    DataToControls();
-    return true;
+  AttachControls();
+  InitControls();
+  DataToControls();
+  return true;
 }
 
 bool CDV_VrimKnockoutDialog::ReadGap()
 {
-    double value = 0.0;
-    if (!m_editGap.GetDouble(value) || !(m_dUnitFactor > 0.0))
-        return false;
-    m_dGap = value / m_dUnitFactor;
-    return true;
+  double value = 0.0;
+  if (!m_editGap.GetDouble(value) || !(m_dUnitFactor > 0.0))
+    return false;
+  m_dGap = value / m_dUnitFactor;
+  return true;
 }
 
 int64_t CDV_VrimKnockoutDialog::OnEditEnd(int64_t id)
 {
-    if (id != kKnockoutTagGap)
-        return 0;
-    double value = 0.0;
-    if (m_editGap.GetDouble(value))
-        m_editGap.SetDouble(0, 3, value);
-    return 1;
+  if (id != kKnockoutTagGap)
+    return 0;
+  double value = 0.0;
+  if (m_editGap.GetDouble(value))
+    m_editGap.SetDouble(0, 3, value);
+  return 1;
 }
 
 int64_t CDV_VrimKnockoutDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS_Control_Impl* edited)
 {
-    return edited && m_editGap.GetNativePeer() == edited ? OnEditEnd(kKnockoutTagGap) : 0;
+  return edited && m_editGap.GetNativePeer() == edited ? OnEditEnd(kKnockoutTagGap) : 0;
 }
 
 void CDV_VrimKnockoutDialog::UpdatePreview()
 {
-    ReadGap();
-    ClearPreview();
-    if (!m_pSelection)
-        return;
-    SortSelection();
-    CDV_VrimObjectUtilsKnockout knockout;
-    knockout.AddInputs(m_pSelection->GetObjects(), 0);
-    CDV_VrimKnockoutSettings settings;
-    settings.m_dGap = m_dGap;
-    m_pPreview = knockout.Knockout(settings);
-    if (m_pPreview && m_pWorkspace) {
-        // The overlay only shows the preview; the dialog keeps it.
-        if (CDV_VrimPage* page = m_pWorkspace->GetCurrentPage())
-            page->AddOverlayObject(m_pPreview, kPreviewLayer, false);
-        m_pWorkspace->RedrawMat(0);
-    }
+  ReadGap();
+  ClearPreview();
+  if (!m_pSelection)
+    return;
+  SortSelection();
+  CDV_VrimObjectUtilsKnockout knockout;
+  knockout.AddInputs(m_pSelection->GetObjects(), 0);
+  CDV_VrimKnockoutSettings settings;
+  settings.m_dGap = m_dGap;
+  m_pPreview = knockout.Knockout(settings);
+  if (m_pPreview && m_pWorkspace)
+  {
+    // The overlay only shows the preview; the dialog keeps it.
+    if (CDV_VrimPage* page = m_pWorkspace->GetCurrentPage())
+      page->AddOverlayObject(m_pPreview, kPreviewLayer, false);
+    m_pWorkspace->RedrawMat(0);
+  }
 }
 
 bool CDV_VrimKnockoutDialog::Apply()
 {
-    const double before = m_dGap;
-    ReadGap();
-    if (m_dGap != before || !m_pPreview)
-        UpdatePreview();
-    CDV_VrimPage* page = m_pWorkspace ? m_pWorkspace->GetCurrentPage() : nullptr;
-    if (!m_pPreview || !page || !m_pSelection)
-        return false;
-    m_pWorkspace->ClearOverlay(false);
-    const std::vector<CDV_VrimObject*> objects = m_pSelection->GetObjects();
-    m_pSelection->DeselectAll();
-    CDV_VrimObject* result = m_pPreview;
-    m_pPreview = nullptr;
-    PutUtilityResult(m_pWorkspace, page, objects, std::vector<bool>(objects.size(), true), result, m_pUndoAction);
-    return true;
+  const double before = m_dGap;
+  ReadGap();
+  if (m_dGap != before || !m_pPreview)
+    UpdatePreview();
+  CDV_VrimPage* page = m_pWorkspace ? m_pWorkspace->GetCurrentPage() : nullptr;
+  if (!m_pPreview || !page || !m_pSelection)
+    return false;
+  m_pWorkspace->ClearOverlay(false);
+  const std::vector<CDV_VrimObject*> objects = m_pSelection->GetObjects();
+  m_pSelection->DeselectAll();
+  CDV_VrimObject* result = m_pPreview;
+  m_pPreview = nullptr;
+  PutUtilityResult(m_pWorkspace, page, objects, std::vector<bool>(objects.size(), true), result, m_pUndoAction);
+  return true;
 }
 
 int64_t CDV_VrimKnockoutDialog::OnCommand(int64_t id, int64_t* /*result*/)
 {
-    if (id == kDV_EndOK) {
-        if (Apply())
-            Finish(kDV_EndOK);
-        return 1;
-    }
-    if (id == kDV_EndCancel) {
-        Finish(kDV_EndCancel);
-        return 1;
-    }
-    if (id == kKnockoutTagUpdatePreview) {
-        UpdatePreview();
-        return 1;
-    }
-    return 0;
+  if (id == kDV_EndOK)
+  {
+    if (Apply())
+      Finish(kDV_EndOK);
+    return 1;
+  }
+  if (id == kDV_EndCancel)
+  {
+    Finish(kDV_EndCancel);
+    return 1;
+  }
+  if (id == kKnockoutTagUpdatePreview)
+  {
+    UpdatePreview();
+    return 1;
+  }
+  return 0;
 }

@@ -40,52 +40,52 @@ void DeclarePuzzleGeneratorWindowController();
 class CDV_VrimPuzzleGeneratorDialog : public CDV_Dialog
 {
 public:
-    explicit CDV_VrimPuzzleGeneratorDialog(CDV_VrimGeneratorHost* host, TDV_PuzzleRandom random = nullptr);
-    ~CDV_VrimPuzzleGeneratorDialog() override;
+  explicit CDV_VrimPuzzleGeneratorDialog(CDV_VrimGeneratorHost* host, TDV_PuzzleRandom random = nullptr);
+  ~CDV_VrimPuzzleGeneratorDialog() override;
 
-    bool AttachControls() override;
-    bool InitControls() override;
-    bool OnInitDialog() override;
-    void DataToControls() override;
-    bool ControlsToData() override;
-    int64_t OnCommand(int64_t id, int64_t* result) override;
+  bool AttachControls() override;
+  bool InitControls() override;
+  bool OnInitDialog() override;
+  void DataToControls() override;
+  bool ControlsToData() override;
+  int64_t OnCommand(int64_t id, int64_t* result) override;
 
-    // Width and height are shown again, normalised to 3 decimals; true for those fields.
-    bool OnEditEnd(int64_t id);
-    void ApplyDocumentUnits(int units);
-    void RebuildPreview();
-    bool OnOK();
-    bool OnCancel() { return true; }
-    bool OnUpdate();
-    void Close(int64_t code) { EndDialog(code); }
+  // Width and height are shown again, normalised to 3 decimals; true for those fields.
+  bool OnEditEnd(int64_t id);
+  void ApplyDocumentUnits(int units);
+  void RebuildPreview();
+  bool OnOK();
+  bool OnCancel() { return true; }
+  bool OnUpdate();
+  void Close(int64_t code) { EndDialog(code); }
 
-    CDV_ControlEditBoxMeasure& GetWidthField() { return m_editWidth; }
-    CDV_ControlEditBoxMeasure& GetHeightField() { return m_editHeight; }
-    CDV_ControlEditBoxMeasure& GetRadiusField() { return m_editRadius; }
-    CDV_ControlEditBox& GetColumnsField() { return m_editColumns; }
-    CDV_ControlEditBox& GetRowsField() { return m_editRows; }
-    CDV_ControlEditBox& GetVarianceField() { return m_editVariance; }
-    const CDV_VrimPuzzleSettings& GetSettings() const { return m_settings; }
-    CDV_VrimObject* GetShape() const { return m_pShape; }
-    CDV_VrimControlObjectPreview& GetPreview() { return m_preview; }
-    double GetDisplayFactor() const { return m_dFactor; }
+  CDV_ControlEditBoxMeasure& GetWidthField() { return m_editWidth; }
+  CDV_ControlEditBoxMeasure& GetHeightField() { return m_editHeight; }
+  CDV_ControlEditBoxMeasure& GetRadiusField() { return m_editRadius; }
+  CDV_ControlEditBox& GetColumnsField() { return m_editColumns; }
+  CDV_ControlEditBox& GetRowsField() { return m_editRows; }
+  CDV_ControlEditBox& GetVarianceField() { return m_editVariance; }
+  const CDV_VrimPuzzleSettings& GetSettings() const { return m_settings; }
+  CDV_VrimObject* GetShape() const { return m_pShape; }
+  CDV_VrimControlObjectPreview& GetPreview() { return m_preview; }
+  double GetDisplayFactor() const { return m_dFactor; }
 
 private:
-    // The settings the current shape was made from.
-    CDV_VrimPuzzleSettings m_previewSettings;
-    bool m_bHasPreview = false;
+  // The settings the current shape was made from.
+  CDV_VrimPuzzleSettings m_previewSettings;
+  bool m_bHasPreview = false;
 
-    double m_dFactor = 1.0;
-    CDV_VrimControlObjectPreview m_preview;
-    CDV_ControlEditBoxMeasure m_editWidth;
-    CDV_ControlEditBoxMeasure m_editHeight;
-    CDV_ControlEditBoxMeasure m_editRadius;
-    CDV_ControlEditBox m_editColumns;
-    CDV_ControlEditBox m_editRows;
-    CDV_ControlEditBox m_editVariance;
-    CDV_VrimGeneratorHost* m_pHost;
-    CDV_VrimObject* m_pShape = nullptr;  // owned until handed to the page
-    std::vector<CDV_VrimObject*> m_vPreviewObjects;
-    CDV_VrimPuzzleSettings m_settings;
-    TDV_PuzzleRandom m_random;
+  double m_dFactor = 1.0;
+  CDV_VrimControlObjectPreview m_preview;
+  CDV_ControlEditBoxMeasure m_editWidth;
+  CDV_ControlEditBoxMeasure m_editHeight;
+  CDV_ControlEditBoxMeasure m_editRadius;
+  CDV_ControlEditBox m_editColumns;
+  CDV_ControlEditBox m_editRows;
+  CDV_ControlEditBox m_editVariance;
+  CDV_VrimGeneratorHost* m_pHost;
+  CDV_VrimObject* m_pShape = nullptr;  // owned until handed to the page
+  std::vector<CDV_VrimObject*> m_vPreviewObjects;
+  CDV_VrimPuzzleSettings m_settings;
+  TDV_PuzzleRandom m_random;
 };

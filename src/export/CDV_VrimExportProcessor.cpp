@@ -21,344 +21,366 @@ constexpr int kCutActionNone = 9;
 
 int CutAction(CDV_VrimObject* object)
 {
-    int action = 0;
-    object->GetCutDrawType(action);
-    return action;
+  int action = 0;
+  object->GetCutDrawType(action);
+  return action;
 }
 
 bool WeldFlag(CDV_VrimObject* object)
 {
-    uint8_t weld = 0;
-    object->GetWeld(weld);
-    return weld == 1;
+  uint8_t weld = 0;
+  object->GetWeld(weld);
+  return weld == 1;
 }
 
 bool BoxesOverlap(const CDV_Box2d& a, const CDV_Box2d& b)
 {
-    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
 
 void DeleteAll(std::vector<CDV_VrimObject*>& objects)
 {
-    for (CDV_VrimObject* object : objects)
-        delete object;
-    objects.clear();
+  for (CDV_VrimObject* object : objects)
+    delete object;
+  objects.clear();
 }
 
 CDV_Box2d UniteBoxes(const CDV_Box2d& a, const CDV_Box2d& b)
 {
-    return CDV_Box2d{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
-                     std::max(a.maxY, b.maxY)};
+  return CDV_Box2d{std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX),
+                   std::max(a.maxY, b.maxY)};
 }
 
 // A group of weld-flagged objects and the box around all of them.
 struct OverlapGroup
 {
-    std::vector<CDV_VrimObject*> m_vMembers;
-    CDV_Box2d m_box;
+  std::vector<CDV_VrimObject*> m_vMembers;
+  CDV_Box2d m_box;
 
-    void Take(OverlapGroup& other)
-    {
-        m_vMembers.insert(m_vMembers.end(), other.m_vMembers.begin(), other.m_vMembers.end());
-        m_box = UniteBoxes(m_box, other.m_box);
-    }
+  void Take(OverlapGroup& other)
+  {
+    m_vMembers.insert(m_vMembers.end(), other.m_vMembers.begin(), other.m_vMembers.end());
+    m_box = UniteBoxes(m_box, other.m_box);
+  }
 };
 
 }  // namespace
 
 std::vector<std::vector<CDV_VrimObject*>> GroupOverlappingObjects(const std::vector<CDV_VrimObject*>& objects)
 {
-    std::vector<OverlapGroup> groups;
-    std::vector<CDV_VrimObject*> work = objects;   // not yet placed
-    while (!work.empty()) {
-        CDV_VrimObject* object = work.back();
-        work.pop_back();
-        OverlapGroup own{{object}, object->GetBounds()};
-        auto joined = std::find_if(groups.begin(), groups.end(),
-                                   [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
-        if (joined != groups.end()) {
-            joined->Take(own);
-            continue;
+  std::vector<OverlapGroup> groups;
+  std::vector<CDV_VrimObject*> work = objects;  // not yet placed
+  while (!work.empty())
+  {
+    CDV_VrimObject* object = work.back();
+    work.pop_back();
+    OverlapGroup own{{object}, object->GetBounds()};
+    auto joined = std::find_if(groups.begin(), groups.end(),
+                               [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
+    if (joined != groups.end())
+    {
+      joined->Take(own);
+      continue;
+    }
+    // A new group, together with the last unplaced object that overlaps it.
+    for (size_t i = work.size(); i-- > 0;)
+      if (BoxesOverlap(work[i]->GetBounds(), own.m_box))
+      {
+        OverlapGroup partner{{work[i]}, work[i]->GetBounds()};
+        own.Take(partner);
+        work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+    auto merged = std::find_if(groups.begin(), groups.end(),
+                               [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
+    if (merged != groups.end())
+      merged->Take(own);
+    else
+      groups.push_back(std::move(own));
+  }
+  // Groups whose boxes grew into each other become one, taken from the end of the list.
+  for (bool changed = true; changed;)
+  {
+    changed = false;
+    for (size_t i = groups.size(); i-- > 1 && !changed;)
+      for (size_t j = 0; j < i; ++j)
+        if (BoxesOverlap(groups[j].m_box, groups[i].m_box))
+        {
+          groups[j].Take(groups[i]);
+          groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
+          changed = true;
+          break;
         }
-        // A new group, together with the last unplaced object that overlaps it.
-        for (size_t i = work.size(); i-- > 0;)
-            if (BoxesOverlap(work[i]->GetBounds(), own.m_box)) {
-                OverlapGroup partner{{work[i]}, work[i]->GetBounds()};
-                own.Take(partner);
-                work.erase(work.begin() + static_cast<std::ptrdiff_t>(i));
-                break;
-            }
-        auto merged = std::find_if(groups.begin(), groups.end(),
-                                   [&](const OverlapGroup& g) { return BoxesOverlap(g.m_box, own.m_box); });
-        if (merged != groups.end())
-            merged->Take(own);
-        else
-            groups.push_back(std::move(own));
-    }
-    // Groups whose boxes grew into each other become one, taken from the end of the list.
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (size_t i = groups.size(); i-- > 1 && !changed;)
-            for (size_t j = 0; j < i; ++j)
-                if (BoxesOverlap(groups[j].m_box, groups[i].m_box)) {
-                    groups[j].Take(groups[i]);
-                    groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(i));
-                    changed = true;
-                    break;
-                }
-    }
-    std::vector<std::vector<CDV_VrimObject*>> out;
-    out.reserve(groups.size());
-    for (OverlapGroup& g : groups)
-        out.push_back(std::move(g.m_vMembers));
-    return out;
+  }
+  std::vector<std::vector<CDV_VrimObject*>> out;
+  out.reserve(groups.size());
+  for (OverlapGroup& g : groups)
+    out.push_back(std::move(g.m_vMembers));
+  return out;
 }
 
 void CDV_VrimExportProcessOptions::Init(CDV_VrimExportProcessOptions& options)
 {
-    options = CDV_VrimExportProcessOptions();
+  options = CDV_VrimExportProcessOptions();
 }
 
 void CDV_VrimExportProcessOptions::SetArea(const double area[4])
 {
-    m_dAreaLeft = area[0];
-    m_dAreaTop = area[1];
-    m_dAreaRight = area[2];
-    m_dAreaBottom = area[3];
+  m_dAreaLeft = area[0];
+  m_dAreaTop = area[1];
+  m_dAreaRight = area[2];
+  m_dAreaBottom = area[3];
 }
 
-CDV_VrimExportProcessor::CDV_VrimExportProcessor() { Init(); }
+CDV_VrimExportProcessor::CDV_VrimExportProcessor()
+{
+  Init();
+}
 
-CDV_VrimExportProcessor::~CDV_VrimExportProcessor() { DeleteOwned(); }
+CDV_VrimExportProcessor::~CDV_VrimExportProcessor()
+{
+  DeleteOwned();
+}
 
 void CDV_VrimExportProcessor::Init()
 {
-    m_Inputs.clear();
-    m_Output.clear();
-    m_Images.clear();
-    CDV_VrimExportProcessOptions::Init(m_Options);
+  m_Inputs.clear();
+  m_Output.clear();
+  m_Images.clear();
+  CDV_VrimExportProcessOptions::Init(m_Options);
 }
 
 void CDV_VrimExportProcessor::DeleteOwned()
 {
-    DeleteAll(m_WeldResults);
-    DeleteAll(m_CropResults);
-    DeleteAll(m_DashObjects);
-    for (auto& [object, dash] : m_Dash)
-        delete dash;
-    m_Dash.clear();
-    m_WeldLink.clear();
-    m_WeldSelf.clear();
-    m_Welded.clear();
-    m_CropResult.clear();
-    m_Outside.clear();
+  DeleteAll(m_WeldResults);
+  DeleteAll(m_CropResults);
+  DeleteAll(m_DashObjects);
+  for (auto& [object, dash] : m_Dash)
+    delete dash;
+  m_Dash.clear();
+  m_WeldLink.clear();
+  m_WeldSelf.clear();
+  m_Welded.clear();
+  m_CropResult.clear();
+  m_Outside.clear();
 }
 
 void CDV_VrimExportProcessor::Reset()
 {
-    DeleteOwned();
-    m_Inputs.clear();
-    m_Output.clear();
-    m_Images.clear();
+  DeleteOwned();
+  m_Inputs.clear();
+  m_Output.clear();
+  m_Images.clear();
 }
 
 void CDV_VrimExportProcessor::AppendUnique(const std::vector<CDV_VrimObject*>& objects)
 {
-    const bool hadInputs = !m_Inputs.empty();
-    m_Inputs.insert(m_Inputs.begin(), objects.begin(), objects.end());
-    if (hadInputs)
-        m_Inputs.erase(std::unique(m_Inputs.begin(), m_Inputs.end()), m_Inputs.end());
+  const bool hadInputs = !m_Inputs.empty();
+  m_Inputs.insert(m_Inputs.begin(), objects.begin(), objects.end());
+  if (hadInputs)
+    m_Inputs.erase(std::unique(m_Inputs.begin(), m_Inputs.end()), m_Inputs.end());
 }
 
 void CDV_VrimExportProcessor::AddCuttableObjects(CDV_VrimPage* page)
 {
-    if (!page)
-        return;
-    std::vector<CDV_VrimObject*> objects;
-    page->CollectCuttable(objects);
-    AppendUnique(objects);
+  if (!page)
+    return;
+  std::vector<CDV_VrimObject*> objects;
+  page->CollectCuttable(objects);
+  AppendUnique(objects);
 }
 
 void CDV_VrimExportProcessor::AddPrintableObjects(CDV_VrimPage* page)
 {
-    if (!page)
-        return;
-    std::vector<CDV_VrimObject*> objects;
-    page->CollectPrintable(objects);
-    AppendUnique(objects);
+  if (!page)
+    return;
+  std::vector<CDV_VrimObject*> objects;
+  page->CollectPrintable(objects);
+  AppendUnique(objects);
 }
 
 void CDV_VrimExportProcessor::AddCuttableObjectsAndImages(CDV_VrimPage* page)
 {
-    if (!page)
-        return;
-    AddCuttableObjects(page);
-    std::vector<CDV_VrimObject*> images;
-    page->CollectVisibleImages(images);
-    const bool hadImages = !m_Images.empty();
-    m_Images.insert(m_Images.begin(), images.begin(), images.end());
-    if (hadImages)
-        m_Images.erase(std::unique(m_Images.begin(), m_Images.end()), m_Images.end());
+  if (!page)
+    return;
+  AddCuttableObjects(page);
+  std::vector<CDV_VrimObject*> images;
+  page->CollectVisibleImages(images);
+  const bool hadImages = !m_Images.empty();
+  m_Images.insert(m_Images.begin(), images.begin(), images.end());
+  if (hadImages)
+    m_Images.erase(std::unique(m_Images.begin(), m_Images.end()), m_Images.end());
 }
 
 bool CDV_VrimExportProcessor::IsWelded(CDV_VrimObject* object) const
 {
-    return WeldFlag(object) && !m_WeldSelf.count(object);
+  return WeldFlag(object) && !m_WeldSelf.count(object);
 }
 
 void CDV_VrimExportProcessor::Process(const CDV_VrimExportProcessOptions& options)
 {
-    DeleteOwned();
-    m_Output.clear();
-    m_Options = options;
-    if (options.m_bWeld == 1)
-        WeldOverlapping();
-    if (options.m_bCrop == 1)
-        CropToArea();
-    if (options.m_bDash == 1)
-        MakeDashes();
-    for (CDV_VrimObject* object : m_Inputs) {
-        CDV_VrimObject* standIn = ResolveLinkedObject(object);
-        if (!standIn)
-            continue;
-        if (standIn != object && object->IsSelected())
-            standIn->SetSelected(true, false);
-        m_Output.push_back(standIn);
-    }
+  DeleteOwned();
+  m_Output.clear();
+  m_Options = options;
+  if (options.m_bWeld == 1)
+    WeldOverlapping();
+  if (options.m_bCrop == 1)
+    CropToArea();
+  if (options.m_bDash == 1)
+    MakeDashes();
+  for (CDV_VrimObject* object : m_Inputs)
+  {
+    CDV_VrimObject* standIn = ResolveLinkedObject(object);
+    if (!standIn)
+      continue;
+    if (standIn != object && object->IsSelected())
+      standIn->SetSelected(true, false);
+    m_Output.push_back(standIn);
+  }
 }
 
 void CDV_VrimExportProcessor::WeldOverlapping()
 {
-    std::vector<CDV_VrimObject*> flagged;
-    for (CDV_VrimObject* object : m_Inputs)
-        if (object && WeldFlag(object))
-            flagged.push_back(object);
-    for (const std::vector<CDV_VrimObject*>& members : GroupOverlappingObjects(flagged)) {
-        CDV_VrimObject* united = members.size() >= 2 ? UniteObjects(members) : nullptr;
-        if (united) {
-            united->SetWeld(0);
-            m_WeldResults.push_back(united);
-            m_WeldLink[members.front()] = united;
-            for (CDV_VrimObject* member : members)
-                m_Welded[member] = true;
-        } else {
-            // Alone, or the union failed: the members stand for themselves.
-            for (CDV_VrimObject* member : members)
-                m_WeldSelf[member] = true;
-        }
+  std::vector<CDV_VrimObject*> flagged;
+  for (CDV_VrimObject* object : m_Inputs)
+    if (object && WeldFlag(object))
+      flagged.push_back(object);
+  for (const std::vector<CDV_VrimObject*>& members : GroupOverlappingObjects(flagged))
+  {
+    CDV_VrimObject* united = members.size() >= 2 ? UniteObjects(members) : nullptr;
+    if (united)
+    {
+      united->SetWeld(0);
+      m_WeldResults.push_back(united);
+      m_WeldLink[members.front()] = united;
+      for (CDV_VrimObject* member : members)
+        m_Welded[member] = true;
     }
+    else
+    {
+      // Alone, or the union failed: the members stand for themselves.
+      for (CDV_VrimObject* member : members)
+        m_WeldSelf[member] = true;
+    }
+  }
 }
 
 CDV_VrimObject* CDV_VrimExportProcessor::UniteObjects(const std::vector<CDV_VrimObject*>& members) const
 {
-    CDV_VrimObject* united = ClipperUnionObjects(members, m_Options.m_nUnionOption != 0);
-    if (united && united->GetOwnPathList().GetSubpathCount() == 0) {
-        delete united;
-        return nullptr;
-    }
-    return united;
+  CDV_VrimObject* united = ClipperUnionObjects(members, m_Options.m_nUnionOption != 0);
+  if (united && united->GetOwnPathList().GetSubpathCount() == 0)
+  {
+    delete united;
+    return nullptr;
+  }
+  return united;
 }
 
 bool CDV_VrimExportProcessor::MarkIfOutside(CDV_VrimObject* object, bool welded, const CDV_Box2d& area)
 {
-    if (welded)
-        return false;
-    const CDV_Box2d& b = object->GetBounds();
-    if (b.minX < area.minX || b.maxX > area.maxX || b.minY < area.minY || b.maxY > area.maxY) {
-        m_Outside[object] = true;
-        return true;
-    }
-    m_Outside.erase(object);
+  if (welded)
     return false;
+  const CDV_Box2d& b = object->GetBounds();
+  if (b.minX < area.minX || b.maxX > area.maxX || b.minY < area.minY || b.maxY > area.maxY)
+  {
+    m_Outside[object] = true;
+    return true;
+  }
+  m_Outside.erase(object);
+  return false;
 }
 
 void CDV_VrimExportProcessor::CropToArea()
 {
-    const double u = GetUnitsPerInch();
-    const double left = m_Options.m_dAreaLeft * u, right = m_Options.m_dAreaRight * u;
-    const double top = m_Options.m_dAreaTop * u, bottom = m_Options.m_dAreaBottom * u;
-    const CDV_Box2d area{left, top, right, bottom};
-    std::vector<CDV_VrimObject*> listed;
-    for (CDV_VrimObject* object : m_Inputs)
-        if (object && MarkIfOutside(object, IsWelded(object), area))
-            listed.push_back(object);
-    for (CDV_VrimObject* result : m_WeldResults)
-        if (MarkIfOutside(result, false, area))
-            listed.push_back(result);
-    CDV_VrimObjectUtilsCrop crop;
-    for (CDV_VrimObject* object : listed)
-        if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, left, top, right, bottom)) {
-            m_CropResult[object] = cropped;
-            m_CropResults.push_back(cropped);
-        }
+  const double u = GetUnitsPerInch();
+  const double left = m_Options.m_dAreaLeft * u, right = m_Options.m_dAreaRight * u;
+  const double top = m_Options.m_dAreaTop * u, bottom = m_Options.m_dAreaBottom * u;
+  const CDV_Box2d area{left, top, right, bottom};
+  std::vector<CDV_VrimObject*> listed;
+  for (CDV_VrimObject* object : m_Inputs)
+    if (object && MarkIfOutside(object, IsWelded(object), area))
+      listed.push_back(object);
+  for (CDV_VrimObject* result : m_WeldResults)
+    if (MarkIfOutside(result, false, area))
+      listed.push_back(result);
+  CDV_VrimObjectUtilsCrop crop;
+  for (CDV_VrimObject* object : listed)
+    if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, left, top, right, bottom))
+    {
+      m_CropResult[object] = cropped;
+      m_CropResults.push_back(cropped);
+    }
 }
 
 void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object)
 {
-    auto old = m_Dash.find(object);
-    if (old != m_Dash.end()) {
-        delete old->second;
-        m_Dash.erase(old);
-    }
-    const bool welded = m_WeldResults.end() == std::find(m_WeldResults.begin(), m_WeldResults.end(), object) &&
-                        m_CropResults.end() == std::find(m_CropResults.begin(), m_CropResults.end(), object) &&
-                        IsWelded(object);
-    if (welded || IsOutside(object) || !object->HasDashPattern())
-        return;
-    auto* dash = new CDV_VrimObjectDash();
-    if (dash->SetSource(object))
-        m_Dash[object] = dash;
-    else
-        delete dash;
+  auto old = m_Dash.find(object);
+  if (old != m_Dash.end())
+  {
+    delete old->second;
+    m_Dash.erase(old);
+  }
+  const bool welded = m_WeldResults.end() == std::find(m_WeldResults.begin(), m_WeldResults.end(), object) &&
+                      m_CropResults.end() == std::find(m_CropResults.begin(), m_CropResults.end(), object) &&
+                      IsWelded(object);
+  if (welded || IsOutside(object) || !object->HasDashPattern())
+    return;
+  auto* dash = new CDV_VrimObjectDash();
+  if (dash->SetSource(object))
+    m_Dash[object] = dash;
+  else
+    delete dash;
 }
 
 void CDV_VrimExportProcessor::MakeDashes()
 {
-    for (CDV_VrimObject* result : m_WeldResults)
-        if (!m_CropResult.count(result))
-            UpdateDash(result);
-    for (CDV_VrimObject* result : m_CropResults)
-        UpdateDash(result);
-    for (CDV_VrimObject* object : m_Inputs)
-        if (object)
-            UpdateDash(object);
+  for (CDV_VrimObject* result : m_WeldResults)
+    if (!m_CropResult.count(result))
+      UpdateDash(result);
+  for (CDV_VrimObject* result : m_CropResults)
+    UpdateDash(result);
+  for (CDV_VrimObject* object : m_Inputs)
+    if (object)
+      UpdateDash(object);
 }
 
 CDV_VrimObject* CDV_VrimExportProcessor::TakeDash(CDV_VrimObject* object)
 {
-    auto it = m_Dash.find(object);
-    if (it == m_Dash.end())
-        return nullptr;
-    CDV_VrimObject* dash = it->second;
-    m_Dash.erase(it);
-    m_DashObjects.push_back(dash);
-    return dash;
+  auto it = m_Dash.find(object);
+  if (it == m_Dash.end())
+    return nullptr;
+  CDV_VrimObject* dash = it->second;
+  m_Dash.erase(it);
+  m_DashObjects.push_back(dash);
+  return dash;
 }
 
 CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* object)
 {
-    if (!object)
-        return nullptr;
-    auto crop = m_CropResult.find(object);
-    if (IsOutside(object) && crop != m_CropResult.end()) {
-        CDV_VrimObject* dash = TakeDash(crop->second);
-        return dash ? dash : crop->second;
-    }
-    auto link = m_WeldLink.find(object);
-    if (IsWelded(object) && link != m_WeldLink.end()) {
-        CDV_VrimObject* united = link->second;
-        auto unitedCrop = m_CropResult.find(united);
-        CDV_VrimObject* base = unitedCrop != m_CropResult.end() ? unitedCrop->second : united;
-        CDV_VrimObject* dash = TakeDash(base);
-        if (unitedCrop == m_CropResult.end() && IsOutside(united))
-            return nullptr;   // the union lies outside and gave no crop result
-        return dash ? dash : base;
-    }
-    if (CDV_VrimObject* dash = TakeDash(object))
-        return dash;
-    if (IsWelded(object) || IsOutside(object) || CutAction(object) == kCutActionNone)
-        return nullptr;
-    return object;
+  if (!object)
+    return nullptr;
+  auto crop = m_CropResult.find(object);
+  if (IsOutside(object) && crop != m_CropResult.end())
+  {
+    CDV_VrimObject* dash = TakeDash(crop->second);
+    return dash ? dash : crop->second;
+  }
+  auto link = m_WeldLink.find(object);
+  if (IsWelded(object) && link != m_WeldLink.end())
+  {
+    CDV_VrimObject* united = link->second;
+    auto unitedCrop = m_CropResult.find(united);
+    CDV_VrimObject* base = unitedCrop != m_CropResult.end() ? unitedCrop->second : united;
+    CDV_VrimObject* dash = TakeDash(base);
+    if (unitedCrop == m_CropResult.end() && IsOutside(united))
+      return nullptr;  // the union lies outside and gave no crop result
+    return dash ? dash : base;
+  }
+  if (CDV_VrimObject* dash = TakeDash(object))
+    return dash;
+  if (IsWelded(object) || IsOutside(object) || CutAction(object) == kCutActionNone)
+    return nullptr;
+  return object;
 }
 
 namespace {
@@ -366,37 +388,37 @@ namespace {
 // The output filter; with `clipShortcut` a clipping object passes without the cut-action tests.
 bool PassesFilter(CDV_VrimObject* object, int flags, bool clipShortcut, bool skipDraw)
 {
-    if (!object->IsVisible())
-        return false;
-    if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
-        return false;
-    if (clipShortcut && (object->m_nClip == 1 || object->m_nClip == 2))
-        return true;
-    const int action = CutAction(object);
-    if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
-        return false;
-    return !(((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
-             ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone ||
-             (skipDraw && (flags & kVrimExportSkipDraw) && action == kCutActionDraw));
+  if (!object->IsVisible())
+    return false;
+  if ((flags & kVrimExportSelectedOnly) && !object->IsSelected())
+    return false;
+  if (clipShortcut && (object->m_nClip == 1 || object->m_nClip == 2))
+    return true;
+  const int action = CutAction(object);
+  if ((flags & kVrimExportSkipImages) && object->m_nKind == kVrimKindImage)
+    return false;
+  return !(((flags & kVrimExportSkipPrintOnly) && action == kCutActionPrintOnly) ||
+           ((flags & kVrimExportSkipCutOnly) && action == kCutActionCutOnly) || action == kCutActionNone ||
+           (skipDraw && (flags & kVrimExportSkipDraw) && action == kCutActionDraw));
 }
 
 }  // namespace
 
 void CDV_VrimExportProcessor::CollectOutput(std::vector<CDV_VrimObject*>& out, int flags) const
 {
-    for (CDV_VrimObject* object : m_Output)
-        if (PassesFilter(object, flags, true, true))
-            out.push_back(object);
+  for (CDV_VrimObject* object : m_Output)
+    if (PassesFilter(object, flags, true, true))
+      out.push_back(object);
 }
 
 void CDV_VrimExportProcessor::CollectOutputWithImages(std::vector<CDV_VrimObject*>& out, int flags) const
 {
-    for (CDV_VrimObject* object : m_Output)
-        if (PassesFilter(object, flags, false, false))
-            out.push_back(object);
-    for (CDV_VrimObject* image : m_Images)
-        if (image->IsVisible() && (!(flags & kVrimExportSelectedOnly) || image->IsSelected()))
-            out.push_back(image);
+  for (CDV_VrimObject* object : m_Output)
+    if (PassesFilter(object, flags, false, false))
+      out.push_back(object);
+  for (CDV_VrimObject* image : m_Images)
+    if (image->IsVisible() && (!(flags & kVrimExportSelectedOnly) || image->IsSelected()))
+      out.push_back(image);
 }
 
 // ---------------------------------------------------------------- cut-job hooks
@@ -427,14 +449,14 @@ void CollectCuttableForJob(CDV_VrimPage* page, const double* area, const void* o
 
 CDV_VrimObject* CropForJob(CDV_VrimObject* object, const CDV_Box2d& rect)
 {
-    CDV_VrimObjectUtilsCrop crop;
-    return crop.CropObject(object, kVrimCropArea, rect.minX, rect.minY, rect.maxX, rect.maxY);
+  CDV_VrimObjectUtilsCrop crop;
+  return crop.CropObject(object, kVrimCropArea, rect.minX, rect.minY, rect.maxX, rect.maxY);
 }
 
 }  // namespace
 
 void InstallExportCutJobHooks()
 {
-    GetCutJobHooks().collectCuttable = &CollectCuttableForJob;
-    GetCutJobHooks().cropToRect = &CropForJob;
+  GetCutJobHooks().collectCuttable = &CollectCuttableForJob;
+  GetCutJobHooks().cropToRect = &CropForJob;
 }

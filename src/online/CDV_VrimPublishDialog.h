@@ -47,9 +47,7 @@ inline constexpr int64_t kVrimPublishMaxSelectedRows = 512;
 // Declares the publish window, its panes and the name dialog to the window layer.
 bool InstallPublishDialogWindows();
 
-class CDV_VrimPublishDialog : public CDV_Dialog,
-                              public CDV_VrimOnlineAccountErrorHandler,
-                              public CDV_VrimPublishJobHost
+class CDV_VrimPublishDialog : public CDV_Dialog, public CDV_VrimOnlineAccountErrorHandler, public CDV_VrimPublishJobHost
 {
 public:
   explicit CDV_VrimPublishDialog(CDV_VrimPublishWindowHost* host);
@@ -134,14 +132,18 @@ private:
   void OnMenuCommand(int64_t id);
   int64_t OnMenuChosen(int64_t id)
   {
-      OnMenuCommand(id);
-      return 1;
+    OnMenuCommand(id);
+    return 1;
   }
   void StartUpload(bool selectedOnly);
   void WriteLocal(int64_t flags);
   CDV_VrimOnlineAccount* Account() const;
   void SelectItemRow(CDV_VrimPublishItem* item);
-  void OnLinkClicked(CDV_ControlStaticLink* link) { (void)link; OnSignInLink(); }
+  void OnLinkClicked(CDV_ControlStaticLink* link)
+  {
+    (void)link;
+    OnSignInLink();
+  }
 
   CDV_VrimPublishData m_data;
   CDV_VrimPublishWindowHost* m_pHost;

@@ -47,17 +47,17 @@ namespace {
 
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
-    return VrimTextOf(object);
+  return VrimTextOf(object);
 }
 
 const CDV_VrimObjectGroupText* AsText(const CDV_VrimObject* object)
 {
-    return VrimTextOf(object);
+  return VrimTextOf(object);
 }
 
 CDV_VrimObjectGlyph* AsGlyph(CDV_VrimObject* object)
 {
-    return VrimGlyphOf(object);
+  return VrimGlyphOf(object);
 }
 
 // Transform flag that stores the product as the object's own transform.
@@ -70,206 +70,217 @@ constexpr int kUndoDeleteSelection = 1;
 
 void GetTextValues(CDV_VrimObject* object, CDV_VrimJurnTextValues& values)
 {
-    if (CDV_VrimObjectGroupText* text = AsText(object)) {
-        values.justify = text->m_nAlignment;
-        values.lineSpacing = text->m_dLineSpacing;
-    }
+  if (CDV_VrimObjectGroupText* text = AsText(object))
+  {
+    values.justify = text->m_nAlignment;
+    values.lineSpacing = text->m_dLineSpacing;
+  }
 }
 
 void SetTextValues(CDV_VrimObject* object, const CDV_VrimJurnTextValues& values)
 {
-    if (CDV_VrimObjectGroupText* text = AsText(object)) {
-        if (values.justify >= kVrimTextAlignLeft && values.justify <= kVrimTextAlignFull)
-            text->m_nAlignment = values.justify;
-        text->m_dLineSpacing = values.lineSpacing;
-    }
+  if (CDV_VrimObjectGroupText* text = AsText(object))
+  {
+    if (values.justify >= kVrimTextAlignLeft && values.justify <= kVrimTextAlignFull)
+      text->m_nAlignment = values.justify;
+    text->m_dLineSpacing = values.lineSpacing;
+  }
 }
 
 // ---- The selection's text commands ----
 
 void SetGlyphValue(CDV_VrimObject* object, const char* attribute, bool all, double value)
 {
-    CDV_VrimObjectGroupText* text = AsText(object);
-    if (!text || !attribute)
-        return;
-    const std::string name = attribute;
-    if (name == "font_size")
-        text->SetFontSize(0, all, value);
-    else if (name == "font_width")
-        text->SetFontWidth(0, all, value);
-    else if (name == "font_tracking")
-        text->SetTracking(all, value);
-    else if (name == "font_voffset")
-        text->SetVerticalOffset(all, value);
-    else if (name == "font_rotate")
-        text->SetRotation(all, value);
-    else if (name == "font_skew")
-        text->SetSkew(all, value);
-    else if (name == "rotate_type")
-        text->SetAngleLink(static_cast<int32_t>(value), all);
+  CDV_VrimObjectGroupText* text = AsText(object);
+  if (!text || !attribute)
+    return;
+  const std::string name = attribute;
+  if (name == "font_size")
+    text->SetFontSize(0, all, value);
+  else if (name == "font_width")
+    text->SetFontWidth(0, all, value);
+  else if (name == "font_tracking")
+    text->SetTracking(all, value);
+  else if (name == "font_voffset")
+    text->SetVerticalOffset(all, value);
+  else if (name == "font_rotate")
+    text->SetRotation(all, value);
+  else if (name == "font_skew")
+    text->SetSkew(all, value);
+  else if (name == "rotate_type")
+    text->SetAngleLink(static_cast<int32_t>(value), all);
 }
 
 void RegisterSelectionOperations()
 {
-    CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
-    ops.setCharacterSelectionFlag = [](CDV_VrimObject* object, bool flag) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetSelectionShown(flag);
-    };
-    ops.setSizeMode = [](CDV_VrimObject* object, int mode, bool all) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetSizeMode(mode, all);
-    };
-    ops.setGlyphValue = SetGlyphValue;
-    ops.setLineSpacing = [](CDV_VrimObject* object, double spacing) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetLineSpacing(spacing);
-    };
-    ops.setJustify = [](CDV_VrimObject* object, int value) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetAlignment(value);
-    };
-    ops.setFont = [](CDV_VrimObject* object, const CDV_VrimFont& font, bool all) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetFont(font, nullptr, all);
-    };
-    ops.releaseTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
-        if (fonts)
-            fonts->RemoveDocumentFontsOfTree(object);
-    };
-    ops.useTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
-        if (fonts)
-            fonts->AddDocumentFontsOfTree(object);
-    };
-    ops.getJustification = [](CDV_VrimObject* object) {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        return text ? text->GetJustification() : CDV_VrimTextJustification();
-    };
-    ops.setJustification = [](CDV_VrimObject* object, const CDV_VrimTextJustification& record) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetJustification(record);
-    };
-    ops.clearStyleGlyphs = [](CDV_VrimTextStyle* style) {
-        if (style)
-            style->ClearGlyphs();
-    };
-    ops.addStyleGlyph = [](CDV_VrimTextStyle* style, CDV_VrimObject* glyph) {
-        if (style && glyph)
-            style->AddGlyph(glyph);
-    };
-    ops.computeStyle = [](CDV_VrimTextStyle* style) {
-        if (style)
-            style->Compute();
-    };
-    ops.collectStyle = [](CDV_VrimObject* object, CDV_VrimTextStyle* style) {
-        if (CDV_VrimObjectGroupText* text = AsText(object); text && style)
-            text->CollectStyle(*style);
-    };
+  CDV_VrimSelectionTextOperations& ops = GetSelectionTextOperations();
+  ops.setCharacterSelectionFlag = [](CDV_VrimObject* object, bool flag) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetSelectionShown(flag);
+  };
+  ops.setSizeMode = [](CDV_VrimObject* object, int mode, bool all) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetSizeMode(mode, all);
+  };
+  ops.setGlyphValue = SetGlyphValue;
+  ops.setLineSpacing = [](CDV_VrimObject* object, double spacing) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetLineSpacing(spacing);
+  };
+  ops.setJustify = [](CDV_VrimObject* object, int value) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetAlignment(value);
+  };
+  ops.setFont = [](CDV_VrimObject* object, const CDV_VrimFont& font, bool all) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetFont(font, nullptr, all);
+  };
+  ops.releaseTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
+    if (fonts)
+      fonts->RemoveDocumentFontsOfTree(object);
+  };
+  ops.useTextFonts = [](CDV_VrimFontList* fonts, CDV_VrimObject* object) {
+    if (fonts)
+      fonts->AddDocumentFontsOfTree(object);
+  };
+  ops.getJustification = [](CDV_VrimObject* object) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    return text ? text->GetJustification() : CDV_VrimTextJustification();
+  };
+  ops.setJustification = [](CDV_VrimObject* object, const CDV_VrimTextJustification& record) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetJustification(record);
+  };
+  ops.clearStyleGlyphs = [](CDV_VrimTextStyle* style) {
+    if (style)
+      style->ClearGlyphs();
+  };
+  ops.addStyleGlyph = [](CDV_VrimTextStyle* style, CDV_VrimObject* glyph) {
+    if (style && glyph)
+      style->AddGlyph(glyph);
+  };
+  ops.computeStyle = [](CDV_VrimTextStyle* style) {
+    if (style)
+      style->Compute();
+  };
+  ops.collectStyle = [](CDV_VrimObject* object, CDV_VrimTextStyle* style) {
+    if (CDV_VrimObjectGroupText* text = AsText(object); text && style)
+      text->CollectStyle(*style);
+  };
 }
 
 // The style's values from a glyph, and the paragraph values of the text that holds it.
 bool ReadGlyphStyle(const CDV_VrimObject* object, CDV_VrimTextStyle& values)
 {
-    const CDV_VrimObjectGlyph* glyph = VrimGlyphOf(object);
-    if (!glyph)
-        return false;
-    values.SetFont(glyph->GetFont());
-    values.SetSize(glyph->m_dFontSize);
-    values.SetTracking(glyph->m_dTracking);
-    values.SetVerticalOffset(glyph->m_dVerticalOffset);
-    values.SetFontWidth(glyph->m_dWidthFactor);
-    values.SetRotation(glyph->m_dRotation);
-    values.SetSkew(glyph->m_dSkew);
-    values.SetAngleLink(glyph->m_nAngleLink);
-    values.SetSizeMode(glyph->m_nSizeMode);
-    const CDV_VrimObjectGroupText* text = VrimTextOf(glyph->GetParent());
-    if (!text)
-        return false;
-    values.SetAlignment(text->m_nAlignment);
-    values.SetLineSpacing(text->m_dLineSpacing);
-    return true;
+  const CDV_VrimObjectGlyph* glyph = VrimGlyphOf(object);
+  if (!glyph)
+    return false;
+  values.SetFont(glyph->GetFont());
+  values.SetSize(glyph->m_dFontSize);
+  values.SetTracking(glyph->m_dTracking);
+  values.SetVerticalOffset(glyph->m_dVerticalOffset);
+  values.SetFontWidth(glyph->m_dWidthFactor);
+  values.SetRotation(glyph->m_dRotation);
+  values.SetSkew(glyph->m_dSkew);
+  values.SetAngleLink(glyph->m_nAngleLink);
+  values.SetSizeMode(glyph->m_nSizeMode);
+  const CDV_VrimObjectGroupText* text = VrimTextOf(glyph->GetParent());
+  if (!text)
+    return false;
+  values.SetAlignment(text->m_nAlignment);
+  values.SetLineSpacing(text->m_dLineSpacing);
+  return true;
 }
 
 void RegisterUndoOperations()
 {
-    CDV_UndoTextOperations& ops = GetUndoTextOperations();
-    ops.setCursor = [](CDV_VrimObject* object, int64_t index) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetCursor(index);
-    };
-    ops.deleteAtCursor = [](CDV_VrimObject* object, int flags) {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        if (!text)
-            return;
-        int64_t start = 0, end = 0;
-        text->GetSelectionRange(&start, &end);
-        if (start == end && (flags & kUndoDeleteSelection) && !(flags & 2))
-            return;
-        text->DeleteText(0, nullptr);
-    };
-    ops.addGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        CDV_VrimObjectGlyph* g = AsGlyph(glyph);
-        if (!text || !g)
-            return;
-        // The glyph comes back to its index; the lines and places follow from it.
-        text->RestoreGlyph(g);
-    };
-    ops.selectAllGlyphs = [](CDV_VrimObject* object) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SelectAll();
-    };
-    ops.relayoutGlyphs = [](CDV_VrimObject* object) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->Relayout();
-    };
-    ops.getLayoutMode = [](CDV_VrimObject* object) {
-        const CDV_VrimObjectGroupText* text = AsText(object);
-        return text ? static_cast<int>(text->GetLayoutKind()) : 0;
-    };
+  CDV_UndoTextOperations& ops = GetUndoTextOperations();
+  ops.setCursor = [](CDV_VrimObject* object, int64_t index) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetCursor(index);
+  };
+  ops.deleteAtCursor = [](CDV_VrimObject* object, int flags) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return;
+    int64_t start = 0, end = 0;
+    text->GetSelectionRange(&start, &end);
+    if (start == end && (flags & kUndoDeleteSelection) && !(flags & 2))
+      return;
+    text->DeleteText(0, nullptr);
+  };
+  ops.addGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+    if (!text || !g)
+      return;
+    // The glyph comes back to its index; the lines and places follow from it.
+    text->RestoreGlyph(g);
+  };
+  ops.selectAllGlyphs = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SelectAll();
+  };
+  ops.relayoutGlyphs = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->Relayout();
+  };
+  ops.getLayoutMode = [](CDV_VrimObject* object) {
+    const CDV_VrimObjectGroupText* text = AsText(object);
+    return text ? static_cast<int>(text->GetLayoutKind()) : 0;
+  };
 }
 
 // ---- Fonts by name ----
 
 std::string Trim(const std::string& s)
 {
-    size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\'' || s[a] == '"'))
-        ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\'' || s[b - 1] == '"'))
-        --b;
-    return s.substr(a, b - a);
+  size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\'' || s[a] == '"'))
+    ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\'' || s[b - 1] == '"'))
+    --b;
+  return s.substr(a, b - a);
 }
 
 std::u16string Utf8ToUtf16(const char* text)
 {
-    std::u16string out;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (p && *p) {
-        uint32_t c = *p;
-        int extra = 0;
-        if (c >= 0xF0) {
-            c &= 0x07;
-            extra = 3;
-        } else if (c >= 0xE0) {
-            c &= 0x0F;
-            extra = 2;
-        } else if (c >= 0xC0) {
-            c &= 0x1F;
-            extra = 1;
-        }
-        ++p;
-        for (int i = 0; i < extra && *p && (*p & 0xC0) == 0x80; ++i, ++p)
-            c = (c << 6) | (*p & 0x3F);
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
+  std::u16string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (p && *p)
+  {
+    uint32_t c = *p;
+    int extra = 0;
+    if (c >= 0xF0)
+    {
+      c &= 0x07;
+      extra = 3;
     }
-    return out;
+    else if (c >= 0xE0)
+    {
+      c &= 0x0F;
+      extra = 2;
+    }
+    else if (c >= 0xC0)
+    {
+      c &= 0x1F;
+      extra = 1;
+    }
+    ++p;
+    for (int i = 0; i < extra && *p && (*p & 0xC0) == 0x80; ++i, ++p)
+      c = (c << 6) | (*p & 0x3F);
+    if (c >= 0x10000)
+    {
+      c -= 0x10000;
+      out += static_cast<char16_t>(0xD800 + (c >> 10));
+      out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+    else
+    {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
 }
 
 // The first font of fontconfig's fallback list for the font (its family, weight and slant) whose
@@ -328,40 +339,42 @@ bool FindVrimFallbackFont(const CDV_VrimFont& font, uint32_t code, CDV_VrimFont&
 CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV_VrimTextStyle* style, double size,
                               int type)
 {
-    CDV_VrimGlyphParams params;
-    params.m_nCharacter = code;
-    params.m_pFont = const_cast<CDV_VrimFont*>(&font);
-    params.m_dSize = size;
-    params.m_nGlyphType = type;
-    if (style) {
-        params.m_dWidthFactor = style->GetFontWidth();
-        params.m_dTracking = style->GetTracking();
-        params.m_dVerticalOffset = style->GetVerticalOffset();
-        params.m_dRotation = style->GetRotation();
-        params.m_dSkew = style->GetSkew();
-        params.m_nAngleLink = style->GetAngleLink();
-        params.m_nSizeMode = style->GetSizeMode();
-    }
-    auto* glyph = new CDV_VrimObjectGlyph();
-    if (!glyph->SetGlyph(params)) {
-        delete glyph;
-        return nullptr;
-    }
-    // A character the font lacks comes from the first font of fontconfig's fallback list that
-    // holds it, as the renderers draw it.
-    CDV_VrimFont fallback;
-    if (glyph->IsCharacterMissing() && (code < 0xD800 || code > 0xDFFF) && FindVrimFallbackFont(font, code, fallback))
+  CDV_VrimGlyphParams params;
+  params.m_nCharacter = code;
+  params.m_pFont = const_cast<CDV_VrimFont*>(&font);
+  params.m_dSize = size;
+  params.m_nGlyphType = type;
+  if (style)
+  {
+    params.m_dWidthFactor = style->GetFontWidth();
+    params.m_dTracking = style->GetTracking();
+    params.m_dVerticalOffset = style->GetVerticalOffset();
+    params.m_dRotation = style->GetRotation();
+    params.m_dSkew = style->GetSkew();
+    params.m_nAngleLink = style->GetAngleLink();
+    params.m_nSizeMode = style->GetSizeMode();
+  }
+  auto* glyph = new CDV_VrimObjectGlyph();
+  if (!glyph->SetGlyph(params))
+  {
+    delete glyph;
+    return nullptr;
+  }
+  // A character the font lacks comes from the first font of fontconfig's fallback list that
+  // holds it, as the renderers draw it.
+  CDV_VrimFont fallback;
+  if (glyph->IsCharacterMissing() && (code < 0xD800 || code > 0xDFFF) && FindVrimFallbackFont(font, code, fallback))
+  {
+    params.m_pFont = &fallback;
+    auto* other = new CDV_VrimObjectGlyph();
+    if (other->SetGlyph(params) && !other->IsCharacterMissing())
     {
-      params.m_pFont = &fallback;
-      auto* other = new CDV_VrimObjectGlyph();
-      if (other->SetGlyph(params) && !other->IsCharacterMissing())
-      {
-        delete glyph;
-        return other;
-      }
-      delete other;
+      delete glyph;
+      return other;
     }
-    return glyph;
+    delete other;
+  }
+  return glyph;
 }
 
 }  // namespace
@@ -370,30 +383,31 @@ CDV_VrimObjectGlyph* NewGlyph(uint16_t code, const CDV_VrimFont& font, const CDV
 
 bool MakeVrimFontNamed(const std::string& name, CDV_VrimFont& font)
 {
-    if (name.empty() || !IsVrimFontInstalled(name))
-        return false;
-    if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
-        if (CDV_VrimFont* listed = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll)) {
-            font = *listed;
-            return true;
-        }
-    return font.SetSystemFontByName(name.c_str());
+  if (name.empty() || !IsVrimFontInstalled(name))
+    return false;
+  if (CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList())
+    if (CDV_VrimFont* listed = fonts->FindFont(CDV_String(name.c_str()), kVrimFontListAll))
+    {
+      font = *listed;
+      return true;
+    }
+  return font.SetSystemFontByName(name.c_str());
 }
 
 CDV_VrimObject* NewVrimGlyphInCurrentStyle(uint32_t code, int direction)
 {
-    CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
-    CDV_VrimFont font = style.GetFont();
-    if (font.GetKind() == 0)
-        font.SetDefaultSystemFont();
-    int type = kVrimGlyphHorizontal;
-    if (direction == kVrimTextLayoutVertical)
-        type = kVrimGlyphVertical;
-    else if (direction == kVrimTextLayoutOnPath)
-        type = kVrimGlyphOnPath;
-    else if (direction == kVrimTextLayoutArched)
-        type = kVrimGlyphArched;
-    return NewGlyph(static_cast<uint16_t>(code), font, &style, style.GetSize(), type);
+  CDV_VrimTextStyle& style = CDV_VrimCurrentTextStyle();
+  CDV_VrimFont font = style.GetFont();
+  if (font.GetKind() == 0)
+    font.SetDefaultSystemFont();
+  int type = kVrimGlyphHorizontal;
+  if (direction == kVrimTextLayoutVertical)
+    type = kVrimGlyphVertical;
+  else if (direction == kVrimTextLayoutOnPath)
+    type = kVrimGlyphOnPath;
+  else if (direction == kVrimTextLayoutArched)
+    type = kVrimGlyphArched;
+  return NewGlyph(static_cast<uint16_t>(code), font, &style, style.GetSize(), type);
 }
 
 namespace {
@@ -403,114 +417,120 @@ namespace {
 // the undo action as deleted). False, changing nothing, when the selection holds no such shape.
 bool StartTextOnSelectedShape(CDV_VrimPage* page, CDV_VrimObjectGlyph* glyph, int flags, CDV_UndoAction* action)
 {
-    CDV_VrimSelection* selection = page->GetSelection();
-    if (!selection || selection->GetCount() != 1)
-        return false;
-    CDV_VrimObject* shape = selection->GetObjects()[0];
-    if (!shape || shape->IsText() || shape->m_nKind == kVrimKindTextOnPath || !shape->HasSingleSubpath())
-        return false;
-    CDV_VrimObject* carrier = shape->Clone(kVrimCloneGeometry, 0xFFFF);
-    if (!carrier)
-        return false;
-    auto* guide = carrier->EnsurePathObject(false) ? dynamic_cast<CDV_VrimObjectPath*>(carrier->Rare().m_pPathObject)
-                                                   : nullptr;
-    auto* text = new CDV_VrimObjectGroupTextPath();
-    if (!guide || !text->BindToPath(guide) || !text->TypeGlyph(glyph, nullptr)) {
-        text->RemoveAllChildren(false);
-        delete text;
-        delete carrier;
-        return false;
-    }
-    text->ApplyRequestedSize(glyph);
-    text->UpdateNameFromContent();
-    text->SetSelectionShown(true);
-    auto* group = new CDV_VrimObjectGroupPath();
-    group->AddChild(text);
-    group->AddChild(carrier);
-    group->m_clrLayer = shape->m_clrLayer;
-    group->SetName(kVrimTextPathGroupName);
-    page->DeselectAll();
-    page->DeleteObject(shape, nullptr, action);
-    if (!page->AddObject(group, flags, action)) {
-        delete group;
-        return false;
-    }
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    if (hooks.selectObject)
-        hooks.selectObject(selection, group);
-    return true;
+  CDV_VrimSelection* selection = page->GetSelection();
+  if (!selection || selection->GetCount() != 1)
+    return false;
+  CDV_VrimObject* shape = selection->GetObjects()[0];
+  if (!shape || shape->IsText() || shape->m_nKind == kVrimKindTextOnPath || !shape->HasSingleSubpath())
+    return false;
+  CDV_VrimObject* carrier = shape->Clone(kVrimCloneGeometry, 0xFFFF);
+  if (!carrier)
+    return false;
+  auto* guide =
+      carrier->EnsurePathObject(false) ? dynamic_cast<CDV_VrimObjectPath*>(carrier->Rare().m_pPathObject) : nullptr;
+  auto* text = new CDV_VrimObjectGroupTextPath();
+  if (!guide || !text->BindToPath(guide) || !text->TypeGlyph(glyph, nullptr))
+  {
+    text->RemoveAllChildren(false);
+    delete text;
+    delete carrier;
+    return false;
+  }
+  text->ApplyRequestedSize(glyph);
+  text->UpdateNameFromContent();
+  text->SetSelectionShown(true);
+  auto* group = new CDV_VrimObjectGroupPath();
+  group->AddChild(text);
+  group->AddChild(carrier);
+  group->m_clrLayer = shape->m_clrLayer;
+  group->SetName(kVrimTextPathGroupName);
+  page->DeselectAll();
+  page->DeleteObject(shape, nullptr, action);
+  if (!page->AddObject(group, flags, action))
+  {
+    delete group;
+    return false;
+  }
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  if (hooks.selectObject)
+    hooks.selectObject(selection, group);
+  return true;
 }
 
 }  // namespace
 
 bool AddVrimGlyphToPage(CDV_VrimPage* page, CDV_VrimObject* object, int flags, CDV_UndoAction* action)
 {
-    CDV_VrimObjectGlyph* glyph = AsGlyph(object);
-    if (!page || !glyph)
-        return false;
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    CDV_VrimSelection* selection = page->GetSelection();
-    if (CDV_VrimObjectGroupText* text = AsText(page->GetSelectedText()); text && text->CanEdit()) {
-        if (!text->TypeGlyph(glyph, action))
-            return false;
-        text->ApplyRequestedSize(glyph);
-        if (action)
-            action->AddItem(new CDV_UndoActionItem_Vrim_AddGlyph(glyph));
-        text->UpdateNameFromContent();
-        return true;
-    }
-    // Where the placing put the glyph's drawn corner, for a text that starts there.
-    const CDV_Box2d placed = glyph->GetBounds();
-    CDV_VrimObjectGroupText* text = nullptr;
-    if (glyph->m_nGlyphType == kVrimGlyphVertical)
-        text = new CDV_VrimObjectGroupTextVertical();
-    else if (glyph->m_nGlyphType == kVrimGlyphArched)
-        // A new arched text takes the type and radius last chosen in the arched-text tool.
-        text = new CDV_VrimObjectGroupTextArch(CDV_VrimObjectGroupTextArch::GetToolArchType(),
-                                               CDV_VrimObjectGroupTextArch::GetToolRadius());
-    else {
-        // Text on a path starts on the selected shape; without one a glyph of that kind starts
-        // a straight text.
-        if (glyph->m_nGlyphType == kVrimGlyphOnPath) {
-            if (StartTextOnSelectedShape(page, glyph, flags, action))
-                return true;
-            glyph->m_nGlyphType = kVrimGlyphHorizontal;
-        }
-        text = new CDV_VrimObjectGroupText();
-    }
-    // The text tool's texts are shaped as they are typed.
-    text->m_bShapeRuns = true;
-    text->TypeGlyph(glyph, nullptr);
+  CDV_VrimObjectGlyph* glyph = AsGlyph(object);
+  if (!page || !glyph)
+    return false;
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  CDV_VrimSelection* selection = page->GetSelection();
+  if (CDV_VrimObjectGroupText* text = AsText(page->GetSelectedText()); text && text->CanEdit())
+  {
+    if (!text->TypeGlyph(glyph, action))
+      return false;
     text->ApplyRequestedSize(glyph);
+    if (action)
+      action->AddItem(new CDV_UndoActionItem_Vrim_AddGlyph(glyph));
     text->UpdateNameFromContent();
-    text->SetSelectionShown(true);
-    if (flags & kVrimAddAtItsPlace)
-    {
-      // The text's drawn corner goes where the glyph's was.
-      text->RefreshBounds();
-      const CDV_Box2d laid = text->GetBounds();
-      const double unit = GetUnitsPerInch();
-      text->Translate(kStoreGlyphTransform, (placed.minX - laid.minX) / unit, (placed.minY - laid.minY) / unit);
-      text->RefreshBounds();
-    }
-    // A new text starts at the document's text anchor: its first baseline begins there.
-    else if (CDV_VrimDocument* document = page->GetDocument())
-    {
-      double x = 0.0, y = 0.0;
-      document->GetTextAnchor(&x, &y);
-      if (x != 0.0 || y != 0.0)
-        text->Translate(kStoreGlyphTransform, x, y);
-    }
-    if (!page->AddObject(text, flags, action)) {
-        text->RemoveAllChildren(false);
-        delete text;
-        return false;
-    }
-    if (selection && hooks.deselectAll)
-        hooks.deselectAll(selection);
-    if (selection && hooks.selectObject)
-        hooks.selectObject(selection, text);
     return true;
+  }
+  // Where the placing put the glyph's drawn corner, for a text that starts there.
+  const CDV_Box2d placed = glyph->GetBounds();
+  CDV_VrimObjectGroupText* text = nullptr;
+  if (glyph->m_nGlyphType == kVrimGlyphVertical)
+    text = new CDV_VrimObjectGroupTextVertical();
+  else if (glyph->m_nGlyphType == kVrimGlyphArched)
+    // A new arched text takes the type and radius last chosen in the arched-text tool.
+    text = new CDV_VrimObjectGroupTextArch(CDV_VrimObjectGroupTextArch::GetToolArchType(),
+                                           CDV_VrimObjectGroupTextArch::GetToolRadius());
+  else
+  {
+    // Text on a path starts on the selected shape; without one a glyph of that kind starts
+    // a straight text.
+    if (glyph->m_nGlyphType == kVrimGlyphOnPath)
+    {
+      if (StartTextOnSelectedShape(page, glyph, flags, action))
+        return true;
+      glyph->m_nGlyphType = kVrimGlyphHorizontal;
+    }
+    text = new CDV_VrimObjectGroupText();
+  }
+  // The text tool's texts are shaped as they are typed.
+  text->m_bShapeRuns = true;
+  text->TypeGlyph(glyph, nullptr);
+  text->ApplyRequestedSize(glyph);
+  text->UpdateNameFromContent();
+  text->SetSelectionShown(true);
+  if (flags & kVrimAddAtItsPlace)
+  {
+    // The text's drawn corner goes where the glyph's was.
+    text->RefreshBounds();
+    const CDV_Box2d laid = text->GetBounds();
+    const double unit = GetUnitsPerInch();
+    text->Translate(kStoreGlyphTransform, (placed.minX - laid.minX) / unit, (placed.minY - laid.minY) / unit);
+    text->RefreshBounds();
+  }
+  // A new text starts at the document's text anchor: its first baseline begins there.
+  else if (CDV_VrimDocument* document = page->GetDocument())
+  {
+    double x = 0.0, y = 0.0;
+    document->GetTextAnchor(&x, &y);
+    if (x != 0.0 || y != 0.0)
+      text->Translate(kStoreGlyphTransform, x, y);
+  }
+  if (!page->AddObject(text, flags, action))
+  {
+    text->RemoveAllChildren(false);
+    delete text;
+    return false;
+  }
+  if (selection && hooks.deselectAll)
+    hooks.deselectAll(selection);
+  if (selection && hooks.selectObject)
+    hooks.selectObject(selection, text);
+  return true;
 }
 
 bool MakeVrimFontForFace(const std::string& families, const SDV_VrimRunFace& face, CDV_VrimFont& font)
@@ -561,143 +581,146 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
                                        double size, double& advance, double& ascent, double* descent,
                                        double letterSpacing, double* upright)
 {
-    advance = ascent = 0.0;
-    if (descent)
-      *descent = 0.0;
-    CDV_VrimObject* run = NewVrimTextRun(utf8, families, SDV_VrimRunFace{weight, slant}, size, letterSpacing);
-    if (CDV_VrimObjectGroupText* text = AsText(run)) {
-        advance = text->GetTotalAdvance() * g_dUnitsPerInch;
-        CDV_VrimTextLineMetrics line;
-        if (text->GetLineMetrics(1, line))
-        {
-          ascent = line.m_dAscent * g_dUnitsPerInch;
-          if (descent)
-            *descent = line.m_dDescent * g_dUnitsPerInch;
-        }
-    }
-    if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
+  advance = ascent = 0.0;
+  if (descent)
+    *descent = 0.0;
+  CDV_VrimObject* run = NewVrimTextRun(utf8, families, SDV_VrimRunFace{weight, slant}, size, letterSpacing);
+  if (CDV_VrimObjectGroupText* text = AsText(run))
+  {
+    advance = text->GetTotalAdvance() * g_dUnitsPerInch;
+    CDV_VrimTextLineMetrics line;
+    if (text->GetLineMetrics(1, line))
     {
-      CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
-      double x = 0.0, y = 0.0, down = 0.0, unitsPerEm = 0.0;
-      bool shaped = false;
-      first->UseShapingFace([&](FT_Face face) {
-        unitsPerEm = face->units_per_EM;
-        shaped = VrimShapeUpright(face, static_cast<char16_t>(first->GetCharacter()), x, y, down);
-      });
-      if (shaped && unitsPerEm > 0.0)
-      {
-        const double k = first->m_dFontSize * g_dUnitsPerInch / unitsPerEm;
-        upright[0] = x * k;
-        upright[1] = y * k;
-        upright[2] = down * k;
-      }
+      ascent = line.m_dAscent * g_dUnitsPerInch;
+      if (descent)
+        *descent = line.m_dDescent * g_dUnitsPerInch;
     }
-    return run;
+  }
+  if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
+  {
+    CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
+    double x = 0.0, y = 0.0, down = 0.0, unitsPerEm = 0.0;
+    bool shaped = false;
+    first->UseShapingFace([&](FT_Face face) {
+      unitsPerEm = face->units_per_EM;
+      shaped = VrimShapeUpright(face, static_cast<char16_t>(first->GetCharacter()), x, y, down);
+    });
+    if (shaped && unitsPerEm > 0.0)
+    {
+      const double k = first->m_dFontSize * g_dUnitsPerInch / unitsPerEm;
+      upright[0] = x * k;
+      upright[1] = y * k;
+      upright[2] = down * k;
+    }
+  }
+  return run;
 }
 
 CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, double size, double letterSpacing)
 {
-    if (!utf8 || !(size > 0.0))
-        return nullptr;
-    auto* text = new CDV_VrimObjectGroupText();
-    text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
-    for (char16_t c : Utf8ToUtf16(utf8)) {
-        CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
-        if (!glyph)
-            continue;
-        text->TypeGlyph(glyph, nullptr);
-        text->ApplyRequestedSize(glyph);
-    }
-    if (text->GetChildCount() == 0) {
-        delete text;
-        return nullptr;
-    }
-    // Shaped once, when every character is in.
-    text->m_bShapeRuns = true;
-    text->LayOutAgain();
-    text->SetCursor(0);
-    text->UpdateNameFromContent();
-    return text;
+  if (!utf8 || !(size > 0.0))
+    return nullptr;
+  auto* text = new CDV_VrimObjectGroupText();
+  text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
+  for (char16_t c : Utf8ToUtf16(utf8))
+  {
+    CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
+    if (!glyph)
+      continue;
+    text->TypeGlyph(glyph, nullptr);
+    text->ApplyRequestedSize(glyph);
+  }
+  if (text->GetChildCount() == 0)
+  {
+    delete text;
+    return nullptr;
+  }
+  // Shaped once, when every character is in.
+  text->m_bShapeRuns = true;
+  text->LayOutAgain();
+  text->SetCursor(0);
+  text->UpdateNameFromContent();
+  return text;
 }
 
 void RegisterTextObjectClasses()
 {
-    CDV_VrimObjectHooks& objects = GetObjectHooks();
-    objects.getTextMode = [](const CDV_VrimObject* object) {
-        const CDV_VrimObjectGroupText* text = AsText(object);
-        return text ? static_cast<int>(text->GetLayoutKind()) : 0;
-    };
-    auto kindBefore = objects.newObjectOfKind;
-    objects.newObjectOfKind = [kindBefore](int kind) -> CDV_VrimObject* {
-        if (kind == kVrimKindText)
-            return new CDV_VrimObjectGroupText();
-        return kindBefore ? kindBefore(kind) : nullptr;
+  CDV_VrimObjectHooks& objects = GetObjectHooks();
+  objects.getTextMode = [](const CDV_VrimObject* object) {
+    const CDV_VrimObjectGroupText* text = AsText(object);
+    return text ? static_cast<int>(text->GetLayoutKind()) : 0;
+  };
+  auto kindBefore = objects.newObjectOfKind;
+  objects.newObjectOfKind = [kindBefore](int kind) -> CDV_VrimObject* {
+    if (kind == kVrimKindText)
+      return new CDV_VrimObjectGroupText();
+    return kindBefore ? kindBefore(kind) : nullptr;
+  };
+
+  CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
+  auto elementBefore = jurn.newObjectForElement;
+  jurn.newObjectForElement = [elementBefore](const char* element) -> CDV_VrimObject* {
+    if (element && std::strcmp(element, "group_text") == 0)
+      return new CDV_VrimObjectGroupText();
+    if (element && std::strcmp(element, "group_text_vert") == 0)
+      return new CDV_VrimObjectGroupTextVertical();
+    return elementBefore ? elementBefore(element) : nullptr;
+  };
+  jurn.getText = GetTextValues;
+  jurn.setText = SetTextValues;
+  // A text read from a file keeps its glyphs' places; the cursor ends after the last glyph.
+  jurn.text.finishRead = [](CDV_VrimJurn&, CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->SetCursor(text->GetChildCount());
+  };
+
+  CDV_VrimTextHooks& textHooks = GetTextHooks();
+  textHooks.insertGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+    if (!text || !g)
+      return false;
+    text->SetCursor(text->GetChildCount());
+    return text->InsertGlyph(g);
+  };
+  textHooks.preparePiece = [](CDV_VrimObject* source, CDV_VrimObject* piece) {
+    CDV_VrimObjectGroupText* from = AsText(source);
+    CDV_VrimObjectGroupText* to = AsText(piece);
+    if (!from || !to)
+      return;
+    to->m_dOriginX = from->m_dOriginX;
+    to->m_dOriginY = from->m_dOriginY;
+    to->m_nCursor = to->m_nAnchor = 0;
+  };
+  textHooks.relayout = [](CDV_VrimObject* object) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->Relayout();
+  };
+  textHooks.removeGlyphRange = [](CDV_VrimObject* object, int64_t first, int64_t end, int) -> int64_t {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return 0;
+    text->SetSelection(first, std::min<int64_t>(end, text->GetChildCount()));
+    return text->DeleteText(0, nullptr);
+  };
+
+  CDV_VrimDocumentHooks& document = GetDocumentHooks();
+  document.addGlyph = AddVrimGlyphToPage;
+  document.relayoutText = [](CDV_VrimObject* object, int, CDV_UndoAction* action) {
+    CDV_VrimObjectGroupText* text = AsText(object);
+    if (!text)
+      return false;
+    if (action)
+      action->AddItem(new CDV_UndoActionItem_Vrim_EditText(text));
+    text->LayOutAgain();
+    return true;
+  };
+  if (!document.getSingleText)
+    document.getSingleText = [](CDV_VrimSelection* selection) -> CDV_VrimObject* {
+      return selection ? selection->GetSingleText() : nullptr;
     };
 
-    CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
-    auto elementBefore = jurn.newObjectForElement;
-    jurn.newObjectForElement = [elementBefore](const char* element) -> CDV_VrimObject* {
-        if (element && std::strcmp(element, "group_text") == 0)
-            return new CDV_VrimObjectGroupText();
-        if (element && std::strcmp(element, "group_text_vert") == 0)
-            return new CDV_VrimObjectGroupTextVertical();
-        return elementBefore ? elementBefore(element) : nullptr;
-    };
-    jurn.getText = GetTextValues;
-    jurn.setText = SetTextValues;
-    // A text read from a file keeps its glyphs' places; the cursor ends after the last glyph.
-    jurn.text.finishRead = [](CDV_VrimJurn&, CDV_VrimObject* object) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->SetCursor(text->GetChildCount());
-    };
-
-    CDV_VrimTextHooks& textHooks = GetTextHooks();
-    textHooks.insertGlyph = [](CDV_VrimObject* object, CDV_VrimObject* glyph) {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        CDV_VrimObjectGlyph* g = AsGlyph(glyph);
-        if (!text || !g)
-            return false;
-        text->SetCursor(text->GetChildCount());
-        return text->InsertGlyph(g);
-    };
-    textHooks.preparePiece = [](CDV_VrimObject* source, CDV_VrimObject* piece) {
-        CDV_VrimObjectGroupText* from = AsText(source);
-        CDV_VrimObjectGroupText* to = AsText(piece);
-        if (!from || !to)
-            return;
-        to->m_dOriginX = from->m_dOriginX;
-        to->m_dOriginY = from->m_dOriginY;
-        to->m_nCursor = to->m_nAnchor = 0;
-    };
-    textHooks.relayout = [](CDV_VrimObject* object) {
-        if (CDV_VrimObjectGroupText* text = AsText(object))
-            text->Relayout();
-    };
-    textHooks.removeGlyphRange = [](CDV_VrimObject* object, int64_t first, int64_t end, int) -> int64_t {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        if (!text)
-            return 0;
-        text->SetSelection(first, std::min<int64_t>(end, text->GetChildCount()));
-        return text->DeleteText(0, nullptr);
-    };
-
-    CDV_VrimDocumentHooks& document = GetDocumentHooks();
-    document.addGlyph = AddVrimGlyphToPage;
-    document.relayoutText = [](CDV_VrimObject* object, int, CDV_UndoAction* action) {
-        CDV_VrimObjectGroupText* text = AsText(object);
-        if (!text)
-            return false;
-        if (action)
-            action->AddItem(new CDV_UndoActionItem_Vrim_EditText(text));
-        text->LayOutAgain();
-        return true;
-    };
-    if (!document.getSingleText)
-        document.getSingleText = [](CDV_VrimSelection* selection) -> CDV_VrimObject* {
-            return selection ? selection->GetSingleText() : nullptr;
-        };
-
-    RegisterSelectionOperations();
-    RegisterUndoOperations();
-    GetTextStyleHooks().readGlyph = ReadGlyphStyle;
+  RegisterSelectionOperations();
+  RegisterUndoOperations();
+  GetTextStyleHooks().readGlyph = ReadGlyphStyle;
 }

@@ -20,158 +20,164 @@ namespace {
 
 int AnchorCount(const CDV_VrimSubpath* s)
 {
-    int n = 0;
-    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
-        if (!p->IsControlPoint())
-            ++n;
-    return n;
+  int n = 0;
+  for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+    if (!p->IsControlPoint())
+      ++n;
+  return n;
 }
 
 CDV_Box2d Box(double l, double t, double r, double b)
 {
-    return CDV_Box2d{l, t, r, b};
+  return CDV_Box2d{l, t, r, b};
 }
 
 // An open polyline subpath in the list (not closed by EndSubpath(0)).
 CDV_VrimSubpath* AddPolyline(CDV_VrimPathList& list, std::initializer_list<CDV_Point> pts, int endFlags = 0)
 {
-    bool first = true;
-    for (const CDV_Point& p : pts) {
-        if (first)
-            list.MoveTo(0, p.x, p.y);
-        else
-            list.LineTo(p.x, p.y);
-        first = false;
-    }
-    return list.EndSubpath(endFlags);
+  bool first = true;
+  for (const CDV_Point& p : pts)
+  {
+    if (first)
+      list.MoveTo(0, p.x, p.y);
+    else
+      list.LineTo(p.x, p.y);
+    first = false;
+  }
+  return list.EndSubpath(endFlags);
 }
 
 }  // namespace
 
 TEST(PathList, RectangleHasFiveAnchorsAndIsClosed)
 {
-    CDV_VrimPathList list;
-    CDV_VrimSubpath* s = list.AddRectangle(Box(1, 2, 11, 7));
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(list.GetSubpathCount(), 1);
-    EXPECT_TRUE(s->m_bClosed);
-    ASSERT_EQ(AnchorCount(s), 5);
-    EXPECT_EQ(s->m_vecPoints.back()->m_dX, 1.0);
-    EXPECT_EQ(s->m_vecPoints.back()->m_dY, 2.0);
-    EXPECT_EQ(list.m_rcBounds.minX, 1.0);
-    EXPECT_EQ(list.m_rcBounds.maxY, 7.0);
-    EXPECT_EQ(list.GetNodeCount(), 4);
-    EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
+  CDV_VrimPathList list;
+  CDV_VrimSubpath* s = list.AddRectangle(Box(1, 2, 11, 7));
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(list.GetSubpathCount(), 1);
+  EXPECT_TRUE(s->m_bClosed);
+  ASSERT_EQ(AnchorCount(s), 5);
+  EXPECT_EQ(s->m_vecPoints.back()->m_dX, 1.0);
+  EXPECT_EQ(s->m_vecPoints.back()->m_dY, 2.0);
+  EXPECT_EQ(list.m_rcBounds.minX, 1.0);
+  EXPECT_EQ(list.m_rcBounds.maxY, 7.0);
+  EXPECT_EQ(list.GetNodeCount(), 4);
+  EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
 }
 
 TEST(PathList, CircleTakesItsRadiusFromTheWidth)
 {
-    CDV_VrimPathList list;
-    CDV_VrimSubpath* s = list.AddCircle(Box(0, 0, 10, 40));
-    ASSERT_NE(s, nullptr);
-    EXPECT_TRUE(s->m_bClosed);
-    // Anchors at the four quadrant points of a circle of radius 5 about (5, 20); the last one
-    // is snapped onto the first.
-    const double expected[5][2] = {{0, 20}, {5, 15}, {10, 20}, {5, 25}, {0, 20}};
-    int k = 0;
-    for (const CDV_VrimPathPoint* p : s->m_vecPoints) {
-        if (p->IsControlPoint())
-            continue;
-        ASSERT_LT(k, 5);
-        EXPECT_DOUBLE_EQ(p->m_dX, expected[k][0]) << k;
-        EXPECT_DOUBLE_EQ(p->m_dY, expected[k][1]) << k;
-        ++k;
-    }
-    EXPECT_EQ(k, 5);
-    EXPECT_EQ(s->GetPointCount(), 13);
-    EXPECT_NEAR(list.m_rcBounds.minY, 15.0, 1e-9);
-    EXPECT_NEAR(list.m_rcBounds.maxY, 25.0, 1e-9);
+  CDV_VrimPathList list;
+  CDV_VrimSubpath* s = list.AddCircle(Box(0, 0, 10, 40));
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->m_bClosed);
+  // Anchors at the four quadrant points of a circle of radius 5 about (5, 20); the last one
+  // is snapped onto the first.
+  const double expected[5][2] = {{0, 20}, {5, 15}, {10, 20}, {5, 25}, {0, 20}};
+  int k = 0;
+  for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+  {
+    if (p->IsControlPoint())
+      continue;
+    ASSERT_LT(k, 5);
+    EXPECT_DOUBLE_EQ(p->m_dX, expected[k][0]) << k;
+    EXPECT_DOUBLE_EQ(p->m_dY, expected[k][1]) << k;
+    ++k;
+  }
+  EXPECT_EQ(k, 5);
+  EXPECT_EQ(s->GetPointCount(), 13);
+  EXPECT_NEAR(list.m_rcBounds.minY, 15.0, 1e-9);
+  EXPECT_NEAR(list.m_rcBounds.maxY, 25.0, 1e-9);
 }
 
 TEST(PathList, CloseWhenEndsMeetDependsOnTheDistance)
 {
-    struct Case {
-        double dx, dy;
-        bool closed;
-    } cases[] = {{0.4, 0.4, true}, {0.5, 0.0, false}, {0.0, 0.5, false}, {-0.49, 0.3, true}};
-    for (const Case& c : cases) {
-        CDV_VrimPathList list;
-        CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {c.dx, c.dy}}, 2);
-        ASSERT_NE(s, nullptr);
-        EXPECT_EQ(static_cast<bool>(s->m_bClosed), c.closed) << c.dx << "," << c.dy;
-        // Both end points stay.
-        EXPECT_EQ(s->GetPointCount(), 4);
-        EXPECT_EQ(list.GetSubpathCount(), 1);
-    }
+  struct Case
+  {
+    double dx, dy;
+    bool closed;
+  } cases[] = {{0.4, 0.4, true}, {0.5, 0.0, false}, {0.0, 0.5, false}, {-0.49, 0.3, true}};
+  for (const Case& c : cases)
+  {
+    CDV_VrimPathList list;
+    CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {c.dx, c.dy}}, 2);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(static_cast<bool>(s->m_bClosed), c.closed) << c.dx << "," << c.dy;
+    // Both end points stay.
+    EXPECT_EQ(s->GetPointCount(), 4);
+    EXPECT_EQ(list.GetSubpathCount(), 1);
+  }
 }
 
 TEST(PathList, CloseWithALineSnapsOrAppends)
 {
-    struct Case {
-        double offset;
-        int points;
-    } cases[] = {{0.005, 4}, {0.02, 5}};
-    for (const Case& c : cases) {
-        CDV_VrimPathList list;
-        CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {c.offset, 0}}, 1);
-        ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(s->m_bClosed);
-        EXPECT_EQ(s->GetPointCount(), c.points) << c.offset;
-        EXPECT_EQ(s->m_vecPoints.back()->m_dX, 0.0);
-        EXPECT_EQ(s->m_vecPoints.back()->m_dBaseX, 0.0);
-    }
+  struct Case
+  {
+    double offset;
+    int points;
+  } cases[] = {{0.005, 4}, {0.02, 5}};
+  for (const Case& c : cases)
+  {
+    CDV_VrimPathList list;
+    CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {c.offset, 0}}, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->m_bClosed);
+    EXPECT_EQ(s->GetPointCount(), c.points) << c.offset;
+    EXPECT_EQ(s->m_vecPoints.back()->m_dX, 0.0);
+    EXPECT_EQ(s->m_vecPoints.back()->m_dBaseX, 0.0);
+  }
 }
 
 TEST(PathList, SinglePointClosesOnlyWhenTheEndsMeet)
 {
-    CDV_VrimPathList a;
-    a.MoveTo(0, 3, 4);
-    EXPECT_TRUE(a.EndSubpath(2)->m_bClosed);
-    CDV_VrimPathList b;
-    b.MoveTo(0, 3, 4);
-    EXPECT_FALSE(b.EndSubpath(1)->m_bClosed);
+  CDV_VrimPathList a;
+  a.MoveTo(0, 3, 4);
+  EXPECT_TRUE(a.EndSubpath(2)->m_bClosed);
+  CDV_VrimPathList b;
+  b.MoveTo(0, 3, 4);
+  EXPECT_FALSE(b.EndSubpath(1)->m_bClosed);
 }
 
 TEST(PathList, TrailingDuplicatesCollapseWhenClosing)
 {
-    CDV_VrimPathList list;
-    CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {0.2, 0.2}, {0.25, 0.22}, {0.28, 0.2}}, 2);
-    ASSERT_TRUE(s->m_bClosed);
-    ASSERT_EQ(s->GetPointCount(), 4);
-    EXPECT_EQ(s->m_vecPoints.back()->m_dX, 0.2);
+  CDV_VrimPathList list;
+  CDV_VrimSubpath* s = AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}, {0.2, 0.2}, {0.25, 0.22}, {0.28, 0.2}}, 2);
+  ASSERT_TRUE(s->m_bClosed);
+  ASSERT_EQ(s->GetPointCount(), 4);
+  EXPECT_EQ(s->m_vecPoints.back()->m_dX, 0.2);
 }
 
 TEST(PathList, DetachHandsTheSubpathToTheCaller)
 {
-    CDV_VrimPathList list;
-    list.MoveTo(0, 1, 1);
-    list.LineTo(5, 5);
-    std::unique_ptr<CDV_VrimSubpath> s(list.EndSubpath(4));
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(list.GetSubpathCount(), 0);
-    EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
-    EXPECT_EQ(list.EndSubpath(0), nullptr);
+  CDV_VrimPathList list;
+  list.MoveTo(0, 1, 1);
+  list.LineTo(5, 5);
+  std::unique_ptr<CDV_VrimSubpath> s(list.EndSubpath(4));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(list.GetSubpathCount(), 0);
+  EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
+  EXPECT_EQ(list.EndSubpath(0), nullptr);
 }
 
 TEST(PathList, ConcentricCirclesGiveInnerAndOuterStates)
 {
-    CDV_VrimPathList list;
-    CDV_VrimSubpath* outer = list.AddCircle(Box(0, 0, 100, 100));
-    CDV_VrimSubpath* inner = list.AddCircle(Box(30, 30, 70, 70));
-    EXPECT_TRUE(list.m_bDirty);
-    list.ComputeContainment();
-    EXPECT_FALSE(list.m_bDirty);
-    EXPECT_EQ(inner->m_nContainment, 2);
-    EXPECT_EQ(outer->m_nContainment, 0);
+  CDV_VrimPathList list;
+  CDV_VrimSubpath* outer = list.AddCircle(Box(0, 0, 100, 100));
+  CDV_VrimSubpath* inner = list.AddCircle(Box(30, 30, 70, 70));
+  EXPECT_TRUE(list.m_bDirty);
+  list.ComputeContainment();
+  EXPECT_FALSE(list.m_bDirty);
+  EXPECT_EQ(inner->m_nContainment, 2);
+  EXPECT_EQ(outer->m_nContainment, 0);
 
-    CDV_VrimPathList lone;
-    CDV_VrimSubpath* s = lone.AddCircle(Box(0, 0, 10, 10));
-    lone.ComputeContainment();
-    EXPECT_EQ(s->m_nContainment, 1);
+  CDV_VrimPathList lone;
+  CDV_VrimSubpath* s = lone.AddCircle(Box(0, 0, 10, 10));
+  lone.ComputeContainment();
+  EXPECT_EQ(s->m_nContainment, 1);
 
-    list.RemoveContainedSubpaths();
-    ASSERT_EQ(list.GetSubpathCount(), 1);
-    EXPECT_EQ(list.GetSubpath(0), outer);
+  list.RemoveContainedSubpaths();
+  ASSERT_EQ(list.GetSubpathCount(), 1);
+  EXPECT_EQ(list.GetSubpath(0), outer);
 }
 
 // A closed (or open) polygon of n corners of radius r around (cx, cy), turned by `turn`.
@@ -384,130 +390,130 @@ TEST(PathList, ContainmentOfOneShapeWithFiveThousandHoles)
 
 TEST(PathList, AddSubpathIgnoresAZeroBoxUnlessFirst)
 {
-    CDV_VrimPathList list;
-    list.AddRectangle(Box(5, 5, 10, 10));
-    CDV_VrimSubpath* zero = new CDV_VrimSubpath(0);
-    zero->MoveTo(0, 0);
-    list.AddSubpath(zero);
-    EXPECT_EQ(list.m_rcControlBounds.minX, 5.0);
-    EXPECT_EQ(list.m_rcBounds.minY, 5.0);
+  CDV_VrimPathList list;
+  list.AddRectangle(Box(5, 5, 10, 10));
+  CDV_VrimSubpath* zero = new CDV_VrimSubpath(0);
+  zero->MoveTo(0, 0);
+  list.AddSubpath(zero);
+  EXPECT_EQ(list.m_rcControlBounds.minX, 5.0);
+  EXPECT_EQ(list.m_rcBounds.minY, 5.0);
 
-    CDV_VrimPathList first;
-    CDV_VrimSubpath* z = new CDV_VrimSubpath(0);
-    z->MoveTo(0, 0);
-    first.AddSubpath(z);
-    first.AddRectangle(Box(5, 5, 10, 10));
-    EXPECT_EQ(first.m_rcControlBounds.minX, 0.0);
-    EXPECT_EQ(first.m_rcControlBounds.maxX, 10.0);
+  CDV_VrimPathList first;
+  CDV_VrimSubpath* z = new CDV_VrimSubpath(0);
+  z->MoveTo(0, 0);
+  first.AddSubpath(z);
+  first.AddRectangle(Box(5, 5, 10, 10));
+  EXPECT_EQ(first.m_rcControlBounds.minX, 0.0);
+  EXPECT_EQ(first.m_rcControlBounds.maxX, 10.0);
 }
 
 TEST(PathList, IndexesOutOfRangeGiveNothing)
 {
-    CDV_VrimPathList list;
-    list.AddRectangle(Box(0, 0, 1, 1));
-    EXPECT_FALSE(list.RemoveSubpathAt(-1));
-    EXPECT_FALSE(list.RemoveSubpathAt(1));
-    EXPECT_EQ(list.GetSubpath(list.GetSubpathCount()), nullptr);
-    EXPECT_EQ(list.GetSubpath(-1), nullptr);
-    EXPECT_TRUE(list.RemoveSubpathAt(0));
-    EXPECT_EQ(list.m_rcBounds.maxX, 0.0);
+  CDV_VrimPathList list;
+  list.AddRectangle(Box(0, 0, 1, 1));
+  EXPECT_FALSE(list.RemoveSubpathAt(-1));
+  EXPECT_FALSE(list.RemoveSubpathAt(1));
+  EXPECT_EQ(list.GetSubpath(list.GetSubpathCount()), nullptr);
+  EXPECT_EQ(list.GetSubpath(-1), nullptr);
+  EXPECT_TRUE(list.RemoveSubpathAt(0));
+  EXPECT_EQ(list.m_rcBounds.maxX, 0.0);
 }
 
 TEST(PathList, FlatteningAStraightCubicKeepsOnlyItsEnd)
 {
-    CDV_VrimPathList list;
-    list.MoveTo(0, 0, 0);
-    list.CurveTo(0, 0, 50, 0, 50, 0);
-    list.EndSubpath(0);
-    list.FlattenAll(0, 5, 1);
-    CDV_VrimSubpath* s = list.GetSubpath(0);
-    ASSERT_EQ(s->GetPointCount(), 2);
-    EXPECT_EQ(s->m_vecPoints[1]->m_dX, 50.0);
-    EXPECT_FALSE(s->m_vecPoints[1]->IsControlPoint());
+  CDV_VrimPathList list;
+  list.MoveTo(0, 0, 0);
+  list.CurveTo(0, 0, 50, 0, 50, 0);
+  list.EndSubpath(0);
+  list.FlattenAll(0, 5, 1);
+  CDV_VrimSubpath* s = list.GetSubpath(0);
+  ASSERT_EQ(s->GetPointCount(), 2);
+  EXPECT_EQ(s->m_vecPoints[1]->m_dX, 50.0);
+  EXPECT_FALSE(s->m_vecPoints[1]->IsControlPoint());
 }
 
 TEST(PathList, BuilderAcceptsPointRecords)
 {
-    CDV_VrimPathList list;
-    list.AddPoint(new CDV_VrimPathPoint(1, 1));
-    list.AddPoint(new CDV_VrimPathPoint(9, 1));
-    EXPECT_TRUE(list.AddCurvePoints(new CDV_VrimPathPoint(9, 5, CDV_VrimPathPoint::kControl),
-                                    new CDV_VrimPathPoint(5, 9, CDV_VrimPathPoint::kControl),
-                                    new CDV_VrimPathPoint(1, 9)));
-    double x = 0, y = 0;
-    ASSERT_NE(list.GetCurrentPoint(&x, &y), nullptr);
-    EXPECT_EQ(x, 1.0);
-    EXPECT_EQ(y, 9.0);
-    CDV_VrimSubpath* s = list.EndSubpath(1);
-    EXPECT_EQ(s->GetPointCount(), 6);
-    EXPECT_TRUE(s->m_bClosed);
-    // Without a current subpath the records stay the caller's.
-    std::unique_ptr<CDV_VrimPathPoint> a(new CDV_VrimPathPoint(0, 0, CDV_VrimPathPoint::kControl));
-    std::unique_ptr<CDV_VrimPathPoint> b(new CDV_VrimPathPoint(0, 0, CDV_VrimPathPoint::kControl));
-    std::unique_ptr<CDV_VrimPathPoint> c(new CDV_VrimPathPoint(0, 0));
-    EXPECT_FALSE(list.AddCurvePoints(a.get(), b.get(), c.get()));
+  CDV_VrimPathList list;
+  list.AddPoint(new CDV_VrimPathPoint(1, 1));
+  list.AddPoint(new CDV_VrimPathPoint(9, 1));
+  EXPECT_TRUE(list.AddCurvePoints(new CDV_VrimPathPoint(9, 5, CDV_VrimPathPoint::kControl),
+                                  new CDV_VrimPathPoint(5, 9, CDV_VrimPathPoint::kControl),
+                                  new CDV_VrimPathPoint(1, 9)));
+  double x = 0, y = 0;
+  ASSERT_NE(list.GetCurrentPoint(&x, &y), nullptr);
+  EXPECT_EQ(x, 1.0);
+  EXPECT_EQ(y, 9.0);
+  CDV_VrimSubpath* s = list.EndSubpath(1);
+  EXPECT_EQ(s->GetPointCount(), 6);
+  EXPECT_TRUE(s->m_bClosed);
+  // Without a current subpath the records stay the caller's.
+  std::unique_ptr<CDV_VrimPathPoint> a(new CDV_VrimPathPoint(0, 0, CDV_VrimPathPoint::kControl));
+  std::unique_ptr<CDV_VrimPathPoint> b(new CDV_VrimPathPoint(0, 0, CDV_VrimPathPoint::kControl));
+  std::unique_ptr<CDV_VrimPathPoint> c(new CDV_VrimPathPoint(0, 0));
+  EXPECT_FALSE(list.AddCurvePoints(a.get(), b.get(), c.get()));
 }
 
 TEST(PathList, CopiesCountAndSkipInnerSubpaths)
 {
-    CDV_VrimPathList src;
-    src.AddCircle(Box(0, 0, 100, 100));
-    src.AddCircle(Box(30, 30, 70, 70));
-    src.ComputeContainment();
-    CDV_VrimPathList all, outerOnly;
-    EXPECT_EQ(all.AppendCopy(&src, 0), 2);
-    EXPECT_EQ(all.GetSubpathCount(), 2);
-    EXPECT_EQ(outerOnly.AppendCopy(&src, 1), 2);
-    EXPECT_EQ(outerOnly.GetSubpathCount(), 1);
-    EXPECT_EQ(all.AppendCopy(nullptr, 0), 0);
-    // Copying a list onto itself doubles it.
-    EXPECT_EQ(all.AppendCopy(&all, 0), 2);
-    EXPECT_EQ(all.GetSubpathCount(), 4);
+  CDV_VrimPathList src;
+  src.AddCircle(Box(0, 0, 100, 100));
+  src.AddCircle(Box(30, 30, 70, 70));
+  src.ComputeContainment();
+  CDV_VrimPathList all, outerOnly;
+  EXPECT_EQ(all.AppendCopy(&src, 0), 2);
+  EXPECT_EQ(all.GetSubpathCount(), 2);
+  EXPECT_EQ(outerOnly.AppendCopy(&src, 1), 2);
+  EXPECT_EQ(outerOnly.GetSubpathCount(), 1);
+  EXPECT_EQ(all.AppendCopy(nullptr, 0), 0);
+  // Copying a list onto itself doubles it.
+  EXPECT_EQ(all.AppendCopy(&all, 0), 2);
+  EXPECT_EQ(all.GetSubpathCount(), 4);
 }
 
 TEST(PathList, ReferenceListSharesWithTheOwnersStrokeColour)
 {
-    CDV_VrimObject owner;
-    owner.m_clrStroke.Edit().SetFromRgbValue(0x0000FF);
-    owner.GetOwnPathList().AddRectangle(Box(0, 0, 10, 10));
-    owner.GetOwnPathList().AddRectangle(Box(20, 0, 30, 10));
-    {
-        CDV_VrimPathListReference ref;
-        owner.GetOwnPathList().ShareInto(&ref, 0);
-        ASSERT_EQ(ref.GetSubpathCount(), 2);
-        EXPECT_EQ(ref.GetSubpath(0), owner.GetOwnPathList().GetSubpath(0));
-        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fRed, 1.0);
-        EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fGreen, 0.0);
-        EXPECT_EQ(ref.m_rcBounds.maxX, 30.0);
-        EXPECT_TRUE(ref.RemoveSubpath(ref.GetSubpath(1)));
-        EXPECT_EQ(ref.m_rcBounds.maxX, 10.0);
-    }
-    // The reference list deleted nothing.
-    EXPECT_EQ(owner.GetOwnPathList().GetSubpathCount(), 2);
-    EXPECT_EQ(owner.GetOwnPathList().GetSubpath(1)->GetPointCount(), 5);
+  CDV_VrimObject owner;
+  owner.m_clrStroke.Edit().SetFromRgbValue(0x0000FF);
+  owner.GetOwnPathList().AddRectangle(Box(0, 0, 10, 10));
+  owner.GetOwnPathList().AddRectangle(Box(20, 0, 30, 10));
+  {
+    CDV_VrimPathListReference ref;
+    owner.GetOwnPathList().ShareInto(&ref, 0);
+    ASSERT_EQ(ref.GetSubpathCount(), 2);
+    EXPECT_EQ(ref.GetSubpath(0), owner.GetOwnPathList().GetSubpath(0));
+    EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fRed, 1.0);
+    EXPECT_EQ(ref.GetSubpath(0)->m_clrColor->fGreen, 0.0);
+    EXPECT_EQ(ref.m_rcBounds.maxX, 30.0);
+    EXPECT_TRUE(ref.RemoveSubpath(ref.GetSubpath(1)));
+    EXPECT_EQ(ref.m_rcBounds.maxX, 10.0);
+  }
+  // The reference list deleted nothing.
+  EXPECT_EQ(owner.GetOwnPathList().GetSubpathCount(), 2);
+  EXPECT_EQ(owner.GetOwnPathList().GetSubpath(1)->GetPointCount(), 5);
 }
 
 TEST(PathList, RemoveNullPointersKeepsTheOrder)
 {
-    int a = 1, b = 2, c = 3;
-    std::vector<int*> v = {nullptr, &a, nullptr, &b, &c, nullptr};
-    CDV_VrimPathList::RemoveNullPointers(v);
-    ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0], &a);
-    EXPECT_EQ(v[1], &b);
-    EXPECT_EQ(v[2], &c);
+  int a = 1, b = 2, c = 3;
+  std::vector<int*> v = {nullptr, &a, nullptr, &b, &c, nullptr};
+  CDV_VrimPathList::RemoveNullPointers(v);
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[0], &a);
+  EXPECT_EQ(v[1], &b);
+  EXPECT_EQ(v[2], &c);
 }
 
 TEST(PathList, FinishingASubpathUpdatesTheOwnersBounds)
 {
-    CDV_VrimObject owner;
-    owner.GetOwnPathList().AddRectangle(Box(96, 192, 288, 288));
-    EXPECT_EQ(owner.GetBounds().minX, 96.0);
-    EXPECT_EQ(owner.GetControlBounds().maxY, 288.0);
-    EXPECT_DOUBLE_EQ(owner.GetLeft(), 1.0);
-    EXPECT_DOUBLE_EQ(owner.GetWidth(), 2.0);
-    owner.GetOwnPathList().Translate(96, 0);
-    EXPECT_DOUBLE_EQ(owner.GetLeft(), 2.0);
+  CDV_VrimObject owner;
+  owner.GetOwnPathList().AddRectangle(Box(96, 192, 288, 288));
+  EXPECT_EQ(owner.GetBounds().minX, 96.0);
+  EXPECT_EQ(owner.GetControlBounds().maxY, 288.0);
+  EXPECT_DOUBLE_EQ(owner.GetLeft(), 1.0);
+  EXPECT_DOUBLE_EQ(owner.GetWidth(), 2.0);
+  owner.GetOwnPathList().Translate(96, 0);
+  EXPECT_DOUBLE_EQ(owner.GetLeft(), 2.0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -515,102 +521,104 @@ TEST(PathList, FinishingASubpathUpdatesTheOwnersBounds)
 
 TEST(PathListHitTest, PickToleranceWidensTheOutlineTest)
 {
-    const double saved = g_dPickTolerance;
-    g_dPickTolerance = 1.0;
-    CDV_VrimPathList list;
-    AddPolyline(list, {{0, 0}, {100, 0}});
-    EXPECT_FALSE(list.HitTest(0, 50, 4.5));
-    EXPECT_TRUE(list.HitTest(2, 50, 4.5));
-    EXPECT_TRUE(list.HitTest(0, 50, 3.9));
-    g_dPickTolerance = 0.25;
-    EXPECT_FALSE(list.HitTest(2, 50, 4.5));
-    g_dPickTolerance = saved;
+  const double saved = g_dPickTolerance;
+  g_dPickTolerance = 1.0;
+  CDV_VrimPathList list;
+  AddPolyline(list, {{0, 0}, {100, 0}});
+  EXPECT_FALSE(list.HitTest(0, 50, 4.5));
+  EXPECT_TRUE(list.HitTest(2, 50, 4.5));
+  EXPECT_TRUE(list.HitTest(0, 50, 3.9));
+  g_dPickTolerance = 0.25;
+  EXPECT_FALSE(list.HitTest(2, 50, 4.5));
+  g_dPickTolerance = saved;
 }
 
 TEST(PathListHitTest, FilledRingsCountByTheEvenOddRule)
 {
-    CDV_VrimObject filled;
-    CDV_VrimPathList& list = filled.GetOwnPathList();
-    list.AddRectangle(Box(0, 0, 100, 100));
-    list.AddRectangle(Box(30, 30, 70, 70));
-    EXPECT_TRUE(list.HitTest(0, 10, 10));
-    EXPECT_FALSE(list.HitTest(0, 50, 50));  // the hole
-    EXPECT_TRUE(list.HitTest(8, 10, 10));  // filled: bit 3 changes nothing
-    EXPECT_TRUE(list.HitTest(1, 50, 50));  // the inner ring is skipped
-    EXPECT_FALSE(list.HitTest(0, 150, 50));
+  CDV_VrimObject filled;
+  CDV_VrimPathList& list = filled.GetOwnPathList();
+  list.AddRectangle(Box(0, 0, 100, 100));
+  list.AddRectangle(Box(30, 30, 70, 70));
+  EXPECT_TRUE(list.HitTest(0, 10, 10));
+  EXPECT_FALSE(list.HitTest(0, 50, 50));  // the hole
+  EXPECT_TRUE(list.HitTest(8, 10, 10));   // filled: bit 3 changes nothing
+  EXPECT_TRUE(list.HitTest(1, 50, 50));   // the inner ring is skipped
+  EXPECT_FALSE(list.HitTest(0, 150, 50));
 
-    CDV_VrimObject unfilled;
-    unfilled.m_nFillType = 0;
-    CDV_VrimPathList& rings = unfilled.GetOwnPathList();
-    rings.AddRectangle(Box(0, 0, 100, 100));
-    rings.AddRectangle(Box(30, 30, 70, 70));
-    EXPECT_FALSE(rings.HitTest(8, 10, 10));
-    EXPECT_TRUE(rings.HitTest(8, 2, 50));
-    EXPECT_TRUE(rings.HitTest(8, 31, 50));
+  CDV_VrimObject unfilled;
+  unfilled.m_nFillType = 0;
+  CDV_VrimPathList& rings = unfilled.GetOwnPathList();
+  rings.AddRectangle(Box(0, 0, 100, 100));
+  rings.AddRectangle(Box(30, 30, 70, 70));
+  EXPECT_FALSE(rings.HitTest(8, 10, 10));
+  EXPECT_TRUE(rings.HitTest(8, 2, 50));
+  EXPECT_TRUE(rings.HitTest(8, 31, 50));
 }
 
 TEST(PathListHitTest, RectangleCollectsEachCornerOnce)
 {
-    const double saved = g_dUnitsPerInch;
-    g_dUnitsPerInch = 96.0;
-    CDV_VrimPathList list;
-    list.AddRectangle(Box(96, 96, 192, 192));
-    std::vector<CDV_VrimPathPoint*> points;
-    EXPECT_EQ(list.CollectPointsInRect(points, 0, 0.5, 0.5, 2, 2), 4);
-    for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = i + 1; j < points.size(); ++j)
-            EXPECT_NE(points[i], points[j]);
-    // Bit 0x20 leaves each subpath's last point out.
-    points.clear();
-    EXPECT_EQ(list.CollectPointsInRect(points, 0x20, 0.5, 0.5, 2, 2), 3);
-    g_dUnitsPerInch = saved;
+  const double saved = g_dUnitsPerInch;
+  g_dUnitsPerInch = 96.0;
+  CDV_VrimPathList list;
+  list.AddRectangle(Box(96, 96, 192, 192));
+  std::vector<CDV_VrimPathPoint*> points;
+  EXPECT_EQ(list.CollectPointsInRect(points, 0, 0.5, 0.5, 2, 2), 4);
+  for (size_t i = 0; i < points.size(); ++i)
+    for (size_t j = i + 1; j < points.size(); ++j)
+      EXPECT_NE(points[i], points[j]);
+  // Bit 0x20 leaves each subpath's last point out.
+  points.clear();
+  EXPECT_EQ(list.CollectPointsInRect(points, 0x20, 0.5, 0.5, 2, 2), 3);
+  g_dUnitsPerInch = saved;
 }
 
 TEST(PathListHitTest, ControlPointFilters)
 {
-    CDV_VrimPathList list;
-    list.MoveTo(0, 0, 0);
-    list.CurveTo(10, 0, 20, 0, 30, 0);
-    CDV_VrimSubpath* s = list.EndSubpath(0);
-    s->m_vecPoints[1]->m_bSelected = 1;
-    s->m_vecPoints[3]->m_bActive = 1;
-    struct Case {
-        int flags;
-        int count;
-    } cases[] = {{0, 4}, {4, 2}, {8, 3}, {2, 3}, {2 | 4, 1}};
-    for (const Case& c : cases) {
-        std::vector<CDV_VrimPathPoint*> points;
-        EXPECT_EQ(list.CollectPointsInRect(points, c.flags, -1, -1, 2, 2), c.count) << c.flags;
-    }
+  CDV_VrimPathList list;
+  list.MoveTo(0, 0, 0);
+  list.CurveTo(10, 0, 20, 0, 30, 0);
+  CDV_VrimSubpath* s = list.EndSubpath(0);
+  s->m_vecPoints[1]->m_bSelected = 1;
+  s->m_vecPoints[3]->m_bActive = 1;
+  struct Case
+  {
+    int flags;
+    int count;
+  } cases[] = {{0, 4}, {4, 2}, {8, 3}, {2, 3}, {2 | 4, 1}};
+  for (const Case& c : cases)
+  {
+    std::vector<CDV_VrimPathPoint*> points;
+    EXPECT_EQ(list.CollectPointsInRect(points, c.flags, -1, -1, 2, 2), c.count) << c.flags;
+  }
 }
 
 TEST(PathListHitTest, NearestPointTieGoesToTheFirstFound)
 {
-    const double saved = g_dUnitsPerInch;
-    g_dUnitsPerInch = 96.0;
-    CDV_VrimPathList list;
-    AddPolyline(list, {{94, 96}, {98, 96}});
-    double d = -1;
-    CDV_VrimPathPoint* p = list.FindNearestPoint(0, &d, 1.0, 1.0);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p, list.GetSubpath(0)->m_vecPoints[0]);
-    EXPECT_DOUBLE_EQ(d, 2.0);
-    EXPECT_EQ(list.FindNearestPoint(0, &d, 3.0, 3.0), nullptr);
-    EXPECT_EQ(list.FindPointAt(0, 98.0 / 96.0, 99.0 / 96.0), list.GetSubpath(0)->m_vecPoints[1]);
-    EXPECT_EQ(list.FindPointAt(0, 98.0 / 96.0, 99.5 / 96.0), nullptr);
-    g_dUnitsPerInch = saved;
+  const double saved = g_dUnitsPerInch;
+  g_dUnitsPerInch = 96.0;
+  CDV_VrimPathList list;
+  AddPolyline(list, {{94, 96}, {98, 96}});
+  double d = -1;
+  CDV_VrimPathPoint* p = list.FindNearestPoint(0, &d, 1.0, 1.0);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p, list.GetSubpath(0)->m_vecPoints[0]);
+  EXPECT_DOUBLE_EQ(d, 2.0);
+  EXPECT_EQ(list.FindNearestPoint(0, &d, 3.0, 3.0), nullptr);
+  EXPECT_EQ(list.FindPointAt(0, 98.0 / 96.0, 99.0 / 96.0), list.GetSubpath(0)->m_vecPoints[1]);
+  EXPECT_EQ(list.FindPointAt(0, 98.0 / 96.0, 99.5 / 96.0), nullptr);
+  g_dUnitsPerInch = saved;
 }
 
 TEST(PathListHitTest, NearestSegmentStopsWithinTheTolerance)
 {
-    CDV_VrimPathList list;
-    AddPolyline(list, {{0, 0}, {100, 0}});
-    AddPolyline(list, {{0, 10}, {100, 10}});
-    CDV_VrimSegmentHit hit;
-    double d = 0;
-    ASSERT_TRUE(list.FindNearestSegment(&hit, 0, &d, 50, 8, 1.0));
-    EXPECT_DOUBLE_EQ(d, 2.0);
-    EXPECT_EQ(hit.start, list.GetSubpath(1)->m_vecPoints[0]);
+  CDV_VrimPathList list;
+  AddPolyline(list, {{0, 0}, {100, 0}});
+  AddPolyline(list, {{0, 10}, {100, 10}});
+  CDV_VrimSegmentHit hit;
+  double d = 0;
+  ASSERT_TRUE(list.FindNearestSegment(&hit, 0, &d, 50, 8, 1.0));
+  EXPECT_DOUBLE_EQ(d, 2.0);
+  EXPECT_EQ(hit.start, list.GetSubpath(1)->m_vecPoints[0]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -618,67 +626,67 @@ TEST(PathListHitTest, NearestSegmentStopsWithinTheTolerance)
 
 TEST(PathListPen, PopLastCurveOnALineKeepsTheSubpathCurrent)
 {
-    CDV_VrimPathList list;
-    AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}});
-    CDV_VrimPathPoint c1, c2, end;
-    EXPECT_FALSE(list.PopLastCurve(&c1, &c2, &end));
-    EXPECT_EQ(list.m_pCurrentSubpath, list.GetSubpath(0));
-    EXPECT_EQ(end.m_dY, 10.0);
-    EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 3);
+  CDV_VrimPathList list;
+  AddPolyline(list, {{0, 0}, {10, 0}, {10, 10}});
+  CDV_VrimPathPoint c1, c2, end;
+  EXPECT_FALSE(list.PopLastCurve(&c1, &c2, &end));
+  EXPECT_EQ(list.m_pCurrentSubpath, list.GetSubpath(0));
+  EXPECT_EQ(end.m_dY, 10.0);
+  EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 3);
 }
 
 TEST(PathListPen, PopAndPushACurve)
 {
-    CDV_VrimPathList list;
-    list.MoveTo(0, 0, 0);
-    list.CurveTo(1, 2, 3, 4, 5, 6);
-    list.EndSubpath(0);
-    CDV_VrimPathPoint c1, c2, end;
-    ASSERT_TRUE(list.PopLastCurve(&c1, &c2, &end));
-    EXPECT_EQ(c1.m_dX, 1.0);
-    EXPECT_EQ(c2.m_dY, 4.0);
-    EXPECT_EQ(end.m_dX, 5.0);
-    EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 1);
-    EXPECT_TRUE(list.IsActivePoint(list.GetSubpath(0)->m_vecPoints[0]));
-    list.PushCurve(c1, c2, end);
-    EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 4);
-    EXPECT_EQ(list.GetSubpath(0)->m_vecPoints[3]->m_nNodeType, 3u);
+  CDV_VrimPathList list;
+  list.MoveTo(0, 0, 0);
+  list.CurveTo(1, 2, 3, 4, 5, 6);
+  list.EndSubpath(0);
+  CDV_VrimPathPoint c1, c2, end;
+  ASSERT_TRUE(list.PopLastCurve(&c1, &c2, &end));
+  EXPECT_EQ(c1.m_dX, 1.0);
+  EXPECT_EQ(c2.m_dY, 4.0);
+  EXPECT_EQ(end.m_dX, 5.0);
+  EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 1);
+  EXPECT_TRUE(list.IsActivePoint(list.GetSubpath(0)->m_vecPoints[0]));
+  list.PushCurve(c1, c2, end);
+  EXPECT_EQ(list.GetSubpath(0)->GetPointCount(), 4);
+  EXPECT_EQ(list.GetSubpath(0)->m_vecPoints[3]->m_nNodeType, 3u);
 }
 
 TEST(PathListPen, TryCloseNeedsSevenPoints)
 {
-    // A pen subpath of six points whose end meets its start does not close.
-    CDV_VrimPathList list;
-    list.BeginPenSubpath(0, 0);
-    CDV_VrimSubpath* s = list.m_pCurrentSubpath;
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(list.GetSubpathCount(), 1);
-    list.PenCommitPoint(0, 0, 0);
-    ASSERT_EQ(s->GetPointCount(), 7);
-    // Trim to six points by dropping the last anchor's handles (the end still meets the start).
-    s->PopBackPoint();
-    ASSERT_EQ(s->GetPointCount(), 6);
-    EXPECT_FALSE(list.PenTryClose(1, 1));
-    EXPECT_FALSE(s->m_bClosed);
-    EXPECT_EQ(list.m_pCurrentSubpath, s);
+  // A pen subpath of six points whose end meets its start does not close.
+  CDV_VrimPathList list;
+  list.BeginPenSubpath(0, 0);
+  CDV_VrimSubpath* s = list.m_pCurrentSubpath;
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(list.GetSubpathCount(), 1);
+  list.PenCommitPoint(0, 0, 0);
+  ASSERT_EQ(s->GetPointCount(), 7);
+  // Trim to six points by dropping the last anchor's handles (the end still meets the start).
+  s->PopBackPoint();
+  ASSERT_EQ(s->GetPointCount(), 6);
+  EXPECT_FALSE(list.PenTryClose(1, 1));
+  EXPECT_FALSE(s->m_bClosed);
+  EXPECT_EQ(list.m_pCurrentSubpath, s);
 }
 
 TEST(PathListPen, DrawAndFinishUpdatesTheOwner)
 {
-    CDV_VrimObject owner;
-    CDV_VrimPathList& list = owner.GetOwnPathList();
-    list.BeginPenSubpath(10, 10);
-    list.PenMoveEnd(0, 50, 10);
-    list.PenCommitPoint(0, 50, 40);
-    list.PenMoveEnd(0, 90, 40);
-    EXPECT_EQ(list.GetSubpathCount(), 1);
-    double x = 0, y = 0;
-    ASSERT_NE(list.GetActivePoint(&x, &y), nullptr);
-    list.FinishPenSubpath(0);
-    EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
-    EXPECT_EQ(list.GetSubpathCount(), 1);
-    EXPECT_EQ(owner.GetBounds().minX, 10.0);
-    EXPECT_GE(owner.GetBounds().maxX, 50.0);
+  CDV_VrimObject owner;
+  CDV_VrimPathList& list = owner.GetOwnPathList();
+  list.BeginPenSubpath(10, 10);
+  list.PenMoveEnd(0, 50, 10);
+  list.PenCommitPoint(0, 50, 40);
+  list.PenMoveEnd(0, 90, 40);
+  EXPECT_EQ(list.GetSubpathCount(), 1);
+  double x = 0, y = 0;
+  ASSERT_NE(list.GetActivePoint(&x, &y), nullptr);
+  list.FinishPenSubpath(0);
+  EXPECT_EQ(list.m_pCurrentSubpath, nullptr);
+  EXPECT_EQ(list.GetSubpathCount(), 1);
+  EXPECT_EQ(owner.GetBounds().minX, 10.0);
+  EXPECT_GE(owner.GetBounds().maxX, 50.0);
 }
 
 }  // namespace path_list_test

@@ -24,15 +24,15 @@ namespace jurntest {
 // element; answers the file's bytes.
 inline std::string WriteObjectFile(CDV_VrimJurn& jurn, CDV_VrimObject* object, const std::string& path)
 {
-    CDV_FileTypeInfo info;
-    InitFileTypeInfo(info);
-    CDV_XmlWriter w;
-    EXPECT_TRUE(w.Open(path.c_str(), info, true));
-    w.WriteString("<objects>\n");
-    jurn.WriteObject(object, w);
-    w.WriteString("</objects>");
-    EXPECT_TRUE(w.Close());
-    return vrimtest::ReadBytes(path);
+  CDV_FileTypeInfo info;
+  InitFileTypeInfo(info);
+  CDV_XmlWriter w;
+  EXPECT_TRUE(w.Open(path.c_str(), info, true));
+  w.WriteString("<objects>\n");
+  jurn.WriteObject(object, w);
+  w.WriteString("</objects>");
+  EXPECT_TRUE(w.Close());
+  return vrimtest::ReadBytes(path);
 }
 
 // Adds a set holding one pen of the colour (0x00BBGGRR) to the global pen sets, making the list
@@ -40,35 +40,35 @@ inline std::string WriteObjectFile(CDV_VrimJurn& jurn, CDV_VrimObject* object, c
 class ScopedGlobalPen
 {
 public:
-    ScopedGlobalPen(const char* setName, uint32_t rgb, const char* penName)
-    {
-        m_pSets = FindPenSetByOwner(nullptr);
-        m_bMade = m_pSets == nullptr;
-        if (m_bMade)
-            m_pSets = CreatePenSetList(nullptr);
-        m_pSet = new CDV_VrimPenSet();
-        m_pSet->SetName(setName);
-        auto* pen = new CDV_VrimPen();
-        CDV_Color colour;
-        colour.SetFromRgbValue(rgb);
-        pen->Set(colour, penName);
-        m_pSet->AddPen(pen);
-        m_pSets->AddSet(m_pSet);
-    }
-    ~ScopedGlobalPen()
-    {
-        if (m_bMade)
-            DestroyPenSetList(nullptr);
-        else
-            m_pSets->RemoveSet(m_pSet->m_nSetId);
-    }
-    ScopedGlobalPen(const ScopedGlobalPen&) = delete;
-    ScopedGlobalPen& operator=(const ScopedGlobalPen&) = delete;
+  ScopedGlobalPen(const char* setName, uint32_t rgb, const char* penName)
+  {
+    m_pSets = FindPenSetByOwner(nullptr);
+    m_bMade = m_pSets == nullptr;
+    if (m_bMade)
+      m_pSets = CreatePenSetList(nullptr);
+    m_pSet = new CDV_VrimPenSet();
+    m_pSet->SetName(setName);
+    auto* pen = new CDV_VrimPen();
+    CDV_Color colour;
+    colour.SetFromRgbValue(rgb);
+    pen->Set(colour, penName);
+    m_pSet->AddPen(pen);
+    m_pSets->AddSet(m_pSet);
+  }
+  ~ScopedGlobalPen()
+  {
+    if (m_bMade)
+      DestroyPenSetList(nullptr);
+    else
+      m_pSets->RemoveSet(m_pSet->m_nSetId);
+  }
+  ScopedGlobalPen(const ScopedGlobalPen&) = delete;
+  ScopedGlobalPen& operator=(const ScopedGlobalPen&) = delete;
 
 private:
-    CDV_VrimPenSetList* m_pSets = nullptr;
-    CDV_VrimPenSet* m_pSet = nullptr;
-    bool m_bMade = false;
+  CDV_VrimPenSetList* m_pSets = nullptr;
+  CDV_VrimPenSet* m_pSet = nullptr;
+  bool m_bMade = false;
 };
 
 // Fake classes of other libraries: a glyph is a shape of kind 5, an image a shape of kind 13.

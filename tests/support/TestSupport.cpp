@@ -25,91 +25,95 @@ namespace {
 // The start of the names of this process's temporary folders.
 std::string OwnTempPrefix()
 {
-    return "vrimtest-" + std::to_string(getpid()) + "-";
+  return "vrimtest-" + std::to_string(getpid()) + "-";
 }
 
 // The folders of the TempDirs alive now; kept past the end of the statics, whose TempDirs go last.
-struct LiveTempDirs {
-    std::mutex mutex;
-    std::set<std::string> paths;
+struct LiveTempDirs
+{
+  std::mutex mutex;
+  std::set<std::string> paths;
 };
 
 LiveTempDirs& Live()
 {
-    static LiveTempDirs* s_live = new LiveTempDirs;
-    return *s_live;
+  static LiveTempDirs* s_live = new LiveTempDirs;
+  return *s_live;
 }
 
 }  // namespace
 
 TempDir::TempDir()
 {
-    std::random_device rd;
-    for (int i = 0; i < 100; ++i) {
-        auto p = std::filesystem::temp_directory_path() / (OwnTempPrefix() + std::to_string(rd()));
-        std::error_code ec;
-        if (std::filesystem::create_directory(p, ec)) {
-            m_path = p;
-            std::lock_guard<std::mutex> lock(Live().mutex);
-            Live().paths.insert(m_path.string());
-            return;
-        }
+  std::random_device rd;
+  for (int i = 0; i < 100; ++i)
+  {
+    auto p = std::filesystem::temp_directory_path() / (OwnTempPrefix() + std::to_string(rd()));
+    std::error_code ec;
+    if (std::filesystem::create_directory(p, ec))
+    {
+      m_path = p;
+      std::lock_guard<std::mutex> lock(Live().mutex);
+      Live().paths.insert(m_path.string());
+      return;
     }
-    throw std::runtime_error("cannot create a temporary folder");
+  }
+  throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempDir::~TempDir()
 {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-    std::lock_guard<std::mutex> lock(Live().mutex);
-    Live().paths.erase(m_path.string());
+  std::error_code ec;
+  std::filesystem::remove_all(m_path, ec);
+  std::lock_guard<std::mutex> lock(Live().mutex);
+  Live().paths.erase(m_path.string());
 }
 
 size_t RemoveStrayTempDirs()
 {
-    std::error_code ec;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec)
-        return 0;
-    const std::string prefix = OwnTempPrefix();
-    std::vector<std::filesystem::path> strays;
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec)
+    return 0;
+  const std::string prefix = OwnTempPrefix();
+  std::vector<std::filesystem::path> strays;
+  {
+    std::lock_guard<std::mutex> lock(Live().mutex);
+    for (std::filesystem::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec))
     {
-        std::lock_guard<std::mutex> lock(Live().mutex);
-        for (std::filesystem::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (name.compare(0, prefix.size(), prefix) == 0 && Live().paths.count(it->path().string()) == 0)
-                strays.push_back(it->path());
-        }
+      const std::string name = it->path().filename().string();
+      if (name.compare(0, prefix.size(), prefix) == 0 && Live().paths.count(it->path().string()) == 0)
+        strays.push_back(it->path());
     }
-    size_t removed = 0;
-    for (const std::filesystem::path& stray : strays)
-        if (std::filesystem::remove_all(stray, ec) > 0 && !ec)
-            ++removed;
-    return removed;
+  }
+  size_t removed = 0;
+  for (const std::filesystem::path& stray : strays)
+    if (std::filesystem::remove_all(stray, ec) > 0 && !ec)
+      ++removed;
+  return removed;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes)
 {
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty())
-        std::filesystem::create_directories(parent, ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty())
+    std::filesystem::create_directories(parent, ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out)
+    return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
 }
 
 std::string ReadBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return {};
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 size_t FindNonFiniteWord(const std::string& text)
@@ -128,41 +132,47 @@ size_t FindNonFiniteWord(const std::string& text)
 
 ScopedCommaLocale::ScopedCommaLocale()
 {
-    const char* cur = std::setlocale(LC_ALL, nullptr);
-    m_old = cur ? cur : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            try {
-                std::locale::global(std::locale(name));
-            } catch (...) {
-            }
-            m_ok = true;
-            return;
-        }
+  const char* cur = std::setlocale(LC_ALL, nullptr);
+  m_old = cur ? cur : "C";
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8"})
+  {
+    if (std::setlocale(LC_ALL, name))
+    {
+      try
+      {
+        std::locale::global(std::locale(name));
+      }
+      catch (...)
+      {
+      }
+      m_ok = true;
+      return;
     }
+  }
 }
 
 ScopedCommaLocale::~ScopedCommaLocale()
 {
-    std::setlocale(LC_ALL, m_old.c_str());
-    std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, m_old.c_str());
+  std::locale::global(std::locale::classic());
 }
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : m_name(name)
 {
-    if (const char* old = std::getenv(name)) {
-        m_had = true;
-        m_old = old;
-    }
-    setenv(name, value.c_str(), 1);
+  if (const char* old = std::getenv(name))
+  {
+    m_had = true;
+    m_old = old;
+  }
+  setenv(name, value.c_str(), 1);
 }
 
 ScopedEnv::~ScopedEnv()
 {
-    if (m_had)
-        setenv(m_name.c_str(), m_old.c_str(), 1);
-    else
-        unsetenv(m_name.c_str());
+  if (m_had)
+    setenv(m_name.c_str(), m_old.c_str(), 1);
+  else
+    unsetenv(m_name.c_str());
 }
 
 ScopedFileSizeLimit::ScopedFileSizeLimit(unsigned long bytes)

@@ -11,20 +11,21 @@ namespace vrimtest {
 
 // A fresh folder under the system temporary folder, removed with its contents at the end (and
 // again after the test, should code under test make it anew, see RemoveStrayTempDirs).
-class TempDir {
+class TempDir
+{
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string Str() const { return m_path.string(); }
-    // Full path of a name inside the folder.
-    std::string File(const std::string& name) const { return (m_path / name).string(); }
+  const std::filesystem::path& Path() const { return m_path; }
+  std::string Str() const { return m_path.string(); }
+  // Full path of a name inside the folder.
+  std::string File(const std::string& name) const { return (m_path / name).string(); }
 
 private:
-    std::filesystem::path m_path;
+  std::filesystem::path m_path;
 };
 
 // Removes the folders named like this process's temporary folders that no TempDir owns any more:
@@ -43,27 +44,29 @@ size_t FindNonFiniteWord(const std::string& text);
 
 // Switches LC_ALL (and the C++ global locale) to a locale with a comma as the decimal
 // separator for its lifetime; Available() is false when no such locale is installed.
-class ScopedCommaLocale {
+class ScopedCommaLocale
+{
 public:
-    ScopedCommaLocale();
-    ~ScopedCommaLocale();
-    bool Available() const { return m_ok; }
+  ScopedCommaLocale();
+  ~ScopedCommaLocale();
+  bool Available() const { return m_ok; }
 
 private:
-    bool m_ok = false;
-    std::string m_old;
+  bool m_ok = false;
+  std::string m_old;
 };
 
 // Sets an environment variable for its lifetime, restoring the old value afterwards.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
-    ScopedEnv(const char* name, const std::string& value);
-    ~ScopedEnv();
+  ScopedEnv(const char* name, const std::string& value);
+  ~ScopedEnv();
 
 private:
-    std::string m_name;
-    bool m_had = false;
-    std::string m_old;
+  std::string m_name;
+  bool m_had = false;
+  std::string m_old;
 };
 
 // Limits the size of the files the process writes for its lifetime (the soft RLIMIT_FSIZE, with

@@ -17,8 +17,8 @@ class CDV_VrimPage;
 // already applied).
 struct CDV_VrimCutTile
 {
-    bool enabled = true;
-    int64_t left = 0, top = 0, right = 0, bottom = 0;
+  bool enabled = true;
+  int64_t left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // What a collection of cuttable objects made for them (unions, crops, dashes): the job list that

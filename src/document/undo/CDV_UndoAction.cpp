@@ -31,21 +31,23 @@ constexpr int64_t kSecondsTo2001 = 978307200;
 
 uint32_t SecondsSince2001()
 {
-    return static_cast<uint32_t>(static_cast<int64_t>(std::time(nullptr)) - kSecondsTo2001);
+  return static_cast<uint32_t>(static_cast<int64_t>(std::time(nullptr)) - kSecondsTo2001);
 }
 
 // The first child element of the node with the name.
 bool FindChild(const CDV_XmlNode& parent, const char* name, CDV_XmlNode& out)
 {
-    std::vector<CDV_XmlNode> children;
-    GetChildElements(parent, children);
-    for (const CDV_XmlNode& child : children) {
-        if (NodeName(child) == name) {
-            out = child;
-            return true;
-        }
+  std::vector<CDV_XmlNode> children;
+  GetChildElements(parent, children);
+  for (const CDV_XmlNode& child : children)
+  {
+    if (NodeName(child) == name)
+    {
+      out = child;
+      return true;
     }
-    return false;
+  }
+  return false;
 }
 
 // Opens the writer on an undo file with the element writer of the document; false when the
@@ -53,37 +55,37 @@ bool FindChild(const CDV_XmlNode& parent, const char* name, CDV_XmlNode& out)
 bool OpenUndoFileForWriting(const CDV_Path& file, CDV_VrimDocument* document, CDV_XmlWriter& writer,
                             std::unique_ptr<CDV_UndoElementIO>& io)
 {
-    if (file.IsEmpty())
-        return false;
-    io.reset(NewUndoElementIO(document, true));
-    if (!io)
-        return false;
-    CDV_FileTypeInfo options;
-    InitFileTypeInfo(options);
-    return writer.Open(file, options, true);
+  if (file.IsEmpty())
+    return false;
+  io.reset(NewUndoElementIO(document, true));
+  if (!io)
+    return false;
+  CDV_FileTypeInfo options;
+  InitFileTypeInfo(options);
+  return writer.Open(file, options, true);
 }
 
 // Reads an undo file and finds its top element with the name, with the element reader of the
 // document; false when any of them is missing.
-bool OpenUndoFileForReading(const CDV_Path& file, CDV_VrimDocument* document, const char* name,
-                            CDV_XmlReader& reader, CDV_XmlNode& element, std::unique_ptr<CDV_UndoElementIO>& io)
+bool OpenUndoFileForReading(const CDV_Path& file, CDV_VrimDocument* document, const char* name, CDV_XmlReader& reader,
+                            CDV_XmlNode& element, std::unique_ptr<CDV_UndoElementIO>& io)
 {
-    if (!reader.OpenFile(file))
-        return false;
-    CDV_XmlNode root;
-    if (!reader.GetRootElement(root))
-        return false;
-    io.reset(NewUndoElementIO(document, false));
-    if (!io)
-        return false;
-    return FindChild(root, name, element);
+  if (!reader.OpenFile(file))
+    return false;
+  CDV_XmlNode root;
+  if (!reader.GetRootElement(root))
+    return false;
+  io.reset(NewUndoElementIO(document, false));
+  if (!io)
+    return false;
+  return FindChild(root, name, element);
 }
 
 void DeselectPage(CDV_VrimPage* page)
 {
-    CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
-    if (page->GetSelection() && hooks.deselectAll)
-        hooks.deselectAll(page->GetSelection());
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  if (page->GetSelection() && hooks.deselectAll)
+    hooks.deselectAll(page->GetSelection());
 }
 
 // The kind of an item element: false without one, or with one beyond 32 bits (never cut down
@@ -146,115 +148,116 @@ private:
 
 CDV_UndoAction::CDV_UndoAction(const char* description)
 {
-    m_strDescription.Assign(description ? description : "");
+  m_strDescription.Assign(description ? description : "");
 }
 
 CDV_UndoAction::~CDV_UndoAction() = default;
 
 bool CDV_UndoAction::WriteSnapshotBefore(uint64_t flags)
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!self)
-        return false;
-    self->m_nSnapshotFlags = flags;
-    bool ok = true;
-    if (flags & kUndoPageSnapshot)
-        ok = self->WritePageSnapshot(self->m_pathBefore);
-    self->SaveSelections(0);
-    if (!ok)
-        m_bWriteFailed = 1;
-    return ok;
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!self)
+    return false;
+  self->m_nSnapshotFlags = flags;
+  bool ok = true;
+  if (flags & kUndoPageSnapshot)
+    ok = self->WritePageSnapshot(self->m_pathBefore);
+  self->SaveSelections(0);
+  if (!ok)
+    m_bWriteFailed = 1;
+  return ok;
 }
 
 void CDV_UndoAction::AddItem(CDV_UndoActionItem_Vrim* item)
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!item)
-        return;
-    if (!self) {
-        delete item;
-        return;
-    }
-    self->m_vecItems.push_back(item);
-    if (item->GetKind() == kUndoItemAddGlyph)
-        m_bAddGlyph = 1;
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!item)
+    return;
+  if (!self)
+  {
+    delete item;
+    return;
+  }
+  self->m_vecItems.push_back(item);
+  if (item->GetKind() == kUndoItemAddGlyph)
+    m_bAddGlyph = 1;
 }
 
 bool CDV_UndoAction::WriteProvisionalFile()
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!self)
-        return false;
-    auto path = std::make_unique<CDV_Path>();
-    CDV_Path folder;
-    self->m_pathItemFile.GetParentFolder(folder);
-    path->SetChildPath("tmp_cp", folder);
-    // The earlier path object is freed by the replacement.
-    self->m_pProvisional = std::move(path);
-    const bool ok = self->WriteItemFile(*self->m_pProvisional);
-    if (!ok)
-        m_bWriteFailed = 1;
-    return ok;
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!self)
+    return false;
+  auto path = std::make_unique<CDV_Path>();
+  CDV_Path folder;
+  self->m_pathItemFile.GetParentFolder(folder);
+  path->SetChildPath("tmp_cp", folder);
+  // The earlier path object is freed by the replacement.
+  self->m_pProvisional = std::move(path);
+  const bool ok = self->WriteItemFile(*self->m_pProvisional);
+  if (!ok)
+    m_bWriteFailed = 1;
+  return ok;
 }
 
 bool CDV_UndoAction::Commit()
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!self)
-        return false;
-    self->m_pProvisional.reset();
-    // A second commit with nothing new keeps what the first one wrote.
-    if (self->m_vecItems.empty() && self->m_pathItemFile.FileExists())
-        return true;
-    // The items the file holds replay from memory when every one of them can.
-    const bool keep = !self->m_vecItems.empty() &&
-                      std::all_of(self->m_vecItems.begin(), self->m_vecItems.end(),
-                                  [](const CDV_UndoActionItem_Vrim* item) { return item->CanReplayFromMemory(); });
-    if (keep)
-      for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
-        item->MarkKept();
-    const bool ok = self->WriteItemFile(self->m_pathItemFile);
-    // A failure leaves the earlier state of the flag: a later successful write does not clear a
-    // failure of this action.
-    m_bWriteFailed = ok ? m_bWriteFailed : 1;
-    self->m_vecKept.clear();
-    if (keep && ok)
-    {
-      for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
-        self->m_vecKept.emplace_back(item);
-      self->m_vecItems.clear();
-    }
-    self->ReleaseItems();
-    return ok;
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!self)
+    return false;
+  self->m_pProvisional.reset();
+  // A second commit with nothing new keeps what the first one wrote.
+  if (self->m_vecItems.empty() && self->m_pathItemFile.FileExists())
+    return true;
+  // The items the file holds replay from memory when every one of them can.
+  const bool keep = !self->m_vecItems.empty() &&
+                    std::all_of(self->m_vecItems.begin(), self->m_vecItems.end(),
+                                [](const CDV_UndoActionItem_Vrim* item) { return item->CanReplayFromMemory(); });
+  if (keep)
+    for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
+      item->MarkKept();
+  const bool ok = self->WriteItemFile(self->m_pathItemFile);
+  // A failure leaves the earlier state of the flag: a later successful write does not clear a
+  // failure of this action.
+  m_bWriteFailed = ok ? m_bWriteFailed : 1;
+  self->m_vecKept.clear();
+  if (keep && ok)
+  {
+    for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
+      self->m_vecKept.emplace_back(item);
+    self->m_vecItems.clear();
+  }
+  self->ReleaseItems();
+  return ok;
 }
 
 bool CDV_UndoAction::WriteSnapshotAfter(uint64_t flags)
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!self)
-        return false;
-    self->m_nSnapshotFlags = flags;
-    if (!(flags & kUndoPageSnapshot))
-        return true;
-    const bool ok = self->WritePageSnapshot(self->m_pathAfter);
-    if (!ok)
-        m_bWriteFailed = 1;
-    return ok;
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!self)
+    return false;
+  self->m_nSnapshotFlags = flags;
+  if (!(flags & kUndoPageSnapshot))
+    return true;
+  const bool ok = self->WritePageSnapshot(self->m_pathAfter);
+  if (!ok)
+    m_bWriteFailed = 1;
+  return ok;
 }
 
 bool CDV_UndoAction::CreateTempFile()
 {
-    return WriteSnapshotBefore(kUndoPageSnapshot);
+  return WriteSnapshotBefore(kUndoPageSnapshot);
 }
 
 void CDV_UndoAction::DeleteTempFile()
 {
-    auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
-    if (!self)
-        return;
-    self->m_pathBefore.DeleteFile();
-    self->m_nSnapshotFlags &= ~kUndoPageSnapshot;
-    Commit();
+  auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
+  if (!self)
+    return;
+  self->m_pathBefore.DeleteFile();
+  self->m_nSnapshotFlags &= ~kUndoPageSnapshot;
+  Commit();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,213 +266,219 @@ void CDV_UndoAction::DeleteTempFile()
 CDV_UndoAction_Vrim* CDV_UndoAction_Vrim::New(CDV_UndoManager_Vrim* manager, CDV_VrimDocument* document,
                                               const char* description, uint64_t callerFlags)
 {
-    if (!manager)
-        return nullptr;
-    return new CDV_UndoAction_Vrim(document, description, manager->GetDocumentFolder(), callerFlags,
-                                   manager->TakeActionNumber());
+  if (!manager)
+    return nullptr;
+  return new CDV_UndoAction_Vrim(document, description, manager->GetDocumentFolder(), callerFlags,
+                                 manager->TakeActionNumber());
 }
 
-CDV_UndoAction_Vrim::CDV_UndoAction_Vrim(CDV_VrimDocument* document, const char* description,
-                                         const CDV_Path& folder, uint64_t callerFlags, int64_t number)
+CDV_UndoAction_Vrim::CDV_UndoAction_Vrim(CDV_VrimDocument* document, const char* description, const CDV_Path& folder,
+                                         uint64_t callerFlags, int64_t number)
     : CDV_UndoAction(description), m_nCallerFlags(callerFlags), m_pDocument(document)
 {
-    // The time keeps the names of older runs apart; the action number keeps apart the names of
-    // actions made within the same second.
-    char name[64];
-    std::snprintf(name, sizeof(name), "_undo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
-    m_pathBefore.SetChildPath(name, folder);
-    std::snprintf(name, sizeof(name), "_redo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
-    m_pathAfter.SetChildPath(name, folder);
-    std::snprintf(name, sizeof(name), "cp_%lld", static_cast<long long>(number));
-    m_pathItemFile.SetChildPath(name, folder);
+  // The time keeps the names of older runs apart; the action number keeps apart the names of
+  // actions made within the same second.
+  char name[64];
+  std::snprintf(name, sizeof(name), "_undo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
+  m_pathBefore.SetChildPath(name, folder);
+  std::snprintf(name, sizeof(name), "_redo%u_%lld", SecondsSince2001(), static_cast<long long>(number));
+  m_pathAfter.SetChildPath(name, folder);
+  std::snprintf(name, sizeof(name), "cp_%lld", static_cast<long long>(number));
+  m_pathItemFile.SetChildPath(name, folder);
 }
 
 CDV_UndoAction_Vrim::~CDV_UndoAction_Vrim()
 {
-    m_pProvisional.reset();
-    if (!m_pathItemFile.IsEmpty())
-        m_pathItemFile.DeleteFile();
-    ReleaseItems();
+  m_pProvisional.reset();
+  if (!m_pathItemFile.IsEmpty())
+    m_pathItemFile.DeleteFile();
+  ReleaseItems();
 }
 
 void CDV_UndoAction_Vrim::ReleaseItems()
 {
-    for (CDV_UndoActionItem_Vrim* item : m_vecItems)
-        delete item;
-    m_vecItems.clear();
+  for (CDV_UndoActionItem_Vrim* item : m_vecItems)
+    delete item;
+  m_vecItems.clear();
 }
 
 bool CDV_UndoAction_Vrim::Undo()
 {
-    if (m_nSnapshotFlags & kUndoPageSnapshot)
-        return ReplayPageSnapshot(m_pathBefore);
-    if (!m_pProvisional && !m_vecKept.empty())
-      return ReplayKeptItems(0);
-    return ReplayItemFile(0);
+  if (m_nSnapshotFlags & kUndoPageSnapshot)
+    return ReplayPageSnapshot(m_pathBefore);
+  if (!m_pProvisional && !m_vecKept.empty())
+    return ReplayKeptItems(0);
+  return ReplayItemFile(0);
 }
 
 bool CDV_UndoAction_Vrim::Redo()
 {
-    if (m_nSnapshotFlags & kUndoPageSnapshot)
-        return ReplayPageSnapshot(m_pathAfter);
-    if (!m_pProvisional && !m_vecKept.empty())
-      return ReplayKeptItems(1);
-    return ReplayItemFile(1);
+  if (m_nSnapshotFlags & kUndoPageSnapshot)
+    return ReplayPageSnapshot(m_pathAfter);
+  if (!m_pProvisional && !m_vecKept.empty())
+    return ReplayKeptItems(1);
+  return ReplayItemFile(1);
 }
 
 // ---- Selections ----
 
 void CDV_UndoAction_Vrim::SaveSelections(int list)
 {
-    if (!m_pDocument)
-        return;
-    for (CDV_VrimPage* page : m_pDocument->m_vecPages)
-        SaveSelectionIds(page, list);
+  if (!m_pDocument)
+    return;
+  for (CDV_VrimPage* page : m_pDocument->m_vecPages)
+    SaveSelectionIds(page, list);
 }
 
 void CDV_UndoAction_Vrim::SaveSelectionIds(CDV_VrimPage* page, int list)
 {
-    if (!page || list < 0 || list > 1)
-        return;
-    CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
-    saved.m_vecIds.clear();
-    CDV_VrimSelection* selection = page->GetSelection();
-    if (!selection)
-        return;
-    // The selection records its ids; the action keeps its own copy for its file.
-    selection->SaveSelectionIds(list);
-    saved.m_vecIds = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
+  if (!page || list < 0 || list > 1)
+    return;
+  CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
+  saved.m_vecIds.clear();
+  CDV_VrimSelection* selection = page->GetSelection();
+  if (!selection)
+    return;
+  // The selection records its ids; the action keeps its own copy for its file.
+  selection->SaveSelectionIds(list);
+  saved.m_vecIds = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
 }
 
 void CDV_UndoAction_Vrim::RestoreSelectionIds(CDV_VrimPage* page, int list)
 {
-    if (!page || list < 0 || list > 1)
-        return;
-    CDV_VrimSelection* selection = page->GetSelection();
-    if (!selection)
-        return;
-    selection->DeselectAll();
-    selection->ClearPendingIds();
-    std::vector<int64_t>& ids = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
-    const auto it = m_mapSaved[list].find(page->GetId());
-    if (it == m_mapSaved[list].end()) {
-        ids.clear();
-        return;
-    }
-    ids = it->second.m_vecIds;
-    selection->RestoreSelectionIds(list);
+  if (!page || list < 0 || list > 1)
+    return;
+  CDV_VrimSelection* selection = page->GetSelection();
+  if (!selection)
+    return;
+  selection->DeselectAll();
+  selection->ClearPendingIds();
+  std::vector<int64_t>& ids = list == 0 ? selection->m_vecSavedIds0 : selection->m_vecSavedIds1;
+  const auto it = m_mapSaved[list].find(page->GetId());
+  if (it == m_mapSaved[list].end())
+  {
+    ids.clear();
+    return;
+  }
+  ids = it->second.m_vecIds;
+  selection->RestoreSelectionIds(list);
 }
 
 void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
 {
-    if (!m_pDocument)
-        return;
-    std::vector<int64_t> ids;
-    m_vecRecordPages.clear();
-    for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it) {
-        if ((*it)->GetKind() == kUndoItemAddGlyph)
-            continue;
-        const int64_t id = (*it)->GetPageId();
-        if (std::find(ids.begin(), ids.end(), id) == ids.end())
-            ids.push_back(id);
+  if (!m_pDocument)
+    return;
+  std::vector<int64_t> ids;
+  m_vecRecordPages.clear();
+  for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
+  {
+    if ((*it)->GetKind() == kUndoItemAddGlyph)
+      continue;
+    const int64_t id = (*it)->GetPageId();
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+      ids.push_back(id);
+  }
+  for (int64_t id : ids)
+  {
+    CDV_VrimPage* page = m_pDocument->FindPageById(id);
+    if (!page)
+      continue;
+    m_vecRecordPages.push_back(id);
+    SaveSelectionIds(page, 1);
+    static const char* const names[2] = {"select0", "select1"};
+    for (int list = 0; list < 2; ++list)
+    {
+      const CDV_UndoSavedSelection& saved = m_mapSaved[list][id];
+      writer.WriteString("<").WriteString(names[list]);
+      WriteIntAttr(writer, "pg", id);
+      writer.WriteString(" txt_cursor=\"").WriteBool(saved.m_bTextCursor != 0).WriteString("\">\n");
+      for (int64_t objectId : saved.m_vecIds)
+      {
+        writer.WriteString("<select");
+        WriteIntAttr(writer, "id", objectId);
+        writer.WriteString(" />\n");
+      }
+      writer.WriteString("</").WriteString(names[list]).WriteString(">\n");
     }
-    for (int64_t id : ids) {
-        CDV_VrimPage* page = m_pDocument->FindPageById(id);
-        if (!page)
-            continue;
-        m_vecRecordPages.push_back(id);
-        SaveSelectionIds(page, 1);
-        static const char* const names[2] = {"select0", "select1"};
-        for (int list = 0; list < 2; ++list) {
-            const CDV_UndoSavedSelection& saved = m_mapSaved[list][id];
-            writer.WriteString("<").WriteString(names[list]);
-            WriteIntAttr(writer, "pg", id);
-            writer.WriteString(" txt_cursor=\"").WriteBool(saved.m_bTextCursor != 0).WriteString("\">\n");
-            for (int64_t objectId : saved.m_vecIds) {
-                writer.WriteString("<select");
-                WriteIntAttr(writer, "id", objectId);
-                writer.WriteString(" />\n");
-            }
-            writer.WriteString("</").WriteString(names[list]).WriteString(">\n");
-        }
-    }
+  }
 }
 
 // ---- Writing ----
 
 bool CDV_UndoAction_Vrim::WritePageSnapshot(const CDV_Path& file)
 {
-    std::unique_ptr<CDV_UndoElementIO> io;
-    CDV_XmlWriter writer;
-    if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
-        return false;
-    bool ok = true;
-    CDV_VrimPage* page = m_pDocument ? m_pDocument->GetCurrentPage() : nullptr;
-    if (page) {
-        writer.WriteString("<vrim_undo_page");
-        WriteIntAttr(writer, "pg", page->GetId());
-        writer.WriteString(" >\n");
-        ok = io->WritePage(writer, page);
-        writer.WriteString("</vrim_undo_page>\n");
-    }
-    ok = writer.Close() && ok;
-    return ok;
+  std::unique_ptr<CDV_UndoElementIO> io;
+  CDV_XmlWriter writer;
+  if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
+    return false;
+  bool ok = true;
+  CDV_VrimPage* page = m_pDocument ? m_pDocument->GetCurrentPage() : nullptr;
+  if (page)
+  {
+    writer.WriteString("<vrim_undo_page");
+    WriteIntAttr(writer, "pg", page->GetId());
+    writer.WriteString(" >\n");
+    ok = io->WritePage(writer, page);
+    writer.WriteString("</vrim_undo_page>\n");
+  }
+  ok = writer.Close() && ok;
+  return ok;
 }
 
 bool CDV_UndoAction_Vrim::WriteItemFile(const CDV_Path& file)
 {
-    std::unique_ptr<CDV_UndoElementIO> io;
-    CDV_XmlWriter writer;
-    if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
-        return false;
-    writer.WriteString("<vrim_undo>\n");
-    WriteSelections(writer);
-    bool ok = true;
-    for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
-        ok = (*it)->WriteXml(writer, io.get()) && ok;
-    writer.WriteString("</vrim_undo>\n");
-    ok = writer.Close() && ok;
-    return ok;
+  std::unique_ptr<CDV_UndoElementIO> io;
+  CDV_XmlWriter writer;
+  if (!OpenUndoFileForWriting(file, m_pDocument, writer, io))
+    return false;
+  writer.WriteString("<vrim_undo>\n");
+  WriteSelections(writer);
+  bool ok = true;
+  for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
+    ok = (*it)->WriteXml(writer, io.get()) && ok;
+  writer.WriteString("</vrim_undo>\n");
+  ok = writer.Close() && ok;
+  return ok;
 }
 
 // ---- Replaying ----
 
 bool CDV_UndoAction_Vrim::ReplayPageSnapshot(const CDV_Path& file)
 {
-    if (!m_pDocument)
-        return false;
-    CDV_XmlReader reader;
-    CDV_XmlNode snapshot;
-    std::unique_ptr<CDV_UndoElementIO> io;
-    if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo_page", reader, snapshot, io))
-        return false;
-    CDV_XmlAttributeList attributes;
-    CDV_XmlNode pg;
-    if (!snapshot.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
-        return false;
-    CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
-    if (!page)
-        return false;
-    CDV_XmlNode pageElement;
-    if (!FindChild(snapshot, "page", pageElement))
-        return false;
-    DeselectPage(page);
-    page->ClearObjects(nullptr);
-    return io->ReadPage(pageElement, page);
+  if (!m_pDocument)
+    return false;
+  CDV_XmlReader reader;
+  CDV_XmlNode snapshot;
+  std::unique_ptr<CDV_UndoElementIO> io;
+  if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo_page", reader, snapshot, io))
+    return false;
+  CDV_XmlAttributeList attributes;
+  CDV_XmlNode pg;
+  if (!snapshot.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
+    return false;
+  CDV_VrimPage* page = m_pDocument->FindPageById(pg.GetIntValue(-1));
+  if (!page)
+    return false;
+  CDV_XmlNode pageElement;
+  if (!FindChild(snapshot, "page", pageElement))
+    return false;
+  DeselectPage(page);
+  page->ClearObjects(nullptr);
+  return io->ReadPage(pageElement, page);
 }
 
 bool CDV_UndoAction_Vrim::ReplayItemFile(uint64_t direction)
 {
-    ReleaseItems();
-    m_nDirection = direction;
-    const CDV_Path& file = m_pProvisional ? *m_pProvisional : m_pathItemFile;
-    CDV_XmlReader reader;
-    CDV_XmlNode element;
-    std::unique_ptr<CDV_UndoElementIO> io;
-    if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo", reader, element, io))
-        return false;
-    io->m_pUndoAction = this;
-    return ReplayUndoElement(element, io.get());
+  ReleaseItems();
+  m_nDirection = direction;
+  const CDV_Path& file = m_pProvisional ? *m_pProvisional : m_pathItemFile;
+  CDV_XmlReader reader;
+  CDV_XmlNode element;
+  std::unique_ptr<CDV_UndoElementIO> io;
+  if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo", reader, element, io))
+    return false;
+  io->m_pUndoAction = this;
+  return ReplayUndoElement(element, io.get());
 }
 
 bool CDV_UndoAction_Vrim::ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io)
@@ -597,29 +606,29 @@ bool CDV_UndoAction_Vrim::ReadItemElement(const CDV_XmlNode& element, const CDV_
 
 void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int list)
 {
-    if (!m_pDocument)
-        return;
-    CDV_XmlAttributeList attributes;
-    CDV_XmlNode pg;
-    if (!element.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
-        return;
-    CDV_VrimPage* page = EnterSelectionRecord(pg.GetIntValue(-1));
-    if (!page)
-      return;
-    CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
-    saved.m_vecIds.clear();
-    CDV_XmlNode marker;
-    if (attributes.GetAttribute("txt_cursor", marker))
-        saved.m_bTextCursor = marker.GetBoolValue(false) ? 1 : 0;
-    std::vector<CDV_XmlNode> children;
-    GetChildElements(element, children);
-    for (const CDV_XmlNode& child : children) {
-        CDV_XmlAttributeList childAttributes;
-        CDV_XmlNode id;
-        if (NodeName(child) == "select" && child.GetAttributes(childAttributes) &&
-            childAttributes.GetAttribute("id", id))
-            saved.m_vecIds.push_back(id.GetIntValue(0));
-    }
+  if (!m_pDocument)
+    return;
+  CDV_XmlAttributeList attributes;
+  CDV_XmlNode pg;
+  if (!element.GetAttributes(attributes) || !attributes.GetAttribute("pg", pg))
+    return;
+  CDV_VrimPage* page = EnterSelectionRecord(pg.GetIntValue(-1));
+  if (!page)
+    return;
+  CDV_UndoSavedSelection& saved = m_mapSaved[list][page->GetId()];
+  saved.m_vecIds.clear();
+  CDV_XmlNode marker;
+  if (attributes.GetAttribute("txt_cursor", marker))
+    saved.m_bTextCursor = marker.GetBoolValue(false) ? 1 : 0;
+  std::vector<CDV_XmlNode> children;
+  GetChildElements(element, children);
+  for (const CDV_XmlNode& child : children)
+  {
+    CDV_XmlAttributeList childAttributes;
+    CDV_XmlNode id;
+    if (NodeName(child) == "select" && child.GetAttributes(childAttributes) && childAttributes.GetAttribute("id", id))
+      saved.m_vecIds.push_back(id.GetIntValue(0));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -628,42 +637,42 @@ void CDV_UndoAction_Vrim::ReadSelectionRecord(const CDV_XmlNode& element, int li
 CDV_UndoActionRun::CDV_UndoActionRun(CDV_UndoAction* first)
     : CDV_UndoAction(first ? first->GetDescription().GetBuffer() : "")
 {
-    Append(first);
+  Append(first);
 }
 
 CDV_UndoActionRun::~CDV_UndoActionRun()
 {
-    for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
-        delete *it;
+  for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
+    delete *it;
 }
 
 bool CDV_UndoActionRun::Undo()
 {
-    bool all = true;
-    for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
-        all = (*it)->Undo() && all;
-    return all;
+  bool all = true;
+  for (auto it = m_vecActions.rbegin(); it != m_vecActions.rend(); ++it)
+    all = (*it)->Undo() && all;
+  return all;
 }
 
 bool CDV_UndoActionRun::Redo()
 {
-    bool all = true;
-    for (CDV_UndoAction* action : m_vecActions)
-        all = action->Redo() && all;
-    return all;
+  bool all = true;
+  for (CDV_UndoAction* action : m_vecActions)
+    all = action->Redo() && all;
+  return all;
 }
 
 void CDV_UndoActionRun::ReleaseItems()
 {
-    for (CDV_UndoAction* action : m_vecActions)
-        action->ReleaseItems();
+  for (CDV_UndoAction* action : m_vecActions)
+    action->ReleaseItems();
 }
 
 void CDV_UndoActionRun::Append(CDV_UndoAction* action)
 {
-    if (!action)
-        return;
-    m_vecActions.push_back(action);
-    m_bAddGlyph = m_bAddGlyph || action->HasAddGlyph();
-    m_bWriteFailed = m_bWriteFailed || action->HasWriteFailed();
+  if (!action)
+    return;
+  m_vecActions.push_back(action);
+  m_bAddGlyph = m_bAddGlyph || action->HasAddGlyph();
+  m_bWriteFailed = m_bWriteFailed || action->HasWriteFailed();
 }

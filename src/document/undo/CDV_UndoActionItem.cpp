@@ -25,28 +25,29 @@ constexpr int kLayerAttributeMask = 0x110;
 
 CDV_VrimPage* FindPage(CDV_VrimDocument* document, int64_t id)
 {
-    return document ? document->FindPageById(id) : nullptr;
+  return document ? document->FindPageById(id) : nullptr;
 }
 
 }  // namespace
 
 int64_t GetUndoPageIdOf(CDV_VrimObject* object)
 {
-    if (!object)
-        return -1;
-    CDV_VrimObject* holder = object;
-    if (object->m_nKind == kVrimKindGlyph) {
-        holder = object->GetParent();
-        if (!holder)
-            return -1;
-    }
-    return holder->m_pPage ? holder->m_pPage->GetId() : -1;
+  if (!object)
+    return -1;
+  CDV_VrimObject* holder = object;
+  if (object->m_nKind == kVrimKindGlyph)
+  {
+    holder = object->GetParent();
+    if (!holder)
+      return -1;
+  }
+  return holder->m_pPage ? holder->m_pPage->GetId() : -1;
 }
 
 CDV_VrimObject* FindUndoTarget(CDV_VrimDocument* document, int64_t pageId, int64_t objectId)
 {
-    CDV_VrimPage* page = FindPage(document, pageId);
-    return page ? page->FindObjectById(objectId) : nullptr;
+  CDV_VrimPage* page = FindPage(document, pageId);
+  return page ? page->FindObjectById(objectId) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -54,49 +55,31 @@ CDV_VrimObject* FindUndoTarget(CDV_VrimDocument* document, int64_t pageId, int64
 
 CDV_UndoActionItem_Vrim* CreateUndoActionItem(int32_t kind)
 {
-    switch (kind) {
-    case kUndoItemAddPage:
-        return new CDV_UndoActionItem_Vrim_AddPage(nullptr);
-    case kUndoItemDeletePage:
-        return new CDV_UndoActionItem_Vrim_DeletePage(nullptr);
-    case kUndoItemEditPage:
-        return new CDV_UndoActionItem_Vrim_EditPage(nullptr);
-    case kUndoItemAddLayer:
-        return new CDV_UndoActionItem_Vrim_AddLayer(nullptr);
-    case kUndoItemEditLayer:
-        return new CDV_UndoActionItem_Vrim_EditLayer(nullptr);
-    case kUndoItemDeleteLayer:
-        return new CDV_UndoActionItem_Vrim_DeleteLayer(nullptr);
-    case kUndoItemEditObject:
-        return new CDV_UndoActionItem_Vrim_EditObject(nullptr);
-    case kUndoItemEditObjectTransform:
-        return new CDV_UndoActionItem_Vrim_EditObjectTransform(nullptr);
-    case kUndoItemEditObjectAppearance:
-        return new CDV_UndoActionItem_Vrim_EditObjectAppearance(nullptr, 0);
-    case kUndoItemEditObjectAppearanceSimple:
-        return new CDV_UndoActionItem_Vrim_EditObjectAppearanceSimple(nullptr, 0);
+  switch (kind)
+  {
+    case kUndoItemAddPage: return new CDV_UndoActionItem_Vrim_AddPage(nullptr);
+    case kUndoItemDeletePage: return new CDV_UndoActionItem_Vrim_DeletePage(nullptr);
+    case kUndoItemEditPage: return new CDV_UndoActionItem_Vrim_EditPage(nullptr);
+    case kUndoItemAddLayer: return new CDV_UndoActionItem_Vrim_AddLayer(nullptr);
+    case kUndoItemEditLayer: return new CDV_UndoActionItem_Vrim_EditLayer(nullptr);
+    case kUndoItemDeleteLayer: return new CDV_UndoActionItem_Vrim_DeleteLayer(nullptr);
+    case kUndoItemEditObject: return new CDV_UndoActionItem_Vrim_EditObject(nullptr);
+    case kUndoItemEditObjectTransform: return new CDV_UndoActionItem_Vrim_EditObjectTransform(nullptr);
+    case kUndoItemEditObjectAppearance: return new CDV_UndoActionItem_Vrim_EditObjectAppearance(nullptr, 0);
+    case kUndoItemEditObjectAppearanceSimple: return new CDV_UndoActionItem_Vrim_EditObjectAppearanceSimple(nullptr, 0);
     case kUndoItemEditObjectLayerAttributes:
-        return new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(nullptr, 0xffff);
-    case kUndoItemAddGlyph:
-        return new CDV_UndoActionItem_Vrim_AddGlyph(nullptr);
-    case kUndoItemDeleteGlyph:
-        return new CDV_UndoActionItem_Vrim_DeleteGlyph(nullptr);
-    case kUndoItemEditText:
-        return new CDV_UndoActionItem_Vrim_EditText(nullptr);
-    case kUndoItemEditTextArchProperties:
-        return new CDV_UndoActionItem_Vrim_EditTextArchProperties(nullptr);
-    case kUndoItemDrawBezierPath:
-        return new CDV_UndoActionItem_Vrim_DrawBezierPath(nullptr);
-    case kUndoItemDrawBezierPathEdit:
-        return new CDV_UndoActionItem_Vrim_DrawBezierPathEdit(nullptr);
-    case kUndoItemDrawBezierSmoothPath:
-        return new CDV_UndoActionItem_Vrim_DrawBezierSmoothPath(nullptr);
-    case kUndoItemDrawBezierSmoothPathEdit:
-        return new CDV_UndoActionItem_Vrim_DrawBezierSmoothPathEdit(nullptr);
-    default:
-        break;
-    }
-    return nullptr;
+      return new CDV_UndoActionItem_Vrim_EditObjectLayerAttributes(nullptr, 0xffff);
+    case kUndoItemAddGlyph: return new CDV_UndoActionItem_Vrim_AddGlyph(nullptr);
+    case kUndoItemDeleteGlyph: return new CDV_UndoActionItem_Vrim_DeleteGlyph(nullptr);
+    case kUndoItemEditText: return new CDV_UndoActionItem_Vrim_EditText(nullptr);
+    case kUndoItemEditTextArchProperties: return new CDV_UndoActionItem_Vrim_EditTextArchProperties(nullptr);
+    case kUndoItemDrawBezierPath: return new CDV_UndoActionItem_Vrim_DrawBezierPath(nullptr);
+    case kUndoItemDrawBezierPathEdit: return new CDV_UndoActionItem_Vrim_DrawBezierPathEdit(nullptr);
+    case kUndoItemDrawBezierSmoothPath: return new CDV_UndoActionItem_Vrim_DrawBezierSmoothPath(nullptr);
+    case kUndoItemDrawBezierSmoothPathEdit: return new CDV_UndoActionItem_Vrim_DrawBezierSmoothPathEdit(nullptr);
+    default: break;
+  }
+  return nullptr;
 }
 
 void CDV_UndoActionItem_Vrim::Undo(CDV_VrimDocument*, CDV_UndoElementIO*) {}
@@ -105,17 +88,17 @@ void CDV_UndoActionItem_Vrim::Redo(CDV_VrimDocument*, CDV_UndoElementIO*) {}
 
 bool CDV_UndoActionItem_Vrim::WriteXml(CDV_XmlWriter&, CDV_UndoElementIO*)
 {
-    return true;
+  return true;
 }
 
 bool CDV_UndoActionItem_Vrim::ReadXml(const CDV_XmlNode&, const CDV_XmlAttributeList&, CDV_UndoElementIO*)
 {
-    return true;
+  return true;
 }
 
 void CDV_UndoActionItem_Vrim::WriteStart(CDV_XmlWriter& writer) const
 {
-    writer.WriteString("<item t=\"").WriteInt64(m_nKind).WriteString("\"");
+  writer.WriteString("<item t=\"").WriteInt64(m_nKind).WriteString("\"");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -124,115 +107,119 @@ void CDV_UndoActionItem_Vrim::WriteStart(CDV_XmlWriter& writer) const
 CDV_UndoActionItem_Vrim_AddPage::CDV_UndoActionItem_Vrim_AddPage(CDV_VrimPage* page, int32_t kind)
     : CDV_UndoActionItem_Vrim(kind), m_pPage(page)
 {
-    if (page) {
-        m_nPageId = page->GetId();
-        m_nIndex = page->GetIndex();
-    }
+  if (page)
+  {
+    m_nPageId = page->GetId();
+    m_nIndex = page->GetIndex();
+  }
 }
 
 CDV_UndoActionItem_Vrim_AddPage::~CDV_UndoActionItem_Vrim_AddPage()
 {
-    if (m_bOwnsPage)
-        delete m_pPage;
+  if (m_bOwnsPage)
+    delete m_pPage;
 }
 
 CDV_UndoActionItem_Vrim_DeletePage::CDV_UndoActionItem_Vrim_DeletePage(CDV_VrimPage* page)
     : CDV_UndoActionItem_Vrim_AddPage(page, kUndoItemDeletePage)
 {
-    m_bOwnsPage = page != nullptr;
+  m_bOwnsPage = page != nullptr;
 }
 
 void CDV_UndoActionItem_Vrim_AddPage::PutPageBack(CDV_VrimDocument* document)
 {
-    if (!document || !m_pPage)
-        return;
-    std::vector<CDV_VrimPage*>& pages = document->m_vecPages;
-    if (m_nIndex >= 0 && m_nIndex <= static_cast<int64_t>(pages.size()))
-        pages.insert(pages.begin() + m_nIndex, m_pPage);
-    else
-        pages.push_back(m_pPage);
-    m_pPage->m_pDocument = document;
-    document->m_pCurrentPage = m_pPage;
-    ++g_nChangeCount;
-    m_pPage = nullptr;
-    m_bOwnsPage = false;
+  if (!document || !m_pPage)
+    return;
+  std::vector<CDV_VrimPage*>& pages = document->m_vecPages;
+  if (m_nIndex >= 0 && m_nIndex <= static_cast<int64_t>(pages.size()))
+    pages.insert(pages.begin() + m_nIndex, m_pPage);
+  else
+    pages.push_back(m_pPage);
+  m_pPage->m_pDocument = document;
+  document->m_pCurrentPage = m_pPage;
+  ++g_nChangeCount;
+  m_pPage = nullptr;
+  m_bOwnsPage = false;
 }
 
 void CDV_UndoActionItem_Vrim_AddPage::RemovePage(CDV_VrimDocument* document)
 {
-    if (!document)
-        return;
-    if (m_nIndex >= 0 && m_nIndex < document->GetPageCount()) {
-        document->DeletePageAt(m_nIndex);
-        return;
-    }
-    // Without a valid index the page is found by its id.
-    if (CDV_VrimPage* page = document->FindPageById(m_nPageId))
-        document->DeletePageAt(page->GetIndex());
+  if (!document)
+    return;
+  if (m_nIndex >= 0 && m_nIndex < document->GetPageCount())
+  {
+    document->DeletePageAt(m_nIndex);
+    return;
+  }
+  // Without a valid index the page is found by its id.
+  if (CDV_VrimPage* page = document->FindPageById(m_nPageId))
+    document->DeletePageAt(page->GetIndex());
 }
 
 void CDV_UndoActionItem_Vrim_AddPage::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    RemovePage(document);
+  RemovePage(document);
 }
 
 void CDV_UndoActionItem_Vrim_AddPage::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    PutPageBack(document);
+  PutPageBack(document);
 }
 
 void CDV_UndoActionItem_Vrim_DeletePage::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    PutPageBack(document);
+  PutPageBack(document);
 }
 
 void CDV_UndoActionItem_Vrim_DeletePage::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    RemovePage(document);
+  RemovePage(document);
 }
 
 bool CDV_UndoActionItem_Vrim_AddPage::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io)
 {
-    if (!m_pPage)
-        return true;
-    WriteStart(writer);
-    WriteIntAttr(writer, "pg", m_nPageId);
-    WriteIntAttr(writer, "i", m_nIndex);
-    writer.WriteString(">\n");
-    const bool ok = io && io->WritePage(writer, m_pPage);
-    writer.WriteString("</item>\n");
-    // An added page stays in the document; a deleted one now lives only in the file.
-    if (m_bOwnsPage)
-        delete m_pPage;
-    m_pPage = nullptr;
-    m_bOwnsPage = false;
-    return ok;
+  if (!m_pPage)
+    return true;
+  WriteStart(writer);
+  WriteIntAttr(writer, "pg", m_nPageId);
+  WriteIntAttr(writer, "i", m_nIndex);
+  writer.WriteString(">\n");
+  const bool ok = io && io->WritePage(writer, m_pPage);
+  writer.WriteString("</item>\n");
+  // An added page stays in the document; a deleted one now lives only in the file.
+  if (m_bOwnsPage)
+    delete m_pPage;
+  m_pPage = nullptr;
+  m_bOwnsPage = false;
+  return ok;
 }
 
 bool CDV_UndoActionItem_Vrim_AddPage::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
                                               CDV_UndoElementIO* io)
 {
-    m_nPageId = IntAttr(attributes, "pg", -1);
-    m_nIndex = IntAttr(attributes, "i", -1);
-    std::vector<CDV_XmlNode> children;
-    if (!GetChildElements(element, children))
-        return true;
-    for (const CDV_XmlNode& child : children) {
-        if (NodeName(child) != "page")
-            continue;
-        if (!io)
-            return false;
-        CDV_VrimPage* page = new CDV_VrimPage(io->m_pDocument);
-        if (!io->ReadPage(child, page)) {
-            delete page;
-            return false;
-        }
-        if (m_bOwnsPage)
-            delete m_pPage;
-        m_pPage = page;
-        m_bOwnsPage = true;
-    }
+  m_nPageId = IntAttr(attributes, "pg", -1);
+  m_nIndex = IntAttr(attributes, "i", -1);
+  std::vector<CDV_XmlNode> children;
+  if (!GetChildElements(element, children))
     return true;
+  for (const CDV_XmlNode& child : children)
+  {
+    if (NodeName(child) != "page")
+      continue;
+    if (!io)
+      return false;
+    CDV_VrimPage* page = new CDV_VrimPage(io->m_pDocument);
+    if (!io->ReadPage(child, page))
+    {
+      delete page;
+      return false;
+    }
+    if (m_bOwnsPage)
+      delete m_pPage;
+    m_pPage = page;
+    m_bOwnsPage = true;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -241,61 +228,65 @@ bool CDV_UndoActionItem_Vrim_AddPage::ReadXml(const CDV_XmlNode& element, const 
 CDV_UndoActionItem_Vrim_EditPage::CDV_UndoActionItem_Vrim_EditPage(CDV_VrimPage* page)
     : CDV_UndoActionItem_Vrim(kUndoItemEditPage), m_pPage(page)
 {
-    if (page) {
-        m_nPageId = page->GetId();
-        m_nIndex = page->GetIndex();
-        m_strNameBefore.Assign(page->m_strName.GetBuffer());
-        m_clrBefore = page->m_clrPage;
-    }
+  if (page)
+  {
+    m_nPageId = page->GetId();
+    m_nIndex = page->GetIndex();
+    m_strNameBefore.Assign(page->m_strName.GetBuffer());
+    m_clrBefore = page->m_clrPage;
+  }
 }
 
 void CDV_UndoActionItem_Vrim_EditPage::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    if (CDV_VrimPage* page = FindPage(document, m_nPageId)) {
-        page->SetName(m_strNameBefore.GetBuffer());
-        page->SetColor(m_clrBefore);
-    }
+  if (CDV_VrimPage* page = FindPage(document, m_nPageId))
+  {
+    page->SetName(m_strNameBefore.GetBuffer());
+    page->SetColor(m_clrBefore);
+  }
 }
 
 void CDV_UndoActionItem_Vrim_EditPage::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    if (CDV_VrimPage* page = FindPage(document, m_nPageId)) {
-        page->SetName(m_strNameAfter.GetBuffer());
-        page->SetColor(m_clrAfter);
-    }
+  if (CDV_VrimPage* page = FindPage(document, m_nPageId))
+  {
+    page->SetName(m_strNameAfter.GetBuffer());
+    page->SetColor(m_clrAfter);
+  }
 }
 
 bool CDV_UndoActionItem_Vrim_EditPage::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO*)
 {
-    if (!m_pPage)
-        return true;
-    WriteStart(writer);
-    WriteIntAttr(writer, "pg", m_nPageId);
-    WriteIntAttr(writer, "i", m_nIndex);
-    writer.WriteString(">\n");
-    writer.WriteString("<attr0 name=\"").WriteEscapedString(m_strNameBefore).WriteString("\" color=\"");
-    writer.WriteColor(m_clrBefore).WriteString("\" />\n");
-    writer.WriteString("<attr1 name=\"").WriteEscapedString(m_pPage->m_strName).WriteString("\" color=\"");
-    writer.WriteColor(m_pPage->m_clrPage).WriteString("\" />\n");
-    writer.WriteString("</item>\n");
+  if (!m_pPage)
     return true;
+  WriteStart(writer);
+  WriteIntAttr(writer, "pg", m_nPageId);
+  WriteIntAttr(writer, "i", m_nIndex);
+  writer.WriteString(">\n");
+  writer.WriteString("<attr0 name=\"").WriteEscapedString(m_strNameBefore).WriteString("\" color=\"");
+  writer.WriteColor(m_clrBefore).WriteString("\" />\n");
+  writer.WriteString("<attr1 name=\"").WriteEscapedString(m_pPage->m_strName).WriteString("\" color=\"");
+  writer.WriteColor(m_pPage->m_clrPage).WriteString("\" />\n");
+  writer.WriteString("</item>\n");
+  return true;
 }
 
 bool CDV_UndoActionItem_Vrim_EditPage::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
                                                CDV_UndoElementIO*)
 {
-    m_nPageId = IntAttr(attributes, "pg", -1);
-    m_nIndex = IntAttr(attributes, "i", -1);
-    return ReadSides(element, "attr", [this](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
-        CDV_XmlNode value;
-        if (list.GetAttribute("name", value)) {
-            CDV_String text;
-            value.GetValue(text);
-            (side == 0 ? m_strNameBefore : m_strNameAfter).Assign(text.GetBuffer());
-        }
-        if (list.GetAttribute("color", value))
-            value.GetColorValue(side == 0 ? m_clrBefore : m_clrAfter);
-    });
+  m_nPageId = IntAttr(attributes, "pg", -1);
+  m_nIndex = IntAttr(attributes, "i", -1);
+  return ReadSides(element, "attr", [this](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
+    CDV_XmlNode value;
+    if (list.GetAttribute("name", value))
+    {
+      CDV_String text;
+      value.GetValue(text);
+      (side == 0 ? m_strNameBefore : m_strNameAfter).Assign(text.GetBuffer());
+    }
+    if (list.GetAttribute("color", value))
+      value.GetColorValue(side == 0 ? m_clrBefore : m_clrAfter);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,14 +295,15 @@ bool CDV_UndoActionItem_Vrim_EditPage::ReadXml(const CDV_XmlNode& element, const
 CDV_UndoActionItem_Vrim_AddLayer::CDV_UndoActionItem_Vrim_AddLayer(CDV_VrimObject* object, int32_t kind)
     : CDV_UndoActionItem_Vrim(kind), m_pObject(object)
 {
-    if (!object)
-        return;
-    m_nPageId = object->m_pPage ? object->m_pPage->GetId() : -1;
-    m_nObjectId = object->m_nId;
-    if (CDV_VrimObject* parent = object->GetParent()) {
-        m_nParentId = parent->m_nId;
-        m_nIndex = parent->IndexOfChild(object);
-    }
+  if (!object)
+    return;
+  m_nPageId = object->m_pPage ? object->m_pPage->GetId() : -1;
+  m_nObjectId = object->m_nId;
+  if (CDV_VrimObject* parent = object->GetParent())
+  {
+    m_nParentId = parent->m_nId;
+    m_nIndex = parent->IndexOfChild(object);
+  }
 }
 
 namespace {
@@ -336,141 +328,144 @@ bool CDV_UndoActionItem_Vrim_AddLayer::CanReplayFromMemory() const
 
 CDV_UndoActionItem_Vrim_AddLayer::~CDV_UndoActionItem_Vrim_AddLayer()
 {
-    ReleaseObjects();
+  ReleaseObjects();
 }
 
 void CDV_UndoActionItem_Vrim_AddLayer::ReleaseObjects()
 {
-    if (m_bOwnsObject)
-        delete m_pObject;
-    m_pObject = nullptr;
-    m_bOwnsObject = false;
+  if (m_bOwnsObject)
+    delete m_pObject;
+  m_pObject = nullptr;
+  m_bOwnsObject = false;
 }
 
 CDV_UndoActionItem_Vrim_DeleteLayer::CDV_UndoActionItem_Vrim_DeleteLayer(CDV_VrimObject* object)
     : CDV_UndoActionItem_Vrim_AddLayer(object, kUndoItemDeleteLayer)
 {
-    m_bOwnsObject = object != nullptr;
+  m_bOwnsObject = object != nullptr;
 }
 
 void CDV_UndoActionItem_Vrim_AddLayer::RemoveObject(CDV_VrimDocument* document)
 {
-    CDV_VrimPage* page = FindPage(document, m_nPageId);
-    if (!page || (!m_pObject && !m_bKept))
-      return;
-    const int64_t id = m_pObject ? m_pObject->m_nId : m_nObjectId;
-    CDV_VrimObject* taken = nullptr;
-    if (CDV_VrimObject* live = page->FindObjectById(id))
+  CDV_VrimPage* page = FindPage(document, m_nPageId);
+  if (!page || (!m_pObject && !m_bKept))
+    return;
+  const int64_t id = m_pObject ? m_pObject->m_nId : m_nObjectId;
+  CDV_VrimObject* taken = nullptr;
+  if (CDV_VrimObject* live = page->FindObjectById(id))
+  {
+    // Only an object inside the page's tree goes; the page's root (the one object without a
+    // parent), named by a damaged or foreign file, stays.
+    if (live != m_pObject && live->GetParent())
     {
-      // Only an object inside the page's tree goes; the page's root (the one object without a
-      // parent), named by a damaged or foreign file, stays.
-      if (live != m_pObject && live->GetParent())
-      {
-        live->RemoveFromParent();
-        if (m_bKept)
-          taken = live;
-        else
-          delete live;
-      }
+      live->RemoveFromParent();
+      if (m_bKept)
+        taken = live;
+      else
+        delete live;
     }
-    ReleaseObjects();
-    // A kept item holds the object itself until it goes back.
-    if (taken)
-    {
-      m_pObject = taken;
-      m_bOwnsObject = true;
-    }
-    if (document)
-        document->SetInsertPoint(m_dX, m_dY);
+  }
+  ReleaseObjects();
+  // A kept item holds the object itself until it goes back.
+  if (taken)
+  {
+    m_pObject = taken;
+    m_bOwnsObject = true;
+  }
+  if (document)
+    document->SetInsertPoint(m_dX, m_dY);
 }
 
 void CDV_UndoActionItem_Vrim_AddLayer::PutObjectBack(CDV_VrimDocument* document)
 {
-    CDV_VrimPage* page = FindPage(document, m_nPageId);
-    if (!page || !m_pObject)
-        return;
-    m_pObject->SetPageRecursive(page);
-    if (m_nParentId >= 0) {
-        if (CDV_VrimObject* parent = page->FindObjectById(m_nParentId)) {
-          if (CDV_UndoPutBackRun::Insert(parent, m_pObject, m_nIndex))
-          {
-            m_pObject = nullptr;
-            m_bOwnsObject = false;
-          }
-        }
+  CDV_VrimPage* page = FindPage(document, m_nPageId);
+  if (!page || !m_pObject)
+    return;
+  m_pObject->SetPageRecursive(page);
+  if (m_nParentId >= 0)
+  {
+    if (CDV_VrimObject* parent = page->FindObjectById(m_nParentId))
+    {
+      if (CDV_UndoPutBackRun::Insert(parent, m_pObject, m_nIndex))
+      {
+        m_pObject = nullptr;
+        m_bOwnsObject = false;
+      }
     }
-    if (document)
-        document->SetInsertPoint(m_dX, m_dY);
+  }
+  if (document)
+    document->SetInsertPoint(m_dX, m_dY);
 }
 
 void CDV_UndoActionItem_Vrim_AddLayer::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    RemoveObject(document);
+  RemoveObject(document);
 }
 
 void CDV_UndoActionItem_Vrim_AddLayer::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    PutObjectBack(document);
+  PutObjectBack(document);
 }
 
 void CDV_UndoActionItem_Vrim_DeleteLayer::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    PutObjectBack(document);
+  PutObjectBack(document);
 }
 
 void CDV_UndoActionItem_Vrim_DeleteLayer::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    RemoveObject(document);
+  RemoveObject(document);
 }
 
 bool CDV_UndoActionItem_Vrim_AddLayer::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io)
 {
-    if (!m_pObject)
-        return true;
-    if (io && io->m_pDocument)
-        io->m_pDocument->GetInsertPoint(&m_dX, &m_dY);
-    WriteStart(writer);
-    WriteIntAttr(writer, "pg", m_nPageId);
-    WriteIntAttr(writer, "p", m_nParentId);
-    WriteDoubleAttr(writer, "cx", m_dX);
-    WriteDoubleAttr(writer, "cy", m_dY);
-    WriteIntAttr(writer, "i", m_nIndex);
-    writer.WriteString(">\n");
-    const bool ok = io && io->WriteObject(writer, m_pObject);
-    writer.WriteString("</item>\n");
-    // An added object stays in its page; a deleted one now lives only in the file, or in the
-    // kept item.
-    if (!m_bKept)
-      ReleaseObjects();
-    else if (!m_bOwnsObject)
-      m_pObject = nullptr;
-    return ok;
+  if (!m_pObject)
+    return true;
+  if (io && io->m_pDocument)
+    io->m_pDocument->GetInsertPoint(&m_dX, &m_dY);
+  WriteStart(writer);
+  WriteIntAttr(writer, "pg", m_nPageId);
+  WriteIntAttr(writer, "p", m_nParentId);
+  WriteDoubleAttr(writer, "cx", m_dX);
+  WriteDoubleAttr(writer, "cy", m_dY);
+  WriteIntAttr(writer, "i", m_nIndex);
+  writer.WriteString(">\n");
+  const bool ok = io && io->WriteObject(writer, m_pObject);
+  writer.WriteString("</item>\n");
+  // An added object stays in its page; a deleted one now lives only in the file, or in the
+  // kept item.
+  if (!m_bKept)
+    ReleaseObjects();
+  else if (!m_bOwnsObject)
+    m_pObject = nullptr;
+  return ok;
 }
 
 bool CDV_UndoActionItem_Vrim_AddLayer::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
                                                CDV_UndoElementIO* io)
 {
-    m_nPageId = IntAttr(attributes, "pg", -1);
-    m_nParentId = IntAttr(attributes, "p", -1);
-    m_nIndex = IntAttr(attributes, "i", -1);
-    m_dX = DoubleAttr(attributes, "cx", 0.0);
-    m_dY = DoubleAttr(attributes, "cy", 0.0);
-    if (io)
-        io->m_nReadFlags |= kUndoFileReadValue;
-    std::vector<CDV_XmlNode> children;
-    if (!GetChildElements(element, children))
-        return false;
-    for (const CDV_XmlNode& child : children) {
-        CDV_VrimObject* object = io ? io->ReadObjectElement(child, FindPage(io->m_pDocument, m_nPageId)) : nullptr;
-        if (!object)
-            return false;
-        object->ReapplyTransform(0);
-        ReleaseObjects();
-        m_pObject = object;
-        m_bOwnsObject = true;
-        m_nObjectId = object->m_nId;
-    }
-    return true;
+  m_nPageId = IntAttr(attributes, "pg", -1);
+  m_nParentId = IntAttr(attributes, "p", -1);
+  m_nIndex = IntAttr(attributes, "i", -1);
+  m_dX = DoubleAttr(attributes, "cx", 0.0);
+  m_dY = DoubleAttr(attributes, "cy", 0.0);
+  if (io)
+    io->m_nReadFlags |= kUndoFileReadValue;
+  std::vector<CDV_XmlNode> children;
+  if (!GetChildElements(element, children))
+    return false;
+  for (const CDV_XmlNode& child : children)
+  {
+    CDV_VrimObject* object = io ? io->ReadObjectElement(child, FindPage(io->m_pDocument, m_nPageId)) : nullptr;
+    if (!object)
+      return false;
+    object->ReapplyTransform(0);
+    ReleaseObjects();
+    m_pObject = object;
+    m_bOwnsObject = true;
+    m_nObjectId = object->m_nId;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -479,75 +474,75 @@ bool CDV_UndoActionItem_Vrim_AddLayer::ReadXml(const CDV_XmlNode& element, const
 CDV_UndoActionItem_Vrim_EditLayer::CDV_UndoActionItem_Vrim_EditLayer(CDV_VrimObject* object)
     : CDV_UndoActionItem_Vrim(kUndoItemEditLayer), m_pObject(object)
 {
-    if (!object)
-        return;
-    m_nPageId = object->m_pPage ? object->m_pPage->GetId() : -1;
-    m_nObjectId = object->m_nId;
-    m_nParentId = object->GetParent() ? object->GetParent()->m_nId : 0;
-    m_pBefore = object->NewInstance();
-    if (m_pBefore)
-        object->CopyAttributesTo(m_pBefore, kLayerAttributeMask);
+  if (!object)
+    return;
+  m_nPageId = object->m_pPage ? object->m_pPage->GetId() : -1;
+  m_nObjectId = object->m_nId;
+  m_nParentId = object->GetParent() ? object->GetParent()->m_nId : 0;
+  m_pBefore = object->NewInstance();
+  if (m_pBefore)
+    object->CopyAttributesTo(m_pBefore, kLayerAttributeMask);
 }
 
 CDV_UndoActionItem_Vrim_EditLayer::~CDV_UndoActionItem_Vrim_EditLayer()
 {
-    ReleaseObjects();
+  ReleaseObjects();
 }
 
 void CDV_UndoActionItem_Vrim_EditLayer::ReleaseObjects()
 {
-    delete m_pBefore;
-    delete m_pAfter;
-    m_pBefore = nullptr;
-    m_pAfter = nullptr;
+  delete m_pBefore;
+  delete m_pAfter;
+  m_pBefore = nullptr;
+  m_pAfter = nullptr;
 }
 
 void CDV_UndoActionItem_Vrim_EditLayer::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
-    if (target && m_pBefore)
-        m_pBefore->CopyAttributesTo(target, kLayerAttributeMask);
+  CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
+  if (target && m_pBefore)
+    m_pBefore->CopyAttributesTo(target, kLayerAttributeMask);
 }
 
 void CDV_UndoActionItem_Vrim_EditLayer::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
-    if (target && m_pAfter)
-        m_pAfter->CopyAttributesTo(target, kLayerAttributeMask);
+  CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
+  if (target && m_pAfter)
+    m_pAfter->CopyAttributesTo(target, kLayerAttributeMask);
 }
 
 bool CDV_UndoActionItem_Vrim_EditLayer::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io)
 {
-    if (!m_pObject)
-        return true;
-    if (!io)
-        return false;
-    WriteStart(writer);
-    WriteIntAttr(writer, "pg", m_nPageId);
-    WriteIntAttr(writer, "p", m_nParentId);
-    WriteIntAttr(writer, "i", m_nObjectId);
-    writer.WriteString(">\n<attr0");
-    if (m_pBefore)
-        io->WriteLayerAttributes(writer, m_pBefore);
-    writer.WriteString(" />\n<attr1");
-    io->WriteLayerAttributes(writer, m_pObject);
-    writer.WriteString(" />\n</item>\n");
+  if (!m_pObject)
     return true;
+  if (!io)
+    return false;
+  WriteStart(writer);
+  WriteIntAttr(writer, "pg", m_nPageId);
+  WriteIntAttr(writer, "p", m_nParentId);
+  WriteIntAttr(writer, "i", m_nObjectId);
+  writer.WriteString(">\n<attr0");
+  if (m_pBefore)
+    io->WriteLayerAttributes(writer, m_pBefore);
+  writer.WriteString(" />\n<attr1");
+  io->WriteLayerAttributes(writer, m_pObject);
+  writer.WriteString(" />\n</item>\n");
+  return true;
 }
 
 bool CDV_UndoActionItem_Vrim_EditLayer::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,
                                                 CDV_UndoElementIO* io)
 {
-    m_nPageId = IntAttr(attributes, "pg", -1);
-    m_nParentId = IntAttr(attributes, "p", -1);
-    m_nObjectId = IntAttr(attributes, "i", -1);
-    return ReadSides(element, "attr", [this, io](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
-        CDV_VrimObject*& values = side == 0 ? m_pBefore : m_pAfter;
-        if (!values)
-            values = new CDV_VrimObject();
-        if (io)
-            io->ReadLayerAttributes(list, values);
-    });
+  m_nPageId = IntAttr(attributes, "pg", -1);
+  m_nParentId = IntAttr(attributes, "p", -1);
+  m_nObjectId = IntAttr(attributes, "i", -1);
+  return ReadSides(element, "attr", [this, io](int side, const CDV_XmlNode&, const CDV_XmlAttributeList& list) {
+    CDV_VrimObject*& values = side == 0 ? m_pBefore : m_pAfter;
+    if (!values)
+      values = new CDV_VrimObject();
+    if (io)
+      io->ReadLayerAttributes(list, values);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

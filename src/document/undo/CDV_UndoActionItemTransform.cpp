@@ -19,14 +19,14 @@ const char* const kMatrixNames[9] = {"a", "b", "c", "d", "e", "f", "g", "h", "i"
 
 void SetIdentity(double m[9])
 {
-    for (int i = 0; i < 9; ++i)
-        m[i] = (i % 4 == 0) ? 1.0 : 0.0;
+  for (int i = 0; i < 9; ++i)
+    m[i] = (i % 4 == 0) ? 1.0 : 0.0;
 }
 
 void WriteMatrix(CDV_XmlWriter& writer, const char* prefix, const char* suffix, const double m[9])
 {
-    for (int i = 0; i < 9; ++i)
-        WriteDoubleAttr(writer, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
+  for (int i = 0; i < 9; ++i)
+    WriteDoubleAttr(writer, (std::string(prefix) + kMatrixNames[i] + suffix).c_str(), m[i]);
 }
 
 void WritePoints(CDV_XmlWriter& writer, const char* const names[4], const double p[4])
@@ -85,24 +85,25 @@ void CaptureTransformNode(CDV_VrimObject* object, CDV_VrimTransformSnapshot& nod
 // only for an object with a gradient.
 void WriteTransformElement(CDV_XmlWriter& writer, const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object)
 {
-    writer.WriteString("<transform");
-    WriteMatrix(writer, "", "", node.m_matBefore);
-    WriteMatrix(writer, "", "2", node.m_matAfter);
-    CDV_VrimGradient* gradient = nullptr;
-    if (object->GetGradient(gradient) == 0 && gradient) {
-      WriteMatrix(writer, "g", "", node.m_matGradientBefore);
-      WriteMatrix(writer, "g", "2", node.m_matGradientAfter);
-      WritePoints(writer, kGradientBefore, node.m_ptGradientBefore);
-      WritePoints(writer, kGradientAfter, node.m_ptGradientAfter);
-      WritePoints(writer, kRadialBefore, node.m_ptRadialBefore);
-      WritePoints(writer, kRadialAfter, node.m_ptRadialAfter);
-    }
-    writer.WriteString(" >\n");
-    size_t next = 0;
-    for (CDV_VrimObject* child : object->m_vecChildren)
-        if (child)
-          WriteTransformElement(writer, *node.m_vecChildren[next++], child);
-    writer.WriteString("</transform>\n");
+  writer.WriteString("<transform");
+  WriteMatrix(writer, "", "", node.m_matBefore);
+  WriteMatrix(writer, "", "2", node.m_matAfter);
+  CDV_VrimGradient* gradient = nullptr;
+  if (object->GetGradient(gradient) == 0 && gradient)
+  {
+    WriteMatrix(writer, "g", "", node.m_matGradientBefore);
+    WriteMatrix(writer, "g", "2", node.m_matGradientAfter);
+    WritePoints(writer, kGradientBefore, node.m_ptGradientBefore);
+    WritePoints(writer, kGradientAfter, node.m_ptGradientAfter);
+    WritePoints(writer, kRadialBefore, node.m_ptRadialBefore);
+    WritePoints(writer, kRadialAfter, node.m_ptRadialAfter);
+  }
+  writer.WriteString(" >\n");
+  size_t next = 0;
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    if (child)
+      WriteTransformElement(writer, *node.m_vecChildren[next++], child);
+  writer.WriteString("</transform>\n");
 }
 
 // The value a transform attribute sets: a matrix entry ("a" to "i", "g" before for the
@@ -185,132 +186,136 @@ void ReadTransformElement(const CDV_XmlNode& element, CDV_VrimTransformSnapshot&
 
 void ApplyNode(const CDV_VrimTransformSnapshot& node, CDV_VrimObject* object, bool after)
 {
-    const double* m = after ? node.m_matAfter : node.m_matBefore;
+  const double* m = after ? node.m_matAfter : node.m_matBefore;
+  for (int i = 0; i < 9; ++i)
+    object->m_mtxTransform.Edit()[i] = m[i];
+  CDV_VrimGradient* gradient = nullptr;
+  if (object->GetGradient(gradient) == 0 && gradient)
+  {
+    const double* g = after ? node.m_matGradientAfter : node.m_matGradientBefore;
     for (int i = 0; i < 9; ++i)
-        object->m_mtxTransform.Edit()[i] = m[i];
-    CDV_VrimGradient* gradient = nullptr;
-    if (object->GetGradient(gradient) == 0 && gradient) {
-        const double* g = after ? node.m_matGradientAfter : node.m_matGradientBefore;
-        for (int i = 0; i < 9; ++i) {
-            gradient->m_matTransform[i] = g[i];
-            gradient->m_matSavedTransform[i] = g[i];
-        }
-        const double* p = after ? node.m_ptGradientAfter : node.m_ptGradientBefore;
-        const double* r = after ? node.m_ptRadialAfter : node.m_ptRadialBefore;
-        for (int i = 0; i < 2; ++i) {
-            gradient->m_ptBase[i] = CDV_Point{p[2 * i], p[2 * i + 1]};
-            gradient->m_ptDraw[i] = gradient->m_ptBase[i];
-            gradient->m_ptBaseRadius[i] = CDV_Point{r[2 * i], r[2 * i + 1]};
-            gradient->m_ptDrawRadius[i] = gradient->m_ptBaseRadius[i];
-        }
+    {
+      gradient->m_matTransform[i] = g[i];
+      gradient->m_matSavedTransform[i] = g[i];
     }
-    if (static_cast<size_t>(object->GetChildCount()) != node.m_vecChildren.size())
-        return;
-    for (size_t i = 0; i < node.m_vecChildren.size(); ++i)
-        if (CDV_VrimObject* child = object->m_vecChildren[i])
-            ApplyNode(*node.m_vecChildren[i], child, after);
+    const double* p = after ? node.m_ptGradientAfter : node.m_ptGradientBefore;
+    const double* r = after ? node.m_ptRadialAfter : node.m_ptRadialBefore;
+    for (int i = 0; i < 2; ++i)
+    {
+      gradient->m_ptBase[i] = CDV_Point{p[2 * i], p[2 * i + 1]};
+      gradient->m_ptDraw[i] = gradient->m_ptBase[i];
+      gradient->m_ptBaseRadius[i] = CDV_Point{r[2 * i], r[2 * i + 1]};
+      gradient->m_ptDrawRadius[i] = gradient->m_ptBaseRadius[i];
+    }
+  }
+  if (static_cast<size_t>(object->GetChildCount()) != node.m_vecChildren.size())
+    return;
+  for (size_t i = 0; i < node.m_vecChildren.size(); ++i)
+    if (CDV_VrimObject* child = object->m_vecChildren[i])
+      ApplyNode(*node.m_vecChildren[i], child, after);
 }
 
 }  // namespace
 
 CDV_VrimTransformSnapshot::CDV_VrimTransformSnapshot()
 {
-    SetIdentity(m_matBefore);
-    SetIdentity(m_matAfter);
-    SetIdentity(m_matGradientBefore);
-    SetIdentity(m_matGradientAfter);
-    InitTransformSnapshot(*this);
+  SetIdentity(m_matBefore);
+  SetIdentity(m_matAfter);
+  SetIdentity(m_matGradientBefore);
+  SetIdentity(m_matGradientAfter);
+  InitTransformSnapshot(*this);
 }
 
 void InitTransformSnapshot(CDV_VrimTransformSnapshot& node)
 {
-    for (double* points : {node.m_ptGradientBefore, node.m_ptGradientAfter, node.m_ptRadialBefore, node.m_ptRadialAfter})
-        for (int i = 0; i < 4; ++i)
-            points[i] = 0.0;
-    node.m_vecChildren.clear();
+  for (double* points : {node.m_ptGradientBefore, node.m_ptGradientAfter, node.m_ptRadialBefore, node.m_ptRadialAfter})
+    for (int i = 0; i < 4; ++i)
+      points[i] = 0.0;
+  node.m_vecChildren.clear();
 }
 
 void ClearTransformSnapshotChildren(CDV_VrimTransformSnapshot& node)
 {
-    for (std::unique_ptr<CDV_VrimTransformSnapshot>& child : node.m_vecChildren) {
-        if (!child)
-            continue;
-        ReleaseTransformSnapshot(*child);
-        child.reset();
-    }
-    node.m_vecChildren.clear();
+  for (std::unique_ptr<CDV_VrimTransformSnapshot>& child : node.m_vecChildren)
+  {
+    if (!child)
+      continue;
+    ReleaseTransformSnapshot(*child);
+    child.reset();
+  }
+  node.m_vecChildren.clear();
 }
 
 void ReleaseTransformSnapshot(CDV_VrimTransformSnapshot& node)
 {
-    ClearTransformSnapshotChildren(node);
-    std::vector<std::unique_ptr<CDV_VrimTransformSnapshot>>().swap(node.m_vecChildren);
+  ClearTransformSnapshotChildren(node);
+  std::vector<std::unique_ptr<CDV_VrimTransformSnapshot>>().swap(node.m_vecChildren);
 }
 
 CDV_UndoActionItem_Vrim_EditObjectTransform::CDV_UndoActionItem_Vrim_EditObjectTransform(CDV_VrimObject* object)
     : CDV_UndoActionItem_Vrim(kUndoItemEditObjectTransform), m_pObject(object)
 {
-    if (!object)
-        return;
-    m_nPageId = GetUndoPageIdOf(object);
-    m_nObjectId = object->m_nId;
+  if (!object)
+    return;
+  m_nPageId = GetUndoPageIdOf(object);
+  m_nObjectId = object->m_nId;
 }
 
 CDV_UndoActionItem_Vrim_EditObjectTransform::~CDV_UndoActionItem_Vrim_EditObjectTransform()
 {
-    ReleaseTransformSnapshot(m_root);
+  ReleaseTransformSnapshot(m_root);
 }
 
 void CDV_UndoActionItem_Vrim_EditObjectTransform::Apply(CDV_VrimDocument* document, bool after)
 {
-    CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
-    if (!target)
-        return;
-    ApplyNode(m_root, target, after);
-    // The points follow the restored matrices.
-    target->ReapplyTransform(0);
+  CDV_VrimObject* target = FindUndoTarget(document, m_nPageId, m_nObjectId);
+  if (!target)
+    return;
+  ApplyNode(m_root, target, after);
+  // The points follow the restored matrices.
+  target->ReapplyTransform(0);
 }
 
 void CDV_UndoActionItem_Vrim_EditObjectTransform::Undo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    Apply(document, false);
+  Apply(document, false);
 }
 
 void CDV_UndoActionItem_Vrim_EditObjectTransform::Redo(CDV_VrimDocument* document, CDV_UndoElementIO*)
 {
-    Apply(document, true);
+  Apply(document, true);
 }
 
 bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO*)
 {
-    if (!m_pObject)
-        return true;
-    WriteStart(writer);
-    WriteIntAttr(writer, "pg", m_nPageId);
-    WriteIntAttr(writer, "i", m_nObjectId);
-    writer.WriteString(">\n");
-    CaptureTransformNode(m_pObject, m_root);
-    WriteTransformElement(writer, m_root, m_pObject);
-    writer.WriteString("</item>\n");
-    if (m_bKept)
-    {
-      // The kept item replays the captured values as its element's reader settles them.
-      SettleNode(m_root);
-      m_pObject = nullptr;
-    }
+  if (!m_pObject)
     return true;
+  WriteStart(writer);
+  WriteIntAttr(writer, "pg", m_nPageId);
+  WriteIntAttr(writer, "i", m_nObjectId);
+  writer.WriteString(">\n");
+  CaptureTransformNode(m_pObject, m_root);
+  WriteTransformElement(writer, m_root, m_pObject);
+  writer.WriteString("</item>\n");
+  if (m_bKept)
+  {
+    // The kept item replays the captured values as its element's reader settles them.
+    SettleNode(m_root);
+    m_pObject = nullptr;
+  }
+  return true;
 }
 
 bool CDV_UndoActionItem_Vrim_EditObjectTransform::ReadXml(const CDV_XmlNode& element,
                                                           const CDV_XmlAttributeList& attributes, CDV_UndoElementIO*)
 {
-    m_nPageId = IntAttr(attributes, "pg", -1);
-    m_nObjectId = IntAttr(attributes, "i", -1);
-    std::vector<CDV_XmlNode> children;
-    if (!GetChildElements(element, children))
-        return false;
-    for (const CDV_XmlNode& child : children)
-        if (NodeName(child) == "transform")
-            ReadTransformElement(child, m_root);
-    return true;
+  m_nPageId = IntAttr(attributes, "pg", -1);
+  m_nObjectId = IntAttr(attributes, "i", -1);
+  std::vector<CDV_XmlNode> children;
+  if (!GetChildElements(element, children))
+    return false;
+  for (const CDV_XmlNode& child : children)
+    if (NodeName(child) == "transform")
+      ReadTransformElement(child, m_root);
+  return true;
 }

@@ -10,258 +10,258 @@ namespace {
 // Pops n numbers (deepest first into values); false with error 3 or 2.
 bool PopNumbers(CDV_PostscriptVM* vm, int n, double* values)
 {
-    for (int i = n - 1; i >= 0; --i)
-    {
-        TDV_PostscriptRef number(PopNumber(vm));
-        if (!number)
-            return false;
-        values[i] = number->GetReal();
-    }
-    return true;
+  for (int i = n - 1; i >= 0; --i)
+  {
+    TDV_PostscriptRef number(PopNumber(vm));
+    if (!number)
+      return false;
+    values[i] = number->GetReal();
+  }
+  return true;
 }
 
 template <class Setter>
 bool SetFromNumbers(CDV_PostscriptVM* vm, int n, Setter setter)
 {
-    double v[4];
-    if (!PopNumbers(vm, n, v))
-        return false;
-    setter(vm->CurrentGState(), v);
-    return true;
+  double v[4];
+  if (!PopNumbers(vm, n, v))
+    return false;
+  setter(vm->CurrentGState(), v);
+  return true;
 }
 
 bool PushReals(CDV_PostscriptVM* vm, std::initializer_list<double> values)
 {
-    for (double v : values)
-        PushReal(vm, v);
-    return true;
+  for (double v : values)
+    PushReal(vm, v);
+  return true;
 }
 
 // Counts the points of a path about to be copied with a graphics state; false (the run ended at
 // the path-point limit) when the run's copies would exceed it.
 bool CountPathCopy(CDV_PostscriptVM* vm, const CDV_PostscriptVM_Object_GState* source)
 {
-    vm->m_nCopiedPathPoints += source->m_Path.GetPointCount();
-    if (vm->m_nCopiedPathPoints > vm->m_Limits.m_nMaxPathPoints)
-        return ReachLimit(vm, "path points");
-    return true;
+  vm->m_nCopiedPathPoints += source->m_Path.GetPointCount();
+  if (vm->m_nCopiedPathPoints > vm->m_Limits.m_nMaxPathPoints)
+    return ReachLimit(vm, "path points");
+  return true;
 }
 
 }  // namespace
 
 bool CDV_PostscriptVM_Object_Operator_GSave::Execute(CDV_PostscriptVM* vm)
 {
-    return CountPathCopy(vm, vm->CurrentGState()) && GSaveChecked(vm);
+  return CountPathCopy(vm, vm->CurrentGState()) && GSaveChecked(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_GRestore::Execute(CDV_PostscriptVM* vm)
 {
-    vm->m_GStateStack.GRestore();
-    return true;
+  vm->m_GStateStack.GRestore();
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_GRestoreAll::Execute(CDV_PostscriptVM* vm)
 {
-    vm->m_GStateStack.GRestoreAll();
-    return true;
+  vm->m_GStateStack.GRestoreAll();
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_GState::Execute(CDV_PostscriptVM* vm)
 {
-    if (!CountPathCopy(vm, vm->CurrentGState()))
-        return false;
-    PushOperand(vm, vm->CurrentGState()->Duplicate());
-    return true;
+  if (!CountPathCopy(vm, vm->CurrentGState()))
+    return false;
+  PushOperand(vm, vm->CurrentGState()->Duplicate());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentGState::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object* top = PopOperand(vm);
-    if (!top)
-        return false;
-    PushOperand(vm, top);
-    if (top->m_nKind != kPostscriptKindGState)
-        return FailOperator(vm, kErrorType);
-    if (!CountPathCopy(vm, vm->CurrentGState()))
-        return false;
-    vm->CurrentGState()->CopyInto(top);
-    return true;
+  CDV_PostscriptVM_Object* top = PopOperand(vm);
+  if (!top)
+    return false;
+  PushOperand(vm, top);
+  if (top->m_nKind != kPostscriptKindGState)
+    return FailOperator(vm, kErrorType);
+  if (!CountPathCopy(vm, vm->CurrentGState()))
+    return false;
+  vm->CurrentGState()->CopyInto(top);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetGState::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef state(PopOperand(vm));
-    if (!state)
-        return false;
-    if (state->m_nKind != kPostscriptKindGState)
-        return FailOperator(vm, kErrorType);
-    if (!CountPathCopy(vm, static_cast<CDV_PostscriptVM_Object_GState*>(state.get())))
-        return false;
-    state->CopyInto(vm->CurrentGState());
-    return true;
+  TDV_PostscriptRef state(PopOperand(vm));
+  if (!state)
+    return false;
+  if (state->m_nKind != kPostscriptKindGState)
+    return FailOperator(vm, kErrorType);
+  if (!CountPathCopy(vm, static_cast<CDV_PostscriptVM_Object_GState*>(state.get())))
+    return false;
+  state->CopyInto(vm->CurrentGState());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_InitGraphics::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    SetIdentityMatrix(gs->m_Ctm);
-    gs->m_CurrentPoint[0] = gs->m_CurrentPoint[1] = 0.0;
-    gs->m_LineWidth = 1.0;
-    for (int i = 0; i < 3; ++i)
-        gs->m_StrokeRgb[i] = gs->m_FillRgb[i] = 0.0;
-    gs->m_LineCap = 0;
-    gs->m_LineJoin = 0;
-    gs->m_MiterLimit = 10.0;
-    gs->m_bStrokeAdjust = false;
-    gs->m_Flatness = 1.0;
-    gs->SetColorSpace("DeviceGray");
-    return true;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  SetIdentityMatrix(gs->m_Ctm);
+  gs->m_CurrentPoint[0] = gs->m_CurrentPoint[1] = 0.0;
+  gs->m_LineWidth = 1.0;
+  for (int i = 0; i < 3; ++i)
+    gs->m_StrokeRgb[i] = gs->m_FillRgb[i] = 0.0;
+  gs->m_LineCap = 0;
+  gs->m_LineJoin = 0;
+  gs->m_MiterLimit = 10.0;
+  gs->m_bStrokeAdjust = false;
+  gs->m_Flatness = 1.0;
+  gs->SetColorSpace("DeviceGray");
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetLineWidth::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_LineWidth = v[0]; });
+  return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_LineWidth = v[0]; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineWidth::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {vm->CurrentGState()->m_LineWidth});
+  return PushReals(vm, {vm->CurrentGState()->m_LineWidth});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetLineCap::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef number(PopNumber(vm));
-    if (!number)
-        return false;
-    vm->CurrentGState()->m_LineCap = number->GetInt();
-    return true;
+  TDV_PostscriptRef number(PopNumber(vm));
+  if (!number)
+    return false;
+  vm->CurrentGState()->m_LineCap = number->GetInt();
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineCap::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineCap)});
+  return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineCap)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetLineJoin::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef number(PopNumber(vm));
-    if (!number)
-        return false;
-    vm->CurrentGState()->m_LineJoin = number->GetInt();
-    return true;
+  TDV_PostscriptRef number(PopNumber(vm));
+  if (!number)
+    return false;
+  vm->CurrentGState()->m_LineJoin = number->GetInt();
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentLineJoin::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineJoin)});
+  return PushReals(vm, {static_cast<double>(vm->CurrentGState()->m_LineJoin)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetMiterLimit::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_MiterLimit = v[0]; });
+  return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_MiterLimit = v[0]; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentMiterLimit::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {vm->CurrentGState()->m_MiterLimit});
+  return PushReals(vm, {vm->CurrentGState()->m_MiterLimit});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetFlat::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_Flatness = v[0]; });
+  return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) { gs->m_Flatness = v[0]; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentFlat::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {vm->CurrentGState()->m_Flatness});
+  return PushReals(vm, {vm->CurrentGState()->m_Flatness});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetDash::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef offset(PopNumber(vm));
-    if (!offset)
-        return false;
-    TDV_PostscriptRef dashes(PopOfKind(vm, kPostscriptKindArray));
-    return dashes != nullptr;
+  TDV_PostscriptRef offset(PopNumber(vm));
+  if (!offset)
+    return false;
+  TDV_PostscriptRef dashes(PopOfKind(vm, kPostscriptKindArray));
+  return dashes != nullptr;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentDash::Execute(CDV_PostscriptVM* vm)
 {
-    PushOperand(vm, new CDV_PostscriptVM_Object_Array());
-    PushInt(vm, 0);
-    return true;
+  PushOperand(vm, new CDV_PostscriptVM_Object_Array());
+  PushInt(vm, 0);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetStrokeAdjust::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef flag(PopOperand(vm));
-    if (!flag)
-        return false;
-    vm->CurrentGState()->m_bStrokeAdjust = flag->GetInt() != 0;
-    return true;
+  TDV_PostscriptRef flag(PopOperand(vm));
+  if (!flag)
+    return false;
+  vm->CurrentGState()->m_bStrokeAdjust = flag->GetInt() != 0;
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentStrokeAdjust::Execute(CDV_PostscriptVM* vm)
 {
-    PushBool(vm, vm->CurrentGState()->m_bStrokeAdjust);
-    return true;
+  PushBool(vm, vm->CurrentGState()->m_bStrokeAdjust);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetOverprint::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef flag(PopBoolean(vm));
-    return flag != nullptr;
+  TDV_PostscriptRef flag(PopBoolean(vm));
+  return flag != nullptr;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetGray::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
-        gs->SetGray(true, v[0]);
-        gs->SetGray(false, v[0]);
-    });
+  return SetFromNumbers(vm, 1, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
+    gs->SetGray(true, v[0]);
+    gs->SetGray(false, v[0]);
+  });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentGray::Execute(CDV_PostscriptVM* vm)
 {
-    return PushReals(vm, {vm->CurrentGState()->GetGray(false)});
+  return PushReals(vm, {vm->CurrentGState()->GetGray(false)});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetRgbColor::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 3, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
-        gs->SetRgb(true, v[0], v[1], v[2]);
-        gs->SetRgb(false, v[0], v[1], v[2]);
-    });
+  return SetFromNumbers(vm, 3, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
+    gs->SetRgb(true, v[0], v[1], v[2]);
+    gs->SetRgb(false, v[0], v[1], v[2]);
+  });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentRgbColor::Execute(CDV_PostscriptVM* vm)
 {
-    double r, g, b;
-    vm->CurrentGState()->GetRgb(false, r, g, b);
-    return PushReals(vm, {r, g, b});
+  double r, g, b;
+  vm->CurrentGState()->GetRgb(false, r, g, b);
+  return PushReals(vm, {r, g, b});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetHsbColor::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 3, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
-        gs->SetHsb(true, v[0], v[1], v[2]);
-        gs->SetHsb(false, v[0], v[1], v[2]);
-    });
+  return SetFromNumbers(vm, 3, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
+    gs->SetHsb(true, v[0], v[1], v[2]);
+    gs->SetHsb(false, v[0], v[1], v[2]);
+  });
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentHsbColor::Execute(CDV_PostscriptVM* vm)
 {
-    double h, s, b;
-    vm->CurrentGState()->GetHsb(false, h, s, b);
-    return PushReals(vm, {h, s, b});
+  double h, s, b;
+  vm->CurrentGState()->GetHsb(false, h, s, b);
+  return PushReals(vm, {h, s, b});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetCmykColor::Execute(CDV_PostscriptVM* vm)
 {
-    return SetFromNumbers(vm, 4, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
-        gs->SetCmyk(true, v[0], v[1], v[2], v[3]);
-        gs->SetCmyk(false, v[0], v[1], v[2], v[3]);
-    });
+  return SetFromNumbers(vm, 4, [](CDV_PostscriptVM_Object_GState* gs, const double* v) {
+    gs->SetCmyk(true, v[0], v[1], v[2], v[3]);
+    gs->SetCmyk(false, v[0], v[1], v[2], v[3]);
+  });
 }
 
 bool CDV_PostscriptVM_Object_Operator_FindCmykCustomColor::Execute(CDV_PostscriptVM* vm)
@@ -306,69 +306,69 @@ bool CDV_PostscriptVM_Object_Operator_SetCustomColor::Execute(CDV_PostscriptVM* 
 
 bool CDV_PostscriptVM_Object_Operator_CurrentCmykColor::Execute(CDV_PostscriptVM* vm)
 {
-    double c, m, y, k;
-    vm->CurrentGState()->GetCmyk(false, c, m, y, k);
-    return PushReals(vm, {c, m, y, k});
+  double c, m, y, k;
+  vm->CurrentGState()->GetCmyk(false, c, m, y, k);
+  return PushReals(vm, {c, m, y, k});
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetColorSpace::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef space(PopOperand(vm));
-    if (!space)
-        return false;
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    if (space->m_nKind == kPostscriptKindArray)
-        gs->SetColorArray(static_cast<CDV_PostscriptVM_Object_Array*>(space.get()));
-    else
-        gs->SetColorSpace(space->GetText());
-    return true;
+  TDV_PostscriptRef space(PopOperand(vm));
+  if (!space)
+    return false;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  if (space->m_nKind == kPostscriptKindArray)
+    gs->SetColorArray(static_cast<CDV_PostscriptVM_Object_Array*>(space.get()));
+  else
+    gs->SetColorSpace(space->GetText());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentColorSpace::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, vm->CurrentGState()->m_ColorArray);
-    return true;
+  PushShared(vm, vm->CurrentGState()->m_ColorArray);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_SetColor::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    const std::string family = gs->GetColorSpaceName();
-    const int64_t n = family == "Indexed" ? 1 : gs->GetComponentCount();
-    TDV_PostscriptRef pattern;
-    if (family == "Pattern")
-    {
-        pattern.reset(PopOperand(vm));
-        if (!pattern)
-            return false;
-    }
-    TDV_PostscriptRef components(new CDV_PostscriptVM_Object_Array(n));
-    auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(components.get());
-    for (int64_t i = n - 1; i >= 0; --i)
-    {
-        CDV_PostscriptVM_Object* component = PopOperand(vm);
-        if (!component)
-            return false;
-        array->SetElement(i, component);
-    }
-    gs->SetColorFromArray(array);
-    return true;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  const std::string family = gs->GetColorSpaceName();
+  const int64_t n = family == "Indexed" ? 1 : gs->GetComponentCount();
+  TDV_PostscriptRef pattern;
+  if (family == "Pattern")
+  {
+    pattern.reset(PopOperand(vm));
+    if (!pattern)
+      return false;
+  }
+  TDV_PostscriptRef components(new CDV_PostscriptVM_Object_Array(n));
+  auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(components.get());
+  for (int64_t i = n - 1; i >= 0; --i)
+  {
+    CDV_PostscriptVM_Object* component = PopOperand(vm);
+    if (!component)
+      return false;
+    array->SetElement(i, component);
+  }
+  gs->SetColorFromArray(array);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentColor::Execute(CDV_PostscriptVM* vm)
 {
-    PushOperand(vm, vm->CurrentGState()->GetColorAsArray());
-    return true;
+  PushOperand(vm, vm->CurrentGState()->GetColorAsArray());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentBlackGeneration::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, vm->CurrentGState()->m_BlackGeneration);
-    return true;
+  PushShared(vm, vm->CurrentGState()->m_BlackGeneration);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_CurrentUnderColorRemoval::Execute(CDV_PostscriptVM* vm)
 {
-    PushShared(vm, vm->CurrentGState()->m_UnderColorRemoval);
-    return true;
+  PushShared(vm, vm->CurrentGState()->m_UnderColorRemoval);
+  return true;
 }

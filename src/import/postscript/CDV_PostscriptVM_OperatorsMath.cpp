@@ -12,228 +12,228 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 
 bool BothIntegers(const CDV_PostscriptVM_Object* a, const CDV_PostscriptVM_Object* b)
 {
-    return a->m_nKind == kPostscriptKindInteger && b->m_nKind == kPostscriptKindInteger;
+  return a->m_nKind == kPostscriptKindInteger && b->m_nKind == kPostscriptKindInteger;
 }
 
 // Pops b, then a (both numbers); false with the error stored.
 bool PopTwoNumbers(CDV_PostscriptVM* vm, TDV_PostscriptRef& a, TDV_PostscriptRef& b)
 {
-    b.reset(PopNumber(vm));
-    if (!b)
-        return false;
-    a.reset(PopNumber(vm));
-    return a != nullptr;
+  b.reset(PopNumber(vm));
+  if (!b)
+    return false;
+  a.reset(PopNumber(vm));
+  return a != nullptr;
 }
 
 int64_t WrapAdd(int64_t a, int64_t b)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+  return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
 int64_t WrapSub(int64_t a, int64_t b)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
+  return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
 }
 int64_t WrapMul(int64_t a, int64_t b)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
+  return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
 // The integer and real forms of a binary operation on two numbers.
 template <class IntOp, class RealOp>
 bool Binary(CDV_PostscriptVM* vm, IntOp intOp, RealOp realOp)
 {
-    TDV_PostscriptRef a, b;
-    if (!PopTwoNumbers(vm, a, b))
-        return false;
-    if (BothIntegers(a.get(), b.get()))
-        PushInt(vm, intOp(a->GetInt(), b->GetInt()));
-    else
-        PushReal(vm, realOp(a->GetReal(), b->GetReal()));
-    return true;
+  TDV_PostscriptRef a, b;
+  if (!PopTwoNumbers(vm, a, b))
+    return false;
+  if (BothIntegers(a.get(), b.get()))
+    PushInt(vm, intOp(a->GetInt(), b->GetInt()));
+  else
+    PushReal(vm, realOp(a->GetReal(), b->GetReal()));
+  return true;
 }
 
 // A real result from one number.
 template <class RealOp>
 bool UnaryReal(CDV_PostscriptVM* vm, RealOp op)
 {
-    TDV_PostscriptRef a(PopNumber(vm));
-    if (!a)
-        return false;
-    PushReal(vm, op(a->GetReal()));
-    return true;
+  TDV_PostscriptRef a(PopNumber(vm));
+  if (!a)
+    return false;
+  PushReal(vm, op(a->GetReal()));
+  return true;
 }
 
 // Integers stay as they are; a real goes through op.
 template <class RealOp>
 bool UnaryKeepInteger(CDV_PostscriptVM* vm, RealOp op)
 {
-    TDV_PostscriptRef a(PopNumber(vm));
-    if (!a)
-        return false;
-    if (a->m_nKind == kPostscriptKindInteger)
-        PushInt(vm, a->GetInt());
-    else
-        PushReal(vm, op(a->GetReal()));
-    return true;
+  TDV_PostscriptRef a(PopNumber(vm));
+  if (!a)
+    return false;
+  if (a->m_nKind == kPostscriptKindInteger)
+    PushInt(vm, a->GetInt());
+  else
+    PushReal(vm, op(a->GetReal()));
+  return true;
 }
 
 // Truncation through a 64-bit integer, saturated at its limits (not-a-number gives 0).
 double TruncateThroughInteger(double v)
 {
-    if (std::isnan(v))
-        return 0.0;
-    if (v >= 9223372036854775807.0)
-        return static_cast<double>(std::numeric_limits<int64_t>::max());
-    if (v <= -9223372036854775808.0)
-        return static_cast<double>(std::numeric_limits<int64_t>::min());
-    return static_cast<double>(static_cast<int64_t>(v));
+  if (std::isnan(v))
+    return 0.0;
+  if (v >= 9223372036854775807.0)
+    return static_cast<double>(std::numeric_limits<int64_t>::max());
+  if (v <= -9223372036854775808.0)
+    return static_cast<double>(std::numeric_limits<int64_t>::min());
+  return static_cast<double>(static_cast<int64_t>(v));
 }
 
 }  // namespace
 
 bool CDV_PostscriptVM_Object_Operator_Add::Execute(CDV_PostscriptVM* vm)
 {
-    return Binary(vm, WrapAdd, [](double a, double b) { return a + b; });
+  return Binary(vm, WrapAdd, [](double a, double b) { return a + b; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Sub::Execute(CDV_PostscriptVM* vm)
 {
-    return Binary(vm, WrapSub, [](double a, double b) { return a - b; });
+  return Binary(vm, WrapSub, [](double a, double b) { return a - b; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Mul::Execute(CDV_PostscriptVM* vm)
 {
-    return Binary(vm, WrapMul, [](double a, double b) { return a * b; });
+  return Binary(vm, WrapMul, [](double a, double b) { return a * b; });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Div::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef a, b;
-    if (!PopTwoNumbers(vm, a, b))
-        return false;
-    PushReal(vm, a->GetReal() / b->GetReal());
-    return true;
+  TDV_PostscriptRef a, b;
+  if (!PopTwoNumbers(vm, a, b))
+    return false;
+  PushReal(vm, a->GetReal() / b->GetReal());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_IDiv::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef a, b;
-    if (!PopTwoNumbers(vm, a, b))
-        return false;
-    const int64_t x = a->GetInt(), y = b->GetInt();
-    // A zero divisor gives 0; the most negative integer divided by −1 wraps to itself.
-    if (y == 0)
-        PushInt(vm, 0);
-    else if (y == -1)
-        PushInt(vm, WrapSub(0, x));
-    else
-        PushInt(vm, x / y);
-    return true;
+  TDV_PostscriptRef a, b;
+  if (!PopTwoNumbers(vm, a, b))
+    return false;
+  const int64_t x = a->GetInt(), y = b->GetInt();
+  // A zero divisor gives 0; the most negative integer divided by −1 wraps to itself.
+  if (y == 0)
+    PushInt(vm, 0);
+  else if (y == -1)
+    PushInt(vm, WrapSub(0, x));
+  else
+    PushInt(vm, x / y);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Mod::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef a, b;
-    if (!PopTwoNumbers(vm, a, b))
-        return false;
-    const int64_t x = a->GetInt(), y = b->GetInt();
-    PushInt(vm, (y == 0 || y == -1) ? 0 : x % y);
-    return true;
+  TDV_PostscriptRef a, b;
+  if (!PopTwoNumbers(vm, a, b))
+    return false;
+  const int64_t x = a->GetInt(), y = b->GetInt();
+  PushInt(vm, (y == 0 || y == -1) ? 0 : x % y);
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Abs::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef a(PopNumber(vm));
-    if (!a)
-        return false;
-    if (a->m_nKind == kPostscriptKindInteger)
-    {
-        const int64_t v = a->GetInt();
-        PushInt(vm, v < 0 ? WrapSub(0, v) : v);
-    }
-    else
-    {
-        PushReal(vm, std::fabs(a->GetReal()));
-    }
-    return true;
+  TDV_PostscriptRef a(PopNumber(vm));
+  if (!a)
+    return false;
+  if (a->m_nKind == kPostscriptKindInteger)
+  {
+    const int64_t v = a->GetInt();
+    PushInt(vm, v < 0 ? WrapSub(0, v) : v);
+  }
+  else
+  {
+    PushReal(vm, std::fabs(a->GetReal()));
+  }
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Neg::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef a(PopNumber(vm));
-    if (!a)
-        return false;
-    if (a->m_nKind == kPostscriptKindInteger)
-        PushInt(vm, WrapSub(0, a->GetInt()));
-    else
-        PushReal(vm, -a->GetReal());
-    return true;
+  TDV_PostscriptRef a(PopNumber(vm));
+  if (!a)
+    return false;
+  if (a->m_nKind == kPostscriptKindInteger)
+    PushInt(vm, WrapSub(0, a->GetInt()));
+  else
+    PushReal(vm, -a->GetReal());
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Ceiling::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::ceil(v); });
+  return UnaryReal(vm, [](double v) { return std::ceil(v); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Floor::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::floor(v); });
+  return UnaryReal(vm, [](double v) { return std::floor(v); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Round::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryKeepInteger(vm, [](double v) { return std::floor(v + 0.5); });
+  return UnaryKeepInteger(vm, [](double v) { return std::floor(v + 0.5); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Truncate::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryKeepInteger(vm, TruncateThroughInteger);
+  return UnaryKeepInteger(vm, TruncateThroughInteger);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Sqrt::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::sqrt(v); });
+  return UnaryReal(vm, [](double v) { return std::sqrt(v); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Exp::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef base, exponent;
-    if (!PopTwoNumbers(vm, base, exponent))
-        return false;
-    PushReal(vm, std::pow(base->GetReal(), exponent->GetReal()));
-    return true;
+  TDV_PostscriptRef base, exponent;
+  if (!PopTwoNumbers(vm, base, exponent))
+    return false;
+  PushReal(vm, std::pow(base->GetReal(), exponent->GetReal()));
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_Ln::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::log(v); });
+  return UnaryReal(vm, [](double v) { return std::log(v); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Log::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::log10(v); });
+  return UnaryReal(vm, [](double v) { return std::log10(v); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Sin::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::sin(v * kDegreesToRadians); });
+  return UnaryReal(vm, [](double v) { return std::sin(v * kDegreesToRadians); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Cos::Execute(CDV_PostscriptVM* vm)
 {
-    return UnaryReal(vm, [](double v) { return std::cos(v * kDegreesToRadians); });
+  return UnaryReal(vm, [](double v) { return std::cos(v * kDegreesToRadians); });
 }
 
 bool CDV_PostscriptVM_Object_Operator_Atan::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef num, den;
-    if (!PopTwoNumbers(vm, num, den))
-        return false;
-    double degrees = std::atan2(num->GetReal(), den->GetReal()) * kRadiansToDegrees;
-    if (degrees < 0.0)
-        degrees += 360.0;
-    PushReal(vm, degrees + 0.0);  // + 0.0 turns −0 into 0
-    return true;
+  TDV_PostscriptRef num, den;
+  if (!PopTwoNumbers(vm, num, den))
+    return false;
+  double degrees = std::atan2(num->GetReal(), den->GetReal()) * kRadiansToDegrees;
+  if (degrees < 0.0)
+    degrees += 360.0;
+  PushReal(vm, degrees + 0.0);  // + 0.0 turns −0 into 0
+  return true;
 }
 
 namespace {

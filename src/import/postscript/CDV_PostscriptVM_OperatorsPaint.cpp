@@ -19,9 +19,9 @@ namespace {
 // A component that is not finite is handed over as 0.
 void HandOverColor(CDV_PostscriptVM* vm, const double* rgb)
 {
-    auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
-    if (vm->m_pfnSetColor)
-        vm->m_pfnSetColor(vm->m_pUserData, finite(rgb[0]), finite(rgb[1]), finite(rgb[2]));
+  auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+  if (vm->m_pfnSetColor)
+    vm->m_pfnSetColor(vm->m_pUserData, finite(rgb[0]), finite(rgb[1]), finite(rgb[2]));
 }
 
 // Hands the path to a fill or stroke callback (when finite) and clears it.
@@ -40,28 +40,28 @@ bool HandOverPath(CDV_PostscriptVM* vm, CDV_PostscriptVM_PathCallback callback)
 // it from then on.
 void HandOverPatternGradient(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* pattern)
 {
-    if (!vm->m_pfnGradient)
-        return;
-    auto* gradient = new CDV_PostscriptParser_Gradient(vm);
-    gradient->BuildFromPattern(dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(pattern));
-    vm->m_pfnGradient(gradient, vm->m_pUserData);
+  if (!vm->m_pfnGradient)
+    return;
+  auto* gradient = new CDV_PostscriptParser_Gradient(vm);
+  gradient->BuildFromPattern(dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(pattern));
+  vm->m_pfnGradient(gradient, vm->m_pUserData);
 }
 
 // shfill: the shading wrapped in a shading pattern at the CTM, painted at once by the shading
 // callback (which owns the gradient).
 void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading)
 {
-    auto* pattern = new CDV_PostscriptVM_Object_DictPattern();
-    pattern->m_nPatternType = 2;
-    CopyMatrix(vm->CurrentGState()->m_Ctm, pattern->m_Matrix);
-    pattern->SetShading(nullptr, shading);
-    if (vm->m_pfnShading)
-    {
-        auto* gradient = new CDV_PostscriptParser_Gradient(vm);
-        gradient->BuildFromPattern(pattern);
-        vm->m_pfnShading(gradient, vm->m_pUserData);
-    }
-    ::Release(pattern);
+  auto* pattern = new CDV_PostscriptVM_Object_DictPattern();
+  pattern->m_nPatternType = 2;
+  CopyMatrix(vm->CurrentGState()->m_Ctm, pattern->m_Matrix);
+  pattern->SetShading(nullptr, shading);
+  if (vm->m_pfnShading)
+  {
+    auto* gradient = new CDV_PostscriptParser_Gradient(vm);
+    gradient->BuildFromPattern(pattern);
+    vm->m_pfnShading(gradient, vm->m_pUserData);
+  }
+  ::Release(pattern);
 }
 
 // image (kind 0), colorimage (1) and imagemask (2): a dictionary whose data follows as base-85
@@ -69,124 +69,124 @@ void HandOverShading(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* shading
 // other dictionary and the operand forms to the general reader.
 bool TakeImageOperands(CDV_PostscriptVM* vm, int kind)
 {
-    TDV_PostscriptRef top(PopOperand(vm));
-    if (!top)
-        return false;
-    if (top->m_nKind == kPostscriptKindDict)
-    {
-        auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(top.get());
-        CDV_PostscriptVM_Object* source = dict->Get("DataSource");
-        bool base85 = false;
-        if (source && source->m_nKind == kPostscriptKindFile)
-            for (CDV_PostscriptVM_Object_FileFilter* filter : static_cast<CDV_PostscriptVM_Object_File*>(source)->m_Filters)
-                base85 = base85 || (filter && filter->m_Text == "ASCII85Decode");
-        if (base85 && kind != 2)
-            return PaintDictionaryImage(vm, top.get());
-        return PaintOperatorImage(vm, kind, top.get());
-    }
-    PushOperand(vm, top.release());
-    return PaintOperatorImage(vm, kind, nullptr);
+  TDV_PostscriptRef top(PopOperand(vm));
+  if (!top)
+    return false;
+  if (top->m_nKind == kPostscriptKindDict)
+  {
+    auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(top.get());
+    CDV_PostscriptVM_Object* source = dict->Get("DataSource");
+    bool base85 = false;
+    if (source && source->m_nKind == kPostscriptKindFile)
+      for (CDV_PostscriptVM_Object_FileFilter* filter : static_cast<CDV_PostscriptVM_Object_File*>(source)->m_Filters)
+        base85 = base85 || (filter && filter->m_Text == "ASCII85Decode");
+    if (base85 && kind != 2)
+      return PaintDictionaryImage(vm, top.get());
+    return PaintOperatorImage(vm, kind, top.get());
+  }
+  PushOperand(vm, top.release());
+  return PaintOperatorImage(vm, kind, nullptr);
 }
 
 // infill and ineofill: x y, or a user path; always outside.
 bool TestInside(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef top(PopOperand(vm));
-    if (!top)
-        return false;
-    if (IsNumberObject(top.get()) && !DropOperands(vm, 1))
-        return false;
-    PushBool(vm, false);
-    return true;
+  TDV_PostscriptRef top(PopOperand(vm));
+  if (!top)
+    return false;
+  if (IsNumberObject(top.get()) && !DropOperands(vm, 1))
+    return false;
+  PushBool(vm, false);
+  return true;
 }
 
 }  // namespace
 
 bool StrokeCurrentPath(CDV_PostscriptVM* vm)
 {
-    HandOverColor(vm, vm->CurrentGState()->m_StrokeRgb);
-    return HandOverPath(vm, vm->m_pfnStrokePath);
+  HandOverColor(vm, vm->CurrentGState()->m_StrokeRgb);
+  return HandOverPath(vm, vm->m_pfnStrokePath);
 }
 
 bool FillCurrentPath(CDV_PostscriptVM* vm)
 {
-    // A shading pattern paints its gradient; any other pattern the fill colour.
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
-    if (pattern && pattern->m_nPatternType == 2)
-        HandOverPatternGradient(vm, pattern);
-    else
-        HandOverColor(vm, gs->m_FillRgb);
-    return HandOverPath(vm, vm->m_pfnFillPath);
+  // A shading pattern paints its gradient; any other pattern the fill colour.
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
+  if (pattern && pattern->m_nPatternType == 2)
+    HandOverPatternGradient(vm, pattern);
+  else
+    HandOverColor(vm, gs->m_FillRgb);
+  return HandOverPath(vm, vm->m_pfnFillPath);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Stroke::Execute(CDV_PostscriptVM* vm)
 {
-    return StrokeCurrentPath(vm);
+  return StrokeCurrentPath(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
 {
-    return FillCurrentPath(vm);
+  return FillCurrentPath(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)
 {
-    CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
-    if (gs->m_pPattern)
-        HandOverPatternGradient(vm, gs->m_pPattern);
-    else
-        HandOverColor(vm, gs->m_FillRgb);
-    return HandOverPath(vm, vm->m_pfnFillPath);
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  if (gs->m_pPattern)
+    HandOverPatternGradient(vm, gs->m_pPattern);
+  else
+    HandOverColor(vm, gs->m_FillRgb);
+  return HandOverPath(vm, vm->m_pfnFillPath);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ShFill::Execute(CDV_PostscriptVM* vm)
 {
-    TDV_PostscriptRef shading(PopOperand(vm));
-    if (!shading)
-        return false;
-    if (shading->m_nKind != kPostscriptKindDict)
-        return FailOperator(vm, kErrorType);
-    HandOverShading(vm, static_cast<CDV_PostscriptVM_Object_Dict*>(shading.get()));
-    return true;
+  TDV_PostscriptRef shading(PopOperand(vm));
+  if (!shading)
+    return false;
+  if (shading->m_nKind != kPostscriptKindDict)
+    return FailOperator(vm, kErrorType);
+  HandOverShading(vm, static_cast<CDV_PostscriptVM_Object_Dict*>(shading.get()));
+  return true;
 }
 
 bool CDV_PostscriptVM_Object_Operator_UFill::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOperands(vm, 1);
+  return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_UeoFill::Execute(CDV_PostscriptVM* vm)
 {
-    return DropOperands(vm, 1);
+  return DropOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_InFill::Execute(CDV_PostscriptVM* vm)
 {
-    return TestInside(vm);
+  return TestInside(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_IneoFill::Execute(CDV_PostscriptVM* vm)
 {
-    return TestInside(vm);
+  return TestInside(vm);
 }
 
 bool CDV_PostscriptVM_Object_Operator_Image::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm, 0);
+  return TakeImageOperands(vm, 0);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ColorImage::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm, 1);
+  return TakeImageOperands(vm, 1);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ImageMask::Execute(CDV_PostscriptVM* vm)
 {
-    return TakeImageOperands(vm, 2);
+  return TakeImageOperands(vm, 2);
 }
 
 bool CDV_PostscriptVM_Object_Operator_ErasePage::Execute(CDV_PostscriptVM*)
 {
-    return true;
+  return true;
 }

@@ -21,60 +21,61 @@ namespace {
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
 }
 
 // The font file fontconfig matches for the pattern, with the face index.
 bool MatchFile(FcPattern* pattern, std::string& file, int& index, std::string& postscriptName)
 {
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (!match)
-        return false;
-    FcChar8* path = nullptr;
-    FcChar8* name = nullptr;
-    const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
-    if (found)
-    {
-        file = reinterpret_cast<const char*>(path);
-        index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        postscriptName.clear();
-        if (FcPatternGetString(match, FC_POSTSCRIPT_NAME, 0, &name) == FcResultMatch && name)
-            postscriptName = reinterpret_cast<const char*>(name);
-    }
-    FcPatternDestroy(match);
-    return found;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  if (!match)
+    return false;
+  FcChar8* path = nullptr;
+  FcChar8* name = nullptr;
+  const bool found = FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path;
+  if (found)
+  {
+    file = reinterpret_cast<const char*>(path);
+    index = 0;
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    postscriptName.clear();
+    if (FcPatternGetString(match, FC_POSTSCRIPT_NAME, 0, &name) == FcResultMatch && name)
+      postscriptName = reinterpret_cast<const char*>(name);
+  }
+  FcPatternDestroy(match);
+  return found;
 }
 
 // "Helvetica-BoldOblique": the family before the dash, the weight and slant its style names.
 FcPattern* FamilyPattern(const std::string& postscriptName)
 {
-    const size_t dash = postscriptName.find('-');
-    const std::string family = postscriptName.substr(0, dash);
-    const std::string style = dash == std::string::npos ? std::string() : Lower(postscriptName.substr(dash + 1));
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (style.find("bold") != std::string::npos || style.find("black") != std::string::npos ||
-        style.find("heavy") != std::string::npos)
-        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
-    else if (style.find("demi") != std::string::npos || style.find("semibold") != std::string::npos)
-        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_DEMIBOLD);
-    else if (style.find("light") != std::string::npos || style.find("book") != std::string::npos)
-        FcPatternAddInteger(pattern, FC_WEIGHT,
-                            style.find("light") != std::string::npos ? FC_WEIGHT_LIGHT : FC_WEIGHT_BOOK);
-    else
-        FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    if (style.find("italic") != std::string::npos)
-        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ITALIC);
-    else if (style.find("oblique") != std::string::npos)
-        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_OBLIQUE);
-    else
-        FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    return pattern;
+  const size_t dash = postscriptName.find('-');
+  const std::string family = postscriptName.substr(0, dash);
+  const std::string style = dash == std::string::npos ? std::string() : Lower(postscriptName.substr(dash + 1));
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (style.find("bold") != std::string::npos || style.find("black") != std::string::npos ||
+      style.find("heavy") != std::string::npos)
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+  else if (style.find("demi") != std::string::npos || style.find("semibold") != std::string::npos)
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_DEMIBOLD);
+  else if (style.find("light") != std::string::npos || style.find("book") != std::string::npos)
+    FcPatternAddInteger(pattern, FC_WEIGHT,
+                        style.find("light") != std::string::npos ? FC_WEIGHT_LIGHT : FC_WEIGHT_BOOK);
+  else
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+  if (style.find("italic") != std::string::npos)
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ITALIC);
+  else if (style.find("oblique") != std::string::npos)
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_OBLIQUE);
+  else
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  return pattern;
 }
 
 // The glyph (its number in the face) as the interpreter's outline in ems, and its advance.
@@ -102,20 +103,20 @@ bool ReadGlyph(FT_Face face, FT_UInt index, std::vector<CDV_PostscriptGlyphSegme
 
 CDV_PsHostFonts::CDV_PsHostFonts()
 {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) == 0)
-        m_pLibrary = library;
-    FcInit();
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) == 0)
+    m_pLibrary = library;
+  FcInit();
 }
 
 CDV_PsHostFonts::~CDV_PsHostFonts()
 {
-    for (auto& face : m_Faces)
-        if (face && face->face)
-            FT_Done_Face(face->face);
-    m_Faces.clear();
-    if (m_pLibrary)
-        FT_Done_FreeType(static_cast<FT_Library>(m_pLibrary));
+  for (auto& face : m_Faces)
+    if (face && face->face)
+      FT_Done_Face(face->face);
+  m_Faces.clear();
+  if (m_pLibrary)
+    FT_Done_FreeType(static_cast<FT_Library>(m_pLibrary));
 }
 
 int64_t CDV_PsHostFonts::FindFont(const std::string& postscriptName)
@@ -197,9 +198,9 @@ bool CDV_PsHostFonts::GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<
 
 std::string CDV_PsHostFonts::GetFontFile(int64_t font) const
 {
-    if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
-        return std::string();
-    return m_Faces[static_cast<size_t>(font - 1)]->file;
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()))
+    return std::string();
+  return m_Faces[static_cast<size_t>(font - 1)]->file;
 }
 
 bool CDV_PsHostFonts::GetGlyph(int64_t font, const std::string& glyphName, uint32_t unicode,

@@ -19,16 +19,16 @@ bool IsSvgSpace(char c)
 
 const char* SkipSpaces(const char* p)
 {
-    while (IsSvgSpace(*p))
-        ++p;
-    return p;
+  while (IsSvgSpace(*p))
+    ++p;
+  return p;
 }
 
 const char* SkipCommasAndSpaces(const char* p)
 {
-    while (*p == ',' || IsSvgSpace(*p))
-        ++p;
-    return p;
+  while (*p == ',' || IsSvgSpace(*p))
+    ++p;
+  return p;
 }
 
 constexpr double kDegrees = 3.141592653589793 / 180.0;
@@ -56,19 +56,19 @@ bool ReadSvgNumber(const char* text, double& value, const char** end)
 
 int ReadSvgNumberList(const char*& cursor, int count, double* values)
 {
-    for (int i = 0; i < count; ++i)
-    {
-        cursor = SkipCommasAndSpaces(cursor);
-        if (!*cursor)
-            return kDV_SvgNoMoreNumbers;
-        const char* end = cursor;
-        double v = 0;
-        if (!ReadSvgNumber(cursor, v, &end))
-            return end != cursor ? kDV_SvgMalformed : kDV_SvgNoMoreNumbers;
-        values[i] = v;
-        cursor = end;
-    }
-    return kDV_SvgOk;
+  for (int i = 0; i < count; ++i)
+  {
+    cursor = SkipCommasAndSpaces(cursor);
+    if (!*cursor)
+      return kDV_SvgNoMoreNumbers;
+    const char* end = cursor;
+    double v = 0;
+    if (!ReadSvgNumber(cursor, v, &end))
+      return end != cursor ? kDV_SvgMalformed : kDV_SvgNoMoreNumbers;
+    values[i] = v;
+    cursor = end;
+  }
+  return kDV_SvgOk;
 }
 
 int CDV_SvgLength::Parse(const char* text, int defaultUnit)
@@ -102,312 +102,307 @@ int CDV_SvgLength::Parse(const char* text, int defaultUnit)
 
 void CDV_SvgMatrix::Multiply(const CDV_SvgMatrix& m)
 {
-    CDV_SvgMatrix r;
-    r.a = a * m.a + c * m.b;
-    r.b = b * m.a + d * m.b;
-    r.c = a * m.c + c * m.d;
-    r.d = b * m.c + d * m.d;
-    r.e = a * m.e + c * m.f + e;
-    r.f = b * m.e + d * m.f + f;
-    *this = r;
+  CDV_SvgMatrix r;
+  r.a = a * m.a + c * m.b;
+  r.b = b * m.a + d * m.b;
+  r.c = a * m.c + c * m.d;
+  r.d = b * m.c + d * m.d;
+  r.e = a * m.e + c * m.f + e;
+  r.f = b * m.e + d * m.f + f;
+  *this = r;
 }
 
 bool CDV_SvgMatrix::IsFinite() const
 {
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) &&
-           std::isfinite(e) && std::isfinite(f);
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
+         std::isfinite(f);
 }
 
 namespace {
 
 int ApplyTransform(const char* keyword, const double* n, int count, CDV_SvgMatrix& matrix)
 {
-    CDV_SvgMatrix t;
-    if (std::strcmp(keyword, "matrix") == 0)
+  CDV_SvgMatrix t;
+  if (std::strcmp(keyword, "matrix") == 0)
+  {
+    if (count != 6)
+      return kDV_SvgMalformed;
+    t = {n[0], n[1], n[2], n[3], n[4], n[5]};
+  }
+  else if (std::strcmp(keyword, "translate") == 0)
+  {
+    if (count != 1 && count != 2)
+      return kDV_SvgMalformed;
+    t.e = n[0];
+    t.f = count == 2 ? n[1] : 0.0;
+  }
+  else if (std::strcmp(keyword, "scale") == 0)
+  {
+    if (count != 1 && count != 2)
+      return kDV_SvgMalformed;
+    t.a = n[0];
+    t.d = count == 2 ? n[1] : n[0];
+  }
+  else if (std::strcmp(keyword, "rotate") == 0)
+  {
+    if (count == 0)
+      return kDV_SvgMalformed;
+    const double angle = n[0] * kDegrees;
+    CDV_SvgMatrix r{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
+    if (count == 3)
     {
-        if (count != 6)
-            return kDV_SvgMalformed;
-        t = {n[0], n[1], n[2], n[3], n[4], n[5]};
-    }
-    else if (std::strcmp(keyword, "translate") == 0)
-    {
-        if (count != 1 && count != 2)
-            return kDV_SvgMalformed;
-        t.e = n[0];
-        t.f = count == 2 ? n[1] : 0.0;
-    }
-    else if (std::strcmp(keyword, "scale") == 0)
-    {
-        if (count != 1 && count != 2)
-            return kDV_SvgMalformed;
-        t.a = n[0];
-        t.d = count == 2 ? n[1] : n[0];
-    }
-    else if (std::strcmp(keyword, "rotate") == 0)
-    {
-        if (count == 0)
-            return kDV_SvgMalformed;
-        const double angle = n[0] * kDegrees;
-        CDV_SvgMatrix r{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), 0, 0};
-        if (count == 3)
-        {
-            t.e = n[1];
-            t.f = n[2];
-            t.Multiply(r);
-            CDV_SvgMatrix back;
-            back.e = -n[1];
-            back.f = -n[2];
-            t.Multiply(back);
-        }
-        else
-            t = r;
-    }
-    else if (std::strcmp(keyword, "skewX") == 0)
-    {
-        if (count != 1)
-            return kDV_SvgMalformed;
-        t.c = std::tan(n[0] * kDegrees);
-    }
-    else if (std::strcmp(keyword, "skewY") == 0)
-    {
-        if (count != 1)
-            return kDV_SvgMalformed;
-        t.b = std::tan(n[0] * kDegrees);
+      t.e = n[1];
+      t.f = n[2];
+      t.Multiply(r);
+      CDV_SvgMatrix back;
+      back.e = -n[1];
+      back.f = -n[2];
+      t.Multiply(back);
     }
     else
-        return kDV_SvgMalformed;
-    CDV_SvgMatrix result = matrix;
-    result.Multiply(t);
-    if (!result.IsFinite())
-    {
-      NoteRefusedNumber();
+      t = r;
+  }
+  else if (std::strcmp(keyword, "skewX") == 0)
+  {
+    if (count != 1)
       return kDV_SvgMalformed;
-    }
-    matrix = result;
-    return kDV_SvgOk;
+    t.c = std::tan(n[0] * kDegrees);
+  }
+  else if (std::strcmp(keyword, "skewY") == 0)
+  {
+    if (count != 1)
+      return kDV_SvgMalformed;
+    t.b = std::tan(n[0] * kDegrees);
+  }
+  else
+    return kDV_SvgMalformed;
+  CDV_SvgMatrix result = matrix;
+  result.Multiply(t);
+  if (!result.IsFinite())
+  {
+    NoteRefusedNumber();
+    return kDV_SvgMalformed;
+  }
+  matrix = result;
+  return kDV_SvgOk;
 }
 
 }  // namespace
 
 int ParseSvgTransform(const char* text, CDV_SvgMatrix& matrix)
 {
-    matrix = CDV_SvgMatrix();
-    if (!text)
-        return kDV_SvgOk;
-    const char* p = SkipCommasAndSpaces(text);
-    while (*p)
-    {
-        char keyword[32];
-        size_t k = 0;
-        while (std::isalpha(static_cast<unsigned char>(*p)) || *p == '-')
-        {
-            if (k >= 31)
-                return kDV_SvgMalformed;
-            keyword[k++] = *p++;
-        }
-        keyword[k] = '\0';
-        p = SkipSpaces(p);
-        if (*p != '(')
-            return kDV_SvgMalformed;
-        ++p;
-        double numbers[6];
-        int count = 0;
-        for (;;)
-        {
-            p = SkipSpaces(p);
-            if (*p == ')')
-            {
-                ++p;
-                break;
-            }
-            if (!(std::isdigit(static_cast<unsigned char>(*p)) || *p == '+' || *p == '-' || *p == '.'))
-                return kDV_SvgMalformed;
-            if (count == 6)
-                return kDV_SvgMalformed;
-            const char* end = p;
-            if (!ReadSvgNumber(p, numbers[count], &end))
-                return kDV_SvgMalformed;
-            ++count;
-            p = SkipSpaces(end);
-            if (*p == ',')
-                ++p;
-        }
-        const int result = ApplyTransform(keyword, numbers, count, matrix);
-        if (result != kDV_SvgOk)
-            return result;
-        p = SkipCommasAndSpaces(p);
-    }
+  matrix = CDV_SvgMatrix();
+  if (!text)
     return kDV_SvgOk;
+  const char* p = SkipCommasAndSpaces(text);
+  while (*p)
+  {
+    char keyword[32];
+    size_t k = 0;
+    while (std::isalpha(static_cast<unsigned char>(*p)) || *p == '-')
+    {
+      if (k >= 31)
+        return kDV_SvgMalformed;
+      keyword[k++] = *p++;
+    }
+    keyword[k] = '\0';
+    p = SkipSpaces(p);
+    if (*p != '(')
+      return kDV_SvgMalformed;
+    ++p;
+    double numbers[6];
+    int count = 0;
+    for (;;)
+    {
+      p = SkipSpaces(p);
+      if (*p == ')')
+      {
+        ++p;
+        break;
+      }
+      if (!(std::isdigit(static_cast<unsigned char>(*p)) || *p == '+' || *p == '-' || *p == '.'))
+        return kDV_SvgMalformed;
+      if (count == 6)
+        return kDV_SvgMalformed;
+      const char* end = p;
+      if (!ReadSvgNumber(p, numbers[count], &end))
+        return kDV_SvgMalformed;
+      ++count;
+      p = SkipSpaces(end);
+      if (*p == ',')
+        ++p;
+    }
+    const int result = ApplyTransform(keyword, numbers, count, matrix);
+    if (result != kDV_SvgOk)
+      return result;
+    p = SkipCommasAndSpaces(p);
+  }
+  return kDV_SvgOk;
 }
 
 // ---------------------------------------------------------------- paths
 
 int SvgPathCommandArity(int command)
 {
-    switch (command)
-    {
+  switch (command)
+  {
     case kDV_SvgPathMove:
-    case kDV_SvgPathLine:
-        return 2;
-    case kDV_SvgPathCubic:
-        return 6;
-    case kDV_SvgPathQuad:
-        return 4;
-    case kDV_SvgPathArc:
-        return 7;
-    default:
-        return 0;
-    }
+    case kDV_SvgPathLine: return 2;
+    case kDV_SvgPathCubic: return 6;
+    case kDV_SvgPathQuad: return 4;
+    case kDV_SvgPathArc: return 7;
+    default: return 0;
+  }
 }
 
 int SvgPathData::Append(int command, const double* numbers)
 {
-    m_commands.push_back(command);
-    const int n = SvgPathCommandArity(command);
-    m_numbers.insert(m_numbers.end(), numbers, numbers + n);
-    m_nLastCommand = command;
-    return kDV_SvgOk;
+  m_commands.push_back(command);
+  const int n = SvgPathCommandArity(command);
+  m_numbers.insert(m_numbers.end(), numbers, numbers + n);
+  m_nLastCommand = command;
+  return kDV_SvgOk;
 }
 
 int CloseSvgPath(SvgPathData& path)
 {
-    path.Append(kDV_SvgPathClose, nullptr);
-    path.m_currentX = path.m_startX;
-    path.m_currentY = path.m_startY;
-    return kDV_SvgOk;
+  path.Append(kDV_SvgPathClose, nullptr);
+  path.m_currentX = path.m_startX;
+  path.m_currentY = path.m_startY;
+  return kDV_SvgOk;
 }
 
 namespace {
 
 int GroupSize(char letter)
 {
-    switch (std::toupper(static_cast<unsigned char>(letter)))
-    {
-    case 'M': case 'L': case 'T': return 2;
-    case 'H': case 'V': return 1;
+  switch (std::toupper(static_cast<unsigned char>(letter)))
+  {
+    case 'M':
+    case 'L':
+    case 'T': return 2;
+    case 'H':
+    case 'V': return 1;
     case 'C': return 6;
-    case 'S': case 'Q': return 4;
+    case 'S':
+    case 'Q': return 4;
     case 'A': return 7;
     case 'Z': return 0;
     default: return -1;
-    }
+  }
 }
 
 void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLetter)
 {
-    const bool rel = std::islower(static_cast<unsigned char>(letter)) != 0;
-    const double cx = rel ? path.m_currentX : 0.0;
-    const double cy = rel ? path.m_currentY : 0.0;
-    double out[7];
-    double endX = path.m_currentX, endY = path.m_currentY;
-    switch (std::toupper(static_cast<unsigned char>(letter)))
-    {
+  const bool rel = std::islower(static_cast<unsigned char>(letter)) != 0;
+  const double cx = rel ? path.m_currentX : 0.0;
+  const double cy = rel ? path.m_currentY : 0.0;
+  double out[7];
+  double endX = path.m_currentX, endY = path.m_currentY;
+  switch (std::toupper(static_cast<unsigned char>(letter)))
+  {
     case 'M':
-        endX = g[0] + cx;
-        endY = g[1] + cy;
-        out[0] = endX;
-        out[1] = endY;
-        if (firstOfLetter)
-        {
-            path.Append(kDV_SvgPathMove, out);
-            path.m_startX = endX;
-            path.m_startY = endY;
-        }
-        else
-            path.Append(kDV_SvgPathLine, out);
-        break;
+      endX = g[0] + cx;
+      endY = g[1] + cy;
+      out[0] = endX;
+      out[1] = endY;
+      if (firstOfLetter)
+      {
+        path.Append(kDV_SvgPathMove, out);
+        path.m_startX = endX;
+        path.m_startY = endY;
+      }
+      else
+        path.Append(kDV_SvgPathLine, out);
+      break;
     case 'L':
     case 'H':
-    case 'V':
-    {
-        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-        endX = up == 'V' ? path.m_currentX : g[0] + cx;
-        endY = up == 'H' ? path.m_currentY : (up == 'V' ? g[0] + cy : g[1] + cy);
-        out[0] = endX;
-        out[1] = endY;
-        path.Append(kDV_SvgPathLine, out);
-        break;
+    case 'V': {
+      const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      endX = up == 'V' ? path.m_currentX : g[0] + cx;
+      endY = up == 'H' ? path.m_currentY : (up == 'V' ? g[0] + cy : g[1] + cy);
+      out[0] = endX;
+      out[1] = endY;
+      path.Append(kDV_SvgPathLine, out);
+      break;
     }
     case 'C':
-    case 'S':
-    {
-        int i = 0;
-        if (std::toupper(static_cast<unsigned char>(letter)) == 'C')
-        {
-            out[0] = g[0] + cx;
-            out[1] = g[1] + cy;
-            i = 2;
-        }
-        else if (path.m_nLastCommand == kDV_SvgPathCubic)
-        {
-            out[0] = path.m_cubicReflectX;
-            out[1] = path.m_cubicReflectY;
-        }
-        else
-        {
-            out[0] = path.m_currentX;
-            out[1] = path.m_currentY;
-        }
-        out[2] = g[i] + cx;
-        out[3] = g[i + 1] + cy;
-        out[4] = g[i + 2] + cx;
-        out[5] = g[i + 3] + cy;
-        endX = out[4];
-        endY = out[5];
-        path.Append(kDV_SvgPathCubic, out);
-        path.m_cubicReflectX = 2 * endX - out[2];
-        path.m_cubicReflectY = 2 * endY - out[3];
-        break;
+    case 'S': {
+      int i = 0;
+      if (std::toupper(static_cast<unsigned char>(letter)) == 'C')
+      {
+        out[0] = g[0] + cx;
+        out[1] = g[1] + cy;
+        i = 2;
+      }
+      else if (path.m_nLastCommand == kDV_SvgPathCubic)
+      {
+        out[0] = path.m_cubicReflectX;
+        out[1] = path.m_cubicReflectY;
+      }
+      else
+      {
+        out[0] = path.m_currentX;
+        out[1] = path.m_currentY;
+      }
+      out[2] = g[i] + cx;
+      out[3] = g[i + 1] + cy;
+      out[4] = g[i + 2] + cx;
+      out[5] = g[i + 3] + cy;
+      endX = out[4];
+      endY = out[5];
+      path.Append(kDV_SvgPathCubic, out);
+      path.m_cubicReflectX = 2 * endX - out[2];
+      path.m_cubicReflectY = 2 * endY - out[3];
+      break;
     }
     case 'Q':
-    case 'T':
-    {
-        if (std::toupper(static_cast<unsigned char>(letter)) == 'Q')
+    case 'T': {
+      if (std::toupper(static_cast<unsigned char>(letter)) == 'Q')
+      {
+        out[0] = g[0] + cx;
+        out[1] = g[1] + cy;
+        out[2] = g[2] + cx;
+        out[3] = g[3] + cy;
+      }
+      else
+      {
+        if (path.m_nLastCommand == kDV_SvgPathQuad)
         {
-            out[0] = g[0] + cx;
-            out[1] = g[1] + cy;
-            out[2] = g[2] + cx;
-            out[3] = g[3] + cy;
+          out[0] = path.m_quadReflectX;
+          out[1] = path.m_quadReflectY;
         }
         else
         {
-            if (path.m_nLastCommand == kDV_SvgPathQuad)
-            {
-                out[0] = path.m_quadReflectX;
-                out[1] = path.m_quadReflectY;
-            }
-            else
-            {
-                out[0] = path.m_currentX;
-                out[1] = path.m_currentY;
-            }
-            out[2] = g[0] + cx;
-            out[3] = g[1] + cy;
+          out[0] = path.m_currentX;
+          out[1] = path.m_currentY;
         }
-        endX = out[2];
-        endY = out[3];
-        path.Append(kDV_SvgPathQuad, out);
-        path.m_quadReflectX = 2 * endX - out[0];
-        path.m_quadReflectY = 2 * endY - out[1];
-        break;
+        out[2] = g[0] + cx;
+        out[3] = g[1] + cy;
+      }
+      endX = out[2];
+      endY = out[3];
+      path.Append(kDV_SvgPathQuad, out);
+      path.m_quadReflectX = 2 * endX - out[0];
+      path.m_quadReflectY = 2 * endY - out[1];
+      break;
     }
     case 'A':
-        out[0] = g[0];
-        out[1] = g[1];
-        out[2] = g[2];
-        out[3] = g[3];
-        out[4] = g[4];
-        endX = g[5] + cx;
-        endY = g[6] + cy;
-        out[5] = endX;
-        out[6] = endY;
-        path.Append(kDV_SvgPathArc, out);
-        break;
-    default:
-        break;
-    }
-    path.m_currentX = endX;
-    path.m_currentY = endY;
+      out[0] = g[0];
+      out[1] = g[1];
+      out[2] = g[2];
+      out[3] = g[3];
+      out[4] = g[4];
+      endX = g[5] + cx;
+      endY = g[6] + cy;
+      out[5] = endX;
+      out[6] = endY;
+      path.Append(kDV_SvgPathArc, out);
+      break;
+    default: break;
+  }
+  path.m_currentX = endX;
+  path.m_currentY = endY;
 }
 
 // Reads an arc's group from the cursor: rx ry rotation, the large-arc and sweep flags, x y. A
@@ -474,62 +469,62 @@ int ParseSvgPathData(SvgPathData& path, const char* text)
 
 int ParseSvgPoints(SvgPathData& path, const char* text)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    const char* p = text;
-    bool first = true;
-    for (;;)
+  if (!text)
+    return kDV_SvgMalformed;
+  const char* p = text;
+  bool first = true;
+  for (;;)
+  {
+    if (!*SkipSpaces(p))
+      return kDV_SvgOk;
+    double pair[2];
+    if (ReadSvgNumberList(p, 2, pair) != kDV_SvgOk)
+      return kDV_SvgMalformed;
+    path.Append(first ? kDV_SvgPathMove : kDV_SvgPathLine, pair);
+    if (first)
     {
-        if (!*SkipSpaces(p))
-            return kDV_SvgOk;
-        double pair[2];
-        if (ReadSvgNumberList(p, 2, pair) != kDV_SvgOk)
-            return kDV_SvgMalformed;
-        path.Append(first ? kDV_SvgPathMove : kDV_SvgPathLine, pair);
-        if (first)
-        {
-            path.m_startX = pair[0];
-            path.m_startY = pair[1];
-        }
-        path.m_currentX = pair[0];
-        path.m_currentY = pair[1];
-        first = false;
+      path.m_startX = pair[0];
+      path.m_startY = pair[1];
     }
+    path.m_currentX = pair[0];
+    path.m_currentY = pair[1];
+    first = false;
+  }
 }
 
 // ---------------------------------------------------------------- viewBox
 
 int ParseSvgViewBox(const char* text, double box[4], uint8_t& flags)
 {
-    flags = static_cast<uint8_t>((flags & 0xF0) | kDV_SvgAlignViewBoxOnly);
-    const char* p = text ? text : "";
-    for (int i = 0; i < 4; ++i)
-    {
-        p = SkipCommasAndSpaces(p);
-        const char* end = p;
-        if (!ReadSvgNumber(p, box[i], &end))
-            return kDV_SvgMalformed;
-        p = end;
-    }
-    return kDV_SvgOk;
+  flags = static_cast<uint8_t>((flags & 0xF0) | kDV_SvgAlignViewBoxOnly);
+  const char* p = text ? text : "";
+  for (int i = 0; i < 4; ++i)
+  {
+    p = SkipCommasAndSpaces(p);
+    const char* end = p;
+    if (!ReadSvgNumber(p, box[i], &end))
+      return kDV_SvgMalformed;
+    p = end;
+  }
+  return kDV_SvgOk;
 }
 
 void ParseSvgAspectRatio(const char* text, uint8_t& flags)
 {
-    if (!text || std::strlen(text) < 8)
-        return;
-    static const char* const kNames[] = {"xMinYMin", "xMidYMin", "xMaxYMin", "xMinYMid", "xMidYMid",
-                                         "xMaxYMid", "xMinYMax", "xMidYMax", "xMaxYMax"};
-    uint8_t code = 1;
-    for (int i = 0; i < 9; ++i)
-        if (std::strncmp(text, kNames[i], 8) == 0)
-            code = static_cast<uint8_t>(i + 2);
-    flags = static_cast<uint8_t>((flags & 0xF0) | code);
-    const char* rest = SkipSpaces(text + 8);
-    if (std::strcmp(rest, "meet") == 0)
-        flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignSlice) | kDV_SvgAlignMeet);
-    else if (std::strcmp(rest, "slice") == 0)
-        flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignMeet) | kDV_SvgAlignSlice);
+  if (!text || std::strlen(text) < 8)
+    return;
+  static const char* const kNames[] = {"xMinYMin", "xMidYMin", "xMaxYMin", "xMinYMid", "xMidYMid",
+                                       "xMaxYMid", "xMinYMax", "xMidYMax", "xMaxYMax"};
+  uint8_t code = 1;
+  for (int i = 0; i < 9; ++i)
+    if (std::strncmp(text, kNames[i], 8) == 0)
+      code = static_cast<uint8_t>(i + 2);
+  flags = static_cast<uint8_t>((flags & 0xF0) | code);
+  const char* rest = SkipSpaces(text + 8);
+  if (std::strcmp(rest, "meet") == 0)
+    flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignSlice) | kDV_SvgAlignMeet);
+  else if (std::strcmp(rest, "slice") == 0)
+    flags = static_cast<uint8_t>((flags & ~kDV_SvgAlignMeet) | kDV_SvgAlignSlice);
 }
 
 void ReadSvgAspectRatio(const char* text, uint8_t& flags)

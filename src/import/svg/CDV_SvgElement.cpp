@@ -5,50 +5,48 @@
 
 bool SvgElement::IsContainer() const
 {
-    switch (m_nKind)
-    {
+  switch (m_nKind)
+  {
     case kDV_SvgKindSvg:
     case kDV_SvgKindGroup:
     case kDV_SvgKindDefs:
     case kDV_SvgKindUse:
     case kDV_SvgKindSymbol:
     case kDV_SvgKindClipPath:
-    case kDV_SvgKindMask:
-        return true;
-    default:
-        return false;
-    }
+    case kDV_SvgKindMask: return true;
+    default: return false;
+  }
 }
 
 CDV_SvgElementExtra& SvgElement::Extra() const
 {
-    if (!m_pExtra)
-        m_pExtra = std::make_unique<CDV_SvgElementExtra>();
-    return *m_pExtra;
+  if (!m_pExtra)
+    m_pExtra = std::make_unique<CDV_SvgElementExtra>();
+  return *m_pExtra;
 }
 
 namespace {
 
 constexpr int kMaxCopyDepth = 1024;
 
-std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result,
-                                   int64_t& budget, int depth);
+std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result, int64_t& budget,
+                                   int depth);
 
-bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement* parent, int& result,
-              int64_t& budget, int depth)
+bool CopyList(const CDV_SvgElementList& from, CDV_SvgElementList& to, SvgElement* parent, int& result, int64_t& budget,
+              int depth)
 {
-    to.reserve(from.size());
-    for (const auto& child : from)
-    {
-        // A place whose element the walk has already released stays empty in the copy too.
-        if (!child)
-            continue;
-        std::unique_ptr<SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
-        if (!copy)
-            return false;
-        to.push_back(std::move(copy));
-    }
-    return true;
+  to.reserve(from.size());
+  for (const auto& child : from)
+  {
+    // A place whose element the walk has already released stays empty in the copy too.
+    if (!child)
+      continue;
+    std::unique_ptr<SvgElement> copy = CopyAt(*child, parent, result, budget, depth + 1);
+    if (!copy)
+      return false;
+    to.push_back(std::move(copy));
+  }
+  return true;
 }
 
 std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent, int& result, int64_t& budget,
@@ -126,31 +124,30 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
 
 }  // namespace
 
-std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
-                                           int& result, int64_t& budget)
+std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent, int& result, int64_t& budget)
 {
-    result = kDV_SvgOk;
-    return CopyAt(element, parent, result, budget, 0);
+  result = kDV_SvgOk;
+  return CopyAt(element, parent, result, budget, 0);
 }
 
 void DestroySvgTree(std::unique_ptr<SvgElement> root)
 {
-    // Detach every subtree into a work list first, so that no destructor recurses.
-    std::vector<std::unique_ptr<SvgElement>> work;
-    if (root)
-        work.push_back(std::move(root));
-    while (!work.empty())
-    {
-        std::unique_ptr<SvgElement> e = std::move(work.back());
-        work.pop_back();
-        for (auto& child : e->m_container.m_children)
-            if (child)
-                work.push_back(std::move(child));
-        for (auto& run : e->m_textPart.m_runs)
-            work.push_back(std::move(run));
-        if (e->m_pExtra && e->m_pExtra->m_pattern.m_pContent)
-            work.push_back(std::move(e->m_pExtra->m_pattern.m_pContent));
-        e->m_container.m_children.clear();
-        e->m_textPart.m_runs.clear();
-    }
+  // Detach every subtree into a work list first, so that no destructor recurses.
+  std::vector<std::unique_ptr<SvgElement>> work;
+  if (root)
+    work.push_back(std::move(root));
+  while (!work.empty())
+  {
+    std::unique_ptr<SvgElement> e = std::move(work.back());
+    work.pop_back();
+    for (auto& child : e->m_container.m_children)
+      if (child)
+        work.push_back(std::move(child));
+    for (auto& run : e->m_textPart.m_runs)
+      work.push_back(std::move(run));
+    if (e->m_pExtra && e->m_pExtra->m_pattern.m_pContent)
+      work.push_back(std::move(e->m_pExtra->m_pattern.m_pContent));
+    e->m_container.m_children.clear();
+    e->m_textPart.m_runs.clear();
+  }
 }

@@ -22,25 +22,25 @@ using CDV_SvgIdEntry = std::pair<const std::string, SvgElement*>;
 // Element kinds (12 is never made).
 enum SvgElementKind : uint32_t
 {
-    kDV_SvgKindSvg = 0,
-    kDV_SvgKindGroup = 1,
-    kDV_SvgKindDefs = 2,
-    kDV_SvgKindUse = 3,
-    kDV_SvgKindSymbol = 4,
-    kDV_SvgKindPath = 5,
-    kDV_SvgKindCircle = 6,
-    kDV_SvgKindEllipse = 7,
-    kDV_SvgKindLine = 8,
-    kDV_SvgKindRect = 9,
-    kDV_SvgKindText = 10,
-    kDV_SvgKindGradient = 11,
-    kDV_SvgKindPattern = 13,
-    kDV_SvgKindImage = 14,
-    kDV_SvgKindClipPath = 15,
-    kDV_SvgKindMask = 16,
-    kDV_SvgKindMarker = 17,
-    kDV_SvgKindStyle = 18,
-    kDV_SvgKindRun = 19,
+  kDV_SvgKindSvg = 0,
+  kDV_SvgKindGroup = 1,
+  kDV_SvgKindDefs = 2,
+  kDV_SvgKindUse = 3,
+  kDV_SvgKindSymbol = 4,
+  kDV_SvgKindPath = 5,
+  kDV_SvgKindCircle = 6,
+  kDV_SvgKindEllipse = 7,
+  kDV_SvgKindLine = 8,
+  kDV_SvgKindRect = 9,
+  kDV_SvgKindText = 10,
+  kDV_SvgKindGradient = 11,
+  kDV_SvgKindPattern = 13,
+  kDV_SvgKindImage = 14,
+  kDV_SvgKindClipPath = 15,
+  kDV_SvgKindMask = 16,
+  kDV_SvgKindMarker = 17,
+  kDV_SvgKindStyle = 18,
+  kDV_SvgKindRun = 19,
 };
 
 // The relative font weights as the walk reports them: one step from the inherited weight.
@@ -87,72 +87,72 @@ constexpr int kDV_SvgPaintPattern = 3;
 // A fill or stroke: none, a colour, or a gradient or pattern element of the same document.
 struct SvgPaint
 {
-    int m_nKind = kDV_SvgPaintNone;
-    CDV_SvgPaint m_color;                       // kind 1
-    const SvgElement* m_pElement = nullptr; // kinds 2 and 3
+  int m_nKind = kDV_SvgPaintNone;
+  CDV_SvgPaint m_color;                    // kind 1
+  const SvgElement* m_pElement = nullptr;  // kinds 2 and 3
 };
 
 // What one element declares about its presentation; nothing is inherited here.
 struct SvgStyleRecord
 {
-    SvgParseContext* m_pContext = nullptr;
-    uint64_t m_nGiven = (1ull << kDV_SvgBitDisplay) | (1ull << kDV_SvgBitOpacity) | (1ull << kDV_SvgBitVisible);
-    double m_dFillOpacity = 1.0;
-    SvgPaint m_fill;
-    int m_nFillRule = 0;
-    int m_nClipRule = 0;  // 0 nonzero, 1 evenodd
-    // The CSS transform property (given bit 48): it takes the place of the transform attribute.
-    CDV_SvgMatrix m_transform;
-    std::string m_fontFamily;
-    CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-    int m_nFontStyle = 0;
-    int m_nFontWeight = 400;  // 100 to 900; 0 for steps from the inherited weight
-    // bolder and lighter where the inherited weight is not known yet: the steps from it in
-    // order, step i in bit i (1 bolder, 0 lighter).
-    uint32_t m_nFontWeightSteps = 0;
-    int m_nFontWeightStepCount = 0;
-    double m_dOpacity = 1.0;
-    std::vector<double> m_dashes;
-    CDV_SvgLength m_dashOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-    int m_nLineCap = 0;
-    int m_nLineJoin = 1;
-    double m_dMiterLimit = 4.0;
-    double m_dStrokeOpacity = 1.0;
-    SvgPaint m_stroke;
-    CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-    CDV_SvgPaint m_color;
-    int m_nTextAnchor = 0;
-    const SvgElement* m_pClipPath = nullptr;
-    const SvgElement* m_pMask = nullptr;
-    // The ids of the start, mid and end markers (looked up when the element is walked, so that
-    // a marker may come later in the document); empty for none.
-    std::string m_markers[3];
-    // Clip paths, masks and paints that refer to an element not read yet (it may come later in
-    // the document): the property's index and value, read again when the element is walked.
-    // Null when there are none.
-    std::shared_ptr<const std::vector<std::pair<int, std::string>>> m_pLateReferences;
+  SvgParseContext* m_pContext = nullptr;
+  uint64_t m_nGiven = (1ull << kDV_SvgBitDisplay) | (1ull << kDV_SvgBitOpacity) | (1ull << kDV_SvgBitVisible);
+  double m_dFillOpacity = 1.0;
+  SvgPaint m_fill;
+  int m_nFillRule = 0;
+  int m_nClipRule = 0;  // 0 nonzero, 1 evenodd
+  // The CSS transform property (given bit 48): it takes the place of the transform attribute.
+  CDV_SvgMatrix m_transform;
+  std::string m_fontFamily;
+  CDV_SvgLength m_fontSize{10.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+  int m_nFontStyle = 0;
+  int m_nFontWeight = 400;  // 100 to 900; 0 for steps from the inherited weight
+  // bolder and lighter where the inherited weight is not known yet: the steps from it in
+  // order, step i in bit i (1 bolder, 0 lighter).
+  uint32_t m_nFontWeightSteps = 0;
+  int m_nFontWeightStepCount = 0;
+  double m_dOpacity = 1.0;
+  std::vector<double> m_dashes;
+  CDV_SvgLength m_dashOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+  int m_nLineCap = 0;
+  int m_nLineJoin = 1;
+  double m_dMiterLimit = 4.0;
+  double m_dStrokeOpacity = 1.0;
+  SvgPaint m_stroke;
+  CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+  CDV_SvgPaint m_color;
+  int m_nTextAnchor = 0;
+  const SvgElement* m_pClipPath = nullptr;
+  const SvgElement* m_pMask = nullptr;
+  // The ids of the start, mid and end markers (looked up when the element is walked, so that
+  // a marker may come later in the document); empty for none.
+  std::string m_markers[3];
+  // Clip paths, masks and paints that refer to an element not read yet (it may come later in
+  // the document): the property's index and value, read again when the element is walked.
+  // Null when there are none.
+  std::shared_ptr<const std::vector<std::pair<int, std::string>>> m_pLateReferences;
 
-    bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
-    void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
-    void ClearGiven(int bit) { m_nGiven &= ~(1ull << bit); }
+  bool IsGiven(int bit) const { return (m_nGiven >> bit) & 1u; }
+  void SetGiven(int bit) { m_nGiven |= 1ull << bit; }
+  void ClearGiven(int bit) { m_nGiven &= ~(1ull << bit); }
 };
 
 struct SvgGradientStop
 {
-    CDV_SvgPaint m_color;
-    double m_dOffset = 0.0;
-    double m_dOpacity = 1.0;
+  CDV_SvgPaint m_color;
+  double m_dOffset = 0.0;
+  double m_dOpacity = 1.0;
 };
 
 // Gradient part: type 0 linear (x1, y1, x2, y2), 1 radial (cx, cy, r, fx, fy).
 struct SvgGradient
 {
-    int m_nType = 0;
-    CDV_SvgLength m_coords[5];
-    int m_nUnits = 1;    // 0 userSpaceOnUse, 1 objectBoundingBox
-    int m_nSpread = 0;   // 0 pad, 1 repeat, 2 reflect
-    CDV_SvgMatrix m_matrix;
-    std::vector<SvgGradientStop> m_stops;
+  int m_nType = 0;
+  CDV_SvgLength m_coords[5];
+  int m_nUnits = 1;   // 0 userSpaceOnUse, 1 objectBoundingBox
+  int m_nSpread = 0;  // 0 pad, 1 repeat, 2 reflect
+  CDV_SvgMatrix m_matrix;
+  std::vector<SvgGradientStop> m_stops;
 };
 
 using CDV_SvgElementList = std::vector<std::unique_ptr<SvgElement>>;
@@ -191,30 +191,30 @@ struct SvgCharPositions
 
 struct SvgTextPart
 {
-    CDV_SvgElementList m_runs;
-    bool m_bFlowed = false;
-    bool m_bVertical = false;  // writing-mode top to bottom
-    SvgCharPositions m_positions;
-    // letter-spacing of the text element, when given.
-    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
-    bool m_bLetterSpacing = false;
+  CDV_SvgElementList m_runs;
+  bool m_bFlowed = false;
+  bool m_bVertical = false;  // writing-mode top to bottom
+  SvgCharPositions m_positions;
+  // letter-spacing of the text element, when given.
+  CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+  bool m_bLetterSpacing = false;
 };
 
 // Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
 // dy; bit 4: a run of flowed text that starts a paragraph).
 struct SvgTextRun
 {
-    std::string m_text;
-    int m_nPositionFlags = 0;
-    bool m_bPreserveSpace = false;  // xml:space="preserve" where the run's text was read
-    // baseline-shift, its enclosing spans' included: em of the font size, and a length.
-    double m_dShiftEm = 0.0;
-    CDV_SvgLength m_shiftLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisVertical};
-    bool m_bShiftLength = false;
-    SvgCharPositions m_positions;  // a span's own lists
-    // letter-spacing of the span (or of an enclosing one), when given.
-    CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
-    bool m_bLetterSpacing = false;
+  std::string m_text;
+  int m_nPositionFlags = 0;
+  bool m_bPreserveSpace = false;  // xml:space="preserve" where the run's text was read
+  // baseline-shift, its enclosing spans' included: em of the font size, and a length.
+  double m_dShiftEm = 0.0;
+  CDV_SvgLength m_shiftLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisVertical};
+  bool m_bShiftLength = false;
+  SvgCharPositions m_positions;  // a span's own lists
+  // letter-spacing of the span (or of an enclosing one), when given.
+  CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+  bool m_bLetterSpacing = false;
 };
 
 // Which attributes a pattern element gives itself (the others come through its href chain).
@@ -237,27 +237,27 @@ enum : uint32_t
 // says which of them the element gives itself.
 struct SvgPatternDef
 {
-    std::string m_href;
-    std::unique_ptr<SvgElement> m_pContent;
-    int m_nPatternUnits = 1;
-    int m_nContentUnits = 0;
-    CDV_SvgMatrix m_matrix;
-    uint32_t m_nGiven = 0;
-    uint8_t m_nAspect = 0;  // the preserveAspectRatio flags, also without a viewBox
+  std::string m_href;
+  std::unique_ptr<SvgElement> m_pContent;
+  int m_nPatternUnits = 1;
+  int m_nContentUnits = 0;
+  CDV_SvgMatrix m_matrix;
+  uint32_t m_nGiven = 0;
+  uint8_t m_nAspect = 0;  // the preserveAspectRatio flags, also without a viewBox
 };
 
 // Picture part (kind 14): href and the decoded pixels (4 bytes each, made at the first walk);
 // x, y, width and height are in the element's m_lengths.
 struct SvgImageRef
 {
-    std::string m_href;
-    std::vector<uint8_t> m_pixels;
-    uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
-    bool m_bDecoded = false;
-    int m_nDecodeResult = 0;
-    // A picture that is an SVG document: the document as read (drawn as a nested viewport of
-    // the picture's place); null for a raster picture.
-    std::shared_ptr<SvgParseContext> m_pEmbedded;
+  std::string m_href;
+  std::vector<uint8_t> m_pixels;
+  uint32_t m_nPixelWidth = 0, m_nPixelHeight = 0;
+  bool m_bDecoded = false;
+  int m_nDecodeResult = 0;
+  // A picture that is an SVG document: the document as read (drawn as a nested viewport of
+  // the picture's place); null for a raster picture.
+  std::shared_ptr<SvgParseContext> m_pEmbedded;
 };
 
 // Marker part (kind 17): how the marker turns at a vertex and what its size is measured in;
@@ -265,18 +265,18 @@ struct SvgImageRef
 // container.
 struct SvgMarkerDef
 {
-    int m_nOrient = 0;       // 0 the angle, 1 auto, 2 auto-start-reverse
-    double m_dAngle = 0.0;   // degrees
-    int m_nUnits = 0;        // 0 strokeWidth, 1 userSpaceOnUse
+  int m_nOrient = 0;      // 0 the angle, 1 auto, 2 auto-start-reverse
+  double m_dAngle = 0.0;  // degrees
+  int m_nUnits = 0;       // 0 strokeWidth, 1 userSpaceOnUse
 };
 
 // Parts of the less common kinds.
 struct CDV_SvgElementExtra
 {
-    SvgGradient m_gradient;
-    SvgPatternDef m_pattern;
-    SvgImageRef m_image;
-    SvgMarkerDef m_marker;
+  SvgGradient m_gradient;
+  SvgPatternDef m_pattern;
+  SvgImageRef m_image;
+  SvgMarkerDef m_marker;
 };
 
 struct SvgElement
@@ -333,7 +333,6 @@ struct SvgElement
 
 // Copies an element with everything inside it (for `use`). Null with the code in `result` when
 // a part cannot be copied (style elements give 1002) or the copy budget runs out.
-std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent,
-                                           int& result, int64_t& budget);
+std::unique_ptr<SvgElement> CopySvgElement(const SvgElement& element, SvgElement* parent, int& result, int64_t& budget);
 // Destroys a tree without recursion (deep trees would overflow the stack).
 void DestroySvgTree(std::unique_ptr<SvgElement> root);

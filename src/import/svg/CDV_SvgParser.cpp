@@ -34,175 +34,198 @@ void InitLength(CDV_SvgLength& length, const char* text, int axis)
 // Reads an attribute into a length whose default is already there; 1003 when absent.
 int GetSvgLengthAttribute(const char** attributes, const char* name, CDV_SvgLength& length, const char* defaultText)
 {
-    const int axis = length.m_nAxis;
-    length.Parse(defaultText);
-    length.m_nAxis = axis;
-    const char* value = FindSvgAttribute(attributes, name);
-    if (!value)
-        return kDV_SvgAttributeAbsent;
-    length.Parse(value);
-    length.m_nAxis = axis;
-    return kDV_SvgOk;
+  const int axis = length.m_nAxis;
+  length.Parse(defaultText);
+  length.m_nAxis = axis;
+  const char* value = FindSvgAttribute(attributes, name);
+  if (!value)
+    return kDV_SvgAttributeAbsent;
+  length.Parse(value);
+  length.m_nAxis = axis;
+  return kDV_SvgOk;
 }
 
 void InitGradientDefaults(SvgGradient& g)
 {
-    if (g.m_nType == 0)
-    {
-        InitLength(g.m_coords[0], "0%", kDV_SvgAxisHorizontal);
-        InitLength(g.m_coords[1], "0%", kDV_SvgAxisVertical);
-        InitLength(g.m_coords[2], "100%", kDV_SvgAxisHorizontal);
-        InitLength(g.m_coords[3], "0%", kDV_SvgAxisVertical);
-        InitLength(g.m_coords[4], "0%", kDV_SvgAxisNone);
-    }
-    else
-    {
-        InitLength(g.m_coords[0], "50%", kDV_SvgAxisHorizontal);
-        InitLength(g.m_coords[1], "50%", kDV_SvgAxisVertical);
-        InitLength(g.m_coords[2], "50%", kDV_SvgAxisHorizontal);
-        InitLength(g.m_coords[3], "50%", kDV_SvgAxisHorizontal);
-        InitLength(g.m_coords[4], "50%", kDV_SvgAxisVertical);
-    }
+  if (g.m_nType == 0)
+  {
+    InitLength(g.m_coords[0], "0%", kDV_SvgAxisHorizontal);
+    InitLength(g.m_coords[1], "0%", kDV_SvgAxisVertical);
+    InitLength(g.m_coords[2], "100%", kDV_SvgAxisHorizontal);
+    InitLength(g.m_coords[3], "0%", kDV_SvgAxisVertical);
+    InitLength(g.m_coords[4], "0%", kDV_SvgAxisNone);
+  }
+  else
+  {
+    InitLength(g.m_coords[0], "50%", kDV_SvgAxisHorizontal);
+    InitLength(g.m_coords[1], "50%", kDV_SvgAxisVertical);
+    InitLength(g.m_coords[2], "50%", kDV_SvgAxisHorizontal);
+    InitLength(g.m_coords[3], "50%", kDV_SvgAxisHorizontal);
+    InitLength(g.m_coords[4], "50%", kDV_SvgAxisVertical);
+  }
 }
 
 void InitPart(SvgElement& e, int gradientType)
 {
-    switch (e.m_nKind)
-    {
+  switch (e.m_nKind)
+  {
     case kDV_SvgKindSvg:
     case kDV_SvgKindSymbol:
     case kDV_SvgKindUse:
-        InitLength(e.m_container.m_width, "100%", kDV_SvgAxisHorizontal);
-        InitLength(e.m_container.m_height, "100%", kDV_SvgAxisVertical);
-        InitLength(e.m_container.m_x, "0", kDV_SvgAxisHorizontal);
-        InitLength(e.m_container.m_y, "0", kDV_SvgAxisVertical);
-        break;
+      InitLength(e.m_container.m_width, "100%", kDV_SvgAxisHorizontal);
+      InitLength(e.m_container.m_height, "100%", kDV_SvgAxisVertical);
+      InitLength(e.m_container.m_x, "0", kDV_SvgAxisHorizontal);
+      InitLength(e.m_container.m_y, "0", kDV_SvgAxisVertical);
+      break;
     case kDV_SvgKindMask:
-        InitLength(e.m_lengths[0], "-10%", kDV_SvgAxisNone);
-        InitLength(e.m_lengths[1], "-10%", kDV_SvgAxisNone);
-        InitLength(e.m_lengths[2], "120%", kDV_SvgAxisNone);
-        InitLength(e.m_lengths[3], "120%", kDV_SvgAxisNone);
-        break;
+      InitLength(e.m_lengths[0], "-10%", kDV_SvgAxisNone);
+      InitLength(e.m_lengths[1], "-10%", kDV_SvgAxisNone);
+      InitLength(e.m_lengths[2], "120%", kDV_SvgAxisNone);
+      InitLength(e.m_lengths[3], "120%", kDV_SvgAxisNone);
+      break;
     case kDV_SvgKindCircle:
     case kDV_SvgKindEllipse:
     case kDV_SvgKindLine:
     case kDV_SvgKindText:
-    case kDV_SvgKindImage:
-    {
-        static const int kAxes[3][6] = {
-            {0, 1, 0, 0, 2, 2},   // circle: cx, cy, r, r
-            {0, 1, 0, 1, 2, 2},   // ellipse, line
-            {0, 1, 2, 2, 2, 2},   // text
-        };
-        const int row = e.m_nKind == kDV_SvgKindCircle ? 0 : e.m_nKind == kDV_SvgKindText ? 2 : 1;
-        for (int i = 0; i < 6; ++i)
-            InitLength(e.m_lengths[i], "0", kAxes[row][i]);
-        if (e.m_nKind == kDV_SvgKindImage)
-        {
-            e.m_lengths[2].m_nAxis = kDV_SvgAxisHorizontal;
-            e.m_lengths[3].m_nAxis = kDV_SvgAxisVertical;
-        }
-        break;
+    case kDV_SvgKindImage: {
+      static const int kAxes[3][6] = {
+          {0, 1, 0, 0, 2, 2},  // circle: cx, cy, r, r
+          {0, 1, 0, 1, 2, 2},  // ellipse, line
+          {0, 1, 2, 2, 2, 2},  // text
+      };
+      const int row = e.m_nKind == kDV_SvgKindCircle ? 0 : e.m_nKind == kDV_SvgKindText ? 2 : 1;
+      for (int i = 0; i < 6; ++i)
+        InitLength(e.m_lengths[i], "0", kAxes[row][i]);
+      if (e.m_nKind == kDV_SvgKindImage)
+      {
+        e.m_lengths[2].m_nAxis = kDV_SvgAxisHorizontal;
+        e.m_lengths[3].m_nAxis = kDV_SvgAxisVertical;
+      }
+      break;
     }
-    case kDV_SvgKindRect:
-        InitSvgRectLengths(e.m_lengths);
-        break;
+    case kDV_SvgKindRect: InitSvgRectLengths(e.m_lengths); break;
     case kDV_SvgKindGradient:
-        e.Gradient().m_nType = gradientType;
-        InitGradientDefaults(e.Gradient());
-        break;
+      e.Gradient().m_nType = gradientType;
+      InitGradientDefaults(e.Gradient());
+      break;
     case kDV_SvgKindPattern:
-        for (int i = 0; i < 4; ++i)
-            InitLength(e.m_lengths[i], "0", kDV_SvgAxisHorizontal);
-        break;
+      for (int i = 0; i < 4; ++i)
+        InitLength(e.m_lengths[i], "0", kDV_SvgAxisHorizontal);
+      break;
     case kDV_SvgKindMarker:
-        // refX, refY, markerWidth, markerHeight.
-        for (int i = 0; i < 4; ++i)
-            InitLength(e.m_lengths[i], i < 2 ? "0" : "3", i % 2 ? kDV_SvgAxisVertical : kDV_SvgAxisHorizontal);
-        break;
-    default:
-        break;
-    }
+      // refX, refY, markerWidth, markerHeight.
+      for (int i = 0; i < 4; ++i)
+        InitLength(e.m_lengths[i], i < 2 ? "0" : "3", i % 2 ? kDV_SvgAxisVertical : kDV_SvgAxisHorizontal);
+      break;
+    default: break;
+  }
 }
 
 enum Row
 {
-    kRowA, kRowSvg, kRowG, kRowPath, kRowLine, kRowRect, kRowCircle, kRowEllipse, kRowDefs, kRowUse,
-    kRowSymbol, kRowPolygon, kRowPolyline, kRowText, kRowImage, kRowLinear, kRowRadial, kRowStop,
-    kRowPattern, kRowSwitch, kRowClipPath, kRowMask, kRowMarker, kRowStyle, kRowTspan,
-    kRowFlowRoot, kRowFlowRegion, kRowFlowPara, kRowFlowDiv, kRowFlowSpan, kRowCount
+  kRowA,
+  kRowSvg,
+  kRowG,
+  kRowPath,
+  kRowLine,
+  kRowRect,
+  kRowCircle,
+  kRowEllipse,
+  kRowDefs,
+  kRowUse,
+  kRowSymbol,
+  kRowPolygon,
+  kRowPolyline,
+  kRowText,
+  kRowImage,
+  kRowLinear,
+  kRowRadial,
+  kRowStop,
+  kRowPattern,
+  kRowSwitch,
+  kRowClipPath,
+  kRowMask,
+  kRowMarker,
+  kRowStyle,
+  kRowTspan,
+  kRowFlowRoot,
+  kRowFlowRegion,
+  kRowFlowPara,
+  kRowFlowDiv,
+  kRowFlowSpan,
+  kRowCount
 };
 
 const char* const kRowNames[kRowCount] = {
-    "a", "svg", "g", "path", "line", "rect", "circle", "ellipse", "defs", "use", "symbol", "polygon",
-    "polyline", "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch",
-    "clipPath", "mask", "marker", "style", "tspan",
+    "a", "svg", "g", "path", "line", "rect", "circle", "ellipse", "defs", "use", "symbol", "polygon", "polyline",
+    "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch", "clipPath", "mask", "marker",
+    "style", "tspan",
     // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
     "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan"};
 
 SvgParseContext* Context(void* userData)
 {
-    return static_cast<SvgParseContext*>(static_cast<CDV_SvgSaxContext*>(userData)->m_pOwner);
+  return static_cast<SvgParseContext*>(static_cast<CDV_SvgSaxContext*>(userData)->m_pOwner);
 }
 
 // Creates a record of `kind` and attaches it to the entry's current element (or its text).
 SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, SvgElementKind kind,
                        int gradientType = 0)
 {
-    if (kind == 12)
-        return nullptr;
-    // A stopped import reads no more elements.
-    if (IsWorkCancelled())
-      ctx.m_pParser->ElementBudget() = 0;
-    if (ctx.m_pParser->ElementBudget() <= 0)
-        return nullptr;
-    --ctx.m_pParser->ElementBudget();
-    auto element = std::make_unique<SvgElement>();
-    element->m_nKind = kind;
-    element->m_pParent = entry.m_pCurrent;
-    element->m_pContext = &ctx;
-    element->m_style.m_pContext = &ctx;
-    InitPart(*element, gradientType);
-    SvgElement* raw = element.get();
-    if (!entry.m_pCurrent)
-    {
-        if (kind != kDV_SvgKindSvg || ctx.m_pRoot)
-            return nullptr;
-        ctx.m_pRoot = std::move(element);
-        ApplySvgInitialStyle(raw->m_style);
-        return raw;
-    }
-    if (entry.m_pCurrent->m_nKind == kDV_SvgKindText)
-        entry.m_pCurrent->m_textPart.m_runs.push_back(std::move(element));
-    else
-        entry.m_pCurrent->m_container.m_children.push_back(std::move(element));
+  if (kind == 12)
+    return nullptr;
+  // A stopped import reads no more elements.
+  if (IsWorkCancelled())
+    ctx.m_pParser->ElementBudget() = 0;
+  if (ctx.m_pParser->ElementBudget() <= 0)
+    return nullptr;
+  --ctx.m_pParser->ElementBudget();
+  auto element = std::make_unique<SvgElement>();
+  element->m_nKind = kind;
+  element->m_pParent = entry.m_pCurrent;
+  element->m_pContext = &ctx;
+  element->m_style.m_pContext = &ctx;
+  InitPart(*element, gradientType);
+  SvgElement* raw = element.get();
+  if (!entry.m_pCurrent)
+  {
+    if (kind != kDV_SvgKindSvg || ctx.m_pRoot)
+      return nullptr;
+    ctx.m_pRoot = std::move(element);
+    ApplySvgInitialStyle(raw->m_style);
     return raw;
+  }
+  if (entry.m_pCurrent->m_nKind == kDV_SvgKindText)
+    entry.m_pCurrent->m_textPart.m_runs.push_back(std::move(element));
+  else
+    entry.m_pCurrent->m_container.m_children.push_back(std::move(element));
+  return raw;
 }
 
 double ReadOffsetNumber(const char* text, double fallback)
 {
-    double v = 0;
-    const char* end = text;
-    if (!text || !ReadSvgNumber(text, v, &end))
-        return fallback;
-    return *end == '%' ? v / 100.0 : v;
+  double v = 0;
+  const char* end = text;
+  if (!text || !ReadSvgNumber(text, v, &end))
+    return fallback;
+  return *end == '%' ? v / 100.0 : v;
 }
 
 int ReadUnitsKeyword(const char* value, int& field, int absentValue, bool keepWhenAbsent)
 {
-    if (!value)
-    {
-        if (!keepWhenAbsent)
-            field = absentValue;
-        return kDV_SvgOk;
-    }
-    if (std::strcmp(value, "userSpaceOnUse") == 0)
-        field = 0;
-    else if (std::strcmp(value, "objectBoundingBox") == 0)
-        field = 1;
-    else
-        return kDV_SvgBadKeyword;
+  if (!value)
+  {
+    if (!keepWhenAbsent)
+      field = absentValue;
     return kDV_SvgOk;
+  }
+  if (std::strcmp(value, "userSpaceOnUse") == 0)
+    field = 0;
+  else if (std::strcmp(value, "objectBoundingBox") == 0)
+    field = 1;
+  else
+    return kDV_SvgBadKeyword;
+  return kDV_SvgOk;
 }
 
 int ReadGradientAttributes(SvgParseContext& ctx, SvgElement& e, const char** attributes)
@@ -1077,96 +1100,96 @@ void SvgEndElementHandler(void* userData, const char*)
 
 void SvgCharacterDataHandler(void* userData, const char* text, int length)
 {
-    CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
-    SvgParseContext& ctx = *Context(userData);
-    if (length <= 0)
+  CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
+  SvgParseContext& ctx = *Context(userData);
+  if (length <= 0)
+    return;
+  // Runs of spaces and tabs become one space; line feeds are dropped. Under
+  // xml:space="preserve" every tab and line feed is a space, and every space is kept.
+  const bool preserve = !ctx.m_stack.empty() && ctx.m_stack.back().m_bPreserveSpace;
+  std::string copy;
+  copy.reserve(static_cast<size_t>(length));
+  bool bSpace = false;
+  for (int i = 0; i < length; ++i)
+  {
+    const char c = text[i];
+    if (preserve)
+    {
+      copy.push_back(c == '\n' || c == '\t' || c == '\r' ? ' ' : c);
+      continue;
+    }
+    if (c == '\n')
+      continue;
+    if (c == ' ' || c == '\t')
+    {
+      if (!bSpace)
+        copy.push_back(' ');
+      bSpace = true;
+      continue;
+    }
+    bSpace = false;
+    copy.push_back(c);
+  }
+  if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+    ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
+  else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
+    reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
+  if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
+    return;
+  SvgParseContext::StackEntry& entry = ctx.m_stack.back();
+  if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
+  {
+    // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
+    if (ctx.m_bCharacterRunOpen && entry.m_pRun)
+    {
+      entry.m_pRun->m_run.m_text += copy;
+      return;
+    }
+    SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
+    if (!run)
+      return;
+    run->m_run.m_text = copy;
+    run->m_run.m_bPreserveSpace = preserve;
+    entry.m_pRun = run;
+    ctx.m_bCharacterRunOpen = true;
+  }
+  else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
+           entry.m_nRow == kRowFlowSpan || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
+  {
+    // After a nested span the span's text goes on in a run of the span's style.
+    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->m_textPart.m_bFlowed)
+    {
+      const SvgElement* own = entry.m_pOwnSpan;
+      SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
+      if (!next)
         return;
-    // Runs of spaces and tabs become one space; line feeds are dropped. Under
-    // xml:space="preserve" every tab and line feed is a space, and every space is kept.
-    const bool preserve = !ctx.m_stack.empty() && ctx.m_stack.back().m_bPreserveSpace;
-    std::string copy;
-    copy.reserve(static_cast<size_t>(length));
-    bool bSpace = false;
-    for (int i = 0; i < length; ++i)
-    {
-        const char c = text[i];
-        if (preserve)
-        {
-          copy.push_back(c == '\n' || c == '\t' || c == '\r' ? ' ' : c);
-          continue;
-        }
-        if (c == '\n')
-            continue;
-        if (c == ' ' || c == '\t')
-        {
-            if (!bSpace)
-                copy.push_back(' ');
-            bSpace = true;
-            continue;
-        }
-        bSpace = false;
-        copy.push_back(c);
+      TakeSpanPresentation(*next, *own);
+      next->m_run.m_bPreserveSpace = preserve;
+      entry.m_pSpan = next;
     }
-    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
-        ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
-    else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
-        reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
-    if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
-        return;
-    SvgParseContext::StackEntry& entry = ctx.m_stack.back();
-    if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
-    {
-        // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
-        if (ctx.m_bCharacterRunOpen && entry.m_pRun)
-        {
-            entry.m_pRun->m_run.m_text += copy;
-            return;
-        }
-        SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
-        if (!run)
-            return;
-        run->m_run.m_text = copy;
-        run->m_run.m_bPreserveSpace = preserve;
-        entry.m_pRun = run;
-        ctx.m_bCharacterRunOpen = true;
-    }
-    else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
-             entry.m_nRow == kRowFlowSpan || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
-    {
-      // After a nested span the span's text goes on in a run of the span's style.
-      if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->m_textPart.m_bFlowed)
-      {
-        const SvgElement* own = entry.m_pOwnSpan;
-        SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
-        if (!next)
-          return;
-        TakeSpanPresentation(*next, *own);
-        next->m_run.m_bPreserveSpace = preserve;
-        entry.m_pSpan = next;
-      }
-        SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
-        if (run && run->m_run.m_text.size() < (1u << 24))
-            run->m_run.m_text += copy;
-    }
+    SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
+    if (run && run->m_run.m_text.size() < (1u << 24))
+      run->m_run.m_text += copy;
+  }
 }
 
 CDV_SvgSaxStyleSheet* NewCdataSheet()
 {
-    return new CDV_VrimSvgStyleSheet;
+  return new CDV_VrimSvgStyleSheet;
 }
 
 // Three namespace declarations some drawing programs write with entity references.
 void PatchNamespaces(char* bytes, size_t length)
 {
-    static const char* const kDeclarations[] = {"xmlns:x=\"&ns_extend;\"", "xmlns:i=\"&ns_ai;\"",
-                                                "xmlns:graph=\"&ns_graphs;\""};
-    for (const char* declaration : kDeclarations)
-    {
-        const size_t n = std::strlen(declaration);
-        for (size_t i = 0; i + n <= length; ++i)
-            if (std::memcmp(bytes + i, declaration, n) == 0)
-                bytes[i + std::strchr(declaration, '&') - declaration] = '1';
-    }
+  static const char* const kDeclarations[] = {"xmlns:x=\"&ns_extend;\"", "xmlns:i=\"&ns_ai;\"",
+                                              "xmlns:graph=\"&ns_graphs;\""};
+  for (const char* declaration : kDeclarations)
+  {
+    const size_t n = std::strlen(declaration);
+    for (size_t i = 0; i + n <= length; ++i)
+      if (std::memcmp(bytes + i, declaration, n) == 0)
+        bytes[i + std::strchr(declaration, '&') - declaration] = '1';
+  }
 }
 
 // ---------------------------------------------------------------- markers
@@ -1359,56 +1382,56 @@ void CollectPathVertices(const SvgPathData& path, std::vector<MarkerVertex>& out
 // The nearest record on the way up from the element that gives the property.
 const SvgStyleRecord* InheritedStyle(const SvgElement& element, int bit)
 {
-    for (const SvgElement* e = &element; e; e = e->m_pParent)
-        if (e->m_style.IsGiven(bit))
-            return &e->m_style;
-    return nullptr;
+  for (const SvgElement* e = &element; e; e = e->m_pParent)
+    if (e->m_style.IsGiven(bit))
+      return &e->m_style;
+  return nullptr;
 }
 
 bool HasMarkers(const SvgElement& element)
 {
-    for (int i = 0; i < 3; ++i)
-        if (const SvgStyleRecord* s = InheritedStyle(element, kDV_SvgBitMarkerStart + i); s && !s->m_markers[i].empty())
-            return true;
-    return false;
+  for (int i = 0; i < 3; ++i)
+    if (const SvgStyleRecord* s = InheritedStyle(element, kDV_SvgBitMarkerStart + i); s && !s->m_markers[i].empty())
+      return true;
+  return false;
 }
 
 class ReaderSession
 {
 public:
-    explicit ReaderSession(SvgParseContext& ctx) : m_ctx(ctx)
-    {
-        CDV_SvgSaxContext& r = ctx.m_reader;
-        r.Init(&ctx);
-        // The reader's own text sheet is replaced by the context's.
-        delete r.m_pElementStyleSheet;
-        r.m_pElementStyleSheet = ctx.m_pTextSheet.get();
-        r.m_hooks.m_pStartElement = SvgStartElementHandler;
-        r.m_hooks.m_pEndElement = SvgEndElementHandler;
-        r.m_hooks.m_pCharacterData = SvgCharacterDataHandler;
-        r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
-        r.Begin();
-        // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
-        if (r.m_pParser)
-            XML_SetBillionLaughsAttackProtectionActivationThreshold(r.m_pParser, 1024 * 1024);
-    }
-    ~ReaderSession()
-    {
-        CDV_SvgSaxContext& r = m_ctx.m_reader;
-        if (r.m_pParser)
-            r.Finish();
-        // The CDATA sheet outlives the reading; the text sheet belongs to the context.
-        m_ctx.m_pCdataSheetOwned.reset(r.m_pCdataStyleSheet);
-        m_ctx.m_pCdataSheet = static_cast<CDV_VrimSvgStyleSheet*>(r.m_pCdataStyleSheet);
-        r.m_pCdataStyleSheet = nullptr;
-        r.m_pElementStyleSheet = nullptr;
-        r.Release();
-        m_ctx.m_stack.clear();
-    }
-    CDV_SvgSaxContext& Reader() { return m_ctx.m_reader; }
+  explicit ReaderSession(SvgParseContext& ctx) : m_ctx(ctx)
+  {
+    CDV_SvgSaxContext& r = ctx.m_reader;
+    r.Init(&ctx);
+    // The reader's own text sheet is replaced by the context's.
+    delete r.m_pElementStyleSheet;
+    r.m_pElementStyleSheet = ctx.m_pTextSheet.get();
+    r.m_hooks.m_pStartElement = SvgStartElementHandler;
+    r.m_hooks.m_pEndElement = SvgEndElementHandler;
+    r.m_hooks.m_pCharacterData = SvgCharacterDataHandler;
+    r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
+    r.Begin();
+    // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
+    if (r.m_pParser)
+      XML_SetBillionLaughsAttackProtectionActivationThreshold(r.m_pParser, 1024 * 1024);
+  }
+  ~ReaderSession()
+  {
+    CDV_SvgSaxContext& r = m_ctx.m_reader;
+    if (r.m_pParser)
+      r.Finish();
+    // The CDATA sheet outlives the reading; the text sheet belongs to the context.
+    m_ctx.m_pCdataSheetOwned.reset(r.m_pCdataStyleSheet);
+    m_ctx.m_pCdataSheet = static_cast<CDV_VrimSvgStyleSheet*>(r.m_pCdataStyleSheet);
+    r.m_pCdataStyleSheet = nullptr;
+    r.m_pElementStyleSheet = nullptr;
+    r.Release();
+    m_ctx.m_stack.clear();
+  }
+  CDV_SvgSaxContext& Reader() { return m_ctx.m_reader; }
 
 private:
-    SvgParseContext& m_ctx;
+  SvgParseContext& m_ctx;
 };
 
 }  // namespace
@@ -1422,38 +1445,38 @@ SvgParseContext::SvgParseContext(CDV_SvgParser* parser)
 
 SvgParseContext::~SvgParseContext()
 {
-    DestroySvgTree(std::move(m_pRoot));
+  DestroySvgTree(std::move(m_pRoot));
 }
 
 SvgElement* SvgParseContext::FindElement(std::string_view id) const
 {
-    const CDV_SvgIdEntry* entry = m_ids.Find(id);
-    return entry ? entry->second : nullptr;
+  const CDV_SvgIdEntry* entry = m_ids.Find(id);
+  return entry ? entry->second : nullptr;
 }
 
 CDV_SvgIdEntry* SvgParseContext::InternId(const char* id)
 {
-    return m_ids.Intern(id);
+  return m_ids.Intern(id);
 }
 
 CDV_VrimSvgStyleSheet* SvgParseContext::GetCdataSheet() const
 {
-    if (m_reader.m_pCdataStyleSheet)
-        return static_cast<CDV_VrimSvgStyleSheet*>(m_reader.m_pCdataStyleSheet);
-    return m_pCdataSheet;
+  if (m_reader.m_pCdataStyleSheet)
+    return static_cast<CDV_VrimSvgStyleSheet*>(m_reader.m_pCdataStyleSheet);
+  return m_pCdataSheet;
 }
 
 void SvgParseContext::EnterId(SvgElement* element)
 {
-    // The first element with an id keeps it.
-    if (!element->m_pId->second)
-        element->m_pId->second = element;
+  // The first element with an id keeps it.
+  if (!element->m_pId->second)
+    element->m_pId->second = element;
 }
 
 void SvgParseContext::ForgetId(const SvgElement* element)
 {
-    if (element->HasId() && element->m_pId->second == element)
-        element->m_pId->second = nullptr;
+  if (element->HasId() && element->m_pId->second == element)
+    element->m_pId->second = nullptr;
 }
 
 // ---------------------------------------------------------------- parser
@@ -1463,139 +1486,139 @@ CDV_SvgParser::~CDV_SvgParser() = default;
 
 SvgElement* CDV_SvgParser::FindElement(const SvgParseContext* context, std::string_view id)
 {
-    return context ? context->FindElement(id) : nullptr;
+  return context ? context->FindElement(id) : nullptr;
 }
 
 bool CDV_SvgParser::ReadFileInto(SvgParseContext& context, const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+  {
+    ::close(fd);
+    return false;
+  }
+  // zlib reads gzip-compressed and plain files alike.
+  gzFile in = gzdopen(fd, "rb");
+  if (!in)
+  {
+    ::close(fd);
+    return false;
+  }
+  {
+    ReaderSession session(context);
+    std::vector<char> chunk(kDV_SvgSaxChunkSize);
+    bool first = true;
+    // A stopped import reads no more of the file.
+    while (!IsWorkCancelled())
     {
-        ::close(fd);
-        return false;
+      const int n = gzread(in, chunk.data(), static_cast<unsigned>(chunk.size()));
+      if (n <= 0)
+        break;
+      if (first)
+        PatchNamespaces(chunk.data(), static_cast<size_t>(n));
+      first = false;
+      if (session.Reader().Feed(chunk.data(), n) != kDV_SvgOk)
+        break;
     }
-    // zlib reads gzip-compressed and plain files alike.
-    gzFile in = gzdopen(fd, "rb");
-    if (!in)
-    {
-        ::close(fd);
-        return false;
-    }
-    {
-        ReaderSession session(context);
-        std::vector<char> chunk(kDV_SvgSaxChunkSize);
-        bool first = true;
-        // A stopped import reads no more of the file.
-        while (!IsWorkCancelled())
-        {
-            const int n = gzread(in, chunk.data(), static_cast<unsigned>(chunk.size()));
-            if (n <= 0)
-                break;
-            if (first)
-                PatchNamespaces(chunk.data(), static_cast<size_t>(n));
-            first = false;
-            if (session.Reader().Feed(chunk.data(), n) != kDV_SvgOk)
-                break;
-        }
-    }
-    gzclose(in);
-    return true;
+  }
+  gzclose(in);
+  return true;
 }
 
 void CDV_SvgParser::ReadMemoryInto(SvgParseContext& context, const char* data, size_t length)
 {
-    ReaderSession session(context);
-    if (length > kDV_SvgSaxMaxInputBytes)
-        return;
-    session.Reader().Feed(data, static_cast<int32_t>(length));
+  ReaderSession session(context);
+  if (length > kDV_SvgSaxMaxInputBytes)
+    return;
+  session.Reader().Feed(data, static_cast<int32_t>(length));
 }
 
 bool CDV_SvgParser::ParseFile(const std::string& path)
 {
-    m_filePath = path;
+  m_filePath = path;
+  m_pContext.reset();
+  m_nCopyBudget = kDV_SvgMaxUseCopies;
+  m_nElementBudget = kDV_SvgMaxElements;
+  m_nPixelBudget = kDV_SvgMaxTotalPixels;
+  auto context = std::make_unique<SvgParseContext>(this);
+  context->m_pSecondPass = std::make_unique<SvgParseContext>(this);
+  context->m_bHasSecondPass = true;
+  context->m_sourcePath = path;
+  const size_t slash = path.find_last_of('/');
+  context->m_folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  m_pContext = std::move(context);
+  if (!ReadFileInto(*m_pContext, path))
+  {
     m_pContext.reset();
-    m_nCopyBudget = kDV_SvgMaxUseCopies;
-    m_nElementBudget = kDV_SvgMaxElements;
-    m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    auto context = std::make_unique<SvgParseContext>(this);
-    context->m_pSecondPass = std::make_unique<SvgParseContext>(this);
-    context->m_bHasSecondPass = true;
-    context->m_sourcePath = path;
-    const size_t slash = path.find_last_of('/');
-    context->m_folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    m_pContext = std::move(context);
-    if (!ReadFileInto(*m_pContext, path))
-    {
-        m_pContext.reset();
-        return false;
-    }
-    StartWalk();
-    return true;
+    return false;
+  }
+  StartWalk();
+  return true;
 }
 
 bool CDV_SvgParser::CheckFile(const std::string& path)
 {
-    m_pContext.reset();
-    m_nCopyBudget = kDV_SvgMaxUseCopies;
-    m_nElementBudget = kDV_SvgMaxElements;
-    m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    auto context = std::make_unique<SvgParseContext>(this);
-    context->m_sourcePath = path;
-    context->m_folder.clear();   // nothing is decoded: pictures are not read
-    return ReadFileInto(*context, path);
+  m_pContext.reset();
+  m_nCopyBudget = kDV_SvgMaxUseCopies;
+  m_nElementBudget = kDV_SvgMaxElements;
+  m_nPixelBudget = kDV_SvgMaxTotalPixels;
+  auto context = std::make_unique<SvgParseContext>(this);
+  context->m_sourcePath = path;
+  context->m_folder.clear();  // nothing is decoded: pictures are not read
+  return ReadFileInto(*context, path);
 }
 
 bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
 {
-    m_pContext.reset();
-    if (!data)
-        return false;
-    m_nCopyBudget = kDV_SvgMaxUseCopies;
-    m_nElementBudget = kDV_SvgMaxElements;
-    m_nPixelBudget = kDV_SvgMaxTotalPixels;
-    m_pContext = std::make_unique<SvgParseContext>(this);
-    m_pContext->m_pSecondPass = std::make_unique<SvgParseContext>(this);
-    m_pContext->m_bHasSecondPass = true;
-    m_pContext->m_pBuffer = data;
-    m_pContext->m_nBufferLength = length;
-    m_pContext->m_folder.clear();   // text held in memory has no folder: no picture files
-    ReadMemoryInto(*m_pContext, data, length);
-    m_pContext->m_pBuffer = nullptr;
-    StartWalk();
-    return true;
+  m_pContext.reset();
+  if (!data)
+    return false;
+  m_nCopyBudget = kDV_SvgMaxUseCopies;
+  m_nElementBudget = kDV_SvgMaxElements;
+  m_nPixelBudget = kDV_SvgMaxTotalPixels;
+  m_pContext = std::make_unique<SvgParseContext>(this);
+  m_pContext->m_pSecondPass = std::make_unique<SvgParseContext>(this);
+  m_pContext->m_bHasSecondPass = true;
+  m_pContext->m_pBuffer = data;
+  m_pContext->m_nBufferLength = length;
+  m_pContext->m_folder.clear();  // text held in memory has no folder: no picture files
+  ReadMemoryInto(*m_pContext, data, length);
+  m_pContext->m_pBuffer = nullptr;
+  StartWalk();
+  return true;
 }
 
 void CDV_SvgParser::StartWalk()
 {
-    m_bWalking = true;
-    if (m_pContext && m_pContext->m_pRoot)
-        WalkElement(*m_pContext->m_pRoot);
+  m_bWalking = true;
+  if (m_pContext && m_pContext->m_pRoot)
+    WalkElement(*m_pContext->m_pRoot);
 }
 
 bool CDV_SvgParser::GetRootViewBox(double viewBox[4], uint8_t& align) const
 {
-    const SvgElement* root = GetRoot();
-    if (!root)
-        return false;
-    for (int i = 0; i < 4; ++i)
-        viewBox[i] = root->m_container.m_viewBox[i];
-    align = root->m_container.m_nAlign;
-    return true;
+  const SvgElement* root = GetRoot();
+  if (!root)
+    return false;
+  for (int i = 0; i < 4; ++i)
+    viewBox[i] = root->m_container.m_viewBox[i];
+  align = root->m_container.m_nAlign;
+  return true;
 }
 
 void CDV_SvgParser::GetRootSize(CDV_SvgLength& width, CDV_SvgLength& height) const
 {
-    if (const SvgElement* root = GetRoot())
-    {
-        width = root->m_container.m_width;
-        height = root->m_container.m_height;
-        return;
-    }
-    width = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-    height = width;
+  if (const SvgElement* root = GetRoot())
+  {
+    width = root->m_container.m_width;
+    height = root->m_container.m_height;
+    return;
+  }
+  width = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
+  height = width;
 }
 
 // ---------------------------------------------------------------- walk
@@ -1723,26 +1746,26 @@ void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
 
 void CDV_SvgParser::EmitPath(const SvgPathData& path)
 {
-    CDV_SvgCallbacks* c = m_pCallbacks;
-    size_t n = 0;
-    const std::vector<double>& v = path.m_numbers;
-    for (int command : path.m_commands)
+  CDV_SvgCallbacks* c = m_pCallbacks;
+  size_t n = 0;
+  const std::vector<double>& v = path.m_numbers;
+  for (int command : path.m_commands)
+  {
+    const double* p = v.data() + n;
+    switch (command)
     {
-        const double* p = v.data() + n;
-        switch (command)
-        {
-        case kDV_SvgPathMove: c->MoveTo(p[0], p[1]); break;
-        case kDV_SvgPathLine: c->LineTo(p[0], p[1]); break;
-        case kDV_SvgPathCubic: c->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
-        case kDV_SvgPathQuad: c->QuadTo(p[0], p[1], p[2], p[3]); break;
-        case kDV_SvgPathArc:
-            c->ArcTo(static_cast<int>(p[3]), static_cast<int>(p[4]), p[0], p[1], p[2], p[5], p[6]);
-            break;
-        default: c->ClosePath(); break;
-        }
-        n += static_cast<size_t>(SvgPathCommandArity(command));
+      case kDV_SvgPathMove: c->MoveTo(p[0], p[1]); break;
+      case kDV_SvgPathLine: c->LineTo(p[0], p[1]); break;
+      case kDV_SvgPathCubic: c->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
+      case kDV_SvgPathQuad: c->QuadTo(p[0], p[1], p[2], p[3]); break;
+      case kDV_SvgPathArc:
+        c->ArcTo(static_cast<int>(p[3]), static_cast<int>(p[4]), p[0], p[1], p[2], p[5], p[6]);
+        break;
+      default: c->ClosePath(); break;
     }
-    c->EndPath();
+    n += static_cast<size_t>(SvgPathCommandArity(command));
+  }
+  c->EndPath();
 }
 
 void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices)
@@ -1822,66 +1845,66 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
 
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
-    // A flowed text's frame: the first rectangle of its region.
-    double frame[4] = {0, 0, 0, 0};
-    bool haveFrame = false;
-    if (text.m_textPart.m_bFlowed)
-        for (auto& part : text.m_textPart.m_runs)
-            if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
-            {
-                for (int i = 0; i < 4; ++i)
-                    frame[i] = part->m_lengths[i].m_dValue;
-                haveFrame = frame[2] > 0;
-            }
-    bool first = true;
-    for (auto& run : text.m_textPart.m_runs)
+  // A flowed text's frame: the first rectangle of its region.
+  double frame[4] = {0, 0, 0, 0};
+  bool haveFrame = false;
+  if (text.m_textPart.m_bFlowed)
+    for (auto& part : text.m_textPart.m_runs)
+      if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
+      {
+        for (int i = 0; i < 4; ++i)
+          frame[i] = part->m_lengths[i].m_dValue;
+        haveFrame = frame[2] > 0;
+      }
+  bool first = true;
+  for (auto& run : text.m_textPart.m_runs)
+  {
+    if (run->m_nKind != kDV_SvgKindRun)
+      continue;
+    if (run->m_run.m_text.empty())
     {
-        if (run->m_nKind != kDV_SvgKindRun)
-          continue;
-        if (run->m_run.m_text.empty())
-        {
-          ReportStyle(run->m_style);
-          continue;
-        }
-        // The run's own style holds for the run alone (the text's for those after it).
-        m_pCallbacks->BeginTextRun();
-        ReportStyle(run->m_style);
-        const int flags = run->m_run.m_nPositionFlags;
-        SvgTextPlacement placement;
-        placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
-        placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
-        placement.dx = (flags & 4) ? run->m_lengths[2] : CDV_SvgLength();
-        placement.dy = (flags & 8) ? run->m_lengths[3] : CDV_SvgLength();
-        placement.textX = &text.m_lengths[0];
-        placement.textY = &text.m_lengths[1];
-        placement.startsText = first;
-        placement.flowed = text.m_textPart.m_bFlowed;
-        placement.frame = haveFrame ? frame : nullptr;
-        placement.startsParagraph = (flags & 16) != 0;
-        // The text's own shift moves its first run.
-        if (first)
-        {
-            placement.dx.m_dValue += text.m_lengths[2].m_dValue;
-            placement.dy.m_dValue += text.m_lengths[3].m_dValue;
-            if (!(flags & 4))
-                placement.dx.m_nUnit = text.m_lengths[2].m_nUnit;
-            if (!(flags & 8))
-                placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
-        }
-        first = false;
-        placement.preserveSpaces = run->m_run.m_bPreserveSpace;
-        placement.vertical = text.m_textPart.m_bVertical && !text.m_textPart.m_bFlowed;
-        placement.shiftEm = run->m_run.m_dShiftEm;
-        placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
-        placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
-        placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
-        placement.letterSpacing = run->m_run.m_bLetterSpacing        ? &run->m_run.m_letterSpacing
-                                  : text.m_textPart.m_bLetterSpacing ? &text.m_textPart.m_letterSpacing
-                                                                     : nullptr;
-        m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
-        m_pCallbacks->EndTextRun();
+      ReportStyle(run->m_style);
+      continue;
     }
-    return kDV_SvgOk;
+    // The run's own style holds for the run alone (the text's for those after it).
+    m_pCallbacks->BeginTextRun();
+    ReportStyle(run->m_style);
+    const int flags = run->m_run.m_nPositionFlags;
+    SvgTextPlacement placement;
+    placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
+    placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
+    placement.dx = (flags & 4) ? run->m_lengths[2] : CDV_SvgLength();
+    placement.dy = (flags & 8) ? run->m_lengths[3] : CDV_SvgLength();
+    placement.textX = &text.m_lengths[0];
+    placement.textY = &text.m_lengths[1];
+    placement.startsText = first;
+    placement.flowed = text.m_textPart.m_bFlowed;
+    placement.frame = haveFrame ? frame : nullptr;
+    placement.startsParagraph = (flags & 16) != 0;
+    // The text's own shift moves its first run.
+    if (first)
+    {
+      placement.dx.m_dValue += text.m_lengths[2].m_dValue;
+      placement.dy.m_dValue += text.m_lengths[3].m_dValue;
+      if (!(flags & 4))
+        placement.dx.m_nUnit = text.m_lengths[2].m_nUnit;
+      if (!(flags & 8))
+        placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
+    }
+    first = false;
+    placement.preserveSpaces = run->m_run.m_bPreserveSpace;
+    placement.vertical = text.m_textPart.m_bVertical && !text.m_textPart.m_bFlowed;
+    placement.shiftEm = run->m_run.m_dShiftEm;
+    placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
+    placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
+    placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
+    placement.letterSpacing = run->m_run.m_bLetterSpacing        ? &run->m_run.m_letterSpacing
+                              : text.m_textPart.m_bLetterSpacing ? &text.m_textPart.m_letterSpacing
+                                                                 : nullptr;
+    m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
+    m_pCallbacks->EndTextRun();
+  }
+  return kDV_SvgOk;
 }
 
 int CDV_SvgParser::WalkPattern(SvgElement& pattern)
@@ -1949,57 +1972,57 @@ bool LooksLikeSvgDocument(const std::vector<uint8_t>& bytes)
 
 int CDV_SvgParser::WalkImage(SvgElement& e)
 {
-    if (!e.Picture().m_bDecoded)
+  if (!e.Picture().m_bDecoded)
+  {
+    e.Picture().m_bDecoded = true;
+    std::vector<uint8_t> bytes;
+    const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
+    int r = LoadSvgImageBytes(folder, e.Picture().m_href, bytes);
+    if (r == kDV_SvgOk && LooksLikeSvgDocument(bytes))
     {
-        e.Picture().m_bDecoded = true;
-        std::vector<uint8_t> bytes;
-        const std::string folder = e.m_pContext ? e.m_pContext->m_folder : std::string();
-        int r = LoadSvgImageBytes(folder, e.Picture().m_href, bytes);
-        if (r == kDV_SvgOk && LooksLikeSvgDocument(bytes))
-        {
-          // An SVG document read as one of its own; its pictures are found beside it.
-          auto embedded = std::make_shared<SvgParseContext>(this);
-          embedded->m_folder = folder;
-          const std::string& href = e.Picture().m_href;
-          if (href.compare(0, 5, "data:") != 0)
-            if (const size_t slash = href.find_last_of('/'); slash != std::string::npos && !folder.empty())
-              embedded->m_folder = folder + "/" + href.substr(0, slash);
-          ReadMemoryInto(*embedded, reinterpret_cast<const char*>(bytes.data()), bytes.size());
-          if (embedded->m_pRoot)
-            e.Picture().m_pEmbedded = std::move(embedded);
-          else
-            r = kDV_SvgMalformed;
-          e.Picture().m_nDecodeResult = r;
-          return r == kDV_SvgOk ? WalkEmbeddedSvg(e) : r;
-        }
-        if (r == kDV_SvgOk)
-            r = DecodeSvgImage(bytes, e.Picture().m_pixels, e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight);
-        // Pictures of one document together stay under a pixel budget.
-        const uint64_t pixels = uint64_t(e.Picture().m_nPixelWidth) * e.Picture().m_nPixelHeight;
-        if (r == kDV_SvgOk && pixels > m_nPixelBudget)
-        {
-            r = kDV_SvgMalformed;
-            e.Picture().m_pixels.clear();
-        }
-        if (r == kDV_SvgOk)
-            m_nPixelBudget -= pixels;
-        e.Picture().m_nDecodeResult = r;
+      // An SVG document read as one of its own; its pictures are found beside it.
+      auto embedded = std::make_shared<SvgParseContext>(this);
+      embedded->m_folder = folder;
+      const std::string& href = e.Picture().m_href;
+      if (href.compare(0, 5, "data:") != 0)
+        if (const size_t slash = href.find_last_of('/'); slash != std::string::npos && !folder.empty())
+          embedded->m_folder = folder + "/" + href.substr(0, slash);
+      ReadMemoryInto(*embedded, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      if (embedded->m_pRoot)
+        e.Picture().m_pEmbedded = std::move(embedded);
+      else
+        r = kDV_SvgMalformed;
+      e.Picture().m_nDecodeResult = r;
+      return r == kDV_SvgOk ? WalkEmbeddedSvg(e) : r;
     }
-    if (e.Picture().m_nDecodeResult != kDV_SvgOk)
-        return e.Picture().m_nDecodeResult;
-    if (e.Picture().m_pEmbedded)
-      return WalkEmbeddedSvg(e);
-    CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
-    if (width.m_dValue == 0 || height.m_dValue == 0)
+    if (r == kDV_SvgOk)
+      r = DecodeSvgImage(bytes, e.Picture().m_pixels, e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight);
+    // Pictures of one document together stay under a pixel budget.
+    const uint64_t pixels = uint64_t(e.Picture().m_nPixelWidth) * e.Picture().m_nPixelHeight;
+    if (r == kDV_SvgOk && pixels > m_nPixelBudget)
     {
-        width.m_dValue = e.Picture().m_nPixelWidth;
-        height.m_dValue = e.Picture().m_nPixelHeight;
+      r = kDV_SvgMalformed;
+      e.Picture().m_pixels.clear();
     }
-    if (e.Picture().m_nPixelWidth == 0 || height.m_dValue == 0)
-        return kDV_SvgOk;
-    m_pCallbacks->Image(e.Picture().m_pixels.data(), e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight, e.m_lengths[0], e.m_lengths[1], width,
-                        height);
+    if (r == kDV_SvgOk)
+      m_nPixelBudget -= pixels;
+    e.Picture().m_nDecodeResult = r;
+  }
+  if (e.Picture().m_nDecodeResult != kDV_SvgOk)
+    return e.Picture().m_nDecodeResult;
+  if (e.Picture().m_pEmbedded)
+    return WalkEmbeddedSvg(e);
+  CDV_SvgLength width = e.m_lengths[2], height = e.m_lengths[3];
+  if (width.m_dValue == 0 || height.m_dValue == 0)
+  {
+    width.m_dValue = e.Picture().m_nPixelWidth;
+    height.m_dValue = e.Picture().m_nPixelHeight;
+  }
+  if (e.Picture().m_nPixelWidth == 0 || height.m_dValue == 0)
     return kDV_SvgOk;
+  m_pCallbacks->Image(e.Picture().m_pixels.data(), e.Picture().m_nPixelWidth, e.Picture().m_nPixelHeight,
+                      e.m_lengths[0], e.m_lengths[1], width, height);
+  return kDV_SvgOk;
 }
 
 int CDV_SvgParser::WalkEmbeddedSvg(SvgElement& e)
@@ -2063,22 +2086,22 @@ int CDV_SvgParser::WalkEmbeddedSvg(SvgElement& e)
 
 bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
 {
-    // Outside definitions and use copies a shape of the drawing is reported once. With no extra
-    // record and only drawing groups above it, nothing leads the walk to it again: what the
-    // walk looks up by id is a clip path, mask, pattern or gradient, and every use copied its
-    // target while the document was read. So the tree need not keep it (nor its id's entry)
-    // while the rest is reported.
-    if (!m_active.empty() || m_bInUse || m_nDefinitionWalks != 0 || e.m_pExtra)
-        return false;
-    if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
-        e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
-        return false;
-    if (!e.m_container.m_children.empty() || !e.m_textPart.m_runs.empty())
-        return false;
-    for (const SvgElement* up = e.m_pParent; up; up = up->m_pParent)
-        if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
-            return false;
-    return true;
+  // Outside definitions and use copies a shape of the drawing is reported once. With no extra
+  // record and only drawing groups above it, nothing leads the walk to it again: what the
+  // walk looks up by id is a clip path, mask, pattern or gradient, and every use copied its
+  // target while the document was read. So the tree need not keep it (nor its id's entry)
+  // while the rest is reported.
+  if (!m_active.empty() || m_bInUse || m_nDefinitionWalks != 0 || e.m_pExtra)
+    return false;
+  if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
+      e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
+    return false;
+  if (!e.m_container.m_children.empty() || !e.m_textPart.m_runs.empty())
+    return false;
+  for (const SvgElement* up = e.m_pParent; up; up = up->m_pParent)
+    if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
+      return false;
+  return true;
 }
 
 int CDV_SvgParser::WalkSwitch(SvgElement& e)

@@ -32,119 +32,128 @@ constexpr uint64_t kDV_SvgMaxTotalPixels = 400ull * 1000 * 1000;
 // runs on from where the run before it ended; `startsText` marks the first run of a text.
 struct SvgTextPlacement
 {
-    const CDV_SvgLength* x = nullptr;
-    const CDV_SvgLength* y = nullptr;
-    CDV_SvgLength dx, dy;
-    const CDV_SvgLength* textX = nullptr;
-    const CDV_SvgLength* textY = nullptr;
-    bool startsText = false;
-    // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
-    // is not flowed, or gives no frame) and whether the run starts a paragraph.
-    const double* frame = nullptr;
-    bool flowed = false;
-    bool startsParagraph = false;
-    // xml:space="preserve": every space counts, at the start of a text as well.
-    bool preserveSpaces = false;
-    // The text is written top to bottom (writing-mode tb, tb-rl, vertical-rl, vertical-lr).
-    bool vertical = false;
-    // baseline-shift of the run (with its enclosing spans'): em of the run's font size (sub,
-    // super, percentages) and a length (given when `shiftLength`), upwards.
-    double shiftEm = 0.0;
-    const CDV_SvgLength* shiftLength = nullptr;
-    // The per-character lists of the run's span (null for none) and of the text; their first
-    // values are those of x, y, dx and dy above.
-    const SvgCharPositions* runPositions = nullptr;
-    const SvgCharPositions* textPositions = nullptr;
-    // letter-spacing between the run's characters (null: none).
-    const CDV_SvgLength* letterSpacing = nullptr;
+  const CDV_SvgLength* x = nullptr;
+  const CDV_SvgLength* y = nullptr;
+  CDV_SvgLength dx, dy;
+  const CDV_SvgLength* textX = nullptr;
+  const CDV_SvgLength* textY = nullptr;
+  bool startsText = false;
+  // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
+  // is not flowed, or gives no frame) and whether the run starts a paragraph.
+  const double* frame = nullptr;
+  bool flowed = false;
+  bool startsParagraph = false;
+  // xml:space="preserve": every space counts, at the start of a text as well.
+  bool preserveSpaces = false;
+  // The text is written top to bottom (writing-mode tb, tb-rl, vertical-rl, vertical-lr).
+  bool vertical = false;
+  // baseline-shift of the run (with its enclosing spans'): em of the run's font size (sub,
+  // super, percentages) and a length (given when `shiftLength`), upwards.
+  double shiftEm = 0.0;
+  const CDV_SvgLength* shiftLength = nullptr;
+  // The per-character lists of the run's span (null for none) and of the text; their first
+  // values are those of x, y, dx and dy above.
+  const SvgCharPositions* runPositions = nullptr;
+  const SvgCharPositions* textPositions = nullptr;
+  // letter-spacing between the run's characters (null: none).
+  const CDV_SvgLength* letterSpacing = nullptr;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.
 class CDV_SvgCallbacks
 {
 public:
-    virtual ~CDV_SvgCallbacks() = default;
-    virtual void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) {}
-    virtual void EndGroup(double opacity) {}
-    virtual void BeginShape(const char* id, const SvgStyleRecord& style) {}
-    virtual void EndShape() {}
-    virtual void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) {}
-    virtual void EndPatternDef(double opacity) {}
-    virtual void MoveTo(double x, double y) {}
-    virtual void LineTo(double x, double y) {}
-    virtual void CurveTo(double x1, double y1, double x2, double y2, double x, double y) {}
-    virtual void QuadTo(double x1, double y1, double x, double y) {}
-    virtual void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) {}
-    virtual void ClosePath() {}
-    virtual void SetColor(const CDV_SvgPaint& color) {}
-    virtual void SetFillOpacity(double value) {}
-    virtual void SetFill(const SvgPaint& paint) {}
-    virtual void SetFillRule(int code) {}
-    // The rule of the shapes of a clip path: 0 nonzero, 1 evenodd.
-    virtual void SetClipRule(int code) {}
-    virtual void SetFontFamily(const char* family) {}
-    virtual void SetFontSize(double size) {}
-    // The font size with its unit; the number alone goes on to SetFontSize unless a client reads
-    // the unit.
-    virtual void SetFontSizeLength(const CDV_SvgLength& size) { SetFontSize(size.m_dValue); }
-    virtual void SetFontStyle(int code) {}
-    virtual void SetFontWeight(int weight) {}
-    virtual void SetOpacity(double value) {}
-    virtual void SetDashArray(const double* dashes, int count) {}
-    virtual void SetDashOffset(const CDV_SvgLength& offset) {}
-    virtual void SetLineCap(int code) {}
-    virtual void SetLineJoin(int code) {}
-    virtual void SetMiterLimit(double value) {}
-    virtual void SetStrokeOpacity(double value) {}
-    virtual void SetStroke(const SvgPaint& paint) {}
-    virtual void SetStrokeWidth(const CDV_SvgLength& width) {}
-    virtual void SetVisibility(int visible) {}
-    virtual void SetTextAnchor(int code) {}
-    virtual void PushTransform(double a, double b, double c, double d, double e, double f) {}
-    virtual void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
-                             const CDV_SvgLength& height, uint8_t align, const double viewBox[4]) {}
-    virtual void SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height) {}
-    // One marker drawn at a vertex: a group whose content is in the space `content` makes (in the
-    // space of the path), clipped to the rectangle `clip` (x, y, width, height in the content's
-    // space) unless it is null. The content's elements follow, then EndMarker.
-    virtual void BeginMarker(const char* id, const SvgStyleRecord& style, double opacity, const CDV_SvgMatrix& content,
-                             const double* clip)
-    {
-      BeginGroup(id, style, opacity);
-      PushTransform(content.a, content.b, content.c, content.d, content.e, content.f);
-    }
-    virtual void EndMarker(double opacity) { EndGroup(opacity); }
-    virtual void Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
-                      const CDV_SvgLength& y2) {}
-    virtual void EndPath() {}
-    virtual void Ellipse(const CDV_SvgLength& cx, const CDV_SvgLength& cy, const CDV_SvgLength& rx,
-                         const CDV_SvgLength& ry) {}
-    virtual void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
-                      const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry) {}
-    virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
-    // One run of a text with all it says about its place; unless a client follows the runs
-    // itself, it goes on to Text at the run's own position or else the text's.
-    // Around each run of a text: the run's style holds for that run alone.
-    virtual void BeginTextRun() {}
-    virtual void EndTextRun() {}
-    virtual void TextRun(const SvgTextPlacement& placement, const char* text)
-    {
-        Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
-    }
-    virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
-                       const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height) {}
-    virtual void BeginClipped(const char* id) {}
-    virtual void EndClipped() {}
-    virtual void BeginClipPathDef(const char* id) {}
-    // The space of the clip path's content, after BeginClipPathDef: its clipPathUnits (0
-    // userSpaceOnUse, 1 objectBoundingBox: the unit square is the clipped element's box) and its
-    // transform, which acts first.
-    virtual void SetClipPathSpace(int units, const CDV_SvgMatrix& transform) {}
-    virtual void EndClipPathDef() {}
-    virtual void BeginMasked(const char* id) {}
-    virtual void EndMasked() {}
-    virtual void BeginMaskDef(const char* id) {}
-    virtual void EndMaskDef() {}
+  virtual ~CDV_SvgCallbacks() = default;
+  virtual void BeginGroup(const char* name, const SvgStyleRecord& style, double opacity) {}
+  virtual void EndGroup(double opacity) {}
+  virtual void BeginShape(const char* id, const SvgStyleRecord& style) {}
+  virtual void EndShape() {}
+  virtual void BeginPatternDef(const char* id, const SvgStyleRecord& style, double opacity) {}
+  virtual void EndPatternDef(double opacity) {}
+  virtual void MoveTo(double x, double y) {}
+  virtual void LineTo(double x, double y) {}
+  virtual void CurveTo(double x1, double y1, double x2, double y2, double x, double y) {}
+  virtual void QuadTo(double x1, double y1, double x, double y) {}
+  virtual void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) {}
+  virtual void ClosePath() {}
+  virtual void SetColor(const CDV_SvgPaint& color) {}
+  virtual void SetFillOpacity(double value) {}
+  virtual void SetFill(const SvgPaint& paint) {}
+  virtual void SetFillRule(int code) {}
+  // The rule of the shapes of a clip path: 0 nonzero, 1 evenodd.
+  virtual void SetClipRule(int code) {}
+  virtual void SetFontFamily(const char* family) {}
+  virtual void SetFontSize(double size) {}
+  // The font size with its unit; the number alone goes on to SetFontSize unless a client reads
+  // the unit.
+  virtual void SetFontSizeLength(const CDV_SvgLength& size) { SetFontSize(size.m_dValue); }
+  virtual void SetFontStyle(int code) {}
+  virtual void SetFontWeight(int weight) {}
+  virtual void SetOpacity(double value) {}
+  virtual void SetDashArray(const double* dashes, int count) {}
+  virtual void SetDashOffset(const CDV_SvgLength& offset) {}
+  virtual void SetLineCap(int code) {}
+  virtual void SetLineJoin(int code) {}
+  virtual void SetMiterLimit(double value) {}
+  virtual void SetStrokeOpacity(double value) {}
+  virtual void SetStroke(const SvgPaint& paint) {}
+  virtual void SetStrokeWidth(const CDV_SvgLength& width) {}
+  virtual void SetVisibility(int visible) {}
+  virtual void SetTextAnchor(int code) {}
+  virtual void PushTransform(double a, double b, double c, double d, double e, double f) {}
+  virtual void SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                           const CDV_SvgLength& height, uint8_t align, const double viewBox[4])
+  {
+  }
+  virtual void SetViewportSize(const CDV_SvgLength& width, const CDV_SvgLength& height) {}
+  // One marker drawn at a vertex: a group whose content is in the space `content` makes (in the
+  // space of the path), clipped to the rectangle `clip` (x, y, width, height in the content's
+  // space) unless it is null. The content's elements follow, then EndMarker.
+  virtual void BeginMarker(const char* id, const SvgStyleRecord& style, double opacity, const CDV_SvgMatrix& content,
+                           const double* clip)
+  {
+    BeginGroup(id, style, opacity);
+    PushTransform(content.a, content.b, content.c, content.d, content.e, content.f);
+  }
+  virtual void EndMarker(double opacity) { EndGroup(opacity); }
+  virtual void Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2, const CDV_SvgLength& y2)
+  {
+  }
+  virtual void EndPath() {}
+  virtual void Ellipse(const CDV_SvgLength& cx, const CDV_SvgLength& cy, const CDV_SvgLength& rx,
+                       const CDV_SvgLength& ry)
+  {
+  }
+  virtual void Rect(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                    const CDV_SvgLength& height, const CDV_SvgLength& rx, const CDV_SvgLength& ry)
+  {
+  }
+  virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
+  // One run of a text with all it says about its place; unless a client follows the runs
+  // itself, it goes on to Text at the run's own position or else the text's.
+  // Around each run of a text: the run's style holds for that run alone.
+  virtual void BeginTextRun() {}
+  virtual void EndTextRun() {}
+  virtual void TextRun(const SvgTextPlacement& placement, const char* text)
+  {
+    Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
+  }
+  virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
+                     const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height)
+  {
+  }
+  virtual void BeginClipped(const char* id) {}
+  virtual void EndClipped() {}
+  virtual void BeginClipPathDef(const char* id) {}
+  // The space of the clip path's content, after BeginClipPathDef: its clipPathUnits (0
+  // userSpaceOnUse, 1 objectBoundingBox: the unit square is the clipped element's box) and its
+  // transform, which acts first.
+  virtual void SetClipPathSpace(int units, const CDV_SvgMatrix& transform) {}
+  virtual void EndClipPathDef() {}
+  virtual void BeginMasked(const char* id) {}
+  virtual void EndMasked() {}
+  virtual void BeginMaskDef(const char* id) {}
+  virtual void EndMaskDef() {}
 };
 
 // One parsed document: the element tree, its ids, its style sheets and the reading state.

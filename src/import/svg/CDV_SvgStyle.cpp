@@ -42,69 +42,68 @@ int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>
 int SetKeyword(int& field, SvgStyleRecord& style, int bit, const char* value,
                std::initializer_list<std::pair<const char*, int>> names)
 {
-    const int code = Keyword(value, names);
-    if (code < 0)
-        return kDV_SvgMalformed;
-    field = code;
-    style.SetGiven(bit);
-    return kDV_SvgOk;
+  const int code = Keyword(value, names);
+  if (code < 0)
+    return kDV_SvgMalformed;
+  field = code;
+  style.SetGiven(bit);
+  return kDV_SvgOk;
 }
 
 int ReadOpacity(const char* value, double& out)
 {
-    double v = 0;
-    const char* end = value;
-    if (!ReadSvgNumber(value, v, &end))
-        return kDV_SvgMalformed;
-    if (*end == '%')
-        v /= 100.0;
-    out = v;
-    return kDV_SvgOk;
+  double v = 0;
+  const char* end = value;
+  if (!ReadSvgNumber(value, v, &end))
+    return kDV_SvgMalformed;
+  if (*end == '%')
+    v /= 100.0;
+  out = v;
+  return kDV_SvgOk;
 }
 
 int SetOpacity(double& field, SvgStyleRecord& style, int bit, const char* value)
 {
-    const int r = ReadOpacity(value, field);
-    if (r == kDV_SvgOk)
-        style.SetGiven(bit);
-    return r;
+  const int r = ReadOpacity(value, field);
+  if (r == kDV_SvgOk)
+    style.SetGiven(bit);
+  return r;
 }
 
 int SetLength(CDV_SvgLength& field, SvgStyleRecord& style, int bit, const char* value)
 {
-    const int r = field.Parse(value, kDV_SvgUnitPx);
-    if (r == kDV_SvgOk)
-        style.SetGiven(bit);
-    return r;
+  const int r = field.Parse(value, kDV_SvgUnitPx);
+  if (r == kDV_SvgOk)
+    style.SetGiven(bit);
+  return r;
 }
 
 // url(#id) naming an element of `kind` in the record's context.
-int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const char* value,
-                 int kind)
+int SetReference(const SvgElement*& field, SvgStyleRecord& style, int bit, const char* value, int kind)
 {
-    if (std::strcmp(value, "inherit") == 0)
-        return kDV_SvgOk;
-    if (std::strcmp(value, "none") == 0)
-    {
-        field = nullptr;
-        style.SetGiven(bit);
-        return kDV_SvgOk;
-    }
-    if (std::strncmp(value, "url(#", 5) != 0)
-        return kDV_SvgOk;
-    const char* close = std::strchr(value, ')');
-    if (!close)
-        return kDV_SvgOk;
-    const std::string id(value + 5, static_cast<size_t>(close - value - 5));
-    const SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
-    // An element not read yet is looked for again when the element is walked.
-    if (!e && style.m_pLateReferences)
-      return kDV_SvgOk;
-    if (!e || e->m_nKind != kind)
-        return kDV_SvgBadReference;
-    field = e;
+  if (std::strcmp(value, "inherit") == 0)
+    return kDV_SvgOk;
+  if (std::strcmp(value, "none") == 0)
+  {
+    field = nullptr;
     style.SetGiven(bit);
     return kDV_SvgOk;
+  }
+  if (std::strncmp(value, "url(#", 5) != 0)
+    return kDV_SvgOk;
+  const char* close = std::strchr(value, ')');
+  if (!close)
+    return kDV_SvgOk;
+  const std::string id(value + 5, static_cast<size_t>(close - value - 5));
+  const SvgElement* e = style.m_pContext ? style.m_pContext->FindElement(id) : nullptr;
+  // An element not read yet is looked for again when the element is walked.
+  if (!e && style.m_pLateReferences)
+    return kDV_SvgOk;
+  if (!e || e->m_nKind != kind)
+    return kDV_SvgBadReference;
+  field = e;
+  style.SetGiven(bit);
+  return kDV_SvgOk;
 }
 
 int SetFontWeight(SvgStyleRecord& style, const char* value)
@@ -154,22 +153,22 @@ int SetFontWeight(SvgStyleRecord& style, const char* value)
 
 int SetDashArray(SvgStyleRecord& style, const char* value)
 {
-    style.m_dashes.clear();
-    if (std::strcmp(value, "none") != 0)
+  style.m_dashes.clear();
+  if (std::strcmp(value, "none") != 0)
+  {
+    const char* p = value;
+    double v = 0;
+    while (ReadSvgNumberList(p, 1, &v) == kDV_SvgOk && style.m_dashes.size() < 1024)
+      style.m_dashes.push_back(v);
+    if (style.m_dashes.size() % 2 == 1)
     {
-        const char* p = value;
-        double v = 0;
-        while (ReadSvgNumberList(p, 1, &v) == kDV_SvgOk && style.m_dashes.size() < 1024)
-            style.m_dashes.push_back(v);
-        if (style.m_dashes.size() % 2 == 1)
-        {
-            const size_t n = style.m_dashes.size();
-            for (size_t i = 0; i < n; ++i)
-                style.m_dashes.push_back(style.m_dashes[i]);
-        }
+      const size_t n = style.m_dashes.size();
+      for (size_t i = 0; i < n; ++i)
+        style.m_dashes.push_back(style.m_dashes[i]);
     }
-    style.SetGiven(kDV_SvgBitDashArray);
-    return kDV_SvgOk;
+  }
+  style.SetGiven(kDV_SvgBitDashArray);
+  return kDV_SvgOk;
 }
 
 // The font shorthand: [style] [variant] [weight] size[/line-height] family. What it leaves out
@@ -399,27 +398,27 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 
 int PropertyIndex(const char* name, size_t length)
 {
-    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
-        if (std::strlen(kPropertyNames[i]) == length && std::strncmp(kPropertyNames[i], name, length) == 0)
-            return i;
-    return -1;
+  for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
+    if (std::strlen(kPropertyNames[i]) == length && std::strncmp(kPropertyNames[i], name, length) == 0)
+      return i;
+  return -1;
 }
 
 }  // namespace
 
 const char* GetSvgStylePropertyName(int index)
 {
-    return index >= 0 && index < kDV_SvgStylePropertyCount ? kPropertyNames[index] : nullptr;
+  return index >= 0 && index < kDV_SvgStylePropertyCount ? kPropertyNames[index] : nullptr;
 }
 
 const char* FindSvgAttribute(const char** attributes, const char* name)
 {
-    if (!attributes)
-        return nullptr;
-    for (int i = 0; attributes[i]; i += 2)
-        if (std::strcmp(attributes[i], name) == 0)
-            return attributes[i + 1];
+  if (!attributes)
     return nullptr;
+  for (int i = 0; attributes[i]; i += 2)
+    if (std::strcmp(attributes[i], name) == 0)
+      return attributes[i + 1];
+  return nullptr;
 }
 
 const char* FindSvgHref(const char** attributes)
@@ -447,37 +446,37 @@ int ApplySvgStyleProperty(SvgStyleRecord& style, const char* name, const char* v
 
 void ApplySvgInitialStyle(SvgStyleRecord& style)
 {
-    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
-        ApplyProperty(style, i, kInitialValues[i]);
+  for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
+    ApplyProperty(style, i, kInitialValues[i]);
 }
 
 void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
 {
-    if (!text)
-        return;
-    const char* p = text;
-    while (*p)
+  if (!text)
+    return;
+  const char* p = text;
+  while (*p)
+  {
+    const char* end = std::strchr(p, ';');
+    const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
+    const char* colon = static_cast<const char*>(std::memchr(p, ':', length));
+    if (colon)
     {
-        const char* end = std::strchr(p, ';');
-        const size_t length = end ? static_cast<size_t>(end - p) : std::strlen(p);
-        const char* colon = static_cast<const char*>(std::memchr(p, ':', length));
-        if (colon)
-        {
-            const int index = PropertyIndex(p, static_cast<size_t>(colon - p));
-            if (index >= 0)
-            {
-                const char* value = colon + 1;
-                while (value < p + length && std::isspace(static_cast<unsigned char>(*value)))
-                    ++value;
-                ApplyProperty(style, index, std::string(value, static_cast<size_t>(p + length - value)).c_str());
-            }
-        }
-        if (!end)
-            break;
-        p = end + 1;
-        while (*p == ' ')
-            ++p;
+      const int index = PropertyIndex(p, static_cast<size_t>(colon - p));
+      if (index >= 0)
+      {
+        const char* value = colon + 1;
+        while (value < p + length && std::isspace(static_cast<unsigned char>(*value)))
+          ++value;
+        ApplyProperty(style, index, std::string(value, static_cast<size_t>(p + length - value)).c_str());
+      }
     }
+    if (!end)
+      break;
+    p = end + 1;
+    while (*p == ' ')
+      ++p;
+  }
 }
 
 int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag)
@@ -519,58 +518,58 @@ int SvgRelativeFontWeight(int inherited, bool bolder)
 
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
 {
-    if (!text)
-        return kDV_SvgMalformed;
-    if (std::strcmp(text, "none") == 0)
+  if (!text)
+    return kDV_SvgMalformed;
+  if (std::strcmp(text, "none") == 0)
+  {
+    paint.m_nKind = kDV_SvgPaintNone;
+    return kDV_SvgOk;
+  }
+  if (std::strcmp(text, "inherit") == 0)
+    return kDV_SvgOk;
+  if (std::strncmp(text, "url(#", 5) == 0)
+    if (const char* close = std::strchr(text, ')'))
     {
+      const std::string id(text + 5, static_cast<size_t>(close - text - 5));
+      const SvgElement* e = context ? context->FindElement(id) : nullptr;
+      if (e && e->m_nKind == kDV_SvgKindPattern)
+        paint.m_nKind = kDV_SvgPaintPattern;
+      else if (e && e->m_nKind == kDV_SvgKindGradient)
+        paint.m_nKind = kDV_SvgPaintGradient;
+      else
+      {
+        // A reference to nothing that paints: the fallback written after it, else none
+        // (as renderers take it).
+        const char* fallback = close + 1;
+        while (*fallback == ' ' || *fallback == '\t' || *fallback == '\n' || *fallback == '\r')
+          ++fallback;
+        if (*fallback && ReadSvgPaint(paint, nullptr, fallback) == kDV_SvgOk)
+          return kDV_SvgOk;
         paint.m_nKind = kDV_SvgPaintNone;
+        paint.m_pElement = nullptr;
         return kDV_SvgOk;
+      }
+      paint.m_pElement = e;
+      return kDV_SvgOk;
     }
-    if (std::strcmp(text, "inherit") == 0)
-        return kDV_SvgOk;
-    if (std::strncmp(text, "url(#", 5) == 0)
-        if (const char* close = std::strchr(text, ')'))
-        {
-            const std::string id(text + 5, static_cast<size_t>(close - text - 5));
-            const SvgElement* e = context ? context->FindElement(id) : nullptr;
-            if (e && e->m_nKind == kDV_SvgKindPattern)
-              paint.m_nKind = kDV_SvgPaintPattern;
-            else if (e && e->m_nKind == kDV_SvgKindGradient)
-              paint.m_nKind = kDV_SvgPaintGradient;
-            else
-            {
-              // A reference to nothing that paints: the fallback written after it, else none
-              // (as renderers take it).
-              const char* fallback = close + 1;
-              while (*fallback == ' ' || *fallback == '\t' || *fallback == '\n' || *fallback == '\r')
-                ++fallback;
-              if (*fallback && ReadSvgPaint(paint, nullptr, fallback) == kDV_SvgOk)
-                return kDV_SvgOk;
-              paint.m_nKind = kDV_SvgPaintNone;
-              paint.m_pElement = nullptr;
-              return kDV_SvgOk;
-            }
-            paint.m_pElement = e;
-            return kDV_SvgOk;
-        }
-    const int r = ParseSvgPaintColor(paint.m_color, text);
-    if (r == kDV_SvgOk)
-        paint.m_nKind = kDV_SvgPaintColor;
-    return r;
+  const int r = ParseSvgPaintColor(paint.m_color, text);
+  if (r == kDV_SvgOk)
+    paint.m_nKind = kDV_SvgPaintColor;
+  return r;
 }
 
 // ---------------------------------------------------------------- text style sheet
 
 void SvgCssSheet::BeginText(size_t capacity)
 {
-    m_text.clear();
-    m_text.reserve(capacity);
+  m_text.clear();
+  m_text.reserve(capacity);
 }
 
 void SvgCssSheet::AppendText(const char* text, size_t length)
 {
-    if (text)
-        m_text.append(text, length);
+  if (text)
+    m_text.append(text, length);
 }
 
 void SvgCssSheet::ParseText()

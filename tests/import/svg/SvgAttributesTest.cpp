@@ -12,28 +12,28 @@ namespace {
 // Commands and numbers of a path as one line: "0:10,20 2:30,40".
 std::string Dump(const SvgPathData& path)
 {
-    std::string out;
-    size_t n = 0;
-    for (int command : path.m_commands)
+  std::string out;
+  size_t n = 0;
+  for (int command : path.m_commands)
+  {
+    if (!out.empty())
+      out += ' ';
+    out += std::to_string(command) + ':';
+    for (int i = 0; i < SvgPathCommandArity(command); ++i)
     {
-        if (!out.empty())
-            out += ' ';
-        out += std::to_string(command) + ':';
-        for (int i = 0; i < SvgPathCommandArity(command); ++i)
-        {
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, i ? ",%g" : "%g", path.m_numbers[n++]);
-            out += buffer;
-        }
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, i ? ",%g" : "%g", path.m_numbers[n++]);
+      out += buffer;
     }
-    return out;
+  }
+  return out;
 }
 
 struct PathCase
 {
-    const char* d;
-    int result;
-    const char* stored;
+  const char* d;
+  int result;
+  const char* stored;
 };
 
 TEST(SvgPathData, StoresAbsoluteCommands)
@@ -77,107 +77,107 @@ TEST(SvgPathData, StoresAbsoluteCommands)
 
 TEST(SvgPathData, PointsMoveThenLineAndAPolygonCloses)
 {
-    SvgPathData polygon;
-    EXPECT_EQ(ParseSvgPoints(polygon, "0,0 10,0 10,10"), 0);
-    CloseSvgPath(polygon);
-    EXPECT_EQ(Dump(polygon), "0:0,0 2:10,0 2:10,10 18:");
-    EXPECT_EQ(polygon.m_currentX, 0.0);
+  SvgPathData polygon;
+  EXPECT_EQ(ParseSvgPoints(polygon, "0,0 10,0 10,10"), 0);
+  CloseSvgPath(polygon);
+  EXPECT_EQ(Dump(polygon), "0:0,0 2:10,0 2:10,10 18:");
+  EXPECT_EQ(polygon.m_currentX, 0.0);
 
-    SvgPathData odd;
-    EXPECT_EQ(ParseSvgPoints(odd, "1 2 3 4 5"), 6);
-    EXPECT_EQ(Dump(odd), "0:1,2 2:3,4");
-    SvgPathData comma;
-    EXPECT_EQ(ParseSvgPoints(comma, "1 2 3 4,"), 6);
-    EXPECT_EQ(Dump(comma), "0:1,2 2:3,4");
-    // A part holding commands already ignores path data.
-    EXPECT_EQ(ParseSvgPathData(comma, "M9 9"), 0);
-    EXPECT_EQ(Dump(comma), "0:1,2 2:3,4");
+  SvgPathData odd;
+  EXPECT_EQ(ParseSvgPoints(odd, "1 2 3 4 5"), 6);
+  EXPECT_EQ(Dump(odd), "0:1,2 2:3,4");
+  SvgPathData comma;
+  EXPECT_EQ(ParseSvgPoints(comma, "1 2 3 4,"), 6);
+  EXPECT_EQ(Dump(comma), "0:1,2 2:3,4");
+  // A part holding commands already ignores path data.
+  EXPECT_EQ(ParseSvgPathData(comma, "M9 9"), 0);
+  EXPECT_EQ(Dump(comma), "0:1,2 2:3,4");
 }
 
 struct TransformCase
 {
-    const char* text;
-    int result;
-    double x, y;        // point mapped
-    double outX, outY;  // where it lands
+  const char* text;
+  int result;
+  double x, y;        // point mapped
+  double outX, outY;  // where it lands
 };
 
 TEST(SvgTransform, ListsApplyRightToLeft)
 {
-    const TransformCase cases[] = {
-        {"translate(10) scale(2)", 0, 1, 1, 12, 2},
-        {"rotate(90 10 10)  ", 0, 20, 10, 10, 20},
-        {"rotate(90, 5)", 0, 1, 0, 0, 1},
-        {"matrix(1 2 3 4 5 6)", 0, 1, 1, 9, 12},
-        {"scale(2,3),translate(1 1)", 0, 0, 0, 2, 3},
-        {"skewX(45)", 0, 0, 1, 1, 1},
-        {"rotate()", 6, 3, 4, 3, 4},
-        {"translate(5) bogus(1)", 6, 0, 0, 5, 0},
-        {"translate(1 2 3)", 6, 0, 0, 0, 0},
-        {"scale(1e300) scale(1e300)", 6, 1, 1, 1e300, 1e300},
-        {"translate(nan)", 6, 0, 0, 0, 0},
-    };
-    for (const TransformCase& c : cases)
-    {
-        CDV_SvgMatrix m;
-        EXPECT_EQ(ParseSvgTransform(c.text, m), c.result) << c.text;
-        double x = 0, y = 0;
-        m.Apply(c.x, c.y, x, y);
-        EXPECT_NEAR(x, c.outX, 1e-9 * (1 + std::abs(c.outX))) << c.text;
-        EXPECT_NEAR(y, c.outY, 1e-9 * (1 + std::abs(c.outY))) << c.text;
-    }
+  const TransformCase cases[] = {
+      {"translate(10) scale(2)", 0, 1, 1, 12, 2},
+      {"rotate(90 10 10)  ", 0, 20, 10, 10, 20},
+      {"rotate(90, 5)", 0, 1, 0, 0, 1},
+      {"matrix(1 2 3 4 5 6)", 0, 1, 1, 9, 12},
+      {"scale(2,3),translate(1 1)", 0, 0, 0, 2, 3},
+      {"skewX(45)", 0, 0, 1, 1, 1},
+      {"rotate()", 6, 3, 4, 3, 4},
+      {"translate(5) bogus(1)", 6, 0, 0, 5, 0},
+      {"translate(1 2 3)", 6, 0, 0, 0, 0},
+      {"scale(1e300) scale(1e300)", 6, 1, 1, 1e300, 1e300},
+      {"translate(nan)", 6, 0, 0, 0, 0},
+  };
+  for (const TransformCase& c : cases)
+  {
+    CDV_SvgMatrix m;
+    EXPECT_EQ(ParseSvgTransform(c.text, m), c.result) << c.text;
+    double x = 0, y = 0;
+    m.Apply(c.x, c.y, x, y);
+    EXPECT_NEAR(x, c.outX, 1e-9 * (1 + std::abs(c.outX))) << c.text;
+    EXPECT_NEAR(y, c.outY, 1e-9 * (1 + std::abs(c.outY))) << c.text;
+  }
 }
 
 TEST(SvgLength, UnitSuffixes)
 {
-    const struct
-    {
-        const char* text;
-        int result;
-        double value;
-        int unit;
-    } cases[] = {
-        {"5cm", 0, 5, 0},   {"5 cm", 0, 5, 8}, {"5cmx", 0, 5, 8}, {"50%", 0, 50, 6},
-        {"2.5in ", 0, 2.5, 3}, {"3pt", 0, 3, 7}, {"1pc", 0, 1, 5},  {"4mm", 0, 4, 4},
-        {"7", 0, 7, 8},     {"1em", 0, 1, 1},  {"1ex", 0, 1, 2},  {"9px", 0, 9, 8},
-        {"cm", 6, -1, 4},   {"1e999mm", 6, -1, 4},
-    };
-    for (const auto& c : cases)
-    {
-        CDV_SvgLength length;
-        length.m_dValue = -1;
-        length.m_nUnit = 4;
-        EXPECT_EQ(length.Parse(c.text), c.result) << c.text;
-        EXPECT_EQ(length.m_dValue, c.value) << c.text;
-        EXPECT_EQ(length.m_nUnit, c.unit) << c.text;
-    }
+  const struct
+  {
+    const char* text;
+    int result;
+    double value;
+    int unit;
+  } cases[] = {
+      {"5cm", 0, 5, 0}, {"5 cm", 0, 5, 8}, {"5cmx", 0, 5, 8}, {"50%", 0, 50, 6},     {"2.5in ", 0, 2.5, 3},
+      {"3pt", 0, 3, 7}, {"1pc", 0, 1, 5},  {"4mm", 0, 4, 4},  {"7", 0, 7, 8},        {"1em", 0, 1, 1},
+      {"1ex", 0, 1, 2}, {"9px", 0, 9, 8},  {"cm", 6, -1, 4},  {"1e999mm", 6, -1, 4},
+  };
+  for (const auto& c : cases)
+  {
+    CDV_SvgLength length;
+    length.m_dValue = -1;
+    length.m_nUnit = 4;
+    EXPECT_EQ(length.Parse(c.text), c.result) << c.text;
+    EXPECT_EQ(length.m_dValue, c.value) << c.text;
+    EXPECT_EQ(length.m_nUnit, c.unit) << c.text;
+  }
 }
 
 TEST(SvgViewBox, FourNumbersAndAlignment)
 {
-    double box[4] = {0, 0, 0, 0};
-    uint8_t flags = 0;
-    EXPECT_EQ(ParseSvgViewBox("0, 10 ,20,\t30", box, flags), 0);
-    EXPECT_EQ(box[3], 30.0);
-    EXPECT_EQ(flags, 1);
-    double three[4] = {0, 0, 0, -1};
-    uint8_t threeFlags = 0;
-    EXPECT_EQ(ParseSvgViewBox("1 2 3", three, threeFlags), 6);
-    EXPECT_EQ(three[2], 3.0);
-    EXPECT_EQ(threeFlags, 1);
+  double box[4] = {0, 0, 0, 0};
+  uint8_t flags = 0;
+  EXPECT_EQ(ParseSvgViewBox("0, 10 ,20,\t30", box, flags), 0);
+  EXPECT_EQ(box[3], 30.0);
+  EXPECT_EQ(flags, 1);
+  double three[4] = {0, 0, 0, -1};
+  uint8_t threeFlags = 0;
+  EXPECT_EQ(ParseSvgViewBox("1 2 3", three, threeFlags), 6);
+  EXPECT_EQ(three[2], 3.0);
+  EXPECT_EQ(threeFlags, 1);
 
-    const struct
-    {
-        const char* text;
-        uint8_t flags;
-    } aspects[] = {{"none", 1}, {"xMidYMid", 6}, {"xMinYMax slice", 8 | 0x20},
-                   {"xMaxYMax meet", 10 | 0x10}, {"defer xMidYMid", 1}, {"xMinYMin  bogus", 2}};
-    for (const auto& a : aspects)
-    {
-        uint8_t f = 1;
-        ParseSvgAspectRatio(a.text, f);
-        EXPECT_EQ(f, a.flags) << a.text;
-    }
+  const struct
+  {
+    const char* text;
+    uint8_t flags;
+  } aspects[] = {
+      {"none", 1},           {"xMidYMid", 6},       {"xMinYMax slice", 8 | 0x20}, {"xMaxYMax meet", 10 | 0x10},
+      {"defer xMidYMid", 1}, {"xMinYMin  bogus", 2}};
+  for (const auto& a : aspects)
+  {
+    uint8_t f = 1;
+    ParseSvgAspectRatio(a.text, f);
+    EXPECT_EQ(f, a.flags) << a.text;
+  }
 }
 
 TEST(SvgTransform, CssTransformsTakeUnitsAndTheirOwnFunctions)

@@ -28,32 +28,32 @@ namespace {
 
 struct Imported
 {
-    std::unique_ptr<CDV_VrimObject> m_pResult;
-    std::unique_ptr<CDV_VrimObject> m_pRegMarks;
-    int64_t m_nOutOfRange = 0;  // the objects left out for their numbers
+  std::unique_ptr<CDV_VrimObject> m_pResult;
+  std::unique_ptr<CDV_VrimObject> m_pRegMarks;
+  int64_t m_nOutOfRange = 0;  // the objects left out for their numbers
 };
 
 Imported Import(const std::string& text, uint64_t flags = 0)
 {
-    CDV_VrimObjectImporterSvg importer;
-    Imported out;
-    out.m_pResult.reset(importer.ImportFromMemory(text.data(), text.size(), flags));
-    out.m_pRegMarks.reset(importer.GetRegMarks());
-    out.m_nOutOfRange = importer.m_nOutOfRange;
-    return out;
+  CDV_VrimObjectImporterSvg importer;
+  Imported out;
+  out.m_pResult.reset(importer.ImportFromMemory(text.data(), text.size(), flags));
+  out.m_pRegMarks.reset(importer.GetRegMarks());
+  out.m_nOutOfRange = importer.m_nOutOfRange;
+  return out;
 }
 
 // Width and height of an object in inches.
 void SizeInInches(CDV_VrimObject* o, double& w, double& h)
 {
-    const CDV_Box2d b = o->GetBounds();
-    w = (b.maxX - b.minX) / 96.0;
-    h = (b.maxY - b.minY) / 96.0;
+  const CDV_Box2d b = o->GetBounds();
+  w = (b.maxX - b.minX) / 96.0;
+  h = (b.maxY - b.minY) / 96.0;
 }
 
 std::string Name(CDV_VrimObject* o)
 {
-    return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
 }
 
 // Path data as optimisers write it (relative commands, numbers run together, arc flags without
@@ -203,140 +203,145 @@ TEST(SvgImporter, DocumentUnitsFollowTheRootViewport)
 
 TEST(SvgImporter, TheClassResolutionHoldsUnlessACallOverridesIt)
 {
-    const std::string svg = "<svg><rect width=\"100\" height=\"10\"/></svg>";
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(96);
-    double w = 0, h = 0;
-    SizeInInches(Import(svg, 0x20).m_pResult.get(), w, h);
-    EXPECT_NEAR(w, 100 / 72.0, 1e-9);
-    SizeInInches(Import(svg).m_pResult.get(), w, h);
-    EXPECT_NEAR(w, 100 / 96.0, 1e-9);
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(91);
-    EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 72.0);
+  const std::string svg = "<svg><rect width=\"100\" height=\"10\"/></svg>";
+  CDV_VrimObjectImporterSvg::SetUnitsPerInch(96);
+  double w = 0, h = 0;
+  SizeInInches(Import(svg, 0x20).m_pResult.get(), w, h);
+  EXPECT_NEAR(w, 100 / 72.0, 1e-9);
+  SizeInInches(Import(svg).m_pResult.get(), w, h);
+  EXPECT_NEAR(w, 100 / 96.0, 1e-9);
+  CDV_VrimObjectImporterSvg::SetUnitsPerInch(91);
+  EXPECT_EQ(CDV_VrimObjectImporterSvg::GetUnitsPerInch(), 72.0);
 }
 
 TEST(SvgImporter, TransformsComposeThroughTheTree)
 {
-    Imported r = Import("<svg><g transform=\"translate(10)\"><rect transform=\"scale(2)\" x=\"1\" width=\"1\" "
-                        "height=\"1\"/></g></svg>",
-                        kDV_SvgImportKeepPosition);
-    ASSERT_NE(r.m_pResult, nullptr);
-    const CDV_Box2d b = r.m_pResult->GetBounds();
-    const double k = 96.0 / 72.0;
-    EXPECT_NEAR(b.minX, 12 * k, 1e-9);
-    EXPECT_NEAR(b.maxX, 14 * k, 1e-9);
-    EXPECT_NEAR(b.maxY, 2 * k, 1e-9);
-    Imported moved = Import("<svg><rect x=\"5\" y=\"7\" width=\"1\" height=\"1\"/></svg>");
-    EXPECT_NEAR(moved.m_pResult->GetBounds().minX, 0.0, 1e-9);
-    EXPECT_NEAR(moved.m_pResult->GetBounds().minY, 0.0, 1e-9);
+  Imported r = Import(
+      "<svg><g transform=\"translate(10)\"><rect transform=\"scale(2)\" x=\"1\" width=\"1\" "
+      "height=\"1\"/></g></svg>",
+      kDV_SvgImportKeepPosition);
+  ASSERT_NE(r.m_pResult, nullptr);
+  const CDV_Box2d b = r.m_pResult->GetBounds();
+  const double k = 96.0 / 72.0;
+  EXPECT_NEAR(b.minX, 12 * k, 1e-9);
+  EXPECT_NEAR(b.maxX, 14 * k, 1e-9);
+  EXPECT_NEAR(b.maxY, 2 * k, 1e-9);
+  Imported moved = Import("<svg><rect x=\"5\" y=\"7\" width=\"1\" height=\"1\"/></svg>");
+  EXPECT_NEAR(moved.m_pResult->GetBounds().minX, 0.0, 1e-9);
+  EXPECT_NEAR(moved.m_pResult->GetBounds().minY, 0.0, 1e-9);
 }
 
 TEST(SvgImporter, SpecialNamesSetCutActionsAndRegistrationMarks)
 {
-    Imported r = Import("<svg><path id=\"outline.P2CC\" d=\"M0 0 L10 0 L10 10\"/>"
-                        "<path id=\"a.DRAWING\" d=\"M0 0 L5 5\"/><path id=\"p.P2CP\" d=\"M0 0 L5 5\"/>"
-                        "<path id=\"mark.REGMARKS\" d=\"M0 0 L1 1\"/></svg>");
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
-    const struct
-    {
-        const char* name;
-        int action;
-    } expected[] = {{"outline", 3}, {"a", 1}, {"p", 4}};
-    for (int i = 0; i < 3; ++i)
-    {
-        CDV_VrimObject* shape = r.m_pResult->GetChild(i);
-        EXPECT_EQ(Name(shape), expected[i].name);
-        int action = -1;
-        shape->GetCutDrawType(action);
-        EXPECT_EQ(action, expected[i].action) << expected[i].name;
-    }
-    ASSERT_NE(r.m_pRegMarks, nullptr);
-    EXPECT_EQ(Name(r.m_pRegMarks.get()), "mark.REGMARKS");
-    EXPECT_EQ(r.m_pRegMarks->GetParent(), nullptr);
+  Imported r = Import(
+      "<svg><path id=\"outline.P2CC\" d=\"M0 0 L10 0 L10 10\"/>"
+      "<path id=\"a.DRAWING\" d=\"M0 0 L5 5\"/><path id=\"p.P2CP\" d=\"M0 0 L5 5\"/>"
+      "<path id=\"mark.REGMARKS\" d=\"M0 0 L1 1\"/></svg>");
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+  const struct
+  {
+    const char* name;
+    int action;
+  } expected[] = {{"outline", 3}, {"a", 1}, {"p", 4}};
+  for (int i = 0; i < 3; ++i)
+  {
+    CDV_VrimObject* shape = r.m_pResult->GetChild(i);
+    EXPECT_EQ(Name(shape), expected[i].name);
+    int action = -1;
+    shape->GetCutDrawType(action);
+    EXPECT_EQ(action, expected[i].action) << expected[i].name;
+  }
+  ASSERT_NE(r.m_pRegMarks, nullptr);
+  EXPECT_EQ(Name(r.m_pRegMarks.get()), "mark.REGMARKS");
+  EXPECT_EQ(r.m_pRegMarks->GetParent(), nullptr);
 
-    Imported g = Import("<svg><g id=\"VRIM.REGMARKS\"><path d=\"M0 0 L1 1\"/></g>"
-                        "<g id=\"vrim.regmarks\"><path d=\"M0 0 L1 1\"/></g></svg>");
-    ASSERT_NE(g.m_pRegMarks, nullptr);
-    EXPECT_EQ(Name(g.m_pRegMarks.get()), "VRIM.REGMARKS");
-    ASSERT_EQ(g.m_pResult->GetChildCount(), 1);
-    EXPECT_EQ(Name(g.m_pResult->GetChild(0)), "vrim.regmarks");
+  Imported g = Import(
+      "<svg><g id=\"VRIM.REGMARKS\"><path d=\"M0 0 L1 1\"/></g>"
+      "<g id=\"vrim.regmarks\"><path d=\"M0 0 L1 1\"/></g></svg>");
+  ASSERT_NE(g.m_pRegMarks, nullptr);
+  EXPECT_EQ(Name(g.m_pRegMarks.get()), "VRIM.REGMARKS");
+  ASSERT_EQ(g.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(Name(g.m_pResult->GetChild(0)), "vrim.regmarks");
 
-    CDV_VrimObjectImporterSvg deleting;
-    const std::string text = "<svg><path d=\"M0 0 L2 2\"/><path id=\"m.REGMARKS\" d=\"M0 0 L1 1\"/></svg>";
-    std::unique_ptr<CDV_VrimObject> result(deleting.ImportFromMemory(text.data(), text.size(), 0x200));
-    EXPECT_EQ(deleting.GetRegMarks(), nullptr);
-    EXPECT_EQ(result->GetChildCount(), 1);
+  CDV_VrimObjectImporterSvg deleting;
+  const std::string text = "<svg><path d=\"M0 0 L2 2\"/><path id=\"m.REGMARKS\" d=\"M0 0 L1 1\"/></svg>";
+  std::unique_ptr<CDV_VrimObject> result(deleting.ImportFromMemory(text.data(), text.size(), 0x200));
+  EXPECT_EQ(deleting.GetRegMarks(), nullptr);
+  EXPECT_EQ(result->GetChildCount(), 1);
 }
 
 TEST(SvgImporter, ArcsBecomeOneCubicPerQuarterTurn)
 {
-    const struct
-    {
-        const char* d;
-        int64_t anchors;
-    } cases[] = {{"M10 0 A10 10 0 0 1 0 10", 2}, {"M10 0 A10 10 0 0 1 -10 0", 3}, {"M0 0 A0 5 0 0 1 10 0", 2},
-                 {"M10 0 A10 10 0 1 1 0 -10", 4}};
-    for (const auto& c : cases)
-    {
-        Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>");
-        ASSERT_NE(r.m_pResult, nullptr) << c.d;
-        ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
-        EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
-    }
-    // A quarter arc of radius 10 keeps its end points.
-    Imported q = Import("<svg><path d=\"M10 0 A10 10 0 0 1 0 10\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
-    const CDV_Box2d b = q.m_pResult->GetBounds();
-    EXPECT_NEAR(b.minX, 0, 1e-9);
-    EXPECT_NEAR(b.maxX, 10, 1e-9);
-    EXPECT_NEAR(b.maxY, 10, 1e-9);
+  const struct
+  {
+    const char* d;
+    int64_t anchors;
+  } cases[] = {{"M10 0 A10 10 0 0 1 0 10", 2},
+               {"M10 0 A10 10 0 0 1 -10 0", 3},
+               {"M0 0 A0 5 0 0 1 10 0", 2},
+               {"M10 0 A10 10 0 1 1 0 -10", 4}};
+  for (const auto& c : cases)
+  {
+    Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>");
+    ASSERT_NE(r.m_pResult, nullptr) << c.d;
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+    EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
+  }
+  // A quarter arc of radius 10 keeps its end points.
+  Imported q = Import("<svg><path d=\"M10 0 A10 10 0 0 1 0 10\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
+  const CDV_Box2d b = q.m_pResult->GetBounds();
+  EXPECT_NEAR(b.minX, 0, 1e-9);
+  EXPECT_NEAR(b.maxX, 10, 1e-9);
+  EXPECT_NEAR(b.maxY, 10, 1e-9);
 }
 
 TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
 {
-    const struct
-    {
-        const char* d;
-        int64_t anchors;
-        double minX;
-    } cases[] = {
-        // The large arc of three quarters, its flags written apart or run together.
-        {"M10 0 A10 10 0 1 1 0 -10", 4, -10},
-        {"M10 0 A10 10 0 110-10", 4, -10},
-        // A flag is the character 0 or 1: a number of any other size ends the path data, and
-        // what came before it stays.
-        {"M10 0 L20 0 A10 10 0 1e20 1 0 -10", 2, 10},
-        {"M10 0 L20 0 A10 10 0 -3e9 7e15 0 -10", 2, 10},
-        {"M10 0 L20 0 A10 10 0 0.5 1 0 10", 2, 10},
-    };
-    for (const auto& c : cases)
-    {
-        Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
-        ASSERT_NE(r.m_pResult, nullptr) << c.d;
-        ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << c.d;
-        EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
-        const CDV_Box2d b = r.m_pResult->GetBounds();
-        EXPECT_NEAR(b.minX, c.minX, 1e-9) << c.d;
-        EXPECT_FALSE(std::isnan(b.maxX) || std::isnan(b.maxY)) << c.d;
-    }
-    // An end point so far off that the unit circle overflows (a straight line out to it) lies
-    // beyond what the mat and the cutters hold: the shape is left out, and counted.
-    Imported far = Import("<svg><path d=\"M0 0 A1 1 45 0 1 1.5e308 1.5e308\"/><path d=\"M0 0 L1 1\"/></svg>",
-                          kDV_SvgImportKeepPosition | 0x40);
-    ASSERT_NE(far.m_pResult, nullptr);
-    ASSERT_EQ(far.m_pResult->GetChildCount(), 1);
-    EXPECT_EQ(far.m_pResult->GetChild(0)->GetAnchorCount(), 2);
-    EXPECT_EQ(far.m_nOutOfRange, 1);
+  const struct
+  {
+    const char* d;
+    int64_t anchors;
+    double minX;
+  } cases[] = {
+      // The large arc of three quarters, its flags written apart or run together.
+      {"M10 0 A10 10 0 1 1 0 -10", 4, -10},
+      {"M10 0 A10 10 0 110-10", 4, -10},
+      // A flag is the character 0 or 1: a number of any other size ends the path data, and
+      // what came before it stays.
+      {"M10 0 L20 0 A10 10 0 1e20 1 0 -10", 2, 10},
+      {"M10 0 L20 0 A10 10 0 -3e9 7e15 0 -10", 2, 10},
+      {"M10 0 L20 0 A10 10 0 0.5 1 0 10", 2, 10},
+  };
+  for (const auto& c : cases)
+  {
+    Imported r = Import(std::string("<svg><path d=\"") + c.d + "\"/></svg>", kDV_SvgImportKeepPosition | 0x40);
+    ASSERT_NE(r.m_pResult, nullptr) << c.d;
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1) << c.d;
+    EXPECT_EQ(r.m_pResult->GetChild(0)->GetAnchorCount(), c.anchors) << c.d;
+    const CDV_Box2d b = r.m_pResult->GetBounds();
+    EXPECT_NEAR(b.minX, c.minX, 1e-9) << c.d;
+    EXPECT_FALSE(std::isnan(b.maxX) || std::isnan(b.maxY)) << c.d;
+  }
+  // An end point so far off that the unit circle overflows (a straight line out to it) lies
+  // beyond what the mat and the cutters hold: the shape is left out, and counted.
+  Imported far = Import("<svg><path d=\"M0 0 A1 1 45 0 1 1.5e308 1.5e308\"/><path d=\"M0 0 L1 1\"/></svg>",
+                        kDV_SvgImportKeepPosition | 0x40);
+  ASSERT_NE(far.m_pResult, nullptr);
+  ASSERT_EQ(far.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(far.m_pResult->GetChild(0)->GetAnchorCount(), 2);
+  EXPECT_EQ(far.m_nOutOfRange, 1);
 }
 
 TEST(SvgImporter, EmptyShapesAndGroupsVanish)
 {
-    EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
-    Imported kept = Import("<svg><path d=\"M5 5\"/><g id=\"e\"><path d=\"M0 0 L1 1\"/></g><g/></svg>");
-    ASSERT_NE(kept.m_pResult, nullptr);
-    ASSERT_EQ(kept.m_pResult->GetChildCount(), 1);
-    EXPECT_EQ(Name(kept.m_pResult->GetChild(0)), "e");
-    Imported keepEmpty = Import("<svg><path d=\"M0 0 L1 1\"/><g/></svg>", kDV_SvgImportKeepEmptyGroups);
-    EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
+  EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
+  Imported kept = Import("<svg><path d=\"M5 5\"/><g id=\"e\"><path d=\"M0 0 L1 1\"/></g><g/></svg>");
+  ASSERT_NE(kept.m_pResult, nullptr);
+  ASSERT_EQ(kept.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(Name(kept.m_pResult->GetChild(0)), "e");
+  Imported keepEmpty = Import("<svg><path d=\"M0 0 L1 1\"/><g/></svg>", kDV_SvgImportKeepEmptyGroups);
+  EXPECT_EQ(keepEmpty.m_pResult->GetChildCount(), 2);
 }
 
 // Shapes without a positive size draw nothing, as renderers have them: no filled area and no
@@ -440,68 +445,70 @@ TEST(SvgImporter, PicturesThatAreSvgFilesComeInAsTheirShapes)
 
 TEST(SvgImporter, FillsAndStrokes)
 {
-    Imported r = Import("<svg><rect fill=\"none\" stroke=\"none\" width=\"1\" height=\"1\"/>"
-                        "<rect fill=\"#ff0000\" stroke=\"blue\" width=\"1\" height=\"1\"/></svg>");
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
-    CDV_VrimObject* none = r.m_pResult->GetChild(0);
-    int type = -1;
-    none->GetFillType(type);
-    EXPECT_EQ(type, 0);
-    none->GetStrokeType(type);
-    EXPECT_EQ(type, 0);
-    CDV_Color color;
-    none->GetFillColor(color);
-    double red = 0, green = 0, blue = 0;
-    color.GetRGB(red, green, blue);
-    EXPECT_EQ(red + green + blue, 3.0);
+  Imported r = Import(
+      "<svg><rect fill=\"none\" stroke=\"none\" width=\"1\" height=\"1\"/>"
+      "<rect fill=\"#ff0000\" stroke=\"blue\" width=\"1\" height=\"1\"/></svg>");
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* none = r.m_pResult->GetChild(0);
+  int type = -1;
+  none->GetFillType(type);
+  EXPECT_EQ(type, 0);
+  none->GetStrokeType(type);
+  EXPECT_EQ(type, 0);
+  CDV_Color color;
+  none->GetFillColor(color);
+  double red = 0, green = 0, blue = 0;
+  color.GetRGB(red, green, blue);
+  EXPECT_EQ(red + green + blue, 3.0);
 
-    CDV_VrimObject* red1 = r.m_pResult->GetChild(1);
-    red1->GetFillType(type);
-    EXPECT_EQ(type, 1);
-    red1->GetFillColor(color);
-    color.GetRGB(red, green, blue);
-    EXPECT_EQ(red, 1.0);
-    EXPECT_EQ(green + blue, 0.0);
-    red1->GetStrokeColor(color);
-    color.GetRGB(red, green, blue);
-    EXPECT_EQ(blue, 1.0);
-    EXPECT_EQ(red + green, 0.0);
+  CDV_VrimObject* red1 = r.m_pResult->GetChild(1);
+  red1->GetFillType(type);
+  EXPECT_EQ(type, 1);
+  red1->GetFillColor(color);
+  color.GetRGB(red, green, blue);
+  EXPECT_EQ(red, 1.0);
+  EXPECT_EQ(green + blue, 0.0);
+  red1->GetStrokeColor(color);
+  color.GetRGB(red, green, blue);
+  EXPECT_EQ(blue, 1.0);
+  EXPECT_EQ(red + green, 0.0);
 }
 
 TEST(SvgImporter, AClippedPathGetsAClippingGroupEndingInTheClipPath)
 {
-    Imported r = Import("<svg><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath>"
-                        "<path id=\"p\" clip-path=\"url(#c)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
-                        "<path clip-path=\"url(#c)\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/></svg>");
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
-    for (int i = 0; i < 2; ++i)
-    {
-        CDV_VrimObject* g = r.m_pResult->GetChild(i);
-        EXPECT_EQ(Name(g), i == 0 ? "p<clipped>" : "<clipped>");
-        int clip = -1;
-        g->GetClip(clip);
-        EXPECT_EQ(clip, 1);
-        ASSERT_EQ(g->GetChildCount(), 2);
-        CDV_VrimObject* c = g->GetChild(1);
-        EXPECT_EQ(Name(c), "<ClipPath>");
-        ASSERT_EQ(c->GetChildCount(), 1);
-        EXPECT_EQ(Name(c->GetChild(0)), "c <clipping>");
-        EXPECT_EQ(c->GetChild(0)->GetChildCount(), 1);
-    }
+  Imported r = Import(
+      "<svg><clipPath id=\"c\"><rect width=\"5\" height=\"5\"/></clipPath>"
+      "<path id=\"p\" clip-path=\"url(#c)\" d=\"M0 0 L10 0 L10 10 Z\"/>"
+      "<path clip-path=\"url(#c)\" mask=\"url(#m)\" d=\"M0 0 L10 10\"/></svg>");
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  for (int i = 0; i < 2; ++i)
+  {
+    CDV_VrimObject* g = r.m_pResult->GetChild(i);
+    EXPECT_EQ(Name(g), i == 0 ? "p<clipped>" : "<clipped>");
+    int clip = -1;
+    g->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    ASSERT_EQ(g->GetChildCount(), 2);
+    CDV_VrimObject* c = g->GetChild(1);
+    EXPECT_EQ(Name(c), "<ClipPath>");
+    ASSERT_EQ(c->GetChildCount(), 1);
+    EXPECT_EQ(Name(c->GetChild(0)), "c <clipping>");
+    EXPECT_EQ(c->GetChild(0)->GetChildCount(), 1);
+  }
 }
 
 TEST(SvgImporter, FilesAreNamedAfterThemselves)
 {
-    vrimtest::TempDir dir;
-    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut me.svg"), "<svg><rect width=\"3\" height=\"4\"/></svg>"));
-    CDV_VrimObjectImporterSvg importer;
-    std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(dir.File("cut me.svg")), 0));
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(Name(result.get()), "cut me.svg");
-    CDV_VrimObjectImporterSvg missing;
-    EXPECT_EQ(missing.ImportFile(CDV_Path(dir.File("none.svg")), 0), nullptr);
-    EXPECT_NE(missing.GetError(), 0);
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("cut me.svg"), "<svg><rect width=\"3\" height=\"4\"/></svg>"));
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(dir.File("cut me.svg")), 0));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(Name(result.get()), "cut me.svg");
+  CDV_VrimObjectImporterSvg missing;
+  EXPECT_EQ(missing.ImportFile(CDV_Path(dir.File("none.svg")), 0), nullptr);
+  EXPECT_NE(missing.GetError(), 0);
 }
 
 }  // namespace
@@ -510,19 +517,19 @@ namespace {
 
 TEST(SvgImporterSetup, TheRegistryRunsTheSvgImporter)
 {
-    RegisterObjectImporter("svg", nullptr);
-    ASSERT_TRUE(InstallSvgImporter());
-    vrimtest::TempDir dir;
-    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("a.svgz"), "<svg><path id=\"x.P2CC\" d=\"M0 0 L9 0\"/></svg>"));
-    int64_t error = -5;
-    std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("svg", CDV_Path(dir.File("a.svgz")), 0, 0, error));
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(Name(result.get()), "a.svgz");
-    ASSERT_EQ(result->GetChildCount(), 1);
-    int action = 0;
-    result->GetChild(0)->GetCutDrawType(action);
-    EXPECT_EQ(action, 3);
+  RegisterObjectImporter("svg", nullptr);
+  ASSERT_TRUE(InstallSvgImporter());
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("a.svgz"), "<svg><path id=\"x.P2CC\" d=\"M0 0 L9 0\"/></svg>"));
+  int64_t error = -5;
+  std::unique_ptr<CDV_VrimObject> result(RunObjectImporter("svg", CDV_Path(dir.File("a.svgz")), 0, 0, error));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(Name(result.get()), "a.svgz");
+  ASSERT_EQ(result->GetChildCount(), 1);
+  int action = 0;
+  result->GetChild(0)->GetCutDrawType(action);
+  EXPECT_EQ(action, 3);
 }
 
 }  // namespace
@@ -531,43 +538,43 @@ namespace {
 
 TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 {
-    Imported r = Import(
-        "<svg><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" gradientTransform=\"rotate(90)\">"
-        "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"50%\" stop-color=\"#00f\" stop-opacity=\"0.5\"/>"
-        "</linearGradient><radialGradient id=\"r\" cx=\"5\" cy=\"5\" r=\"4\" gradientTransform=\"scale(2)\"/>"
-        "<rect fill=\"url(#g)\" width=\"10\" height=\"10\"/>"
-        "<g transform=\"translate(100)\"><rect fill=\"url(#r)\" width=\"10\" height=\"10\"/></g></svg>",
-        kDV_SvgImportKeepPosition | 0x40);
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
-    CDV_VrimObject* linear = r.m_pResult->GetChild(0);
-    int type = 0;
-    linear->GetFillType(type);
-    EXPECT_EQ(type, 3);
-    CDV_VrimGradient* g = nullptr;
-    ASSERT_EQ(linear->GetGradient(g), 0);
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->m_nKind, 0);
-    EXPECT_NEAR(g->m_ptBase[0].x, 0, 1e-9);
-    EXPECT_NEAR(g->m_ptBase[1].x, 0, 1e-9);
-    EXPECT_NEAR(g->m_ptBase[1].y, 10, 1e-9);
-    ASSERT_EQ(g->m_vStops.size(), 2u);
-    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOffset, 0.5f);
-    EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOpacity, 0.5f);
-    double red = 0, green = 0, blue = 0;
-    g->m_vStops[0]->m_color.GetRGB(red, green, blue);
-    EXPECT_EQ(red, 1.0);
-    EXPECT_EQ(blue, 0.0);
+  Imported r = Import(
+      "<svg><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" gradientTransform=\"rotate(90)\">"
+      "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"50%\" stop-color=\"#00f\" stop-opacity=\"0.5\"/>"
+      "</linearGradient><radialGradient id=\"r\" cx=\"5\" cy=\"5\" r=\"4\" gradientTransform=\"scale(2)\"/>"
+      "<rect fill=\"url(#g)\" width=\"10\" height=\"10\"/>"
+      "<g transform=\"translate(100)\"><rect fill=\"url(#r)\" width=\"10\" height=\"10\"/></g></svg>",
+      kDV_SvgImportKeepPosition | 0x40);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* linear = r.m_pResult->GetChild(0);
+  int type = 0;
+  linear->GetFillType(type);
+  EXPECT_EQ(type, 3);
+  CDV_VrimGradient* g = nullptr;
+  ASSERT_EQ(linear->GetGradient(g), 0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->m_nKind, 0);
+  EXPECT_NEAR(g->m_ptBase[0].x, 0, 1e-9);
+  EXPECT_NEAR(g->m_ptBase[1].x, 0, 1e-9);
+  EXPECT_NEAR(g->m_ptBase[1].y, 10, 1e-9);
+  ASSERT_EQ(g->m_vStops.size(), 2u);
+  EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOffset, 0.5f);
+  EXPECT_FLOAT_EQ(g->m_vStops[1]->m_fOpacity, 0.5f);
+  double red = 0, green = 0, blue = 0;
+  g->m_vStops[0]->m_color.GetRGB(red, green, blue);
+  EXPECT_EQ(red, 1.0);
+  EXPECT_EQ(blue, 0.0);
 
-    CDV_VrimObject* radial = r.m_pResult->GetChild(1)->GetChild(0);
-    CDV_VrimGradient* rg = nullptr;
-    ASSERT_EQ(radial->GetGradient(rg), 0);
-    ASSERT_NE(rg, nullptr);
-    EXPECT_EQ(rg->m_nKind, 1);
-    EXPECT_NEAR(rg->m_ptBase[1].x, 110, 1e-9);
-    EXPECT_NEAR(rg->m_ptBase[1].y, 10, 1e-9);
-    EXPECT_NEAR(rg->m_ptBaseRadius[1].x - rg->m_ptBase[1].x, 4, 1e-9);
-    EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
+  CDV_VrimObject* radial = r.m_pResult->GetChild(1)->GetChild(0);
+  CDV_VrimGradient* rg = nullptr;
+  ASSERT_EQ(radial->GetGradient(rg), 0);
+  ASSERT_NE(rg, nullptr);
+  EXPECT_EQ(rg->m_nKind, 1);
+  EXPECT_NEAR(rg->m_ptBase[1].x, 110, 1e-9);
+  EXPECT_NEAR(rg->m_ptBase[1].y, 10, 1e-9);
+  EXPECT_NEAR(rg->m_ptBaseRadius[1].x - rg->m_ptBase[1].x, 4, 1e-9);
+  EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
 }
 
 }  // namespace
@@ -591,25 +598,26 @@ CDV_VrimObject* BoxRun(const char* utf8, const SDV_SvgFontFace& face, double siz
 
 TEST(SvgImporter, TextRunsArePlacedByTheirAnchor)
 {
-    SetSvgTextRunBuilder(BoxRun);
-    Imported r = Import("<svg><text font-family=\"Mono\" font-size=\"5\" x=\"100\" y=\"20\">ab</text>"
-                        "<text font-family=\"Mono\" text-anchor=\"end\" x=\"100\" y=\"40\">abc</text>"
-                        "<text font-family=\"Mono\" text-anchor=\"middle\" x=\"100\" y=\"60\">abcd</text>"
-                        "<text font-family=\"Other\" x=\"0\" y=\"0\">x</text></svg>",
-                        kDV_SvgImportKeepPosition | 0x40);
-    SetSvgTextRunBuilder(nullptr);
-    ASSERT_NE(r.m_pResult, nullptr);
-    ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
-    const double lefts[] = {100, 70, 80};
-    const double rights[] = {120, 100, 120};
-    for (int i = 0; i < 3; ++i)
-    {
-        const CDV_Box2d b = r.m_pResult->GetChild(i)->GetBounds();
-        EXPECT_NEAR(b.minX, lefts[i], 1e-9) << i;
-        EXPECT_NEAR(b.maxX, rights[i], 1e-9) << i;
-        EXPECT_NEAR(b.minY, 20.0 * (i + 1), 1e-9) << i;
-    }
-    EXPECT_NEAR(r.m_pResult->GetChild(0)->GetBounds().maxY, 25, 1e-9);
+  SetSvgTextRunBuilder(BoxRun);
+  Imported r = Import(
+      "<svg><text font-family=\"Mono\" font-size=\"5\" x=\"100\" y=\"20\">ab</text>"
+      "<text font-family=\"Mono\" text-anchor=\"end\" x=\"100\" y=\"40\">abc</text>"
+      "<text font-family=\"Mono\" text-anchor=\"middle\" x=\"100\" y=\"60\">abcd</text>"
+      "<text font-family=\"Other\" x=\"0\" y=\"0\">x</text></svg>",
+      kDV_SvgImportKeepPosition | 0x40);
+  SetSvgTextRunBuilder(nullptr);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 3);
+  const double lefts[] = {100, 70, 80};
+  const double rights[] = {120, 100, 120};
+  for (int i = 0; i < 3; ++i)
+  {
+    const CDV_Box2d b = r.m_pResult->GetChild(i)->GetBounds();
+    EXPECT_NEAR(b.minX, lefts[i], 1e-9) << i;
+    EXPECT_NEAR(b.maxX, rights[i], 1e-9) << i;
+    EXPECT_NEAR(b.minY, 20.0 * (i + 1), 1e-9) << i;
+  }
+  EXPECT_NEAR(r.m_pResult->GetChild(0)->GetBounds().maxY, 25, 1e-9);
 }
 
 }  // namespace

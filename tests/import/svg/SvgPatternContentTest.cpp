@@ -14,10 +14,10 @@ namespace {
 
 std::string Name(CDV_VrimObject* o)
 {
-    return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+  return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
 }
 
-}   // namespace
+}  // namespace
 
 TEST(SvgPatternContent, WithoutPatternFillsEachContentShapeIsOneObjectOverAllTiles)
 {
