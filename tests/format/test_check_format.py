@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The format check over small throw-away git repositories: each case makes a main branch and a
-change on a topic branch and says whether the check passes and what it prints."""
+change on a topic branch and says whether the check passes and what it prints. The check also
+reads every file whole for a mix of 2- and 4-space block bodies."""
 
 import os
 import shutil
@@ -33,9 +34,203 @@ int Thrice(int value)
 '''
 UNFORMATTED_ADDITION = '''
 int Thrice(int value) {
-    return 3*value;
+  return 3*value;
 }
 '''
+# Bodies indented by 2 (line 3) and by 4 (lines 8 and 10).
+MIXED_SOURCE = '''int Twice(int value)
+{
+  return 2 * value;
+}
+
+int Thrice(int value)
+{
+    if (value > 10)
+    {
+        return 30;
+    }
+    return 3 * value;
+}
+'''
+WHOLLY_FOUR = '''int Thrice(int value)
+{
+    if (value > 10) {
+        return 30;
+    }
+    return 3 * value;
+}
+'''
+# Files of one style, each with lines indented otherwise that are no block bodies: each would
+# read as the other style if it were taken for one.
+ONE_STYLE = {
+    'src/FourContinuation.cpp': '''int Sum(int a, int b)
+{
+    int total = Add(a,
+      b);
+    if (total > 10 &&
+      total < 20) {
+        return total;
+    }
+    return 0;
+}
+''',
+    'src/FourBracedList.cpp': '''static const int kTable[] = {
+  1, 2, 3,
+};
+static const Point kPoints[] =
+{
+  {1, 2},
+};
+
+int First()
+{
+    Point point{
+      1, 2};
+    return kTable[0] + point.x;
+}
+''',
+    'src/FourLambdaInACall.cpp': '''void Run()
+{
+    Call(1, [&]() {
+      Work();
+    });
+    std::sort(items.begin(), items.end(), [](int a, int b) {
+      return a < b;
+    });
+}
+''',
+    'src/FourAccessSpecifiers.h': '''class Shape
+{
+  public:
+    int Area() const
+    {
+        return 0;
+    }
+
+  private:
+    int m_nSides = 0;
+};
+''',
+    'src/FourCommentsAndLiterals.cpp': '''int First()
+{
+    return 1;
+}
+
+const char* Text()
+{
+  // a comment indented by two
+    return R"js(run();
+{
+  two
+}
+)js";
+}
+
+/* Old:
+{
+  two
+}
+*/
+int Read(char c)
+{
+    if (c == '{') {
+        return 0x00'FF;
+    }
+    return 1;
+}
+''',
+    'src/FourDirectives.cpp': '''int First()
+{
+    return 1;
+}
+
+#define SQUARE(x) \\
+  {               \\
+    (x) * (x);    \\
+  }
+
+#if 0
+int Older()
+{
+  return 0;
+}
+#endif
+
+int Read(char c)
+{
+#ifdef NEW
+    return 2;
+}
+int New()
+{
+    return 3;
+#else
+    return 1;
+}
+int Old()
+{
+  return 1;
+#endif
+}
+''',
+    'src/TwoContinuations.cpp': '''Point::Point(int x, int y)
+    : m_x(x),
+      m_y(y)
+{
+  if (x > 10 &&
+      y > 10) {
+    m_z = Sum(x,
+        y);
+  }
+}
+''',
+    'src/TwoBracedLists.cpp': '''const int kTable[] = {
+    1, 2, 3,
+};
+const Point kPoints[] = {
+    {1, 2},
+    {3, 4},
+};
+Options options = {
+    .width = 1,
+};
+
+void Draw()
+{
+  Shape shape{
+      1,
+  };
+  Paint(shape, {
+      2, 3});
+}
+''',
+    'src/TwoLambdasInCalls.cpp': '''void Run()
+{
+  Call(1, [&]() {
+        Work();
+      });
+  Call(2,
+       [&] {
+         Work();
+       });
+}
+''',
+    'src/TwoSwitch.cpp': '''int Pick(int value)
+{
+  switch (value)
+  {
+    default:
+      return 0;
+  }
+  switch (value)
+  {
+    case 1: {
+      return 2;
+    }
+  }
+}
+''',
+}
 
 
 class FormatCheckTest(unittest.TestCase):
@@ -93,7 +288,7 @@ class FormatCheckTest(unittest.TestCase):
         self.commit_on_topic(UNFORMATTED_ADDITION)
         status, output = self.check()
         self.assertEqual(status, 1, output)
-        self.assertIn('-int Thrice(int value) {\n-    return 3*value;\n+int Thrice(int value)\n+{\n'
+        self.assertIn('-int Thrice(int value) {\n-  return 3*value;\n+int Thrice(int value)\n+{\n'
                       '+  return 3 * value;\n', output)
         # The old line is not touched, so it is not reported.
         self.assertNotIn('-int  Old(', output)
@@ -190,6 +385,54 @@ class FormatCheckTest(unittest.TestCase):
         status, output = self.check()
         self.assertEqual(status, 0, output)
         self.assertIn('Format check skipped: the sources are not a git work tree', output)
+
+    def test_file_mixing_two_indent_styles_fails_with_a_line_of_each(self):
+        # Committed before the change, so no touched line is in it; nor is there history to
+        # compare with on a branch of its own name.
+        self.write('src/Mixed.cpp', MIXED_SOURCE)
+        self.repository(main='trunk')
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('src/Mixed.cpp: block bodies are indented by 2 spaces (line 3) and by 4 '
+                      '(line 8)\n', output)
+        self.assertIn('These 1 files mix two indent styles. Format each whole with clang-format',
+                      output)
+        self.assertIn('.git-blame-ignore-revs', output)
+        self.assertNotIn('src/Math.cpp:', output)
+
+    def test_new_file_mixing_two_indent_styles_fails(self):
+        self.repository()
+        self.write('src/core/New.cpp', MIXED_SOURCE)  # not added yet
+        status, output = self.check()
+        self.assertEqual(status, 1, output)
+        self.assertIn('src/core/New.cpp: block bodies are indented by 2 spaces (line 3) and by 4 '
+                      '(line 8)\n', output)
+
+    def test_list_mixed_prints_only_the_mixed_files_and_formatting_them_whole_passes(self):
+        self.write('src/Mixed.cpp', MIXED_SOURCE)
+        self.write('src/b/Mixed.h', MIXED_SOURCE)
+        self.write('src/Four.cpp', WHOLLY_FOUR)
+        self.repository()
+        status, output = self.check('--list-mixed')
+        self.assertEqual((status, output), (0, 'src/Mixed.cpp\nsrc/b/Mixed.h\n'))
+        subprocess.run(['clang-format', '-i', 'src/Mixed.cpp', 'src/b/Mixed.h'], cwd=self.folder,
+                       check=True)
+        self.git('commit', '-q', '-am', 'Files that mixed two indent styles are formatted whole')
+        self.assertEqual(self.check('--list-mixed'), (0, ''))
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('none of the 4 C and C++ files mixes two indent styles', output)
+
+    def test_files_of_one_indent_style_pass(self):
+        # Wholly 2 (the main source), wholly 4, and each style with lines that are no bodies.
+        self.write('src/Four.cpp', WHOLLY_FOUR)
+        for path, text in ONE_STYLE.items():
+            self.write(path, text)
+        self.repository()
+        self.assertEqual(self.check('--list-mixed'), (0, ''))
+        status, output = self.check()
+        self.assertEqual(status, 0, output)
+        self.assertIn('none of the %d C and C++ files mixes' % (len(ONE_STYLE) + 2), output)
 
 
 if __name__ == '__main__':
