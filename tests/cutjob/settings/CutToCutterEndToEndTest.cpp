@@ -281,8 +281,16 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
     Button("not!")->click();
   });
   runner.StartCutCommand(&cutter, 0);
-  EXPECT_EQ(missing, slave + " was not found. Check that the cutter is plugged in and switched on, then choose its "
-                             "port again (Reload lists the ports again).");
+  const std::string notFound = slave +
+                               " was not found. Check that the cutter is plugged in and switched on, then "
+                               "choose its port again (Reload lists the ports again).";
+  // The number may also be taken again between the look above and the test.
+  if (missing != notFound && std::filesystem::exists(slave))
+  {
+    SetDesktopServices(previous);
+    GTEST_SKIP() << slave << " was taken again by another process during the test; the missing line is not tried";
+  }
+  EXPECT_EQ(missing, notFound);
   ASSERT_EQ(alerts.GetAlerts().size(), 2u);
   EXPECT_EQ(alerts.GetAlerts()[1].message, missing);
   SetDesktopServices(previous);
