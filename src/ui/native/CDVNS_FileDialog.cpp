@@ -28,6 +28,7 @@
 #include <system_error>
 #include <sys/stat.h>
 
+#include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -53,16 +54,15 @@ std::string FromBytes(const QByteArray& bytes)
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// An entry of the path, a link to nothing included.
 bool Exists(const std::string& path)
 {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return CDV_Path(path).Exists();
 }
 
 bool IsFolder(const std::string& path)
 {
-  std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return CDV_Path(path).FolderExists();
 }
 
 // Whether Qt shows the bytes as they are (reading its shown text back gives the same bytes).
