@@ -113,7 +113,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
 
 # The check of an installation into a temporary folder, the installed program started in it.
-if(VRIM_TESTS)
+# Packages are made from a build whose libraries are static, so a sanitizer build (shared
+# libraries, which no package carries) does not check one.
+if(VRIM_TESTS AND VRIM_LIBRARY_TYPE STREQUAL "STATIC")
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME install.check
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_install.py

@@ -3,7 +3,7 @@
 # vrim_library(<name> [DEPS <targets>...] [PUBLIC_LIBS <libs>...] [PCH <headers>...]
 #              [FOLDERS <folders>...])
 #   builds src/<name>/*.cpp (non-recursive: a sub-folder that is a library of its own
-#   has its own CMakeLists) into the static library vrim_<name>. FOLDERS names further folders
+#   has its own CMakeLists) into the library vrim_<name> (static; shared in a sanitizer build). FOLDERS names further folders
 #   (relative to the CMakeLists.txt's folder) whose *.cpp the library builds and whose files it
 #   owns, as its own folder's: the layering records list them.
 # vrim_tests(<name> [OWN_MAIN] [DEPS <targets>...])
@@ -33,7 +33,7 @@ function(vrim_library name)
     file(WRITE ${empty} "// This library has no sources yet.\n")
     list(APPEND srcs ${empty})
   endif()
-  add_library(vrim_${name} STATIC ${srcs})
+  add_library(vrim_${name} ${VRIM_LIBRARY_TYPE} ${srcs})
   target_include_directories(vrim_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(vrim_${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_LIBS})
   target_precompile_headers(vrim_${name} PRIVATE ${VRIM_COMMON_PCH} ${ARG_PCH})

@@ -96,7 +96,7 @@ def read_records(source, build):
                     fields[key] = value
         name = fields.get('target', entry[:-4])
         folder = os.path.normpath(os.path.join(source, fields.get('folder', '')))
-        kind = ('library' if fields.get('type') == 'STATIC_LIBRARY' and is_below(folder, src_root)
+        kind = ('library' if fields.get('type') in ('STATIC_LIBRARY', 'SHARED_LIBRARY') and is_below(folder, src_root)
                 else 'program')
         sources = [os.path.normpath(os.path.join(folder, s))
                    for s in split_list(fields.get('sources', ''))]
