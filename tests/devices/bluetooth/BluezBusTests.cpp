@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -210,8 +212,7 @@ TEST_F(BluezBusTest, ClassicInquiryAndSerialPortChannel)
 
   ASSERT_TRUE(bus.StartInquiry());
   EXPECT_EQ(m_pBluez->GetJournal().filter, "bredr");
-  ASSERT_TRUE(events.lines.WaitFor(std::string("found ") + FakeBluez::kDevice +
-                                   " Plotter LE AA:BB:CC:DD:EE:01 170,1"));
+  ASSERT_TRUE(events.lines.WaitFor(std::string("found ") + FakeBluez::kDevice + " Plotter LE AA:BB:CC:DD:EE:01 170,1"));
 
   EXPECT_TRUE(bus.OpenConnection(FakeBluez::kDevice));
   EXPECT_FALSE(bus.OpenConnection("/org/bluez/hci0/dev_00_00_00_00_00_09"));
@@ -231,6 +232,49 @@ TEST_F(BluezBusTest, ClassicInquiryAndSerialPortChannel)
   bus.StopInquiry();
   EXPECT_TRUE(events.lines.WaitFor("complete"));
   EXPECT_TRUE(WaitJournal([](const FakeBluez::Journal& j) { return Called(j, "Adapter1.StopDiscovery"); }));
+}
+
+// A test program that ends without its destructors (a sanitizer's report stops it at once) must not
+// leave its bus behind holding the program's output: CTest reads that output to its end, and would
+// wait for ever.
+TEST(PrivateBus, AProgramThatEndsAbruptlyLeavesItsOutputClosed)
+{
+  int out[2] = {-1, -1};
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0)
+  {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    auto* bus = new vrimtest::PrivateSystemBus();  // never destroyed: the program ends abruptly
+    const char* said = bus->IsUp() ? "up\n" : "down\n";
+    (void)!write(STDOUT_FILENO, said, strlen(said));
+    _exit(0);
+  }
+  close(out[1]);
+  std::string said;
+  bool ended = false;
+  pollfd waiting{out[0], POLLIN, 0};
+  while (poll(&waiting, 1, 10000) > 0)
+  {
+    char bytes[256];
+    const ssize_t count = read(out[0], bytes, sizeof bytes);
+    if (count <= 0)
+    {
+      ended = count == 0;
+      break;
+    }
+    said.append(bytes, static_cast<size_t>(count));
+  }
+  close(out[0]);
+  waitpid(program, nullptr, 0);
+  if (said == "down\n")
+    GTEST_SKIP() << "no private message bus could be started";
+  EXPECT_EQ(said, "up\n");
+  EXPECT_TRUE(ended) << "the program's output was still open 10 s after it ended";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,9 +145,23 @@ PrivateSystemBus::PrivateSystemBus()
   // Everything the child needs is made before the fork: the child only closes and executes.
   const std::string print = "--print-address=" + std::to_string(fds[1]);
   const std::string address = "--address=unix:path=" + socket;
+  const pid_t parent = getpid();
   m_nPid = fork();
   if (m_nPid == 0)
   {
+    // The bus must not outlive the test program, nor hold its output open: a program that ends
+    // without its destructors (a sanitizer's report, a crash) would leave the daemon behind, and
+    // whoever reads the program's output (CTest) would wait for it for ever.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+      _exit(127);
+    const int nothing = open("/dev/null", O_RDWR);
+    if (nothing >= 0)
+    {
+      dup2(nothing, STDIN_FILENO);
+      dup2(nothing, STDOUT_FILENO);
+      dup2(nothing, STDERR_FILENO);
+    }
     close(fds[0]);
     execl("/usr/bin/dbus-daemon", "dbus-daemon", "--session", address.c_str(), "--nofork", print.c_str(), nullptr);
     _exit(127);
