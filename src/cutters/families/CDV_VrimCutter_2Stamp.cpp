@@ -6,18 +6,18 @@ namespace {
 
 const TDV_VrimFamilyRow& TwoStampFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 1;
-        r.m_pszDisplayName = "2Stamp";
-        r.m_pszKey = "2stamp";
-        r.m_pszDevice = "CDV_VrimDeviceRefine";
-        r.m_nMatLogo = 33;
-        r.m_vecRecords = {{"721/1351", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 1;
+    r.m_pszDisplayName = "2Stamp";
+    r.m_pszKey = "2stamp";
+    r.m_pszDevice = "CDV_VrimDeviceRefine";
+    r.m_nMatLogo = 33;
+    r.m_vecRecords = {{"721/1351", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace

@@ -6,20 +6,20 @@ namespace {
 
 const TDV_VrimFamilyRow& ApdFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 5;
-        r.m_pszDisplayName = "APD";
-        r.m_pszKey = "apd";
-        r.m_pszDevice = "CDV_VrimDeviceApd";
-        r.m_nMatLogo = 3;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_vecRecords = {{"PD", VrimMakeSettings<CDV_VrimCutterSettings_Apd>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 5;
+    r.m_pszDisplayName = "APD";
+    r.m_pszKey = "apd";
+    r.m_pszDevice = "CDV_VrimDeviceApd";
+    r.m_nMatLogo = 3;
+    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_vecRecords = {{"PD", VrimMakeSettings<CDV_VrimCutterSettings_Apd>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace

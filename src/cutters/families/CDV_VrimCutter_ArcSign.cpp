@@ -6,22 +6,22 @@ namespace {
 
 const TDV_VrimFamilyRow& ArcSignFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 6;
-        r.m_pszDisplayName = "ArcSign";
-        r.m_pszKey = "arcsign";
-        r.m_pszDevice = "CDV_VrimDeviceSkyCut";
-        r.m_nMatLogo = 33;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-        r.m_ForceRange = TDV_VrimValueRange{1, 160};
-        r.m_vecRecords = {{"CX", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutC>},
-                          {"D", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
-                          {"V", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutV>}};
-        r.m_vecRegistration = {0, 1, 2};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 6;
+    r.m_pszDisplayName = "ArcSign";
+    r.m_pszKey = "arcsign";
+    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_nMatLogo = 33;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
+    r.m_ForceRange = TDV_VrimValueRange{1, 160};
+    r.m_vecRecords = {{"CX", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutC>},
+                      {"D", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
+                      {"V", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutV>}};
+    r.m_vecRegistration = {0, 1, 2};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace

@@ -6,21 +6,21 @@ namespace {
 
 const TDV_VrimFamilyRow& ArthurFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 8;
-        r.m_pszDisplayName = "Arthur";
-        r.m_pszKey = "arthur";
-        r.m_pszDevice = "CDV_VrimDeviceSaga";
-        r.m_nMatLogo = 5;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_pszSpeedUnit = "mm/s";
-        r.m_vecRecords = {{"SA", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 8;
+    r.m_pszDisplayName = "Arthur";
+    r.m_pszKey = "arthur";
+    r.m_pszDevice = "CDV_VrimDeviceSaga";
+    r.m_nMatLogo = 5;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_pszSpeedUnit = "mm/s";
+    r.m_vecRecords = {{"SA", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace

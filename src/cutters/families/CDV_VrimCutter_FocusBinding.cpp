@@ -7,16 +7,16 @@ namespace {
 
 const TDV_VrimFamilyRow& FocusBindingRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        // The one record answers every index.
-        TDV_VrimFamilyRow r =
-            VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
-                                {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    // The one record answers every index.
+    TDV_VrimFamilyRow r =
+        VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
+                            {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
+    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace

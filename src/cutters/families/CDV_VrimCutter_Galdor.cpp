@@ -10,28 +10,27 @@ namespace {
 
 const TDV_VrimFamilyRow& GaldorRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimFamilyRow(127, "Galdro", "galdor", "CDV_VrimDeviceGaldor", 100, 3,
-                                            TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
-                                            {VrimRecord<CDV_VrimCutterSettings_GaldorL>("GALDRO-L"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorA>("GALDRO-A"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorA2>("GALDRO-A2"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorAN2>("Sheet Cutter"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorJCut>("GALDRO-JCut")});
-        // The generic records are built with the others and stay unlisted and unanswered.
-        r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorHpgl>("Generic HPGL"));
-        r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorDmpl>("Generic DMPL"));
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimFamilyRow(
+        127, "Galdro", "galdor", "CDV_VrimDeviceGaldor", 100, 3, TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
+        {VrimRecord<CDV_VrimCutterSettings_GaldorL>("GALDRO-L"), VrimRecord<CDV_VrimCutterSettings_GaldorA>("GALDRO-A"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorA2>("GALDRO-A2"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorAN2>("Sheet Cutter"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorJCut>("GALDRO-JCut")});
+    // The generic records are built with the others and stay unlisted and unanswered.
+    r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorHpgl>("Generic HPGL"));
+    r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorDmpl>("Generic DMPL"));
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& CraftRow()
 {
-    static const TDV_VrimFamilyRow row =
-        VrimFamilyRow(128, "Galdro-DIY", "galdordiy", "CDV_VrimDeviceGaldorCraft", 100, 3, TDV_VrimValueRange{10, 1000},
-                      TDV_VrimValueRange{10, 500}, {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(128, "Galdro-DIY", "galdordiy", "CDV_VrimDeviceGaldorCraft", 100, 3, TDV_VrimValueRange{10, 1000},
+                    TDV_VrimValueRange{10, 500}, {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
+  return row;
 }
 
 }  // namespace

@@ -7,18 +7,15 @@ namespace {
 
 const TDV_VrimFamilyRow& VicSignFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
-        VrimFamilyRow(136, "VicSign", "vicsign", "CDV_VrimDeviceVicSign", 105, 3, std::nullopt, std::nullopt,
-                      {VrimRecord<CDV_VrimCutterSettings_VicSignHL>("HL"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHP>("HP"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHS>("HS"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHSF>("HSF"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHSQ>("HSQ"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHW>("HW"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHWF>("HWF"),
-                       VrimRecord<CDV_VrimCutterSettings_VicSignHWQ>("HWQ")}),
-        VrimRecord<CDV_VrimCutterSettings_VicSign>("VicSign"));
-    return row;
+  static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
+      VrimFamilyRow(
+          136, "VicSign", "vicsign", "CDV_VrimDeviceVicSign", 105, 3, std::nullopt, std::nullopt,
+          {VrimRecord<CDV_VrimCutterSettings_VicSignHL>("HL"), VrimRecord<CDV_VrimCutterSettings_VicSignHP>("HP"),
+           VrimRecord<CDV_VrimCutterSettings_VicSignHS>("HS"), VrimRecord<CDV_VrimCutterSettings_VicSignHSF>("HSF"),
+           VrimRecord<CDV_VrimCutterSettings_VicSignHSQ>("HSQ"), VrimRecord<CDV_VrimCutterSettings_VicSignHW>("HW"),
+           VrimRecord<CDV_VrimCutterSettings_VicSignHWF>("HWF"), VrimRecord<CDV_VrimCutterSettings_VicSignHWQ>("HWQ")}),
+      VrimRecord<CDV_VrimCutterSettings_VicSign>("VicSign"));
+  return row;
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ namespace {
 
 const TDV_VrimFamilyRow& XyronFamilyRow()
 {
-    static const TDV_VrimFamilyRow row =
-        VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
-                      TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
+                    TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
+  return row;
 }
 
 }  // namespace
@@ -20,8 +20,8 @@ CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(XyronFam
 
 void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
 {
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("Wishblade");
+  if (!list)
+    return;
+  list->ResetContent();
+  list->AddString("Wishblade");
 }

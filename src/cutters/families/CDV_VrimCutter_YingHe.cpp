@@ -7,10 +7,10 @@ namespace {
 
 const TDV_VrimFamilyRow& YingHeFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = VrimFamilyRow(
-        144, "YingHe", "yinghe", "CDV_VrimDeviceJinka", 33, 3, std::nullopt, std::nullopt,
-        {VrimRecord<CDV_VrimCutterSettings_Jinka>("YH"), VrimRecord<CDV_VrimCutterSettings_Jinka>("YHS")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(144, "YingHe", "yinghe", "CDV_VrimDeviceJinka", 33, 3, std::nullopt, std::nullopt,
+                    {VrimRecord<CDV_VrimCutterSettings_Jinka>("YH"), VrimRecord<CDV_VrimCutterSettings_Jinka>("YHS")});
+  return row;
 }
 
 }  // namespace

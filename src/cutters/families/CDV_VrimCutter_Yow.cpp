@@ -7,10 +7,10 @@ namespace {
 
 const TDV_VrimFamilyRow& YowFamilyRow()
 {
-    static const TDV_VrimFamilyRow row = VrimFamilyRow(145, "YOW!", "yow", "CDV_VrimDeviceSkyCut", 33, 3, TDV_VrimValueRange{1, 12},
-                                                 TDV_VrimValueRange{1, 160},
-                                                 {VrimRecord<CDV_VrimCutterSettings_SkyCut>("CraftY")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(145, "YOW!", "yow", "CDV_VrimDeviceSkyCut", 33, 3, TDV_VrimValueRange{1, 12},
+                    TDV_VrimValueRange{1, 160}, {VrimRecord<CDV_VrimCutterSettings_SkyCut>("CraftY")});
+  return row;
 }
 
 }  // namespace
