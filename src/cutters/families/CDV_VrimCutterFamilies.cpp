@@ -1,6 +1,7 @@
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 // Families 2Stamp to Irvani
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
@@ -201,4 +202,61 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Xyron(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_YingHe(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Yow(); });
+}
+
+void InstallCutterFamilyTraits()
+{
+  // Each family file's records, then the codes no supported family carries.
+  Register2StampFamilyTraits();
+  RegisterAmCoZaFamilyTraits();
+  RegisterAnaGraphFamilyTraits();
+  RegisterApdFamilyTraits();
+  RegisterArcSignFamilyTraits();
+  RegisterArtCreationFamilyTraits();
+  RegisterArthurFamilyTraits();
+  RegisterArtSignFamilyTraits();
+  RegisterAsc365FamilyTraits();
+  RegisterIrvaniFamilyTraits();
+  RegisterBdfToFlyCutFamilyTraits();
+  RegisterBlackCatFamilyTraits();
+  RegisterBrenFamilyTraits();
+  RegisterBrotherFamilyTraits();
+  RegisterCopamFamilyTraits();
+  RegisterFocusBindingFamilyTraits();
+  RegisterGalaxyToKingCutFamilyTraits();
+  RegisterVzkFamilyTraits();
+  RegisterGerberFamilyTraits();
+  RegisterGraphtecFamilyTraits();
+  RegisterTerrakFamilyTraits();
+  RegisterHoustonInstrumentFamilyTraits();
+  RegisterJanomeFamilyTraits();
+  RegisterKatanaFamilyTraits();
+  RegisterKnkFamilyTraits();
+  RegisterLiyuFamilyTraits();
+  RegisterLikCutFamilyTraits();
+  RegisterMoMoFamilyTraits();
+  RegisterPazzlesFamilyTraits();
+  RegisterPCutToMorvikFamilyTraits();
+  RegisterRefineToUKCutterFamilyTraits();
+  RegisterRolandFamilyTraits();
+  RegisterSagaFamilyTraits();
+  RegisterSilhouetteFamilyTraits();
+  RegisterSilverBulletFamilyTraits();
+  RegisterStmRoboticsFamilyTraits();
+  RegisterSkyCutFamilyTraits();
+  RegisterSskFamilyTraits();
+  RegisterSummaFamilyTraits();
+  RegisterGaldorFamilyTraits();
+  RegisterTransmaxFamilyTraits();
+  RegisterWestvaleFamilyTraits();
+  RegisterVevorFamilyTraits();
+  RegisterVicSignFamilyTraits();
+  RegisterVinyl4FamilyTraits();
+  RegisterVinylExpressFamilyTraits();
+  RegisterVinylSystemsFamilyTraits();
+  RegisterXyronFamilyTraits();
+  RegisterWorkhorseFamilyTraits();
+  RegisterYingHeFamilyTraits();
+  RegisterYowFamilyTraits();
+  RegisterUncarriedFamilyTraits();
 }

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 
 namespace {
@@ -23,3 +24,8 @@ const TDV_VrimFamilyRow& TwoStampFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_2Stamp::CDV_VrimCutter_2Stamp() : CDV_VrimTableCutter(TwoStampFamilyRow()) {}
+
+void Register2StampFamilyTraits()
+{
+  RegisterCutterFamily(1, TDV_VrimFamilyTraits{});  // 2Stamp
+}

@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
 
 namespace {
@@ -58,3 +59,12 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}
+
+void RegisterAmCoZaFamilyTraits()
+{
+  RegisterCutterFamily(3, {.m_bFeedsFromFar = true,
+                           .m_Calibration = EDV_VrimPrintCutCalibration::AmCoZa,
+                           .m_Wizard = EDV_VrimPrintCutWizard::AmCoZa,
+                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                           .m_bHpglAutoPrintCut = true});  // AM.CO.ZA
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
 
 namespace {
@@ -27,3 +28,8 @@ const TDV_VrimFamilyRow& AnaGraphFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_AnaGraph::CDV_VrimCutter_AnaGraph() : CDV_VrimTableCutter(AnaGraphFamilyRow()) {}
+
+void RegisterAnaGraphFamilyTraits()
+{
+  RegisterCutterFamily(4, TDV_VrimFamilyTraits{});  // AnaGraph Express
+}

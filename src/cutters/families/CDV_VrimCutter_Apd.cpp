@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Apd.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Apd.h"
 
 namespace {
@@ -25,3 +26,8 @@ const TDV_VrimFamilyRow& ApdFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Apd::CDV_VrimCutter_Apd() : CDV_VrimTableCutter(ApdFamilyRow()) {}
+
+void RegisterApdFamilyTraits()
+{
+  RegisterCutterFamily(5, TDV_VrimFamilyTraits{});  // APD
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArcSign.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
@@ -27,3 +28,10 @@ const TDV_VrimFamilyRow& ArcSignFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_ArcSign::CDV_VrimCutter_ArcSign() : CDV_VrimTableCutter(ArcSignFamilyRow()) {}
+
+void RegisterArcSignFamilyTraits()
+{
+  RegisterCutterFamily(6, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                           .m_bHpglAutoPrintCut = true});  // ArcSign
+}

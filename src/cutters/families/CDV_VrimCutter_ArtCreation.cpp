@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_ArtCreation.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 namespace {
@@ -25,3 +26,8 @@ const TDV_VrimFamilyRow& ArtCreationFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_ArtCreation::CDV_VrimCutter_ArtCreation() : CDV_VrimTableCutter(ArtCreationFamilyRow()) {}
+
+void RegisterArtCreationFamilyTraits()
+{
+  RegisterCutterFamily(7, TDV_VrimFamilyTraits{});  // ArtCreation
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"
 
 namespace {
@@ -23,3 +24,8 @@ const TDV_VrimFamilyRow& ArtSignFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_ArtSign::CDV_VrimCutter_ArtSign() : CDV_VrimTableCutter(ArtSignFamilyRow()) {}
+
+void RegisterArtSignFamilyTraits()
+{
+  RegisterCutterFamily(9, TDV_VrimFamilyTraits{});  // ArtSign
+}

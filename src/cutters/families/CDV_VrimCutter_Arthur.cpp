@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Arthur.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 namespace {
@@ -26,3 +27,8 @@ const TDV_VrimFamilyRow& ArthurFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Arthur::CDV_VrimCutter_Arthur() : CDV_VrimTableCutter(ArthurFamilyRow()) {}
+
+void RegisterArthurFamilyTraits()
+{
+  RegisterCutterFamily(8, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Arthur
+}

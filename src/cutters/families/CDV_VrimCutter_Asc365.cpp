@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 
 namespace {
@@ -25,3 +26,8 @@ const TDV_VrimFamilyRow& Asc365FamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Asc365::CDV_VrimCutter_Asc365() : CDV_VrimTableCutter(Asc365FamilyRow()) {}
+
+void RegisterAsc365FamilyTraits()
+{
+  RegisterCutterFamily(10, {.m_bFeedsFromFar = true});  // ASC365
+}

@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <utility>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -115,3 +117,28 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_FlyCut, WithRanges(Row(35, "FlyCut", "flycut
                                                        kSpeed0To200, kForce1To255))
 
 #undef VRIM_ROW_FAMILY_CTOR
+
+void RegisterBdfToFlyCutFamilyTraits()
+{
+  RegisterCutterFamily(13, TDV_VrimFamilyTraits{});  // BDF
+  RegisterCutterFamily(16, TDV_VrimFamilyTraits{});  // BOYI
+  RegisterCutterFamily(18, TDV_VrimFamilyTraits{});  // Bridge
+  RegisterCutterFamily(20, TDV_VrimFamilyTraits{});  // Calortrans
+  RegisterCutterFamily(22, TDV_VrimFamilyTraits{});  // Cotek
+  RegisterCutterFamily(24,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Croc-Cut
+  RegisterCutterFamily(25, TDV_VrimFamilyTraits{});                                                        // CUYI
+  RegisterCutterFamily(26, TDV_VrimFamilyTraits{});                                                        // CutOK
+  RegisterCutterFamily(28, TDV_VrimFamilyTraits{});                                                        // DGI
+  RegisterCutterFamily(30, TDV_VrimFamilyTraits{});                                                        // Dika
+  RegisterCutterFamily(31, TDV_VrimFamilyTraits{});                                                        // Dragon
+  RegisterCutterFamily(32, TDV_VrimFamilyTraits{});                                                        // EastSign
+  RegisterCutterFamily(34, TDV_VrimFamilyTraits{});                                                        // E-CUT
+  RegisterCutterFamily(35, TDV_VrimFamilyTraits{});                                                        // FlyCut
+  RegisterCutterFamily(kVrimFamilyGazelle, {.m_Frame = EDV_VrimPreviewFrame::Gazelle,
+                                            .m_bShowsNoFeed = true,
+                                            .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
+                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle});  // Boss Kut Gazelle
+  RegisterCutterFamily(48,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <algorithm>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -65,4 +66,14 @@ int64_t CDV_VrimCutter_BlackCat::SpeedFromDevice(int64_t value)
   if (IsLynx())
     return std::max<int64_t>(value / 50, 1);
   return value <= 10 ? value - 1 : (value - 10) / 5 + 9;
+}
+
+void RegisterBlackCatFamilyTraits()
+{
+  RegisterCutterFamily(14, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                            .m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::BlackCat,
+                            .m_Wizard = EDV_VrimPrintCutWizard::BlackCat,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Black Cat Cougar/Lynx
 }

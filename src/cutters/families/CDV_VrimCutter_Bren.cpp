@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
@@ -40,4 +42,11 @@ void CDV_VrimCutter_Bren::FormatSpeed(int64_t value, CDV_String& out)
 void CDV_VrimCutter_Bren::FormatForce(int64_t value, CDV_String& out)
 {
   out.Assign((Int64ToText(value * 5) + " g").c_str());
+}
+
+void RegisterBrenFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyBren, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                         .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                         .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Bren
 }

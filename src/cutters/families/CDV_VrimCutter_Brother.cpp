@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -82,4 +84,16 @@ void CDV_VrimCutter_Craftwell::FlipOrigin(double& x, double& y)
   const double oldX = x;
   x = y - GetUnitsY() * page.m_dHeight;
   y = -oldX;
+}
+
+void RegisterBrotherFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyBrother, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Brother
+  RegisterCutterFamily(kVrimFamilyEcraft, {.m_CutWindow = EDV_VrimCutWindow::Ecraft,
+                                           .m_RunSteps = EDV_VrimRunSteps::CutOnly,
+                                           .m_bTurnsMat = true,
+                                           .m_Frame = EDV_VrimPreviewFrame::Ecraft,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None});  // Craftwell eCraft
 }

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 
@@ -20,4 +21,9 @@ CDV_VrimCutter_Copam::CDV_VrimCutter_Copam() : CDV_VrimTableCutter(CopamRow()) {
 void CDV_VrimCutter_Copam::TransformToDevice(double x, double y, double& dx, double& dy)
 {
   VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
+}
+
+void RegisterCopamFamilyTraits()
+{
+  RegisterCutterFamily(21, TDV_VrimFamilyTraits{});  // Copam
 }

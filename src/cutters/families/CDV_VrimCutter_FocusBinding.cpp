@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 
@@ -24,4 +25,9 @@ const TDV_VrimFamilyRow& FocusBindingRow()
 CDV_VrimCutter_FocusBinding::CDV_VrimCutter_FocusBinding()
     : CDV_VrimNamedModelsCutter(FocusBindingRow(), {"FPT-330", "FPT-630", "FPT-1200"}, true)
 {
+}
+
+void RegisterFocusBindingFamilyTraits()
+{
+  RegisterCutterFamily(36, {.m_bFeedsFromFar = true});  // Focusbinding
 }

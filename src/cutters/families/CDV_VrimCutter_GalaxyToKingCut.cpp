@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
@@ -220,3 +221,22 @@ CDV_VrimCutter_JiaChen::CDV_VrimCutter_JiaChen() : CDV_VrimTableCutter(JiaChenRo
 CDV_VrimCutter_Jinka::CDV_VrimCutter_Jinka() : CDV_VrimTableCutter(JinkaRow()) {}
 CDV_VrimCutter_Kasa::CDV_VrimCutter_Kasa() : CDV_VrimTableCutter(KasaRow()) {}
 CDV_VrimCutter_KingCut::CDV_VrimCutter_KingCut() : CDV_VrimTableCutter(KingCutRow()) {}
+
+void RegisterGalaxyToKingCutFamilyTraits()
+{
+  RegisterCutterFamily(37, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Galaxy
+  RegisterCutterFamily(44, {.m_bFeedsFromFar = true});                            // Goldcut
+  RegisterCutterFamily(
+      51, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // HefeiKaxing
+  RegisterCutterFamily(52, TDV_VrimFamilyTraits{});                                             // Helo
+  RegisterCutterFamily(53, TDV_VrimFamilyTraits{});                                             // HighLight
+  RegisterCutterFamily(54, {.m_bFeedsFromFar = true,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                            .m_bHpglAutoPrintCut = true});  // Pelliton
+  RegisterCutterFamily(56, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // HP
+  RegisterCutterFamily(57, {.m_bFeedsFromFar = true});  // Ioline
+  RegisterCutterFamily(59, TDV_VrimFamilyTraits{});     // JiaChen
+  RegisterCutterFamily(60, TDV_VrimFamilyTraits{});     // Jinka
+  RegisterCutterFamily(61, TDV_VrimFamilyTraits{});     // Kasa
+  RegisterCutterFamily(63, TDV_VrimFamilyTraits{});     // KingCut
+}

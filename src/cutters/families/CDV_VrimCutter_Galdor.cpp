@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
@@ -37,3 +39,12 @@ const TDV_VrimFamilyRow& CraftRow()
 
 CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorRow()) {}
 CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(CraftRow()) {}
+
+void RegisterGaldorFamilyTraits()
+{
+  RegisterCutterFamily(127, {.m_bFeedsFromFar = true,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                             .m_bHpglAutoPrintCut = true});  // Galdro
+  RegisterCutterFamily(kVrimFamilyGaldroDiy,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro, .m_bHpglAutoPrintCut = true});  // Galdro-DIY
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Gerber.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
@@ -60,3 +62,14 @@ void CDV_VrimCutter_Gerber::FlipOrigin(double& x, double& y)
 }
 
 CDV_VrimCutter_GerCutter::CDV_VrimCutter_GerCutter() : CDV_VrimOneNameCutter(GerCutterRow(), "PRO") {}
+
+void RegisterGerberFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyGerber, {.m_CutWindow = EDV_VrimCutWindow::Roland,
+                                           .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_bHpglAutoPrintCut = true});  // Gerber
+  RegisterCutterFamily(
+      43, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_Wizard = EDV_VrimPrintCutWizard::None});  // Gercutter
+}

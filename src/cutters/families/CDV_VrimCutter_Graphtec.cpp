@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Graphtec.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 
@@ -63,4 +65,13 @@ void CDV_VrimCutter_Graphtec::FlipOrigin(double& x, double& y)
   const double oldX = x;
   x = y;
   y = f.m_dWidth * f.m_dUnitsX - oldX;
+}
+
+void RegisterGraphtecFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyGraphtec, {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
+                                             .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                             .m_bFeedsFromFar = true,
+                                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // Graphtec/CraftROBO
 }

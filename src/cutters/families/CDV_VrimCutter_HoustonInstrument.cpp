@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
@@ -51,4 +52,10 @@ int64_t CDV_VrimCutter_HoustonInstrument::ForceFromDevice(int64_t value)
 void CDV_VrimCutter_HoustonInstrument::FormatForce(int64_t value, CDV_String& out)
 {
   out.Assign((Int64ToText(ForceToDevice(value)) + "g").c_str());
+}
+
+void RegisterHoustonInstrumentFamilyTraits()
+{
+  RegisterCutterFamily(
+      55, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Houston Instrument
 }

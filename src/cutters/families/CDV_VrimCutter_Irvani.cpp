@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
@@ -35,3 +36,9 @@ const TDV_VrimFamilyRow& IrvaniFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Irvani::CDV_VrimCutter_Irvani() : CDV_VrimTableCutter(IrvaniFamilyRow()) {}
+
+void RegisterIrvaniFamilyTraits()
+{
+  RegisterCutterFamily(11,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Irvani
+}

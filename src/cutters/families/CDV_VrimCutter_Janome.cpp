@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 
@@ -48,4 +50,13 @@ void CDV_VrimCutter_Janome::FlipOrigin(double& x, double& y)
   }
   x = f.m_dWidth * f.m_dUnitsX - x;
   y = f.m_dHeight * f.m_dUnitsY - y;
+}
+
+void RegisterJanomeFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyJanome, {.m_Frame = EDV_VrimPreviewFrame::None,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::Janome,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::Janome,
+                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                           .m_bHpglAutoPrintCut = true});  // Janome
 }

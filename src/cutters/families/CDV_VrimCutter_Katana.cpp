@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
@@ -37,3 +38,9 @@ CDV_VrimCutter_Katana::CDV_VrimCutter_Katana() : CDV_VrimOneNameCutter(KatanaRow
 }
 
 CDV_VrimCutter_Katana::~CDV_VrimCutter_Katana() = default;
+
+void RegisterKatanaFamilyTraits()
+{
+  RegisterCutterFamily(
+      62, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_Wizard = EDV_VrimPrintCutWizard::None});  // Katana
+}

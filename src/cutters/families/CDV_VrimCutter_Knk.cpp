@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Knk.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/internal/families/CDV_VrimFixedModelList.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
@@ -140,3 +142,23 @@ void CDV_VrimCutter_KnkForce::FlipOrigin(double& x, double& y)
 // -------------------------------------------------------------------------------- KNK Zing Orbit
 
 CDV_VrimCutter_KnkOrbit::CDV_VrimCutter_KnkOrbit() : CDV_VrimTableCutter(KnkOrbitRow()) {}
+
+void RegisterKnkFamilyTraits()
+{
+  RegisterCutterFamily(64, {.m_Frame = EDV_VrimPreviewFrame::KnkBySubModel,
+                            .m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Knk});  // KNK
+  RegisterCutterFamily(kVrimFamilyKnkForce, {.m_CutWindow = EDV_VrimCutWindow::KnkForce,
+                                             .m_RunSteps = EDV_VrimRunSteps::KnkForce,
+                                             .m_Frame = EDV_VrimPreviewFrame::KnkForce,
+                                             .m_bFeedsFromFar = true,
+                                             .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // KNK Force
+  RegisterCutterFamily(kVrimFamilyKnkZingOrbit, {.m_CutWindow = EDV_VrimCutWindow::KnkOrbit,
+                                                 .m_RunSteps = EDV_VrimRunSteps::KnkOrbit,
+                                                 .m_Frame = EDV_VrimPreviewFrame::KnkZing,
+                                                 .m_bFeedsFromFar = true,
+                                                 .m_Calibration = EDV_VrimPrintCutCalibration::KnkOrbit,
+                                                 .m_Wizard = EDV_VrimPrintCutWizard::None});  // KNK Zing Orbit
+}

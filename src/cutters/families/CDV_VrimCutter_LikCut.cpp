@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cmath>
 #include <string>
 
@@ -167,4 +169,23 @@ void CDV_VrimCutter_Zumbra::FlipOrigin(double& x, double& y)
   const double oldX = x;
   x = mat.m_dHeight * GetUnitsY() - y;
   y = oldX;
+}
+
+void RegisterLikCutFamilyTraits()
+{
+  RegisterCutterFamily(69, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
+                            .m_bOriginInCorner0 = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Likcut
+  RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
+                                           .m_bOriginInCorner0 = true,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                           .m_bHpglAutoPrintCut = true});  // ZUMBrA
+  RegisterCutterFamily(116, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                             .m_bHpglAutoPrintCut = true});  // Singer
 }

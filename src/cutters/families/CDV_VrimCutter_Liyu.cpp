@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "cutters/internal/families/CDV_VrimFixedModelList.h"
@@ -169,4 +170,18 @@ void CDV_VrimCutter_Mimaki::GetForceRange(int64_t& min, int64_t& max)
 {
   min = 1;
   max = m_nSubModelIndex == 0 ? 550 : 400;
+}
+
+void RegisterLiyuFamilyTraits()
+{
+  RegisterCutterFamily(68, {.m_bFeedsFromFar = true,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Liyu
+  RegisterCutterFamily(71, TDV_VrimFamilyTraits{});         // MagicTransfer
+  RegisterCutterFamily(72, TDV_VrimFamilyTraits{});         // Marsh
+  RegisterCutterFamily(73, {.m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Master Plex Cutter
+  RegisterCutterFamily(74, {.m_bHpglAutoPrintCut = true});               // Mimaki
+  RegisterCutterFamily(88, TDV_VrimFamilyTraits{});                      // PixMax
 }

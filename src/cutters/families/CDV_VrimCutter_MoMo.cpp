@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -221,3 +223,28 @@ bool CDV_VrimCutter_MyDigiDi::SelectSubModelByName(const char* name)
 }
 
 CDV_VrimCutter_OmniSignPlus::CDV_VrimCutter_OmniSignPlus() : CDV_VrimMillimetreSpeedFamily(OmniSignPlusRow()) {}
+
+void RegisterMoMoFamilyTraits()
+{
+  RegisterCutterFamily(75, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_bHpglAutoPrintCut = true});  // MoMo
+  RegisterCutterFamily(78, TDV_VrimFamilyTraits{});         // Moritzu
+  RegisterCutterFamily(79, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_bHpglAutoPrintCut = true});  // MUSE
+  RegisterCutterFamily(80,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Mutoh
+  RegisterCutterFamily(81,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // MyCut
+  RegisterCutterFamily(kVrimFamilyMyDigiDi, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
+                                             .m_bFeedsFromFar = true,
+                                             .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                             .m_bHpglAutoPrintCut = true});  // MyDigiDi
+  RegisterCutterFamily(83, {.m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // OmniSign Plus
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 #include <string>
 
@@ -204,3 +205,16 @@ CDV_VrimRegMarksBase* CDV_VrimCutter_Ramtin::GetRegMarks()
 }
 
 CDV_VrimCutter_Morvik::CDV_VrimCutter_Morvik() : CDV_VrimTableCutter(MorvikRow()) {}
+
+void RegisterPCutToMorvikFamilyTraits()
+{
+  RegisterCutterFamily(87, TDV_VrimFamilyTraits{});  // Creation PCut
+  RegisterCutterFamily(89,
+                       {.m_Frame = EDV_VrimPreviewFrame::SilverBullet, .m_bFeedsFromFar = true});  // Plotter Generic
+  RegisterCutterFamily(90,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Polaris
+  RegisterCutterFamily(91, {.m_bFeedsFromFar = true});                                                       // Strandel
+  RegisterCutterFamily(94, {.m_bFeedsFromFar = true});                                                       // Rabbit
+  RegisterCutterFamily(95, TDV_VrimFamilyTraits{});                                                          // Ramtin
+  RegisterCutterFamily(96, {.m_bFeedsFromFar = true});  // Blacksail, Morvik
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 #include <utility>
 
@@ -133,4 +135,20 @@ bool CDV_VrimCutter_PazzlesMighty::SelectSubModelByName(const char* name)
     return false;
   m_nSubModelIndex = 0;
   return true;
+}
+
+void RegisterPazzlesFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyPazzlesInspiration,
+                       {.m_bTurnsMat = true,
+                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Inspiration
+  RegisterCutterFamily(kVrimFamilyPazzlesVue, {.m_RunSteps = EDV_VrimRunSteps::PazzlesVue,
+                                               .m_bTurnsMat = true,
+                                               .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                                               .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                               .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Vue
+  RegisterCutterFamily(86, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Mighty Cutter
 }

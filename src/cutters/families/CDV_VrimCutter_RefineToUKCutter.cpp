@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
@@ -188,4 +190,19 @@ CDV_VrimDevice* CDV_VrimCutter_UKCutter::CreateDevice()
   if (m_nSubModelIndex == 0 || m_nSubModelIndex == 1 || m_nSubModelIndex == 4)
     return CreateDeviceOfClass("CDV_VrimDeviceSkyCut", this);
   return CDV_VrimTableCutter::CreateDevice();
+}
+
+void RegisterRefineToUKCutterFamilyTraits()
+{
+  RegisterCutterFamily(97, TDV_VrimFamilyTraits{});  // Refine
+  RegisterCutterFamily(98, {.m_Calibration = EDV_VrimPrintCutCalibration::Rheinstern,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Rheinstern});  // Rheinstern
+  RegisterCutterFamily(99, TDV_VrimFamilyTraits{});                            // ROHS
+  RegisterCutterFamily(104, TDV_VrimFamilyTraits{});                           // SignKey
+  RegisterCutterFamily(105, TDV_VrimFamilyTraits{});                           // SignMax
+  RegisterCutterFamily(kVrimFamilySiser, {.m_Frame = EDV_VrimPreviewFrame::Siser,
+                                          .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                          .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                          .m_bHpglAutoPrintCut = true});  // Siser
+  RegisterCutterFamily(130, {.m_bHpglAutoPrintCut = true});               // UKCutter
 }

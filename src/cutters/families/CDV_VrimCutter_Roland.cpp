@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Roland.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
@@ -103,4 +105,14 @@ void CDV_VrimCutter_Roland::FlipOrigin(double& x, double& y)
     x = uy * page.m_dHeight - oldY;
     y = oldX;
   }
+}
+
+void RegisterRolandFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyRoland, {.m_CutWindow = EDV_VrimCutWindow::Roland,
+                                           .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                           .m_Frame = EDV_VrimPreviewFrame::Roland,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_bHpglAutoPrintCut = true});  // Roland
 }

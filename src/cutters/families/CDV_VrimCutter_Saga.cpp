@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
@@ -104,4 +105,12 @@ void CDV_VrimCutter_Seiki::FillModelDropList(CDV_ControlDropList* list)
 int64_t CDV_VrimCutter_Seiki::GetDeviceModelIndex()
 {
   return 0;
+}
+
+void RegisterSagaFamilyTraits()
+{
+  RegisterCutterFamily(101, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Saga
+  RegisterCutterFamily(102, TDV_VrimFamilyTraits{});  // Secabo
+  RegisterCutterFamily(103,
+                       {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_bHpglAutoPrintCut = true});  // Seiki
 }

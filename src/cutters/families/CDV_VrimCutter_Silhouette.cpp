@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -195,3 +197,64 @@ CDV_VrimCutter_SilhouettePortrait4::CDV_VrimCutter_SilhouettePortrait4()
 CDV_VrimCutter_SilhouetteCameo4::CDV_VrimCutter_SilhouetteCameo4() : CDV_VrimSilhouetteFamily(FamilyRow(kRowCameo4)) {}
 
 CDV_VrimCutter_SilhouetteCameo5::CDV_VrimCutter_SilhouetteCameo5() : CDV_VrimSilhouetteFamily(FamilyRow(kRowCameo5)) {}
+
+void RegisterSilhouetteFamilyTraits()
+{
+  RegisterCutterFamily(
+      kVrimFamilySilhouette,
+      {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+       .m_RunSteps = EDV_VrimRunSteps::Silhouette,
+       .m_Frame = EDV_VrimPreviewFrame::SilhouetteBySubModel,
+       .m_bOriginInCorner0 = true,
+       .m_Calibration = EDV_VrimPrintCutCalibration::None,
+       .m_Wizard = EDV_VrimPrintCutWizard::None});  // Silhouette SD, Silhouette CAMEO (1/2), Silhouette Portrait
+  RegisterCutterFamily(kVrimFamilySilhouetteCameo3, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                     .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                     .m_Frame = EDV_VrimPreviewFrame::Cameo,
+                                                     .m_bOriginInCorner0 = true,
+                                                     .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                     .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                     .m_bMarkLayoutA = true});  // Silhouette CAMEO 3
+  RegisterCutterFamily(kVrimFamilySilhouetteCameo4, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                     .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                     .m_Frame = EDV_VrimPreviewFrame::Cameo,
+                                                     .m_bOriginInCorner0 = true,
+                                                     .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                     .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                     .m_bMarkLayoutA = true});  // Silhouette CAMEO 4
+  RegisterCutterFamily(kVrimFamilySilhouetteCameo5, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                     .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                     .m_Frame = EDV_VrimPreviewFrame::Cameo,
+                                                     .m_bOriginInCorner0 = true,
+                                                     .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                     .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                     .m_bMarkLayoutA = true});  // Silhouette CAMEO 5
+  RegisterCutterFamily(kVrimFamilySilhouetteCurio, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                    .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                    .m_Frame = EDV_VrimPreviewFrame::Cameo,
+                                                    .m_bOriginInCorner0 = true,
+                                                    .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                    .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                    .m_bMarkLayoutA = true});  // Silhouette Curio
+  RegisterCutterFamily(kVrimFamilySilhouettePortrait2, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                        .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                        .m_Frame = EDV_VrimPreviewFrame::Portrait,
+                                                        .m_bOriginInCorner0 = true,
+                                                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                        .m_bMarkLayoutA = true});  // Silhouette Portrait 2
+  RegisterCutterFamily(kVrimFamilySilhouettePortrait3, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                        .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                        .m_Frame = EDV_VrimPreviewFrame::Portrait,
+                                                        .m_bOriginInCorner0 = true,
+                                                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                        .m_bMarkLayoutA = true});  // Silhouette Portrait 3
+  RegisterCutterFamily(kVrimFamilySilhouettePortrait4, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+                                                        .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
+                                                        .m_Frame = EDV_VrimPreviewFrame::Portrait,
+                                                        .m_bOriginInCorner0 = true,
+                                                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                        .m_bMarkLayoutA = true});  // Silhouette Portrait 4
+}

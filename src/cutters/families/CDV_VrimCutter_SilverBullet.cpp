@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {
@@ -39,4 +40,14 @@ int64_t CDV_VrimCutter_SilverBullet::SpeedFromDevice(int64_t value)
   if (value <= 10)
     return value - 1;
   return static_cast<int64_t>(static_cast<uint64_t>(value - 10) / 5u) + 9;
+}
+
+void RegisterSilverBulletFamilyTraits()
+{
+  RegisterCutterFamily(121, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                             .m_bFeedsFromFar = true,
+                             .m_Calibration = EDV_VrimPrintCutCalibration::SilverBullet,
+                             .m_Wizard = EDV_VrimPrintCutWizard::SilverBullet,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                             .m_bHpglAutoPrintCut = true});  // Silver Bullet
 }

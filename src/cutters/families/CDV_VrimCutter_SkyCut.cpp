@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
@@ -72,3 +74,17 @@ bool CDV_VrimCutter_SkyCut::AddUsbIds(CDV_VrimUsbIdList* list)
 }
 
 CDV_VrimCutter_Zephmark::CDV_VrimCutter_Zephmark() : CDV_VrimTableCutter(ZephmarkRow()) {}
+
+void RegisterSkyCutFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilySkyCut, {.m_Frame = EDV_VrimPreviewFrame::SkyCut,
+                                           .m_bFeedsFromFar = true,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_bHpglAutoPrintCut = true});  // SkyCut
+  RegisterCutterFamily(kVrimFamilyZephmarkSolo, {.m_Frame = EDV_VrimPreviewFrame::Solo,
+                                                 .m_bShowsNoFeed = true,
+                                                 .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                 .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                 .m_bHpglAutoPrintCut = true});  // Zephmark SOLO
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ssk.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -53,4 +55,12 @@ void CDV_VrimCutter_Ssk::FlipOrigin(double& x, double& y)
     x = ux * page.m_dHeight - oldX;
     y = uy * page.m_dWidth - y;
   }
+}
+
+void RegisterSskFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilySsk, {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
+                                        .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // SSK
 }

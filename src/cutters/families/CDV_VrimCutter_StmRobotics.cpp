@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 namespace {
@@ -26,3 +27,9 @@ const TDV_VrimFamilyRow& StmRoboticsRow()
 }  // namespace
 
 CDV_VrimCutter_StmRobotics::CDV_VrimCutter_StmRobotics() : CDV_VrimTableCutter(StmRoboticsRow()) {}
+
+void RegisterStmRoboticsFamilyTraits()
+{
+  RegisterCutterFamily(
+      122, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_bHpglAutoPrintCut = true});  // STM Robotics
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Summa.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
@@ -68,4 +69,10 @@ void CDV_VrimCutter_Summa::FormatSpeed(int64_t value, CDV_String& out)
 void CDV_VrimCutter_Summa::FormatForce(int64_t value, CDV_String& out)
 {
   out.Assign((Int64ToText(ForceToDevice(value)) + "g").c_str());
+}
+
+void RegisterSummaFamilyTraits()
+{
+  RegisterCutterFamily(126,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Summa
 }

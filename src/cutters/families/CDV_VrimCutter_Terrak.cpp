@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <utility>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -46,4 +48,20 @@ CDV_VrimCutter_Terrak::CDV_VrimCutter_Terrak()
 CDV_VrimCutter_TerrakTessun::CDV_VrimCutter_TerrakTessun()
     : CDV_VrimTerrakLineCutter(TessunRow(), {"TESSUN (AutoMark)", "TESSUN (Manual)"}, true)
 {
+}
+
+void RegisterTerrakFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyTerrak, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                                           .m_bFeedsFromFar = true,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                           .m_bHpglAutoPrintCut = true});  // Terrak
+  RegisterCutterFamily(67, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
+                            .m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // TESSUN
 }

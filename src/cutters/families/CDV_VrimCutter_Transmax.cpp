@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 
@@ -19,3 +20,8 @@ const TDV_VrimFamilyRow& TransmaxFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Transmax::CDV_VrimCutter_Transmax() : CDV_VrimTableCutter(TransmaxFamilyRow()) {}
+
+void RegisterTransmaxFamilyTraits()
+{
+  RegisterCutterFamily(129, TDV_VrimFamilyTraits{});  // Transmax
+}

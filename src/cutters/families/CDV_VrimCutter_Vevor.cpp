@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -62,4 +63,16 @@ void CDV_VrimCutter_VevorSmart::FormatSpeed(int64_t value, CDV_String& out)
 void CDV_VrimCutter_VevorSmart::FormatForce(int64_t value, CDV_String& out)
 {
   out.Assign(Int64ToText(10 * value).c_str());
+}
+
+void RegisterVevorFamilyTraits()
+{
+  RegisterCutterFamily(134, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                             .m_bHpglAutoPrintCut = true});  // Vevor
+  RegisterCutterFamily(135, {.m_Frame = EDV_VrimPreviewFrame::VevorSmart1,
+                             .m_bOriginInCorner0 = true,
+                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                             .m_bHpglAutoPrintCut = true});  // Vevor Smart
 }

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
@@ -21,3 +22,8 @@ const TDV_VrimFamilyRow& VicSignFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_VicSign::CDV_VrimCutter_VicSign() : CDV_VrimTableCutter(VicSignFamilyRow()) {}
+
+void RegisterVicSignFamilyTraits()
+{
+  RegisterCutterFamily(136, TDV_VrimFamilyTraits{});  // VicSign
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 
@@ -26,3 +27,9 @@ const TDV_VrimFamilyRow& Vinyl4FamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Vinyl4::CDV_VrimCutter_Vinyl4() : CDV_VrimTableCutter(Vinyl4FamilyRow()) {}
+
+void RegisterVinyl4FamilyTraits()
+{
+  RegisterCutterFamily(137,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Vinyl4
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
@@ -117,3 +119,12 @@ void CDV_VrimCutter_VinylExpress::FlipOrigin(double& x, double& y)
 }
 
 CDV_VrimCutter_VinylExpressRogue::CDV_VrimCutter_VinylExpressRogue() : CDV_VrimTableCutter(RogueRow()) {}
+
+void RegisterVinylExpressFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyVinylExpress, {.m_bFeedsFromFar = true,
+                                                 .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                 .m_Wizard = EDV_VrimPrintCutWizard::None});  // Vinyl Express
+  RegisterCutterFamily(
+      139, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // VinylExpress Rogue
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 
@@ -17,3 +18,8 @@ const TDV_VrimFamilyRow& VinylSystemsFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_VinylSystems::CDV_VrimCutter_VinylSystems() : CDV_VrimTableCutter(VinylSystemsFamilyRow()) {}
+
+void RegisterVinylSystemsFamilyTraits()
+{
+  RegisterCutterFamily(140, TDV_VrimFamilyTraits{});  // Vinyl Systems
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
@@ -351,4 +353,16 @@ bool CDV_VrimCutter_VzkIDrell::AddUsbIds(CDV_VrimUsbIdList* list)
 void CDV_VrimCutter_VzkIDrell::FlipOrigin(double& x, double& y)
 {
   VrimFlipFromFirstCorner(*this, x, y);
+}
+
+void RegisterVzkFamilyTraits()
+{
+  RegisterCutterFamily(
+      kVrimFamilyVzk,
+      {.m_Frame = EDV_VrimPreviewFrame::VzkBySubModel,
+       .m_bPreviewsMachine = true,
+       .m_Calibration = EDV_VrimPrintCutCalibration::None,
+       .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+       .m_AutoMark =
+           EDV_VrimAutoMarkCalibration::Terrak});  // VinylExpress Panther, VZK, VZK i-Drell, VZK RXII, VZK RXII-CR
 }

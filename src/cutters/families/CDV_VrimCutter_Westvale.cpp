@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
@@ -87,3 +89,18 @@ void CDV_VrimCutter_WestvaleKWCutter::FlipOrigin(double& x, double& y)
 }
 
 CDV_VrimCutter_WestvaleVexelCut::CDV_VrimCutter_WestvaleVexelCut() : CDV_VrimTableCutter(VexelCutRow()) {}
+
+void RegisterWestvaleFamilyTraits()
+{
+  RegisterCutterFamily(131, {.m_bFeedsFromFar = true,
+                             .m_Calibration = EDV_VrimPrintCutCalibration::Westvale,
+                             .m_Wizard = EDV_VrimPrintCutWizard::Westvale,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                             .m_bHpglAutoPrintCut = true});  // Westvale
+  RegisterCutterFamily(kVrimFamilyKwCutter, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                             .m_bHpglAutoPrintCut = true});  // KWCutter
+  RegisterCutterFamily(kVrimFamilyVexelCut, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                             .m_bHpglAutoPrintCut = true});  // VexelCut
+}

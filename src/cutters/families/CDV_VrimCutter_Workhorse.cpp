@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
@@ -20,3 +21,9 @@ const TDV_VrimFamilyRow& WorkhorseFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Workhorse::CDV_VrimCutter_Workhorse() : CDV_VrimTableCutter(WorkhorseFamilyRow()) {}
+
+void RegisterWorkhorseFamilyTraits()
+{
+  RegisterCutterFamily(142,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Workhorse
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Xyron.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "ui/CDV_ControlDropList.h"
@@ -24,4 +26,14 @@ void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
     return;
   list->ResetContent();
   list->AddString("Wishblade");
+}
+
+void RegisterXyronFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyXyronWishblade, {.m_RunSteps = EDV_VrimRunSteps::Silhouette,
+                                                   .m_Frame = EDV_VrimPreviewFrame::None,
+                                                   .m_bOriginInCorner0 = true,
+                                                   .m_bShowsNoFeed = true,
+                                                   .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                   .m_Wizard = EDV_VrimPrintCutWizard::None});  // Xyron Wishblade
 }

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_YingHe.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 
@@ -16,3 +17,8 @@ const TDV_VrimFamilyRow& YingHeFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_YingHe::CDV_VrimCutter_YingHe() : CDV_VrimTableCutter(YingHeFamilyRow()) {}
+
+void RegisterYingHeFamilyTraits()
+{
+  RegisterCutterFamily(144, TDV_VrimFamilyTraits{});  // YingHe
+}

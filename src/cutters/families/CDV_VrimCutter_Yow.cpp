@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Yow.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
@@ -16,3 +17,10 @@ const TDV_VrimFamilyRow& YowFamilyRow()
 }  // namespace
 
 CDV_VrimCutter_Yow::CDV_VrimCutter_Yow() : CDV_VrimTableCutter(YowFamilyRow()) {}
+
+void RegisterYowFamilyTraits()
+{
+  RegisterCutterFamily(145, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                             .m_bHpglAutoPrintCut = true});  // YOW!
+}
