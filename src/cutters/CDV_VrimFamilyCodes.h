@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 
@@ -66,14 +65,6 @@ inline constexpr int32_t kVrimFamilyFirstCode = 1;
 inline constexpr int32_t kVrimFamilyLastPrintCutCode = 144;
 // The highest code a family may have.
 inline constexpr int32_t kVrimFamilyLastCode = 147;
-
-constexpr bool VrimFamilyIsOneOf(int32_t family, std::initializer_list<int32_t> codes)
-{
-  for (int32_t code : codes)
-    if (code == family)
-      return true;
-  return false;
-}
 
 // ---- the family questions, read from the families' traits records
 // No cut steps at all: no record, the printer-driver route and the codes no family of any
