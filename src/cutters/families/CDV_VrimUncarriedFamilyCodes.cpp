@@ -1,5 +1,6 @@
 // The traits records of the family codes no supported family carries: the codes a cut window,
-// the cut runner or print and cut still answer for, and the codes with no cut steps at all.
+// the cut runner or print and cut still answer for, and the codes with no cut steps at all (those
+// with nothing else of their own answer as a code without a record does).
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 
@@ -20,10 +21,7 @@ void RegisterUncarriedFamilyTraits()
                             .m_bShowsNoFeed = true,
                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
-  RegisterCutterFamily(29, {.m_CutWindow = EDV_VrimCutWindow::None,
-                            .m_RunSteps = EDV_VrimRunSteps::None,
-                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
+  RegisterCutterFamily(29, VrimNoFamilyTraits());                        // no cut steps
   RegisterCutterFamily(40, {.m_CutWindow = EDV_VrimCutWindow::None,
                             .m_RunSteps = EDV_VrimRunSteps::None,
                             .m_Frame = EDV_VrimPreviewFrame::None,
@@ -31,19 +29,12 @@ void RegisterUncarriedFamilyTraits()
                             .m_bShowsNoFeed = true,
                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
-  RegisterCutterFamily(41, {.m_CutWindow = EDV_VrimCutWindow::None,
-                            .m_RunSteps = EDV_VrimRunSteps::None,
-                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
+  RegisterCutterFamily(41, VrimNoFamilyTraits());                        // no cut steps
   RegisterCutterFamily(45, {.m_bCountsSheets = true,
                             .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
                             .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // print and cut over several sheets
-  RegisterCutterFamily(kVrimFamilyGraphtecPrinterDriver,
-                       {.m_CutWindow = EDV_VrimCutWindow::None,
-                        .m_RunSteps = EDV_VrimRunSteps::None,
-                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // the printer-driver route
+  RegisterCutterFamily(kVrimFamilyGraphtecPrinterDriver, VrimNoFamilyTraits());   // the printer-driver route
   RegisterCutterFamily(kVrimFamilyUnlisted50,
                        {.m_bCountsSheets = true,
                         .m_Frame = EDV_VrimPreviewFrame::SilverBullet,
@@ -57,10 +48,7 @@ void RegisterUncarriedFamilyTraits()
   RegisterCutterFamily(77, {.m_Calibration = EDV_VrimPrintCutCalibration::None});  // no family
   RegisterCutterFamily(92, {.m_bTurnsMat = true});                                 // no family
   RegisterCutterFamily(93, {.m_bFeedsFromFar = true});                             // no family
-  RegisterCutterFamily(106, {.m_CutWindow = EDV_VrimCutWindow::None,
-                             .m_RunSteps = EDV_VrimRunSteps::None,
-                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
+  RegisterCutterFamily(106, VrimNoFamilyTraits());                                 // no cut steps
   RegisterCutterFamily(112, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
                              .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
                              .m_Calibration = EDV_VrimPrintCutCalibration::None,
