@@ -60,6 +60,7 @@
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
@@ -570,6 +571,7 @@ bool InstallVrimServices()
   });
   InstallJurnUndoIO();
   InstallCutterFamilies();
+  InstallCutterFamilyTraits();  // the families' records, before a window asks one
   InstallCutterDocumentHooks();
   // Version-1 projects and the preview picture of every project writer.
   InstallJurnVersion1();

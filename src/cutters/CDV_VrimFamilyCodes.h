@@ -1,12 +1,13 @@
 // The cutter family codes that code outside a family's own class asks about, by name, and the
-// questions asked of groups of families. Each named code with a catalogue row is checked against
+// family questions, which read the family's traits record (CDV_VrimFamilyTraits.h). Each named code with a catalogue row is checked against
 // the name its family shows (tests/cutters/FamilyCodesTest.cpp); the codes below the catalogue
 // rows belong to no supported family and are checked to stay so. Compare family codes with these
 // names, never with numbers: scripts/check_family_literals.py fails on a bare number.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+
+#include "cutters/CDV_VrimFamilyTraits.h"
 
 // ---- families of the catalogue (code, the name the family shows)
 inline constexpr int32_t kVrimFamilyBren = 17;                  // "Bren"
@@ -65,288 +66,96 @@ inline constexpr int32_t kVrimFamilyLastPrintCutCode = 144;
 // The highest code a family may have.
 inline constexpr int32_t kVrimFamilyLastCode = 147;
 
-constexpr bool VrimFamilyIsOneOf(int32_t family, std::initializer_list<int32_t> codes)
+// ---- the family questions, read from the families' traits records
+// No cut steps at all: no record, the printer-driver route and the codes no family of any
+// edition uses.
+inline bool VrimFamilyHasNoSteps(int32_t family)
 {
-  for (int32_t code : codes)
-    if (code == family)
-      return true;
-  return false;
+  return GetCutterFamilyTraits(family).m_RunSteps == EDV_VrimRunSteps::None;
 }
-
-// ---- questions asked of groups of families
-// No cut steps at all: outside the codes' range, the printer-driver route and the codes no family
-// of any edition uses.
-constexpr bool VrimFamilyHasNoSteps(int32_t family)
+// The second cut mode is "Scrap" (the Vantor machines 1 and 2): their runs end without the
+// "sent" notice and their previews draw the origin their own way.
+inline bool VrimFamilyIsVantor12(int32_t family)
 {
-  return family < 1 || family > kVrimFamilyLastCode ||
-         VrimFamilyIsOneOf(family, {27, 29, 40, 41, kVrimFamilyGraphtecPrinterDriver, 106, 143});
+  return GetCutterFamilyTraits(family).m_bScrapCutMode;
 }
-// The Vantor machines 1 and 2: their runs end without the "sent" notice and their previews draw
-// the origin their own way.
-constexpr bool VrimFamilyIsVantor12(int32_t family)
+// Any of the three Vantor machines: the runs with the Vantor's own windows.
+inline bool VrimFamilyIsVantor(int32_t family)
 {
-  return family == kVrimFamilyVantor1 || family == kVrimFamilyVantor2;
-}
-// Any of the three Vantor machines.
-constexpr bool VrimFamilyIsVantor(int32_t family)
-{
-  return family >= kVrimFamilyVantor1 && family <= kVrimFamilyVantor3;
+  const EDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
+  return steps == EDV_VrimRunSteps::Vantor1 || steps == EDV_VrimRunSteps::Vantor23;
 }
 // The mat is turned a quarter turn for the cut.
-constexpr bool VrimFamilyTurnsMat(int32_t family)
+inline bool VrimFamilyTurnsMat(int32_t family)
 {
-  return VrimFamilyIsOneOf(
-      family, {kVrimFamilyEcraft, kVrimFamilyPazzlesInspiration, kVrimFamilyPazzlesVue, 92, kVrimFamilyVantor1});
+  return GetCutterFamilyTraits(family).m_bTurnsMat;
 }
 // Print and cut over several sheets, counted by the sub-model.
-constexpr bool VrimFamilyCountsSheets(int32_t family)
+inline bool VrimFamilyCountsSheets(int32_t family)
 {
-  return family == 45 || family == kVrimFamilyUnlisted50;
+  return GetCutterFamilyTraits(family).m_bCountsSheets;
 }
 // The Silhouette families that run through the Silhouette device (CAMEO, Portrait, Curio, the
-// Wishblade).
-constexpr bool VrimFamilyIsSilhouette(int32_t family)
+// Wishblade): the runs with the Silhouette windows.
+inline bool VrimFamilyIsSilhouette(int32_t family)
 {
-  return family == kVrimFamilySilhouette || family == kVrimFamilyXyronWishblade ||
-         (family >= kVrimFamilySilhouetteCameo3 && family <= kVrimFamilySilhouettePortrait4);
+  const EDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
+  return steps == EDV_VrimRunSteps::Silhouette || steps == EDV_VrimRunSteps::SilhouetteSettings;
 }
-// The preview zooms to the machine, not the mat: the VZK machines.
-constexpr bool VrimFamilyPreviewsMachine(int32_t family)
+// The preview zooms to the machine, not the mat.
+inline bool VrimFamilyPreviewsMachine(int32_t family)
 {
-  return family == kVrimFamilyVzk || family == 40;
+  return GetCutterFamilyTraits(family).m_bPreviewsMachine;
 }
 
 // ---- the cut preview
 // The preview draws the feed arrows on the machine's far side, with the origin in corner 3.
-constexpr bool VrimFamilyPreviewFeedsFromFar(int32_t family)
+inline bool VrimFamilyPreviewFeedsFromFar(int32_t family)
 {
-  return VrimFamilyIsOneOf(family, {3,   10,  36,  44, 46, 54, 57, 68,  73, 91, 93, 94, 96, 127,
-                                    131, 138, 143, 14, 49, 50, 89, 121, 64, 65, 66, 67, 82, 123});
+  return GetCutterFamilyTraits(family).m_bFeedsFromFar;
 }
-// The preview puts the cut's origin in corner 0 (the Silhouette-like machines and the Vantor 1).
-constexpr bool VrimFamilyPreviewOriginInCorner0(int32_t family)
+// The preview puts the cut's origin in corner 0.
+inline bool VrimFamilyPreviewOriginInCorner0(int32_t family)
 {
-  return VrimFamilyIsOneOf(family, {69, 70, 107, 108, 109, 110, 111, 113, 114, 115, 135, 27, kVrimFamilyVantor1, 141});
+  return GetCutterFamilyTraits(family).m_bOriginInCorner0;
 }
 // The preview draws no feed arrows.
-constexpr bool VrimFamilyPreviewShowsNoFeed(int32_t family)
+inline bool VrimFamilyPreviewShowsNoFeed(int32_t family)
 {
-  return VrimFamilyIsOneOf(family, {kVrimFamilyGazelle, kVrimFamilyZephmarkSolo, 27, kVrimFamilyVantor1, 141, 40,
-                                    kVrimFamilyVantor2, kVrimFamilyVantor3});
+  return GetCutterFamilyTraits(family).m_bShowsNoFeed;
 }
-// The machine the preview draws around the mat. The ones "BySubModel" choose by the sub-model.
-enum class EDV_VrimPreviewFrame
+// The machine the preview draws around the mat.
+inline EDV_VrimPreviewFrame VrimFamilyPreviewFrame(int32_t family)
 {
-  None,
-  Westvale,
-  SilverBullet,
-  Gazelle,
-  VzkBySubModel,  // the iDrell (sub-model 25) or the VZK
-  KnkBySubModel,  // the Zing (sub-model 4) or the Silver Bullet's
-  KnkForce,
-  KnkZing,
-  Tessun,
-  SkyCut,
-  Solo,
-  Siser,
-  Ecraft,
-  Pazzles,
-  Zumbra,
-  SilhouetteBySubModel,  // SD, CAMEO, Portrait (sub-models 0, 1, 2), none for the others
-  Cameo,
-  Portrait,
-  VevorSmart1,
-  Roland,
-};
-constexpr EDV_VrimPreviewFrame VrimFamilyPreviewFrame(int32_t family)
-{
-  using F = EDV_VrimPreviewFrame;
-  switch (family)
-  {
-    case 14:
-    case 49:
-    case kVrimFamilyUnlisted50:
-    case 89:
-    case 121: return F::SilverBullet;
-    case kVrimFamilyGazelle: return F::Gazelle;
-    case kVrimFamilyVzk: return F::VzkBySubModel;
-    case 64: return F::KnkBySubModel;
-    case kVrimFamilyKnkForce: return F::KnkForce;
-    case kVrimFamilyKnkZingOrbit: return F::KnkZing;
-    case 67:
-    case kVrimFamilyMyDigiDi: return F::Tessun;
-    case kVrimFamilySkyCut: return F::SkyCut;
-    case kVrimFamilyZephmarkSolo: return F::Solo;
-    case kVrimFamilySiser: return F::Siser;
-    case kVrimFamilyEcraft: return F::Ecraft;
-    case kVrimFamilyPazzlesInspiration:
-    case kVrimFamilyPazzlesVue: return F::Pazzles;
-    case 69:
-    case kVrimFamilyZumbra: return F::Zumbra;
-    case kVrimFamilySilhouette: return F::SilhouetteBySubModel;
-    case kVrimFamilySilhouetteCameo3:
-    case kVrimFamilySilhouetteCameo4:
-    case kVrimFamilySilhouetteCameo5:
-    case kVrimFamilySilhouetteCurio: return F::Cameo;
-    case kVrimFamilySilhouettePortrait2:
-    case kVrimFamilySilhouettePortrait3:
-    case kVrimFamilySilhouettePortrait4: return F::Portrait;
-    case 135: return F::VevorSmart1;
-    case kVrimFamilyRoland: return F::Roland;
-    case 27:
-    case kVrimFamilyVantor1:
-    case kVrimFamilyXyronWishblade:
-    case 40:
-    case kVrimFamilyVantor2:
-    case kVrimFamilyVantor3:
-    case kVrimFamilyJanome: return F::None;
-    default: return F::Westvale;  // the codes of the Westvale machines and every other
-  }
+  return GetCutterFamilyTraits(family).m_Frame;
 }
 
 // ---- print and cut
-// The print-and-cut calibration window of the HP-GL plotter families.
-enum class EDV_VrimPrintCutCalibration
+inline EDV_VrimPrintCutCalibration VrimFamilyPrintCutCalibration(int32_t family)
 {
-  None,
-  Generic,
-  AmCoZa,
-  BlackCat,
-  Gazelle,
-  Terrak,
-  Janome,
-  KnkOrbit,
-  Rheinstern,
-  SilverBullet,
-  Westvale,
-};
-constexpr EDV_VrimPrintCutCalibration VrimFamilyPrintCutCalibration(int32_t family)
-{
-  using C = EDV_VrimPrintCutCalibration;
-  switch (family)
-  {
-    case 3: return C::AmCoZa;
-    case 14: return C::BlackCat;
-    case kVrimFamilyGazelle: return C::Gazelle;
-    case 45:
-    case 49:
-    case kVrimFamilyUnlisted50:
-    case 64:
-    case kVrimFamilyKnkForce:
-    case 67:
-    case kVrimFamilyMyDigiDi:
-    case 83: return C::Terrak;
-    case kVrimFamilyJanome: return C::Janome;
-    case kVrimFamilyKnkZingOrbit: return C::KnkOrbit;
-    case 98: return C::Rheinstern;
-    case 121: return C::SilverBullet;
-    case 131: return C::Westvale;
-    default: break;
-  }
-  const bool none =
-      family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode ||
-      VrimFamilyIsOneOf(family, {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143}) ||
-      (family >= 39 && family <= 43) || (family >= 75 && family <= 77) || (family >= 84 && family <= 86) ||
-      (family >= 106 && family <= 120) || (family >= 122 && family <= 125) || (family >= 132 && family <= 135);
-  return none ? C::None : C::Generic;
+  return GetCutterFamilyTraits(family).m_Calibration;
 }
-// The manual print-and-cut wizard of the HP-GL plotter families (None: another wizard or none).
-enum class EDV_VrimPrintCutWizard
+inline EDV_VrimPrintCutWizard VrimFamilyPrintCutWizard(int32_t family)
 {
-  None,
-  Generic,
-  AmCoZa,
-  BlackCat,
-  Terrak,
-  Gazelle,
-  Janome,
-  Knk,
-  Rheinstern,
-  SilverBullet,
-  Westvale,
-};
-constexpr EDV_VrimPrintCutWizard VrimFamilyPrintCutWizard(int32_t family)
-{
-  using W = EDV_VrimPrintCutWizard;
-  switch (family)
-  {
-    case 3: return W::AmCoZa;
-    case 14: return W::BlackCat;
-    case kVrimFamilyBren:
-    case kVrimFamilyVzk:
-    case 45:
-    case 49:
-    case kVrimFamilyUnlisted50:
-    case 67:
-    case kVrimFamilyMyDigiDi:
-    case 83: return W::Terrak;
-    case kVrimFamilyGazelle: return W::Gazelle;
-    case kVrimFamilyJanome: return W::Janome;
-    case 64: return W::Knk;
-    case 98: return W::Rheinstern;
-    case 121: return W::SilverBullet;
-    case 131: return W::Westvale;
-    default: break;
-  }
-  const bool none = family < kVrimFamilyFirstCode || family > kVrimFamilyLastPrintCutCode ||
-                    VrimFamilyIsOneOf(family, {2,  6,  19, 23, 27, 29, 33,  46,  47,  62,  65,  66,
-                                               69, 70, 73, 75, 76, 79, 100, 132, 133, 138, 141, 143}) ||
-                    (family >= 40 && family <= 43) || (family >= 84 && family <= 86) ||
-                    (family >= 106 && family <= 120) || (family >= 123 && family <= 125);
-  return none ? W::None : W::Generic;
+  return GetCutterFamilyTraits(family).m_Wizard;
 }
-// The auto-mark calibration window: the families that read the marks with a sensor (Terrak's and
-// Pelliton's kinds) and the Galdro-DIY's own window.
-enum class EDV_VrimAutoMarkCalibration
+inline EDV_VrimAutoMarkCalibration VrimFamilyAutoMarkCalibration(int32_t family)
 {
-  None,
-  Terrak,
-  Pelliton,
-  Galdro,
-};
-constexpr EDV_VrimAutoMarkCalibration VrimFamilyAutoMarkCalibration(int32_t family)
-{
-  using A = EDV_VrimAutoMarkCalibration;
-  if (VrimFamilyIsOneOf(family, {8,
-                                 14,
-                                 kVrimFamilyBren,
-                                 24,
-                                 37,
-                                 kVrimFamilyVzk,
-                                 45,
-                                 49,
-                                 50,
-                                 kVrimFamilyJanome,
-                                 67,
-                                 68,
-                                 69,
-                                 kVrimFamilyZumbra,
-                                 kVrimFamilyMyDigiDi,
-                                 83,
-                                 101,
-                                 121,
-                                 134,
-                                 135,
-                                 142}))
-    return A::Terrak;
-  if (VrimFamilyIsOneOf(family, {3, 11, 48, 51, 54, 55, 56, 80, 81, 90, 126, 127, 131, 137, 139}))
-    return A::Pelliton;
-  return family == kVrimFamilyGaldroDiy ? A::Galdro : A::None;
+  return GetCutterFamilyTraits(family).m_AutoMark;
 }
 // The Silhouette machines whose print-and-cut marks take layout A whatever their generation.
-constexpr bool VrimFamilyPrintsSilhouetteMarkLayoutA(int64_t family)
+inline bool VrimFamilyPrintsSilhouetteMarkLayoutA(int64_t family)
 {
-  return family >= kVrimFamilySilhouetteCameo3 && family <= kVrimFamilySilhouettePortrait4 && family != 112;
+  return family >= INT32_MIN && family <= INT32_MAX &&
+         GetCutterFamilyTraits(static_cast<int32_t>(family)).m_bMarkLayoutA;
 }
 // The families whose print and cut reads the marks through the plain HP-GL automatic wizard.
-constexpr bool VrimFamilyHasHpglAutoPrintCut(int32_t family)
+inline bool VrimFamilyHasHpglAutoPrintCut(int32_t family)
 {
-  return VrimFamilyIsOneOf(family, {3,   6,   11,  12,  14,  24,  42,  48,  49,  51,  54,  55,  56,  58,  67,  68,  69,
-                                    70,  74,  75,  76,  79,  80,  81,  82,  83,  90,  100, 101, 103, 116, 117, 121, 122,
-                                    123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146});
+  return GetCutterFamilyTraits(family).m_bHpglAutoPrintCut;
 }
 // The sensor's offset from the blade is edited in the auto-mark window (a sensor kind of it).
-constexpr bool VrimFamilyEditsSensorOffset(int32_t family)
+inline bool VrimFamilyEditsSensorOffset(int32_t family)
 {
   const EDV_VrimAutoMarkCalibration kind = VrimFamilyAutoMarkCalibration(family);
   return kind == EDV_VrimAutoMarkCalibration::Terrak || kind == EDV_VrimAutoMarkCalibration::Pelliton;

@@ -81,21 +81,18 @@ bool IsFamilyWithoutSteps(int32_t family)
 
 const char* GetCutDialogClassName(int32_t family)
 {
-  if (IsFamilyWithoutSteps(family) || VrimFamilyIsVantor(family))
-    return nullptr;
-  if (family == kVrimFamilyEcraft)
-    return "CDV_VrimCutEcraft2Dialog";
-  if (family == kVrimFamilyGerber || family == kVrimFamilyRoland)
-    return "CDV_VrimCutRoland2Dialog";
-  if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk)
-    return "CDV_VrimCutGraphtec2Dialog";
-  if (family == kVrimFamilyKnkForce)
-    return "CDV_VrimCutKnkForce2Dialog";
-  if (family == kVrimFamilyKnkZingOrbit)
-    return "CDV_VrimCutKnkOrbit2Dialog";
-  if (family >= kVrimFamilySilhouette && family <= kVrimFamilySilhouettePortrait4)
-    return "CDV_VrimCutSilhouette2Dialog";
-  return "CDV_VrimCutSettings2Dialog";
+  switch (GetCutterFamilyTraits(family).m_CutWindow)
+  {
+    case EDV_VrimCutWindow::None: return nullptr;
+    case EDV_VrimCutWindow::Settings: return "CDV_VrimCutSettings2Dialog";
+    case EDV_VrimCutWindow::Ecraft: return "CDV_VrimCutEcraft2Dialog";
+    case EDV_VrimCutWindow::Roland: return "CDV_VrimCutRoland2Dialog";
+    case EDV_VrimCutWindow::Graphtec: return "CDV_VrimCutGraphtec2Dialog";
+    case EDV_VrimCutWindow::KnkForce: return "CDV_VrimCutKnkForce2Dialog";
+    case EDV_VrimCutWindow::KnkOrbit: return "CDV_VrimCutKnkOrbit2Dialog";
+    case EDV_VrimCutWindow::Silhouette: return "CDV_VrimCutSilhouette2Dialog";
+  }
+  return nullptr;
 }
 
 std::string MakeJobFileNamePart(const char* jobName)
@@ -184,52 +181,51 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
   m_pPendingToolChange = nullptr;
   m_Steps = StepTable();
   m_JobList.Clear();
-  const int32_t family = cutter ? cutter->GetCompanyId() : 0;
-  if (IsFamilyWithoutSteps(family))
+  using R = EDV_VrimRunSteps;
+  const R steps = GetCutterFamilyTraits(cutter ? cutter->GetCompanyId() : 0).m_RunSteps;
+  if (steps == R::None)
     return;
 
   m_Steps.StepBegin = &CDV_VrimCutUI::BeginCut;
-  if (family == kVrimFamilyEcraft)
+  if (steps == R::CutOnly)
   {
     m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
     return;
   }
   m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
-  if (VrimFamilyIsOneOf(family, {kVrimFamilyGerber, kVrimFamilyGraphtec, kVrimFamilyRoland, kVrimFamilySsk}))
+  switch (steps)
   {
-    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
-    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
-    return;
-  }
-  if (VrimFamilyIsSilhouette(family))
-  {
-    m_Steps.StepCut = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
-    if (family >= kVrimFamilySilhouetteCameo3 && family <= kVrimFamilySilhouettePortrait4)
+    case R::Windowed:
+      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
       m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
-    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
-    return;
+      m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
+      return;
+    case R::Silhouette:
+    case R::SilhouetteSettings:
+      m_Steps.StepCut = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
+      if (steps == R::SilhouetteSettings)
+        m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+      m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
+      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
+      return;
+    case R::Vantor1:
+      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogB;
+      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+      m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogB;
+      m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogB;
+      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogB;
+      return;
+    case R::Vantor23:
+      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogC;
+      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
+      m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogC;
+      m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogC;
+      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogC;
+      m_Steps.StepCalibrateOrigin = &CDV_VrimCutUI::ShowCalibrateOriginDialog;
+      return;
+    default: break;
   }
-  if (family == kVrimFamilyVantor1)
-  {
-    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogB;
-    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogB;
-    m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogB;
-    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogB;
-    return;
-  }
-  if (family == kVrimFamilyVantor2 || family == kVrimFamilyVantor3)
-  {
-    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogC;
-    m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogC;
-    m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogC;
-    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogC;
-    m_Steps.StepCalibrateOrigin = &CDV_VrimCutUI::ShowCalibrateOriginDialog;
-    return;
-  }
+  // The full steps, with a family's own print-and-cut and calibration windows.
   m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
   m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
   m_Steps.StepTestCut = &CDV_VrimCutUI::ShowTestCutDialog;
@@ -240,17 +236,17 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
   m_Steps.StepAutoMarkCalibrate = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
   m_Steps.StepSetOrigin = &CDV_VrimCutUI::ShowSetOriginDialog;
   m_Steps.StepReplaceTool = &CDV_VrimCutUI::ShowReplaceToolDialog;
-  if (family == kVrimFamilyKnkForce)
+  if (steps == R::KnkForce)
   {
     m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
   }
-  else if (family == kVrimFamilyKnkZingOrbit)
+  else if (steps == R::KnkOrbit)
   {
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
     m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
   }
-  else if (family == kVrimFamilyPazzlesVue)
+  else if (steps == R::PazzlesVue)
   {
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
   }

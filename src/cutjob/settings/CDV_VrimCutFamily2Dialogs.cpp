@@ -1,13 +1,12 @@
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 
-#include <cstring>
-
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 
 namespace {
 
@@ -99,39 +98,32 @@ CDV_VrimCutSettings2Dialog* MakeCutDialog(const CDV_VrimCutDialogRequest& reques
   return new T(request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice);
 }
 
-// The classes of the cut windows by the names the runner picks for the families
-// (GetCutDialogClassName).
-struct SDV_FamilyCutDialog
+// The cut window of a kind of the families' traits records (null: none).
+CDV_VrimCutSettings2Dialog* MakeCutDialogOfKind(EDV_VrimCutWindow kind, const CDV_VrimCutDialogRequest& request)
 {
-  const char* m_pszClass;
-  CDV_VrimCutSettings2Dialog* (*m_pMake)(const CDV_VrimCutDialogRequest& request);
-};
-
-const SDV_FamilyCutDialog kFamilyCutDialogs[] = {
-    {"CDV_VrimCutEcraft2Dialog", MakeCutDialog<CDV_VrimCutEcraft2Dialog>},
-    {"CDV_VrimCutRoland2Dialog", MakeCutDialog<CDV_VrimCutRoland2Dialog>},
-    {"CDV_VrimCutGraphtec2Dialog", MakeCutDialog<CDV_VrimCutGraphtec2Dialog>},
-    {"CDV_VrimCutKnkForce2Dialog", MakeCutDialog<CDV_VrimCutKnkForce2Dialog>},
-    {"CDV_VrimCutKnkOrbit2Dialog", MakeCutDialog<CDV_VrimCutKnkOrbit2Dialog>},
-    {"CDV_VrimCutSilhouette2Dialog", MakeCutDialog<CDV_VrimCutSilhouette2Dialog>},
-    {"CDV_VrimCutSettings2Dialog", MakeCutDialog<CDV_VrimCutSettings2Dialog>},
-};
+  switch (kind)
+  {
+    case EDV_VrimCutWindow::None: return nullptr;
+    case EDV_VrimCutWindow::Settings: return MakeCutDialog<CDV_VrimCutSettings2Dialog>(request);
+    case EDV_VrimCutWindow::Ecraft: return MakeCutDialog<CDV_VrimCutEcraft2Dialog>(request);
+    case EDV_VrimCutWindow::Roland: return MakeCutDialog<CDV_VrimCutRoland2Dialog>(request);
+    case EDV_VrimCutWindow::Graphtec: return MakeCutDialog<CDV_VrimCutGraphtec2Dialog>(request);
+    case EDV_VrimCutWindow::KnkForce: return MakeCutDialog<CDV_VrimCutKnkForce2Dialog>(request);
+    case EDV_VrimCutWindow::KnkOrbit: return MakeCutDialog<CDV_VrimCutKnkOrbit2Dialog>(request);
+    case EDV_VrimCutWindow::Silhouette: return MakeCutDialog<CDV_VrimCutSilhouette2Dialog>(request);
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest& request)
 {
-  const char* name = GetCutDialogClassName(request.m_nFamily);
-  if (name == nullptr)
+  CDV_VrimCutSettings2Dialog* dialog =
+      MakeCutDialogOfKind(GetCutterFamilyTraits(request.m_nFamily).m_CutWindow, request);
+  if (dialog == nullptr)
     return nullptr;
-  for (const SDV_FamilyCutDialog& row : kFamilyCutDialogs)
-  {
-    if (std::strcmp(row.m_pszClass, name) != 0)
-      continue;
-    CDV_VrimCutSettings2Dialog* dialog = row.m_pMake(request);
-    dialog->OnCreated();
-    dialog->SetCutRunner(request.m_pRunner);
-    return dialog;
-  }
-  return nullptr;
+  dialog->OnCreated();
+  dialog->SetCutRunner(request.m_pRunner);
+  return dialog;
 }

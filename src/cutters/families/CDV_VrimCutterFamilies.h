@@ -4,3 +4,4 @@
 
 // Registers the constructor of every supported family (`RegisterCutterFamily`).
 void InstallCutterFamilies();
+// `InstallCutterFamilyTraits` (CDV_VrimFamilyTraits.h) registers their traits records.

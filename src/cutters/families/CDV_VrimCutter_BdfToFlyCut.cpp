@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <utility>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -22,40 +24,39 @@ constexpr TDV_VrimValueRange kForce1To255{1, 255};
 TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int logo,
                       std::vector<TDV_VrimSubModelRow> records)
 {
-    return VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
+  return VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
 }
 
 TDV_VrimFamilyRow WithRanges(TDV_VrimFamilyRow row, TDV_VrimValueRange speed, TDV_VrimValueRange force)
 {
-    row.m_SpeedRange = speed;
-    row.m_ForceRange = force;
-    return row;
+  row.m_SpeedRange = speed;
+  row.m_ForceRange = force;
+  return row;
 }
 
 TDV_VrimFamilyRow Shown(TDV_VrimFamilyRow row, const char* shownName)
 {
-    row.m_pszShownName = shownName;
-    return row;
+  row.m_pszShownName = shownName;
+  return row;
 }
 
 }  // namespace
 
-#define VRIM_ROW_FAMILY_CTOR(Name, make)                               \
-    Name::Name()                                                       \
-        : CDV_VrimTableCutter([]() -> const TDV_VrimFamilyRow& {       \
-              static const TDV_VrimFamilyRow row = make;               \
-              return row;                                              \
-          }())                                                         \
-    {                                                                  \
-    }
+#define VRIM_ROW_FAMILY_CTOR(Name, make)                       \
+  Name::Name()                                                 \
+      : CDV_VrimTableCutter([]() -> const TDV_VrimFamilyRow& { \
+          static const TDV_VrimFamilyRow row = make;           \
+          return row;                                          \
+        }())                                                   \
+  {                                                            \
+  }
 
 using PlotterGeneric = CDV_VrimCutterSettings_PlotterGenericHpgl;
 using Jinka = CDV_VrimCutterSettings_Jinka;
 
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bdf,
-                     WithRanges(Row(13, "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 8,
-                                    {VrimRecordRow<PlotterGeneric>("AIP")}),
-                                kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bdf, WithRanges(Row(13, "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 8,
+                                                        {VrimRecordRow<PlotterGeneric>("AIP")}),
+                                                    kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Blacksail,
                      WithRanges(Row(96, "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 10,
                                     {VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("BS"),
@@ -66,64 +67,78 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_BossKut,
                                           {VrimRecordRow<CDV_VrimCutterSettings_Gazelle>("Gazelle")}),
                                       {1, 9}, {1, 6}),
                            "Boss Kut Gazelle"))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi,
-                     Row(16, "BOYI", "boyi", "CDV_VrimDeviceJinka", 33,
-                         {VrimRecordRow<Jinka>("E"), VrimRecordRow<Jinka>("S")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge,
-                     Row(18, "Bridge", "bridge", "CDV_VrimDeviceBridge", 11,
-                         {VrimRecordRow<CDV_VrimCutterSettings_BridgePro>("PRO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans,
-                     Row(20, "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans", 13,
-                         {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek,
-                     Row(22, "Cotek", "cotek", "CDV_VrimDeviceCotek", 15,
-                         {VrimRecordRow<CDV_VrimCutterSettings_Cotek>("CTK-C")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi, Row(16, "BOYI", "boyi", "CDV_VrimDeviceJinka", 33,
+                                              {VrimRecordRow<Jinka>("E"), VrimRecordRow<Jinka>("S")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", "CDV_VrimDeviceBridge", 11,
+                                                {VrimRecordRow<CDV_VrimCutterSettings_BridgePro>("PRO")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans, Row(20, "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans", 13,
+                                                    {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek, Row(22, "Cotek", "cotek", "CDV_VrimDeviceCotek", 15,
+                                               {VrimRecordRow<CDV_VrimCutterSettings_Cotek>("CTK-C")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CrocCut, [] {
-    TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 20,
-                                           {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
-                                       {1, 19}, kForce1To255);
-    row.m_pszSpeedUnit = "mm/s";
-    return row;
+  TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 20,
+                                         {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
+                                     {1, 19}, kForce1To255);
+  row.m_pszSpeedUnit = "mm/s";
+  return row;
 }())
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk,
-                     WithRanges(Row(26, "CutOK", "cutok", "CDV_VrimDeviceCutOk", 16,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
-                                {1, 9}, {1, 6}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi,
-                     Row(25, "CUYI", "cuyi", "CDV_VrimDevicePCut", 21,
-                         {VrimRecordRow<CDV_VrimCutterSettings_PCutCR>("MG"),
-                          VrimRecordRow<CDV_VrimCutterSettings_PCutCB>("MK"),
-                          VrimRecordRow<CDV_VrimCutterSettings_PCutCS>("CS"),
-                          VrimRecordRow<CDV_VrimCutterSettings_PCutCTO>("CTO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo,
-                     WithRanges(Row(48, "Darvo", "darvo", "CDV_VrimDeviceDarvo", 27,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
-                                kSpeed0To200, kForce1To255))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi,
-                     Row(28, "DGI", "dgi", "CDV_VrimDeviceDgi", 22,
-                         {VrimRecordRow<CDV_VrimCutterSettings_DgiOm>("OM")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika,
-                     WithRanges(Row(30, "Dika", "dika", "CDV_VrimDeviceDika", 23,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_Dika>("DK")}),
-                                kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk, WithRanges(Row(26, "CutOK", "cutok", "CDV_VrimDeviceCutOk", 16,
+                                                          {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
+                                                      {1, 9}, {1, 6}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi, Row(25, "CUYI", "cuyi", "CDV_VrimDevicePCut", 21,
+                                              {VrimRecordRow<CDV_VrimCutterSettings_PCutCR>("MG"),
+                                               VrimRecordRow<CDV_VrimCutterSettings_PCutCB>("MK"),
+                                               VrimRecordRow<CDV_VrimCutterSettings_PCutCS>("CS"),
+                                               VrimRecordRow<CDV_VrimCutterSettings_PCutCTO>("CTO")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo, WithRanges(Row(48, "Darvo", "darvo", "CDV_VrimDeviceDarvo", 27,
+                                                          {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
+                                                      kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi, Row(28, "DGI", "dgi", "CDV_VrimDeviceDgi", 22,
+                                             {VrimRecordRow<CDV_VrimCutterSettings_DgiOm>("OM")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", "CDV_VrimDeviceDika", 23,
+                                                         {VrimRecordRow<CDV_VrimCutterSettings_Dika>("DK")}),
+                                                     kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dragon,
                      WithRanges(Row(31, "Dragon", "dragon", "CDV_VrimDevicePlotterGeneric", 24,
                                     {VrimRecordRow<PlotterGeneric>("DP"), VrimRecordRow<PlotterGeneric>("Pro LGZ")}),
                                 kSpeed0To200, kForce1To255))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_EastSign,
-                     Row(32, "EastSign", "eastsign", "CDV_VrimDeviceEastSign", 25,
-                         {VrimRecordRow<CDV_VrimCutterSettings_EastSignECP>("ECP")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_EastSign, Row(32, "EastSign", "eastsign", "CDV_VrimDeviceEastSign", 25,
+                                                  {VrimRecordRow<CDV_VrimCutterSettings_EastSignECP>("ECP")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_ECut,
                      Row(34, "E-CUT", "ecut", "CDV_VrimDeviceJinka", 33,
                          {VrimRecordRow<Jinka>("AB"), VrimRecordRow<Jinka>("EH"), VrimRecordRow<Jinka>("KH"),
                           VrimRecordRow<Jinka>("KI"), VrimRecordRow<Jinka>("SK"), VrimRecordRow<Jinka>("SL"),
                           VrimRecordRow<Jinka>("TT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_FlyCut,
-                     WithRanges(Row(35, "FlyCut", "flycut", "CDV_VrimDeviceFlyCut", 28,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_FlyCutCz>("CZ"),
-                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutFy>("FY"),
-                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutMc>("MC"),
-                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutSg>("SG")}),
-                                kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_FlyCut, WithRanges(Row(35, "FlyCut", "flycut", "CDV_VrimDeviceFlyCut", 28,
+                                                           {VrimRecordRow<CDV_VrimCutterSettings_FlyCutCz>("CZ"),
+                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutFy>("FY"),
+                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutMc>("MC"),
+                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutSg>("SG")}),
+                                                       kSpeed0To200, kForce1To255))
 
 #undef VRIM_ROW_FAMILY_CTOR
+
+void RegisterBdfToFlyCutFamilyTraits()
+{
+  RegisterCutterFamily(13, TDV_VrimFamilyTraits{});  // BDF
+  RegisterCutterFamily(16, TDV_VrimFamilyTraits{});  // BOYI
+  RegisterCutterFamily(18, TDV_VrimFamilyTraits{});  // Bridge
+  RegisterCutterFamily(20, TDV_VrimFamilyTraits{});  // Calortrans
+  RegisterCutterFamily(22, TDV_VrimFamilyTraits{});  // Cotek
+  RegisterCutterFamily(24,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Croc-Cut
+  RegisterCutterFamily(25, TDV_VrimFamilyTraits{});                                                        // CUYI
+  RegisterCutterFamily(26, TDV_VrimFamilyTraits{});                                                        // CutOK
+  RegisterCutterFamily(28, TDV_VrimFamilyTraits{});                                                        // DGI
+  RegisterCutterFamily(30, TDV_VrimFamilyTraits{});                                                        // Dika
+  RegisterCutterFamily(31, TDV_VrimFamilyTraits{});                                                        // Dragon
+  RegisterCutterFamily(32, TDV_VrimFamilyTraits{});                                                        // EastSign
+  RegisterCutterFamily(34, TDV_VrimFamilyTraits{});                                                        // E-CUT
+  RegisterCutterFamily(35, TDV_VrimFamilyTraits{});                                                        // FlyCut
+  RegisterCutterFamily(kVrimFamilyGazelle, {.m_Frame = EDV_VrimPreviewFrame::Gazelle,
+                                            .m_bShowsNoFeed = true,
+                                            .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
+                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle});  // Boss Kut Gazelle
+  RegisterCutterFamily(48,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
+}

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <algorithm>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -9,18 +10,18 @@ namespace {
 
 const TDV_VrimFamilyRow& BlackCatRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        using Cat = CDV_VrimCutterSettings_BlackCat;
-        TDV_VrimFamilyRow r = VrimListedFamilyRow(
-            14, "Black Cat", "blackcat", "CDV_VrimDeviceBlackCatHpgl", 3, 9,
-            {VrimRecordRow<Cat>("BlackCat_Cougar"), VrimRecordRow<Cat>("BlackCat_Lynx"),
-             VrimRecordRow<Cat>("BlackCat_CougarPlus"),
-             VrimRecordRow<CDV_VrimCutterSettings_BlackCatPro>("BlackCat_CougarPro")});
-        r.m_pszShownName = "Black Cat Cougar/Lynx";
-        r.m_pszSpeedUnit = "mm/s";
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    using Cat = CDV_VrimCutterSettings_BlackCat;
+    TDV_VrimFamilyRow r =
+        VrimListedFamilyRow(14, "Black Cat", "blackcat", "CDV_VrimDeviceBlackCatHpgl", 3, 9,
+                            {VrimRecordRow<Cat>("BlackCat_Cougar"), VrimRecordRow<Cat>("BlackCat_Lynx"),
+                             VrimRecordRow<Cat>("BlackCat_CougarPlus"),
+                             VrimRecordRow<CDV_VrimCutterSettings_BlackCatPro>("BlackCat_CougarPro")});
+    r.m_pszShownName = "Black Cat Cougar/Lynx";
+    r.m_pszSpeedUnit = "mm/s";
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
@@ -32,38 +33,47 @@ CDV_VrimCutter_BlackCat::CDV_VrimCutter_BlackCat()
 
 void CDV_VrimCutter_BlackCat::GetSpeedRange(int64_t& min, int64_t& max)
 {
-    switch (m_nSubModelIndex) {
+  switch (m_nSubModelIndex)
+  {
     case 1:
-        min = 1;
-        max = 12;
-        return;
+      min = 1;
+      max = 12;
+      return;
     case 2:
     case 3:
-        min = 0;
-        max = 167;
-        return;
-    default:
-        min = 0;
-        max = 127;
-    }
+      min = 0;
+      max = 167;
+      return;
+    default: min = 0; max = 127;
+  }
 }
 
 void CDV_VrimCutter_BlackCat::GetForceRange(int64_t& min, int64_t& max)
 {
-    min = 1;
-    max = IsLynx() ? 159 : 255;
+  min = 1;
+  max = IsLynx() ? 159 : 255;
 }
 
 int64_t CDV_VrimCutter_BlackCat::SpeedToDevice(int64_t value)
 {
-    if (IsLynx())
-        return value >= 1 && value <= 12 ? 50 * value : 200;
-    return value <= 9 ? value + 1 : 5 * value - 35;
+  if (IsLynx())
+    return value >= 1 && value <= 12 ? 50 * value : 200;
+  return value <= 9 ? value + 1 : 5 * value - 35;
 }
 
 int64_t CDV_VrimCutter_BlackCat::SpeedFromDevice(int64_t value)
 {
-    if (IsLynx())
-        return std::max<int64_t>(value / 50, 1);
-    return value <= 10 ? value - 1 : (value - 10) / 5 + 9;
+  if (IsLynx())
+    return std::max<int64_t>(value / 50, 1);
+  return value <= 10 ? value - 1 : (value - 10) / 5 + 9;
+}
+
+void RegisterBlackCatFamilyTraits()
+{
+  RegisterCutterFamily(14, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                            .m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::BlackCat,
+                            .m_Wizard = EDV_VrimPrintCutWizard::BlackCat,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Black Cat Cougar/Lynx
 }

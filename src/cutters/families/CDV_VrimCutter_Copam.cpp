@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 
@@ -7,11 +8,10 @@ namespace {
 
 const TDV_VrimFamilyRow& CopamRow()
 {
-    static const TDV_VrimFamilyRow row =
-        VrimListedFamilyRow(21, "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102,
-                            {VrimRecordRow<CDV_VrimCutterSettings_Copam>("Copam"),
-                             VrimRecordRow<CDV_VrimCutterSettings_CopamCP>("CP")});
-    return row;
+  static const TDV_VrimFamilyRow row = VrimListedFamilyRow(
+      21, "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102,
+      {VrimRecordRow<CDV_VrimCutterSettings_Copam>("Copam"), VrimRecordRow<CDV_VrimCutterSettings_CopamCP>("CP")});
+  return row;
 }
 
 }  // namespace
@@ -20,5 +20,10 @@ CDV_VrimCutter_Copam::CDV_VrimCutter_Copam() : CDV_VrimTableCutter(CopamRow()) {
 
 void CDV_VrimCutter_Copam::TransformToDevice(double x, double y, double& dx, double& dy)
 {
-    VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
+  VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
+}
+
+void RegisterCopamFamilyTraits()
+{
+  RegisterCutterFamily(21, TDV_VrimFamilyTraits{});  // Copam
 }

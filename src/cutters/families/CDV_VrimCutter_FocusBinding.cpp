@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 
@@ -7,16 +8,16 @@ namespace {
 
 const TDV_VrimFamilyRow& FocusBindingRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        // The one record answers every index.
-        TDV_VrimFamilyRow r =
-            VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
-                                {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    // The one record answers every index.
+    TDV_VrimFamilyRow r =
+        VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
+                            {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
+    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
@@ -24,4 +25,9 @@ const TDV_VrimFamilyRow& FocusBindingRow()
 CDV_VrimCutter_FocusBinding::CDV_VrimCutter_FocusBinding()
     : CDV_VrimNamedModelsCutter(FocusBindingRow(), {"FPT-330", "FPT-630", "FPT-1200"}, true)
 {
+}
+
+void RegisterFocusBindingFamilyTraits()
+{
+  RegisterCutterFamily(36, {.m_bFeedsFromFar = true});  // Focusbinding
 }

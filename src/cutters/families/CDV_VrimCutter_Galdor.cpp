@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
@@ -10,31 +12,39 @@ namespace {
 
 const TDV_VrimFamilyRow& GaldorRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimFamilyRow(127, "Galdro", "galdor", "CDV_VrimDeviceGaldor", 100, 3,
-                                            TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
-                                            {VrimRecord<CDV_VrimCutterSettings_GaldorL>("GALDRO-L"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorA>("GALDRO-A"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorA2>("GALDRO-A2"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorAN2>("Sheet Cutter"),
-                                             VrimRecord<CDV_VrimCutterSettings_GaldorJCut>("GALDRO-JCut")});
-        // The generic records are built with the others and stay unlisted and unanswered.
-        r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorHpgl>("Generic HPGL"));
-        r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorDmpl>("Generic DMPL"));
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimFamilyRow(
+        127, "Galdro", "galdor", "CDV_VrimDeviceGaldor", 100, 3, TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
+        {VrimRecord<CDV_VrimCutterSettings_GaldorL>("GALDRO-L"), VrimRecord<CDV_VrimCutterSettings_GaldorA>("GALDRO-A"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorA2>("GALDRO-A2"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorAN2>("Sheet Cutter"),
+         VrimRecord<CDV_VrimCutterSettings_GaldorJCut>("GALDRO-JCut")});
+    // The generic records are built with the others and stay unlisted and unanswered.
+    r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorHpgl>("Generic HPGL"));
+    r.m_vecRecords.push_back(VrimRecord<CDV_VrimCutterSettings_GaldorDmpl>("Generic DMPL"));
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& CraftRow()
 {
-    static const TDV_VrimFamilyRow row =
-        VrimFamilyRow(128, "Galdro-DIY", "galdordiy", "CDV_VrimDeviceGaldorCraft", 100, 3, TDV_VrimValueRange{10, 1000},
-                      TDV_VrimValueRange{10, 500}, {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(128, "Galdro-DIY", "galdordiy", "CDV_VrimDeviceGaldorCraft", 100, 3, TDV_VrimValueRange{10, 1000},
+                    TDV_VrimValueRange{10, 500}, {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
+  return row;
 }
 
 }  // namespace
 
 CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorRow()) {}
 CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(CraftRow()) {}
+
+void RegisterGaldorFamilyTraits()
+{
+  RegisterCutterFamily(127, {.m_bFeedsFromFar = true,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                             .m_bHpglAutoPrintCut = true});  // Galdro
+  RegisterCutterFamily(kVrimFamilyGaldroDiy,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro, .m_bHpglAutoPrintCut = true});  // Galdro-DIY
+}

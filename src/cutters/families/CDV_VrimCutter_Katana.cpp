@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
@@ -7,33 +8,39 @@ namespace {
 
 const TDV_VrimFamilyRow& KatanaRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 62;
-        r.m_pszDisplayName = "Katana";
-        r.m_pszKey = "katana";
-        r.m_pszDevice = "CDV_VrimDeviceKatana";
-        r.m_nOriginCorner = 3;
-        r.m_nMatLogo = 52;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 127};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_vecRecords = {{"Katana", VrimMakeSettings<CDV_VrimCutterSettings_Katana>}};
-        // Not registered: the table gives it its full defaults as the record of every index.
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 62;
+    r.m_pszDisplayName = "Katana";
+    r.m_pszKey = "katana";
+    r.m_pszDevice = "CDV_VrimDeviceKatana";
+    r.m_nOriginCorner = 3;
+    r.m_nMatLogo = 52;
+    r.m_SpeedRange = TDV_VrimValueRange{0, 127};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_vecRecords = {{"Katana", VrimMakeSettings<CDV_VrimCutterSettings_Katana>}};
+    // Not registered: the table gives it its full defaults as the record of every index.
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
 
 CDV_VrimCutter_Katana::CDV_VrimCutter_Katana() : CDV_VrimOneNameCutter(KatanaRow(), "BYF")
 {
-    // Among the records (its preferences are kept), without a name in the model list.
-    m_vecSettings.push_back(GetRecord(0));
-    m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks", this));
-    if (m_pMarks)
-        m_pMarks->SetDefaults();
+  // Among the records (its preferences are kept), without a name in the model list.
+  m_vecSettings.push_back(GetRecord(0));
+  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks", this));
+  if (m_pMarks)
+    m_pMarks->SetDefaults();
 }
 
 CDV_VrimCutter_Katana::~CDV_VrimCutter_Katana() = default;
+
+void RegisterKatanaFamilyTraits()
+{
+  RegisterCutterFamily(
+      62, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_Wizard = EDV_VrimPrintCutWizard::None});  // Katana
+}

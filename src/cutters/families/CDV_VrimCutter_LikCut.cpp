@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cmath>
 #include <string>
 
@@ -15,92 +17,104 @@ namespace {
 
 const TDV_VrimFamilyRow& LikCutRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 69;
-        r.m_pszDisplayName = "Likcut";
-        r.m_pszKey = "likcut";
-        r.m_pszDevice = "CDV_VrimDeviceLikCut";
-        r.m_nOriginCorner = 0;
-        r.m_nMatLogo = 33;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 17};
-        r.m_ForceRange = TDV_VrimValueRange{1, 200};
-        // "S31" answers only the indexes outside the list.
-        r.m_vecRecords = {{"S31", VrimMakeSettings<CDV_VrimCutterSettings_LikCut>},
-                          {"S41", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS41>},
-                          {"S501", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS501>}};
-        r.m_vecRegistration = {1, 2};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 69;
+    r.m_pszDisplayName = "Likcut";
+    r.m_pszKey = "likcut";
+    r.m_pszDevice = "CDV_VrimDeviceLikCut";
+    r.m_nOriginCorner = 0;
+    r.m_nMatLogo = 33;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 17};
+    r.m_ForceRange = TDV_VrimValueRange{1, 200};
+    // "S31" answers only the indexes outside the list.
+    r.m_vecRecords = {{"S31", VrimMakeSettings<CDV_VrimCutterSettings_LikCut>},
+                      {"S41", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS41>},
+                      {"S501", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS501>}};
+    r.m_vecRegistration = {1, 2};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& SingerRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 116;
-        r.m_pszDisplayName = "Singer";
-        r.m_pszKey = "singer";
-        r.m_pszDevice = "CDV_VrimDeviceSinger";
-        r.m_nOriginCorner = 0;
-        r.m_nMatLogo = 33;
-        r.m_SpeedRange = TDV_VrimValueRange{100, 500};
-        r.m_ForceRange = TDV_VrimValueRange{100, 1400};
-        r.m_vecRecords = {{"Momento", VrimMakeSettings<CDV_VrimCutterSettings_Singer>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 116;
+    r.m_pszDisplayName = "Singer";
+    r.m_pszKey = "singer";
+    r.m_pszDevice = "CDV_VrimDeviceSinger";
+    r.m_nOriginCorner = 0;
+    r.m_nMatLogo = 33;
+    r.m_SpeedRange = TDV_VrimValueRange{100, 500};
+    r.m_ForceRange = TDV_VrimValueRange{100, 1400};
+    r.m_vecRecords = {{"Momento", VrimMakeSettings<CDV_VrimCutterSettings_Singer>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& ZumbraRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 70;
-        r.m_pszDisplayName = "ZUMBrA";
-        r.m_pszKey = "zumbra";
-        r.m_pszDevice = "CDV_VrimDeviceZumbra";
-        r.m_nOriginCorner = 0;
-        r.m_nMatLogo = 57;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 9};
-        r.m_ForceRange = TDV_VrimValueRange{10, 110};
-        r.m_vecRecords = {{"CM1", VrimMakeSettings<CDV_VrimCutterSettings_Zumbra>},
-                          {"iDrell", VrimMakeSettings<CDV_VrimCutterSettings_ZumbraiDrell>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 70;
+    r.m_pszDisplayName = "ZUMBrA";
+    r.m_pszKey = "zumbra";
+    r.m_pszDevice = "CDV_VrimDeviceZumbra";
+    r.m_nOriginCorner = 0;
+    r.m_nMatLogo = 57;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 9};
+    r.m_ForceRange = TDV_VrimValueRange{10, 110};
+    r.m_vecRecords = {{"CM1", VrimMakeSettings<CDV_VrimCutterSettings_Zumbra>},
+                      {"iDrell", VrimMakeSettings<CDV_VrimCutterSettings_ZumbraiDrell>}};
+    r.m_vecRegistration = {0, 1};
+    return r;
+  }();
+  return row;
 }
 
-void AssignText(CDV_String& out, const std::string& text) { out.Assign(text.c_str()); }
+void AssignText(CDV_String& out, const std::string& text)
+{
+  out.Assign(text.c_str());
+}
 
 }  // namespace
 
 bool CDV_VrimOwnUsbIdsFamily::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    for (const auto& [vendor, product] : m_vecAddedIds)
-        AddUsbIdRecord(list, vendor, product);
-    return true;
+  for (const auto& [vendor, product] : m_vecAddedIds)
+    AddUsbIdRecord(list, vendor, product);
+  return true;
 }
 
 // ------------------------------------------------------------------------------------- Likcut
 
-CDV_VrimCutter_LikCut::CDV_VrimCutter_LikCut() : CDV_VrimOwnUsbIdsFamily(LikCutRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}}) {}
+CDV_VrimCutter_LikCut::CDV_VrimCutter_LikCut()
+    : CDV_VrimOwnUsbIdsFamily(LikCutRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}})
+{
+}
 
-void CDV_VrimCutter_LikCut::FormatSpeed(int64_t value, CDV_String& out) { AssignText(out, Int64ToText(5 * value)); }
+void CDV_VrimCutter_LikCut::FormatSpeed(int64_t value, CDV_String& out)
+{
+  AssignText(out, Int64ToText(5 * value));
+}
 
-void CDV_VrimCutter_LikCut::FormatForce(int64_t value, CDV_String& out) { AssignText(out, Int64ToText(5 * value)); }
+void CDV_VrimCutter_LikCut::FormatForce(int64_t value, CDV_String& out)
+{
+  AssignText(out, Int64ToText(5 * value));
+}
 
 void CDV_VrimCutter_LikCut::FlipOrigin(double& x, double& y)
 {
-    const CDV_VrimPageRotation& mat = GetPageRotation();
-    if (mat.m_nRotation == 0)
-        std::swap(x, y);
-    else
-        x = mat.m_dHeight * GetUnitsX() - x;
+  const CDV_VrimPageRotation& mat = GetPageRotation();
+  if (mat.m_nRotation == 0)
+    std::swap(x, y);
+  else
+    x = mat.m_dHeight * GetUnitsX() - x;
 }
 
 // ------------------------------------------------------------------------------------- Singer
@@ -109,47 +123,69 @@ CDV_VrimCutter_Singer::CDV_VrimCutter_Singer() : CDV_VrimOwnUsbIdsFamily(SingerR
 
 void CDV_VrimCutter_Singer::FlipOrigin(double& x, double& y)
 {
-    const CDV_VrimPageRotation& mat = GetPageRotation();
-    if (mat.m_nRotation == 0)
-        y = mat.m_dHeight * GetUnitsY() - y;
-    else
-        std::swap(x, y);
+  const CDV_VrimPageRotation& mat = GetPageRotation();
+  if (mat.m_nRotation == 0)
+    y = mat.m_dHeight * GetUnitsY() - y;
+  else
+    std::swap(x, y);
 }
 
 // ------------------------------------------------------------------------------------- ZUMBrA
 
-CDV_VrimCutter_Zumbra::CDV_VrimCutter_Zumbra() : CDV_VrimOwnUsbIdsFamily(ZumbraRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}}) {}
+CDV_VrimCutter_Zumbra::CDV_VrimCutter_Zumbra()
+    : CDV_VrimOwnUsbIdsFamily(ZumbraRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}})
+{
+}
 
 void CDV_VrimCutter_Zumbra::FormatForce(int64_t value, CDV_String& out)
 {
-    AssignText(out, FormatCLocale("%0.1f", static_cast<double>(value) / 10.0));
+  AssignText(out, FormatCLocale("%0.1f", static_cast<double>(value) / 10.0));
 }
 
 void CDV_VrimCutter_Zumbra::TransformToDevice(double x, double y, double& dx, double& dy)
 {
-    const double ux = GetUnitsX();
-    const double uy = GetUnitsY();
-    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-    const double X = x / kVrimDesignUnitsPerInch * ux;
-    const double Y = y / kVrimDesignUnitsPerInch * uy;
-    // The correction store holds inches, as for every other family.
-    const double tx = t.m_dOffsetX * ux;
-    const double ty = t.m_dOffsetY * uy;
-    const double a = t.m_dRotation * 0.017453292519943295;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    const double u = (X + tx) * c - (Y + ty) * s;
-    const double v = (X + tx) * s + (Y + ty) * c;
-    dx = u * t.m_dScaleX;
-    dy = v * t.m_dScaleY;
+  const double ux = GetUnitsX();
+  const double uy = GetUnitsY();
+  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
+  const double X = x / kVrimDesignUnitsPerInch * ux;
+  const double Y = y / kVrimDesignUnitsPerInch * uy;
+  // The correction store holds inches, as for every other family.
+  const double tx = t.m_dOffsetX * ux;
+  const double ty = t.m_dOffsetY * uy;
+  const double a = t.m_dRotation * 0.017453292519943295;
+  const double c = std::cos(a);
+  const double s = std::sin(a);
+  const double u = (X + tx) * c - (Y + ty) * s;
+  const double v = (X + tx) * s + (Y + ty) * c;
+  dx = u * t.m_dScaleX;
+  dy = v * t.m_dScaleY;
 }
 
 void CDV_VrimCutter_Zumbra::FlipOrigin(double& x, double& y)
 {
-    const CDV_VrimPageRotation& mat = GetPageRotation();
-    if (mat.m_nRotation != 0)
-        return;
-    const double oldX = x;
-    x = mat.m_dHeight * GetUnitsY() - y;
-    y = oldX;
+  const CDV_VrimPageRotation& mat = GetPageRotation();
+  if (mat.m_nRotation != 0)
+    return;
+  const double oldX = x;
+  x = mat.m_dHeight * GetUnitsY() - y;
+  y = oldX;
+}
+
+void RegisterLikCutFamilyTraits()
+{
+  RegisterCutterFamily(69, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
+                            .m_bOriginInCorner0 = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Likcut
+  RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
+                                           .m_bOriginInCorner0 = true,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                           .m_bHpglAutoPrintCut = true});  // ZUMBrA
+  RegisterCutterFamily(116, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                             .m_bHpglAutoPrintCut = true});  // Singer
 }

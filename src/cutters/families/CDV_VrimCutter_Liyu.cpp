@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "cutters/internal/families/CDV_VrimFixedModelList.h"
@@ -12,120 +13,120 @@ namespace {
 
 const TDV_VrimFamilyRow& LiyuRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 68;
-        r.m_pszDisplayName = "Liyu";
-        r.m_pszKey = "liyu";
-        r.m_pszDevice = "CDV_VrimDeviceLiyu";
-        r.m_nMatLogo = 56;
-        r.m_vecRecords = {{"Liyu", VrimMakeSettings<CDV_VrimCutterSettings_Liyu>},
-                          {"TC", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTC>},
-                          {"SC-L", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCL>},
-                          {"DF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuDF>},
-                          {"HF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHF>},
-                          {"HT", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHT>},
-                          {"SC-E", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCE>},
-                          {"HC", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHC>},
-                          {"SC-A", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCA>},
-                          {"SC-AM", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCAM>},
-                          {"TC-A", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTCA>},
-                          {"TC-AA", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTCAA>},
-                          {"HC-AF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHCAF>}};
-        // Listed in the order of their names; the brand record "Liyu" is never listed.
-        r.m_vecRegistration = {3, 7, 12, 4, 5, 8, 9, 6, 2, 1, 10, 11};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 68;
+    r.m_pszDisplayName = "Liyu";
+    r.m_pszKey = "liyu";
+    r.m_pszDevice = "CDV_VrimDeviceLiyu";
+    r.m_nMatLogo = 56;
+    r.m_vecRecords = {{"Liyu", VrimMakeSettings<CDV_VrimCutterSettings_Liyu>},
+                      {"TC", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTC>},
+                      {"SC-L", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCL>},
+                      {"DF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuDF>},
+                      {"HF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHF>},
+                      {"HT", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHT>},
+                      {"SC-E", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCE>},
+                      {"HC", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHC>},
+                      {"SC-A", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCA>},
+                      {"SC-AM", VrimMakeSettings<CDV_VrimCutterSettings_LiyuSCAM>},
+                      {"TC-A", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTCA>},
+                      {"TC-AA", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTCAA>},
+                      {"HC-AF", VrimMakeSettings<CDV_VrimCutterSettings_LiyuHCAF>}};
+    // Listed in the order of their names; the brand record "Liyu" is never listed.
+    r.m_vecRegistration = {3, 7, 12, 4, 5, 8, 9, 6, 2, 1, 10, 11};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& PixMaxRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 88;
-        r.m_pszDisplayName = "PixMax";
-        r.m_pszKey = "pixmax";
-        r.m_pszDevice = "CDV_VrimDevicePixMax";
-        r.m_nMatLogo = 70;
-        r.m_vecRecords = {{"721", VrimMakeSettings<CDV_VrimCutterSettings_PixMax721>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 88;
+    r.m_pszDisplayName = "PixMax";
+    r.m_pszKey = "pixmax";
+    r.m_pszDevice = "CDV_VrimDevicePixMax";
+    r.m_nMatLogo = 70;
+    r.m_vecRecords = {{"721", VrimMakeSettings<CDV_VrimCutterSettings_PixMax721>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MagicTransferRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 71;
-        r.m_pszDisplayName = "MagicTransfer";
-        r.m_pszKey = "magictransfer";
-        r.m_pszDevice = "CDV_VrimDeviceJinka";
-        r.m_nMatLogo = 33;
-        r.m_vecRecords = {{"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 71;
+    r.m_pszDisplayName = "MagicTransfer";
+    r.m_pszKey = "magictransfer";
+    r.m_pszDevice = "CDV_VrimDeviceJinka";
+    r.m_nMatLogo = 33;
+    r.m_vecRecords = {{"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MarshRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 72;
-        r.m_pszDisplayName = "Marsh";
-        r.m_pszKey = "marsh";
-        r.m_pszDevice = "CDV_VrimDeviceMarsh";
-        r.m_nMatLogo = 48;
-        // The brand record answers the indexes outside the list and gets its full defaults
-        // after "Stencil Express" is registered.
-        r.m_vecRecords = {{"Stencil Express", VrimMakeSettings<CDV_VrimCutterSettings_MarshStencilExpress>},
-                          {"Marsh", VrimMakeSettings<CDV_VrimCutterSettings_Marsh>}};
-        r.m_vecRegistration = {0};
-        r.m_nFallback = 1;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 72;
+    r.m_pszDisplayName = "Marsh";
+    r.m_pszKey = "marsh";
+    r.m_pszDevice = "CDV_VrimDeviceMarsh";
+    r.m_nMatLogo = 48;
+    // The brand record answers the indexes outside the list and gets its full defaults
+    // after "Stencil Express" is registered.
+    r.m_vecRecords = {{"Stencil Express", VrimMakeSettings<CDV_VrimCutterSettings_MarshStencilExpress>},
+                      {"Marsh", VrimMakeSettings<CDV_VrimCutterSettings_Marsh>}};
+    r.m_vecRegistration = {0};
+    r.m_nFallback = 1;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MasterPlexCutterRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 73;
-        r.m_pszDisplayName = "Master Plex Cutter";
-        r.m_pszKey = "masterplexcutter";
-        r.m_pszDevice = "CDV_VrimDeviceMasterPlexCutter";
-        r.m_nMatLogo = 59;
-        r.m_vecRecords = {{"MasterPC", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter>},
-                          {"XY-P", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter_XYP>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 73;
+    r.m_pszDisplayName = "Master Plex Cutter";
+    r.m_pszKey = "masterplexcutter";
+    r.m_pszDevice = "CDV_VrimDeviceMasterPlexCutter";
+    r.m_nMatLogo = 59;
+    r.m_vecRecords = {{"MasterPC", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter>},
+                      {"XY-P", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter_XYP>}};
+    r.m_vecRegistration = {0, 1};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MimakiRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 74;
-        r.m_pszDisplayName = "Mimaki";
-        r.m_pszKey = "mimaki";
-        r.m_pszDevice = "CDV_VrimDeviceMimaki";
-        r.m_nMatLogo = 33;
-        r.m_vecRecords = {{"CG-60AR", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
-                          {"CG-60SRIII", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
-                          {"CG-60SL", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>}};
-        r.m_vecRegistration = {0, 1, 2};
-        r.m_nFallback = 1;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 74;
+    r.m_pszDisplayName = "Mimaki";
+    r.m_pszKey = "mimaki";
+    r.m_pszDevice = "CDV_VrimDeviceMimaki";
+    r.m_nMatLogo = 33;
+    r.m_vecRecords = {{"CG-60AR", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
+                      {"CG-60SRIII", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
+                      {"CG-60SL", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>}};
+    r.m_vecRegistration = {0, 1, 2};
+    r.m_nFallback = 1;
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
@@ -144,15 +145,15 @@ CDV_VrimCutter_MasterPlexCutter::CDV_VrimCutter_MasterPlexCutter() : CDV_VrimTab
 
 void CDV_VrimCutter_MasterPlexCutter::FillModelDropList(CDV_ControlDropList* list)
 {
-    VrimFillFixedModelList(list, {"PC2000"});
+  VrimFillFixedModelList(list, {"PC2000"});
 }
 
 bool CDV_VrimCutter_MasterPlexCutter::SelectSubModelByName(const char* name)
 {
-    if (!name || std::strcmp(name, "PC2000") != 0)
-        return false;
-    m_nSubModelIndex = 0;
-    return true;
+  if (!name || std::strcmp(name, "PC2000") != 0)
+    return false;
+  m_nSubModelIndex = 0;
+  return true;
 }
 
 // -------------------------------------------------------------------------------------- Mimaki
@@ -161,12 +162,26 @@ CDV_VrimCutter_Mimaki::CDV_VrimCutter_Mimaki() : CDV_VrimTableCutter(MimakiRow()
 
 void CDV_VrimCutter_Mimaki::GetSpeedRange(int64_t& min, int64_t& max)
 {
-    min = 1;
-    max = m_nSubModelIndex == 0 ? 73 : 60;
+  min = 1;
+  max = m_nSubModelIndex == 0 ? 73 : 60;
 }
 
 void CDV_VrimCutter_Mimaki::GetForceRange(int64_t& min, int64_t& max)
 {
-    min = 1;
-    max = m_nSubModelIndex == 0 ? 550 : 400;
+  min = 1;
+  max = m_nSubModelIndex == 0 ? 550 : 400;
+}
+
+void RegisterLiyuFamilyTraits()
+{
+  RegisterCutterFamily(68, {.m_bFeedsFromFar = true,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // Liyu
+  RegisterCutterFamily(71, TDV_VrimFamilyTraits{});         // MagicTransfer
+  RegisterCutterFamily(72, TDV_VrimFamilyTraits{});         // Marsh
+  RegisterCutterFamily(73, {.m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Master Plex Cutter
+  RegisterCutterFamily(74, {.m_bHpglAutoPrintCut = true});               // Mimaki
+  RegisterCutterFamily(88, TDV_VrimFamilyTraits{});                      // PixMax
 }

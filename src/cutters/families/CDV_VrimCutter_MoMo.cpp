@@ -1,5 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -14,145 +16,145 @@ namespace {
 
 const TDV_VrimFamilyRow& MoMoRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 75;
-        r.m_pszDisplayName = "MoMo";
-        r.m_pszKey = "momo";
-        r.m_pszDevice = "CDV_VrimDeviceSkyCut";
-        r.m_nMatLogo = 60;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-        r.m_ForceRange = TDV_VrimValueRange{1, 160};
-        r.m_vecRecords = {{"MM-CAH", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
-                          {"MM-VAH", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
-                          {"MM-VAD", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
-                          {"H", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
-        r.m_vecRegistration = {3, 0, 2, 1};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 75;
+    r.m_pszDisplayName = "MoMo";
+    r.m_pszKey = "momo";
+    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_nMatLogo = 60;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
+    r.m_ForceRange = TDV_VrimValueRange{1, 160};
+    r.m_vecRecords = {{"MM-CAH", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
+                      {"MM-VAH", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
+                      {"MM-VAD", VrimMakeSettings<CDV_VrimCutterSettings_MoMo>},
+                      {"H", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
+    r.m_vecRegistration = {3, 0, 2, 1};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MoritzuRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 78;
-        r.m_pszDisplayName = "Moritzu";
-        r.m_pszKey = "moritzu";
-        r.m_pszDevice = "CDV_VrimDeviceJinka";
-        r.m_nMatLogo = 33;
-        r.m_vecRecords = {{"KSX", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>},
-                          {"KS", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
-        r.m_vecRegistration = {1, 0};
-        r.m_nFallback = 1;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 78;
+    r.m_pszDisplayName = "Moritzu";
+    r.m_pszKey = "moritzu";
+    r.m_pszDevice = "CDV_VrimDeviceJinka";
+    r.m_nMatLogo = 33;
+    r.m_vecRecords = {{"KSX", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>},
+                      {"KS", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
+    r.m_vecRegistration = {1, 0};
+    r.m_nFallback = 1;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MuseRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 79;
-        r.m_pszDisplayName = "MUSE";
-        r.m_pszKey = "muse";
-        r.m_pszDevice = "CDV_VrimDeviceSkyCut";
-        r.m_nMatLogo = 62;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-        r.m_ForceRange = TDV_VrimValueRange{1, 160};
-        r.m_vecRecords = {{"M", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
-                          {"ARTisan", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutArtisan>}};
-        r.m_vecRegistration = {1, 0};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 79;
+    r.m_pszDisplayName = "MUSE";
+    r.m_pszKey = "muse";
+    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_nMatLogo = 62;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
+    r.m_ForceRange = TDV_VrimValueRange{1, 160};
+    r.m_vecRecords = {{"M", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
+                      {"ARTisan", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutArtisan>}};
+    r.m_vecRegistration = {1, 0};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MutohRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 80;
-        r.m_pszDisplayName = "Mutoh";
-        r.m_pszKey = "mutoh";
-        r.m_pszDevice = "CDV_VrimDeviceMutoh";
-        r.m_nMatLogo = 63;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 51};
-        r.m_ForceRange = TDV_VrimValueRange{1, 120};
-        r.m_vecRecords = {{"VC", VrimMakeSettings<CDV_VrimCutterSettings_MutohValueCut>},
-                          {"Kona", VrimMakeSettings<CDV_VrimCutterSettings_MutohKona>},
-                          {"SC", VrimMakeSettings<CDV_VrimCutterSettings_MutohSC>}};
-        r.m_vecRegistration = {1, 2, 0};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 80;
+    r.m_pszDisplayName = "Mutoh";
+    r.m_pszKey = "mutoh";
+    r.m_pszDevice = "CDV_VrimDeviceMutoh";
+    r.m_nMatLogo = 63;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 51};
+    r.m_ForceRange = TDV_VrimValueRange{1, 120};
+    r.m_vecRecords = {{"VC", VrimMakeSettings<CDV_VrimCutterSettings_MutohValueCut>},
+                      {"Kona", VrimMakeSettings<CDV_VrimCutterSettings_MutohKona>},
+                      {"SC", VrimMakeSettings<CDV_VrimCutterSettings_MutohSC>}};
+    r.m_vecRegistration = {1, 2, 0};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MyCutRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        using MyCut = CDV_VrimCutterSettings_MyCut;
-        r.m_nCode = 81;
-        r.m_pszDisplayName = "MyCut";
-        r.m_pszKey = "mycut";
-        r.m_pszDevice = "CDV_VrimDeviceMyCut";
-        r.m_nMatLogo = 33;
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_vecRecords = {{"MSG", VrimMakeSettings<MyCut>}, {"CA", VrimMakeSettings<MyCut>},
-                          {"CY", VrimMakeSettings<MyCut>},  {"MC", VrimMakeSettings<MyCut>},
-                          {"MG", VrimMakeSettings<MyCut>},  {"KW", VrimMakeSettings<MyCut>},
-                          {"MK", VrimMakeSettings<MyCut>}};
-        r.m_vecRegistration = {1, 2, 3, 4, 5, 6, 0};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    using MyCut = CDV_VrimCutterSettings_MyCut;
+    r.m_nCode = 81;
+    r.m_pszDisplayName = "MyCut";
+    r.m_pszKey = "mycut";
+    r.m_pszDevice = "CDV_VrimDeviceMyCut";
+    r.m_nMatLogo = 33;
+    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_vecRecords = {{"MSG", VrimMakeSettings<MyCut>}, {"CA", VrimMakeSettings<MyCut>},
+                      {"CY", VrimMakeSettings<MyCut>},  {"MC", VrimMakeSettings<MyCut>},
+                      {"MG", VrimMakeSettings<MyCut>},  {"KW", VrimMakeSettings<MyCut>},
+                      {"MK", VrimMakeSettings<MyCut>}};
+    r.m_vecRegistration = {1, 2, 3, 4, 5, 6, 0};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& MyDigiDiRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 82;
-        r.m_pszDisplayName = "MyDigiDi";
-        r.m_pszKey = "mydigidi";
-        r.m_pszDevice = "CDV_VrimDeviceTessun";
-        r.m_nMatLogo = 65;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-        r.m_ForceRange = TDV_VrimValueRange{1, 160};
-        r.m_pszSpeedUnit = "mm/s";
-        r.m_vecRecords = {{"Curve", VrimMakeSettings<CDV_VrimCutterSettings_TessunAutoMark>},
-                          {"Pro", VrimMakeSettings<CDV_VrimCutterSettings_TessunAutoMark>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 82;
+    r.m_pszDisplayName = "MyDigiDi";
+    r.m_pszKey = "mydigidi";
+    r.m_pszDevice = "CDV_VrimDeviceTessun";
+    r.m_nMatLogo = 65;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+    r.m_ForceRange = TDV_VrimValueRange{1, 160};
+    r.m_pszSpeedUnit = "mm/s";
+    r.m_vecRecords = {{"Curve", VrimMakeSettings<CDV_VrimCutterSettings_TessunAutoMark>},
+                      {"Pro", VrimMakeSettings<CDV_VrimCutterSettings_TessunAutoMark>}};
+    r.m_vecRegistration = {0, 1};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& OmniSignPlusRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 83;
-        r.m_pszDisplayName = "OmniSign Plus";
-        r.m_pszKey = "omnisignplus";
-        r.m_pszDevice = "CDV_VrimDeviceOmniSignPlus";
-        r.m_nMatLogo = 30;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_pszSpeedUnit = "mm/s";
-        r.m_vecRecords = {{"PRO", VrimMakeSettings<CDV_VrimCutterSettings_OmniSignPlusPro>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 83;
+    r.m_pszDisplayName = "OmniSign Plus";
+    r.m_pszKey = "omnisignplus";
+    r.m_pszDevice = "CDV_VrimDeviceOmniSignPlus";
+    r.m_nMatLogo = 30;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_pszSpeedUnit = "mm/s";
+    r.m_vecRecords = {{"PRO", VrimMakeSettings<CDV_VrimCutterSettings_OmniSignPlusPro>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
@@ -163,7 +165,7 @@ CDV_VrimCutter_MoMo::CDV_VrimCutter_MoMo() : CDV_VrimTableCutter(MoMoRow()) {}
 
 CDV_VrimDevice* CDV_VrimCutter_MoMo::CreateDevice()
 {
-    return CreateDeviceOfClass(m_nSubModelIndex == 0 ? "CDV_VrimDeviceJinka" : "CDV_VrimDeviceSkyCut", this);
+  return CreateDeviceOfClass(m_nSubModelIndex == 0 ? "CDV_VrimDeviceJinka" : "CDV_VrimDeviceSkyCut", this);
 }
 
 // ------------------------------------------------------------------------------- Moritzu, MUSE
@@ -178,20 +180,23 @@ CDV_VrimCutter_Mutoh::CDV_VrimCutter_Mutoh() : CDV_VrimTableCutter(MutohRow()) {
 
 bool CDV_VrimCutter_Mutoh::IsValueCut()
 {
-    // The "VC" record is listed third and also answers every index outside the list.
-    return GetCurrentSettings() == GetRecord(0);
+  // The "VC" record is listed third and also answers every index outside the list.
+  return GetCurrentSettings() == GetRecord(0);
 }
 
 int64_t CDV_VrimCutter_Mutoh::GetDeviceModelIndex()
 {
-    return IsValueCut() ? 13 : CDV_VrimTableCutter::GetDeviceModelIndex();
+  return IsValueCut() ? 13 : CDV_VrimTableCutter::GetDeviceModelIndex();
 }
 
-int32_t CDV_VrimCutter_Mutoh::GetCompanyId() { return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId(); }
+int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
+{
+  return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId();
+}
 
 CDV_VrimDevice* CDV_VrimCutter_Mutoh::CreateDevice()
 {
-    return IsValueCut() ? CreateDeviceOfClass("CDV_VrimDeviceVzk", this) : CDV_VrimTableCutter::CreateDevice();
+  return IsValueCut() ? CreateDeviceOfClass("CDV_VrimDeviceVzk", this) : CDV_VrimTableCutter::CreateDevice();
 }
 
 // ------------------------------------------------------------------------------ MyCut, MyDigiDi
@@ -200,21 +205,46 @@ CDV_VrimCutter_MyCut::CDV_VrimCutter_MyCut() : CDV_VrimTableCutter(MyCutRow()) {
 
 CDV_VrimCutter_MyDigiDi::CDV_VrimCutter_MyDigiDi() : CDV_VrimMillimetreSpeedFamily(MyDigiDiRow())
 {
-    // The "Curve" preset files carry the family's name; "Pro" keeps its own.
-    GetRecord(0)->SetPresetFileNames("MyDigiDi");
+  // The "Curve" preset files carry the family's name; "Pro" keeps its own.
+  GetRecord(0)->SetPresetFileNames("MyDigiDi");
 }
 
 bool CDV_VrimCutter_MyDigiDi::SelectSubModelByName(const char* name)
 {
-    if (!name)
-        return false;
-    if (std::strcmp(name, "Curve") == 0)
-        m_nSubModelIndex = 0;
-    else if (std::strcmp(name, "Pro") == 0)
-        m_nSubModelIndex = 1;
-    else
-        return false;
-    return true;
+  if (!name)
+    return false;
+  if (std::strcmp(name, "Curve") == 0)
+    m_nSubModelIndex = 0;
+  else if (std::strcmp(name, "Pro") == 0)
+    m_nSubModelIndex = 1;
+  else
+    return false;
+  return true;
 }
 
 CDV_VrimCutter_OmniSignPlus::CDV_VrimCutter_OmniSignPlus() : CDV_VrimMillimetreSpeedFamily(OmniSignPlusRow()) {}
+
+void RegisterMoMoFamilyTraits()
+{
+  RegisterCutterFamily(75, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_bHpglAutoPrintCut = true});  // MoMo
+  RegisterCutterFamily(78, TDV_VrimFamilyTraits{});         // Moritzu
+  RegisterCutterFamily(79, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                            .m_bHpglAutoPrintCut = true});  // MUSE
+  RegisterCutterFamily(80,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Mutoh
+  RegisterCutterFamily(81,
+                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // MyCut
+  RegisterCutterFamily(kVrimFamilyMyDigiDi, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
+                                             .m_bFeedsFromFar = true,
+                                             .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                             .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                             .m_bHpglAutoPrintCut = true});  // MyDigiDi
+  RegisterCutterFamily(83, {.m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // OmniSign Plus
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 #include <utility>
 
@@ -12,104 +14,110 @@ namespace {
 // The Inspiration and the Vue: origin corner 1, ranges 1..5 and 1..50.
 TDV_VrimFamilyRow PazzlesLineRow()
 {
-    TDV_VrimFamilyRow row;
-    row.m_nOriginCorner = 1;
-    row.m_SpeedRange = TDV_VrimValueRange{1, 5};
-    row.m_ForceRange = TDV_VrimValueRange{1, 50};
-    return row;
+  TDV_VrimFamilyRow row;
+  row.m_nOriginCorner = 1;
+  row.m_SpeedRange = TDV_VrimValueRange{1, 5};
+  row.m_ForceRange = TDV_VrimValueRange{1, 50};
+  return row;
 }
 
 const TDV_VrimFamilyRow& PazzlesRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = PazzlesLineRow();
-        r.m_nCode = 84;
-        r.m_pszDisplayName = "Pazzles";
-        r.m_pszShownName = "Pazzles Inspiration";
-        r.m_pszKey = "pazzles";
-        r.m_pszDevice = "CDV_VrimDevicePazzles";
-        r.m_nMatLogo = 67;
-        r.m_vecRecords = {{"Pazzles", VrimMakeSettings<CDV_VrimCutterSettings_Pazzles>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = PazzlesLineRow();
+    r.m_nCode = 84;
+    r.m_pszDisplayName = "Pazzles";
+    r.m_pszShownName = "Pazzles Inspiration";
+    r.m_pszKey = "pazzles";
+    r.m_pszDevice = "CDV_VrimDevicePazzles";
+    r.m_nMatLogo = 67;
+    r.m_vecRecords = {{"Pazzles", VrimMakeSettings<CDV_VrimCutterSettings_Pazzles>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& PazzlesVueRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = PazzlesLineRow();
-        r.m_nCode = 85;
-        r.m_pszDisplayName = "Pazzles Vue";
-        r.m_pszKey = "pazzlesvue";
-        r.m_pszDevice = "CDV_VrimDevicePazzlesVue";
-        r.m_nMatLogo = 68;
-        r.m_vecRecords = {{"PazzlesVue", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesVue>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = PazzlesLineRow();
+    r.m_nCode = 85;
+    r.m_pszDisplayName = "Pazzles Vue";
+    r.m_pszKey = "pazzlesvue";
+    r.m_pszDevice = "CDV_VrimDevicePazzlesVue";
+    r.m_nMatLogo = 68;
+    r.m_vecRecords = {{"PazzlesVue", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesVue>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& PazzlesMightyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r;
-        r.m_nCode = 86;
-        r.m_pszDisplayName = "Pazzles Mighty Cutter";
-        r.m_pszKey = "pazzlesmighty";
-        r.m_pszDevice = "CDV_VrimDevicePazzlesMighty";
-        r.m_nMatLogo = 67;
-        r.m_vecRecords = {{"PazzlesMighty", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesMighty>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r;
+    r.m_nCode = 86;
+    r.m_pszDisplayName = "Pazzles Mighty Cutter";
+    r.m_pszKey = "pazzlesmighty";
+    r.m_pszDevice = "CDV_VrimDevicePazzlesMighty";
+    r.m_nMatLogo = 67;
+    r.m_vecRecords = {{"PazzlesMighty", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesMighty>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 void SetPazzlesMargins(CDV_VrimCutter& family)
 {
-    family.m_dMarginLeft = family.m_dMarginRight = family.m_dMarginTop = family.m_dMarginBottom = 0.1;
+  family.m_dMarginLeft = family.m_dMarginRight = family.m_dMarginTop = family.m_dMarginBottom = 0.1;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------- Inspiration
 
-CDV_VrimCutter_Pazzles::CDV_VrimCutter_Pazzles() : CDV_VrimTableCutter(PazzlesRow()) { SetPazzlesMargins(*this); }
+CDV_VrimCutter_Pazzles::CDV_VrimCutter_Pazzles() : CDV_VrimTableCutter(PazzlesRow())
+{
+  SetPazzlesMargins(*this);
+}
 
 void CDV_VrimCutter_Pazzles::FillModelDropList(CDV_ControlDropList* list)
 {
-    VrimFillFixedModelList(list, {"Inspiration"});
+  VrimFillFixedModelList(list, {"Inspiration"});
 }
 
 void CDV_VrimCutter_Pazzles::FlipOrigin(double& x, double& y)
 {
-    // Mirrored over the width of the mat in use, which need not be the 12-inch mat.
-    const CDV_VrimPageRotation& mat = GetPageRotation();
-    if (mat.m_nRotation == 0)
-        x = mat.m_dWidth * GetUnitsX() - x;
-    else if (mat.m_nRotation > 0)
-        std::swap(x, y);
+  // Mirrored over the width of the mat in use, which need not be the 12-inch mat.
+  const CDV_VrimPageRotation& mat = GetPageRotation();
+  if (mat.m_nRotation == 0)
+    x = mat.m_dWidth * GetUnitsX() - x;
+  else if (mat.m_nRotation > 0)
+    std::swap(x, y);
 }
 
 // ----------------------------------------------------------------------------------------- Vue
 
 CDV_VrimCutter_PazzlesVue::CDV_VrimCutter_PazzlesVue() : CDV_VrimTableCutter(PazzlesVueRow())
 {
-    SetPazzlesMargins(*this);
+  SetPazzlesMargins(*this);
 }
 
-void CDV_VrimCutter_PazzlesVue::FillModelDropList(CDV_ControlDropList* list) { VrimFillFixedModelList(list, {"Vue"}); }
+void CDV_VrimCutter_PazzlesVue::FillModelDropList(CDV_ControlDropList* list)
+{
+  VrimFillFixedModelList(list, {"Vue"});
+}
 
 void CDV_VrimCutter_PazzlesVue::FlipOrigin(double& x, double& y)
 {
-    const CDV_VrimPageRotation& mat = GetPageRotation();
-    if (mat.m_nRotation == 0)
-        x = mat.m_dHeight * GetUnitsX() - x;
-    else
-        std::swap(x, y);
+  const CDV_VrimPageRotation& mat = GetPageRotation();
+  if (mat.m_nRotation == 0)
+    x = mat.m_dHeight * GetUnitsX() - x;
+  else
+    std::swap(x, y);
 }
 
 // ------------------------------------------------------------------------------- Mighty Cutter
@@ -118,13 +126,29 @@ CDV_VrimCutter_PazzlesMighty::CDV_VrimCutter_PazzlesMighty() : CDV_VrimTableCutt
 
 void CDV_VrimCutter_PazzlesMighty::FillModelDropList(CDV_ControlDropList* list)
 {
-    VrimFillFixedModelList(list, {"Mighty Cutter"});
+  VrimFillFixedModelList(list, {"Mighty Cutter"});
 }
 
 bool CDV_VrimCutter_PazzlesMighty::SelectSubModelByName(const char* name)
 {
-    if (!name || std::strcmp(name, "Mighty Cutter") != 0)
-        return false;
-    m_nSubModelIndex = 0;
-    return true;
+  if (!name || std::strcmp(name, "Mighty Cutter") != 0)
+    return false;
+  m_nSubModelIndex = 0;
+  return true;
+}
+
+void RegisterPazzlesFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyPazzlesInspiration,
+                       {.m_bTurnsMat = true,
+                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Inspiration
+  RegisterCutterFamily(kVrimFamilyPazzlesVue, {.m_RunSteps = EDV_VrimRunSteps::PazzlesVue,
+                                               .m_bTurnsMat = true,
+                                               .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                                               .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                               .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Vue
+  RegisterCutterFamily(86, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Mighty Cutter
 }

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
@@ -18,104 +20,104 @@ constexpr const char* kRheinsternShownModel = "LB";
 
 const TDV_VrimFamilyRow& RefineRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(97, "Refine", "refine", "CDV_VrimDeviceRefine", 79);
-        r.m_vecRecords = {{"Refine", VrimMakeSettings<CDV_VrimCutterSettings_Refine>},
-                          {"ECO", VrimMakeSettings<CDV_VrimCutterSettings_RefineECO>},
-                          {"EH", VrimMakeSettings<CDV_VrimCutterSettings_RefineEH>},
-                          {"EU", VrimMakeSettings<CDV_VrimCutterSettings_RefineEU>},
-                          {"KW", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>},
-                          {"Pro", VrimMakeSettings<CDV_VrimCutterSettings_RefinePro>}};
-        r.m_vecRegistration = {1, 2, 3, 4, 5};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(97, "Refine", "refine", "CDV_VrimDeviceRefine", 79);
+    r.m_vecRecords = {{"Refine", VrimMakeSettings<CDV_VrimCutterSettings_Refine>},
+                      {"ECO", VrimMakeSettings<CDV_VrimCutterSettings_RefineECO>},
+                      {"EH", VrimMakeSettings<CDV_VrimCutterSettings_RefineEH>},
+                      {"EU", VrimMakeSettings<CDV_VrimCutterSettings_RefineEU>},
+                      {"KW", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>},
+                      {"Pro", VrimMakeSettings<CDV_VrimCutterSettings_RefinePro>}};
+    r.m_vecRegistration = {1, 2, 3, 4, 5};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& RheinsternRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(98, "Rheinstern", "rheinstern", "CDV_VrimDeviceRheinstern", 80);
-        r.m_vecRecords = {{"Rheinstern", VrimMakeSettings<CDV_VrimCutterSettings_Rheinstern>},
-                          {"RheinsternLB", VrimMakeSettings<CDV_VrimCutterSettings_RheinsternLB>}};
-        r.m_vecRegistration = {1};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(98, "Rheinstern", "rheinstern", "CDV_VrimDeviceRheinstern", 80);
+    r.m_vecRecords = {{"Rheinstern", VrimMakeSettings<CDV_VrimCutterSettings_Rheinstern>},
+                      {"RheinsternLB", VrimMakeSettings<CDV_VrimCutterSettings_RheinsternLB>}};
+    r.m_vecRegistration = {1};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& RohsRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(99, "ROHS", "rohs", "CDV_VrimDeviceJinka", 81);
-        r.m_vecRecords = {{"KW", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
-                          {"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
-                          {"PE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
-                          {"XE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
-        r.m_vecRegistration = {0, 1, 2, 3};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(99, "ROHS", "rohs", "CDV_VrimDeviceJinka", 81);
+    r.m_vecRecords = {{"KW", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
+                      {"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
+                      {"PE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
+                      {"XE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
+    r.m_vecRegistration = {0, 1, 2, 3};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& SignKeyRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(104, "SignKey", "signkey", "CDV_VrimDeviceSignKey", 85);
-        r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-        r.m_ForceRange = TDV_VrimValueRange{1, 255};
-        r.m_vecRecords = {{"SK", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySK>},
-                          {"SKA", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySKA>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(104, "SignKey", "signkey", "CDV_VrimDeviceSignKey", 85);
+    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
+    r.m_ForceRange = TDV_VrimValueRange{1, 255};
+    r.m_vecRecords = {{"SK", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySK>},
+                      {"SKA", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySKA>}};
+    r.m_vecRegistration = {0, 1};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& SignMaxRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(105, "SignMax", "signmax", "CDV_VrimDeviceSignMax", 86);
-        r.m_vecRecords = {{"SM", VrimMakeSettings<CDV_VrimCutterSettings_SignMaxSm>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(105, "SignMax", "signmax", "CDV_VrimDeviceSignMax", 86);
+    r.m_vecRecords = {{"SM", VrimMakeSettings<CDV_VrimCutterSettings_SignMaxSm>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& SiserRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", "CDV_VrimDeviceSiser", 33);
-        r.m_nOriginCorner = 2;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-        r.m_ForceRange = TDV_VrimValueRange{1, 160};
-        r.m_vecUsbIds = {{0x0483, 0x5750}};
-        r.m_vecRecords = {{"Juliet", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>},
-                          {"Romeo", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>}};
-        r.m_vecRegistration = {0, 1};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", "CDV_VrimDeviceSiser", 33);
+    r.m_nOriginCorner = 2;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
+    r.m_ForceRange = TDV_VrimValueRange{1, 160};
+    r.m_vecUsbIds = {{0x0483, 0x5750}};
+    r.m_vecRecords = {{"Juliet", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>},
+                      {"Romeo", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>}};
+    r.m_vecRegistration = {0, 1};
+    return r;
+  }();
+  return row;
 }
 
 const TDV_VrimFamilyRow& UKCutterRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", "CDV_VrimDeviceUKCutter", 101);
-        r.m_vecRecords = {{"UKCutter", VrimMakeSettings<CDV_VrimCutterSettings_UKCutter>},
-                          {"C-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
-                          {"D-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
-                          {"EH", VrimMakeSettings<CDV_VrimCutterSettings_UKCutterEH>},
-                          {"SMURF", VrimMakeSettings<CDV_VrimCutterSettings_UKCutterSmurf>},
-                          {"V-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>}};
-        r.m_vecRegistration = {1, 2, 3, 4, 5};
-        r.m_nFallback = 0;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", "CDV_VrimDeviceUKCutter", 101);
+    r.m_vecRecords = {{"UKCutter", VrimMakeSettings<CDV_VrimCutterSettings_UKCutter>},
+                      {"C-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
+                      {"D-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
+                      {"EH", VrimMakeSettings<CDV_VrimCutterSettings_UKCutterEH>},
+                      {"SMURF", VrimMakeSettings<CDV_VrimCutterSettings_UKCutterSmurf>},
+                      {"V-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>}};
+    r.m_vecRegistration = {1, 2, 3, 4, 5};
+    r.m_nFallback = 0;
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
@@ -128,23 +130,23 @@ CDV_VrimCutter_Rheinstern::CDV_VrimCutter_Rheinstern() : CDV_VrimTableCutter(Rhe
 
 void CDV_VrimCutter_Rheinstern::FillModelDropList(CDV_ControlDropList* list)
 {
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString(kRheinsternShownModel, 0);
+  if (!list)
+    return;
+  list->ResetContent();
+  list->AddString(kRheinsternShownModel, 0);
 }
 
 bool CDV_VrimCutter_Rheinstern::SelectSubModelByName(const char* name)
 {
-    if (!name || std::strcmp(name, kRheinsternShownModel) != 0)
-        return false;
-    m_nSubModelIndex = 0;
-    return true;
+  if (!name || std::strcmp(name, kRheinsternShownModel) != 0)
+    return false;
+  m_nSubModelIndex = 0;
+  return true;
 }
 
 void CDV_VrimCutter_Rheinstern::GetModelName(CDV_String& out)
 {
-    out.Assign(m_nSubModelIndex == 0 ? kRheinsternShownModel : "");
+  out.Assign(m_nSubModelIndex == 0 ? kRheinsternShownModel : "");
 }
 
 CDV_VrimCutter_Rohs::CDV_VrimCutter_Rohs() : CDV_VrimTableCutter(RohsRow()) {}
@@ -157,22 +159,25 @@ CDV_VrimCutter_Siser::CDV_VrimCutter_Siser() : CDV_VrimTableCutter(SiserRow()) {
 
 bool CDV_VrimCutter_Siser::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    for (const auto& [vendor, product] : GetFamilyRow().m_vecUsbIds)
-        AddUsbIdRecord(list, vendor, product);
-    return true;
+  for (const auto& [vendor, product] : GetFamilyRow().m_vecUsbIds)
+    AddUsbIdRecord(list, vendor, product);
+  return true;
 }
 
 void CDV_VrimCutter_Siser::FlipOrigin(double& x, double& y)
 {
-    const CDV_VrimPageRotation& page = GetPageRotation();
-    const double oldX = x;
-    if (page.m_nRotation != 0) {
-        x = GetUnitsX() * page.m_dWidth - y;
-        y = oldX;
-    } else {
-        x = GetUnitsX() * page.m_dWidth - oldX;
-        y = GetUnitsY() * page.m_dHeight - y;
-    }
+  const CDV_VrimPageRotation& page = GetPageRotation();
+  const double oldX = x;
+  if (page.m_nRotation != 0)
+  {
+    x = GetUnitsX() * page.m_dWidth - y;
+    y = oldX;
+  }
+  else
+  {
+    x = GetUnitsX() * page.m_dWidth - oldX;
+    y = GetUnitsY() * page.m_dHeight - y;
+  }
 }
 
 // ---------------------------------------------------------------- UKCutter
@@ -181,8 +186,23 @@ CDV_VrimCutter_UKCutter::CDV_VrimCutter_UKCutter() : CDV_VrimTableCutter(UKCutte
 
 CDV_VrimDevice* CDV_VrimCutter_UKCutter::CreateDevice()
 {
-    // "C-series", "D-series" and "V-series" are SkyCut machines.
-    if (m_nSubModelIndex == 0 || m_nSubModelIndex == 1 || m_nSubModelIndex == 4)
-        return CreateDeviceOfClass("CDV_VrimDeviceSkyCut", this);
-    return CDV_VrimTableCutter::CreateDevice();
+  // "C-series", "D-series" and "V-series" are SkyCut machines.
+  if (m_nSubModelIndex == 0 || m_nSubModelIndex == 1 || m_nSubModelIndex == 4)
+    return CreateDeviceOfClass("CDV_VrimDeviceSkyCut", this);
+  return CDV_VrimTableCutter::CreateDevice();
+}
+
+void RegisterRefineToUKCutterFamilyTraits()
+{
+  RegisterCutterFamily(97, TDV_VrimFamilyTraits{});  // Refine
+  RegisterCutterFamily(98, {.m_Calibration = EDV_VrimPrintCutCalibration::Rheinstern,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Rheinstern});  // Rheinstern
+  RegisterCutterFamily(99, TDV_VrimFamilyTraits{});                            // ROHS
+  RegisterCutterFamily(104, TDV_VrimFamilyTraits{});                           // SignKey
+  RegisterCutterFamily(105, TDV_VrimFamilyTraits{});                           // SignMax
+  RegisterCutterFamily(kVrimFamilySiser, {.m_Frame = EDV_VrimPreviewFrame::Siser,
+                                          .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                          .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                          .m_bHpglAutoPrintCut = true});  // Siser
+  RegisterCutterFamily(130, {.m_bHpglAutoPrintCut = true});               // UKCutter
 }

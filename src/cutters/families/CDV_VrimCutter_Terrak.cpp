@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <utility>
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
@@ -11,30 +13,29 @@ namespace {
 TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key, const char* device, int logo,
                                 int64_t forceMax, std::vector<TDV_VrimSubModelRow> records)
 {
-    TDV_VrimFamilyRow r = VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
-    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-    r.m_ForceRange = TDV_VrimValueRange{1, forceMax};
-    r.m_pszSpeedUnit = "mm/s";
-    return r;
+  TDV_VrimFamilyRow r = VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
+  r.m_SpeedRange = TDV_VrimValueRange{1, 19};
+  r.m_ForceRange = TDV_VrimValueRange{1, forceMax};
+  r.m_pszSpeedUnit = "mm/s";
+  return r;
 }
 
 const TDV_VrimFamilyRow& TerrakRow()
 {
-    static const TDV_VrimFamilyRow row =
-        TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255,
-                      {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
-                       VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
-                       VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
-    return row;
+  static const TDV_VrimFamilyRow row = TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255,
+                                                     {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
+                                                      VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
+                                                      VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
+  return row;
 }
 
 const TDV_VrimFamilyRow& TessunRow()
 {
-    static const TDV_VrimFamilyRow row =
-        TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160,
-                      {VrimRecordRow<CDV_VrimCutterSettings_TessunAutoMark>("Tessun"),
-                       VrimRecordRow<CDV_VrimCutterSettings_TessunManual>("TessunManual")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160,
+                    {VrimRecordRow<CDV_VrimCutterSettings_TessunAutoMark>("Tessun"),
+                     VrimRecordRow<CDV_VrimCutterSettings_TessunManual>("TessunManual")});
+  return row;
 }
 
 }  // namespace
@@ -47,4 +48,20 @@ CDV_VrimCutter_Terrak::CDV_VrimCutter_Terrak()
 CDV_VrimCutter_TerrakTessun::CDV_VrimCutter_TerrakTessun()
     : CDV_VrimTerrakLineCutter(TessunRow(), {"TESSUN (AutoMark)", "TESSUN (Manual)"}, true)
 {
+}
+
+void RegisterTerrakFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyTerrak, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                                           .m_bFeedsFromFar = true,
+                                           .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                           .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                           .m_bHpglAutoPrintCut = true});  // Terrak
+  RegisterCutterFamily(67, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
+                            .m_bFeedsFromFar = true,
+                            .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                            .m_bHpglAutoPrintCut = true});  // TESSUN
 }

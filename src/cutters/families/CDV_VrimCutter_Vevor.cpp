@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "devices/transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -12,25 +13,24 @@ constexpr int64_t kKhA = 4, kKi = 5, kKiCs = 6, kTt = 8;
 
 const TDV_VrimFamilyRow& VevorRow()
 {
-    using Vevor = CDV_VrimCutterSettings_Vevor;
-    using Saga = CDV_VrimCutterSettings_Saga;
-    static const TDV_VrimFamilyRow row = VrimFamilyRow(
-        134, "Vevor", "vevor", "CDV_VrimDeviceVevor", 33, 3, std::nullopt, std::nullopt,
-        {VrimRecord<Vevor>("375"), VrimRecord<Vevor>("720"), VrimRecord<Vevor>("870"), VrimRecord<Vevor>("1350"),
-         VrimRecord<Saga>("KH-A"), VrimRecord<Saga>("KI"), VrimRecord<CDV_VrimCutterSettings_VevorKICS>("KI-CS"),
-         VrimRecord<CDV_VrimCutterSettings_VevorSk>("SK"), VrimRecord<CDV_VrimCutterSettings_VevorTT>("TT")});
-    return row;
+  using Vevor = CDV_VrimCutterSettings_Vevor;
+  using Saga = CDV_VrimCutterSettings_Saga;
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(
+      134, "Vevor", "vevor", "CDV_VrimDeviceVevor", 33, 3, std::nullopt, std::nullopt,
+      {VrimRecord<Vevor>("375"), VrimRecord<Vevor>("720"), VrimRecord<Vevor>("870"), VrimRecord<Vevor>("1350"),
+       VrimRecord<Saga>("KH-A"), VrimRecord<Saga>("KI"), VrimRecord<CDV_VrimCutterSettings_VevorKICS>("KI-CS"),
+       VrimRecord<CDV_VrimCutterSettings_VevorSk>("SK"), VrimRecord<CDV_VrimCutterSettings_VevorTT>("TT")});
+  return row;
 }
 
 const TDV_VrimFamilyRow& SmartRow()
 {
-    using Smart = CDV_VrimCutterSettings_VevorSmart;
-    static const TDV_VrimFamilyRow row =
-        VrimFamilyRow(135, "Vevor Smart", "vevorsmart", "CDV_VrimDeviceVevorSmart", 104, 0, TDV_VrimValueRange{1, 30},
-                      TDV_VrimValueRange{1, 50},
-                      {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"), VrimRecord<Smart>("Smart3"),
-                       VrimRecord<Smart>("Smart4")});
-    return row;
+  using Smart = CDV_VrimCutterSettings_VevorSmart;
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(135, "Vevor Smart", "vevorsmart", "CDV_VrimDeviceVevorSmart", 104,
+                                                     0, TDV_VrimValueRange{1, 30}, TDV_VrimValueRange{1, 50},
+                                                     {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"),
+                                                      VrimRecord<Smart>("Smart3"), VrimRecord<Smart>("Smart4")});
+  return row;
 }
 
 }  // namespace
@@ -39,28 +39,40 @@ CDV_VrimCutter_Vevor::CDV_VrimCutter_Vevor() : CDV_VrimTableCutter(VevorRow()) {
 
 CDV_VrimDevice* CDV_VrimCutter_Vevor::CreateDevice()
 {
-    if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
-        return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
-    return CDV_VrimTableCutter::CreateDevice();
+  if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
+    return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
+  return CDV_VrimTableCutter::CreateDevice();
 }
 
 int64_t CDV_VrimCutter_Vevor::GetDeviceModelIndex()
 {
-    if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
-        return 1;
-    if (m_nSubModelIndex == kKiCs || m_nSubModelIndex == kTt)
-        return 6;
-    return 0;
+  if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
+    return 1;
+  if (m_nSubModelIndex == kKiCs || m_nSubModelIndex == kTt)
+    return 6;
+  return 0;
 }
 
 CDV_VrimCutter_VevorSmart::CDV_VrimCutter_VevorSmart() : CDV_VrimSilhouetteFamily(SmartRow()) {}
 
 void CDV_VrimCutter_VevorSmart::FormatSpeed(int64_t value, CDV_String& out)
 {
-    out.Assign(Int64ToText(10 * value).c_str());
+  out.Assign(Int64ToText(10 * value).c_str());
 }
 
 void CDV_VrimCutter_VevorSmart::FormatForce(int64_t value, CDV_String& out)
 {
-    out.Assign(Int64ToText(10 * value).c_str());
+  out.Assign(Int64ToText(10 * value).c_str());
+}
+
+void RegisterVevorFamilyTraits()
+{
+  RegisterCutterFamily(134, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                             .m_bHpglAutoPrintCut = true});  // Vevor
+  RegisterCutterFamily(135, {.m_Frame = EDV_VrimPreviewFrame::VevorSmart1,
+                             .m_bOriginInCorner0 = true,
+                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                             .m_bHpglAutoPrintCut = true});  // Vevor Smart
 }

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
 #include "devices/transport/CDV_VrimDevicePort.h"
@@ -40,20 +42,46 @@ constexpr uint16_t kVzkVendor = 0x0F0B;
 // Positions of the records in the order they are built.
 enum : size_t
 {
-    kVzk, kKm24, kWenrick, kFennick, kTolvar24, kTolvar24LX, kTolvar52, kTolvar52LX, kTolvarII24,
-    kTolvarII24LX, kTolvarII52, kTolvarII52LX, kTolvarPro, kDorviIV, kKarvexII, kKarvexIII, kKarvexIV,
-    kKarvexV, kKarvexVLX, kKarvexVI, kDorviII, kDorviIII, kDorviIIIDX, kDorviIVLX, kDorviV, kKarvexVSE,
-    kRx, kRxII, kRxIICr, kTavik
+  kVzk,
+  kKm24,
+  kWenrick,
+  kFennick,
+  kTolvar24,
+  kTolvar24LX,
+  kTolvar52,
+  kTolvar52LX,
+  kTolvarII24,
+  kTolvarII24LX,
+  kTolvarII52,
+  kTolvarII52LX,
+  kTolvarPro,
+  kDorviIV,
+  kKarvexII,
+  kKarvexIII,
+  kKarvexIV,
+  kKarvexV,
+  kKarvexVLX,
+  kKarvexVI,
+  kDorviII,
+  kDorviIII,
+  kDorviIIIDX,
+  kDorviIVLX,
+  kDorviV,
+  kKarvexVSE,
+  kRx,
+  kRxII,
+  kRxIICr,
+  kTavik
 };
 
 // What an index chooses: the record it lists (indexes 0 to 24), the record it cuts and edits,
 // and the highest speed and force (the lowest is 1).
 struct TDV_VzkIndexRow
 {
-    size_t m_nListed;
-    size_t m_nWorking;
-    int64_t m_nSpeedMax;
-    int64_t m_nForceMax;
+  size_t m_nListed;
+  size_t m_nWorking;
+  int64_t m_nSpeedMax;
+  int64_t m_nForceMax;
 };
 
 const TDV_VzkIndexRow kVzkIndexes[] = {
@@ -95,119 +123,137 @@ constexpr TDV_VzkIndexRow kVzkOutside = {kVzk, kVzk, 10, 50};
 
 const TDV_VzkIndexRow& VzkIndexRow(int64_t index)
 {
-    if (index < 0 || index >= static_cast<int64_t>(kVzkIndexCount))
-        return kVzkOutside;
-    return kVzkIndexes[static_cast<size_t>(index)];
+  if (index < 0 || index >= static_cast<int64_t>(kVzkIndexCount))
+    return kVzkOutside;
+  return kVzkIndexes[static_cast<size_t>(index)];
 }
 
-const uint16_t kVzkProducts[] = {
-    0x8002, 0x8003, 0x8004, 0x0004, 0x8005, 0x8006, 0x8007, 0x0007, 0x8008, 0x8009, 0x0009, 0x800A, 0x0032, 0x800B,
-    0x000B, 0x800C, 0x000C, 0x800D, 0x000D, 0x800E, 0x800F, 0x8010, 0x8011, 0x0011, 0x0031, 0x8012, 0x8013, 0x0013,
-    0x8014, 0x0014, 0x8015, 0x0015, 0x801F, 0x001F, 0x8020, 0x0020, 0x801A, 0x001A, 0x801B, 0x001B, 0x801C, 0x001C,
-    0x801D, 0x001D, 0x801E, 0x001E, 0x8021, 0x0021, 0x8025, 0x0025, 0x8028, 0x0028, 0x8022, 0x0022};
+const uint16_t kVzkProducts[] = {0x8002, 0x8003, 0x8004, 0x0004, 0x8005, 0x8006, 0x8007, 0x0007, 0x8008, 0x8009, 0x0009,
+                                 0x800A, 0x0032, 0x800B, 0x000B, 0x800C, 0x000C, 0x800D, 0x000D, 0x800E, 0x800F, 0x8010,
+                                 0x8011, 0x0011, 0x0031, 0x8012, 0x8013, 0x0013, 0x8014, 0x0014, 0x8015, 0x0015, 0x801F,
+                                 0x001F, 0x8020, 0x0020, 0x801A, 0x001A, 0x801B, 0x001B, 0x801C, 0x001C, 0x801D, 0x001D,
+                                 0x801E, 0x001E, 0x8021, 0x0021, 0x8025, 0x0025, 0x8028, 0x0028, 0x8022, 0x0022};
 
 TDV_VrimFamilyRow VzkBaseRow()
 {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 39;
-    r.m_pszDevice = "CDV_VrimDeviceVzk";
-    r.m_nOriginCorner = 3;
-    r.m_nMatLogo = 35;
-    return r;
+  TDV_VrimFamilyRow r;
+  r.m_nCode = 39;
+  r.m_pszDevice = "CDV_VrimDeviceVzk";
+  r.m_nOriginCorner = 3;
+  r.m_nMatLogo = 35;
+  return r;
 }
 
 const TDV_VrimFamilyRow& VzkRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VzkBaseRow();
-        r.m_pszDisplayName = "VZK";
-        r.m_pszKey = "vzk";
-        r.m_vecRecords = {
-            {"VZK", VrimMakeSettings<CDV_VrimCutterSettings_Vzk>},
-            {"KM24", VrimMakeSettings<CDV_VrimCutterSettings_VzkKm24>},
-            {"Wenrick", VrimMakeSettings<CDV_VrimCutterSettings_VzkWenrick>},
-            {"Fennick", VrimMakeSettings<CDV_VrimCutterSettings_VzkFennick>},
-            {"Tolvar 24", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24>},
-            {"Tolvar 24LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24LX>},
-            {"Tolvar 52", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24>},
-            {"Tolvar 52LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24LX>},
-            {"Tolvar II 24", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24>},
-            {"Tolvar II 24LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24LX>},
-            {"Tolvar II 52", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24>},
-            {"Tolvar II 52LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24LX>},
-            {"Tolvar PRO", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarPro>},
-            {"Dorvi IV", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarProII>},
-            {"Karvex II", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexII>},
-            {"Karvex III", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexIII>},
-            {"Karvex IV", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexIV>},
-            {"Karvex V", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexV>},
-            {"Karvex V LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexVLX>},
-            {"Karvex VI", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexVI>},
-            {"Dorvi II", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviII>},
-            {"Dorvi III", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIII>},
-            {"Dorvi III DX", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIIIDX>},
-            {"Dorvi IV LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIVLX>},
-            {"Dorvi V", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviV>},
-            {"Karvex V SE", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviVI>},
-            {"RX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrel>},
-            {"RX II", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrelII>},
-            {"RX II-CR", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrelIICr>},
-            {"Tavik", VrimMakeSettings<CDV_VrimCutterSettings_VzkTavik>},
-        };
-        for (size_t index = 0; index < kVzkListed; ++index)
-            r.m_vecRegistration.push_back(kVzkIndexes[index].m_nListed);
-        r.m_nFallback = kVzk;
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VzkBaseRow();
+    r.m_pszDisplayName = "VZK";
+    r.m_pszKey = "vzk";
+    r.m_vecRecords = {
+        {"VZK", VrimMakeSettings<CDV_VrimCutterSettings_Vzk>},
+        {"KM24", VrimMakeSettings<CDV_VrimCutterSettings_VzkKm24>},
+        {"Wenrick", VrimMakeSettings<CDV_VrimCutterSettings_VzkWenrick>},
+        {"Fennick", VrimMakeSettings<CDV_VrimCutterSettings_VzkFennick>},
+        {"Tolvar 24", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24>},
+        {"Tolvar 24LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24LX>},
+        {"Tolvar 52", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24>},
+        {"Tolvar 52LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvar24LX>},
+        {"Tolvar II 24", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24>},
+        {"Tolvar II 24LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24LX>},
+        {"Tolvar II 52", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24>},
+        {"Tolvar II 52LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarII24LX>},
+        {"Tolvar PRO", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarPro>},
+        {"Dorvi IV", VrimMakeSettings<CDV_VrimCutterSettings_VzkTolvarProII>},
+        {"Karvex II", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexII>},
+        {"Karvex III", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexIII>},
+        {"Karvex IV", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexIV>},
+        {"Karvex V", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexV>},
+        {"Karvex V LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexVLX>},
+        {"Karvex VI", VrimMakeSettings<CDV_VrimCutterSettings_VzkKarvexVI>},
+        {"Dorvi II", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviII>},
+        {"Dorvi III", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIII>},
+        {"Dorvi III DX", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIIIDX>},
+        {"Dorvi IV LX", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviIVLX>},
+        {"Dorvi V", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviV>},
+        {"Karvex V SE", VrimMakeSettings<CDV_VrimCutterSettings_VzkDorviVI>},
+        {"RX", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrel>},
+        {"RX II", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrelII>},
+        {"RX II-CR", VrimMakeSettings<CDV_VrimCutterSettings_VzkTirrelIICr>},
+        {"Tavik", VrimMakeSettings<CDV_VrimCutterSettings_VzkTavik>},
+    };
+    for (size_t index = 0; index < kVzkListed; ++index)
+      r.m_vecRegistration.push_back(kVzkIndexes[index].m_nListed);
+    r.m_nFallback = kVzk;
+    return r;
+  }();
+  return row;
 }
 
 // 3·v as "%d cm/s" and 5·v as "%d g".
-void FormatVzkSpeed(int64_t value, CDV_String& out) { out.Assign((Int64ToText(3 * value) + " cm/s").c_str()); }
-void FormatVzkForce(int64_t value, CDV_String& out) { out.Assign((Int64ToText(5 * value) + " g").c_str()); }
+void FormatVzkSpeed(int64_t value, CDV_String& out)
+{
+  out.Assign((Int64ToText(3 * value) + " cm/s").c_str());
+}
+void FormatVzkForce(int64_t value, CDV_String& out)
+{
+  out.Assign((Int64ToText(5 * value) + " g").c_str());
+}
 
 }  // namespace
 
 // ---------------------------------------------------------------- the Vzk family
 
-CDV_VrimCutter_Vzk::CDV_VrimCutter_Vzk() : CDV_VrimTableCutter(VzkRow()) { m_nSubModelIndex = 2; }
+CDV_VrimCutter_Vzk::CDV_VrimCutter_Vzk() : CDV_VrimTableCutter(VzkRow())
+{
+  m_nSubModelIndex = 2;
+}
 
 CDV_VrimCutterSettings* CDV_VrimCutter_Vzk::GetCurrentSettings()
 {
-    return GetRecord(VzkIndexRow(m_nSubModelIndex).m_nWorking);
+  return GetRecord(VzkIndexRow(m_nSubModelIndex).m_nWorking);
 }
 
 void CDV_VrimCutter_Vzk::GetSpeedRange(int64_t& min, int64_t& max)
 {
-    min = 1;
-    max = VzkIndexRow(m_nSubModelIndex).m_nSpeedMax;
+  min = 1;
+  max = VzkIndexRow(m_nSubModelIndex).m_nSpeedMax;
 }
 
 void CDV_VrimCutter_Vzk::GetForceRange(int64_t& min, int64_t& max)
 {
-    min = 1;
-    max = VzkIndexRow(m_nSubModelIndex).m_nForceMax;
+  min = 1;
+  max = VzkIndexRow(m_nSubModelIndex).m_nForceMax;
 }
 
-void CDV_VrimCutter_Vzk::FormatSpeed(int64_t value, CDV_String& out) { FormatVzkSpeed(value, out); }
-void CDV_VrimCutter_Vzk::FormatForce(int64_t value, CDV_String& out) { FormatVzkForce(value, out); }
+void CDV_VrimCutter_Vzk::FormatSpeed(int64_t value, CDV_String& out)
+{
+  FormatVzkSpeed(value, out);
+}
+void CDV_VrimCutter_Vzk::FormatForce(int64_t value, CDV_String& out)
+{
+  FormatVzkForce(value, out);
+}
 
 bool CDV_VrimCutter_Vzk::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    for (uint16_t product : kVzkProducts)
-        AddUsbIdRecord(list, kVzkVendor, product);
-    return true;
+  for (uint16_t product : kVzkProducts)
+    AddUsbIdRecord(list, kVzkVendor, product);
+  return true;
 }
 
-bool CDV_VrimCutter_Vzk::HasSubModelOption() { return m_nSubModelIndex == 17; }
+bool CDV_VrimCutter_Vzk::HasSubModelOption()
+{
+  return m_nSubModelIndex == 17;
+}
 
 void CDV_VrimCutter_Vzk::ListOnly(CDV_VrimCutterSettings* settings)
 {
-    for (CDV_String* name : m_vecSubModelNames)
-        delete name;
-    m_vecSubModelNames.clear();
-    m_vecSettings.clear();
-    AddSettings(settings);
+  for (CDV_String* name : m_vecSubModelNames)
+    delete name;
+  m_vecSubModelNames.clear();
+  m_vecSettings.clear();
+  AddSettings(settings);
 }
 
 // ---------------------------------------------------------------- RX II and RX II-CR
@@ -216,24 +262,27 @@ CDV_VrimVzkFixedCutter::CDV_VrimVzkFixedCutter(int64_t index, const char* name, 
                                                uint16_t usbProduct)
     : m_nFixedIndex(index), m_nMatLogo(matLogo), m_nUsbProduct(usbProduct)
 {
-    m_nSubModelIndex = index;
-    m_strDisplayName = name;
-    m_strKey = key;
-    ListOnly(GetRecord(VzkIndexRow(index).m_nWorking));
+  m_nSubModelIndex = index;
+  m_strDisplayName = name;
+  m_strKey = key;
+  ListOnly(GetRecord(VzkIndexRow(index).m_nWorking));
 }
 
-void CDV_VrimVzkFixedCutter::SetSubModelIndex(int64_t) { m_nSubModelIndex = m_nFixedIndex; }
+void CDV_VrimVzkFixedCutter::SetSubModelIndex(int64_t)
+{
+  m_nSubModelIndex = m_nFixedIndex;
+}
 
 bool CDV_VrimVzkFixedCutter::SelectSubModelByName(const char*)
 {
-    m_nSubModelIndex = m_nFixedIndex;
-    return true;
+  m_nSubModelIndex = m_nFixedIndex;
+  return true;
 }
 
 bool CDV_VrimVzkFixedCutter::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    AddUsbIdRecord(list, kVzkVendor, m_nUsbProduct);
-    return true;
+  AddUsbIdRecord(list, kVzkVendor, m_nUsbProduct);
+  return true;
 }
 
 CDV_VrimCutter_VzkRxII::CDV_VrimCutter_VzkRxII() : CDV_VrimVzkFixedCutter(26, "VZK RXII", "vzkrxii", 38, 0x800E) {}
@@ -251,45 +300,69 @@ constexpr int64_t kIDrellIndex = 25;
 
 const TDV_VrimFamilyRow& IDrellRow()
 {
-    static const TDV_VrimFamilyRow row = [] {
-        TDV_VrimFamilyRow r = VzkBaseRow();
-        r.m_pszDisplayName = "VZK i-Drell";
-        r.m_pszKey = "vzkidrell";
-        r.m_pszDevice = "CDV_VrimDeviceVzkIDrell";
-        r.m_nOriginCorner = 0;
-        r.m_nMatLogo = 37;
-        r.m_SpeedRange = TDV_VrimValueRange{1, 10};
-        r.m_ForceRange = TDV_VrimValueRange{1, 70};
-        r.m_vecRecords = {{"i-Drell", VrimMakeSettings<CDV_VrimCutterSettings_VzkIDrell>}};
-        r.m_vecRegistration = {0};
-        return r;
-    }();
-    return row;
+  static const TDV_VrimFamilyRow row = [] {
+    TDV_VrimFamilyRow r = VzkBaseRow();
+    r.m_pszDisplayName = "VZK i-Drell";
+    r.m_pszKey = "vzkidrell";
+    r.m_pszDevice = "CDV_VrimDeviceVzkIDrell";
+    r.m_nOriginCorner = 0;
+    r.m_nMatLogo = 37;
+    r.m_SpeedRange = TDV_VrimValueRange{1, 10};
+    r.m_ForceRange = TDV_VrimValueRange{1, 70};
+    r.m_vecRecords = {{"i-Drell", VrimMakeSettings<CDV_VrimCutterSettings_VzkIDrell>}};
+    r.m_vecRegistration = {0};
+    return r;
+  }();
+  return row;
 }
 
 }  // namespace
 
 CDV_VrimCutter_VzkIDrell::CDV_VrimCutter_VzkIDrell() : CDV_VrimTableCutter(IDrellRow())
 {
-    m_nSubModelIndex = kIDrellIndex;
+  m_nSubModelIndex = kIDrellIndex;
 }
 
-void CDV_VrimCutter_VzkIDrell::SetSubModelIndex(int64_t) { m_nSubModelIndex = kIDrellIndex; }
+void CDV_VrimCutter_VzkIDrell::SetSubModelIndex(int64_t)
+{
+  m_nSubModelIndex = kIDrellIndex;
+}
 
 bool CDV_VrimCutter_VzkIDrell::SelectSubModelByName(const char*)
 {
-    m_nSubModelIndex = kIDrellIndex;
-    return true;
+  m_nSubModelIndex = kIDrellIndex;
+  return true;
 }
 
-void CDV_VrimCutter_VzkIDrell::FormatSpeed(int64_t value, CDV_String& out) { FormatVzkSpeed(value, out); }
-void CDV_VrimCutter_VzkIDrell::FormatForce(int64_t value, CDV_String& out) { FormatVzkForce(value, out); }
+void CDV_VrimCutter_VzkIDrell::FormatSpeed(int64_t value, CDV_String& out)
+{
+  FormatVzkSpeed(value, out);
+}
+void CDV_VrimCutter_VzkIDrell::FormatForce(int64_t value, CDV_String& out)
+{
+  FormatVzkForce(value, out);
+}
 
 bool CDV_VrimCutter_VzkIDrell::AddUsbIds(CDV_VrimUsbIdList* list)
 {
-    AddUsbIdRecord(list, kVzkVendor, 0x8019);
-    AddUsbIdRecord(list, kVzkVendor, 0x8101);
-    return true;
+  AddUsbIdRecord(list, kVzkVendor, 0x8019);
+  AddUsbIdRecord(list, kVzkVendor, 0x8101);
+  return true;
 }
 
-void CDV_VrimCutter_VzkIDrell::FlipOrigin(double& x, double& y) { VrimFlipFromFirstCorner(*this, x, y); }
+void CDV_VrimCutter_VzkIDrell::FlipOrigin(double& x, double& y)
+{
+  VrimFlipFromFirstCorner(*this, x, y);
+}
+
+void RegisterVzkFamilyTraits()
+{
+  RegisterCutterFamily(
+      kVrimFamilyVzk,
+      {.m_Frame = EDV_VrimPreviewFrame::VzkBySubModel,
+       .m_bPreviewsMachine = true,
+       .m_Calibration = EDV_VrimPrintCutCalibration::None,
+       .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+       .m_AutoMark =
+           EDV_VrimAutoMarkCalibration::Terrak});  // VinylExpress Panther, VZK, VZK i-Drell, VZK RXII, VZK RXII-CR
+}

@@ -1,5 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Xyron.h"
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "ui/CDV_ControlDropList.h"
@@ -8,10 +10,10 @@ namespace {
 
 const TDV_VrimFamilyRow& XyronFamilyRow()
 {
-    static const TDV_VrimFamilyRow row =
-        VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
-                      TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
-    return row;
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
+                    TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
+  return row;
 }
 
 }  // namespace
@@ -20,8 +22,18 @@ CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(XyronFam
 
 void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
 {
-    if (!list)
-        return;
-    list->ResetContent();
-    list->AddString("Wishblade");
+  if (!list)
+    return;
+  list->ResetContent();
+  list->AddString("Wishblade");
+}
+
+void RegisterXyronFamilyTraits()
+{
+  RegisterCutterFamily(kVrimFamilyXyronWishblade, {.m_RunSteps = EDV_VrimRunSteps::Silhouette,
+                                                   .m_Frame = EDV_VrimPreviewFrame::None,
+                                                   .m_bOriginInCorner0 = true,
+                                                   .m_bShowsNoFeed = true,
+                                                   .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                   .m_Wizard = EDV_VrimPrintCutWizard::None});  // Xyron Wishblade
 }

@@ -9,13 +9,13 @@ CDV_VrimOneNameCutter::CDV_VrimOneNameCutter(const TDV_VrimFamilyRow& row, const
 
 void CDV_VrimOneNameCutter::FillModelDropList(CDV_ControlDropList* list)
 {
-    VrimFillFixedModelList(list, {m_strShownName.c_str()});
+  VrimFillFixedModelList(list, {m_strShownName.c_str()});
 }
 
 bool CDV_VrimOneNameCutter::SelectSubModelByName(const char* name)
 {
-    if (!name || m_strShownName != name)
-        return false;
-    m_nSubModelIndex = 0;
-    return true;
+  if (!name || m_strShownName != name)
+    return false;
+  m_nSubModelIndex = 0;
+  return true;
 }

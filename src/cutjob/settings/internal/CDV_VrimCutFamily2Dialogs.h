@@ -2,9 +2,9 @@
 // hosts its family's general pane, and the Silhouette window adds the calibrate button that
 // ends the window with "bCal".
 //
-// CreateFamilyCutDialog chooses the class by the family code of the run's cutter: no window for
-// the families cut without one (and for codes outside 1 to 147), the plain window for every
-// family without a class of its own.
+// CreateFamilyCutDialog chooses the class by the cut window kind of the traits record of the run's
+// family (`EDV_VrimCutWindow`): no window for the families cut without one and for a code without
+// a record, the plain window for every family without a class of its own.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,152 @@
+// The traits record of a cutter family: what code outside the family's own class asks about it
+// (the cut window, the cut run's steps, the cut preview, print and cut). Each family fills its
+// record in its own file and registers it under its code with `RegisterCutterFamily`; the codes
+// no supported family carries have theirs in families/CDV_VrimUncarriedFamilyCodes.cpp. The
+// family questions of CDV_VrimFamilyCodes.h are reads of these records.
+#pragma once
+
+#include <cstdint>
+
+// ---- the cut preview
+// The machine the preview draws around the mat. The ones "BySubModel" choose by the sub-model.
+enum class EDV_VrimPreviewFrame
+{
+  None,
+  Westvale,
+  SilverBullet,
+  Gazelle,
+  VzkBySubModel,  // the iDrell (sub-model 25) or the VZK
+  KnkBySubModel,  // the Zing (sub-model 4) or the Silver Bullet's
+  KnkForce,
+  KnkZing,
+  Tessun,
+  SkyCut,
+  Solo,
+  Siser,
+  Ecraft,
+  Pazzles,
+  Zumbra,
+  SilhouetteBySubModel,  // SD, CAMEO, Portrait (sub-models 0, 1, 2), none for the others
+  Cameo,
+  Portrait,
+  VevorSmart1,
+  Roland,
+};
+
+// ---- print and cut
+// The print-and-cut calibration window of the HP-GL plotter families.
+enum class EDV_VrimPrintCutCalibration
+{
+  None,
+  Generic,
+  AmCoZa,
+  BlackCat,
+  Gazelle,
+  Terrak,
+  Janome,
+  KnkOrbit,
+  Rheinstern,
+  SilverBullet,
+  Westvale,
+};
+// The manual print-and-cut wizard of the HP-GL plotter families (None: another wizard or none).
+enum class EDV_VrimPrintCutWizard
+{
+  None,
+  Generic,
+  AmCoZa,
+  BlackCat,
+  Terrak,
+  Gazelle,
+  Janome,
+  Knk,
+  Rheinstern,
+  SilverBullet,
+  Westvale,
+};
+// The auto-mark calibration window: the families that read the marks with a sensor (Terrak's and
+// Pelliton's kinds) and the Galdro-DIY's own window.
+enum class EDV_VrimAutoMarkCalibration
+{
+  None,
+  Terrak,
+  Pelliton,
+  Galdro,
+};
+
+// ---- the cut run
+// The window a cut run opens first (`CreateFamilyCutDialog`): none, the common cut settings
+// window or a family's own.
+enum class EDV_VrimCutWindow
+{
+  None,
+  Settings,
+  Ecraft,
+  Roland,
+  Graphtec,
+  KnkForce,
+  KnkOrbit,
+  Silhouette,
+};
+// The steps a cut run offers (`CDV_VrimCutUI::InstallFamilyHooks`).
+enum class EDV_VrimRunSteps
+{
+  None,                // no cut at all
+  Full,                // cut, settings, test cut, print and cut, calibrations, origin, tool change
+  CutOnly,             // the cut window alone
+  Windowed,            // the cut, settings and automatic print-and-cut windows
+  KnkForce,            // the full steps with the KNK Force's print-and-cut windows
+  KnkOrbit,            // the full steps with the Orbit's automatic print and cut and calibration edit
+  PazzlesVue,          // the full steps with the Pazzles' automatic print and cut
+  Silhouette,          // the Silhouette cut, print-and-cut and calibration windows
+  SilhouetteSettings,  // those and the settings window
+  Vantor1,             // the Vantor 1's own cut, print-and-cut and calibration windows
+  Vantor23,            // the Vantor 2's, with the origin calibration
+};
+
+struct TDV_VrimFamilyTraits
+{
+  EDV_VrimCutWindow m_CutWindow = EDV_VrimCutWindow::Settings;
+  EDV_VrimRunSteps m_RunSteps = EDV_VrimRunSteps::Full;
+  // The second cut mode is "Scrap" instead of the cut from the origin: the preview draws the cut
+  // where it lies and a run of several jobs goes on without the "sent" notice.
+  bool m_bScrapCutMode = false;
+  bool m_bTurnsMat = false;      // the mat is turned a quarter turn for the cut
+  bool m_bCountsSheets = false;  // print and cut over several sheets, counted by the sub-model
+  EDV_VrimPreviewFrame m_Frame = EDV_VrimPreviewFrame::Westvale;
+  bool m_bPreviewsMachine = false;  // the preview zooms to the machine, not the mat
+  bool m_bFeedsFromFar = false;     // the feed arrows on the far side, the origin in corner 3
+  bool m_bOriginInCorner0 = false;  // the preview puts the cut's origin in corner 0
+  bool m_bShowsNoFeed = false;      // the preview draws no feed arrows
+  EDV_VrimPrintCutCalibration m_Calibration = EDV_VrimPrintCutCalibration::Generic;
+  EDV_VrimPrintCutWizard m_Wizard = EDV_VrimPrintCutWizard::Generic;
+  EDV_VrimAutoMarkCalibration m_AutoMark = EDV_VrimAutoMarkCalibration::None;
+  bool m_bMarkLayoutA = false;       // the Silhouette print-and-cut marks take layout A
+  bool m_bHpglAutoPrintCut = false;  // print and cut reads the marks through the HP-GL wizard
+
+  bool operator==(const TDV_VrimFamilyTraits&) const = default;
+};
+
+// What a code without a record answers: no cut window, no steps, no print and cut.
+constexpr TDV_VrimFamilyTraits VrimNoFamilyTraits()
+{
+  TDV_VrimFamilyTraits traits;
+  traits.m_CutWindow = EDV_VrimCutWindow::None;
+  traits.m_RunSteps = EDV_VrimRunSteps::None;
+  traits.m_Calibration = EDV_VrimPrintCutCalibration::None;
+  traits.m_Wizard = EDV_VrimPrintCutWizard::None;
+  return traits;
+}
+
+// Registers the record of a family code. A code has one record: registering a code again fails
+// (false) unless the record is the same. The supported families' records are registered the first
+// time a record is asked for (`InstallCutterFamilyTraits`).
+bool RegisterCutterFamily(int32_t code, const TDV_VrimFamilyTraits& traits);
+// Removes the record of a code (a test's family).
+void UnregisterCutterFamily(int32_t code);
+// The record of a code, or null when no family registered one.
+const TDV_VrimFamilyTraits* FindCutterFamilyTraits(int32_t code);
+// The record of a code, or `VrimNoFamilyTraits()` when no family registered one.
+TDV_VrimFamilyTraits GetCutterFamilyTraits(int32_t code);
+// Registers the records of every supported family and of the codes no supported family carries.
+void InstallCutterFamilyTraits();

@@ -1,0 +1,163 @@
+// Adding a family is its own file and its catalogue row: a family the program does not know,
+// registered by the test alone (its constructor and its traits record under a code no family
+// uses), is in the supported list and gets its cut window, its run steps, a device and its
+// preview's frame, origin and feed side.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "DeviceTestSupport.h"
+#include "cutjob/runner/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimDocumentHooks.h"
+
+namespace new_family_test {
+
+namespace {
+
+// A code no family of the catalogue uses.
+constexpr int32_t kSampleCode = 9100;
+
+// The whole family: its traits record and its class, which makes a Roland device.
+const TDV_VrimFamilyTraits kSampleTraits{.m_CutWindow = EDV_VrimCutWindow::Graphtec,
+                                         .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                         .m_Frame = EDV_VrimPreviewFrame::Roland,
+                                         .m_bFeedsFromFar = true,
+                                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                         .m_bHpglAutoPrintCut = true};
+
+class SampleFamily : public devtest::TestCutter
+{
+public:
+  SampleFamily()
+  {
+    m_nCompanyId = kSampleCode;
+    m_strDisplayName = "Sample Cutter";
+    m_nOriginKind = 2;
+  }
+  CDV_VrimDevice* CreateDevice() override
+  {
+    auto* device = new CDV_VrimDeviceRoland();
+    device->m_pCutter = this;
+    return device;
+  }
+};
+
+// The runner with its step table open to the test.
+class StepReader : public CDV_VrimCutUI
+{
+public:
+  StepReader() : CDV_VrimCutUI(nullptr) {}
+  const StepTable& Steps() const { return m_Steps; }
+};
+
+// The supported families and the sample family, registered for the test and removed after it.
+class NewFamily : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    DeleteAllCutterListsForTesting();
+    ClearCutterFamilies();
+    InstallCutterFamilies();
+    RegisterCutterFamily([]() -> CDV_VrimCutter* { return new SampleFamily(); });
+    ASSERT_TRUE(RegisterCutterFamily(kSampleCode, kSampleTraits));
+    BuildCutterList(&m_List);
+  }
+  void TearDown() override
+  {
+    GetDocumentHooks().getCurrentCutter = nullptr;
+    ClearCutterList(&m_List, true);
+    DeleteAllCutterListsForTesting();
+    ClearCutterFamilies();
+    UnregisterCutterFamily(kSampleCode);
+  }
+  CDV_VrimCutter* Sample() const
+  {
+    for (CDV_VrimCutter* cutter : m_List.m_vecCutters)
+      if (cutter->GetCompanyId() == kSampleCode)
+        return cutter;
+    return nullptr;
+  }
+
+  CDV_VrimCutterList m_List{kVrimSupportedCutterList};
+};
+
+}  // namespace
+
+TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
+{
+  CDV_VrimCutter* cutter = Sample();
+  ASSERT_NE(cutter, nullptr);
+  CDV_String name;
+  cutter->GetDisplayName(name);
+  EXPECT_STREQ(name.GetBuffer(), "Sample Cutter");
+
+  // The cut window its record names, made for the run.
+  StepReader runner;
+  CDV_VrimCutDialogRequest request;
+  request.m_nFamily = cutter->GetCompanyId();
+  request.m_pRunner = &runner;
+  std::unique_ptr<CDV_VrimCutSettings2Dialog> dialog(CreateFamilyCutDialog(request));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimCutGraphtec2Dialog*>(dialog.get()), nullptr);
+  EXPECT_EQ(dialog->GetCutRunner(), &runner);
+  EXPECT_STREQ(GetCutDialogClassName(kSampleCode), "CDV_VrimCutGraphtec2Dialog");
+
+  // The steps of its run-step profile: the cut, settings and automatic print-and-cut windows.
+  runner.InstallFamilyHooks(cutter);
+  const CDV_VrimCutUI::StepTable& steps = runner.Steps();
+  EXPECT_TRUE(steps.StepBegin == &CDV_VrimCutUI::BeginCut);
+  EXPECT_TRUE(steps.StepCut == &CDV_VrimCutUI::ShowCutDialog);
+  EXPECT_TRUE(steps.StepSettings == &CDV_VrimCutUI::ShowCutterSettingsDialog);
+  EXPECT_TRUE(steps.StepAutoPrintAndCut == &CDV_VrimCutUI::ShowAutoPrintAndCutDialog);
+  EXPECT_TRUE(steps.StepTestCut == nullptr);
+  EXPECT_TRUE(steps.StepCalibrate == nullptr);
+
+  // Its device.
+  std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
+  ASSERT_NE(device, nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceRoland*>(device.get()), nullptr);
+  EXPECT_EQ(device->m_pCutter, cutter);
+
+  // Its preview: the Roland frame, the origin moved to corner 3 by the far feed, arrows far.
+  CDV_VrimDocument document(nullptr);
+  document.SetMatSize(12.0, 12.0);
+  GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
+  CDV_VrimControlCutPreview preview(&document);
+  auto* frame = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(preview.GetMachineFrame());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_STREQ(frame->GetPrefix(), "roland");
+  EXPECT_EQ(preview.GetOriginCorner(), 3);
+  EXPECT_EQ(preview.GetSideFlags(), 1);
+
+  // The family questions answer from its record.
+  EXPECT_TRUE(VrimFamilyHasHpglAutoPrintCut(kSampleCode));
+  EXPECT_EQ(VrimFamilyPrintCutCalibration(kSampleCode), EDV_VrimPrintCutCalibration::None);
+  EXPECT_EQ(VrimFamilyPrintCutWizard(kSampleCode), EDV_VrimPrintCutWizard::Generic);
+}
+
+TEST_F(NewFamily, WithoutItsRecordTheFamilyGetsNoCutWindowAndNoSteps)
+{
+  UnregisterCutterFamily(kSampleCode);
+  CDV_VrimCutter* cutter = Sample();
+  ASSERT_NE(cutter, nullptr);
+  StepReader runner;
+  CDV_VrimCutDialogRequest request;
+  request.m_nFamily = kSampleCode;
+  request.m_pRunner = &runner;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimCutSettings2Dialog>(CreateFamilyCutDialog(request)), nullptr);
+  runner.InstallFamilyHooks(cutter);
+  EXPECT_TRUE(runner.Steps().StepBegin == nullptr);
+  EXPECT_TRUE(runner.Steps().StepCut == nullptr);
+}
+
+}  // namespace new_family_test
