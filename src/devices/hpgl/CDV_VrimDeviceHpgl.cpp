@@ -220,8 +220,12 @@ void CDV_VrimDeviceHpgl::FailPlotFile(int64_t error)
 void CDV_VrimDeviceHpgl::MatchDmplUnits()
 {
   const CDV_VrimCutterSettings* settings = GetSettings();
-  if (settings && settings->m_nUnitsPerInchX == 1000 && settings->m_nUnitsPerInchY == 1000)
+  if (!settings || settings->m_nUnitsPerInchX != settings->m_nUnitsPerInchY)
+    return;
+  if (settings->m_nUnitsPerInchX == 1000)
     m_strCommands.ReplaceWord("ECN", "EC1");
+  else if (settings->m_nUnitsPerInchX == 1016)
+    m_strCommands.ReplaceWord("EC1", "ECN");
 }
 
 void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)

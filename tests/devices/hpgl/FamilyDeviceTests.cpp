@@ -177,9 +177,10 @@ std::pair<long, long> DmplSpans(const std::string& stream)
 }
 
 // A DMPL stream names the unit of its coordinates ("EC1" 0.001 in, "ECN" 0.025 mm): a record that
-// writes 1000 units to the inch selects 0.001 in, one that writes 1016 selects 0.025 mm, so a one
-// inch square at one inch, read back through the unit the stream selects, is one inch wide and
-// high (with "ECN" and 1000 units it would cut 0.984 in).
+// writes 1000 units to the inch selects 0.001 in, one that writes 1016 selects 0.025 mm, whatever
+// the family's start text says, so a one inch square at one inch, read back through the unit the
+// stream selects, is one inch wide and high (with "ECN" and 1000 units it would cut 0.984 in,
+// with "EC1" and 1016 units 1.016 in).
 TEST(FamilyDmpl, TheStreamSelectsTheUnitsItsCoordinatesAreWrittenIn)
 {
   struct Case
@@ -193,6 +194,11 @@ TEST(FamilyDmpl, TheStreamSelectsTheUnitsItsCoordinatesAreWrittenIn)
       {"CDV_VrimDeviceGaldor", 1000, ";:H A L0 EC1 U;U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; U @;"},
       {"CDV_VrimDeviceAmCoZa", 1000, ";:H A L0 EC1 U  U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; U F @ "},
       {"CDV_VrimDeviceAmCoZa", 1016, ";:H A L0 ECN U  U1016,1016;D2032,1016;D2032,2032;D1016,2032;D1016,1016; U F @ "},
+      // The older Pelliton models start with "EC1" of their own (and repeat their first move).
+      {"CDV_VrimDevicePelliton", 1000,
+       ";:H A L0 EC1 U;U;U1000,1000;U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; @;"},
+      {"CDV_VrimDevicePelliton", 1016,
+       ";:H A L0 ECN U;U;U1016,1016;U1016,1016;D2032,1016;D2032,2032;D1016,2032;D1016,1016; @;"},
   };
   for (const Case& c : cases)
   {
