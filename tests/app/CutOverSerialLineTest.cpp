@@ -18,6 +18,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
 
 #include <poll.h>
 #include <termios.h>
@@ -42,6 +43,8 @@
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "document/CDV_VrimDocument.h"
 #include "support/TestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
@@ -736,6 +739,17 @@ protected:
       if (cutTiles && cutTiles->isChecked() != tiles)
         cutTiles->click();
       Type("ePrt", path.c_str());
+      if (m_bSoftwareSpeed)
+      {
+        // "Use software speed & pressure", where the window offers it, and a speed one step
+        // away from the preset's (so that it differs from the up speed).
+        auto* software = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
+        if (software != nullptr && software->isVisible() && software->isEnabled() && !software->isChecked())
+          software->click();
+        auto* speed = qobject_cast<QSlider*>(Tagged("slSp"));
+        if (speed != nullptr && speed->isEnabled() && speed->maximum() > speed->minimum())
+          speed->setValue(speed->value() < speed->maximum() ? speed->value() + 1 : speed->value() - 1);
+      }
       Type("eBof", "0");
       Type("eOvr", "0");
       if (watch)
@@ -830,6 +844,8 @@ protected:
   }
   // What the progress window said when it offered Done (empty when it never did).
   std::string m_strDoneSaid;
+  // The cut ticks "Use software speed & pressure" where the window offers it.
+  bool m_bSoftwareSpeed = false;
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -840,8 +856,53 @@ std::string Joined(const std::vector<std::string>& texts)
   return all;
 }
 
+// What a family sends of the cut's up speed, speed and force (the first cut tool's, as the cut
+// window set them) with "Use software speed & pressure" ticked, by the row's name; empty for the
+// families that send none of them.
+std::string SpeedForceCommands(const std::string& row, int64_t up, int64_t speed, int64_t force)
+{
+  struct Rule
+  {
+    std::vector<const char*> rows;
+    std::function<std::string()> text;
+  };
+  const auto f = [](const char* format, auto... values) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, static_cast<long long>(values)...);
+    return std::string(text);
+  };
+  const std::vector<Rule> rules = {
+      {{"Hpgl", "HpglCutInTiles", "HpglOfSumma"}, [&] { return f("VS%lld;FS%lld;", speed, force); }},
+      {{"CammGlInItsWrapper", "CammGlOfVinylExpressKarvex", "DmplOfGerber"},
+       [&] { return f("VS%lld;!FS%lld;", speed, force); }},
+      {{"HpglOfSkyCut", "HpglOfArcSign", "HpglOfMuse", "HpglOfSiser", "HpglOfUkCutter", "HpglOfVexelCut", "HpglOfYow",
+        "HpglOfZephmarkSolo", "HpglOfHefeiKaxing"},
+       [&] { return f("US%lld;VS%lld;!FS%lld;", up, speed, force); }},
+      // The Vzk machines take their speed scale times 3 and force scale times 5.
+      {{"HpglOfVzk", "HpglOfBren", "HpglOfVinylExpressEnduracut", "HpglOfVinylExpressPanther", "HpglOfVzkRx2",
+        "HpglOfVzkRx2Cr"},
+       [&] { return f("VS%lld;FS%lld;", speed * 3, force * 5); }},
+      // GPGL: the speed in tenths, the force as it is.
+      {{"GpglOfGraphtec", "GpglOfGraphtecCutInTiles", "GpglOfSsk", "GpglOfVinylExpressQSeries"},
+       [&] { return f("TC1,%lld\x03TC29,0\x03TC3,%lld\x03", speed * 10, force); }},
+      {{"Dmpl", "HpglOfHp", "DmplOfSumma"}, [&] { return f("V%lld;BP%lld;", speed, force); }},
+      {{"SingerQueries"}, [&] { return f("T1,0,%lld,%lld;", speed, force); }},
+      {{"GcodeOfZumbra"}, [&] { return f("TF %lld,7000\n", speed * 1000); }},
+      {{"LikCutMatAndProgress"}, [&] { return f("SP%lld;SSSDDDSETXYAZSPDMM:%lld,10;", force * 5, speed * 5); }},
+      {{"HpglOfMimaki"}, [&] { return f("VS%lld;ZF%lld;", speed, force); }},
+      {{"DmplOfGaldroDiy"}, [&] { return f("SETSPEED:%lld;SETLFORCE%lld;", up, force); }},
+  };
+  for (const Rule& rule : rules)
+    for (const char* name : rule.rows)
+      if (row == name)
+        return rule.text();
+  return {};
+}
+
 // The families of the table, one run each: the square from (2, 2) to (4, 4) and the circle from
-// (6, 3) to (7, 4), 4.0311 inches between their centres.
+// (6, 3) to (7, 4), 4.0311 inches between their centres. The cut ticks "Use software speed &
+// pressure" where the window offers it, and the speed and force set in the window are read back
+// from the bytes the machine received.
 class EveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<Family>
 {
 };
@@ -862,6 +923,7 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   }
   std::vector<std::string> said;
   std::string bytes;
+  m_bSoftwareSpeed = true;
   {
     Peer peer(pty, f.answer);
     said = CutOverTheLine(pty.SlavePath(), f.tiles);
@@ -888,6 +950,17 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   EXPECT_EQ(said, (std::vector<std::string>{f.said}));
   // Every family's job over the line ends the same way: the window waits for Done.
   EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  // The speed and force set in the window reach the machine in the family's commands.
+  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
+  ASSERT_NE(tool, nullptr);
+  const std::string commands = SpeedForceCommands(f.name, tool->m_nUpSpeed, tool->m_nSpeed, tool->m_nPressure);
+  if (!commands.empty())
+  {
+    EXPECT_TRUE(settings->m_bUseSoftwareSpeed);
+    EXPECT_NE(bytes.find(commands), std::string::npos) << commands << "\n" << bytes;
+  }
 }
 
 // The end of the messages that tell the user the cutter did not answer.

@@ -222,7 +222,7 @@ void CDV_VrimHpglCommandList::Add(CDV_VrimCommandBase* record)
         m_dBladeOffset = offset;
         m_dBladeOffset2 = offset;
         m_dOvercut = overcut;
-        m_bOffsetOn = offset > 0.0 ? 1 : 0;
+        m_bOffsetOn = offset > 0.0 && !m_bMachineOffset ? 1 : 0;
         m_bOvercutOn = overcut > 0.0 ? 1 : 0;
         break;
     }

@@ -189,6 +189,10 @@ public:
 
     // Overcut at both ends of a path instead of along closed paths (from the settings).
     bool m_bOvercutBothEnds = false;
+    // The machine turns the knife around its own blade offset (the device tells it the offset):
+    // paths keep their points, without the shift forward and the swivel arcs, so that the knife
+    // is not corrected twice; the overcut still applies.
+    bool m_bMachineOffset = false;
 
     CDV_VrimCommandPoint m_ptPrevStart;
     CDV_VrimCommandPoint m_ptPrevEnd;

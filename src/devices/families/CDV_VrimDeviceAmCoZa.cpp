@@ -3,6 +3,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 
 namespace {
@@ -146,6 +147,14 @@ void CDV_VrimDeviceAmCoZa::AfterCut()
     AppendFooter();
   }
   Flush();
+}
+
+void CDV_VrimDeviceAmCoZa::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
+{
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || settings->m_nCommandLanguage != 1)
+    return;
+  familyforms::SoftwareSpeedPressure(*this, nullptr, upSpeed, cutSpeed, pressure, flags & 6, false);
 }
 
 void CDV_VrimDeviceAmCoZa::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)

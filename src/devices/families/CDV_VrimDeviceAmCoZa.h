@@ -12,6 +12,9 @@ class CDV_VrimDeviceAmCoZa : public TDV_MarkedAreaDevice<CDV_VrimUsb_AmCoZa>
 public:
   CDV_VrimDeviceAmCoZa();
   void ApplyToolData(CDV_VrimCutterSettingsToolData* tool) override;
+  // With "Use software speed & pressure", the HP-GL models are sent the cut's speed ("VS%d;")
+  // and force ("FS%d;"); the up speed has no plain HP-GL command and DMPL none of the three.
+  void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   bool BuildHeader() override;
   void FormatMove(int64_t x, int64_t y) override;
   void FormatDraw(int64_t x, int64_t y) override;

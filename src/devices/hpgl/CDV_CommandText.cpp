@@ -52,3 +52,25 @@ void CDV_CommandText::EraseFront(size_t count)
     m_nStart = 0;
   }
 }
+
+bool CDV_CommandText::ReplaceWord(const std::string& word, const std::string& by)
+{
+  if (word.empty())
+    return false;
+  const auto opens = [](char c) { return c == ' ' || c == ';' || c == ':'; };
+  const auto closes = [](char c) { return c == ' ' || c == ';'; };
+  bool replaced = false;
+  for (size_t at = m_Text.find(word, m_nStart); at != std::string::npos; at = m_Text.find(word, at))
+  {
+    const size_t end = at + word.size();
+    if ((at == m_nStart || opens(m_Text[at - 1])) && (end == m_Text.size() || closes(m_Text[end])))
+    {
+      m_Text.replace(at, word.size(), by);
+      at += by.size();
+      replaced = true;
+    }
+    else
+      at = end;
+  }
+  return replaced;
+}

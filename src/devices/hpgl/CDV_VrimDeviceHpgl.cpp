@@ -217,10 +217,22 @@ void CDV_VrimDeviceHpgl::FailPlotFile(int64_t error)
   m_strCommands.clear();
 }
 
+void CDV_VrimDeviceHpgl::MatchDmplUnits()
+{
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || settings->m_nUnitsPerInchX != settings->m_nUnitsPerInchY)
+    return;
+  if (settings->m_nUnitsPerInchX == 1000)
+    m_strCommands.ReplaceWord("ECN", "EC1");
+  else if (settings->m_nUnitsPerInchX == 1016)
+    m_strCommands.ReplaceWord("EC1", "ECN");
+}
+
 void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
 {
   if (m_strCommands.empty())
     return;
+  MatchDmplUnits();
   // A plot file takes the commands as they come: whole, without packets or pauses. A write the
   // file system refuses ends the run at once with its reason; nothing is offered again.
   if (m_pPlotFile)

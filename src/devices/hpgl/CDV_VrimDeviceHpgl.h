@@ -94,6 +94,11 @@ public:
   // The plot file could not be written: the run fails at once with the file's name and the
   // system's reason (the transport's error when `error` is 0), and nothing more is written.
   void FailPlotFile(int64_t error);
+  // A DMPL start text selects the machine's step: "ECN" 0.025 mm (1016 to the inch), "EC1" 0.001
+  // inch. The pending text is made to select the step of the units the settings record writes
+  // (1000 or 1016 to the inch), so that the machine reads the coordinates in the units they are
+  // written in; other units are left as the family's text has them.
+  void MatchDmplUnits();
   // Copies the port object's network and printer-queue transports.
   void CopyTransports();
   // The end of a run: the end pause, the kept-connection wait and Close.

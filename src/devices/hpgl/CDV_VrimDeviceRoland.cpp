@@ -4,6 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -212,6 +213,13 @@ void CDV_VrimDeviceRoland::SetActionCut()
     }
   }
   m_nCutAction = kVrimActionCut;
+}
+
+CDV_VrimCommandBuilderBase* CDV_VrimDeviceRoland::CreateCommandBuilder()
+{
+  auto* builder = new CDV_VrimHpglCommandBuilder(GetSettings());
+  builder->m_List.m_bMachineOffset = true;
+  return builder;
 }
 
 void CDV_VrimDeviceRoland::SetActionDraw()

@@ -41,6 +41,9 @@ public:
   void SetActionCut() override;
   void SetActionDraw() override;
   bool ClosePortDirect() override;
+  // The machine turns the knife around the blade offset it is told ("!ST1,..."): the builder's
+  // paths are not shifted by the offset as well.
+  CDV_VrimCommandBuilderBase* CreateCommandBuilder() override;
 
   // Sub-model 9 turns the machine's axes.
   void UpdateSwap();

@@ -193,7 +193,9 @@ TEST_F(FirstCut, SaveToFileWritesTheSameStream)
 // The generic HP-GL model of AM.CO.ZA saved to a plot file: its own device and command language,
 // the square at 1000 units an inch on the mat whose origin is at the right (no blade offset, no
 // overcut, rewind). The header selects pen 1 and so does the job's first tool change, which the
-// device always sends after a new job starts; the footer is the model's "!PG;@;@".
+// device always sends after a new job starts; the model uses the software's speed and pressure,
+// so the speed and force set in the window (35 and 80) follow before the first move; the footer
+// is the model's "!PG;@;@".
 TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
 {
   InstallDeviceClasses();
@@ -202,6 +204,14 @@ TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
   CDV_VrimCutUI runner(&m_Workspace);
   WhenShown(kVrimCutSettingsWindowClass, [this] {
+    // The speed and pressure first: changed values make the tool's preset the custom one.
+    auto* speed = qobject_cast<QSlider*>(Tagged("slSp"));
+    auto* pressure = qobject_cast<QSlider*>(Tagged("slPr"));
+    if (speed != nullptr && pressure != nullptr)
+    {
+      speed->setValue(35);
+      pressure->setValue(80);
+    }
     Type("eBof", "0");
     Type("eOvr", "0");
     m_bEndActionChosen = Choose("mAft", "Return");
@@ -210,7 +220,7 @@ TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
   EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
   EXPECT_TRUE(m_bEndActionChosen);
   EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("square.plt")),
-            "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
+            "IN;PA;SP1;SP1;VS35;FS80;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
   // The closing message names the file and its folder.
   ASSERT_EQ(m_Workspace.m_vMessages.size(), 1u);
   EXPECT_NE(m_Workspace.m_vMessages[0].find("square.plt"), std::string::npos) << m_Workspace.m_vMessages[0];
@@ -256,7 +266,8 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   });
   EXPECT_TRUE(runner.StartCutCommand(&cutter, 0));
   EXPECT_TRUE(m_bEndActionChosen);
-  const std::string square = "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@";
+  const std::string square =
+      "IN;PA;SP1;SP1;VS20;FS10;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@";
   EXPECT_EQ(pty.ReadMaster(4096, 500), square);
   // The typed line is the cutter's saved serial port.
   CDV_VrimCutterSettings* settings = cutter.GetCurrentSettings();
@@ -414,8 +425,8 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
       // 24..26 by 2..4, from its corner at the tile's left edge.
       {"From Origin",
        "",
-       {"IN;PA;SP1;SP1;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@",
-        "IN;PA;SP1;SP1;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
+       {"IN;PA;SP1;SP1;VS20;FS10;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;VS20;FS10;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
         "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@"},
        {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
       // Where the cut mode keeps positions the tiles are cut where they lie: the second tile lies
@@ -423,7 +434,7 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
       // in its place on the mat (across 24 - x, along 12 - y).
       {"As Shown on Mat",
        "the design reaches 2.00 in past the right edge.",
-       {"IN;PA;SP1;SP1;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"},
+       {"IN;PA;SP1;SP1;VS20;FS10;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"},
        {"tiles.plt"}},
   };
   for (const Case& c : cases)
@@ -570,8 +581,9 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
     }
   }
   // The square at (1, 1) on the 12-inch mat, 1000 units an inch, the origin at the mat's right.
-  EXPECT_EQ(cases[0].without, "IN;PA;SP1;SP1;PU0,1000;PD1000,1000;PD1000,0;PD0,0;PD0,1000;PU0,0;!PG;@;@");
-  EXPECT_EQ(cases[0].with, "IN;PA;SP1;SP1;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
+  EXPECT_EQ(cases[0].without, "IN;PA;SP1;SP1;VS20;FS10;PU0,1000;PD1000,1000;PD1000,0;PD0,0;PD0,1000;PU0,0;!PG;@;@");
+  EXPECT_EQ(cases[0].with,
+            "IN;PA;SP1;SP1;VS20;FS10;PU10000,2000;PD11000,2000;PD11000,1000;PD10000,1000;PD10000,2000;PU0,0;!PG;@;@");
   EXPECT_NE(cases[1].with, cases[1].without);
   EXPECT_EQ(cases[1].with.rfind("TB26,0,", 0), 0u) << cases[1].with;
   EXPECT_EQ(cases[1].without.find("TB26"), std::string::npos) << cases[1].without;

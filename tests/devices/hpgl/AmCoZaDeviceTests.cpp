@@ -46,6 +46,41 @@ TEST(AmCoZaDevice, OnlyAChangeOfPenIsSent)
   device->Close();
 }
 
+// "Use software speed & pressure" sends the HP-GL models the cut's speed and force, as they are
+// set (up speed 5, speed 30, force 120): the speed for flag 2, the force for flag 4, flushed; the
+// up speed has no plain HP-GL command. Without the option, or in DMPL, nothing is sent.
+TEST(AmCoZaDevice, SoftwareSpeedAndForceGoToTheHpglModels)
+{
+  struct Case
+  {
+    int32_t language;
+    bool software;
+    uint64_t flags;
+    std::vector<std::string> writes;
+  };
+  const std::vector<Case> cases = {
+      {1, true, 0xffff, {"VS30;FS120;"}},
+      {1, true, 3, {"VS30;"}},
+      {1, true, 4, {"FS120;"}},
+      {1, false, 0xffff, {}},
+      {2, true, 0xffff, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.language) + (c.software ? " software " : " machine ") + std::to_string(c.flags));
+    RunFixture f;
+    f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+    f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = c.software;
+    CapturePort port;
+    port.m_bOpen = true;
+    std::unique_ptr<CDV_VrimDeviceHpgl> device = MakeAmCoZa(&f.m_Cutter, port);
+    ASSERT_NE(device, nullptr);
+    device->SetSpeedPressure(5, 30, 120, c.flags);
+    EXPECT_EQ(port.m_vWrites, c.writes);
+    device->Close();
+  }
+}
+
 TEST(AmCoZaDevice, TheCatalogueFamilyMakesItsDevice)
 {
   InstallDeviceClasses();

@@ -1,6 +1,13 @@
 // The family devices: one stream per row of the family table, and the shared forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
@@ -137,6 +144,86 @@ std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutte
   auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
   device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+}
+
+// The inches of one unit that a DMPL stream selects: "EC1" 0.001 in, "ECN" 0.025 mm; 0 when it
+// selects none.
+double DmplUnitInches(const std::string& stream)
+{
+  if (stream.find("EC1") != std::string::npos)
+    return 0.001;
+  if (stream.find("ECN") != std::string::npos)
+    return 0.025 / 25.4;
+  return 0;
+}
+
+// The width and height of the points of a DMPL stream's "U" and "D" commands, in its units.
+std::pair<long, long> DmplSpans(const std::string& stream)
+{
+  long minX = 1L << 40, maxX = -minX, minY = minX, maxY = -minX;
+  for (size_t at = 0; at < stream.size(); ++at)
+  {
+    const char c = stream[at];
+    if ((c != 'U' && c != 'D') || at + 1 >= stream.size() || !std::isdigit(static_cast<unsigned char>(stream[at + 1])))
+      continue;
+    char* end = nullptr;
+    const long x = std::strtol(stream.c_str() + at + 1, &end, 10);
+    if (*end != ',')
+      continue;
+    const long y = std::strtol(end + 1, nullptr, 10);
+    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+  }
+  return {maxX - minX, maxY - minY};
+}
+
+// A DMPL stream names the unit of its coordinates ("EC1" 0.001 in, "ECN" 0.025 mm): a record that
+// writes 1000 units to the inch selects 0.001 in, one that writes 1016 selects 0.025 mm, whatever
+// the family's start text says, so a one inch square at one inch, read back through the unit the
+// stream selects, is one inch wide and high (with "ECN" and 1000 units it would cut 0.984 in,
+// with "EC1" and 1016 units 1.016 in).
+TEST(FamilyDmpl, TheStreamSelectsTheUnitsItsCoordinatesAreWrittenIn)
+{
+  struct Case
+  {
+    const char* className;
+    int64_t unitsPerInch;
+    std::string stream;
+  };
+  const std::vector<Case> cases = {
+      {"CDV_VrimDeviceSumma", 1000, ";:EC1 A U U1000,1000 D2000,1000 D2000,2000 D1000,2000 D1000,1000 U @ "},
+      {"CDV_VrimDeviceGaldor", 1000, ";:H A L0 EC1 U;U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; U @;"},
+      {"CDV_VrimDeviceAmCoZa", 1000, ";:H A L0 EC1 U  U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; U F @ "},
+      {"CDV_VrimDeviceAmCoZa", 1016, ";:H A L0 ECN U  U1016,1016;D2032,1016;D2032,2032;D1016,2032;D1016,1016; U F @ "},
+      // The older Pelliton models start with "EC1" of their own (and repeat their first move).
+      {"CDV_VrimDevicePelliton", 1000,
+       ";:H A L0 EC1 U;U;U1000,1000;U1000,1000;D2000,1000;D2000,2000;D1000,2000;D1000,1000; @;"},
+      {"CDV_VrimDevicePelliton", 1016,
+       ";:H A L0 ECN U;U;U1016,1016;U1016,1016;D2032,1016;D2032,2032;D1016,2032;D1016,1016; @;"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.className) + " " + std::to_string(c.unitsPerInch));
+    RunFixture f;
+    f.m_Cutter.m_Settings.m_nCommandLanguage = 2;  // DMPL
+    f.m_Cutter.m_Settings.m_nUnitsPerInchX = f.m_Cutter.m_Settings.m_nUnitsPerInchY = c.unitsPerInch;
+    CapturePort port;
+    port.m_bOpen = true;
+    std::unique_ptr<CDV_VrimDeviceHpgl> device = Make(c.className, &f.m_Cutter, port);
+    ASSERT_NE(device, nullptr);
+    const int64_t u = c.unitsPerInch;
+    device->Initialize();
+    device->MoveTo(u, u);
+    for (const auto& p : std::vector<std::pair<int64_t, int64_t>>{{2 * u, u}, {2 * u, 2 * u}, {u, 2 * u}, {u, u}})
+      device->LineTo(p.first, p.second);
+    device->AppendFooter();
+    device->Flush();
+    const std::string stream = port.Taken();
+    EXPECT_EQ(stream, c.stream);
+    const std::pair<long, long> spans = DmplSpans(stream);
+    EXPECT_DOUBLE_EQ(static_cast<double>(spans.first) * DmplUnitInches(stream), 1.0) << stream;
+    EXPECT_DOUBLE_EQ(static_cast<double>(spans.second) * DmplUnitInches(stream), 1.0) << stream;
+    device->Close();
+  }
 }
 
 TEST(FamilyForms, RunningPolylineSeparatesTheNextMove)

@@ -131,6 +131,38 @@ TEST(PlotFile, EveryWriteGoesToTheFile)
   EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("plot.plt")), std::string(10, 'p'));
 }
 
+// The DMPL unit word is replaced where it stands on its own in the text still to be sent: after
+// the start, a blank, ";" or ":" and before the end, a blank or ";"; never inside another word,
+// and never in the part already taken from the front.
+TEST(CommandText, ReplacesAWordOnlyWhereItStandsAlone)
+{
+  struct Case
+  {
+    const char* text;
+    size_t taken;  // bytes taken from the front first
+    const char* after;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {";:H A L0 ECN U ", 0, ";:H A L0 EC1 U ", true},
+      {";:ECN A U ", 0, ";:EC1 A U ", true},
+      {";:H A L0 ECN;", 0, ";:H A L0 EC1;", true},
+      {"ECN", 0, "EC1", true},
+      {"ECNU ECN U;", 0, "ECNU EC1 U;", true},
+      {"XECN;ECNX;", 0, "XECN;ECNX;", false},
+      {"ECN ECN ", 4, "EC1 ", true},
+      {"ECN U0,0 ", 4, "U0,0 ", false},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_CommandText text;
+    text = c.text;
+    text.EraseFront(c.taken);
+    EXPECT_EQ(text.ReplaceWord("ECN", "EC1"), c.replaced) << c.text;
+    EXPECT_EQ(text.str(), c.after) << c.text;
+  }
+}
+
 }  // namespace
 
 }  // namespace hpgl_writer_tests

@@ -17,13 +17,18 @@ TEST(PellitonDevice, ConnectionsOpenByModel)
   struct Case
   {
     int64_t subModel;
+    int64_t unitsPerInch;
     const char* opening;
     int64_t packet;
   };
-  for (const Case& c : {Case{1, ";:H A L0 EC1 U;U;", 64}, Case{3, "IN;PA;PU;", 1024}})
+  // The DMPL start names the step of the units the model writes: "EC1" 0.001 in for 1000 to the
+  // inch, "ECN" 0.025 mm for 1016; the UQD720's 800 keep the family's "EC1".
+  for (const Case& c : {Case{1, 800, ";:H A L0 EC1 U;U;", 64}, Case{0, 1016, ";:H A L0 ECN U;U;", 64},
+                        Case{0, 1000, ";:H A L0 EC1 U;U;", 64}, Case{3, 1016, "IN;PA;PU;", 1024}})
   {
     RunFixture f;
     f.m_Cutter.m_nSubModelIndex = c.subModel;
+    f.m_Cutter.m_Settings.m_nUnitsPerInchX = f.m_Cutter.m_Settings.m_nUnitsPerInchY = c.unitsPerInch;
     CapturePort port;
     port.m_bOpen = true;
     auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);

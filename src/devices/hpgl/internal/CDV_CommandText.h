@@ -48,6 +48,9 @@ public:
   }
   // Drops the first `count` bytes (all of them when fewer remain).
   void EraseFront(size_t count);
+  // Replaces, in the pending text, every command word `word` standing on its own (after the
+  // start, a blank, ";" or ":" and before the end, a blank or ";") by `by`; whether any was.
+  bool ReplaceWord(const std::string& word, const std::string& by);
 
 private:
   void AppendV(const char* format, va_list args);
