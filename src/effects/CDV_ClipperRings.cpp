@@ -301,3 +301,103 @@ bool OrientRingsByNesting(ClipperLib::Paths& rings)
   rings.swap(ordered);
   return sure;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Simple rings
+
+namespace {
+
+// Edges open at once past which IsSimpleRing gives up (and answers false): a ring with that many
+// edges across one height is a tangle better left to Clipper.
+constexpr size_t kSimpleRingMostOpenEdges = 48;
+
+using Wide = __int128;
+
+// The sign of the turn from a to b to c: 1 to the left, -1 to the right, 0 on one line. Exact:
+// the products are taken in 128 bits.
+int Turn(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c)
+{
+  const Wide cross = static_cast<Wide>(b.X - a.X) * static_cast<Wide>(c.Y - a.Y) -
+                     static_cast<Wide>(b.Y - a.Y) * static_cast<Wide>(c.X - a.X);
+  return cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+}
+
+// p, on the line through a and b, lies within their box.
+bool WithinBox(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& p)
+{
+  return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y &&
+         p.Y <= std::max(a.Y, b.Y);
+}
+
+// The closed segments ab and cd have a point in common.
+bool SegmentsMeet(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b, const ClipperLib::IntPoint& c,
+                  const ClipperLib::IntPoint& d)
+{
+  const int abc = Turn(a, b, c), abd = Turn(a, b, d), cda = Turn(c, d, a), cdb = Turn(c, d, b);
+  if (abc != abd && cda != cdb && abc != 0 && abd != 0 && cda != 0 && cdb != 0)
+    return true;
+  return (abc == 0 && WithinBox(a, b, c)) || (abd == 0 && WithinBox(a, b, d)) || (cda == 0 && WithinBox(c, d, a)) ||
+         (cdb == 0 && WithinBox(c, d, b));
+}
+
+}  // namespace
+
+bool IsSimpleRing(const ClipperLib::Path& ring)
+{
+  const size_t n = ring.size();
+  if (n < 3)
+    return false;
+  Wide twiceArea = 0;
+  for (size_t i = 0; i < n; ++i)
+  {
+    const ClipperLib::IntPoint& p = ring[i];
+    const ClipperLib::IntPoint& q = ring[(i + 1) % n];
+    if (p == q)
+      return false;
+    twiceArea += static_cast<Wide>(p.X) * static_cast<Wide>(q.Y) - static_cast<Wide>(q.X) * static_cast<Wide>(p.Y);
+  }
+  if (twiceArea == 0)
+    return false;
+  // Edge i runs from point i to point i + 1. The edges are taken by their lowest y; each one is
+  // held against the edges still open at that height (those reaching it or beyond).
+  auto low = [&ring, n](size_t i) { return std::min(ring[i].Y, ring[(i + 1) % n].Y); };
+  auto high = [&ring, n](size_t i) { return std::max(ring[i].Y, ring[(i + 1) % n].Y); };
+  std::vector<uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i)
+    order[i] = static_cast<uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return low(a) < low(b); });
+  std::vector<uint32_t> open;
+  for (const uint32_t e : order)
+  {
+    const ClipperLib::cInt y = low(e);
+    open.erase(std::remove_if(open.begin(), open.end(), [&](uint32_t o) { return high(o) < y; }), open.end());
+    const ClipperLib::IntPoint& a = ring[e];
+    const ClipperLib::IntPoint& b = ring[(e + 1) % n];
+    for (const uint32_t o : open)
+    {
+      const ClipperLib::IntPoint& c = ring[o];
+      const ClipperLib::IntPoint& d = ring[(o + 1) % n];
+      if (std::max(a.X, b.X) < std::min(c.X, d.X) || std::max(c.X, d.X) < std::min(a.X, b.X))
+        continue;
+      // Neighbouring edges share their common point and meet nowhere else unless they fold
+      // back along each other: on one line, the far ends on the same side of the shared
+      // point. (In a triangle every two edges are neighbours.)
+      const bool oBeforeE = (o + 1) % n == e, eBeforeO = (e + 1) % n == o;
+      if (oBeforeE || eBeforeO)
+      {
+        const ClipperLib::IntPoint& shared = oBeforeE ? a : c;
+        const ClipperLib::IntPoint& far = oBeforeE ? b : d;
+        const ClipperLib::IntPoint& otherFar = oBeforeE ? c : a;
+        if (Turn(otherFar, shared, far) == 0 && (WithinBox(otherFar, shared, far) || WithinBox(shared, far, otherFar)))
+          return false;
+        continue;
+      }
+      if (SegmentsMeet(a, b, c, d))
+        return false;
+    }
+    if (open.size() >= kSimpleRingMostOpenEdges)
+      return false;
+    open.push_back(e);
+  }
+  return true;
+}
