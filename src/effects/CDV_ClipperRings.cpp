@@ -379,19 +379,12 @@ bool IsSimpleRing(const ClipperLib::Path& ring)
       const ClipperLib::IntPoint& d = ring[(o + 1) % n];
       if (std::max(a.X, b.X) < std::min(c.X, d.X) || std::max(c.X, d.X) < std::min(a.X, b.X))
         continue;
-      // Neighbouring edges share their common point and meet nowhere else unless they fold
-      // back along each other: on one line, the far ends on the same side of the shared
-      // point. (In a triangle every two edges are neighbours.)
-      const bool oBeforeE = (o + 1) % n == e, eBeforeO = (e + 1) % n == o;
-      if (oBeforeE || eBeforeO)
-      {
-        const ClipperLib::IntPoint& shared = oBeforeE ? a : c;
-        const ClipperLib::IntPoint& far = oBeforeE ? b : d;
-        const ClipperLib::IntPoint& otherFar = oBeforeE ? c : a;
-        if (Turn(otherFar, shared, far) == 0 && (WithinBox(otherFar, shared, far) || WithinBox(shared, far, otherFar)))
-          return false;
+      // Neighbouring edges share their common point. Two that fold back along each other lay the
+      // far end of one on the other, where the edge after it (or before) meets that other: a
+      // pair of edges that are not neighbours, unless the ring is a triangle, which then has no
+      // area.
+      if ((o + 1) % n == e || (e + 1) % n == o)
         continue;
-      }
       if (SegmentsMeet(a, b, c, d))
         return false;
     }

@@ -1,9 +1,14 @@
 // Boolean operations on objects and the boolean commands' settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
@@ -389,6 +394,115 @@ TEST(BoolCommand, RunRenumbersThePageAndReplacesTheSelection)
   EXPECT_DOUBLE_EQ(box.minX, 0.0);
   EXPECT_DOUBLE_EQ(box.maxX, 10.0);
   EXPECT_NEAR(SumOfAreas(result->GetChild(0)), 75.0, 1e-6);
+}
+
+namespace {
+
+// A closed polygon of `corners` corners on a circle.
+CDV_VrimObjectShape* RegularPolygon(double cx, double cy, double r, int corners)
+{
+  std::vector<CDV_Point> points;
+  for (int k = 0; k < corners; ++k)
+  {
+    const double a = 2.0 * 3.141592653589793 * k / corners;
+    points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  return NewPolylineShape({points}, true);
+}
+
+// The subpath of the object whose box has its middle nearest (x, y).
+const CDV_VrimSubpath* SubpathAt(CDV_VrimObject* object, double x, double y)
+{
+  const CDV_VrimSubpath* best = nullptr;
+  double nearest = 0.0;
+  for (const CDV_VrimSubpath* s : object->GetOwnPathList().m_vecSubpaths)
+  {
+    const CDV_Box2d box = s->m_rcBounds;
+    const double d = std::hypot((box.minX + box.maxX) / 2 - x, (box.minY + box.maxY) / 2 - y);
+    if (!best || d < nearest)
+    {
+      best = s;
+      nearest = d;
+    }
+  }
+  return best;
+}
+
+// The points (position and kind) of a subpath, from the first on or, with `backwards`, from the
+// first back round.
+std::vector<std::tuple<double, double, int64_t>> PointsOf(const CDV_VrimSubpath* s, bool backwards = false)
+{
+  std::vector<std::tuple<double, double, int64_t>> points;
+  for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+    points.emplace_back(p->m_dX, p->m_dY, static_cast<int64_t>(p->m_nType));
+  if (backwards && !points.empty())
+    std::reverse(points.begin() + 1, points.end());
+  return points;
+}
+
+size_t ControlPoints(const CDV_VrimSubpath* s)
+{
+  size_t n = 0;
+  for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+    n += p->IsAnchor() ? 0 : 1;
+  return n;
+}
+
+}  // namespace
+
+// Path > Weld with a fresh installation's settings refits the result, but only what holds a
+// curve the union flattened and changed. An outline that meets no other keeps its own subpath,
+// curves and all (here a circle, and a triangle); the union of two polygons of 64 corners is the
+// polygon Clipper gives, every corner of either outside the other a corner of it (a refit would
+// turn the many short sides into a few cubics); where two circles meet, the ring is refitted into
+// cubics, some tens of points instead of the hundreds of its flattening.
+TEST(BoolCommand, WeldRefitsOnlyTheRingsOfFlattenedCurves)
+{
+  CDV_VrimPage page(nullptr);
+  CDV_VrimObject* alone = NewCircle(500, 500, 20);
+  CDV_VrimObject* triangle = NewPolylineShape({{{800, 0}, {830, 0}, {815, 20}}}, true);
+  CDV_VrimObject* left = RegularPolygon(0, 0, 30, 64);
+  CDV_VrimObject* right = RegularPolygon(40, 0, 30, 64);
+  CDV_VrimObject* lower = NewCircle(0, 300, 30);
+  CDV_VrimObject* upper = NewCircle(40, 300, 30);
+  const auto circle = PointsOf(alone->GetOwnPathList().GetSubpath(0));
+  const auto circleBack = PointsOf(alone->GetOwnPathList().GetSubpath(0), true);
+  const auto corners = PointsOf(triangle->GetOwnPathList().GetSubpath(0));
+  const auto cornersBack = PointsOf(triangle->GetOwnPathList().GetSubpath(0), true);
+  std::vector<std::pair<double, double>> outside;
+  for (const CDV_VrimPathPoint* p : left->GetOwnPathList().GetSubpath(0)->m_vecPoints)
+    if (std::hypot(p->m_dX - 40, p->m_dY) > 30.5)
+      outside.emplace_back(p->m_dX, p->m_dY);
+  for (const CDV_VrimPathPoint* p : right->GetOwnPathList().GetSubpath(0)->m_vecPoints)
+    if (std::hypot(p->m_dX, p->m_dY) > 30.5)
+      outside.emplace_back(p->m_dX, p->m_dY);
+  ASSERT_GT(outside.size(), 80u);
+  const std::vector<CDV_VrimObject*> objects = {alone, triangle, left, right, lower, upper};
+  for (CDV_VrimObject* o : objects)
+    page.GetRoot()->AddChild(o);
+  FakeSettings defaults;
+  CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, defaults);
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->GetOwnPathList().GetSubpathCount(), 4);
+
+  const auto keptCircle = PointsOf(SubpathAt(result, 500, 500));
+  EXPECT_TRUE(keptCircle == circle || keptCircle == circleBack);
+  const auto keptTriangle = PointsOf(SubpathAt(result, 815, 10));
+  EXPECT_TRUE(keptTriangle == corners || keptTriangle == cornersBack);
+
+  const CDV_VrimSubpath* polygons = SubpathAt(result, 20, 0);
+  EXPECT_EQ(ControlPoints(polygons), 0u);
+  for (const auto& corner : outside)
+  {
+    bool found = false;
+    for (const CDV_VrimPathPoint* p : polygons->m_vecPoints)
+      found = found || (std::fabs(p->m_dX - corner.first) <= 0.005 && std::fabs(p->m_dY - corner.second) <= 0.005);
+    EXPECT_TRUE(found) << "corner " << corner.first << " " << corner.second;
+  }
+
+  const CDV_VrimSubpath* circles = SubpathAt(result, 20, 300);
+  EXPECT_GT(ControlPoints(circles), 0u);
+  EXPECT_LT(circles->GetPointCount(), 60);
 }
 
 }  // namespace bool_op_test

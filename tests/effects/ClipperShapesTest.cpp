@@ -393,3 +393,69 @@ TEST(ClipperShapes, OffsetOfAHoleTouchingTheLowestCorner)
 }
 
 }  // namespace clipper_shapes_test
+
+namespace clipper_shapes_test {
+
+// Which rings are their own even-odd simplification (in Clipper units). Everything else goes
+// through Clipper's: a ring that crosses, touches or runs along itself, folds back, repeats a
+// point or has no area, and a tangle of more edges across one height than the test follows.
+TEST(ClipperShapes, SimpleRingsAreToldExactly)
+{
+  ClipperLib::Path comb{{0, 0}, {6100, 0}, {6100, 1000}};
+  for (int tooth = 60; tooth >= 0; --tooth)
+  {
+    comb.push_back({tooth * 100 + 50, 200});
+    comb.push_back({tooth * 100, 1000});
+  }
+  const ClipperLib::cInt far = 900000000000000;  // near the clamp of the conversion
+  const struct
+  {
+    const char* name;
+    ClipperLib::Path ring;
+    bool simple;
+  } cases[] = {
+      {"square", {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, true},
+      {"square the other way", {{0, 0}, {0, 1000}, {1000, 1000}, {1000, 0}}, true},
+      {"triangle", {{0, 0}, {5, 0}, {0, 3}}, true},
+      {"concave star", {{0, 0}, {40, 30}, {80, 0}, {50, 40}, {80, 80}, {40, 50}, {0, 80}, {30, 40}}, true},
+      {"straight run with a point in its middle", {{0, 0}, {500, 0}, {1000, 0}, {1000, 1000}}, true},
+      {"far out, exactly", {{far, far}, {far + 3, far}, {far, far + 2}}, true},
+      {"bow-tie", {{0, 0}, {1000, 1000}, {1000, 0}, {0, 1000}}, false},
+      {"corner on another side", {{0, 0}, {1000, 0}, {1000, 1000}, {500, 0}, {0, 1000}}, false},
+      {"figure of eight through one point",
+       {{0, 0}, {500, 500}, {1000, 0}, {1000, 1000}, {500, 500}, {0, 1000}},
+       false},
+      {"spike folding back", {{0, 0}, {1000, 0}, {1000, 1000}, {1000, 500}, {0, 1000}}, false},
+      {"triangle folding back", {{0, 0}, {1000, 0}, {500, 0}}, false},
+      {"sides along each other",
+       {{0, 0}, {1000, 0}, {1000, 500}, {200, 500}, {800, 500}, {800, 1000}, {0, 1000}},
+       false},
+      {"repeated point", {{0, 0}, {1000, 0}, {1000, 0}, {0, 1000}}, false},
+      {"no area", {{0, 0}, {1000, 0}, {2000, 0}}, false},
+      {"two points", {{0, 0}, {1000, 0}}, false},
+      {"comb of 61 teeth", comb, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsSimpleRing(c.ring), c.simple) << c.name;
+}
+
+// An object whose one ring crosses itself is simplified before the union: both lobes of a
+// bow-tie count (as the even-odd rule reads them), though they wind opposite ways.
+TEST(ClipperShapes, UnionReadsASelfCrossingRingByTheEvenOddRule)
+{
+  // The sides cross at (40/3, 20/3): lobes of 400/3 and 100/3 square units; and a square of 100
+  // apart.
+  std::unique_ptr<CDV_VrimObject> bowTie(NewPolylineShape({{{0, 0}, {20, 10}, {20, 0}, {0, 20}}}, true));
+  // Lobes of 25 each.
+  std::unique_ptr<CDV_VrimObject> even(NewPolylineShape({{{0, 0}, {10, 10}, {10, 0}, {0, 10}}}, true));
+  std::unique_ptr<CDV_VrimObject> square(NewRect(100, 0, 110, 10));
+  ClipperLib::Paths closed, open;
+  ASSERT_TRUE(UniteObjectsToPaths({bowTie.get(), square.get()}, closed, open));
+  // The crossing is rounded to the grid of Clipper units, which moves the lobes' sides by up to
+  // half a step (0.005 units).
+  EXPECT_NEAR(SignedAreaSum(closed) / 10000.0, 100.0 + 500.0 / 3.0, 0.05);
+  ASSERT_TRUE(UniteObjectsToPaths({even.get(), square.get()}, closed, open));
+  EXPECT_DOUBLE_EQ(SignedAreaSum(closed) / 10000.0, 150.0);
+}
+
+}  // namespace clipper_shapes_test
