@@ -734,16 +734,20 @@ CDV_VrimObject* ClipperUnionObjectsForRefit(const std::vector<CDV_VrimObject*>& 
   std::vector<bool> alone(operands.size(), false);
   if (!lines)
     alone = ApartOperands(operands);
-  bool rest = false;
+  bool rest = false, any = false;
   for (size_t i = 0; i < operands.size(); ++i)
   {
     if (alone[i])
       operands[i].rings.clear();
     else
-      rest = rest || !operands[i].rings.empty() || !operands[i].wound;
+      rest = rest || !operands[i].rings.empty() || !operands[i].lines.empty() || !operands[i].wound;
+    any = any || alone[i];
   }
   ClipperLib::Paths closed, open;
-  // Clipper refuses a sweep over nothing: when every outline stands apart there is none to make.
+  // Clipper refuses a sweep over nothing: when every outline stands apart there is none to make,
+  // and without any outline there is no union, as ClipperUnionObjects finds.
+  if (!rest && !any)
+    return nullptr;
   if (rest && !UniteOperands(operands, lines, closed, open))
     return nullptr;
   // Rings of straight pieces only are final as they are: there is no curve to refit.

@@ -505,4 +505,46 @@ TEST(BoolCommand, WeldRefitsOnlyTheRingsOfFlattenedCurves)
   EXPECT_LT(circles->GetPointCount(), 60);
 }
 
+// Outlines without an area give no union, refitted or not: the weld reports that it failed.
+TEST(BoolCommand, WeldOfOutlinesWithoutAreaFails)
+{
+  for (const bool refit : {true, false})
+  {
+    CDV_VrimPage page(nullptr);
+    CDV_VrimObject* a = NewPolylineShape({{{0, 0}, {1, 1}, {2, 2}}}, true);
+    CDV_VrimObject* b = NewPolylineShape({{{0, 2}, {1, 3}, {2, 4}}}, true);
+    page.GetRoot()->AddChild(a);
+    page.GetRoot()->AddChild(b);
+    FakeSettings settings;
+    settings.bools["auto_simplify"] = refit;
+    int status = 0;
+    EXPECT_EQ(RunBoolCommand(&page, {a, b}, kVrimBoolCommandUnion, settings, &status), nullptr) << refit;
+    EXPECT_EQ(status, kVrimUtilsStatusFailed) << refit;
+    EXPECT_EQ(page.GetRoot()->GetChildCount(), 2) << refit;
+  }
+}
+
+// Open strokes alone weld into their lines whether the result is refitted or not.
+TEST(BoolCommand, WeldOfOpenStrokesKeepsTheirLines)
+{
+  std::vector<int64_t> subpaths;
+  for (const bool refit : {true, false})
+  {
+    CDV_VrimPage page(nullptr);
+    CDV_VrimObject* a = NewPolylineShape({{{0, 0}, {10, 10}}}, false);
+    CDV_VrimObject* b = NewPolylineShape({{{0, 10}, {10, 0}}}, false);
+    page.GetRoot()->AddChild(a);
+    page.GetRoot()->AddChild(b);
+    FakeSettings settings;
+    settings.bools["auto_simplify"] = refit;
+    CDV_VrimObject* result = RunBoolCommand(&page, {a, b}, kVrimBoolCommandUnion, settings);
+    ASSERT_NE(result, nullptr) << refit;
+    subpaths.push_back(result->GetOwnPathList().GetSubpathCount());
+    for (const CDV_VrimSubpath* s : result->GetOwnPathList().m_vecSubpaths)
+      EXPECT_FALSE(s->m_bClosed) << refit;
+  }
+  EXPECT_GE(subpaths[0], 2);
+  EXPECT_EQ(subpaths[0], subpaths[1]);
+}
+
 }  // namespace bool_op_test
