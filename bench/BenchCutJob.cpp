@@ -480,11 +480,15 @@ BENCHMARK(BM_CutPreviewRenderZoom4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// ---- The weld flow: the seeded drawing of the SVG import benchmarks, 20,000 paths, is imported
-// into a layer of a page, its paths are welded as Path > Weld does (the inputs replaced by the
-// refitted result) and the page is cut into an HP-GL job as above. Goal: at most twice the time
-// of the import and one Clipper union of the same paths (the outlines flattened as the weld
-// does, one sweep under the non-zero rule); counters: the seconds of each step and that ratio.
+// ---- The weld at scale, on two seeded drawings of n paths: the SVG import benchmarks' drawing
+// (drawing 0: stars and loops of cubics, some in transformed groups; one Clipper sweep over it
+// keeps many edges open at once and is slow) and random simple polygons (drawing 1,
+// SeededPolygonSvgDrawing; one sweep over it is short). Each is imported from its SVG file.
+//
+// The reference of both benchmarks is one Clipper union of the same paths: every imported path's
+// outline flattened as the weld does and all of them in one sweep under the non-zero rule.
+// Goals: the weld at most 1.5 times that union (BM_WeldAgainstUnion), and the flow (import, weld,
+// HP-GL job: BM_WeldFlow) at most 1.5 times the import and that union. Each prints its ratio.
 namespace {
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -492,17 +496,113 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The drawing's SVG file in the scratch folder (written once per run).
+std::string WeldDrawingFile(int paths, int drawing)
+{
+  const std::string file =
+      vrimbench::ScratchFolder() + "/weld" + (drawing ? "polygons" : "drawing") + std::to_string(paths) + ".svg";
+  std::ofstream out(file, std::ios::binary);
+  out << (drawing ? SeededPolygonSvgDrawing(paths) : SeededSvgDrawing(paths, false));
+  return file;
+}
+
+// One Clipper union of the imported drawing's paths, as the reference above.
+void UniteWithClipper(CDV_VrimObject* drawing)
+{
+  std::vector<CDV_VrimObject*> leaves;
+  CDV_VrimObjectUtilsBase::CollectPathObjectsOf(drawing, leaves, 0xFFFF);
+  ClipperShapeParams params;
+  ClipperLib::Clipper clipper;
+  for (CDV_VrimObject* leaf : leaves)
+  {
+    ClipperLib::Paths closed, open;
+    ObjectToClipperPaths(leaf, closed, open, params);
+    clipper.AddPaths(closed, ClipperLib::ptSubject, true);
+  }
+  ClipperLib::Paths united;
+  clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  benchmark::DoNotOptimize(united.data());
+}
+
+// The imported drawing as a layer of a new page of the document; null, and the benchmark skipped
+// with the error, when the import failed.
+CDV_VrimObject* ImportIntoPage(benchmark::State& state, CDV_VrimDocument& doc, const std::string& file,
+                               CDV_VrimPage*& page)
+{
+  doc.m_nMatWidth = doc.m_nMatHeight = 120000;
+  page = new CDV_VrimPage(&doc);
+  doc.AddPage(page);
+  CDV_VrimObjectImporterSvg importer;
+  CDV_VrimObject* layer = importer.ImportFile(CDV_Path(file), 0);
+  if (!layer)
+  {
+    state.SkipWithError("the import failed");
+    return nullptr;
+  }
+  page->GetRoot()->AddChild(layer);
+  return layer;
+}
+
+// Path > Weld over the layer's paths with a fresh installation's settings (the result refitted):
+// the result, or null.
+CDV_VrimObject* WeldLayer(CDV_VrimPage* page, CDV_VrimObject* layer)
+{
+  vrimbench::DefaultBoolSettings settings;
+  const std::vector<CDV_VrimObject*> selected = layer->m_vecChildren;
+  return RunBoolCommand(page, selected, kVrimBoolCommandUnion, settings);
+}
+
+// Arguments: paths, drawing. Counters: the seconds of the weld and of the union, their ratio, and
+// the result's subpaths.
+void BM_WeldAgainstUnion(benchmark::State& state)
+{
+  const int paths = static_cast<int>(state.range(0));
+  const std::string file = WeldDrawingFile(paths, static_cast<int>(state.range(1)));
+  double weld = 0.0, unite = 0.0;
+  int64_t subpaths = 0;
+  for (auto _ : state)
+  {
+    CDV_VrimDocument doc(nullptr);
+    CDV_VrimPage* page = nullptr;
+    CDV_VrimObject* layer = ImportIntoPage(state, doc, file, page);
+    if (!layer)
+      return;
+    auto start = std::chrono::steady_clock::now();
+    UniteWithClipper(layer);
+    unite += SecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    CDV_VrimObject* result = WeldLayer(page, layer);
+    if (!result)
+    {
+      state.SkipWithError("the weld failed");
+      return;
+    }
+    weld += SecondsSince(start);
+    subpaths = result->CountSubpaths(true);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["union_s"] = unite / n;
+  state.counters["weld_s"] = weld / n;
+  state.counters["ratio"] = weld / unite;
+  state.counters["subpaths"] = static_cast<double>(subpaths);
+}
+BENCHMARK(BM_WeldAgainstUnion)
+    ->ArgNames({"paths", "drawing"})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Arguments: paths, drawing. Counters: the seconds of each step, of the import and one union
+// (import_union_s), and the ratio of the flow to that.
 void BM_WeldFlow(benchmark::State& state)
 {
   const int paths = static_cast<int>(state.range(0));
-  const std::string file = vrimbench::ScratchFolder() + "/weldflow" + std::to_string(paths) + ".svg";
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << SeededSvgDrawing(paths, false);
-  }
+  const std::string file = WeldDrawingFile(paths, static_cast<int>(state.range(1)));
   BenchCutter cutter;
   CDV_VrimHpglCommandBuilder builder(nullptr);
-  vrimbench::DefaultBoolSettings settings;
   double importUnion = 0.0, import = 0.0, weld = 0.0, job = 0.0;
   int64_t records = 0;
   for (auto _ : state)
@@ -516,40 +616,20 @@ void BM_WeldFlow(benchmark::State& state)
         state.SkipWithError("the import failed");
         return;
       }
-      std::vector<CDV_VrimObject*> leaves;
-      CDV_VrimObjectUtilsBase::CollectPathObjectsOf(drawing.get(), leaves, 0xFFFF);
-      ClipperShapeParams params;
-      ClipperLib::Clipper clipper;
-      for (CDV_VrimObject* leaf : leaves)
-      {
-        ClipperLib::Paths closed, open;
-        ObjectToClipperPaths(leaf, closed, open, params);
-        clipper.AddPaths(closed, ClipperLib::ptSubject, true);
-      }
-      ClipperLib::Paths united;
-      clipper.Execute(ClipperLib::ctUnion, united, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
-      benchmark::DoNotOptimize(united.data());
+      UniteWithClipper(drawing.get());
     }
     importUnion += SecondsSince(start);
 
     start = std::chrono::steady_clock::now();
     CDV_VrimDocument doc(nullptr);
-    doc.m_nMatWidth = doc.m_nMatHeight = 120000;
-    auto* page = new CDV_VrimPage(&doc);
-    doc.AddPage(page);
-    CDV_VrimObjectImporterSvg importer;
-    CDV_VrimObject* layer = importer.ImportFile(CDV_Path(file), 0);
+    CDV_VrimPage* page = nullptr;
+    CDV_VrimObject* layer = ImportIntoPage(state, doc, file, page);
     if (!layer)
-    {
-      state.SkipWithError("the import failed");
       return;
-    }
-    page->GetRoot()->AddChild(layer);
     import += SecondsSince(start);
 
     start = std::chrono::steady_clock::now();
-    const std::vector<CDV_VrimObject*> selected = layer->m_vecChildren;
-    if (!RunBoolCommand(page, selected, kVrimBoolCommandUnion, settings))
+    if (!WeldLayer(page, layer))
     {
       state.SkipWithError("the weld failed");
       return;
@@ -568,6 +648,11 @@ void BM_WeldFlow(benchmark::State& state)
   state.counters["ratio"] = (import + weld + job) / importUnion;
   state.counters["records"] = static_cast<double>(records);
 }
-BENCHMARK(BM_WeldFlow)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WeldFlow)
+    ->ArgNames({"paths", "drawing"})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

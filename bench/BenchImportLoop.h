@@ -135,3 +135,45 @@ inline std::string SeededSvgDrawing(int n, bool ids)
   svg += "</svg>\n";
   return svg;
 }
+
+// The weld benchmarks' second drawing: n random simple polygons of 3 to 12 corners (corner k at
+// a random angle within the middle half of its k-th equal sector round the centre, 0.35 to 1 of
+// the radius out: neighbouring corners less than half a turn apart, so the polygon is simple and
+// star-shaped round its centre), radius 4 to 15 mm (as SeededSvgDrawing's), filled, centred at
+// random on a square 20·sqrt(n) mm a side, so that most polygons overlap one or more others. Lines
+// only, no groups, no transforms and nothing clipped: Clipper's sweep over it is short, unlike over
+// SeededSvgDrawing's loops of cubics, whose edge polygons the import clips with the page's frame
+// (a leaf of its own, which the weld unites with the rest).
+inline std::string SeededPolygonSvgDrawing(int n)
+{
+  constexpr double kPi = 3.141592653589793;
+  std::mt19937 random(4711);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  char buffer[256];
+  std::string svg;
+  svg.reserve(static_cast<size_t>(n) * 200);
+  // The view reaches past the widest polygon at the page's edges, so nothing is clipped.
+  const double margin = 16.0;
+  std::snprintf(buffer, sizeof buffer,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" viewBox=\"%g %g %g %g\">\n",
+                side + 2 * margin, side + 2 * margin, -margin, -margin, side + 2 * margin, side + 2 * margin);
+  svg += buffer;
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 4 + unit(random) * 11;
+    const int corners = 3 + static_cast<int>(unit(random) * 10);
+    svg += "<path fill=\"#3a7\" d=\"";
+    for (int k = 0; k < corners; ++k)
+    {
+      const double a = (k + 0.25 + 0.5 * unit(random)) * 2 * kPi / corners;
+      const double rr = r * (0.35 + 0.65 * unit(random));
+      std::snprintf(buffer, sizeof buffer, "%c%.3f %.3f ", k ? 'L' : 'M', cx + rr * std::cos(a), cy + rr * std::sin(a));
+      svg += buffer;
+    }
+    svg += "Z\"/>\n";
+  }
+  svg += "</svg>\n";
+  return svg;
+}

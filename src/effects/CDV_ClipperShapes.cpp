@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectCopy.h"
@@ -337,13 +339,45 @@ struct UnionOperand
   ClipperLib::Paths lines;
   ClipperLib::IntRect box{0, 0, 0, 0};
   bool wound = true;
+  bool simpleRing = false;  // the closed outline is one simple ring, the object's one closed subpath
+  bool reversed = false;    // ... which was turned round to run the positive way
+  bool curved = false;      // the rings were flattened from curves (some point of a subpath is not an anchor)
 };
+
+// Whether some subpath of the object's outline holds a point other than an anchor (a curve's
+// control point).
+bool HasCurves(CDV_VrimObject* object, const ClipperShapeParams& params)
+{
+  CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
+  if (!list)
+    return false;
+  for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+      if (!p->IsAnchor())
+        return true;
+  return false;
+}
 
 void MakeUnionOperand(CDV_VrimObject* object, const ClipperShapeParams& params, UnionOperand& operand)
 {
   ClipperLib::Paths outline;
   ObjectToClipperPaths(object, outline, operand.lines, params);
-  operand.wound = SimplifyClipperPaths(outline, operand.rings);
+  // Most objects are one simple ring: that is its own simplification, turned the positive way.
+  // (Clipper's simplification drops the points in the middle of straight runs, which its sweeps
+  // drop as well.)
+  if (outline.size() == 1 && IsSimpleRing(outline[0]))
+  {
+    operand.reversed = !ClipperLib::Orientation(outline[0]);
+    if (operand.reversed)
+      ClipperLib::ReversePath(outline[0]);
+    operand.rings.swap(outline);
+    operand.simpleRing = true;
+  }
+  else
+  {
+    operand.wound = SimplifyClipperPaths(outline, operand.rings);
+  }
+  operand.curved = !operand.rings.empty() && HasCurves(object, params);
   bool any = false;
   for (const ClipperLib::Path& ring : operand.rings)
   {
@@ -472,33 +506,26 @@ bool FoldIntoUnion(const UnionOperand& operand, ClipperLib::Paths& closed, Clipp
   return ExecuteEvenOdd(clipper, ClipperLib::ctUnion, closed, open, !open.empty() || !operand.lines.empty());
 }
 
-}  // namespace
-
-// All objects go through one sweep. Each object's closed outline is first simplified with the
-// even-odd rule into rings that wind once around what the object covers (outer rings one way,
-// holes the other, told by how the rings nest), so the sum of the windings counts the objects
-// covering a point and the union is where that count is above zero. Open paths keep the parts
-// outside every closed outline. Many objects with closed outlines only are united region by
-// region (UniteRegion), and in the one sweep after all should Clipper refuse a region. An object whose rings' directions could not be told (a sliver of a ring
-// along another) is left out of the sweep and folded into its result afterwards, as subject and
-// clip under the even-odd rule.
-bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
-                         ClipperLib::Paths& open)
+// The objects' operands (MakeUnionOperand); `lines` tells whether any has open lines.
+std::vector<UnionOperand> MakeUnionOperands(const std::vector<CDV_VrimObject*>& objects, bool& lines)
 {
-  closed.clear();
-  open.clear();
-  if (objects.size() < 2)
-    return false;
   ClipperShapeParams params;
   std::vector<UnionOperand> operands(objects.size());
-  bool lines = false;
+  lines = false;
   for (size_t i = 0; i < objects.size(); ++i)
   {
     MakeUnionOperand(objects[i], params, operands[i]);
     lines = lines || !operands[i].lines.empty();
   }
+  return operands;
+}
+
+// The union of the operands, as UniteObjectsToPaths describes it.
+bool UniteOperands(const std::vector<UnionOperand>& operands, bool lines, ClipperLib::Paths& closed,
+                   ClipperLib::Paths& open)
+{
   bool united = false;
-  if (!lines && objects.size() >= kSplitUnionMinObjects)
+  if (!lines && operands.size() >= kSplitUnionMinObjects)
   {
     // Objects without a closed outline add nothing.
     std::vector<size_t> order;
@@ -534,6 +561,147 @@ bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib
   return united;
 }
 
+// Which operands stand apart: one simple ring (and no lines) whose box meets no other operand's
+// box, so that the union holds that ring as it is. The boxes are taken in the order of their left
+// sides; each is held against the boxes seen so far that reach it.
+std::vector<bool> ApartOperands(const std::vector<UnionOperand>& operands)
+{
+  std::vector<size_t> order;
+  for (size_t i = 0; i < operands.size(); ++i)
+    if (!operands[i].rings.empty())
+      order.push_back(i);
+  std::sort(order.begin(), order.end(),
+            [&operands](size_t a, size_t b) { return operands[a].box.left < operands[b].box.left; });
+  std::vector<bool> meets(operands.size(), false);
+  std::vector<size_t> reaching;
+  for (const size_t i : order)
+  {
+    const ClipperLib::IntRect& box = operands[i].box;
+    reaching.erase(
+        std::remove_if(reaching.begin(), reaching.end(), [&](size_t k) { return operands[k].box.right < box.left; }),
+        reaching.end());
+    for (const size_t k : reaching)
+    {
+      const ClipperLib::IntRect& other = operands[k].box;
+      if (other.top <= box.bottom && box.top <= other.bottom)
+        meets[i] = meets[k] = true;
+    }
+    reaching.push_back(i);
+  }
+  std::vector<bool> apart(operands.size(), false);
+  for (const size_t i : order)
+    apart[i] = !meets[i] && operands[i].simpleRing && operands[i].wound && operands[i].lines.empty();
+  return apart;
+}
+
+// Which rings may hold pieces of a curve's flattening: those whose box meets the box of a curved
+// operand (a ring's edges come from the operands whose boxes meet its own). Rings and boxes are
+// taken in the order of their left sides, each held against those of the other kind seen so far
+// that reach it.
+std::vector<bool> RingsNearCurves(const ClipperLib::Paths& rings, const std::vector<UnionOperand>& operands)
+{
+  std::vector<bool> near(rings.size(), false);
+  struct Item
+  {
+    ClipperLib::IntRect box;
+    size_t ring;  // the ring's index, or SIZE_MAX for an operand
+  };
+  std::vector<Item> items;
+  for (size_t i = 0; i < rings.size(); ++i)
+  {
+    Item item{{0, 0, 0, 0}, i};
+    if (IntPathBounds(rings[i], item.box))
+      items.push_back(item);
+  }
+  const size_t ringItems = items.size();
+  for (const UnionOperand& operand : operands)
+    if (operand.curved && !operand.rings.empty())
+      items.push_back({operand.box, SIZE_MAX});
+  if (items.size() == ringItems)
+    return near;
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
+  std::vector<const Item*> reachingRings, reachingCurves;
+  auto prune = [](std::vector<const Item*>& reaching, ClipperLib::cInt left) {
+    reaching.erase(
+        std::remove_if(reaching.begin(), reaching.end(), [left](const Item* k) { return k->box.right < left; }),
+        reaching.end());
+  };
+  for (const Item& item : items)
+  {
+    const bool isRing = item.ring != SIZE_MAX;
+    std::vector<const Item*>& others = isRing ? reachingCurves : reachingRings;
+    prune(others, item.box.left);
+    for (const Item* other : others)
+      if (other->box.top <= item.box.bottom && item.box.top <= other->box.bottom)
+        near[isRing ? item.ring : other->ring] = true;
+    (isRing ? reachingRings : reachingCurves).push_back(&item);
+  }
+  return near;
+}
+
+// The union's id lists (sorted, without duplicates) and the first object's stroke and fill.
+void DressUnion(CDV_VrimObject* result, const std::vector<CDV_VrimObject*>& objects)
+{
+  std::vector<uint32_t> idsA, idsB;
+  for (CDV_VrimObject* object : objects)
+  {
+    idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
+    idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
+  }
+  MergeIdLists(idsA, {});
+  MergeIdLists(idsB, {});
+  result->m_vecIdListA = idsA;
+  result->m_vecIdListB = idsB;
+  objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);
+}
+
+// A copy of the object's one closed subpath that its operand took (at its page positions, which
+// become its base), turned as its ring was.
+CDV_VrimSubpath* OwnRingCopy(CDV_VrimObject* object, const UnionOperand& operand)
+{
+  ClipperShapeParams params;
+  CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
+  if (!list)
+    return nullptr;
+  const bool skipInner = IsBlackoutStyle(object);
+  for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
+  {
+    if ((skipInner && s->m_nContainment == CDV_VrimSubpath::kInner) || s->GetPointCount() <= 1 || !s->m_bClosed)
+      continue;
+    CDV_VrimSubpath* copy = s->Clone(2);
+    copy->m_nContainment = 0;
+    if (operand.reversed)
+      copy->Reverse();
+    copy->RecomputeBounds();
+    return copy;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// All objects go through one sweep. Each object's closed outline is first simplified with the
+// even-odd rule into rings that wind once around what the object covers (outer rings one way,
+// holes the other, told by how the rings nest), so the sum of the windings counts the objects
+// covering a point and the union is where that count is above zero. Open paths keep the parts
+// outside every closed outline. Many objects with closed outlines only are united region by
+// region (UniteRegion), and in the one sweep after all should Clipper refuse a region. An object
+// whose rings' directions could not be told (a sliver of a ring along another) is left out of
+// the sweep and folded into its result afterwards, as subject and clip under the even-odd rule.
+// An object whose outline is one simple ring (IsSimpleRing) is not simplified: the ring is what
+// the simplification would give.
+bool UniteObjectsToPaths(const std::vector<CDV_VrimObject*>& objects, ClipperLib::Paths& closed,
+                         ClipperLib::Paths& open)
+{
+  closed.clear();
+  open.clear();
+  if (objects.size() < 2)
+    return false;
+  bool lines = false;
+  const std::vector<UnionOperand> operands = MakeUnionOperands(objects, lines);
+  return UniteOperands(operands, lines, closed, open);
+}
+
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify)
 {
   if (objects.size() < 2)
@@ -547,18 +715,59 @@ CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects,
   ClipperShapeParams params;
   params.simplifyResult = simplify ? 1 : 0;
   CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
-  // The id lists are gathered first and sorted once.
-  std::vector<uint32_t> idsA, idsB;
+  DressUnion(result, objects);
+  return result;
+}
+
+CDV_VrimObject* ClipperUnionObjectsForRefit(const std::vector<CDV_VrimObject*>& objects,
+                                            std::vector<CDV_VrimSubpath*>& kept)
+{
+  kept.clear();
+  if (objects.size() < 2)
+    return nullptr;
   for (CDV_VrimObject* object : objects)
+    if (!object)
+      return nullptr;
+  bool lines = false;
+  std::vector<UnionOperand> operands = MakeUnionOperands(objects, lines);
+  // With open lines among the objects a line may cross any outline: nothing stands apart.
+  std::vector<bool> alone(operands.size(), false);
+  if (!lines)
+    alone = ApartOperands(operands);
+  bool rest = false, any = false;
+  for (size_t i = 0; i < operands.size(); ++i)
   {
-    idsA.insert(idsA.end(), object->m_vecIdListA->begin(), object->m_vecIdListA->end());
-    idsB.insert(idsB.end(), object->m_vecIdListB->begin(), object->m_vecIdListB->end());
+    if (alone[i])
+      operands[i].rings.clear();
+    else
+      rest = rest || !operands[i].rings.empty() || !operands[i].lines.empty() || !operands[i].wound;
+    any = any || alone[i];
   }
-  MergeIdLists(idsA, {});
-  MergeIdLists(idsB, {});
-  result->m_vecIdListA = idsA;
-  result->m_vecIdListB = idsB;
-  objects[0]->CopyAttributesTo(result, kClipperCopyStrokeFill);
+  ClipperLib::Paths closed, open;
+  // Clipper refuses a sweep over nothing: when every outline stands apart there is none to make,
+  // and without any outline there is no union, as ClipperUnionObjects finds.
+  if (!rest && !any)
+    return nullptr;
+  if (rest && !UniteOperands(operands, lines, closed, open))
+    return nullptr;
+  // Rings of straight pieces only are final as they are: there is no curve to refit.
+  const std::vector<bool> curved = RingsNearCurves(closed, operands);
+  ClipperLib::Paths refit;
+  for (size_t i = 0; i < closed.size(); ++i)
+  {
+    if (curved[i])
+      refit.push_back(std::move(closed[i]));
+    else if (!closed[i].empty())
+      kept.push_back(SubpathFromClipperPath(closed[i], true));
+  }
+  ClipperShapeParams params;
+  params.simplifyResult = 0;
+  CDV_VrimObject* result = ShapeFromClipperPaths(refit, open, params);
+  DressUnion(result, objects);
+  for (size_t i = 0; i < operands.size(); ++i)
+    if (alone[i])
+      if (CDV_VrimSubpath* copy = OwnRingCopy(objects[i], operands[i]))
+        kept.push_back(copy);
   return result;
 }
 

@@ -169,7 +169,11 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
       source = leaf;
   m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
 
-  CDV_VrimObject* result = ClipperUnionObjects(leaves, false);
+  // A refitted union refits only the outlines that hold flattened curves the union changed: an
+  // outline that meets no other keeps its own curves, one of straight pieces only stays as it is.
+  std::vector<CDV_VrimSubpath*> kept;
+  CDV_VrimObject* result =
+      (flags & kBoolOpSimplify) ? ClipperUnionObjectsForRefit(leaves, kept) : ClipperUnionObjects(leaves, false);
   if (!result)
   {
     if (leaves.size() >= 2)
@@ -182,7 +186,13 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
   else
     result->SetName(kNameUnion);
   if (flags & kBoolOpSimplify)
-    RefitInPlace(result);
+  {
+    if (result->GetOwnPathList().GetSubpathCount() > 0)
+      RefitInPlace(result);
+    for (CDV_VrimSubpath* subpath : kept)
+      result->GetOwnPathList().AddSubpath(subpath);
+    result->RecomputeBoundsFromPaths();
+  }
   if (flags & kBoolOpReplace)
     ReplaceInputs(result);
   return result;

@@ -30,3 +30,11 @@ int RingLiesInside(const ClipperLib::Path& a, const ClipperLib::Path& b);
 // be told (RingLiesInside answered -1 for a ring whose box lies in the other's); such a pair
 // counts as apart, and every ring is still given a direction.
 bool OrientRingsByNesting(ClipperLib::Paths& rings);
+
+// Whether the ring is simple: at least three points, an area, no point repeated, and no two edges
+// meeting save neighbours at their common point (none touches, crosses or runs along another, none
+// folds back along its neighbour). Such a ring is its own even-odd simplification, up to its
+// direction, its first point and points in the middle of straight runs, which Clipper drops.
+// Exact in integer arithmetic; false also when the ring has so many edges across one height that
+// the test would grow costly (Clipper then decides).
+bool IsSimpleRing(const ClipperLib::Path& ring);

@@ -1,8 +1,9 @@
 // The path operations at the sizes users reach: the weld command over 20,000 paths of an
-// imported drawing and over rows of 20,000 and 100,000 small shapes, and every path operation
-// over 20,000 shapes, each held against one Clipper union (or combination) of the same outlines
-// at the routes' scale (100 Clipper units to the unit). The results are taken as Clipper's
-// polygons (no refitting), so that they lie on the same grid as the reference.
+// imported drawing, over rows of 20,000 and 100,000 small shapes and (refitted) over 100,000
+// random polygons, and every path operation over 20,000 shapes, each held against one Clipper
+// union (or combination) of the same outlines at the routes' scale (100 Clipper units to the
+// unit). The results are taken as Clipper's polygons (no refitting, or none needed), so that
+// they lie on the same grid as the reference.
 //
 // Cost in a Debug build: about a minute for the weld cases and for the operations together, most
 // of it in Clipper (the operations themselves and the references' sweeps); each case is a test of
@@ -96,6 +97,35 @@ std::vector<std::unique_ptr<CDV_VrimObject>> ImportedDrawing(int n, bool curves 
     shape->GetOwnPathList().AddSubpath(s);
     shape->RecomputeBoundsFromPaths();
     shapes.emplace_back(shape);
+  }
+  return shapes;
+}
+
+// The weld benchmarks' random polygons: n simple polygons of 3 to 12 corners, corner k at a random
+// angle within the middle half of its k-th equal sector round the centre and 0.35 to 1 of the
+// radius out, radius 4 to 15 mm, centred at random on a square 20·sqrt(n) mm a side (most overlap
+// one or more others), in path units.
+std::vector<std::unique_ptr<CDV_VrimObject>> RandomPolygons(int n)
+{
+  const double unitsPerMm = 96.0 / 25.4;
+  std::mt19937 random(4711);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const double side = 20.0 * std::sqrt(static_cast<double>(n));
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes;
+  shapes.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i)
+  {
+    const double cx = unit(random) * side, cy = unit(random) * side;
+    const double r = 4 + unit(random) * 11;
+    const int corners = 3 + static_cast<int>(unit(random) * 10);
+    std::vector<CDV_Point> points;
+    for (int k = 0; k < corners; ++k)
+    {
+      const double a = (k + 0.25 + 0.5 * unit(random)) * 2 * kPi / corners;
+      const double rr = r * (0.35 + 0.65 * unit(random));
+      points.emplace_back((cx + rr * std::cos(a)) * unitsPerMm, (cy + rr * std::sin(a)) * unitsPerMm);
+    }
+    shapes.emplace_back(NewPolylineShape({points}, true));
   }
   return shapes;
 }
@@ -372,6 +402,39 @@ std::string WeldCaseName(const ::testing::TestParamInfo<WeldCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PathOpsLargeWeld, ::testing::ValuesIn(kWeldCases), WeldCaseName);
+
+// Path > Weld as a fresh installation has it (the result refitted) over 100,000 random polygons:
+// they hold no curve, so nothing is refitted and the result is their union exactly, each
+// polygon that meets no other as it was drawn. Its area is that of one Clipper union of the same
+// outlines to a millionth (one polygon left out would take a hundred thousandth), and no piece
+// covered by only one of the two is more than two grid steps wide.
+TEST(PathOpsLargeWeldRefitted, RandomPolygonsAt100000GiveTheirUnion)
+{
+  class Defaults : public CDV_VrimBoolOpSettings
+  {
+  public:
+    bool GetBool(const char*, bool defaultValue) const override { return defaultValue; }
+    int64_t GetInteger(const char*, int64_t defaultValue) const override { return defaultValue; }
+  } settings;
+  std::vector<std::unique_ptr<CDV_VrimObject>> shapes = RandomPolygons(100000);
+  const std::vector<CDV_VrimObject*> objects = Pointers(shapes);
+  const ClipperLib::Paths reference = Covered(objects);
+  CDV_VrimPage page(nullptr);
+  for (std::unique_ptr<CDV_VrimObject>& shape : shapes)
+    page.GetRoot()->AddChild(shape.release());
+  CDV_VrimObject* result = RunBoolCommand(&page, objects, kVrimBoolCommandUnion, settings);
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(page.GetRoot()->GetChildCount(), 1);
+  int64_t curvePoints = 0;
+  for (const CDV_VrimSubpath* s : result->GetOwnPathList().m_vecSubpaths)
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+      curvePoints += p->IsAnchor() ? 0 : 1;
+  EXPECT_EQ(curvePoints, 0);
+  const ClipperLib::Paths got = ResultCovers(result);
+  const double area = RingsArea(reference);
+  EXPECT_NEAR(RingsArea(got), area, area * 1e-6);
+  ExpectSameRegion("100,000 random polygons, refitted weld", got, reference, 1.0, 2.0);
+}
 
 // Every path operation over a group of 20,000 small shapes (the imported drawing with its loops
 // as polygons at half their size, on a page eight times higher than wide, which keeps the
