@@ -34,6 +34,9 @@ struct FakeAction
     int kind;
     CDV_VrimPage* page;
     CDV_VrimObject* object;
+    // Where the object stood when the item was made (an undo item records that).
+    CDV_VrimObject* parent = nullptr;
+    int64_t index = -1;
   };
   std::vector<Item> items;
   ~FakeAction()
@@ -113,7 +116,9 @@ public:
     };
     h.countLeafObjects = [](CDV_VrimSelection* s) { return static_cast<int64_t>(AsFake(s)->items.size()); };
     h.addUndoItem = [](CDV_UndoAction* a, int kind, CDV_VrimPage* page, CDV_VrimObject* object) {
-      reinterpret_cast<FakeAction*>(a)->items.push_back({kind, page, object});
+      CDV_VrimObject* parent = object ? object->GetParent() : nullptr;
+      reinterpret_cast<FakeAction*>(a)->items.push_back(
+          {kind, page, object, parent, parent ? parent->IndexOfChild(object) : -1});
       return true;
     };
     h.getCurrentCutter = [this]() { return reinterpret_cast<CDV_VrimCutter*>(m_pCutter); };

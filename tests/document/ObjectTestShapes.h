@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "document/objects/CDV_VrimObject.h"
@@ -20,6 +21,15 @@ inline CDV_VrimObject* NewRect(double left, double top, double w, double h)
   const double k = g_dUnitsPerInch;
   o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + w) * k, (top + h) * k});
   return o;
+}
+
+// The names of the container's children in their order (one letter each in the tests).
+inline std::string ChildNames(const CDV_VrimObject& parent)
+{
+  std::string out;
+  for (const CDV_VrimObject* child : parent.m_vecChildren)
+    out += child->m_strName.GetBuffer();
+  return out;
 }
 
 // A shape holding one closed rectangle (internal units).

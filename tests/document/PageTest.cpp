@@ -1,7 +1,11 @@
 // Pages: names, ids and colours, the layer colours, the object tree operations and selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DocumentTestFakes.h"
 #include "ObjectTestShapes.h"
@@ -12,7 +16,9 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "document/CDV_VrimPage.h"
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 
 namespace page_test {
 
@@ -377,6 +383,179 @@ TEST(Page, ItemsAreKeptByKind)
   page.ClearItems(true);
   EXPECT_EQ(deaths, 2);
   delete ignored;
+}
+
+namespace {
+
+// The names of a container's children, one letter each; a child group as its name and its own
+// children in brackets.
+std::string Layout(const CDV_VrimObject* container)
+{
+  std::string out;
+  for (const CDV_VrimObject* child : container->m_vecChildren)
+  {
+    out += child->m_strName.GetBuffer();
+    if (child->m_nKind == kVrimKindGroup)
+      out += "[" + Layout(child) + "]";
+  }
+  return out;
+}
+
+// A page of the layout "ABgCDhEF" with the groups g = [xy] and h = [z]; `names` maps a letter to
+// its object.
+void FillLetters(CDV_VrimPage& page, std::map<char, CDV_VrimObject*>& names)
+{
+  const auto named = [&names](CDV_VrimObject* o, char name) {
+    o->SetName(std::string(1, name).c_str());
+    names[name] = o;
+    return o;
+  };
+  const auto letter = [&named](char name) { return named(NewRect(name - 'A', 0, 0.5, 0.5), name); };
+  for (const char* top = "ABgCDhEF"; *top; ++top)
+  {
+    CDV_VrimObject* o = nullptr;
+    if (*top == 'g' || *top == 'h')
+    {
+      o = named(new CDV_VrimObjectGroup(), *top);
+      for (const char* inner = *top == 'g' ? "xy" : "z"; *inner; ++inner)
+        o->AddChild(letter(*inner));
+    }
+    else
+    {
+      o = letter(*top);
+    }
+    page.GetRoot()->AddChild(o);
+  }
+}
+
+// What an undo action recorded: each item's object, the parent it stood in and its place there,
+// as "x:g1" (the page's root is "-").
+std::string Records(const FakeAction& action)
+{
+  std::string out;
+  for (const FakeAction::Item& item : action.items)
+  {
+    if (!out.empty())
+      out += " ";
+    const char* parent =
+        item.parent && item.parent->m_nKind != kVrimKindRoot ? item.parent->m_strName.GetBuffer() : "-";
+    out += std::string(item.object->m_strName.GetBuffer()) + ":" + parent + std::to_string(item.index);
+  }
+  return out;
+}
+
+}  // namespace
+
+// Delete of a selection in any order takes its objects out of their containers together: the
+// page keeps the other objects in their order, each deleted object's item records the parent and
+// place it had when its turn came (as deleting the objects one at a time records them, which is
+// what undo puts back), and a group emptied by the delete goes after its last child.
+TEST(Page, DeleteSelectedRecordsThePlacesOfADeletionOneAtATime)
+{
+  struct Case
+  {
+    const char* selected;  // in the order of the selection
+    const char* layout;    // the page after
+    const char* records;   // the items of the undo action
+  };
+  const Case cases[] = {
+      {"A", "Bg[xy]CDh[z]EF", "A:-0"},
+      {"FEDC", "ABg[xy]h[z]", "F:-7 E:-6 D:-4 C:-3"},
+      {"DAFB", "g[xy]Ch[z]E", "D:-4 A:-0 F:-5 B:-0"},
+      {"yx", "ABCDh[z]EF", "y:g1 x:g0 g:-2"},
+      {"EzB", "Ag[xy]CDF", "E:-6 z:h0 h:-5 B:-1"},
+      // x goes with its selected group.
+      {"xFg", "ABCDh[z]E", "F:-7 g:-2"},
+      {"ABgCDhEF", "", "A:-0 B:-0 g:-0 C:-0 D:-0 h:-0 E:-0 F:-0"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.selected);
+    ScopedDocumentFakes fakes;
+    CDV_VrimPage page(nullptr);
+    std::map<char, CDV_VrimObject*> names;
+    FillLetters(page, names);
+    for (const char* s = c.selected; *s; ++s)
+      GetDocumentHooks().selectObject(page.GetSelection(), names[*s]);
+    FakeAction action;
+    EXPECT_TRUE(page.DeleteSelected(nullptr, action.Get()));
+    EXPECT_EQ(Layout(page.GetRoot()), c.layout);
+    EXPECT_EQ(Records(action), c.records);
+    for (const FakeAction::Item& item : action.items)
+      EXPECT_EQ(item.object->GetParent(), nullptr);
+    // The page's box is the union of what is left.
+    CDV_Box2d left;
+    for (CDV_VrimObject* o : page.GetRoot()->m_vecChildren)
+      left = IsEmptyRect(left)
+                 ? o->GetBounds()
+                 : CDV_Box2d{std::min(left.minX, o->GetBounds().minX), std::min(left.minY, o->GetBounds().minY),
+                             std::max(left.maxX, o->GetBounds().maxX), std::max(left.maxY, o->GetBounds().maxY)};
+    const CDV_Box2d& box = page.GetRoot()->GetBounds();
+    EXPECT_EQ(std::vector<double>({box.minX, box.minY, box.maxX, box.maxY}),
+              std::vector<double>({left.minX, left.minY, left.maxX, left.maxY}));
+  }
+}
+
+// Within a lookup scope, an object taken out of the tree and forgotten is found no more; an id
+// it shared with an object later in the tree then names that one, as the walk would.
+TEST(Page, LookupScopeForgetsObjectsTakenOut)
+{
+  ScopedDocumentFakes fakes;
+  CDV_VrimPage page(nullptr);
+  std::map<char, CDV_VrimObject*> names;
+  FillLetters(page, names);
+  int64_t id = 100;
+  for (auto& [name, object] : names)
+    object->m_nId = id++;
+  names['E']->m_nId = names['x']->m_nId;  // x (in g) comes first in the tree
+  {
+    CDV_VrimPageIdLookup lookups(&page);
+    CDV_VrimChildRemovalRun removals;
+    EXPECT_EQ(page.FindObjectById(names['x']->m_nId), names['x']);
+    for (char gone : {'x', 'C'})
+    {
+      CDV_VrimObject* object = page.FindObjectById(names[gone]->m_nId);
+      ASSERT_EQ(object, names[gone]);
+      page.ForgetLookedUp(object);
+      ASSERT_TRUE(object->RemoveFromParent());
+      delete object;
+    }
+    EXPECT_EQ(page.FindObjectById(names['E']->m_nId), names['E']);
+    EXPECT_EQ(page.FindObjectById(names['y']->m_nId), names['y']);
+    EXPECT_EQ(page.FindObjectById(99999), nullptr);
+  }
+  EXPECT_EQ(Layout(page.GetRoot()), "ABg[y]Dh[z]EF");
+}
+
+// Both members of a text-on-path pair selected: the pair goes once (one undo item owns it; a
+// second one deleted it twice, and without an undo action the second member was read after
+// the pair had deleted it).
+TEST(Page, DeleteSelectedTakesATextOnPathPairOnceForBothMembers)
+{
+  for (bool withAction : {true, false})
+  {
+    SCOPED_TRACE(withAction ? "with an undo action" : "without one");
+    ScopedDocumentFakes fakes;
+    CDV_VrimPage page(nullptr);
+    page.AddObject(NewRect(5, 5, 1, 1), 0, nullptr);
+    auto* pair = new CDV_VrimObjectGroupPath();
+    CDV_VrimObject* first = NewRect(0, 0, 1, 1);
+    CDV_VrimObject* second = NewRect(2, 0, 1, 1);
+    pair->AddChild(first);
+    pair->AddChild(second);
+    page.AddObject(pair, 0, nullptr);
+    GetDocumentHooks().selectObject(page.GetSelection(), second);
+    GetDocumentHooks().selectObject(page.GetSelection(), first);
+    FakeAction action;
+    EXPECT_TRUE(page.DeleteSelected(nullptr, withAction ? action.Get() : nullptr));
+    EXPECT_EQ(page.GetRoot()->GetChildCount(), 1);
+    if (withAction)
+    {
+      ASSERT_EQ(action.items.size(), 1u);
+      EXPECT_EQ(action.items[0].object, pair);
+      EXPECT_EQ(action.items[0].index, 1);
+    }
+  }
 }
 
 }  // namespace page_test
