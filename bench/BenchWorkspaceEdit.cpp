@@ -4,7 +4,8 @@
 // of 20,000 selected squares dragged on the mat view, each with the property panel, layer list
 // and mat redraw the main window does after it: within 0.3 s each (the counter goal_ratio is
 // the mean time over the goal); at 100,000 squares within 1 s (goal_ratio still over 0.3 s).
-// Edit > Delete and Edit > Redo of a delete at both sizes also count their growth.
+// Edit > Delete and Edit > Redo of a delete at both sizes also count their growth, and so does
+// the placing of an imported group of 20,000 or 100,000 squares.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -296,5 +298,57 @@ BENCHMARK_CAPTURE(BM_DeleteStep, RedoOfDelete, true)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The main thread's part of File > Import once the import's window closes: the imported group
+// of `count` squares of 0.1 inch (as the SVG importer makes it, built untimed) placed on the
+// page with its undo step in a real undo file, the mat redrawn, the property panel and the
+// layer list refreshed, as the workspace does after the import's job; its undo (untimed) takes
+// it off again. Goal: 0.3 s at 20,000, 1 s at 100,000. Counters: the goal ratio, the growth and
+// the objects placed.
+void BM_PlaceImport(benchmark::State& state)
+{
+  vrimbench::UseRealUndoFiles();
+  CDV_VrimWorkspaceDialog5 workspace;
+  CDV_VrimDocument* document = NewDocument(workspace);
+  document->SetMatSize(24, 24);
+  BenchMatPeer peer;
+  auto mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
+  mat->view.SetPeer(&peer);
+  mat->view.SetMatSize(0, 24, 24);
+  mat->view.FitDocument();
+  workspace.SetMatView(&mat->view);
+  mat->view.SetTool(0, true);
+  const int64_t count = state.range(0);
+  const double goal = count > 20000 ? 1.0 : 0.3;
+  double seconds = 0;
+  int64_t placed = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto* group = new CDV_VrimObjectGroup();
+    for (int64_t i = 0; i < count; ++i)
+      group->AddChild(
+          NewSquareShape(0.5 + 0.16 * static_cast<double>(i % 140), 0.5 + 0.16 * static_cast<double>(i / 140), 0.1));
+    group->RecomputeBoundsFromChildren();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    if (!workspace.PlaceImportedGroup(group, 80))
+      delete group;
+    workspace.RefreshProperties();
+    workspace.RefreshLayers(0);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    placed = workspace.GetCurrentPage()->GetRoot()->GetChildCount() == 1
+                 ? workspace.GetCurrentPage()->GetRoot()->GetChild(0)->GetChildCount()
+                 : 0;
+    workspace.OnUndo();
+    state.ResumeTiming();
+  }
+  SetGoalAndGrowth(state, "place", seconds, goal);
+  state.counters["objects"] = static_cast<double>(placed);
+  workspace.SetMatView(nullptr);
+  SetUndoElementIOFactory(nullptr);
+}
+BENCHMARK(BM_PlaceImport)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
