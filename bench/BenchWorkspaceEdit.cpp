@@ -4,10 +4,13 @@
 // of 20,000 selected squares dragged on the mat view, each with the property panel, layer list
 // and mat redraw the main window does after it: within 0.3 s each (the counter goal_ratio is
 // the mean time over the goal); at 100,000 squares within 1 s (goal_ratio still over 0.3 s).
+// Edit > Delete and Edit > Redo of a delete at both sizes also count their growth, and so does
+// the placing of an imported group of 20,000 or 100,000 squares.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -236,5 +240,115 @@ void BM_UndoOfDelete(benchmark::State& state)
   state.counters["selected"] = static_cast<double>(selected);
 }
 BENCHMARK(BM_UndoOfDelete)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The mean seconds of each size of a growth benchmark, for the growth counter of the larger ones.
+std::map<std::string, std::map<int64_t, double>>& MeanSeconds()
+{
+  static std::map<std::string, std::map<int64_t, double>> means;
+  return means;
+}
+
+// Sets the goal ratio (the mean time over `goal` seconds) and, from the second size on, the
+// growth: the mean time over the smallest size's (5.0 for 100,000 objects after 20,000 is linear).
+void SetGoalAndGrowth(benchmark::State& state, const char* name, double seconds, double goal)
+{
+  const double mean = seconds / static_cast<double>(state.iterations());
+  std::map<int64_t, double>& sizes = MeanSeconds()[name];
+  sizes[state.range(0)] = mean;
+  state.counters["goal_ratio"] = mean / goal;
+  if (sizes.size() > 1 && sizes.begin()->second > 0)
+    state.counters["growth"] = mean / sizes.begin()->second;
+}
+
+// Edit > Delete and Edit > Redo of it (the delete undone untimed before each iteration) of the
+// moved and selected squares, at 20,000 (goal 0.3 s) and 100,000 (goal 1 s). Counters: the goal
+// ratio, the growth and the top-level and selected objects after the step.
+void BM_DeleteStep(benchmark::State& state, bool redo)
+{
+  MovedSquares scene(state.range(0));
+  const double goal = state.range(0) > 20000 ? 1.0 : 0.3;
+  double seconds = 0;
+  int64_t objects = 0, selected = 0;
+  if (redo)
+  {
+    scene.workspace.OnDelete();
+    scene.workspace.OnUndo();
+  }
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    if (redo)
+      scene.workspace.OnRedo();
+    else
+      scene.workspace.OnDelete();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    objects = scene.TopLevelCount();
+    selected = scene.page->GetSelection()->GetCount();
+    scene.workspace.OnUndo();
+    state.ResumeTiming();
+  }
+  SetGoalAndGrowth(state, redo ? "redo" : "delete", seconds, goal);
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["selected"] = static_cast<double>(selected);
+}
+BENCHMARK_CAPTURE(BM_DeleteStep, Delete, false)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_DeleteStep, RedoOfDelete, true)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The main thread's part of File > Import once the import's window closes: the imported group
+// of `count` squares of 0.1 inch (as the SVG importer makes it, built untimed) placed on the
+// page with its undo step in a real undo file, the mat redrawn, the property panel and the
+// layer list refreshed, as the workspace does after the import's job; its undo (untimed) takes
+// it off again. Goal: 0.3 s at 20,000, 1 s at 100,000. Counters: the goal ratio, the growth and
+// the objects placed.
+void BM_PlaceImport(benchmark::State& state)
+{
+  vrimbench::UseRealUndoFiles();
+  CDV_VrimWorkspaceDialog5 workspace;
+  CDV_VrimDocument* document = NewDocument(workspace);
+  document->SetMatSize(24, 24);
+  BenchMatPeer peer;
+  auto mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
+  mat->view.SetPeer(&peer);
+  mat->view.SetMatSize(0, 24, 24);
+  mat->view.FitDocument();
+  workspace.SetMatView(&mat->view);
+  mat->view.SetTool(0, true);
+  const int64_t count = state.range(0);
+  const double goal = count > 20000 ? 1.0 : 0.3;
+  double seconds = 0;
+  int64_t placed = 0;
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    auto* group = new CDV_VrimObjectGroup();
+    for (int64_t i = 0; i < count; ++i)
+      group->AddChild(
+          NewSquareShape(0.5 + 0.16 * static_cast<double>(i % 140), 0.5 + 0.16 * static_cast<double>(i / 140), 0.1));
+    group->RecomputeBoundsFromChildren();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    if (!workspace.PlaceImportedGroup(group, 80))
+      delete group;
+    workspace.RefreshProperties();
+    workspace.RefreshLayers(0);
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    placed = workspace.GetCurrentPage()->GetRoot()->GetChildCount() == 1
+                 ? workspace.GetCurrentPage()->GetRoot()->GetChild(0)->GetChildCount()
+                 : 0;
+    workspace.OnUndo();
+    state.ResumeTiming();
+  }
+  SetGoalAndGrowth(state, "place", seconds, goal);
+  state.counters["objects"] = static_cast<double>(placed);
+  workspace.SetMatView(nullptr);
+  SetUndoElementIOFactory(nullptr);
+}
+BENCHMARK(BM_PlaceImport)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 #include "document/CDV_VrimGuideline.h"
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -21,6 +22,8 @@ bool g_bDefaultShowGuides = true;
 struct CDV_VrimPage::IdTable
 {
   std::unordered_map<int64_t, CDV_VrimObject*> objects;
+  // Objects were taken out: an id the table lacks may still name a later object of the tree.
+  bool forgot = false;
 };
 
 namespace {
@@ -413,14 +416,44 @@ CDV_VrimObject* CDV_VrimPage::FindObjectById(int64_t id) const
   if (m_pRoot->m_nId == id)
     return m_pRoot;
   if (m_nIdLookupScopes == 0)
+  {
+    // The walk reads the containers' lists as they stand.
+    CDV_VrimChildRemovalRun::SettleAll();
     return m_pRoot->FindDescendantById(id);
+  }
   if (!m_pIdTable)
   {
     m_pIdTable = std::make_unique<IdTable>();
     AddToIdTable(m_pIdTable->objects, m_pRoot);
   }
   const auto it = m_pIdTable->objects.find(id);
-  return it != m_pIdTable->objects.end() ? it->second : nullptr;
+  if (it != m_pIdTable->objects.end())
+    return it->second;
+  if (!m_pIdTable->forgot)
+    return nullptr;
+  CDV_VrimChildRemovalRun::SettleAll();
+  return m_pRoot->FindDescendantById(id);
+}
+
+namespace {
+
+void ForgetSubtree(std::unordered_map<int64_t, CDV_VrimObject*>& table, const CDV_VrimObject* object)
+{
+  const auto it = table.find(object->m_nId);
+  if (it != table.end() && it->second == object)
+    table.erase(it);
+  for (const CDV_VrimObject* child : object->m_vecChildren)
+    ForgetSubtree(table, child);
+}
+
+}  // namespace
+
+void CDV_VrimPage::ForgetLookedUp(const CDV_VrimObject* object)
+{
+  if (!m_pIdTable || !object)
+    return;
+  ForgetSubtree(m_pIdTable->objects, object);
+  m_pIdTable->forgot = true;
 }
 
 CDV_VrimPageIdLookup::CDV_VrimPageIdLookup(CDV_VrimPage* page) : m_pPage(page)
@@ -550,8 +583,13 @@ int64_t CDV_VrimPage::DeleteObjectCascade(CDV_VrimObject* object, CDV_VrimFontLi
     delete object;
 
   int64_t removed = 1;
-  if (parent && parent != stopAt && parent->IsContainerKind() && parent->m_vecChildren.empty())
+  if (parent && parent != stopAt && parent->IsContainerKind() &&
+      CDV_VrimChildRemovalRun::RemainingChildCount(parent) == 0)
+  {
+    // The emptied container's list is brought up to date before it goes itself.
+    CDV_VrimChildRemovalRun::Settle(parent);
     removed += DeleteObjectCascade(parent, fonts, action, stopAt);
+  }
   return removed;
 }
 
@@ -560,10 +598,16 @@ bool CDV_VrimPage::DeleteSelected(CDV_VrimFontList* fonts, CDV_UndoAction* actio
   std::vector<CDV_VrimObject*> selected;
   GetSelected(selected);
   DeselectAll();
+  // A member of a text-on-path pair goes with its pair, once, however many members are selected.
+  for (CDV_VrimObject*& object : selected)
+    if (object && object->GetParent() && object->GetParent()->m_nKind == kVrimKindTextOnPath)
+      object = object->GetParent();
   KeepOutermost(selected);
   {
-    // The containers' bounds follow once, not after every deleted object.
+    // The containers' bounds follow once, not after every deleted object, and each container's
+    // list loses its deleted children in one pass.
     CDV_VrimParentBoundsBatch batch;
+    CDV_VrimChildRemovalRun removals;
     for (CDV_VrimObject* object : selected)
       DeleteObject(object, fonts, action);
   }

@@ -141,6 +141,9 @@ public:
   // While a lookup scope of the page is open the answer comes from a table of the tree made at
   // the first call of the scope instead of a walk of the tree.
   CDV_VrimObject* FindObjectById(int64_t id) const;
+  // The object, just taken out of the page's tree, and its descendants no longer answer from the
+  // table of an open lookup scope (nothing without one).
+  void ForgetLookedUp(const CDV_VrimObject* object);
   CDV_VrimObject* GetSelectedText() const;
   // Numbers every object of the tree in pre-order: the root 1, its first child 2 and so on.
   void RenumberObjects();
@@ -262,11 +265,11 @@ private:
   mutable std::unique_ptr<IdTable> m_pIdTable;
 };
 
-// A stretch of work that looks many objects of a page up by their ids and leaves the page's tree
-// as it is meanwhile (no object added, removed, moved to another container or given another
-// id): while it lasts, FindObjectById answers each id from one table of the tree, with the same
-// answers as the walk, instead of walking the tree for every id. Scopes nest; the table goes
-// when the outermost one closes.
+// A stretch of work that looks many objects of a page up by their ids and adds nothing to the
+// page's tree meanwhile (no object added, moved to another container or given another id; an
+// object taken out is told to ForgetLookedUp): while it lasts, FindObjectById answers each id
+// from one table of the tree, with the same answers as the walk, instead of walking the tree for
+// every id. Scopes nest; the table goes when the outermost one closes.
 class CDV_VrimPageIdLookup
 {
 public:

@@ -15,15 +15,6 @@ using namespace vrimtest;
 
 namespace {
 
-// The names of the children, one letter each.
-std::string Order(const CDV_VrimObject& parent)
-{
-  std::string out;
-  for (CDV_VrimObject* child : parent.m_vecChildren)
-    out += child->m_strName.GetBuffer();
-  return out;
-}
-
 CDV_VrimObject* Named(char name)
 {
   CDV_VrimObject* o = NewRectShape(0, 0, 1, 1);
@@ -68,8 +59,8 @@ TEST(UndoPutBackRunTest, ContainersEndInTheOrderOfOneInsertionAtATime)
       for (size_t i = 0; c.objects[i]; ++i)
         ASSERT_TRUE(CDV_UndoPutBackRun::Insert(&run, Named(c.objects[i]), c.indexes[i]));
     }
-    EXPECT_EQ(Order(one), c.order);
-    EXPECT_EQ(Order(run), c.order);
+    EXPECT_EQ(ChildNames(one), c.order);
+    EXPECT_EQ(ChildNames(run), c.order);
     for (CDV_VrimObject* child : run.m_vecChildren)
       EXPECT_EQ(child->GetParent(), &run);
   }
@@ -91,8 +82,8 @@ TEST(UndoPutBackRunTest, EachContainerOfTheRunTakesItsOwnOrder)
     ASSERT_TRUE(CDV_UndoPutBackRun::Insert(group, Named('c'), 0));
     ASSERT_TRUE(CDV_UndoPutBackRun::Insert(group, Named('d'), 2));
   }
-  EXPECT_EQ(Order(root), "aXgY");
-  EXPECT_EQ(Order(*group), "cbd");
+  EXPECT_EQ(ChildNames(root), "aXgY");
+  EXPECT_EQ(ChildNames(*group), "cbd");
 }
 
 }  // namespace undo_put_back_run_test

@@ -4,9 +4,12 @@
 // their colours, their groups and their selection.
 #include "WorkspaceEditTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,45 @@ protected:
     }
     return "";
   }
+  // The page as a delete of the objects with the ids must leave it: every other object in its
+  // order, each place in its parent counted anew, a group's box the union of its remaining
+  // children's.
+  static std::vector<Entry> WithoutObjects(const std::vector<Entry>& page, const std::set<int64_t>& ids)
+  {
+    std::set<int64_t> gone;
+    std::vector<Entry> kept;
+    std::map<int64_t, int64_t> places;
+    for (const Entry& e : page)
+    {
+      if (ids.count(e.id) || gone.count(e.parent))
+      {
+        gone.insert(e.id);
+        continue;
+      }
+      Entry k = e;
+      k.index = places[e.parent]++;
+      k.children.clear();
+      for (int64_t child : e.children)
+        if (!ids.count(child))
+          k.children.push_back(child);
+      kept.push_back(k);
+    }
+    std::map<int64_t, size_t> at;
+    for (size_t i = 0; i < kept.size(); ++i)
+      at[kept[i].id] = i;
+    for (Entry& k : kept)
+      if (!k.children.empty())
+      {
+        k.box = kept[at[k.children[0]]].box;
+        for (int64_t child : k.children)
+        {
+          const CDV_Box2d& b = kept[at[child]].box;
+          k.box = CDV_Box2d{std::min(k.box.minX, b.minX), std::min(k.box.minY, b.minY), std::max(k.box.maxX, b.maxX),
+                            std::max(k.box.maxY, b.maxY)};
+        }
+      }
+    return kept;
+  }
   // Pressed on the first square, dragged by 1.0137 inch right and 0.4731 inch down in steps.
   void DragSelection()
   {
@@ -191,6 +233,8 @@ TEST_F(UndoManyObjectsTest, DeleteAndUndoBringEveryObjectBackInItsPlaceWithItsSe
   const std::vector<Entry> deleted = Entries();
   ASSERT_LT(deleted.size() + 6000, whole.size());
   EXPECT_TRUE(Sel()->GetObjects().empty());
+  // Exactly the objects that were not selected stay, in their order and at their places.
+  EXPECT_EQ(Mismatch(WithoutObjects(whole, std::set<int64_t>(selected.begin(), selected.end())), deleted), "");
 
   for (int round = 0; round < 3; ++round)
   {

@@ -939,6 +939,7 @@ public:
 
 protected:
     friend class CDV_VrimParentBoundsBatch;  // settles the rectangles that wait for its close
+    friend class CDV_VrimChildRemovalRun;    // compacts the lists it took children out of
     // Moves the child at index from to index to (both valid); counts a change when it moved.
     bool MoveChildIndex(int64_t from, int64_t to);
     // The rectangles after children left: the union of the remaining ones, else the own paths'.

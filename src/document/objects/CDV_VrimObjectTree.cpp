@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
@@ -152,10 +153,16 @@ bool CDV_VrimObject::RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_
   if (!child)
     return false;
   const bool clipping = child->m_nKind == kVrimKindClippingGroup;
-  const int64_t i = IndexOfChild(child);
+  // Within a removal run the list is compacted once, when the run ends, and the rectangles and
+  // change marks follow then.
+  int64_t i = -1;
+  const bool deferred = CDV_VrimChildRemovalRun::Remove(this, child, i);
+  if (!deferred)
+    i = IndexOfChild(child);
   if (i >= 0)
   {
-    m_vecChildren.erase(m_vecChildren.begin() + i);
+    if (!deferred)
+      m_vecChildren.erase(m_vecChildren.begin() + i);
     if (deleteChild)
     {
       child->m_pParent = nullptr;
@@ -171,10 +178,14 @@ bool CDV_VrimObject::RemoveChild(CDV_VrimObject* child, bool deleteChild, int64_
     }
     if (outIndex)
       *outIndex = i;
-    BoundsAfterRemoval();
+    if (!deferred)
+      BoundsAfterRemoval();
   }
-  Invalidate();
-  RefreshParentBounds();
+  if (!deferred)
+  {
+    Invalidate();
+    RefreshParentBounds();
+  }
   if (clipping)
     SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
   return true;
@@ -309,6 +320,9 @@ int64_t CDV_VrimObject::IndexOfChild(const CDV_VrimObject* child)
 
 int64_t CDV_VrimObject::IndexOfChildPtr(const void* pointer)
 {
+  int64_t index = -1;
+  if (CDV_VrimChildRemovalRun::IndexOf(this, pointer, index))
+    return index;
   for (size_t i = 0; i < m_vecChildren.size(); ++i)
     if (static_cast<const void*>(m_vecChildren[i]) == pointer)
       return static_cast<int64_t>(i);

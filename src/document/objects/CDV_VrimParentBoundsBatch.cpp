@@ -30,14 +30,6 @@ thread_local std::unordered_set<CDV_VrimObject*> s_setOwnBounds;
 // The container whose refresh is running when the batch ends; its climb waits for the next round.
 thread_local CDV_VrimObject* s_pRefreshing = nullptr;
 
-int DepthOf(const CDV_VrimObject* object)
-{
-  int depth = 0;
-  for (const CDV_VrimObject* p = object->GetParent(); p; p = p->GetParent())
-    ++depth;
-  return depth;
-}
-
 }  // namespace
 
 // The waiting unions, the deepest containers first: a container's union reads its children's
@@ -92,6 +84,19 @@ CDV_VrimParentBoundsBatch::~CDV_VrimParentBoundsBatch()
     s_pRefreshing = nullptr;
   }
   --s_nDepth;
+}
+
+int CDV_VrimParentBoundsBatch::DepthOf(const CDV_VrimObject* object)
+{
+  int depth = 0;
+  for (const CDV_VrimObject* p = object->GetParent(); p; p = p->GetParent())
+    ++depth;
+  return depth;
+}
+
+bool CDV_VrimParentBoundsBatch::IsOpen()
+{
+  return s_nDepth > 0;
 }
 
 bool CDV_VrimParentBoundsBatch::Defer(CDV_VrimObject* parent, bool internal)

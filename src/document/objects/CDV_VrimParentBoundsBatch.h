@@ -31,6 +31,10 @@ public:
   static bool SettleOwnBounds(CDV_VrimObject* container);
   // A container deleted while a batch is open is refreshed no more (objects call this as they go).
   static void Forget(CDV_VrimObject* object);
+  // Whether a batch is open on this thread.
+  static bool IsOpen();
+  // The number of the object's ancestors: containers are settled deepest first.
+  static int DepthOf(const CDV_VrimObject* object);
 
 private:
   static void SettleWaitingOwnBounds();

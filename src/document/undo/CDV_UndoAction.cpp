@@ -11,6 +11,7 @@
 
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/undo/CDV_UndoFile.h"
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -139,6 +140,26 @@ private:
   CDV_VrimDocument* m_pDocument;  // not owned
   std::vector<std::unique_ptr<CDV_VrimPageIdLookup>> m_vecScopes;
   std::unique_ptr<CDV_VrimParentBoundsBatch> m_pBatch;
+};
+
+// What a run of items that take objects out of their pages shares (the redo of a deletion, the
+// undo of an addition): each object is found in one table per page instead of by a walk of the
+// tree, and each container's list loses its objects in one pass when the run ends.
+class RemovalRun
+{
+public:
+  explicit RemovalRun(CDV_VrimDocument* document)
+  {
+    if (document)
+      for (CDV_VrimPage* page : document->m_vecPages)
+        m_vecScopes.push_back(std::make_unique<CDV_VrimPageIdLookup>(page));
+  }
+  RemovalRun(const RemovalRun&) = delete;
+  RemovalRun& operator=(const RemovalRun&) = delete;
+
+private:
+  std::vector<std::unique_ptr<CDV_VrimPageIdLookup>> m_vecScopes;
+  CDV_VrimChildRemovalRun m_removals;  // ends first
 };
 
 }  // namespace
@@ -534,14 +555,21 @@ bool CDV_UndoAction_Vrim::ReplayKeptItems(uint64_t direction)
     // The file holds the items last first; undo replays them in the file's order, redo in the
     // order they were added.
     ItemRun run(m_pDocument);
-    // Objects put back one after the other take their places in their containers together.
+    // Objects put back one after the other take their places in their containers together;
+    // objects taken out one after the other leave them together.
     std::unique_ptr<CDV_UndoPutBackRun> putBack;
+    std::unique_ptr<RemovalRun> takeOut;
     const int32_t putsBack = direction == 1 ? kUndoItemAddLayer : kUndoItemDeleteLayer;
+    const int32_t takesOut = direction == 1 ? kUndoItemDeleteLayer : kUndoItemAddLayer;
     const auto replay = [&](CDV_UndoActionItem_Vrim& item) {
       if (item.GetKind() != putsBack)
         putBack.reset();
       else if (!putBack)
         putBack = std::make_unique<CDV_UndoPutBackRun>();
+      if (item.GetKind() != takesOut)
+        takeOut.reset();
+      else if (!takeOut)
+        takeOut = std::make_unique<RemovalRun>(m_pDocument);
       run.Before(item.GetKind());
       if (direction == 1)
         item.Redo(m_pDocument, nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/undo/CDV_UndoFile.h"
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/internal/undo/CDV_UndoItemXml.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -358,6 +359,9 @@ void CDV_UndoActionItem_Vrim_AddLayer::RemoveObject(CDV_VrimDocument* document)
     // parent), named by a damaged or foreign file, stays.
     if (live != m_pObject && live->GetParent())
     {
+      // Its own list first as it stands, when an earlier item of a removal run took a child.
+      CDV_VrimChildRemovalRun::Settle(live);
+      page->ForgetLookedUp(live);
       live->RemoveFromParent();
       if (m_bKept)
         taken = live;
