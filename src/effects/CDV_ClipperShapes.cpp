@@ -594,51 +594,6 @@ std::vector<bool> ApartOperands(const std::vector<UnionOperand>& operands)
   return apart;
 }
 
-// Which rings may hold pieces of a curve's flattening: those whose box meets the box of a curved
-// operand (a ring's edges come from the operands whose boxes meet its own). Rings and boxes are
-// taken in the order of their left sides, each held against those of the other kind seen so far
-// that reach it.
-std::vector<bool> RingsNearCurves(const ClipperLib::Paths& rings, const std::vector<UnionOperand>& operands)
-{
-  std::vector<bool> near(rings.size(), false);
-  struct Item
-  {
-    ClipperLib::IntRect box;
-    size_t ring;  // the ring's index, or SIZE_MAX for an operand
-  };
-  std::vector<Item> items;
-  for (size_t i = 0; i < rings.size(); ++i)
-  {
-    Item item{{0, 0, 0, 0}, i};
-    if (IntPathBounds(rings[i], item.box))
-      items.push_back(item);
-  }
-  const size_t ringItems = items.size();
-  for (const UnionOperand& operand : operands)
-    if (operand.curved && !operand.rings.empty())
-      items.push_back({operand.box, SIZE_MAX});
-  if (items.size() == ringItems)
-    return near;
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
-  std::vector<const Item*> reachingRings, reachingCurves;
-  auto prune = [](std::vector<const Item*>& reaching, ClipperLib::cInt left) {
-    reaching.erase(
-        std::remove_if(reaching.begin(), reaching.end(), [left](const Item* k) { return k->box.right < left; }),
-        reaching.end());
-  };
-  for (const Item& item : items)
-  {
-    const bool isRing = item.ring != SIZE_MAX;
-    std::vector<const Item*>& others = isRing ? reachingCurves : reachingRings;
-    prune(others, item.box.left);
-    for (const Item* other : others)
-      if (other->box.top <= item.box.bottom && item.box.top <= other->box.bottom)
-        near[isRing ? item.ring : other->ring] = true;
-    (isRing ? reachingRings : reachingCurves).push_back(&item);
-  }
-  return near;
-}
-
 // The union's id lists (sorted, without duplicates) and the first object's stroke and fill.
 void DressUnion(CDV_VrimObject* result, const std::vector<CDV_VrimObject*>& objects)
 {
@@ -731,9 +686,13 @@ CDV_VrimObject* ClipperUnionObjectsForRefit(const std::vector<CDV_VrimObject*>& 
   bool lines = false;
   std::vector<UnionOperand> operands = MakeUnionOperands(objects, lines);
   // With open lines among the objects a line may cross any outline: nothing stands apart.
+  // An outline drawn with curves that meets no other is its own union, which the refit could only
+  // approximate: it keeps its curves. Every other ring is refitted, as the weld's simplify asks.
   std::vector<bool> alone(operands.size(), false);
   if (!lines)
     alone = ApartOperands(operands);
+  for (size_t i = 0; i < operands.size(); ++i)
+    alone[i] = alone[i] && operands[i].curved;
   bool rest = false, any = false;
   for (size_t i = 0; i < operands.size(); ++i)
   {
@@ -750,19 +709,9 @@ CDV_VrimObject* ClipperUnionObjectsForRefit(const std::vector<CDV_VrimObject*>& 
     return nullptr;
   if (rest && !UniteOperands(operands, lines, closed, open))
     return nullptr;
-  // Rings of straight pieces only are final as they are: there is no curve to refit.
-  const std::vector<bool> curved = RingsNearCurves(closed, operands);
-  ClipperLib::Paths refit;
-  for (size_t i = 0; i < closed.size(); ++i)
-  {
-    if (curved[i])
-      refit.push_back(std::move(closed[i]));
-    else if (!closed[i].empty())
-      kept.push_back(SubpathFromClipperPath(closed[i], true));
-  }
   ClipperShapeParams params;
   params.simplifyResult = 0;
-  CDV_VrimObject* result = ShapeFromClipperPaths(refit, open, params);
+  CDV_VrimObject* result = ShapeFromClipperPaths(closed, open, params);
   DressUnion(result, objects);
   for (size_t i = 0; i < operands.size(); ++i)
     if (alone[i])

@@ -81,14 +81,12 @@ CDV_VrimObject* ShapeFromClosedClipperPaths(const ClipperLib::Paths& closed, con
 // union of the objects' id lists and the first object's stroke and fill.
 CDV_VrimObject* ClipperUnionObjects(const std::vector<CDV_VrimObject*>& objects, bool simplify);
 // The union as ClipperUnionObjects(objects, false) makes it, split for a caller that refits the
-// result: the result holds the open paths and the rings that may hold pieces of a flattened curve,
-// to be refitted; `kept` receives (owned by the caller) the subpaths that are final as they are,
-// to be added after the refit. Those are the rings made of straight pieces only (no object with a
-// curve reaches them) and, for each object that is one simple closed ring whose box meets no
-// other object's box (open lines among the objects aside), a copy of the object's own subpath
-// (its curves as drawn, at their page positions, turned to run as Clipper's outer rings do),
-// which comes out of the union unchanged and stays out of its sweep. Null as ClipperUnionObjects,
-// with `kept` empty.
+// result: the result holds the open paths and the rings to be refitted; `kept` receives (owned by
+// the caller) the subpaths that are final as they are, to be added after the refit: for each
+// object drawn with curves that is one simple closed ring whose box meets no other object's box
+// (open lines among the objects aside), a copy of the object's own subpath (its curves as drawn,
+// at their page positions, turned to run as Clipper's outer rings do), which comes out of the
+// union unchanged and stays out of its sweep. Null as ClipperUnionObjects, with `kept` empty.
 CDV_VrimObject* ClipperUnionObjectsForRefit(const std::vector<CDV_VrimObject*>& objects,
                                             std::vector<CDV_VrimSubpath*>& kept);
 // One boolean combination of two objects (see EVrimClipperCombineKind); null when an object is

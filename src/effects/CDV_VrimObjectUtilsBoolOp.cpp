@@ -169,8 +169,8 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
       source = leaf;
   m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
 
-  // A refitted union refits only the outlines that hold flattened curves the union changed: an
-  // outline that meets no other keeps its own curves, one of straight pieces only stays as it is.
+  // A refitted union refits what the union made; an outline drawn with curves that meets no other
+  // keeps its own curves.
   std::vector<CDV_VrimSubpath*> kept;
   CDV_VrimObject* result =
       (flags & kBoolOpSimplify) ? ClipperUnionObjectsForRefit(leaves, kept) : ClipperUnionObjects(leaves, false);
