@@ -9,14 +9,13 @@
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
-namespace
-{
+namespace {
 FDV_VrimJurnMaker g_frontEndMakers[8] = {};
 
 struct FrontEndRow
 {
-    const char* const* extensions;
-    int version;
+  const char* const* extensions;
+  int version;
 };
 
 const char* const kExt4[] = {"jurn4", "qv4", "wvo4", "kbf4", nullptr};
@@ -36,76 +35,76 @@ const FrontEndRow kReadTable[] = {{kExt4, 4}, {kExt7, 7}, {kExt6, 6}, {kExt5, 5}
 template <size_t N>
 int FrontEndLookup(const FrontEndRow (&table)[N], const char* extension)
 {
-    if (!extension || !*extension)
-        return 0;
-    for (const FrontEndRow& row : table)
-    {
-        for (const char* const* e = row.extensions; *e; ++e)
-        {
-            if (strcasecmp(*e, extension) == 0)
-                return row.version;
-        }
-    }
+  if (!extension || !*extension)
     return 0;
+  for (const FrontEndRow& row : table)
+  {
+    for (const char* const* e = row.extensions; *e; ++e)
+    {
+      if (strcasecmp(*e, extension) == 0)
+        return row.version;
+    }
+  }
+  return 0;
 }
 
 CDV_VrimJurn* FrontEndMakeV6()
 {
-    return new CDV_VrimJurnV6();
+  return new CDV_VrimJurnV6();
 }
 
 std::string FrontEndExtension(const CDV_Path& path)
 {
-    CDV_String ext;
-    if (!path.CopyExtension(ext))
-        return std::string();
-    return ext.GetBuffer();
+  CDV_String ext;
+  if (!path.CopyExtension(ext))
+    return std::string();
+  return ext.GetBuffer();
 }
 }  // namespace
 
 bool RegisterJurnVersion(int version, FDV_VrimJurnMaker maker)
 {
-    if (version < 1 || version > 7)
-        return false;
-    g_frontEndMakers[version] = maker;
-    return true;
+  if (version < 1 || version > 7)
+    return false;
+  g_frontEndMakers[version] = maker;
+  return true;
 }
 
 CDV_VrimJurn* MakeJurnVersion(int version)
 {
-    if (version < 1 || version > 7)
-        return nullptr;
-    if (g_frontEndMakers[version])
-        return g_frontEndMakers[version]();
-    if (version == 6)
-        return FrontEndMakeV6();
+  if (version < 1 || version > 7)
     return nullptr;
+  if (g_frontEndMakers[version])
+    return g_frontEndMakers[version]();
+  if (version == 6)
+    return FrontEndMakeV6();
+  return nullptr;
 }
 
 int ChooseJurnWriteVersion(const char* extension)
 {
-    return FrontEndLookup(kWriteTable, extension);
+  return FrontEndLookup(kWriteTable, extension);
 }
 
 int ChooseJurnReadVersion(const char* extension)
 {
-    const int version = FrontEndLookup(kReadTable, extension);
-    return version ? version : 3;
+  const int version = FrontEndLookup(kReadTable, extension);
+  return version ? version : 3;
 }
 
 bool IsJurnProjectExtension(const char* extension)
 {
-    return FrontEndLookup(kReadTable, extension) != 0;
+  return FrontEndLookup(kReadTable, extension) != 0;
 }
 
 std::vector<std::string> ListJurnProjectExtensions()
 {
-    std::vector<std::string> extensions;
-    for (const FrontEndRow& row : kReadTable)
-        for (const char* const* e = row.extensions; *e; ++e)
-            if (std::find(extensions.begin(), extensions.end(), *e) == extensions.end())
-                extensions.emplace_back(*e);
-    return extensions;
+  std::vector<std::string> extensions;
+  for (const FrontEndRow& row : kReadTable)
+    for (const char* const* e = row.extensions; *e; ++e)
+      if (std::find(extensions.begin(), extensions.end(), *e) == extensions.end())
+        extensions.emplace_back(*e);
+  return extensions;
 }
 
 // ---- Writer ----
@@ -114,25 +113,25 @@ CDV_VrimJurnWriter::CDV_VrimJurnWriter() = default;
 
 CDV_VrimJurnWriter::~CDV_VrimJurnWriter()
 {
-    delete m_pJurn;
+  delete m_pJurn;
 }
 
 bool CDV_VrimJurnWriter::Write(const CDV_Path& path, CDV_VrimDocument* document, uint64_t writeFlags)
 {
-    delete m_pJurn;
-    m_pJurn = nullptr;
-    m_nVersion = ChooseJurnWriteVersion(FrontEndExtension(path).c_str());
-    if (m_nVersion == 0)
-        return false;
-    m_pJurn = MakeJurnVersion(m_nVersion);
-    if (!m_pJurn)
-        return false;
-    return m_pJurn->Write(path, document, writeFlags);
+  delete m_pJurn;
+  m_pJurn = nullptr;
+  m_nVersion = ChooseJurnWriteVersion(FrontEndExtension(path).c_str());
+  if (m_nVersion == 0)
+    return false;
+  m_pJurn = MakeJurnVersion(m_nVersion);
+  if (!m_pJurn)
+    return false;
+  return m_pJurn->Write(path, document, writeFlags);
 }
 
 int64_t CDV_VrimJurnWriter::GetLastError() const
 {
-    return m_pJurn ? m_pJurn->GetLastError() : kVrimJurnErrorNoVersion;
+  return m_pJurn ? m_pJurn->GetLastError() : kVrimJurnErrorNoVersion;
 }
 
 // ---- Reader ----
@@ -141,50 +140,50 @@ CDV_VrimJurnReader::CDV_VrimJurnReader() = default;
 
 CDV_VrimJurnReader::~CDV_VrimJurnReader()
 {
-    delete m_pJurn;
+  delete m_pJurn;
 }
 
 CDV_VrimJurn* CDV_VrimJurnReader::Choose(const CDV_Path& path)
 {
-    delete m_pJurn;
-    m_nVersion = ChooseJurnReadVersion(FrontEndExtension(path).c_str());
-    m_pJurn = MakeJurnVersion(m_nVersion);
-    return m_pJurn;
+  delete m_pJurn;
+  m_nVersion = ChooseJurnReadVersion(FrontEndExtension(path).c_str());
+  m_pJurn = MakeJurnVersion(m_nVersion);
+  return m_pJurn;
 }
 
 bool CDV_VrimJurnReader::ProbeHeader(const CDV_Path& path)
 {
-    CDV_VrimJurn* jurn = Choose(path);
-    return jurn && jurn->ProbeHeader(path);
+  CDV_VrimJurn* jurn = Choose(path);
+  return jurn && jurn->ProbeHeader(path);
 }
 
 bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
 {
-    m_Failure = CDV_VrimJurnFailure();
-    CDV_VrimJurn* jurn = Choose(path);
-    if (jurn)
-    {
-        jurn->SetReadsIntoNewDocument(m_bNewDocument);
-        if (jurn->Read(path, document, readFlags))
-            return true;
-    }
-    m_Failure = DiagnoseJurnFile(path);
-    return false;
+  m_Failure = CDV_VrimJurnFailure();
+  CDV_VrimJurn* jurn = Choose(path);
+  if (jurn)
+  {
+    jurn->SetReadsIntoNewDocument(m_bNewDocument);
+    if (jurn->Read(path, document, readFlags))
+      return true;
+  }
+  m_Failure = DiagnoseJurnFile(path);
+  return false;
 }
 
 int64_t CDV_VrimJurnReader::GetFormatVersionRead() const
 {
-    return m_pJurn ? m_pJurn->GetContext().m_nVersionMajor : 0;
+  return m_pJurn ? m_pJurn->GetContext().m_nVersionMajor : 0;
 }
 
 bool CDV_VrimJurnReader::ReadPreview(const CDV_Path& path, CDV_ImagePng& image)
 {
-    CDV_VrimJurn* jurn = Choose(path);
-    return jurn && jurn->ReadPreview(path, image);
+  CDV_VrimJurn* jurn = Choose(path);
+  return jurn && jurn->ReadPreview(path, image);
 }
 
 bool CDV_VrimJurnReader::ReadSpoolData(const CDV_Path& path, CDV_VrimSpoolRecord& spool)
 {
-    CDV_VrimJurn* jurn = Choose(path);
-    return jurn && jurn->ReadSpoolData(path, spool);
+  CDV_VrimJurn* jurn = Choose(path);
+  return jurn && jurn->ReadSpoolData(path, spool);
 }
