@@ -3,7 +3,13 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_set>
 
+#include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectRange.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurn.h"
@@ -46,6 +52,44 @@ int FrontEndLookup(const FrontEndRow (&table)[N], const char* extension)
     }
   }
   return 0;
+}
+
+// The objects each page of a document holds at its top level.
+using FrontEndPageObjects = std::map<const CDV_VrimPage*, std::unordered_set<const CDV_VrimObject*>>;
+
+FrontEndPageObjects FrontEndObjectsOf(const CDV_VrimDocument* document)
+{
+  FrontEndPageObjects objects;
+  for (const CDV_VrimPage* page : document->m_vecPages)
+  {
+    std::unordered_set<const CDV_VrimObject*>& own = objects[page];
+    if (CDV_VrimObjectRoot* root = page ? page->GetRoot() : nullptr)
+      for (int64_t i = 0; i < root->GetChildCount(); ++i)
+        own.insert(root->GetChild(i));
+  }
+  return objects;
+}
+
+// Leaves out of the document's pages the objects the read brought whose numbers the mat and the
+// cutters cannot hold (the objects `before` lists were there already); answers how many went.
+int64_t FrontEndLeaveOutOfRange(CDV_VrimDocument* document, const FrontEndPageObjects& before)
+{
+  const CDV_VrimObjectRange range;
+  int64_t count = 0;
+  for (CDV_VrimPage* page : document->m_vecPages)
+  {
+    if (!page)
+      continue;
+    const auto there = before.find(page);
+    if (there == before.end())
+    {
+      count += range.LeaveOutOfPage(page);
+      continue;
+    }
+    const std::unordered_set<const CDV_VrimObject*>& old = there->second;
+    count += range.LeaveOutOfPage(page, [&old](CDV_VrimObject* object) { return old.count(object) == 0; });
+  }
+  return count;
 }
 
 CDV_VrimJurn* FrontEndMakeV6()
@@ -160,12 +204,22 @@ bool CDV_VrimJurnReader::ProbeHeader(const CDV_Path& path)
 bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags)
 {
   m_Failure = CDV_VrimJurnFailure();
+  m_nObjectsLeftOut = 0;
   CDV_VrimJurn* jurn = Choose(path);
   if (jurn)
   {
     jurn->SetReadsIntoNewDocument(m_bNewDocument);
+    // A read that replaces pages may make new pages where old ones were: then every object
+    // is looked at.
+    FrontEndPageObjects before;
+    if (document && !(VrimJurnReadContextFlags(readFlags) & kVrimJurnReadReplace))
+      before = FrontEndObjectsOf(document);
     if (jurn->Read(path, document, readFlags))
+    {
+      if (document)
+        m_nObjectsLeftOut = FrontEndLeaveOutOfRange(document, before);
       return true;
+    }
   }
   m_Failure = DiagnoseJurnFile(path);
   return false;

@@ -848,6 +848,14 @@ bool V6IsNumberChar(char c)
   return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
+// The letters of "nan", "inf" and "infinity" in either case: such a number is read as what it
+// says, so that the object holding it is left out for it rather than kept without its path.
+bool V6IsNonFiniteLetter(char c)
+{
+  const char lower = static_cast<char>(c | 0x20);
+  return lower == 'n' || lower == 'a' || lower == 'i' || lower == 'f' || lower == 't' || lower == 'y';
+}
+
 bool V6IsPlainDigit(char c)
 {
   return c >= '0' && c <= '9';
@@ -879,8 +887,10 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
     // Any decimal form is taken, exponents and signs included, so that no value is lost.
     const char* const start = scan.cursor;
     size_t n = 0;
-    while (n < scan.left && V6IsNumberChar(start[n]))
+    bool letters = false;
+    while (n < scan.left && (V6IsNumberChar(start[n]) || V6IsNonFiniteLetter(start[n])))
     {
+      letters = letters || !V6IsNumberChar(start[n]);
       if (n + 1 >= scan.numberSize)
       {
         scan.cursor += n;
@@ -910,7 +920,14 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
     {
       std::memcpy(scan.number, start, n);
       scan.number[n] = '\0';
-      *target = CStringToDouble(scan.number);
+      const char* end = nullptr;
+      *target = CStringToDouble(scan.number, &end);
+      // Letters that spell no number ("na", "1nan") make the text unreadable.
+      if (letters && end != scan.number + n)
+      {
+        scan.failure = 1;
+        return false;
+      }
     }
   }
   return true;
