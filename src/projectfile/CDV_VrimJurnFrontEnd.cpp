@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <unordered_set>
 
@@ -13,6 +14,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "projectfile/CDV_VrimJurn.h"
+#include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 
 namespace {
@@ -70,11 +72,24 @@ FrontEndPageObjects FrontEndObjectsOf(const CDV_VrimDocument* document)
   return objects;
 }
 
+void FrontEndCollectTree(CDV_VrimObject* object, std::unordered_set<const CDV_VrimObject*>& out)
+{
+  out.insert(object);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (CDV_VrimObject* child = object->GetChild(i))
+      FrontEndCollectTree(child, out);
+}
+
 // Leaves out of the document's pages the objects the read brought whose numbers the mat and the
-// cutters cannot hold (the objects `before` lists were there already); answers how many went.
-int64_t FrontEndLeaveOutOfRange(CDV_VrimDocument* document, const FrontEndPageObjects& before)
+// cutters cannot hold (the objects `before` lists were there already), and out of the reading
+// context what it kept of them (the pictures to ask for, the selection to make); answers how
+// many went.
+int64_t FrontEndLeaveOutOfRange(CDV_VrimDocument* document, const FrontEndPageObjects& before,
+                                CDV_VrimJurnContext& context)
 {
   const CDV_VrimObjectRange range;
+  std::unordered_set<const CDV_VrimObject*> gone;
+  const auto leaving = [&gone](CDV_VrimObject* object) { FrontEndCollectTree(object, gone); };
   int64_t count = 0;
   for (CDV_VrimPage* page : document->m_vecPages)
   {
@@ -83,12 +98,28 @@ int64_t FrontEndLeaveOutOfRange(CDV_VrimDocument* document, const FrontEndPageOb
     const auto there = before.find(page);
     if (there == before.end())
     {
-      count += range.LeaveOutOfPage(page);
+      count += range.LeaveOutOfPage(page, {}, leaving);
       continue;
     }
     const std::unordered_set<const CDV_VrimObject*>& old = there->second;
-    count += range.LeaveOutOfPage(page, [&old](CDV_VrimObject* object) { return old.count(object) == 0; });
+    count += range.LeaveOutOfPage(
+        page, [&old](CDV_VrimObject* object) { return old.count(object) == 0; }, leaving);
   }
+  if (gone.empty())
+    return count;
+  // A picture only left-out objects showed is not asked for.
+  for (auto missing = context.m_mapMissingImages.begin(); missing != context.m_mapMissingImages.end();)
+  {
+    std::vector<CDV_VrimObject*>& objects = missing->second.objects;
+    const size_t had = objects.size();
+    objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                 [&gone](const CDV_VrimObject* object) { return gone.count(object) != 0; }),
+                  objects.end());
+    missing = had > 0 && objects.empty() ? context.m_mapMissingImages.erase(missing) : std::next(missing);
+  }
+  for (CDV_VrimJurnPendingSelect& select : context.m_vecPendingSelection)
+    if (gone.count(select.object) != 0)
+      select.object = nullptr;
   return count;
 }
 
@@ -217,7 +248,7 @@ bool CDV_VrimJurnReader::Read(const CDV_Path& path, CDV_VrimDocument* document, 
     if (jurn->Read(path, document, readFlags))
     {
       if (document)
-        m_nObjectsLeftOut = FrontEndLeaveOutOfRange(document, before);
+        m_nObjectsLeftOut = FrontEndLeaveOutOfRange(document, before, jurn->GetContext());
       return true;
     }
   }

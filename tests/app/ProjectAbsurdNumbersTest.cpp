@@ -14,6 +14,7 @@
 #include "DesignFixture.h"
 #include "UiTestSupport.h"
 #include "support/TestSupport.h"
+#include "workspace/CDV_VrimWorkspaceShell.h"
 
 namespace project_absurd_numbers_test {
 
@@ -249,6 +250,49 @@ TEST_F(ProjectAbsurdNumbers, AFileOfOnlyAbsurdObjectsOpensAsItsPageAndImportingI
   ASSERT_EQ(Objects(), 1);
   const CDV_Box2d box = Inches(Page()->GetRoot()->GetChild(0));
   EXPECT_NEAR(box.maxX - box.minX, 1.0, 1e-9);
+}
+
+// A picture whose file is gone and whose transform is absurd: the picture is left out, and the
+// opening asks for no file for it (the reader forgets what it had noted of the picture).
+TEST_F(ProjectAbsurdNumbers, ALeftOutPictureIsNotAskedFor)
+{
+  const std::string png = WritePicture(m_dir, "pic.png", 16);
+  m_panels.answers.push_back(png);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Objects() == 1; }));
+  uitest::Flush();
+  const std::string file = m_dir.File("picture.jurn6");
+  SaveAs(file, true);
+  std::string text = vrimtest::ReadBytes(file);
+  // The picture's file gone, its data and working copies too, and its scale NaN.
+  const size_t image = text.find("<image ");
+  ASSERT_NE(image, std::string::npos);
+  const size_t end = text.find('>', image);
+  text.replace(image, end - image, "<image img_src2=\"/nowhere/gone.png\" img_w=\"16\" img_h=\"16\" id=\"16\"");
+  const size_t transform = text.find("<transform a=\"", image);
+  ASSERT_NE(transform, std::string::npos);
+  text.replace(transform, text.find('"', transform + 15) - transform, "<transform a=\"nan");
+  const std::string absurd = m_dir.File("gone.jurn6");
+  ASSERT_TRUE(vrimtest::WriteBytes(absurd, text));
+  Close();
+
+  // What the opening asks for is noted and answered No.
+  const SDV_WorkspaceShellHooks before = GetWorkspaceShellHooks();
+  SDV_WorkspaceShellHooks noting = before;
+  std::vector<std::string> asked;
+  noting.askMissingResource = [&asked](CDV_VrimWorkspaceUI&, int, const std::string& name, std::string&) {
+    asked.push_back(name);
+    return kDV_EndNo;
+  };
+  SetWorkspaceShellHooks(noting);
+  Open(absurd);
+  SetWorkspaceShellHooks(before);
+  EXPECT_TRUE(asked.empty()) << asked.front();
+  ASSERT_EQ(m_presenter.m_vMessages.size(), 1u) << m_presenter.m_vMessages.back();
+  EXPECT_EQ(m_presenter.m_vMessages[0],
+            "The file \"gone.jurn6\" was imported without 1 object with coordinates out of range.");
+  ASSERT_EQ(Objects(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 1);  // the picture's cut line stays
 }
 
 }  // namespace project_absurd_numbers_test

@@ -90,18 +90,21 @@ int64_t CDV_VrimObjectRange::LeaveOutChildren(CDV_VrimObject* parent,
   return count;
 }
 
-int64_t CDV_VrimObjectRange::LeaveOutOfPage(CDV_VrimPage* page,
-                                            const std::function<bool(CDV_VrimObject*)>& consider) const
+int64_t CDV_VrimObjectRange::LeaveOutOfPage(CDV_VrimPage* page, const std::function<bool(CDV_VrimObject*)>& consider,
+                                            const std::function<void(CDV_VrimObject*)>& leaving) const
 {
   CDV_VrimObject* root = page ? page->GetRoot() : nullptr;
   if (!root)
     return 0;
   CDV_VrimSelection* selection = page->GetSelection();
-  return LeaveOutChildren(root, consider, [selection](CDV_VrimObject* object) {
-    if (!selection)
-      return;
-    selection->DeselectObject(object);
-    selection->RemoveDescendants(object);
+  return LeaveOutChildren(root, consider, [selection, &leaving](CDV_VrimObject* object) {
+    if (selection)
+    {
+      selection->DeselectObject(object);
+      selection->RemoveDescendants(object);
+    }
+    if (leaving)
+      leaving(object);
   });
 }
 

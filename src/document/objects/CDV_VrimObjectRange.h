@@ -34,8 +34,10 @@ public:
   // that are no groups went.
   int64_t LeaveOutChildren(CDV_VrimObject* parent, const std::function<bool(CDV_VrimObject*)>& consider = {},
                            const std::function<void(CDV_VrimObject*)>& leaving = {}) const;
-  // The same for the objects of a page, each taken out of the page's selection before it goes.
-  int64_t LeaveOutOfPage(CDV_VrimPage* page, const std::function<bool(CDV_VrimObject*)>& consider = {}) const;
+  // The same for the objects of a page, each taken out of the page's selection before it goes
+  // (and then told to `leaving`, when set).
+  int64_t LeaveOutOfPage(CDV_VrimPage* page, const std::function<bool(CDV_VrimObject*)>& consider = {},
+                         const std::function<void(CDV_VrimObject*)>& leaving = {}) const;
   // How many objects that are no groups the object is or holds.
   static int64_t CountLeaves(CDV_VrimObject* object);
 
