@@ -1,11 +1,13 @@
 #include "export/internal/CDV_VrimObjectExporterFcm.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPagePreview.h"
@@ -24,6 +26,8 @@ namespace {
 
 // Drawing flags of the preview: outlines only, children too, all in the passed colour.
 constexpr uint64_t kPreviewDrawFlags = 21;
+// Translate's flags of SetPosition: the transform stored, the ancestors left alone.
+constexpr int kTranslateNoRefresh = 0x24;
 
 double ToMm(double internal)
 {
@@ -51,6 +55,35 @@ CDV_VrimFcmPath* NewPath(CDV_VrimFcmPiece* piece, const CDV_VrimSubpath* subpath
   path->m_dBottom = ToMm(subpath->m_rcBounds.maxY);
   path->m_nFlags = FcmFlagWord(subpath->m_bClosed, cutAction);
   return path;
+}
+
+// The bounds of what of the object goes into the file: the objects below it whose numbers the mat
+// and the cutters can hold (the others are left out); false when there are none.
+bool KeptBounds(CDV_VrimObject* object, const CDV_VrimObjectRange& range, CDV_Box2d& box)
+{
+  if (!range.OwnNumbersInRange(object))
+    return false;
+  if (object->GetChildCount() == 0)
+  {
+    box = object->GetBounds();
+    return true;
+  }
+  bool any = false;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+  {
+    CDV_VrimObject* child = object->GetChild(i);
+    CDV_Box2d inside;
+    if (child == nullptr || !KeptBounds(child, range, inside))
+      continue;
+    if (!any)
+      box = inside;
+    box.minX = std::min(box.minX, inside.minX);
+    box.minY = std::min(box.minY, inside.minY);
+    box.maxX = std::max(box.maxX, inside.maxX);
+    box.maxY = std::max(box.maxY, inside.maxY);
+    any = true;
+  }
+  return any;
 }
 
 // The segment of `type` that the next points go to: the last one when it has that type.
@@ -160,10 +193,15 @@ bool CDV_VrimObjectExporterFcm::AddObjectPieces(CDV_VrimObject* object, CDV_Vrim
     return false;
   if (object->m_nKind == kVrimKindImage)
     return true;
+  // What no file number can hold stays out, and out of the bounds of the piece.
+  const CDV_VrimObjectRange range;
+  CDV_Box2d kept;
+  if (!KeptBounds(object, range, kept))
+    return true;
   if (object->GetChildCount() > 0)
   {
     if (piece == nullptr)
-      piece = NewPiece(object->GetBounds(), fcm);
+      piece = NewPiece(kept, fcm);
     for (int64_t i = 0; i < object->GetChildCount(); ++i)
       AddObjectPieces(object->GetChild(i), piece, fcm);
     return true;
@@ -174,7 +212,7 @@ bool CDV_VrimObjectExporterFcm::AddObjectPieces(CDV_VrimObject* object, CDV_Vrim
   if (cutAction == 4)
     return true;
   if (piece == nullptr)
-    piece = NewPiece(object->GetBounds(), fcm);
+    piece = NewPiece(kept, fcm);
   int style = 0;
   object->GetStyle(style);
   if (paths == nullptr)
@@ -253,7 +291,14 @@ bool CDV_VrimObjectExporterFcm::ExportGroup(CDV_VrimObject* group, const CDV_Pat
   m_pOptions = options;
   if (!page->AddObject(group, 0, nullptr))
     return false;
-  group->SetPosition(0.0, 0.0);
+  // The top-left corner of what goes into the file comes to the origin, as SetPosition brings
+  // the group's own.
+  CDV_Box2d kept;
+  if (KeptBounds(group, CDV_VrimObjectRange(), kept))
+  {
+    group->Translate(kTranslateNoRefresh, -kept.minX / g_dUnitsPerInch, -kept.minY / g_dUnitsPerInch);
+    group->UpdateBounds();
+  }
 
   bool written = false;
   {

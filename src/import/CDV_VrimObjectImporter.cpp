@@ -12,8 +12,7 @@
 #include "foundation/CDV_String.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
-#include "geometry/CDV_VrimPathPoint.h"
-#include "geometry/CDV_VrimSubpath.h"
+#include "document/objects/CDV_VrimObjectRange.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 CDV_VrimObjectImporter::CDV_VrimObjectImporter() = default;
@@ -220,11 +219,16 @@ bool CDV_VrimObjectImporter::MergeContainedShapes(CDV_VrimObject* group)
   return true;
 }
 
+std::string DescribeLeftOutCount(int64_t count, int oneId, int manyId)
+{
+  return std::to_string(count) + " " + CDV_String(count == 1 ? oneId : manyId).GetBuffer();
+}
+
 void CDV_VrimObjectImporter::NoteLeftOut(int64_t count, int oneId, int manyId)
 {
   if (count <= 0)
     return;
-  m_vLeftOut.push_back(std::to_string(count) + " " + CDV_String(count == 1 ? oneId : manyId).GetBuffer());
+  m_vLeftOut.push_back(DescribeLeftOutCount(count, oneId, manyId));
 }
 
 void CDV_VrimObjectImporter::NoteLeftOut(int whatId)
@@ -232,105 +236,11 @@ void CDV_VrimObjectImporter::NoteLeftOut(int whatId)
   m_vLeftOut.push_back(CDV_String(whatId).GetBuffer());
 }
 
-namespace {
-
-// Whether the value lies within the limit either side of 0; false for infinities and NaN.
-bool Within(double value, double limit)
-{
-  return std::fabs(value) <= limit;
-}
-
-class CDV_RangeKeeper
-{
-public:
-  explicit CDV_RangeKeeper(double unitsPerInch)
-      : m_dFarthest(kDV_ImportFarthestInches * unitsPerInch), m_dWidest(kDV_ImportWidestInches * unitsPerInch)
-  {
-  }
-
-  // Whether the object's own numbers lie in range: its transform and its points, and for an
-  // object that is no group also its bounds, its size and its stroke width.
-  bool OwnNumbersInRange(CDV_VrimObject* object) const
-  {
-    const double* matrix = object->GetMatrix();
-    for (int i = 0; i < 9; ++i)
-      if (!std::isfinite(matrix[i]))
-        return false;
-    const CDV_VrimPathList& paths = object->GetOwnPathList();
-    for (int64_t i = 0; i < paths.GetSubpathCount(); ++i)
-    {
-      const CDV_VrimSubpath* subpath = paths.GetSubpath(i);
-      for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
-        if (!Within(point->m_dX, m_dFarthest) || !Within(point->m_dY, m_dFarthest) ||
-            !Within(point->m_dBaseX, m_dFarthest) || !Within(point->m_dBaseY, m_dFarthest))
-          return false;
-    }
-    if (object->IsGroup())
-      return true;
-    const CDV_Box2d& box = object->GetBounds();
-    if (!Within(box.minX, m_dFarthest) || !Within(box.maxX, m_dFarthest) || !Within(box.minY, m_dFarthest) ||
-        !Within(box.maxY, m_dFarthest))
-      return false;
-    if (!(box.maxX - box.minX <= m_dWidest) || !(box.maxY - box.minY <= m_dWidest))
-      return false;
-    double stroke = 0.0;
-    object->GetStrokeWidth(stroke);
-    return Within(stroke, m_dWidest);
-  }
-
-  // Deletes the children out of range, depth first, and the groups that are left empty by it;
-  // answers how many objects that are no groups went.
-  int64_t LeaveOutChildren(CDV_VrimObject* parent) const
-  {
-    std::vector<CDV_VrimObject*> gone;
-    int64_t count = 0;
-    for (int64_t i = 0; i < parent->GetChildCount(); ++i)
-    {
-      CDV_VrimObject* child = parent->GetChild(i);
-      if (!child)
-        continue;
-      if (!OwnNumbersInRange(child))
-      {
-        gone.push_back(child);
-        count += std::max<int64_t>(1, CountLeaves(child));
-        continue;
-      }
-      if (child->GetChildCount() == 0)
-        continue;
-      const int64_t inside = LeaveOutChildren(child);
-      count += inside;
-      if (inside > 0 && child->GetChildCount() == 0 && child->GetOwnPathList().GetSubpathCount() == 0)
-        gone.push_back(child);
-    }
-    if (!gone.empty())
-      parent->DeleteChildren(gone);
-    return count;
-  }
-
-  static int64_t CountLeaves(CDV_VrimObject* object)
-  {
-    if (object->GetChildCount() == 0)
-      return object->IsGroup() ? 0 : 1;
-    int64_t count = 0;
-    for (int64_t i = 0; i < object->GetChildCount(); ++i)
-      if (CDV_VrimObject* child = object->GetChild(i))
-        count += CountLeaves(child);
-    return count;
-  }
-
-private:
-  double m_dFarthest;  // document units
-  double m_dWidest;
-};
-
-}  // namespace
-
 void CDV_VrimObjectImporter::LeaveOutOfRange(CDV_VrimObject* group, double unitsPerInch)
 {
   if (!group)
     return;
-  const CDV_RangeKeeper keeper(unitsPerInch > 0.0 ? unitsPerInch : GetUnitsPerInch());
-  m_nOutOfRange += keeper.LeaveOutChildren(group);
+  m_nOutOfRange += CDV_VrimObjectRange(unitsPerInch).LeaveOutChildren(group);
 }
 
 CDV_VrimObject* CDV_VrimObjectImporter::KeepInRange(CDV_VrimObject* imported)
@@ -343,7 +253,7 @@ CDV_VrimObject* CDV_VrimObjectImporter::KeepInRange(CDV_VrimObject* imported)
     m_nOutOfRange = 0;
     return nullptr;
   }
-  const CDV_RangeKeeper keeper(GetUnitsPerInch());
+  const CDV_VrimObjectRange keeper;
   bool keep = keeper.OwnNumbersInRange(imported);
   if (keep)
   {

@@ -49,10 +49,11 @@ public:
   void NoteLeftOut(int whatId);
   // Leaves out of the group every object whose numbers the page and the cutters cannot hold: a
   // coordinate, transform or stroke width that is infinite or not a number, a coordinate farther
-  // than kDV_ImportFarthestInches from the file's origin, or an object (or stroke) wider or
-  // higher than kDV_ImportWidestInches, with the coordinates in units of which `unitsPerInch`
-  // make an inch (0: the document's). Groups emptied by it go too. Importers call it before they
-  // move their drawing to the origin, which would carry the far objects' numbers into the rest.
+  // than kDV_ObjectFarthestInches from the file's origin, or an object (or stroke) wider or
+  // higher than kDV_ObjectWidestInches (CDV_VrimObjectRange), with the coordinates in units of
+  // which `unitsPerInch` make an inch (0: the document's). Groups emptied by it go too.
+  // Importers call it before they move their drawing to the origin, which would carry the far
+  // objects' numbers into the rest.
   void LeaveOutOfRange(CDV_VrimObject* group, double unitsPerInch = 0.0);
   // The same for what an import answered, in document units, and the end of it: what was left
   // out (here and by LeaveOutOfRange before) is noted in m_vLeftOut; when it was everything the
@@ -78,6 +79,10 @@ public:
   int64_t m_nRefusedNumbers = 0;
 };
 
+// The count and name of a kind of thing left out, as the user reads it ("1 text on a path", "2
+// texts on a path"), named by the string `oneId` or `manyId`.
+std::string DescribeLeftOutCount(int64_t count, int oneId, int manyId);
+
 // Names of what an import leaves out (string ids for NoteLeftOut), one and several.
 constexpr int kDV_LeftOutPicture = 10553;  // "picture in a format that cannot be read"
 constexpr int kDV_LeftOutPictures = 10554;
@@ -92,14 +97,6 @@ constexpr int kDV_LeftOutRefusedNumber = 10563;  // "number that is infinite or 
 constexpr int kDV_LeftOutRefusedNumbers = 10564;
 constexpr int kDV_LeftOutFontText = 10566;  // "text in a font that cannot be drawn"
 constexpr int kDV_LeftOutFontTexts = 10567;
-
-// The numbers an imported object may hold (KeepInRange), in inches: every coordinate within a
-// thousand million inches of the file's origin, where a double still places it to a
-// millionth of an inch (drawings in world coordinates keep their offsets until they are placed),
-// and no object larger than 100,000 inches (2.54 km) across, a hundred times the largest
-// mat, whose steps a cutter's 32-bit coordinates still count at 1,016 steps an inch.
-constexpr double kDV_ImportFarthestInches = 1e9;
-constexpr double kDV_ImportWidestInches = 1e5;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."

@@ -69,8 +69,12 @@ public:
     CDV_VrimJurnReader& operator=(const CDV_VrimJurnReader&) = delete;
 
     bool ProbeHeader(const CDV_Path& path);
-    // On failure the file is looked at once more to say why (GetFailure).
+    // On failure the file is looked at once more to say why (GetFailure). The objects the read
+    // brings to the pages whose numbers the mat and the cutters cannot hold (infinite, not a
+    // number, or beyond the limits of CDV_VrimObjectRange) are left out, the rest stay as read.
     bool Read(const CDV_Path& path, CDV_VrimDocument* document, uint64_t readFlags);
+    // How many objects that are no groups the last Read left out for their numbers.
+    int64_t GetObjectsLeftOut() const { return m_nObjectsLeftOut; }
     // Why the last Read failed (kind None after a read that succeeded).
     const CDV_VrimJurnFailure& GetFailure() const { return m_Failure; }
     // The next reads go into documents made for them and dropped when they fail (see
@@ -94,4 +98,5 @@ private:
     int m_nVersion = 0;
     bool m_bNewDocument = false;
     CDV_VrimJurnFailure m_Failure;
+    int64_t m_nObjectsLeftOut = 0;
 };

@@ -1,5 +1,7 @@
 #include "formats/fcm/CDV_VrimFcmFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -70,9 +72,35 @@ bool WriteAllToStream(const CDV_BitStream& bytes, FILE* stream)
 
 }  // namespace
 
+namespace {
+
+// The ends of the signed 32-bit words, and the largest float within them.
+constexpr double kFcmLargestWord = 2147483647.0;
+constexpr double kFcmSmallestWord = -2147483648.0;
+constexpr double kFcmLargestFloat = 2147483520.0;
+
+// The value within [low, high]; 0 when it is not finite.
+double FcmWithin(double value, double low, double high)
+{
+  return std::isfinite(value) ? std::clamp(value, low, high) : 0.0;
+}
+
+}  // namespace
+
 int64_t FcmRound(double value)
 {
-  return value >= 0.0 ? static_cast<int64_t>(value + 0.5) : static_cast<int64_t>(value - 0.5);
+  const double rounded = value >= 0.0 ? std::floor(value + 0.5) : std::ceil(value - 0.5);
+  return static_cast<int64_t>(FcmWithin(rounded, kFcmSmallestWord, kFcmLargestWord));
+}
+
+int64_t FcmTruncate(double value)
+{
+  return static_cast<int64_t>(FcmWithin(std::trunc(value), kFcmSmallestWord, kFcmLargestWord));
+}
+
+float FcmFloat(double value)
+{
+  return static_cast<float>(FcmWithin(value, -kFcmLargestFloat, kFcmLargestFloat));
 }
 
 int64_t FcmFlagWord(bool closed, int cutAction)
@@ -191,7 +219,7 @@ void CDV_VrimFcmPath::SetStartPointMm(double x, double y)
 
 void CDV_VrimFcmPath::SetCircleRadius(double r)
 {
-  m_nRadius = static_cast<int64_t>(r * 100.0 + 0.5);
+  m_nRadius = FcmTruncate(r * 100.0 + 0.5);
   m_nFlags |= kVrimFcmCircle;
 }
 
@@ -227,11 +255,9 @@ void CDV_VrimFcmPiece::AddPath(CDV_VrimFcmPath* path)
 bool CDV_VrimFcmPiece::Write(CDV_BitStream& stream, CDV_VrimFcmDocument& document) const
 {
   bool ok = stream.WriteInt32(0) && stream.WriteInt32(0) &&
-            stream.WriteInt32(static_cast<int64_t>((m_dRight - m_dLeft) * 100.0)) &&
-            stream.WriteInt32(static_cast<int64_t>((m_dBottom - m_dTop) * 100.0)) &&
-            stream.WriteInt32(1);
-  const float transform[6] = {1.0f, 0.0f, 0.0f, 1.0f, static_cast<float>(GetCenterX() * 100.0),
-                              static_cast<float>(GetCenterY() * 100.0)};
+            stream.WriteInt32(FcmTruncate((m_dRight - m_dLeft) * 100.0)) &&
+            stream.WriteInt32(FcmTruncate((m_dBottom - m_dTop) * 100.0)) && stream.WriteInt32(1);
+  const float transform[6] = {1.0f, 0.0f, 0.0f, 1.0f, FcmFloat(GetCenterX() * 100.0), FcmFloat(GetCenterY() * 100.0)};
   for (float value : transform)
     ok = ok && stream.WriteFloat(value);
   ok = ok && stream.WriteInt32(0) && stream.WriteInt32(0) && stream.WriteInt32(4) &&

@@ -32,8 +32,17 @@ constexpr int64_t kVrimFcmCircle = 0x10;
 constexpr int kVrimFcmPreviewWidth = 92;
 constexpr int kVrimFcmPreviewHeight = 100;
 
+// The three checked conversions through which every measurement goes into the file's words and
+// floats, so that no number of the file is infinite, not a number or beyond its field: a value
+// that is not finite becomes 0, one beyond the signed 32-bit range of the words the nearest end
+// of it (the floats keep within the same range).
+//
 // Rounds half away from zero to a whole number.
 int64_t FcmRound(double value);
+// Cuts towards zero to a whole number.
+int64_t FcmTruncate(double value);
+// The value as a single float.
+float FcmFloat(double value);
 // A millimetre value as a file coordinate.
 inline int64_t FcmUnitsFromMm(double mm) { return FcmRound(mm * 100.0); }
 // The flag word of a path: closed or open, and the object's cut action (3 cut only, 1 draw,

@@ -26,6 +26,8 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_XmlReader.h"
+#include "import/CDV_VrimImportFailure.h"
+#include "import/CDV_VrimObjectImporter.h"
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurn.h"
@@ -769,6 +771,13 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
   if (ApplicationSettings().GetBool("auto_scale_mat_to_fit_window"))
     OnZoomFit(0);
   ShowWelcome(false);
+  // The objects the reader left out for their numbers, told as an import tells them.
+  if (reader.GetObjectsLeftOut() > 0 && reader.GetJurn())
+    ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
+                   DescribeImportLeftOut(reader.GetJurn()->GetContext().m_file,
+                                         {DescribeLeftOutCount(reader.GetObjectsLeftOut(), kDV_LeftOutOutOfRange,
+                                                               kDV_LeftOutOutOfRanges)})
+                       .c_str());
   return true;
 }
 
