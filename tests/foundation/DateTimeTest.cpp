@@ -131,12 +131,21 @@ TEST(CDV_DateTime, ConstructedAtTheCurrentMoment)
 TEST(CFAbsoluteTimeGetCurrent, CountsFrom2001)
 {
   EXPECT_EQ(kDV_AbsoluteTimeEpochOffset, 978307200);
-  double before = static_cast<double>(time(nullptr) - 978307200);
-  double now = CFAbsoluteTimeGetCurrent();
-  double after = static_cast<double>(time(nullptr) - 978307200);
-  EXPECT_GE(now, before - 1.0);
-  EXPECT_LE(now, after + 1.0);
-  EXPECT_GT(now, 7.0e8);  // later than 2023
+  // The wall clock may be set back while the three are read (a machine whose clock is kept in
+  // step): such an attempt says nothing and is made again.
+  for (int attempt = 0; attempt < 5; ++attempt)
+  {
+    const double before = static_cast<double>(time(nullptr) - 978307200);
+    const double now = CFAbsoluteTimeGetCurrent();
+    const double after = static_cast<double>(time(nullptr) - 978307200);
+    if (after < before)
+      continue;
+    EXPECT_GE(now, before - 1.0);
+    EXPECT_LE(now, after + 1.0);
+    EXPECT_GT(now, 7.0e8);  // later than 2023
+    return;
+  }
+  FAIL() << "the clock was set back during every attempt";
 }
 
 }  // namespace date_time_test

@@ -285,13 +285,22 @@ TEST_F(SystemTest, HelpersApplicationRequests)
 
 TEST(SystemHelpersTest, AbsoluteTimeCountsFrom2001)
 {
-  const double before = static_cast<double>(time(nullptr) - 978307200);
-  const double now = GetAbsoluteTime();
-  const uint64_t seconds = GetAbsoluteTimeSeconds();
-  EXPECT_GE(now, before);
-  EXPECT_LT(now, before + 5.0);
-  EXPECT_GE(seconds, static_cast<uint64_t>(std::floor(now)));
-  EXPECT_LT(seconds, static_cast<uint64_t>(now) + 5u);
+  // An attempt during which the wall clock was set back says nothing and is made again.
+  for (int attempt = 0; attempt < 5; ++attempt)
+  {
+    const double before = static_cast<double>(time(nullptr) - 978307200);
+    const double now = GetAbsoluteTime();
+    const uint64_t seconds = GetAbsoluteTimeSeconds();
+    const double after = static_cast<double>(time(nullptr) - 978307200);
+    if (after < before)
+      continue;
+    EXPECT_GE(now, before);
+    EXPECT_LT(now, before + 5.0);
+    EXPECT_GE(seconds, static_cast<uint64_t>(std::floor(now)));
+    EXPECT_LT(seconds, static_cast<uint64_t>(now) + 5u);
+    return;
+  }
+  FAIL() << "the clock was set back during every attempt";
 }
 
 }  // namespace
