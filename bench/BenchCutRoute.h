@@ -44,12 +44,10 @@ public:
   CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
 };
 
-// The whole road of one cut: collect, build, finish, then order and encode every job.
-// Kept out of line so that an instruction profile can collect just this function.
-[[gnu::noinline]] inline int64_t CutOnce(CDV_VrimDocument& doc, CDV_VrimPage* page, BenchCutter& cutter,
-                                         CDV_VrimHpglCommandBuilder& builder)
+// The jobs of the page's objects for the cutter, one a fill colour: collected, built, finished.
+inline void BuildColorJobs(CDV_VrimCutJobList& list, CDV_VrimDocument& doc, CDV_VrimPage* page,
+                           CDV_VrimCutJobCutter& cutter)
 {
-  CDV_VrimCutJobList list;
   list.CollectPageObjects(&doc, page, nullptr);
   CDV_VrimCutJobBuildOptions options;
   options.m_nColorJobs = 1;
@@ -57,6 +55,15 @@ public:
   CDV_VrimCutJobFinishOptions finish;
   finish.m_pPage = page;
   list.FinishJobs(&cutter, finish);
+}
+
+// The whole road of one cut: collect, build, finish, then order and encode every job.
+// Kept out of line so that an instruction profile can collect just this function.
+[[gnu::noinline]] inline int64_t CutOnce(CDV_VrimDocument& doc, CDV_VrimPage* page, BenchCutter& cutter,
+                                         CDV_VrimHpglCommandBuilder& builder)
+{
+  CDV_VrimCutJobList list;
+  BuildColorJobs(list, doc, page, cutter);
   CDV_VrimCutOrderSettings order;  // closest to origin, inner first, minimise roller
   int64_t records = 0;
   for (int64_t j = 0; j < list.GetJobCount(); ++j)

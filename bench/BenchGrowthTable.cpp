@@ -6,7 +6,7 @@
 //   Move        one drag of the selection by the select tool
 //   Undo        Edit > Undo of that move
 //   Weld        Path > Weld of n selected squares, each overlapping its neighbours
-//   CutJob      the cut job of the n squares for a one-blade cutter, to HP-GL command records
+//   CutJob      the cut of the n squares: the jobs built for a cutter and sent as HP-GL bytes
 //   ExportPdf   File > Export's job of the page as a PDF
 //   Save        File > Save's job (the project written)
 //   Open        File > Open of that project
@@ -28,12 +28,16 @@
 #include <vector>
 
 #include "BenchCutRoute.h"
+#include "BenchDevicePort.h"
 #include "BenchSquaresOnMat.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimExportWrite.h"
+#include "foundation/CDV_Sleeper.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "support/BenchSupport.h"
 
@@ -173,15 +177,39 @@ void BM_Weld(benchmark::State& state)
 }
 BENCHMARK(BM_Weld)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The cut of the squares: the jobs built for the cutter as the cut window builds them, then the
+// HP-GL device's send (the cut order and the command records, written as HP-GL to a port that
+// counts the bytes; waits on the virtual clock). The counter "bytes" is what the largest sent.
 void BM_CutJob(benchmark::State& state)
 {
-  RunGrowthRow(state, "the cut job cut no square", [](int64_t count, int64_t& objects) {
+  CDV_VirtualSleeper clock;
+  SetSleeper(&clock);
+  uint64_t bytes = 0;
+  RunGrowthRow(state, "the cut sent no square", [&bytes](int64_t count, int64_t& objects) {
     SquaresOnMat scene(count);
-    vrimbench::BenchCutter cutter;
-    CDV_VrimHpglCommandBuilder builder(nullptr);
-    const double took = Timed([&] { objects = vrimbench::CutOnce(*scene.document, scene.page, cutter, builder); });
-    return objects >= count ? took : -1.0;
+    vrimbench::BenchDeviceCutter cutter;
+    vrimbench::CountingPort port;
+    CDV_VrimDeviceHpgl device;
+    device.m_pCutter = &cutter;
+    device.m_pPort = &port;
+    bool sent = false;
+    CDV_VrimCutJobList list;
+    const double took = Timed([&] {
+      CDV_VrimCutterJobAdapter adapter(&cutter);
+      vrimbench::BuildColorJobs(list, *scene.document, scene.page, adapter);
+      cutter.m_Settings.m_pRunDocument = scene.document;
+      cutter.m_Settings.m_pRunJob = list.GetJob(0);
+      cutter.m_Settings.m_pRunJobList = &list;
+      sent = device.SendJob(&cutter.m_Settings, nullptr);
+    });
+    device.m_pPort = nullptr;
+    objects = list.GetJobCount() > 0 ? static_cast<int64_t>(list.GetJob(0)->m_vObjects.size()) : 0;
+    bytes = port.m_nBytes;
+    // Each square takes a few bytes at least.
+    return sent && objects == count && bytes > static_cast<uint64_t>(count) * 8 ? took : -1.0;
   });
+  SetSleeper(nullptr);
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CutJob)->Unit(benchmark::kMillisecond)->Iterations(1);
 
