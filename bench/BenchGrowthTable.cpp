@@ -165,13 +165,15 @@ void BM_Undo(benchmark::State& state)
 }
 BENCHMARK(BM_Undo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The squares overlap in one block: the weld leaves one shape of one outline ("objects" counts
+// its outlines).
 void BM_Weld(benchmark::State& state)
 {
-  RunGrowthRow(state, "the weld left more than one shape", [](int64_t count, int64_t& objects) {
+  RunGrowthRow(state, "the weld left more than one outline", [](int64_t count, int64_t& objects) {
     SquaresOnMat scene(count, 0.2);
     scene.workspace.OnSelectAll();
     const double took = Timed([&] { scene.workspace.OnWeldUnion(); });
-    objects = scene.TopLevelCount();
+    objects = scene.TopLevelCount() == 1 ? scene.page->GetRoot()->GetChild(0)->CountSubpaths(true) : 0;
     return objects == 1 ? took : -1.0;
   });
 }
