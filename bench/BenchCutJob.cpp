@@ -43,42 +43,16 @@
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
+#include "BenchCutRoute.h"
 #include "BenchImportLoop.h"
 
 using vrimbench::AllocationProbe;
+using vrimbench::BenchCutter;
+using vrimbench::CutOnce;
 
 namespace {
 
 constexpr int kVerticesPerShape = 5;
-
-// A cutter of one blade: design units (96 an inch) to device units (1016 an inch).
-class BenchCutter : public CDV_VrimCutJobCutter
-{
-public:
-  BenchCutter()
-  {
-    m_Cut.m_dBladeOffset = 28.0;
-    m_Cut.m_dOvercut = 56.0;
-  }
-  void MapToMachine(double x, double y, double& X, double& Y) override
-  {
-    X = x * (1016.0 / 96.0);
-    Y = y * (1016.0 / 96.0);
-  }
-  void AdjustMachinePoint(double&, double&) override {}
-  int GetOriginCorner() override { return 1; }
-  int64_t GetToolCount() override { return 1; }
-  int64_t MaterialPresetIndexOf(const CDV_VrimCutMaterialPreset*) override { return -1; }
-  const CDV_VrimCutMaterialPreset* MaterialPresetAt(int64_t) override { return nullptr; }
-  bool HasSettings() override { return true; }
-  CDV_VrimCutterSettingsToolData* GetCutToolData(int64_t) override { return &m_Cut; }
-  CDV_VrimCutterSettingsToolData* GetDrawToolData(int64_t) override { return &m_Draw; }
-  CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t) override { return &m_Cut; }
-  bool SplitsPenJobs() override { return false; }
-
-  CDV_VrimCutterSettingsToolData m_Cut{nullptr, 0, kVrimToolCut};
-  CDV_VrimCutterSettingsToolData m_Draw{nullptr, 0, kVrimToolDraw};
-};
 
 // A closed pentagon subpath of the given radius around (cx, cy) in the list.
 void AddPentagon(CDV_VrimPathList& list, double cx, double cy, double radius)
@@ -162,35 +136,6 @@ struct BenchPage
     }
   }
 };
-
-// The whole road of one cut: collect, build, finish, then order and encode every job.
-// Kept out of line so that an instruction profile can collect just this function.
-[[gnu::noinline]] int64_t CutOnce(CDV_VrimDocument& doc, CDV_VrimPage* page, BenchCutter& cutter,
-                                  CDV_VrimHpglCommandBuilder& builder)
-{
-  CDV_VrimCutJobList list;
-  list.CollectPageObjects(&doc, page, nullptr);
-  CDV_VrimCutJobBuildOptions options;
-  options.m_nColorJobs = 1;
-  list.BuildJobs(options, &cutter);
-  CDV_VrimCutJobFinishOptions finish;
-  finish.m_pPage = page;
-  list.FinishJobs(&cutter, finish);
-  CDV_VrimCutOrderSettings order;  // closest to origin, inner first, minimise roller
-  int64_t records = 0;
-  for (int64_t j = 0; j < list.GetJobCount(); ++j)
-  {
-    std::vector<CDV_VrimObject*> objects;
-    list.GetJob(j)->CollectObjects(objects, kVrimCollectWithToolData);
-    CDV_VrimCutObjectSorter sorter(&doc, &cutter);
-    sorter.AddObjects(objects, true);
-    sorter.Sort(order);
-    builder.Begin();
-    sorter.EmitCommands(&cutter, &builder);
-    records += builder.GetCommandCount();
-  }
-  return records;
-}
 
 void RunCut(benchmark::State& state, bool fixedMat)
 {

@@ -27,48 +27,13 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"
+#include "BenchDevicePort.h"
 #include "support/BenchSupport.h"
 
 namespace {
 
-class CountingPort : public CDV_VrimUsb_Base
-{
-public:
-  bool FindDevice(CDV_VrimCutter*) override { return true; }
-  bool Open(const TDV_LineSettings&) override { return m_bOpen = true; }
-  bool Reopen(const TDV_LineSettings&) override { return true; }
-  bool Close() override
-  {
-    m_bOpen = false;
-    return true;
-  }
-  bool Write(const void*, uint64_t length, uint64_t& written) override
-  {
-    m_nBytes += length;
-    written = length;
-    return true;
-  }
-  bool HasTransport() override { return m_bOpen; }
-  bool IsSerialLine() override { return false; }
-  bool m_bOpen = false;
-  uint64_t m_nBytes = 0;
-};
-
-class BenchSettings : public CDV_VrimCutterSettings
-{
-public:
-  explicit BenchSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Bench") {}
-};
-
-class BenchCutter : public CDV_VrimCutter
-{
-public:
-  BenchCutter() : m_Settings(this) {}
-  int GetOriginCorner() override { return 0; }
-  CDV_VrimDevice* CreateDevice() override { return nullptr; }
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
-  BenchSettings m_Settings;
-};
+using BenchCutter = vrimbench::BenchDeviceCutter;
+using vrimbench::CountingPort;
 
 // The polylines of the job, in device units.
 std::vector<std::vector<std::pair<double, double>>> MakeJob(size_t& vertices, size_t polylines = 2091,

@@ -27,6 +27,7 @@
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Platform.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "BenchSquaresOnMat.h"
 #include "BenchUndoFiles.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -35,6 +36,9 @@
 
 namespace {
 
+using vrimbench::NewDocument;
+using vrimbench::NewSquareShape;
+
 CDV_VrimObject* NewSquare(double left, double top)
 {
   auto* o = new CDV_VrimObject();
@@ -42,24 +46,6 @@ CDV_VrimObject* NewSquare(double left, double top)
   const double k = g_dUnitsPerInch;
   o->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.2) * k, (top + 0.2) * k});
   return o;
-}
-
-// A square shape of `side` inches, as the SVG importer makes one.
-CDV_VrimObject* NewSquareShape(double left, double top, double side)
-{
-  CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-  const double k = g_dUnitsPerInch;
-  shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + side) * k, (top + side) * k});
-  shape->RecomputeBoundsFromPaths();
-  return shape;
-}
-
-CDV_VrimDocument* NewDocument(CDV_VrimWorkspaceUI& workspace)
-{
-  auto* document = new CDV_VrimDocument(workspace.GetDataList());
-  document->AddPage(new CDV_VrimPage(document));
-  workspace.GetDataList()->AddDocument(document, 0);
-  return document;
 }
 
 void BM_Paste(benchmark::State& state)
@@ -96,71 +82,15 @@ void BM_Paste(benchmark::State& state)
 }
 BENCHMARK(BM_Paste)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-class BenchMatPeer : public CDV_VrimMatViewPeer
+// The main window over the squares (vrimbench::SquaresOnMat), every square selected (Edit >
+// Select All) and moved by one drag of the select tool.
+struct MovedSquares : vrimbench::SquaresOnMat
 {
-public:
-  void Redraw() override {}
-  void RedrawRect(const DV_RECT&) override {}
-  void SetCursorKind(int32_t, int64_t, int64_t) override {}
-  void ShowTextCursor(bool) override {}
-  void GetClientSize(int64_t& w, int64_t& h) override { w = 1280, h = 800; }
-};
-
-// The main window over one document of `count` squares of 0.1 inch on a 24 x 24-inch mat (as an
-// SVG of squares imported and ungrouped), with its mat view at the fitted zoom, every square
-// selected (Edit > Select All) and moved by one drag of the select tool; each step is recorded
-// in a real undo file (in a private cache folder).
-struct MovedSquares
-{
-  explicit MovedSquares(int64_t count)
+  explicit MovedSquares(int64_t count) : SquaresOnMat(count)
   {
-    vrimbench::UseRealUndoFiles();
-    document = NewDocument(workspace);
-    document->SetMatSize(24, 24);
-    page = document->GetCurrentPage();
-    for (int64_t i = 0; i < count; ++i)
-    {
-      const double left = 0.5 + 0.16 * static_cast<double>(i % 140), top = 0.5 + 0.16 * static_cast<double>(i / 140);
-      page->AddObject(NewSquareShape(left, top, 0.1), 0, nullptr);
-    }
-    mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
-    mat->view.SetPeer(&peer);
-    mat->view.SetMatSize(0, 24, 24);
-    mat->view.FitDocument();
-    workspace.SetMatView(&mat->view);
-    mat->view.SetTool(0, true);
     workspace.OnSelectAll();
-    // Pressed on the first square, dragged by an inch right and half an inch down in ten steps.
-    const auto at = [this](double x, double y, int what) {
-      double px = 0, py = 0;
-      mat->view.DocumentToView(px, py, x, y);
-      const int64_t ix = static_cast<int64_t>(px), iy = static_cast<int64_t>(py);
-      if (what == 0)
-        mat->view.OnMouseDown(ix, iy, 0);
-      else if (what == 1)
-        mat->view.OnMouseMove(ix, iy, 0);
-      else
-        mat->view.OnMouseUp(ix, iy, 0);
-    };
-    at(0.6, 0.6, 0);
-    for (int i = 1; i <= 10; ++i)
-      at(0.6 + 0.1 * i, 0.6 + 0.05 * i, 1);
-    at(1.6, 1.1, 2);
+    DragFirstSquare();
   }
-  ~MovedSquares() { workspace.SetMatView(nullptr); }
-  int64_t TopLevelCount() const { return page->GetRoot()->GetChildCount(); }
-  double FirstLeft() const
-  {
-    double x = 0, y = 0;
-    page->GetRoot()->GetChild(0)->GetPosition(&x, &y);
-    return x;
-  }
-
-  CDV_VrimWorkspaceDialog5 workspace;
-  BenchMatPeer peer;
-  std::unique_ptr<SDV_WorkspaceMatView> mat;
-  CDV_VrimDocument* document = nullptr;
-  CDV_VrimPage* page = nullptr;
 };
 
 // Edit > Undo, Edit > Redo or Edit > Delete after the move (`timed`), each iteration followed by
@@ -311,7 +241,7 @@ void BM_PlaceImport(benchmark::State& state)
   CDV_VrimWorkspaceDialog5 workspace;
   CDV_VrimDocument* document = NewDocument(workspace);
   document->SetMatSize(24, 24);
-  BenchMatPeer peer;
+  vrimbench::BenchMatPeer peer;
   auto mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
   mat->view.SetPeer(&peer);
   mat->view.SetMatSize(0, 24, 24);

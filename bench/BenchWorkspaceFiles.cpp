@@ -30,16 +30,13 @@
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
+#include "BenchSquaresOnMat.h"
 #include "support/BenchSupport.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
 namespace {
 
-class BenchWorkspace : public CDV_VrimWorkspaceDialog5
-{
-public:
-  void ExitApplication() override {}
-};
+using BenchWorkspace = vrimbench::BenchWorkspaceWindow;
 
 // A private home for the settings and folders the workspace touches.
 struct BenchHome
@@ -122,24 +119,7 @@ BENCHMARK(BM_ExportJobSvg20k)->Unit(benchmark::kMillisecond);
 // The SVG of 100,000 small squares in a grid, written once.
 std::string Squares100kSvg()
 {
-  const std::string file = Home().folder + "/import100k.svg";
-  if (std::filesystem::exists(file))
-    return file;
-  {
-    std::string text =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" "
-        "viewBox=\"0 0 4000 4000\">";
-    for (int i = 0; i < 100000; ++i)
-      text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5v5h-5z\"/>";
-    text += "</svg>";
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out)
-    {
-      std::fwrite(text.data(), 1, text.size(), out);
-      std::fclose(out);
-    }
-  }
-  return file;
+  return vrimbench::SquaresSvgFile(100000);
 }
 
 // File > Export's job of a PDF of the page at 1,000, 10,000 and 100,000 rounded squares, once

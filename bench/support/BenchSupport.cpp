@@ -151,11 +151,25 @@ void ReportAllocations(benchmark::State& state, uint64_t allocations)
 
 namespace vrimbench {
 
-double ThreadCpuSeconds()
+namespace {
+
+double CpuSeconds(clockid_t clock)
 {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+double ThreadCpuSeconds()
+{
+  return CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessCpuSeconds()
+{
+  return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double GrowthExponent(double smallSize, double smallCost, double largeSize, double largeCost)

@@ -40,6 +40,9 @@ void ReportAllocations(benchmark::State& state, uint64_t allocations);
 // Processor time of the calling thread so far, in seconds (the measure of the growth benchmarks:
 // a loaded machine stretches wall time, not this).
 double ThreadCpuSeconds();
+// Processor time of the whole process so far (every thread: the workspace's jobs run on a
+// worker while the main thread waits), in seconds.
+double ProcessCpuSeconds();
 
 // The growth of a cost between two sizes as the exponent e of cost ~ size^e: 1 is linear, 2
 // quadratic.
