@@ -424,14 +424,9 @@ int ReadArcGroup(const char*& cursor, double* group)
   return ReadSvgNumberList(cursor, 2, group + 5);
 }
 
-}  // namespace
-
-int ParseSvgPathData(SvgPathData& path, const char* text)
+// The body of ParseSvgPathData: the commands go to the path's lists as they are read.
+int ReadPathData(SvgPathData& path, const char* text)
 {
-  if (!text)
-    return kDV_SvgMalformed;
-  if (!path.IsEmpty())
-    return kDV_SvgOk;
   const char* p = text;
   for (;;)
   {
@@ -465,6 +460,39 @@ int ParseSvgPathData(SvgPathData& path, const char* text)
       first = false;
     }
   }
+}
+
+// Lists that keep their room from one path to the next; rooms larger than this are given back.
+struct PathScratch
+{
+  std::vector<int> m_commands;
+  std::vector<double> m_numbers;
+  static constexpr size_t kKeptRoom = size_t{1} << 16;
+};
+
+}  // namespace
+
+int ParseSvgPathData(SvgPathData& path, const char* text)
+{
+  if (!text)
+    return kDV_SvgMalformed;
+  if (!path.IsEmpty())
+    return kDV_SvgOk;
+  // The path is read into scratch lists and copied out at its final size: one allocation a list
+  // instead of one for every time a list grows.
+  thread_local PathScratch scratch;
+  scratch.m_commands.clear();
+  scratch.m_numbers.clear();
+  path.m_commands.swap(scratch.m_commands);
+  path.m_numbers.swap(scratch.m_numbers);
+  const int result = ReadPathData(path, text);
+  path.m_commands.swap(scratch.m_commands);
+  path.m_numbers.swap(scratch.m_numbers);
+  path.m_commands.assign(scratch.m_commands.begin(), scratch.m_commands.end());
+  path.m_numbers.assign(scratch.m_numbers.begin(), scratch.m_numbers.end());
+  if (scratch.m_numbers.capacity() > PathScratch::kKeptRoom)
+    scratch = PathScratch();
+  return result;
 }
 
 int ParseSvgPoints(SvgPathData& path, const char* text)
