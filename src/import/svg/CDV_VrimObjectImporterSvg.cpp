@@ -433,8 +433,11 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
 namespace {
 
 // Moves the content of the root into a clipping group (its one child) that ends in the clip.
+// The content's rectangles are current (refreshed for the whole tree before): only the clip's
+// and the containers' are made, not every outline's again.
 void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
 {
+  RefreshImportedBounds(clip);
   CDV_VrimObject* group = new CDV_VrimObjectGroup();
   std::vector<CDV_VrimObject*> children;
   children.swap(root->m_vecChildren);
@@ -443,7 +446,7 @@ void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
   AttachImportedChild(group, clip, -1);
   group->SetClip(1);
   AttachImportedChild(root, group, -1);
-  RefreshImportedBounds(root);
+  root->RecomputeBoundsFromChildren();
 }
 
 }  // namespace
