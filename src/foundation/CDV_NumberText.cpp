@@ -30,36 +30,30 @@ bool IsDigit(char c)
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A decimal number of at most 19 significant digits m and a power of ten e (the digits after the
-// point and the exponent together) with m <= 2^53 and |e| <= 22, the form of nearly every number
-// in drawings: m and 10^|e| are exact doubles, so one multiplication or division rounds the value
-// as strtod does. `p` stands after the sign. False (nothing read) for every other number and for
+// A decimal number of at most 19 digits m (leading zeros counted) and a power of ten e (the
+// digits after the point and the exponent together) with m <= 2^53 and |e| <= 22, the form of
+// nearly every number in drawings: m and 10^|e| are exact doubles, so one multiplication or
+// division rounds the value as strtod does. `p` stands after the sign. False (nothing read) for every other number and for
 // a hexadecimal one ("0x...").
 bool ReadShortDecimal(const char* text, const char* p, double& value, const char*& stop)
 {
+  // The digits before and after the point, leading zeros counted too (a longer number is left to
+  // the general conversion); the mantissa may wrap meanwhile, it is not used then.
   uint64_t mantissa = 0;
-  int significant = 0;
+  const char* digits = p;
+  for (; IsDigit(*p); ++p)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  ptrdiff_t count = p - digits;
   int exponent = 0;
-  bool anyDigit = false;
-  for (; IsDigit(*p); ++p, anyDigit = true)
-    if (mantissa != 0 || *p != '0')
-    {
-      if (++significant > 19)
-        return false;
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-    }
   if (*p == '.')
-    for (++p; IsDigit(*p); ++p, anyDigit = true)
-    {
-      --exponent;
-      if (mantissa != 0 || *p != '0')
-      {
-        if (++significant > 19)
-          return false;
-        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-      }
-    }
-  if (!anyDigit || *p == 'x' || *p == 'X')
+  {
+    const char* fraction = ++p;
+    for (; IsDigit(*p); ++p)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    exponent = -static_cast<int>(std::min<ptrdiff_t>(p - fraction, 1000));
+    count += p - fraction;
+  }
+  if (count == 0 || count > 19 || *p == 'x' || *p == 'X')
     return false;
   if (*p == 'e' || *p == 'E')
   {

@@ -200,7 +200,8 @@ TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
     "-9223372036854775809", "18446744073709551615", "18446744073709551616", "017", "08",
     "1x", "00012", "", "e5",
   };
-  // Round a short decimal's exact power of ten: mantissas up to 2^53, powers up to 10^22.
+  // Round a short decimal's exact power of ten: mantissas up to 2^53, powers up to 10^22; digits
+  // that would run past 64 bits (2^64 + 1) are no short decimal.
   const char* const shortDecimals[] = {"9007199254740992",
                                        "9007199254740992e22",
                                        "9007199254740993e-22",
@@ -224,7 +225,9 @@ TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
                                        "C12.345",
                                        "Z",
                                        "L-1.5",
-                                       "M0.5,1"};
+                                       "M0.5,1",
+                                       "0.18446744073709551617",
+                                       "1844674407370955161.7"};
 
   texts.insert(texts.end(), std::begin(shortDecimals), std::end(shortDecimals));
   std::mt19937_64 random(20261216);
