@@ -59,7 +59,7 @@ void BM_ImportSvgFile(benchmark::State& state)
 }
 BENCHMARK(BM_ImportSvgFile)
     ->ArgNames({"paths", "ids"})
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgsProduct({{10000, 20000, 100000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 double g_plainShapesSeconds = 0.0;  // the last plain run's time per import

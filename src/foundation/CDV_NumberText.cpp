@@ -30,9 +30,64 @@ bool IsDigit(char c)
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by from_chars, which rounds exactly as
-// strtod does and needs no locale. Every other form (leading white space or "+", hexadecimal,
-// "inf", "nan", values out of range) is left to strtod: false then.
+// A decimal number of at most 19 digits m (leading zeros counted) and a power of ten e (the
+// digits after the point and the exponent together) with m <= 2^53 and |e| <= 22, the form of
+// nearly every number in drawings: m and 10^|e| are exact doubles, so one multiplication or
+// division rounds the value as strtod does. `p` stands after the sign. False (nothing read) for every other number and for
+// a hexadecimal one ("0x...").
+bool ReadShortDecimal(const char* text, const char* p, double& value, const char*& stop)
+{
+  // The digits before and after the point, leading zeros counted too (a longer number is left to
+  // the general conversion); the mantissa may wrap meanwhile, it is not used then.
+  uint64_t mantissa = 0;
+  const char* digits = p;
+  for (; IsDigit(*p); ++p)
+    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+  ptrdiff_t count = p - digits;
+  int exponent = 0;
+  if (*p == '.')
+  {
+    const char* fraction = ++p;
+    for (; IsDigit(*p); ++p)
+      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    exponent = -static_cast<int>(std::min<ptrdiff_t>(p - fraction, 1000));
+    count += p - fraction;
+  }
+  if (count == 0 || count > 19 || *p == 'x' || *p == 'X')
+    return false;
+  if (*p == 'e' || *p == 'E')
+  {
+    const char* e = p + 1;
+    const bool negative = *e == '-';
+    if (*e == '-' || *e == '+')
+      ++e;
+    if (IsDigit(*e))
+    {
+      int written = 0;
+      for (; IsDigit(*e); ++e)
+      {
+        written = written * 10 + (*e - '0');
+        if (written > 1000)
+          return false;
+      }
+      exponent += negative ? -written : written;
+      p = e;
+    }
+  }
+  if (mantissa > (uint64_t{1} << 53) || (mantissa != 0 && (exponent < -22 || exponent > 22)))
+    return false;
+  double magnitude = static_cast<double>(mantissa);
+  if (mantissa != 0)
+    magnitude = exponent < 0 ? magnitude / kExactPowersOfTen[-exponent] : magnitude * kExactPowersOfTen[exponent];
+  value = *text == '-' ? -magnitude : magnitude;
+  stop = p;
+  return true;
+}
+
+// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by ReadShortDecimal or else by
+// from_chars, which round exactly as strtod does and need no locale. Every other form (leading
+// white space or "+", hexadecimal, "inf", "nan", values out of range) is left to strtod: false
+// then.
 bool ReadPlainDouble(const char* text, double& value, const char*& stop)
 {
   const char* p = text;
@@ -40,6 +95,8 @@ bool ReadPlainDouble(const char* text, double& value, const char*& stop)
     ++p;
   if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1])))
     return false;
+  if (ReadShortDecimal(text, p, value, stop))
+    return true;
   const char* q = p;
   while (IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E' || *q == '-' || *q == '+')
     ++q;
@@ -50,6 +107,14 @@ bool ReadPlainDouble(const char* text, double& value, const char*& stop)
     return false;
   stop = result.ptr;
   return true;
+}
+
+// Whether strtod could read anything from a text that starts with `c`: a digit, a point, a sign,
+// white space, or the first letter of "inf", "infinity" or "nan". Readers that try for a number
+// at every command letter of a path learn that there is none without strtod.
+bool CanStartCNumber(char c)
+{
+  return IsDigit(c) || (c != '\0' && std::strchr("+-. \t\n\v\f\riInN", c) != nullptr);
 }
 
 // Decimal integers without a leading zero ("12", "-7") in base 10 or base 0, the same way;
@@ -289,6 +354,12 @@ double CStringToDouble(const char* text, const char** end)
     if (end)
       *end = fastStop;
     return fast;
+  }
+  if (!CanStartCNumber(*text))
+  {
+    if (end)
+      *end = text;
+    return 0.0;
   }
   char* stop = nullptr;
   const double value = strtod_l(text, &stop, CLocale());

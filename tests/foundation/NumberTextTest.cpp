@@ -200,7 +200,45 @@ TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)
     "-9223372036854775809", "18446744073709551615", "18446744073709551616", "017", "08",
     "1x", "00012", "", "e5",
   };
+  // Round a short decimal's exact power of ten: mantissas up to 2^53, powers up to 10^22; digits
+  // that would run past 64 bits (2^64 + 1) are no short decimal.
+  const char* const shortDecimals[] = {"9007199254740992",
+                                       "9007199254740992e22",
+                                       "9007199254740993e-22",
+                                       "-9007199254740992e-22",
+                                       "1e22",
+                                       "1e23",
+                                       "1e-22",
+                                       "1e-23",
+                                       "4.5e-22x",
+                                       "1.5E+22",
+                                       "123456789.123456789",
+                                       "1234567890123456789",
+                                       "12345678901234567890",
+                                       "0.0000000000000000000000123",
+                                       "-0.000",
+                                       "0e5",
+                                       "0e-999",
+                                       "5.e2",
+                                       "100000000000000000000000e-23",
+                                       "3.14159265358979323846",
+                                       "C12.345",
+                                       "Z",
+                                       "L-1.5",
+                                       "M0.5,1",
+                                       "0.18446744073709551617",
+                                       "1844674407370955161.7"};
+
+  texts.insert(texts.end(), std::begin(shortDecimals), std::end(shortDecimals));
   std::mt19937_64 random(20261216);
+  // Numbers as drawing programs write them: a few decimals, now and then an exponent.
+  for (int i = 0; i < 3000; ++i)
+  {
+    const double value = (static_cast<double>(random() % 2000000001) - 1e9) / 1e4;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, i % 4 == 3 ? "%.*e" : "%.*f", static_cast<int>(random() % 13), value);
+    texts.push_back(buffer);
+  }
   for (int i = 0; i < 3000; ++i)
   {
     double value;

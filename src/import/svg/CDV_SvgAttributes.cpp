@@ -274,9 +274,15 @@ int CloseSvgPath(SvgPathData& path)
 
 namespace {
 
+// A path command's letter in upper case (the commands are ASCII letters in every locale).
+char UpperLetter(char letter)
+{
+  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
 int GroupSize(char letter)
 {
-  switch (std::toupper(static_cast<unsigned char>(letter)))
+  switch (UpperLetter(letter))
   {
     case 'M':
     case 'L':
@@ -299,7 +305,7 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
   const double cy = rel ? path.m_currentY : 0.0;
   double out[7];
   double endX = path.m_currentX, endY = path.m_currentY;
-  switch (std::toupper(static_cast<unsigned char>(letter)))
+  switch (UpperLetter(letter))
   {
     case 'M':
       endX = g[0] + cx;
@@ -318,7 +324,7 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
     case 'L':
     case 'H':
     case 'V': {
-      const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      const char up = UpperLetter(letter);
       endX = up == 'V' ? path.m_currentX : g[0] + cx;
       endY = up == 'H' ? path.m_currentY : (up == 'V' ? g[0] + cy : g[1] + cy);
       out[0] = endX;
@@ -329,7 +335,7 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
     case 'C':
     case 'S': {
       int i = 0;
-      if (std::toupper(static_cast<unsigned char>(letter)) == 'C')
+      if (UpperLetter(letter) == 'C')
       {
         out[0] = g[0] + cx;
         out[1] = g[1] + cy;
@@ -358,7 +364,7 @@ void StoreGroup(SvgPathData& path, char letter, const double* g, bool firstOfLet
     }
     case 'Q':
     case 'T': {
-      if (std::toupper(static_cast<unsigned char>(letter)) == 'Q')
+      if (UpperLetter(letter) == 'Q')
       {
         out[0] = g[0] + cx;
         out[1] = g[1] + cy;
@@ -424,14 +430,9 @@ int ReadArcGroup(const char*& cursor, double* group)
   return ReadSvgNumberList(cursor, 2, group + 5);
 }
 
-}  // namespace
-
-int ParseSvgPathData(SvgPathData& path, const char* text)
+// The body of ParseSvgPathData: the commands go to the path's lists as they are read.
+int ReadPathData(SvgPathData& path, const char* text)
 {
-  if (!text)
-    return kDV_SvgMalformed;
-  if (!path.IsEmpty())
-    return kDV_SvgOk;
   const char* p = text;
   for (;;)
   {
@@ -459,12 +460,45 @@ int ParseSvgPathData(SvgPathData& path, const char* text)
         break;
       // A drawing command right after a close path starts a new subpath at the closed
       // one's first point.
-      if (path.m_nLastCommand == kDV_SvgPathClose && std::toupper(static_cast<unsigned char>(letter)) != 'M')
+      if (path.m_nLastCommand == kDV_SvgPathClose && letter != 'M' && letter != 'm')
         path.Append(kDV_SvgPathMove, std::array<double, 2>{path.m_startX, path.m_startY}.data());
       StoreGroup(path, letter, group, first);
       first = false;
     }
   }
+}
+
+// Lists that keep their room from one path to the next; rooms larger than this are given back.
+struct PathScratch
+{
+  std::vector<int> m_commands;
+  std::vector<double> m_numbers;
+  static constexpr size_t kKeptRoom = size_t{1} << 16;
+};
+
+}  // namespace
+
+int ParseSvgPathData(SvgPathData& path, const char* text)
+{
+  if (!text)
+    return kDV_SvgMalformed;
+  if (!path.IsEmpty())
+    return kDV_SvgOk;
+  // The path is read into scratch lists and copied out at its final size: one allocation a list
+  // instead of one for every time a list grows.
+  thread_local PathScratch scratch;
+  scratch.m_commands.clear();
+  scratch.m_numbers.clear();
+  path.m_commands.swap(scratch.m_commands);
+  path.m_numbers.swap(scratch.m_numbers);
+  const int result = ReadPathData(path, text);
+  path.m_commands.swap(scratch.m_commands);
+  path.m_numbers.swap(scratch.m_numbers);
+  path.m_commands.assign(scratch.m_commands.begin(), scratch.m_commands.end());
+  path.m_numbers.assign(scratch.m_numbers.begin(), scratch.m_numbers.end());
+  if (scratch.m_numbers.capacity() > PathScratch::kKeptRoom)
+    scratch = PathScratch();
+  return result;
 }
 
 int ParseSvgPoints(SvgPathData& path, const char* text)

@@ -1744,17 +1744,39 @@ void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
     c->EndMaskDef();
 }
 
+namespace {
+
+// The points the subpath that starts after commands[from - 1] takes up to the next move: an arc
+// counted as two curves (it takes up to four).
+int64_t SubpathPointCount(const std::vector<int>& commands, size_t from)
+{
+  int64_t points = 0;
+  for (size_t i = from; i < commands.size() && commands[i] != kDV_SvgPathMove; ++i)
+  {
+    const int command = commands[i];
+    points += command == kDV_SvgPathLine || command == kDV_SvgPathClose ? 1 : command == kDV_SvgPathArc ? 6 : 3;
+  }
+  return points;
+}
+
+}  // namespace
+
 void CDV_SvgParser::EmitPath(const SvgPathData& path)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
   size_t n = 0;
   const std::vector<double>& v = path.m_numbers;
-  for (int command : path.m_commands)
+  const std::vector<int>& commands = path.m_commands;
+  for (size_t i = 0; i < commands.size(); ++i)
   {
+    const int command = commands[i];
     const double* p = v.data() + n;
     switch (command)
     {
-      case kDV_SvgPathMove: c->MoveTo(p[0], p[1]); break;
+      case kDV_SvgPathMove:
+        c->MoveTo(p[0], p[1]);
+        c->ReservePoints(SubpathPointCount(commands, i + 1));
+        break;
       case kDV_SvgPathLine: c->LineTo(p[0], p[1]); break;
       case kDV_SvgPathCubic: c->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
       case kDV_SvgPathQuad: c->QuadTo(p[0], p[1], p[2], p[3]); break;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -396,11 +398,35 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
   }
 }
 
+// The longest property name ("stroke-dashoffset", "stroke-miterlimit").
+constexpr size_t kLongestPropertyName = 17;
+
+// The property indices by the length of their names, each list ending in -1: a name is compared
+// only with the few of its own length.
+struct PropertiesByLength
+{
+  int8_t m_indices[kLongestPropertyName + 1][kDV_SvgStylePropertyCount + 1];
+  PropertiesByLength()
+  {
+    int counts[kLongestPropertyName + 1] = {};
+    for (auto& list : m_indices)
+      std::fill(std::begin(list), std::end(list), int8_t{-1});
+    for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
+    {
+      const size_t length = std::strlen(kPropertyNames[i]);
+      m_indices[length][counts[length]++] = static_cast<int8_t>(i);
+    }
+  }
+};
+
 int PropertyIndex(const char* name, size_t length)
 {
-  for (int i = 0; i < kDV_SvgStylePropertyCount; ++i)
-    if (std::strlen(kPropertyNames[i]) == length && std::strncmp(kPropertyNames[i], name, length) == 0)
-      return i;
+  static const PropertiesByLength s_byLength;
+  if (length > kLongestPropertyName)
+    return -1;
+  for (const int8_t* i = s_byLength.m_indices[length]; *i >= 0; ++i)
+    if (std::memcmp(kPropertyNames[*i], name, length) == 0)
+      return *i;
   return -1;
 }
 
@@ -416,7 +442,7 @@ const char* FindSvgAttribute(const char** attributes, const char* name)
   if (!attributes)
     return nullptr;
   for (int i = 0; attributes[i]; i += 2)
-    if (std::strcmp(attributes[i], name) == 0)
+    if (attributes[i][0] == name[0] && std::strcmp(attributes[i], name) == 0)
       return attributes[i + 1];
   return nullptr;
 }
@@ -481,18 +507,43 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
 
 int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const char* tag)
 {
-  const char* type = FindSvgAttribute(attributes, "type");
+  // One pass over the attributes finds the presentation attributes and the few others read here.
+  const char* presentation[kTransformProperty] = {};
+  const char* type = nullptr;
+  const char* classValue = nullptr;
+  const char* id = nullptr;
+  const char* inlineStyle = nullptr;
+  for (int i = 0; attributes && attributes[i]; i += 2)
+  {
+    const char* name = attributes[i];
+    const size_t length = std::strlen(name);
+    const int index = PropertyIndex(name, length);
+    // An attribute given twice counts once, the first time (as a search from the start finds it).
+    auto take = [&](const char*& slot) {
+      if (!slot)
+        slot = attributes[i + 1];
+    };
+    if (index >= 0 && index < kTransformProperty)
+      take(presentation[index]);
+    else if (length == 4 && std::memcmp(name, "type", 4) == 0)
+      take(type);
+    else if (length == 5 && std::memcmp(name, "class", 5) == 0)
+      take(classValue);
+    else if (length == 2 && std::memcmp(name, "id", 2) == 0)
+      take(id);
+    else if (length == 5 && std::memcmp(name, "style", 5) == 0)
+      take(inlineStyle);
+  }
   if (type && std::strcmp(type, "text/css") == 0)
     return kDV_SvgOk;
-  // Presentation attributes first: class rules and the `style` attribute override them.
+  // Presentation attributes first, in the order of the properties: class rules and the `style`
+  // attribute override them.
   int result = kDV_SvgOk;
   for (int i = 0; i < kTransformProperty && result == kDV_SvgOk; ++i)
-    if (const char* value = FindSvgAttribute(attributes, kPropertyNames[i]))
+    if (const char* value = presentation[i])
       result = ApplyProperty(style, i, value);
   // Rules weaker than a class, the class rules, then the stronger ones.
-  const char* classValue = FindSvgAttribute(attributes, "class");
   const SvgCssSheet* sheet = style.m_pContext ? style.m_pContext->m_pTextSheet.get() : nullptr;
-  const char* id = FindSvgAttribute(attributes, "id");
   if (sheet)
     ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, true).c_str());
   if (classValue && style.m_pContext)
@@ -505,7 +556,7 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const c
   }
   if (sheet)
     ApplySvgDeclarations(style, sheet->MatchRules(tag, id, classValue, attributes, false).c_str());
-  ApplySvgDeclarations(style, FindSvgAttribute(attributes, "style"));
+  ApplySvgDeclarations(style, inlineStyle);
   return result;
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Thread.h"
 #include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
@@ -305,6 +306,9 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   m_pParser = &parser;
   parser.SetCallbacks(this);
   Reset(flags);
+  // The run's points are made in blocks; they stay with the shapes that hold them.
+  CDV_VrimPathPointBlocks pointBlocks;
+  m_pPointBlocks = &pointBlocks;
   const bool ok = fromFile ? parser.ParseFile(path.GetPathString()) : parser.ParseMemory(text, length);
   double viewBox[4];
   uint8_t align = 0;
@@ -319,6 +323,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
     NoteLeftOut(context->m_nFilters, kDV_LeftOutFilter, kDV_LeftOutFilters);
   }
   m_pParser = nullptr;
+  m_pPointBlocks = nullptr;
   m_pPictureFolder.reset();
   if (!result)
     m_nError = ok ? 2 : 3;
@@ -428,8 +433,11 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
 namespace {
 
 // Moves the content of the root into a clipping group (its one child) that ends in the clip.
+// The content's rectangles are current (refreshed for the whole tree before): only the clip's
+// and the containers' are made, not every outline's again.
 void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
 {
+  RefreshImportedBounds(clip);
   CDV_VrimObject* group = new CDV_VrimObjectGroup();
   std::vector<CDV_VrimObject*> children;
   children.swap(root->m_vecChildren);
@@ -438,7 +446,7 @@ void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
   AttachImportedChild(group, clip, -1);
   group->SetClip(1);
   AttachImportedChild(root, group, -1);
-  RefreshImportedBounds(root);
+  root->RecomputeBoundsFromChildren();
 }
 
 }  // namespace

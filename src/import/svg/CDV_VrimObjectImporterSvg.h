@@ -16,6 +16,7 @@
 #include <vector>
 
 class CDV_ImportPictureFolder;
+class CDV_VrimPathPointBlocks;
 class CDV_VrimLineStyle;
 class CDV_VrimPatternFill;
 class CDV_VrimObject;
@@ -149,6 +150,7 @@ public:
   void MoveTo(double x, double y) override;
   void LineTo(double x, double y) override;
   void CurveTo(double x1, double y1, double x2, double y2, double x, double y) override;
+  void ReservePoints(int64_t count) override;
   void QuadTo(double x1, double y1, double x, double y) override;
   void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) override;
   void ClosePath() override;
@@ -380,6 +382,7 @@ private:
   std::vector<CDV_VrimLineStyle*> m_lineStyles;
   std::vector<int> m_modeStack{0};
   std::unique_ptr<CDV_ImportPictureFolder> m_pPictureFolder;  // while pictures are stored
+  CDV_VrimPathPointBlocks* m_pPointBlocks = nullptr;          // the run's, while it lasts
   // Pattern paints waiting for their shapes to end, and the pattern fills made (shared by
   // shapes that draw the same tile).
   std::unordered_map<CDV_VrimObject*, std::vector<SDV_SvgPatternPaint>> m_pendingPatterns;

@@ -8,6 +8,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
 #include "image/CDV_Image.h"
 #include "import/CDV_ImportedTree.h"
 
@@ -19,6 +20,38 @@ using namespace svgimport;
 namespace {
 
 constexpr double kKappa = 0.5522847498308;
+
+// A new point of the import: from the run's blocks, or a point of its own outside a run.
+CDV_VrimPathPoint* NewPoint(CDV_VrimPathPointBlocks* blocks, double x, double y, int64_t type)
+{
+  return blocks ? blocks->Make(x, y, type) : new CDV_VrimPathPoint(x, y, type, 0);
+}
+
+// What CDV_VrimPathList::MoveTo(2, x, y), LineTo and CurveTo do, with the points made by NewPoint.
+void AddMove(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x, double y)
+{
+  list.BeginSubpathAt(NewPoint(blocks, x, y, CDV_VrimPathPoint::kAnchor), 2);
+}
+
+void AddLine(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x, double y)
+{
+  CDV_VrimSubpath* subpath = list.GetCurrentSubpath();
+  if (!subpath)
+    AddMove(list, blocks, x, y);
+  else if (!subpath->m_vecPoints.empty())
+    subpath->AppendPolylinePoint(NewPoint(blocks, x, y, CDV_VrimPathPoint::kAnchor));
+}
+
+void AddCurve(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x1, double y1, double x2, double y2,
+              double x, double y)
+{
+  CDV_VrimSubpath* subpath = list.GetCurrentSubpath();
+  if (!subpath || subpath->m_vecPoints.empty())
+    return;
+  subpath->AppendCurvePoints(NewPoint(blocks, x1, y1, CDV_VrimPathPoint::kControl),
+                             NewPoint(blocks, x2, y2, CDV_VrimPathPoint::kControl),
+                             NewPoint(blocks, x, y, CDV_VrimPathPoint::kAnchor));
+}
 
 // The shape's path list when its path has a current point (a curve or an arc starts there), with
 // that point; else null (no shape, or no segment yet), and the segment is left out.
@@ -40,19 +73,27 @@ void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
     if (!m_pCurrentShape)
       return;
   }
-  m_pCurrentShape->GetOwnPathList().MoveTo(2, x, y);
+  AddMove(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y);
+}
+
+void CDV_VrimObjectImporterSvg::ReservePoints(int64_t count)
+{
+  CDV_VrimSubpath* subpath = m_pCurrentShape ? m_pCurrentShape->GetOwnPathList().GetCurrentSubpath() : nullptr;
+  // Room for the points to come and the closing one; a hint, so it stays within reason.
+  if (subpath && count > 0)
+    subpath->m_vecPoints.reserve(subpath->m_vecPoints.size() + static_cast<size_t>(std::min<int64_t>(count, 4096)) + 1);
 }
 
 void CDV_VrimObjectImporterSvg::LineTo(double x, double y)
 {
   if (m_pCurrentShape)
-    m_pCurrentShape->GetOwnPathList().LineTo(x, y);
+    AddLine(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y);
 }
 
 void CDV_VrimObjectImporterSvg::CurveTo(double x1, double y1, double x2, double y2, double x, double y)
 {
   if (m_pCurrentShape)
-    m_pCurrentShape->GetOwnPathList().CurveTo(x1, y1, x2, y2, x, y);
+    AddCurve(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x1, y1, x2, y2, x, y);
 }
 
 void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
@@ -62,8 +103,8 @@ void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
   if (!list)
     return;
   // The cubic with the same curve.
-  list->CurveTo(x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x), y + 2.0 / 3 * (y1 - y), x,
-                y);
+  AddCurve(*list, m_pPointBlocks, x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x),
+           y + 2.0 / 3 * (y1 - y), x, y);
 }
 
 void CDV_VrimObjectImporterSvg::ClosePath()
@@ -86,7 +127,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   ry = std::fabs(ry);
   if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
   {
-    list->LineTo(x, y);
+    AddLine(*list, m_pPointBlocks, x, y);
     return;
   }
   const double phi = rotation * kPi / 180.0;
@@ -126,7 +167,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   // Coordinates so far apart against the radii that the centre overflows: a straight line.
   if (!std::isfinite(delta))
   {
-    list->LineTo(x, y);
+    AddLine(*list, m_pPointBlocks, x, y);
     return;
   }
   const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
@@ -151,7 +192,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
       p3x = x;
       p3y = y;
     }
-    list->CurveTo(p1x, p1y, p2x, p2y, p3x, p3y);
+    AddCurve(*list, m_pPointBlocks, p1x, p1y, p2x, p2y, p3x, p3y);
   }
 }
 

@@ -21,6 +21,9 @@
 #include "import/svg/CDV_SvgParser.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimPathPointBlocks.h"
+#include "geometry/CDV_VrimSubpath.h"
 
 namespace svg_importer_test {
 
@@ -54,6 +57,40 @@ void SizeInInches(CDV_VrimObject* o, double& w, double& h)
 std::string Name(CDV_VrimObject* o)
 {
   return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+// The points of an imported path are made in blocks (not one allocation each), and the blocks go
+// when the drawing is deleted.
+TEST(SvgImporter, PathPointsComeInBlocksThatGoWithTheDrawing)
+{
+  const int64_t before = CDV_VrimPathPointBlocks::LiveBlockCount();
+  {
+    Imported in = Import(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+        "<path d=\"M10 10 L90 10 C90 50 50 90 10 90 Q0 50 10 20\" fill=\"none\" stroke=\"#000\"/>"
+        "<path d=\"M20 20 L80 20 A30 30 0 0 1 20 60\" fill=\"none\" stroke=\"#000\"/></svg>");
+    ASSERT_TRUE(in.m_pResult);
+    std::vector<CDV_VrimObject*> pending{in.m_pResult.get()};
+    int points = 0;
+    while (!pending.empty())
+    {
+      CDV_VrimObject* o = pending.back();
+      pending.pop_back();
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        pending.push_back(o->GetChild(i));
+      CDV_VrimPathList& list = o->GetOwnPathList();
+      for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+        for (const CDV_VrimPathPoint* p : list.GetSubpath(i)->m_vecPoints)
+        {
+          EXPECT_TRUE(p->IsInBlock());
+          ++points;
+        }
+    }
+    // 1 + 1 + 3 + 3 points, and 1 + 1 + 3 or more for the arc.
+    EXPECT_GE(points, 13);
+    EXPECT_GT(CDV_VrimPathPointBlocks::LiveBlockCount(), before);
+  }
+  EXPECT_EQ(CDV_VrimPathPointBlocks::LiveBlockCount(), before);
 }
 
 // Path data as optimisers write it (relative commands, numbers run together, arc flags without
