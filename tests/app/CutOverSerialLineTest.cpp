@@ -1087,8 +1087,8 @@ TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
   CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
   ASSERT_NE(tool, nullptr);
-  // A window without the cut mode's list cuts as shown on the mat.
-  EXPECT_TRUE(m_bCutModeChosen || settings->m_nCutMode == 0) << settings->m_nCutMode;
+  // The cut mode as shown on the mat: chosen in the window, or the model's only one.
+  EXPECT_EQ(settings->m_nCutMode, 0) << (m_bCutModeChosen ? "chosen" : "the window offers no cut modes");
   const double recordUnits = static_cast<double>(settings->m_nUnitsPerInchX);
   const double slack = std::max(tool->m_dBladeOffset / recordUnits, f.bladeOffset / f.unitsPerInch) +
                        tool->m_dOvercut / recordUnits + 2 / f.unitsPerInch;
