@@ -6,7 +6,11 @@
 // in the family's units (HP-GL and its dialects, GPGL, G-code, the Ecraft frames, the Pazzles
 // packets) and compared with the design: the square's and the circle's sizes, and the distance
 // between them, within one device unit (and the blade offset's loops where the window keeps an
-// offset). A machine that does not answer gets nothing and the window says why instead of "sent".
+// offset). A second cut of every row, with the model's blade offset and overcut, lays out a design
+// that a mirror, a quarter turn or a shift would change and puts the received points back onto the
+// mat by where the family's machine has its origin and which way its axes run: each shape lies
+// where it lies in the design, facing the same way. A machine that does not answer gets nothing and
+// the window says why instead of "sent".
 // The table covers every family whose cut window offers a serial line, and those whose machine sits
 // behind a USB-serial adapter, which the window offers on a named line too. Test Connection says
 // how far the family's test moves the head, as far as the bytes on the line move it.
@@ -750,8 +754,13 @@ protected:
         if (speed != nullptr && speed->isEnabled() && speed->maximum() > speed->minimum())
           speed->setValue(speed->value() < speed->maximum() ? speed->value() + 1 : speed->value() - 1);
       }
-      Type("eBof", "0");
-      Type("eOvr", "0");
+      if (!m_bModelBladeOffset)
+      {
+        Type("eBof", "0");
+        Type("eOvr", "0");
+      }
+      if (m_bAsShownOnMat)
+        m_bCutModeChosen = ChooseEntry("mCmd", "As Shown on Mat");
       if (watch)
         watch->cutAt = TheClock().NowMs();
       cut = uitest::Click("bCut");
@@ -846,6 +855,11 @@ protected:
   std::string m_strDoneSaid;
   // The cut ticks "Use software speed & pressure" where the window offers it.
   bool m_bSoftwareSpeed = false;
+  // The cut keeps the blade offset and overcut of the model instead of setting both to 0.
+  bool m_bModelBladeOffset = false;
+  // The cut mode is set to "As Shown on Mat"; whether the window offered it.
+  bool m_bAsShownOnMat = false;
+  bool m_bCutModeChosen = false;
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -963,6 +977,165 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   }
 }
 
+// Where the numbers a family's machine receives lie on the mat, for the table's cut on the 12 by 12
+// inch mat standing up (a vertical document, which the cut runner turns a quarter for the machine):
+// each of a point's two numbers runs along one edge of the mat, counted from a mat line `at`
+// (inches) in the direction `sign`, so that the mat coordinate is at + sign × the number in inches.
+struct MatAxis
+{
+  char along;  // 'x' across the mat to the right, 'y' down it
+  double at;   // 0 from the mat's top or left edge, 12 from its bottom or right edge
+  double sign;
+};
+struct MachineFrame
+{
+  MatAxis first, second;
+  const char* origin;  // the mat corner the machine's origin lies at, for the messages
+};
+
+// The machine frame of the table's row, by where the family's machine has its origin and how it
+// turns a point of the turned mat. Most families mirror (x, y) into (12 − y, 12 − x) in their units
+// (the base flip of a turned mat): the origin at the mat's bottom right, the first number up the
+// mat and the second from right to left; the GPGL families turn it into (12 − x, 12 − y) and send
+// the second number first, which is the same place.
+MachineFrame FrameOf(const std::string& row)
+{
+  const MachineFrame farCorner{{'y', 12, -1}, {'x', 12, -1}, "bottom right"};
+  struct Rule
+  {
+    std::vector<const char*> rows;
+    MachineFrame frame;
+  };
+  const std::vector<Rule> rules = {
+      // The Roland models whose origin is at the mat's corner 2, the Gerber (on the Roland device)
+      // and the Karvex II keep x and count y back from the far edge: (x, 12 − y).
+      {{"CammGlInItsWrapper", "DmplOfGerber", "CammGlOfVinylExpressKarvex"},
+       {{'x', 0, 1}, {'y', 12, -1}, "bottom left"}},
+      // The Singer machines exchange the two: (y, x); so does the STIKA, whose point stays as it
+      // is and whose device sends y first.
+      {{"SingerQueries", "CammGlOfRolandStika"}, {{'y', 0, 1}, {'x', 0, 1}, "top left"}},
+      // The Zumbra and the Vevor Smart machines leave a point of the turned mat as it is.
+      {{"GcodeOfZumbra", "LoadPollOfVevorSmart"}, {{'x', 0, 1}, {'y', 0, 1}, "top left"}},
+      // The LikCut machines count x back from the far edge: (12 − x, y); so does the Pazzles
+      // Inspiration, for which the runner does not turn the vertical mat.
+      {{"LikCutMatAndProgress", "PacketsOfPazzlesInspiration"}, {{'x', 12, -1}, {'y', 0, 1}, "top right"}},
+      // The Siser and the Janome (BL) machines: (12 − y, x).
+      {{"HpglOfSiser", "LineNamedForJanome"}, {{'y', 12, -1}, {'x', 0, 1}, "bottom left"}},
+      // The KNK Force: (12 − x, 12 − y), sent in that order (its axes are the HP-GL ones exchanged).
+      {{"LineNamedForKNKForce"}, {{'x', 12, -1}, {'y', 12, -1}, "bottom right"}},
+      // The eCraft: the runner does not turn the vertical mat for it, and its x runs against the
+      // mat's: (−x, y).
+      {{"FramesOfCraftwellEcraft"}, {{'x', 0, -1}, {'y', 0, 1}, "top left, x negative"}},
+  };
+  for (const Rule& rule : rules)
+    for (const char* name : rule.rows)
+      if (row == name)
+        return rule.frame;
+  return farCorner;
+}
+
+// A point the machine received, in the family's units, as a point of the mat in inches.
+Point OnTheMat(const MachineFrame& frame, const Point& machine, double unitsPerInch)
+{
+  Point mat{0, 0};
+  for (const auto& [axis, value] : {std::make_pair(frame.first, machine.x), std::make_pair(frame.second, machine.y)})
+    (axis.along == 'x' ? mat.x : mat.y) = axis.at + axis.sign * value / unitsPerInch;
+  return mat;
+}
+
+// Each family's cut lands where the design lies on the mat. The design is one that a mirror, a
+// quarter turn or a shift changes: a 2-inch square at (2, 2), a 1-inch circle at (6, 3) and the
+// triangle tool's triangle, its apex up, in the box from (3, 6) to (5, 8); the cut mode is "As
+// Shown on Mat" and the blade offset and overcut are the model's own. The points the machine
+// received, put back onto the mat by where the family's machine has its origin and which way its
+// axes run, make three shapes whose boxes lie within the blade offset and overcut of the design's,
+// and the triangle's three corners are cut where they lie, its apex at the top.
+TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
+{
+  const Family& f = GetParam();
+  if (!f.arrives)
+    GTEST_SKIP() << "the machine of this row gets no design";
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  double matWidth = 0, matHeight = 0;
+  document->GetMatSize(&matWidth, &matHeight);
+  ASSERT_EQ(std::make_pair(matWidth, matHeight), std::make_pair(12.0, 12.0));
+  ASSERT_EQ(document->m_nOrientation, kVrimOrientationVertical);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterNotesClosed(f.brand, f.model);
+  const std::vector<Box> design = {{2, 2, 4, 4}, {6, 3, 7, 4}, {3, 6, 5, 8}};
+  for (const auto& [tool, box] :
+       {std::make_pair(kDV_ToolShapeRect, design[0]), std::make_pair(kDV_ToolShapeCircle, design[1]),
+        std::make_pair(kDV_ToolShapeTriangle, design[2])})
+  {
+    CDV_VrimObject* shape = DrawShape(tool, box.minX, box.minY, box.maxX, box.maxY);
+    shape->SetSize(box.Width(), box.Height());
+    shape->SetPosition(box.minX, box.minY);
+  }
+  std::string bytes;
+  m_bModelBladeOffset = true;
+  m_bAsShownOnMat = true;
+  {
+    Peer peer(pty, f.answer);
+    CutOverTheLine(pty.SlavePath(), f.tiles);
+    bytes = peer.Received();
+  }
+  // The model's blade offset and overcut, in inches, widen what the machine cuts by at most their
+  // length (the knife's swivel at the corners, the cut past the start), and the last device unit
+  // is rounded.
+  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
+  ASSERT_NE(tool, nullptr);
+  // The cut mode as shown on the mat: chosen in the window, or the model's only one.
+  EXPECT_EQ(settings->m_nCutMode, 0) << (m_bCutModeChosen ? "chosen" : "the window offers no cut modes");
+  const double recordUnits = static_cast<double>(settings->m_nUnitsPerInchX);
+  const double slack = std::max(tool->m_dBladeOffset / recordUnits, f.bladeOffset / f.unitsPerInch) +
+                       tool->m_dOvercut / recordUnits + 2 / f.unitsPerInch;
+
+  const MachineFrame frame = FrameOf(f.name);
+  std::vector<Outline> onTheMat;
+  for (const Outline& outline : f.read(bytes))
+  {
+    onTheMat.push_back({});
+    for (const Point& p : outline)
+      onTheMat.back().push_back(OnTheMat(frame, p, f.unitsPerInch));
+  }
+  const std::vector<Box> cut = CutBoxes(onTheMat);
+  std::string cutText;
+  for (const Box& b : cut)
+  {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.3f, %.3f)-(%.3f, %.3f) ", b.minX, b.minY, b.maxX, b.maxY);
+    cutText += text;
+  }
+  SCOPED_TRACE("origin at the mat's " + std::string(frame.origin) + "; cut on the mat: " + cutText);
+  ASSERT_EQ(cut.size(), design.size()) << bytes;
+  for (const Box& shape : design)
+  {
+    const bool found = std::any_of(cut.begin(), cut.end(), [&](const Box& b) {
+      return std::abs(b.minX - shape.minX) <= slack && std::abs(b.minY - shape.minY) <= slack &&
+             std::abs(b.maxX - shape.maxX) <= slack && std::abs(b.maxY - shape.maxY) <= slack;
+    });
+    EXPECT_TRUE(found) << "no shape cut at (" << shape.minX << ", " << shape.minY << ")-(" << shape.maxX << ", "
+                       << shape.maxY << ") within " << slack << " in";
+  }
+  // The triangle faces up: its apex at the middle of the box's top, its base along the bottom; the
+  // top corners of its box are empty.
+  const auto cutNear = [&](double x, double y, double within) {
+    for (const Outline& outline : onTheMat)
+      for (const Point& p : outline)
+        if (std::hypot(p.x - x, p.y - y) <= within)
+          return true;
+    return false;
+  };
+  for (const Point corner : {Point{4, 6}, Point{3, 8}, Point{5, 8}})
+    EXPECT_TRUE(cutNear(corner.x, corner.y, 2 * slack))
+        << "no corner of the triangle at (" << corner.x << ", " << corner.y << ")";
+  for (const Point empty : {Point{3, 6}, Point{5, 6}})
+    EXPECT_FALSE(cutNear(empty.x, empty.y, 0.25)) << "the triangle reaches (" << empty.x << ", " << empty.y << ")";
+}
+
 // The end of the messages that tell the user the cutter did not answer.
 #define CHECK_LINE \
   " Check that the cutter is switched on and connected, and that its speed and flow control match the settings."
@@ -979,6 +1152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
         Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+        // The STIKA sends y before x.
+        Family{"CammGlOfRolandStika", "Roland", "STIKA", 1016, 0, ReadHpgl, nullptr},
         // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
         Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
         Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
@@ -999,6 +1174,8 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
+        // The UQD720 writes its coordinates in steps of 1/800 inch.
+        Family{"DmplOfPellitonUqd720", "Pelliton", "UQD720", 800, 0, ReadHpgl, nullptr},
         Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"HpglOfArcSign", "ArcSign", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"HpglOfBren", "Bren", nullptr, 1016, 12, ReadHpgl, nullptr},
