@@ -45,6 +45,13 @@ bool ReadPlainDouble(const char* text, double& value, const char*& stop)
     ++q;
   if (*q == 'x' || *q == 'X')
     return false;
+  // The short forms files are written in take the exact short conversion; the rest, and a text
+  // whose number ends before q ("1.2.3", "5-3"), from_chars.
+  if (ReadShortDecimal(text, q, value))
+  {
+    stop = q;
+    return true;
+  }
   const auto result = std::from_chars(text, q, value);
   if (result.ec != std::errc() || result.ptr == text)
     return false;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -873,8 +875,56 @@ bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
   const bool dotDigit = p + 1 < end && *p == '.' && V6IsPlainDigit(p[1]);
   if (!digit && !dotDigit)
     return false;
+  // The short forms the writer gives ("1589", "-4875.37") take the exact short conversion.
+  if (ReadShortDecimal(text, end, value))
+    return true;
   const auto result = std::from_chars(text, end, value);
   return result.ec == std::errc() && result.ptr != text;
+}
+// Powers of ten a double holds exactly.
+constexpr double kV6ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The form the writer gives every number, "-"? digits ("." digits)? with at most 19 digits that
+// make at most 2^53, followed by its separator ("," or white space), read in one pass: the value
+// is an exact double divided by an exact power of ten, rounded as from_chars and strtod round it.
+// The cursor then stands behind the separator. False, with nothing taken, for every other text
+// (exponents, signs other than a leading "-", letters, a second point, the text ending, a number
+// the buffer of the general reading could not hold): the general reading decides then.
+bool V6ScanShortNumber(CDV_VrimJurnPathScanner& scan, double& value)
+{
+  const char* p = scan.cursor;
+  const char* const end = p + scan.left;
+  const bool negative = p < end && *p == '-';
+  if (negative)
+    ++p;
+  uint64_t digits = 0;
+  const char* const whole = p;
+  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    digits = digits * 10 + d;
+  ptrdiff_t count = p - whole;
+  ptrdiff_t fraction = 0;
+  if (p < end && *p == '.')
+  {
+    const char* const part = ++p;
+    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+      digits = digits * 10 + d;
+    fraction = p - part;
+    count += fraction;
+  }
+  if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || p == end ||
+      static_cast<size_t>(p - scan.cursor) + 1 >= scan.numberSize)
+    return false;
+  if (*p != ',' && !V6IsSpace(*p))
+    return false;
+  const double magnitude = static_cast<double>(digits);
+  value = fraction > 0 ? magnitude / kV6ExactPowersOfTen[fraction] : magnitude;
+  if (negative)
+    value = -value;
+  ++p;
+  scan.left -= static_cast<size_t>(p - scan.cursor);
+  scan.cursor = p;
+  return true;
 }
 }  // namespace
 
@@ -884,6 +934,8 @@ bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
   double* out[2] = {x, y};
   for (double* target : out)
   {
+    if (V6ScanShortNumber(scan, *target))
+      continue;
     // Any decimal form is taken, exponents and signs included, so that no value is lost.
     const char* const start = scan.cursor;
     size_t n = 0;
