@@ -807,7 +807,7 @@ bool V6IsSpace(char c)
 }
 }  // namespace
 
-void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
+void VrimJurnScanSpaces(const CDV_VrimJurnPathScanner& scan)
 {
   while (scan.left > 0 && V6IsSpace(*scan.cursor))
   {
@@ -816,7 +816,7 @@ void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
   }
 }
 
-bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
+bool VrimJurnScanNodeKind(const CDV_VrimJurnPathScanner& scan, int* kind)
 {
   if (scan.left == 0)
   {
@@ -891,7 +891,7 @@ constexpr double kV6ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 // The cursor then stands behind the separator. False, with nothing taken, for every other text
 // (exponents, signs other than a leading "-", letters, a second point, the text ending, a number
 // the buffer of the general reading could not hold): the general reading decides then.
-bool V6ScanShortNumber(CDV_VrimJurnPathScanner& scan, double& value)
+bool V6ScanShortNumber(const CDV_VrimJurnPathScanner& scan, double& value)
 {
   const char* p = scan.cursor;
   const char* const end = p + scan.left;
@@ -928,7 +928,7 @@ bool V6ScanShortNumber(CDV_VrimJurnPathScanner& scan, double& value)
 }
 }  // namespace
 
-bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
+bool VrimJurnScanPointPair(const CDV_VrimJurnPathScanner& scan, double* x, double* y)
 {
   VrimJurnScanSpaces(scan);
   double* out[2] = {x, y};
