@@ -131,6 +131,7 @@ void ReadProject(benchmark::State& state, bool newDocument)
     for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
       points += o->GetOwnPathList().GetTotalPointCount();
   }
+  vrimbench::SettleFreedMemory();
   int64_t documentBytes = 0;
   vrimbench::AllocationProbe probe;
   double closing = 0.0;
