@@ -30,8 +30,8 @@ bool IsDigit(char c)
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by from_chars, which rounds exactly as
-// strtod does and needs no locale. Every other form (leading white space or "+", hexadecimal,
+// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by the exact short conversion or
+// from_chars, which round exactly as strtod does and need no locale. Every other form (leading white space or "+", hexadecimal,
 // "inf", "nan", values out of range) is left to strtod: false then.
 bool ReadPlainDouble(const char* text, double& value, const char*& stop)
 {

@@ -865,7 +865,8 @@ bool V6IsPlainDigit(char c)
 
 // The value of a number text [text, end) (only characters V6IsNumberChar takes) read where it
 // lies, as CStringToDouble reads the text copied out: a plain decimal ("-" at most, then a digit
-// or "." and a digit) is converted by std::from_chars; false for every other form.
+// or "." and a digit) is converted by the exact short conversion or std::from_chars; false for
+// every other form.
 bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
 {
   const char* p = text;
