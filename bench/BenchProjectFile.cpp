@@ -131,6 +131,7 @@ void ReadProject(benchmark::State& state, bool newDocument)
     for (CDV_VrimObject* o : document.GetCurrentPage()->GetRoot()->m_vecChildren)
       points += o->GetOwnPathList().GetTotalPointCount();
   }
+  vrimbench::SettleFreedMemory();
   int64_t documentBytes = 0;
   vrimbench::AllocationProbe probe;
   double closing = 0.0;
@@ -142,11 +143,13 @@ void ReadProject(benchmark::State& state, bool newDocument)
     jurn.SetReadsIntoNewDocument(newDocument);
     if (!jurn.Read(CDV_Path(file), document.get(), 0) || document->GetPageCount() != 1)
       state.SkipWithError("read failed");
-    // Closing the document is timed apart (reported as "close_ms").
+    // Closing the document is timed apart (reported as "close_ms"), with the allocator's merging
+    // of the blocks it freed.
     state.PauseTiming();
     documentBytes = vrimbench::LiveBytes() - liveBefore;
     const auto start = std::chrono::steady_clock::now();
     document.reset();
+    vrimbench::SettleFreedMemory();
     closing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.ResumeTiming();
   }
@@ -174,6 +177,54 @@ void BM_ProjectReadIntoOpenDocument(benchmark::State& state)
   ReadProject(state, false);
 }
 BENCHMARK(BM_ProjectReadIntoOpenDocument)->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond);
+
+// Reading against writing, in processor time, at 10,000 and 100,000 objects: each iteration
+// writes the design, opens it as a project (a document made for the read) and reads it into an
+// open document. Goal: each read costs at most 1.2 times the write ("open_ratio" and
+// "into_ratio"; "write_ms", "open_ms" and "into_ms" are the costs of one iteration).
+void BM_ProjectReadWriteRatio(benchmark::State& state)
+{
+  const int objects = static_cast<int>(state.range(0));
+  CDV_VrimDocument document(nullptr);
+  FillDocument(document, objects, 0);
+  const std::string file = ScratchFolder() + "/ratio-" + std::to_string(objects) + ".jurn6";
+  double writing = 0.0, opening = 0.0, intoOpen = 0.0;
+  const auto readOnce = [&](bool newDocument) {
+    auto target = std::make_unique<CDV_VrimDocument>(nullptr);
+    CDV_VrimJurnV6 jurn;
+    jurn.SetReadsIntoNewDocument(newDocument);
+    const double start = vrimbench::ThreadCpuSeconds();
+    const bool ok = jurn.Read(CDV_Path(file), target.get(), 0) && target->GetPageCount() == 1 &&
+                    target->GetCurrentPage()->GetRoot()->GetChildCount() == objects;
+    const double spent = vrimbench::ThreadCpuSeconds() - start;
+    // Closing the document is not part of the read.
+    state.PauseTiming();
+    target.reset();
+    vrimbench::SettleFreedMemory();
+    state.ResumeTiming();
+    if (!ok)
+      state.SkipWithError("read failed");
+    return spent;
+  };
+  for (auto _ : state)
+  {
+    CDV_VrimJurnV6 jurn;
+    const double start = vrimbench::ThreadCpuSeconds();
+    if (!jurn.Write(CDV_Path(file), &document, kVrimJurnWriteNoPreview))
+      state.SkipWithError("write failed");
+    writing += vrimbench::ThreadCpuSeconds() - start;
+    opening += readOnce(true);
+    intoOpen += readOnce(false);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["write_ms"] = 1000.0 * writing / n;
+  state.counters["open_ms"] = 1000.0 * opening / n;
+  state.counters["into_ms"] = 1000.0 * intoOpen / n;
+  state.counters["open_ratio"] = writing > 0.0 ? opening / writing : 0.0;
+  state.counters["into_ratio"] = writing > 0.0 ? intoOpen / writing : 0.0;
+  state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
+}
+BENCHMARK(BM_ProjectReadWriteRatio)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // Version 4: a project of 10,000 shapes of 20 points each, written and read (aim: 200 ms each).
@@ -240,6 +291,7 @@ void BM_ProjectV4Read(benchmark::State& state)
     state.PauseTiming();
     documentBytes = vrimbench::LiveBytes() - liveBefore;
     document.reset();
+    vrimbench::SettleFreedMemory();
     state.ResumeTiming();
   }
   probe.Report(state);

@@ -21,6 +21,10 @@
 
 namespace {
 
+// The size of the request that makes the C library's allocator merge the freed small blocks
+// (any request above its small sizes does).
+constexpr size_t kSettleRequest = 4096;
+
 std::atomic<uint64_t> g_allocations{0};
 std::atomic<int64_t> g_liveBytes{0};
 std::atomic<int64_t> g_peakBytes{0};
@@ -150,6 +154,17 @@ void ReportAllocations(benchmark::State& state, uint64_t allocations)
 }  // namespace vrimbench
 
 namespace vrimbench {
+
+void SettleFreedMemory()
+{
+  // A request of a few kilobytes is served only after the allocator has merged the small blocks
+  // freed so far; the block itself is given back at once.
+#if VRIM_BENCH_PLAIN_MALLOC
+  std::free(std::malloc(kSettleRequest));
+#else
+  __libc_free(__libc_malloc(kSettleRequest));
+#endif
+}
 
 namespace {
 

@@ -37,6 +37,11 @@ private:
 // rebuild their input) as the per-iteration counter "allocs/iter".
 void ReportAllocations(benchmark::State& state, uint64_t allocations);
 
+// Lets the allocator merge the blocks freed so far, which the C library leaves to the next
+// request of some kilobytes: a loop that frees a large structure untimed (closing a document)
+// calls it there, so that the merging is not charged to the timed code that follows.
+void SettleFreedMemory();
+
 // Processor time of the calling thread so far, in seconds (the measure of the growth benchmarks:
 // a loaded machine stretches wall time, not this).
 double ThreadCpuSeconds();

@@ -30,61 +30,7 @@ bool IsDigit(char c)
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// A decimal number of at most 19 digits m (leading zeros counted) and a power of ten e (the
-// digits after the point and the exponent together) with m <= 2^53 and |e| <= 22, the form of
-// nearly every number in drawings: m and 10^|e| are exact doubles, so one multiplication or
-// division rounds the value as strtod does. `p` stands after the sign. False (nothing read) for every other number and for
-// a hexadecimal one ("0x...").
-bool ReadShortDecimal(const char* text, const char* p, double& value, const char*& stop)
-{
-  // The digits before and after the point, leading zeros counted too (a longer number is left to
-  // the general conversion); the mantissa may wrap meanwhile, it is not used then.
-  uint64_t mantissa = 0;
-  const char* digits = p;
-  for (; IsDigit(*p); ++p)
-    mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-  ptrdiff_t count = p - digits;
-  int exponent = 0;
-  if (*p == '.')
-  {
-    const char* fraction = ++p;
-    for (; IsDigit(*p); ++p)
-      mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-    exponent = -static_cast<int>(std::min<ptrdiff_t>(p - fraction, 1000));
-    count += p - fraction;
-  }
-  if (count == 0 || count > 19 || *p == 'x' || *p == 'X')
-    return false;
-  if (*p == 'e' || *p == 'E')
-  {
-    const char* e = p + 1;
-    const bool negative = *e == '-';
-    if (*e == '-' || *e == '+')
-      ++e;
-    if (IsDigit(*e))
-    {
-      int written = 0;
-      for (; IsDigit(*e); ++e)
-      {
-        written = written * 10 + (*e - '0');
-        if (written > 1000)
-          return false;
-      }
-      exponent += negative ? -written : written;
-      p = e;
-    }
-  }
-  if (mantissa > (uint64_t{1} << 53) || (mantissa != 0 && (exponent < -22 || exponent > 22)))
-    return false;
-  double magnitude = static_cast<double>(mantissa);
-  if (mantissa != 0)
-    magnitude = exponent < 0 ? magnitude / kExactPowersOfTen[-exponent] : magnitude * kExactPowersOfTen[exponent];
-  value = *text == '-' ? -magnitude : magnitude;
-  stop = p;
-  return true;
-}
-
-// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by ReadShortDecimal or else by
+// Plain decimal numbers ("-12.5", ".5", "3e-4") are read by ReadShortDecimalPrefix or else by
 // from_chars, which round exactly as strtod does and need no locale. Every other form (leading
 // white space or "+", hexadecimal, "inf", "nan", values out of range) is left to strtod: false
 // then.
@@ -95,7 +41,7 @@ bool ReadPlainDouble(const char* text, double& value, const char*& stop)
     ++p;
   if (!IsDigit(*p) && !(*p == '.' && IsDigit(p[1])))
     return false;
-  if (ReadShortDecimal(text, p, value, stop))
+  if (ReadShortDecimalPrefix(text, nullptr, value, stop))
     return true;
   const char* q = p;
   while (IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E' || *q == '-' || *q == '+')
@@ -505,52 +451,69 @@ CDV_ScopedCLocale::~CDV_ScopedCLocale()
     uselocale(static_cast<locale_t>(m_previous));
 }
 
-bool ReadShortDecimal(const char* begin, const char* end, double& value)
+bool ReadShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop)
 {
+  // `end` null: the text ends at its terminating zero, which no test below takes for a digit.
   const char* p = begin;
-  const bool negative = p < end && *p == '-';
+  const bool negative = p != end && *p == '-';
   if (negative)
     ++p;
   // The digits before and after the point, leading zeros included; more than 19 of them may
   // wrap around, but are refused below.
   uint64_t digits = 0;
   const char* const whole = p;
-  for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+  for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
     digits = digits * 10 + d;
   ptrdiff_t count = p - whole;
   ptrdiff_t fraction = 0;
-  if (p < end && *p == '.')
+  if (p != end && *p == '.')
   {
     const char* const part = ++p;
-    for (unsigned d; p < end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
       digits = digits * 10 + d;
     fraction = p - part;
     count += fraction;
   }
-  if (count == 0 || count > 19)
+  if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p != end && (*p == 'x' || *p == 'X')))
     return false;
-  int exponent = 0;
-  if (p < end && (*p == 'e' || *p == 'E'))
+  // An exponent counts only with its digits ("5e" is 5 followed by "e", as strtod reads it).
+  ptrdiff_t exponent = 0;
+  if (p != end && (*p == 'e' || *p == 'E'))
   {
-    ++p;
-    const bool negativeExponent = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+'))
-      ++p;
-    if (p == end || end - p > 3)
-      return false;
-    for (; p < end && IsDigit(*p); ++p)
-      exponent = exponent * 10 + (*p - '0');
-    if (negativeExponent)
-      exponent = -exponent;
+    const char* e = p + 1;
+    const bool negativeExponent = e != end && *e == '-';
+    if (e != end && (*e == '-' || *e == '+'))
+      ++e;
+    if (e != end && IsDigit(*e))
+    {
+      for (; e != end && IsDigit(*e); ++e)
+      {
+        exponent = exponent * 10 + (*e - '0');
+        if (exponent > 1000)
+          return false;
+      }
+      if (negativeExponent)
+        exponent = -exponent;
+      p = e;
+    }
   }
-  if (p != end || digits > (uint64_t(1) << 53))
-    return false;
   const ptrdiff_t power = exponent - fraction;
-  if (power < -22 || power > 22)
+  if (digits != 0 && (power < -22 || power > 22))
     return false;
-  const double magnitude = static_cast<double>(digits);
-  value = power < 0 ? magnitude / kExactPowersOfTen[-power] : magnitude * kExactPowersOfTen[power];
-  if (negative)
-    value = -value;
+  double magnitude = static_cast<double>(digits);
+  if (digits != 0)
+    magnitude = power < 0 ? magnitude / kExactPowersOfTen[-power] : magnitude * kExactPowersOfTen[power];
+  value = negative ? -magnitude : magnitude;
+  stop = p;
+  return true;
+}
+
+bool ReadShortDecimal(const char* begin, const char* end, double& value)
+{
+  double read = 0;
+  const char* stop = nullptr;
+  if (!ReadShortDecimalPrefix(begin, end, read, stop) || stop != end)
+    return false;
+  value = read;
   return true;
 }

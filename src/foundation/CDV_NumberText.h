@@ -60,12 +60,15 @@ uint64_t CStringToUInt64(const char* text, int base, const char** end = nullptr)
 
 // True (and the value) when the text begins with a number after optional white space: "12px"
 // reads 12; "abc", "" and null answer false and leave `value` unchanged.
-// The short decimal forms files are written in: the whole text [begin, end) is
-// [-]digits[.digits][(e|E)[sign]digits] with at most 19 digits in all and at most 3 in the
-// exponent, the digits make at most 2^53 and the power of ten lies within 10^-22 to 10^22. Then
-// both are exact doubles and one multiplication or division rounds the value exactly as
-// from_chars and strtod do. False (value untouched) for any other text: the caller takes the
-// general conversion.
+// The short decimal form files are written in, at the start of [begin, end) (or of a text ending
+// at its zero when `end` is null): [-]digits[.digits][(e|E)[sign]digits] with at most 19 digits
+// before the exponent, which make at most 2^53, and a power of ten within 10^-22 to 10^22 (any
+// for zero), not followed by "x" or "X" (a hexadecimal number). Then both are exact doubles and
+// one multiplication or division rounds the value exactly as from_chars and strtod do; `stop` is
+// where the number ends ("5e" is 5 followed by "e", as strtod reads it). False (value and stop
+// untouched) for any other text: the caller takes the general conversion.
+bool ReadShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop);
+// The same when the whole text [begin, end) is that number.
 bool ReadShortDecimal(const char* begin, const char* end, double& value);
 
 bool ParseDoubleText(const char* text, double& value);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <libxml/SAX2.h>
+#include <libxml/dict.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -1007,17 +1008,39 @@ bool CDV_XmlAttributeList::GetAttribute(const char* name, CDV_XmlNode& node) con
 {
   if (const CDV_XmlStoredAttributes* stored = StoredAttributesOf(m_pElement); stored && name)
   {
+    // From the expected place to the end, then from the first record up to that place.
     const int count = stored->count;
-    const int start = count > 0 ? m_nNextStored % count : 0;
-    for (int n = 0; n < count; ++n)
+    const int start = m_nNextStored < count ? m_nNextStored : 0;
+    const auto found = [&](int at) {
+      m_nNextStored = at + 1;
+      node.SetDocumentValue(stored->items[at].value);
+      return true;
+    };
+    if (count > 0 && StoredNameIs(stored->items[start], name))
+      return found(start);
+    // Elsewhere a name without a prefix is looked for as the parser keeps it, once in the
+    // document's dictionary: a name the document never uses is answered at once, and the records
+    // are compared by the place of their names.
+    xmlDict* const names = m_pElement->doc ? m_pElement->doc->dict : nullptr;
+    if (names && !strchr(name, ':'))
     {
-      const int at = (start + n) % count;
-      if (StoredNameIs(stored->items[at], name))
+      const xmlChar* const kept = xmlDictExists(names, reinterpret_cast<const xmlChar*>(name), -1);
+      for (int at = start + 1, left = kept ? count - 1 : 0; left > 0; --left, ++at)
       {
-        m_nNextStored = at + 1;
-        node.SetDocumentValue(stored->items[at].value);
-        return true;
+        if (at == count)
+          at = 0;
+        if (stored->items[at].name == kept && !stored->items[at].prefix)
+          return found(at);
       }
+      node.Clear();
+      return false;
+    }
+    for (int at = start + 1, left = count - 1; left > 0; --left, ++at)
+    {
+      if (at == count)
+        at = 0;
+      if (StoredNameIs(stored->items[at], name))
+        return found(at);
     }
     node.Clear();
     return false;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -805,7 +807,7 @@ bool V6IsSpace(char c)
 }
 }  // namespace
 
-void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
+void VrimJurnScanSpaces(const CDV_VrimJurnPathScanner& scan)
 {
   while (scan.left > 0 && V6IsSpace(*scan.cursor))
   {
@@ -814,7 +816,7 @@ void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scan)
   }
 }
 
-bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scan, int* kind)
+bool VrimJurnScanNodeKind(const CDV_VrimJurnPathScanner& scan, int* kind)
 {
   if (scan.left == 0)
   {
@@ -863,7 +865,8 @@ bool V6IsPlainDigit(char c)
 
 // The value of a number text [text, end) (only characters V6IsNumberChar takes) read where it
 // lies, as CStringToDouble reads the text copied out: a plain decimal ("-" at most, then a digit
-// or "." and a digit) is converted by std::from_chars; false for every other form.
+// or "." and a digit) is converted by the exact short conversion or std::from_chars; false for
+// every other form.
 bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
 {
   const char* p = text;
@@ -873,17 +876,41 @@ bool V6ReadPlainNumberInPlace(const char* text, const char* end, double& value)
   const bool dotDigit = p + 1 < end && *p == '.' && V6IsPlainDigit(p[1]);
   if (!digit && !dotDigit)
     return false;
+  // The short forms the writer gives ("1589", "-4875.37") take the exact short conversion.
+  if (ReadShortDecimal(text, end, value))
+    return true;
   const auto result = std::from_chars(text, end, value);
   return result.ec == std::errc() && result.ptr != text;
 }
+// The short decimal form at the cursor followed by its separator ("," or white space), read in
+// one pass as from_chars and strtod round it (ReadShortDecimalPrefix). The cursor then stands
+// behind the separator. False, with nothing taken, for every other text (signs other than a
+// leading "-", letters, a second point, the text ending, a number the buffer of the general
+// reading could not hold): the general reading decides then.
+bool V6ScanShortNumber(const CDV_VrimJurnPathScanner& scan, double& value)
+{
+  const char* const end = scan.cursor + scan.left;
+  const char* p = nullptr;
+  double read = 0;
+  if (!ReadShortDecimalPrefix(scan.cursor, end, read, p) || p == end ||
+      static_cast<size_t>(p - scan.cursor) + 1 >= scan.numberSize || (*p != ',' && !V6IsSpace(*p)))
+    return false;
+  value = read;
+  ++p;
+  scan.left -= static_cast<size_t>(p - scan.cursor);
+  scan.cursor = p;
+  return true;
+}
 }  // namespace
 
-bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scan, double* x, double* y)
+bool VrimJurnScanPointPair(const CDV_VrimJurnPathScanner& scan, double* x, double* y)
 {
   VrimJurnScanSpaces(scan);
   double* out[2] = {x, y};
   for (double* target : out)
   {
+    if (V6ScanShortNumber(scan, *target))
+      continue;
     // Any decimal form is taken, exponents and signs included, so that no value is lost.
     const char* const start = scan.cursor;
     size_t n = 0;

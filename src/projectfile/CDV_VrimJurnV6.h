@@ -67,9 +67,9 @@ struct CDV_VrimJurnPathScanner
     size_t numberSize;
     int64_t& failure;
 };
-void VrimJurnScanSpaces(CDV_VrimJurnPathScanner scanner);
-bool VrimJurnScanNodeKind(CDV_VrimJurnPathScanner scanner, int* kind);
-bool VrimJurnScanPointPair(CDV_VrimJurnPathScanner scanner, double* x, double* y);
+void VrimJurnScanSpaces(const CDV_VrimJurnPathScanner& scanner);
+bool VrimJurnScanNodeKind(const CDV_VrimJurnPathScanner& scanner, int* kind);
+bool VrimJurnScanPointPair(const CDV_VrimJurnPathScanner& scanner, double* x, double* y);
 
 // Offsets that "pts" coordinates carry (writer and reader share them).
 namespace VrimJurnScramble

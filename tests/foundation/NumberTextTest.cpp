@@ -142,7 +142,7 @@ TEST(NumberText, ShortDecimalsReadAsStrtodReadsThem)
   const Case cases[] = {
     {"0", true}, {"-0", true}, {"12.5", true}, {"-.5", true}, {"5.", true}, {"1e22", true}, {"1e-22", true},
     {"2.5E+3", true}, {"9007199254740992", true}, {"0.1234567890123456789", false}, {"9007199254740993", false},
-    {"1e23", false}, {"1e-23", false}, {"1e0001", false}, {"+1", false}, {" 1", false}, {"1 ", false},
+    {"1e23", false}, {"1e-23", false}, {"1e0001", true}, {"0e99", true}, {"1e1001", false}, {"+1", false}, {" 1", false}, {"1 ", false},
     {"1e", false}, {".", false}, {"-", false}, {"", false}, {"0x10", false}, {"inf", false}, {"1..2", false},
   };
   std::vector<std::string> texts;
@@ -184,6 +184,36 @@ TEST(NumberText, ShortDecimalsReadAsStrtodReadsThem)
   }
   EXPECT_GT(taken, 30000);
   freelocale(c);
+}
+
+// The prefix reader stops where strtod stops, with strtod's bits, on a bounded text and on one that
+// ends at its zero; a number it does not take is left to the general conversion untouched.
+TEST(NumberText, ShortDecimalPrefixStopsWhereStrtodStops)
+{
+  struct Case
+  {
+    const char* text;
+    size_t length;  // of the bounded text; the text ends at its zero otherwise
+    double value;   // 42 when the reader does not take it
+    size_t stop;
+  };
+  const Case cases[] = {
+      {"12.5,3", 6, 12.5, 4},   {"-4875.37 1", 10, -4875.37, 8}, {"5e", 2, 5.0, 1},     {"5e+x", 4, 5.0, 1},
+      {"-0.25e1 ", 8, -2.5, 7}, {"123", 2, 12.0, 2},             {"7E-3;", 5, 0.007, 4}, {".5.5", 4, 0.5, 2},
+      {"0x1", 3, 42.0, 0},      {"12345678901234567890", 20, 42.0, 0}, {"+3", 2, 42.0, 0}, {"1e23,", 5, 42.0, 0},
+  };
+  for (const Case& k : cases)
+    for (const bool bounded : {true, false})
+    {
+      double value = 42.0;
+      const char* stop = nullptr;
+      const bool taken = ReadShortDecimalPrefix(k.text, bounded ? k.text + k.length : nullptr, value, stop);
+      if (!bounded && std::strlen(k.text) != k.length)
+        continue;
+      EXPECT_EQ(taken, k.value != 42.0) << k.text;
+      EXPECT_EQ(value, k.value) << k.text;
+      EXPECT_EQ(taken ? stop - k.text : 0, static_cast<ptrdiff_t>(k.stop)) << k.text;
+    }
 }
 
 TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)

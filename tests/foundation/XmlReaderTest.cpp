@@ -316,6 +316,50 @@ TEST(XmlReader, PlainAttributesAnswerInEveryOrderAndByPosition)
   EXPECT_EQ(value.GetStdStringValue(), "q&");
 }
 
+// A name the document uses elsewhere (for an attribute of another element, for an element, as
+// the local part of a prefixed name) is no attribute of an element that lacks it, in a file
+// parsed whole and in a streamed one.
+TEST(XmlReader, NamesUsedElsewhereInTheDocumentAreNoAttributesOfAnElementWithoutThem)
+{
+  const std::string text =
+      "<r xmlns:k=\"urn:k\" a=\"1\" k:c=\"2\" bz=\"7\"><s b=\"3\" r=\"4\" c=\"5\" a=\"6\"/><t/></r>";
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("names.xml");
+  vrimtest::WriteBytes(file, text);
+  for (const bool streamed : {false, true})
+  {
+    CDV_XmlReader reader;
+    ASSERT_TRUE(streamed ? reader.OpenFileStreaming(file.c_str()) : reader.OpenFile(file.c_str()));
+    CDV_XmlNode root, child;
+    ASSERT_TRUE(reader.GetRootElement(root));
+    CDV_XmlNodeList children;
+    ASSERT_TRUE(root.GetChildren(children));
+    ASSERT_TRUE(children.GetItem(0, child));
+    CDV_XmlAttributeList list;
+    ASSERT_TRUE(root.GetAttributes(list));
+    AskInTurn(list, {{"b", nullptr},
+                     {"s", nullptr},
+                     {"r", nullptr},
+                     {"c", nullptr},
+                     {"k:c", "2"},
+                     {"a", "1"},
+                     {"t", nullptr},
+                     {"zz", nullptr},
+                     {"bz", "7"},
+                     {"a", "1"}});
+    ASSERT_TRUE(child.GetAttributes(list));
+    AskInTurn(list, {{"a", "6"},
+                     {"k:c", nullptr},
+                     {"c", "5"},
+                     {"s", nullptr},
+                     {"b", "3"},
+                     {"r", "4"},
+                     {"a", "6"},
+                     {"t", nullptr},
+                     {"c", "5"}});
+  }
+}
+
 TEST(XmlReader, ColourValuesReadWhatTheWriterWrote)
 {
   vrimtest::TempDir dir;
