@@ -1,7 +1,7 @@
 #include "cutters/CDV_VrimCutter.h"
 
+#include <array>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-std::map<std::string, CDV_VrimDeviceFactory>& DeviceFactories()
+std::array<FDV_VrimDeviceFactory, kVrimDeviceClassCount>& DeviceFactories()
 {
-  static std::map<std::string, CDV_VrimDeviceFactory> factories;
+  static std::array<FDV_VrimDeviceFactory, kVrimDeviceClassCount> factories;
   return factories;
 }
 
@@ -46,27 +46,28 @@ std::string MakeFileNameFromName(const char* name)
   return out;
 }
 
-void RegisterDeviceClass(const char* className, CDV_VrimDeviceFactory factory)
+void RegisterDeviceClass(EDV_VrimDeviceClass deviceClass, FDV_VrimDeviceFactory factory)
 {
-  if (!className)
-    return;
-  if (factory)
-    DeviceFactories()[className] = std::move(factory);
-  else
-    DeviceFactories().erase(className);
+  const auto index = static_cast<size_t>(deviceClass);
+  if (index < kVrimDeviceClassCount)
+    DeviceFactories()[index] = std::move(factory);
 }
 
-CDV_VrimDevice* CreateDeviceOfClass(const char* className, CDV_VrimCutter* cutter)
+CDV_VrimDevice* CreateDeviceOfClass(EDV_VrimDeviceClass deviceClass, CDV_VrimCutter* cutter)
 {
-  if (!className)
-    return nullptr;
-  auto it = DeviceFactories().find(className);
-  return it == DeviceFactories().end() ? nullptr : it->second(cutter);
+  return HasDeviceClass(deviceClass) ? DeviceFactories()[static_cast<size_t>(deviceClass)](cutter) : nullptr;
+}
+
+bool HasDeviceClass(EDV_VrimDeviceClass deviceClass)
+{
+  const auto index = static_cast<size_t>(deviceClass);
+  return index < kVrimDeviceClassCount && DeviceFactories()[index];
 }
 
 void ClearDeviceClasses()
 {
-  DeviceFactories().clear();
+  for (FDV_VrimDeviceFactory& factory : DeviceFactories())
+    factory = nullptr;
 }
 
 // ---------------------------------------------------------------- construction

@@ -9,14 +9,15 @@
 // correction, the origin flip, the per-cutter preferences file and the forwarding to the
 // current settings record and its preset managers.
 //
-// Devices live above this library: `CreateDeviceOfClass` asks a registry of device factories
-// keyed by the device class name, which the device library fills at start-up.
+// Devices live above this library: a family makes its run's device through the hook of the
+// device's class (CDV_VrimDeviceClasses.h), which the device library fills at start-up.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 
@@ -216,13 +217,3 @@ const CDV_Path& GetCutterPrefsFolder();
 
 // A name made fit to be one file name: every "/" becomes "_".
 std::string MakeFileNameFromName(const char* name);
-
-// ---- device factories, keyed by the device class name
-
-// Makes a new device of one class with the cutter stored as its cutter; the caller owns it.
-using CDV_VrimDeviceFactory = std::function<CDV_VrimDevice*(CDV_VrimCutter* cutter)>;
-// Registers (replaces; an empty factory removes) the factory of a device class.
-void RegisterDeviceClass(const char* className, CDV_VrimDeviceFactory factory);
-// A new device of the class for the cutter, or null when the class has no factory.
-CDV_VrimDevice* CreateDeviceOfClass(const char* className, CDV_VrimCutter* cutter);
-void ClearDeviceClasses();

@@ -72,7 +72,7 @@ TEST_F(AmCoZaFamily, RangesIdsAndDevice)
   EXPECT_EQ(family.GetMatLogoKind(), 1);
   EXPECT_EQ(family.CreateDevice(), nullptr);
   static CDV_VrimCutter* made = nullptr;
-  RegisterDeviceClass("CDV_VrimDeviceAmCoZa", [](CDV_VrimCutter* cutter) {
+  RegisterDeviceClass(EDV_VrimDeviceClass::AmCoZa, [](CDV_VrimCutter* cutter) {
     made = cutter;
     return static_cast<CDV_VrimDevice*>(nullptr);
   });

@@ -1,5 +1,7 @@
 #include "CutterFamilyTestSupport.h"
 
+#include "support/DeviceClassNames.h"
+
 namespace cuttertest {
 
 std::vector<std::string>& RecordingRegistries::MarkClassesAsked()
@@ -27,10 +29,10 @@ RecordingRegistries::RecordingRegistries(const std::vector<std::string>& markCla
       return new RecordingMarks(cutter, name);
     });
   for (const std::string& name : deviceClasses)
-    RegisterDeviceClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
+    EXPECT_TRUE(vrimtest::RegisterDeviceClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
       DevicesAsked().emplace_back(name, cutter);
       return nullptr;
-    });
+    })) << name;
 }
 
 RecordingRegistries::~RecordingRegistries()

@@ -180,7 +180,7 @@ TEST_F(CutterBase, CreateDeviceAsksTheRegistry)
   ClearDeviceClasses();
   FakeFamily family("Fake", "fake", {"A"});
   EXPECT_EQ(family.CreateDevice(), nullptr);
-  RegisterDeviceClass("CDV_VrimDeviceFake", [](CDV_VrimCutter* cutter) {
+  RegisterDeviceClass(EDV_VrimDeviceClass::Hpgl, [](CDV_VrimCutter* cutter) {
     ++g_devicesMade;
     g_deviceCutter = cutter;
     return reinterpret_cast<CDV_VrimDevice*>(&g_devicesMade);
@@ -188,7 +188,7 @@ TEST_F(CutterBase, CreateDeviceAsksTheRegistry)
   EXPECT_EQ(family.CreateDevice(), reinterpret_cast<CDV_VrimDevice*>(&g_devicesMade));
   EXPECT_EQ(g_devicesMade, 1);
   EXPECT_EQ(g_deviceCutter, &family);
-  RegisterDeviceClass("CDV_VrimDeviceFake", nullptr);
+  RegisterDeviceClass(EDV_VrimDeviceClass::Hpgl, nullptr);
   EXPECT_EQ(family.CreateDevice(), nullptr);
 }
 

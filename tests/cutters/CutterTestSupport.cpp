@@ -121,7 +121,7 @@ FakeFamily::~FakeFamily()
 
 CDV_VrimDevice* FakeFamily::CreateDevice()
 {
-  return CreateDeviceOfClass("CDV_VrimDeviceFake", this);
+  return CreateDeviceOfClass(EDV_VrimDeviceClass::Hpgl, this);
 }
 
 CDV_VrimCutterSettings* FakeFamily::GetCurrentSettings()

@@ -25,6 +25,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "support/DeviceClassNames.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 
@@ -251,11 +252,14 @@ protected:
     ClearDeviceClasses();
     ClearRegMarksClasses();
     for (const char* name : kDevices)
-      RegisterDeviceClass(name, [name = std::string(name)](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
-        Asked().push_back(name);
-        m_pDeviceCutter = cutter;
-        return nullptr;
-      });
+      EXPECT_TRUE(
+          vrimtest::RegisterDeviceClassNamed(name,
+                                             [name = std::string(name)](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
+                                               Asked().push_back(name);
+                                               m_pDeviceCutter = cutter;
+                                               return nullptr;
+                                             }))
+          << name;
     for (const char* name : kMarks)
       RegisterRegMarksClass(name, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
   }

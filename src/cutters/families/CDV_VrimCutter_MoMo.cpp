@@ -21,7 +21,7 @@ const TDV_VrimFamilyRow& MoMoRow()
     r.m_nCode = 75;
     r.m_pszDisplayName = "MoMo";
     r.m_pszKey = "momo";
-    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
     r.m_nMatLogo = 60;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -43,7 +43,7 @@ const TDV_VrimFamilyRow& MoritzuRow()
     r.m_nCode = 78;
     r.m_pszDisplayName = "Moritzu";
     r.m_pszKey = "moritzu";
-    r.m_pszDevice = "CDV_VrimDeviceJinka";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Jinka>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"KSX", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>},
                       {"KS", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
@@ -61,7 +61,7 @@ const TDV_VrimFamilyRow& MuseRow()
     r.m_nCode = 79;
     r.m_pszDisplayName = "MUSE";
     r.m_pszKey = "muse";
-    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
     r.m_nMatLogo = 62;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -81,7 +81,7 @@ const TDV_VrimFamilyRow& MutohRow()
     r.m_nCode = 80;
     r.m_pszDisplayName = "Mutoh";
     r.m_pszKey = "mutoh";
-    r.m_pszDevice = "CDV_VrimDeviceMutoh";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Mutoh>;
     r.m_nMatLogo = 63;
     r.m_SpeedRange = TDV_VrimValueRange{1, 51};
     r.m_ForceRange = TDV_VrimValueRange{1, 120};
@@ -103,7 +103,7 @@ const TDV_VrimFamilyRow& MyCutRow()
     r.m_nCode = 81;
     r.m_pszDisplayName = "MyCut";
     r.m_pszKey = "mycut";
-    r.m_pszDevice = "CDV_VrimDeviceMyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::MyCut>;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -125,7 +125,7 @@ const TDV_VrimFamilyRow& MyDigiDiRow()
     r.m_nCode = 82;
     r.m_pszDisplayName = "MyDigiDi";
     r.m_pszKey = "mydigidi";
-    r.m_pszDevice = "CDV_VrimDeviceTessun";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Tessun>;
     r.m_nMatLogo = 65;
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -145,7 +145,7 @@ const TDV_VrimFamilyRow& OmniSignPlusRow()
     r.m_nCode = 83;
     r.m_pszDisplayName = "OmniSign Plus";
     r.m_pszKey = "omnisignplus";
-    r.m_pszDevice = "CDV_VrimDeviceOmniSignPlus";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::OmniSignPlus>;
     r.m_nMatLogo = 30;
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -165,7 +165,7 @@ CDV_VrimCutter_MoMo::CDV_VrimCutter_MoMo() : CDV_VrimTableCutter(MoMoRow()) {}
 
 CDV_VrimDevice* CDV_VrimCutter_MoMo::CreateDevice()
 {
-  return CreateDeviceOfClass(m_nSubModelIndex == 0 ? "CDV_VrimDeviceJinka" : "CDV_VrimDeviceSkyCut", this);
+  return CreateDeviceOfClass(m_nSubModelIndex == 0 ? EDV_VrimDeviceClass::Jinka : EDV_VrimDeviceClass::SkyCut, this);
 }
 
 // ------------------------------------------------------------------------------- Moritzu, MUSE
@@ -196,7 +196,7 @@ int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
 
 CDV_VrimDevice* CDV_VrimCutter_Mutoh::CreateDevice()
 {
-  return IsValueCut() ? CreateDeviceOfClass("CDV_VrimDeviceVzk", this) : CDV_VrimTableCutter::CreateDevice();
+  return IsValueCut() ? CreateDeviceOfClass(EDV_VrimDeviceClass::Vzk, this) : CDV_VrimTableCutter::CreateDevice();
 }
 
 // ------------------------------------------------------------------------------ MyCut, MyDigiDi

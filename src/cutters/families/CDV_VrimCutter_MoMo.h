@@ -4,7 +4,7 @@
 // fifty per level.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_MoMo : public CDV_VrimTableCutter
 {

@@ -14,7 +14,7 @@ constexpr int64_t kSecaboTIII = 6;
 const TDV_VrimFamilyRow& SagaRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", "CDV_VrimDeviceSaga", 83);
+    TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 83);
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     r.m_pszSpeedUnit = "mm/s";
@@ -29,7 +29,7 @@ const TDV_VrimFamilyRow& SagaRow()
 const TDV_VrimFamilyRow& SecaboRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", "CDV_VrimDeviceSecabo", 84);
+    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", VrimDeviceOf<EDV_VrimDeviceClass::Secabo>, 84);
     r.m_vecRecords = {{"Secabo", VrimMakeSettings<CDV_VrimCutterSettings_Secabo>},
                       {"CIII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIII>},
                       {"CIV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>},
@@ -48,7 +48,7 @@ const TDV_VrimFamilyRow& SecaboRow()
 const TDV_VrimFamilyRow& SeikiRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(103, "Seiki", "Seiki", "CDV_VrimDeviceSaga", 33);
+    TDV_VrimFamilyRow r = VrimIdentityRow(103, "Seiki", "Seiki", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 33);
     r.m_vecRecords = {{"Seiki", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
     r.m_vecRegistration = {0};
     return r;
@@ -81,7 +81,7 @@ CDV_VrimCutter_Secabo::CDV_VrimCutter_Secabo() : CDV_VrimTableCutter(SecaboRow()
 CDV_VrimDevice* CDV_VrimCutter_Secabo::CreateDevice()
 {
   if (IsSecaboSagaModel(m_nSubModelIndex))
-    return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
+    return CreateDeviceOfClass(EDV_VrimDeviceClass::Saga, this);
   return CDV_VrimTableCutter::CreateDevice();
 }
 

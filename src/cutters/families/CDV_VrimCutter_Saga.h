@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutters/CDV_VrimFourPointTransform.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 // "Saga" and "Rido RIVA". The Rido RIVA places a cut by the four-mark correction; the Saga takes
 // the plain cut placement correction.

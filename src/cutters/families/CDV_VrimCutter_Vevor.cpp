@@ -16,7 +16,7 @@ const TDV_VrimFamilyRow& VevorRow()
   using Vevor = CDV_VrimCutterSettings_Vevor;
   using Saga = CDV_VrimCutterSettings_Saga;
   static const TDV_VrimFamilyRow row = VrimFamilyRow(
-      134, "Vevor", "vevor", "CDV_VrimDeviceVevor", 33, 3, std::nullopt, std::nullopt,
+      134, "Vevor", "vevor", VrimDeviceOf<EDV_VrimDeviceClass::Vevor>, 33, 3, std::nullopt, std::nullopt,
       {VrimRecord<Vevor>("375"), VrimRecord<Vevor>("720"), VrimRecord<Vevor>("870"), VrimRecord<Vevor>("1350"),
        VrimRecord<Saga>("KH-A"), VrimRecord<Saga>("KI"), VrimRecord<CDV_VrimCutterSettings_VevorKICS>("KI-CS"),
        VrimRecord<CDV_VrimCutterSettings_VevorSk>("SK"), VrimRecord<CDV_VrimCutterSettings_VevorTT>("TT")});
@@ -26,10 +26,11 @@ const TDV_VrimFamilyRow& VevorRow()
 const TDV_VrimFamilyRow& SmartRow()
 {
   using Smart = CDV_VrimCutterSettings_VevorSmart;
-  static const TDV_VrimFamilyRow row = VrimFamilyRow(135, "Vevor Smart", "vevorsmart", "CDV_VrimDeviceVevorSmart", 104,
-                                                     0, TDV_VrimValueRange{1, 30}, TDV_VrimValueRange{1, 50},
-                                                     {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"),
-                                                      VrimRecord<Smart>("Smart3"), VrimRecord<Smart>("Smart4")});
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(135, "Vevor Smart", "vevorsmart", VrimDeviceOf<EDV_VrimDeviceClass::VevorSmart>, 104, 0,
+                    TDV_VrimValueRange{1, 30}, TDV_VrimValueRange{1, 50},
+                    {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"), VrimRecord<Smart>("Smart3"),
+                     VrimRecord<Smart>("Smart4")});
   return row;
 }
 
@@ -40,7 +41,7 @@ CDV_VrimCutter_Vevor::CDV_VrimCutter_Vevor() : CDV_VrimTableCutter(VevorRow()) {
 CDV_VrimDevice* CDV_VrimCutter_Vevor::CreateDevice()
 {
   if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
-    return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
+    return CreateDeviceOfClass(EDV_VrimDeviceClass::Saga, this);
   return CDV_VrimTableCutter::CreateDevice();
 }
 

@@ -17,19 +17,19 @@ constexpr int64_t kEnduracut2 = 0, kEnduracut3 = 1, kEnduracutPlus = 2, kVeKarve
 const TDV_VrimFamilyRow& VinylExpressRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r =
-        VrimWithUnlistedFallback(VrimFamilyRow(138, "Vinyl Express", "vinylexpress", "CDV_VrimDeviceVinylExpress", 106,
-                                               3, TDV_VrimValueRange{1, 50}, TDV_VrimValueRange{1, 255},
-                                               {VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 2"),
-                                                VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 3"),
-                                                VrimRecord<CDV_VrimCutterSettings_VzkWenrick>("Enduracut Plus"),
-                                                VrimRecord<CDV_VrimCutterSettings_VinylExpressGRC>("GRC"),
-                                                VrimRecord<CDV_VrimCutterSettings_RolandGS>("Karvex II"),
-                                                VrimRecord<CDV_VrimCutterSettings_VinylExpressLynx>("Lynx"),
-                                                VrimRecord<CDV_VrimCutterSettings_VinylExpressQ>("Q Series"),
-                                                VrimRecord<CDV_VrimCutterSettings_VinylExpressQE>("QE"),
-                                                VrimRecord<CDV_VrimCutterSettings_VinylExpressR>("R Series")}),
-                                 VrimRecord<CDV_VrimCutterSettings_VinylExpress>("VinylExpress"));
+    TDV_VrimFamilyRow r = VrimWithUnlistedFallback(
+        VrimFamilyRow(138, "Vinyl Express", "vinylexpress", VrimDeviceOf<EDV_VrimDeviceClass::VinylExpress>, 106, 3,
+                      TDV_VrimValueRange{1, 50}, TDV_VrimValueRange{1, 255},
+                      {VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 2"),
+                       VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 3"),
+                       VrimRecord<CDV_VrimCutterSettings_VzkWenrick>("Enduracut Plus"),
+                       VrimRecord<CDV_VrimCutterSettings_VinylExpressGRC>("GRC"),
+                       VrimRecord<CDV_VrimCutterSettings_RolandGS>("Karvex II"),
+                       VrimRecord<CDV_VrimCutterSettings_VinylExpressLynx>("Lynx"),
+                       VrimRecord<CDV_VrimCutterSettings_VinylExpressQ>("Q Series"),
+                       VrimRecord<CDV_VrimCutterSettings_VinylExpressQE>("QE"),
+                       VrimRecord<CDV_VrimCutterSettings_VinylExpressR>("R Series")}),
+        VrimRecord<CDV_VrimCutterSettings_VinylExpress>("VinylExpress"));
     r.m_bFallbackKeepsConstructorValues = true;
     return r;
   }();
@@ -40,7 +40,7 @@ const TDV_VrimFamilyRow& RogueRow()
 {
   using MyCut = CDV_VrimCutterSettings_MyCut;
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(139, "VinylExpress Rogue", "vinylexpressoruge", "CDV_VrimDeviceMyCut", 108, 3,
+      VrimFamilyRow(139, "VinylExpress Rogue", "vinylexpressoruge", VrimDeviceOf<EDV_VrimDeviceClass::MyCut>, 108, 3,
                     TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
                     {VrimRecord<MyCut>("Rogue"), VrimRecord<MyCut>("Rogue Plus"), VrimRecord<MyCut>("Rogue Pro")});
   return row;
@@ -77,10 +77,10 @@ CDV_VrimDevice* CDV_VrimCutter_VinylExpress::CreateDevice()
   {
     case kEnduracut2:
     case kEnduracut3:
-    case kEnduracutPlus: return CreateDeviceOfClass("CDV_VrimDeviceVzk", this);
-    case kVeKarvexII: return CreateDeviceOfClass("CDV_VrimDeviceRoland", this);
+    case kEnduracutPlus: return CreateDeviceOfClass(EDV_VrimDeviceClass::Vzk, this);
+    case kVeKarvexII: return CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, this);
     case kQSeries:
-    case kQE: return CreateDeviceOfClass("CDV_VrimDeviceGraphtec", this);
+    case kQE: return CreateDeviceOfClass(EDV_VrimDeviceClass::Graphtec, this);
     default: return CDV_VrimTableCutter::CreateDevice();
   }
 }

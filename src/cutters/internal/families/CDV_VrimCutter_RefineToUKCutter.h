@@ -1,7 +1,7 @@
 // The Refine, Rheinstern, ROHS, SignKey, SignMax, Siser and UKCutter families.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Refine : public CDV_VrimTableCutter
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Vevor : public CDV_VrimTableCutter
 {

@@ -6,7 +6,7 @@
 // MyCut record and device; its key keeps the spelling it has always been saved with.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_VinylExpress : public CDV_VrimTableCutter
 {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 template <class T>
 TDV_VrimSubModelRow VrimRecord(const char* name)
@@ -17,8 +17,8 @@ TDV_VrimSubModelRow VrimRecord(const char* name)
 // A row with its code, display name, key, device class, mat logo, origin corner and ranges
 // (none: the base's); every record registered in the order given, the first one answering an
 // index outside them.
-inline TDV_VrimFamilyRow VrimFamilyRow(int32_t code, const char* name, const char* key, const char* device, int logo,
-                                       int corner, std::optional<TDV_VrimValueRange> speed,
+inline TDV_VrimFamilyRow VrimFamilyRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device,
+                                       int logo, int corner, std::optional<TDV_VrimValueRange> speed,
                                        std::optional<TDV_VrimValueRange> force,
                                        std::vector<TDV_VrimSubModelRow> records)
 {
@@ -26,7 +26,7 @@ inline TDV_VrimFamilyRow VrimFamilyRow(int32_t code, const char* name, const cha
   row.m_nCode = code;
   row.m_pszDisplayName = name;
   row.m_pszKey = key;
-  row.m_pszDevice = device;
+  row.m_MakeDevice = device;
   row.m_nMatLogo = logo;
   row.m_nOriginCorner = corner;
   row.m_SpeedRange = speed;
