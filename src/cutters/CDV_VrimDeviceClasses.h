@@ -6,8 +6,8 @@
 // of a row is `VrimDeviceOf<EDV_VrimDeviceClass::...>`, which calls the hook of that class. The
 // device library that holds a class fills its hook at start-up
 // (`RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga)` in its
-// `Install...DeviceClasses`); a family whose device depends on more than its row overrides
-// `CDV_VrimCutter::CreateDevice` and asks a hook itself (`CreateDeviceOfClass`).
+// `Install...DeviceClasses`). A family whose device follows its current sub-model holds a maker
+// of its own that asks the hook of the sub-model's class (`CreateDeviceOfClass`).
 #pragma once
 
 #include <cstddef>

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The Jinka device for "H" (index 0), the SkyCut device otherwise.
+CDV_VrimDevice* MakeMoMoDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(cutter->m_nSubModelIndex == 0 ? EDV_VrimDeviceClass::Jinka : EDV_VrimDeviceClass::SkyCut,
+                             cutter);
+}
+
 const TDV_VrimFamilyRow& MoMoRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -21,7 +28,7 @@ const TDV_VrimFamilyRow& MoMoRow()
     r.m_nCode = 75;
     r.m_pszDisplayName = "MoMo";
     r.m_pszKey = "momo";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
+    r.m_MakeDevice = MakeMoMoDevice;
     r.m_nMatLogo = 60;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -74,6 +81,14 @@ const TDV_VrimFamilyRow& MuseRow()
   return row;
 }
 
+// The Vzk device while the "VC" record is current, else the Mutoh device.
+CDV_VrimDevice* MakeMutohDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(
+      static_cast<CDV_VrimCutter_Mutoh*>(cutter)->IsValueCut() ? EDV_VrimDeviceClass::Vzk : EDV_VrimDeviceClass::Mutoh,
+      cutter);
+}
+
 const TDV_VrimFamilyRow& MutohRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -81,7 +96,7 @@ const TDV_VrimFamilyRow& MutohRow()
     r.m_nCode = 80;
     r.m_pszDisplayName = "Mutoh";
     r.m_pszKey = "mutoh";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Mutoh>;
+    r.m_MakeDevice = MakeMutohDevice;
     r.m_nMatLogo = 63;
     r.m_SpeedRange = TDV_VrimValueRange{1, 51};
     r.m_ForceRange = TDV_VrimValueRange{1, 120};
@@ -163,11 +178,6 @@ const TDV_VrimFamilyRow& OmniSignPlusRow()
 
 CDV_VrimCutter_MoMo::CDV_VrimCutter_MoMo() : CDV_VrimTableCutter(MoMoRow()) {}
 
-CDV_VrimDevice* CDV_VrimCutter_MoMo::CreateDevice()
-{
-  return CreateDeviceOfClass(m_nSubModelIndex == 0 ? EDV_VrimDeviceClass::Jinka : EDV_VrimDeviceClass::SkyCut, this);
-}
-
 // ------------------------------------------------------------------------------- Moritzu, MUSE
 
 CDV_VrimCutter_Moritzu::CDV_VrimCutter_Moritzu() : CDV_VrimTableCutter(MoritzuRow()) {}
@@ -192,11 +202,6 @@ int64_t CDV_VrimCutter_Mutoh::GetDeviceModelIndex()
 int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
 {
   return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId();
-}
-
-CDV_VrimDevice* CDV_VrimCutter_Mutoh::CreateDevice()
-{
-  return IsValueCut() ? CreateDeviceOfClass(EDV_VrimDeviceClass::Vzk, this) : CDV_VrimTableCutter::CreateDevice();
 }
 
 // ------------------------------------------------------------------------------ MyCut, MyDigiDi

@@ -10,9 +10,6 @@ class CDV_VrimCutter_MoMo : public CDV_VrimTableCutter
 {
 public:
   CDV_VrimCutter_MoMo();
-
-  // The Jinka device for "H" (index 0), the SkyCut device otherwise.
-  CDV_VrimDevice* CreateDevice() override;
 };
 
 class CDV_VrimCutter_Moritzu : public CDV_VrimTableCutter
@@ -38,10 +35,7 @@ public:
   int64_t GetDeviceModelIndex() override;
   // 39 (the Vzk family code) while the "VC" record is current, else 80.
   int32_t GetCompanyId() override;
-  // The Vzk device while the "VC" record is current, else the Mutoh device.
-  CDV_VrimDevice* CreateDevice() override;
-
-private:
+  // Whether the "VC" record is current (the row's maker then makes the Vzk device).
   bool IsValueCut();
 };
 

@@ -104,11 +104,19 @@ const TDV_VrimFamilyRow& SiserRow()
   return row;
 }
 
+// The SkyCut device for "C-series", "D-series" and "V-series" (indexes 0, 1 and 4), which are
+// SkyCut machines, the UKCutter device otherwise.
+CDV_VrimDevice* MakeUKCutterDevice(CDV_VrimCutter* cutter)
+{
+  const int64_t index = cutter->m_nSubModelIndex;
+  return CreateDeviceOfClass(
+      index == 0 || index == 1 || index == 4 ? EDV_VrimDeviceClass::SkyCut : EDV_VrimDeviceClass::UKCutter, cutter);
+}
+
 const TDV_VrimFamilyRow& UKCutterRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r =
-        VrimIdentityRow(130, "UKCutter", "ukcutter", VrimDeviceOf<EDV_VrimDeviceClass::UKCutter>, 101);
+    TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", MakeUKCutterDevice, 101);
     r.m_vecRecords = {{"UKCutter", VrimMakeSettings<CDV_VrimCutterSettings_UKCutter>},
                       {"C-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
                       {"D-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
@@ -185,14 +193,6 @@ void CDV_VrimCutter_Siser::FlipOrigin(double& x, double& y)
 // ---------------------------------------------------------------- UKCutter
 
 CDV_VrimCutter_UKCutter::CDV_VrimCutter_UKCutter() : CDV_VrimTableCutter(UKCutterRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_UKCutter::CreateDevice()
-{
-  // "C-series", "D-series" and "V-series" are SkyCut machines.
-  if (m_nSubModelIndex == 0 || m_nSubModelIndex == 1 || m_nSubModelIndex == 4)
-    return CreateDeviceOfClass(EDV_VrimDeviceClass::SkyCut, this);
-  return CDV_VrimTableCutter::CreateDevice();
-}
 
 void RegisterRefineToUKCutterFamilyTraits()
 {

@@ -26,10 +26,22 @@ const TDV_VrimFamilyRow& SagaRow()
   return row;
 }
 
+bool IsSecaboSagaModel(int64_t index)
+{
+  return index == kSecaboTII || index == kSecaboTIII;
+}
+
+// The Saga device for "TII" and "TIII", the Secabo device otherwise.
+CDV_VrimDevice* MakeSecaboDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(
+      IsSecaboSagaModel(cutter->m_nSubModelIndex) ? EDV_VrimDeviceClass::Saga : EDV_VrimDeviceClass::Secabo, cutter);
+}
+
 const TDV_VrimFamilyRow& SecaboRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", VrimDeviceOf<EDV_VrimDeviceClass::Secabo>, 84);
+    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", MakeSecaboDevice, 84);
     r.m_vecRecords = {{"Secabo", VrimMakeSettings<CDV_VrimCutterSettings_Secabo>},
                       {"CIII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIII>},
                       {"CIV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>},
@@ -56,11 +68,6 @@ const TDV_VrimFamilyRow& SeikiRow()
   return row;
 }
 
-bool IsSecaboSagaModel(int64_t index)
-{
-  return index == kSecaboTII || index == kSecaboTIII;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- Saga
@@ -77,13 +84,6 @@ void CDV_VrimCutter_Saga::TransformToDevice(double x, double y, double& dx, doub
 // ---------------------------------------------------------------- Secabo
 
 CDV_VrimCutter_Secabo::CDV_VrimCutter_Secabo() : CDV_VrimTableCutter(SecaboRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_Secabo::CreateDevice()
-{
-  if (IsSecaboSagaModel(m_nSubModelIndex))
-    return CreateDeviceOfClass(EDV_VrimDeviceClass::Saga, this);
-  return CDV_VrimTableCutter::CreateDevice();
-}
 
 int64_t CDV_VrimCutter_Secabo::GetDeviceModelIndex()
 {

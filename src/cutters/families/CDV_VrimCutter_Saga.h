@@ -25,8 +25,6 @@ class CDV_VrimCutter_Secabo : public CDV_VrimTableCutter
 public:
     CDV_VrimCutter_Secabo();
 
-    // The Saga device for "TII" and "TIII" (indexes 5 and 6), the Secabo device otherwise.
-    CDV_VrimDevice* CreateDevice() override;
     // 1 for "TII" and "TIII", the index itself otherwise.
     int64_t GetDeviceModelIndex() override;
 };

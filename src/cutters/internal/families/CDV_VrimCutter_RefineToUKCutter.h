@@ -59,6 +59,4 @@ class CDV_VrimCutter_UKCutter : public CDV_VrimTableCutter
 {
 public:
   CDV_VrimCutter_UKCutter();
-
-  CDV_VrimDevice* CreateDevice() override;
 };
