@@ -45,7 +45,8 @@ function(vrim_add_layering_tests)
   add_test(NAME layering.check
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
-                   --map ARCHITECTURE.md --subfolder-edges scripts/layering_subfolder_edges.txt)
+                   --map ARCHITECTURE.md --subfolder-edges scripts/layering_subfolder_edges.txt
+                   --class-strings scripts/layering_class_strings.txt)
   # The DEPS edges that hold a library up for one or two headers: each is cut or reviewed.
   add_test(NAME layering.thin_edges
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py

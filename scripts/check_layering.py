@@ -29,7 +29,11 @@ that the library uses through at most two headers of the library it builds on; w
 <list> each such edge must be recorded in the list with the reason it stays. With
 --subfolder-edges <list>, each include from one sub-folder of a library the list covers into
 another (the top of the library's folder is one of them) must be in the list with its reason,
-and each edge in the list must be one the tree has.
+and each edge in the list must be one the tree has. With --class-strings <list>, a library's
+file may write the name of a class another library's header defines (a CDV_, CDVNS_, TDV_ or
+SDV_ name) as a string only when the list records that pair of libraries with its reason: the
+other library's classes are reached through a constant or a factory of their own library, not
+by their names written out again; each pair in the list must be one the tree has.
 """
 
 import argparse
@@ -499,6 +503,15 @@ def read_reviewed(path, shown):
     return reviewed, findings
 
 
+def lines_of(path):
+    """The lines of a file, none when it cannot be read."""
+    try:
+        with open(path, encoding='utf-8', errors='replace') as f:
+            return f.readlines()
+    except OSError:
+        return []
+
+
 def needed_layer(checker, layer, dep, headers):
     """The lowest layer the headers of dep could sit at: one above the highest library that they,
     their sources of the same name and the files of dep these include, include themselves."""
@@ -514,12 +527,7 @@ def needed_layer(checker, layer, dep, headers):
         if path in seen:
             continue
         seen.add(path)
-        try:
-            with open(path, encoding='utf-8', errors='replace') as f:
-                lines = f.readlines()
-        except OSError:
-            continue
-        for line in lines:
+        for line in lines_of(path):
             m = INCLUDE_RE.match(line)
             found = m and checker.resolve(path, m.group(1), m.group(2), search)
             if not found or not is_below(found, checker.src_root):
@@ -630,6 +638,85 @@ def check_subfolder_edges(checker, list_path):
         if (a, b) not in seen:
             findings.append('%s:%d: %s -> %s is no include edge between sub-folders of the '
                             'libraries the list covers' % (shown, number, a, b))
+    return findings
+
+
+# A class of the program's own, as a header defines it (not a forward declaration).
+CLASS_DEFINITION_RE = re.compile(r'^\s*(?:class|struct)\s+((?:CDV|CDVNS|TDV|SDV)_\w+)\b(?!\s*;)')
+STRING_RE = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def code_of(line):
+    """The line without a // comment (one outside a string)."""
+    quoted = False
+    index = 0
+    while index < len(line):
+        char = line[index]
+        if char == '\\' and quoted:
+            index += 2
+            continue
+        if char == '"':
+            quoted = not quoted
+        elif not quoted and line.startswith('//', index):
+            return line[:index]
+        index += 1
+    return line
+
+
+def defined_classes(checker):
+    """{class name: the libraries whose public or internal headers define it}."""
+    owners = {}
+    for name in sorted(checker.libraries):
+        for path in checker.library_files(name):
+            if not path.endswith(HEADER_SUFFIXES):
+                continue
+            for line in lines_of(path):
+                m = CLASS_DEFINITION_RE.match(line)
+                if m:
+                    owners.setdefault(m.group(1), set()).add(name)
+    return owners
+
+
+def class_strings(checker):
+    """{(library, library of the class): [(file, line, class)]} of each string a library's file
+    writes that is exactly the name of a class another library defines."""
+    owners = defined_classes(checker)
+    written = {}
+    for name in sorted(checker.libraries):
+        for path in checker.library_files(name):
+            # A file that cannot be read is reported by the check of the includes.
+            for number, line in enumerate(lines_of(path), 1):
+                stripped = line.lstrip()
+                if stripped.startswith(('//', '*', '/*')):
+                    continue
+                for m in STRING_RE.finditer(code_of(line)):
+                    libraries = owners.get(m.group(1), set())
+                    if not libraries or name in libraries:
+                        continue
+                    for owner in sorted(libraries):
+                        written.setdefault((name, owner), []).append(
+                            (rel(path, checker.source), number, m.group(1)))
+    return written
+
+
+def check_class_strings(checker, list_path):
+    """A library writes the name of another library's class as a string only along an edge
+    reviewed in the list with its reason; each edge in the list is one the tree has."""
+    shown = list_path
+    reviewed, _, findings = read_edge_list(os.path.join(checker.source, list_path), shown,
+                                           '"library -> library of the classes: reason"')
+    written = class_strings(checker)
+    for (name, owner), places in sorted(written.items()):
+        if (name, owner) in reviewed:
+            continue
+        for path, number, written_name in places:
+            findings.append('%s:%d: writes "%s", a class of %s, as a string: reach it through '
+                            'a constant or a factory of %s, or review %s -> %s in %s'
+                            % (path, number, written_name, owner, owner, name, owner, shown))
+    for (name, owner), number in sorted(reviewed.items(), key=lambda item: item[1]):
+        if (name, owner) not in written:
+            findings.append('%s:%d: %s writes no class name of %s as a string'
+                            % (shown, number, name, owner))
     return findings
 
 
@@ -835,6 +922,10 @@ def main(argv):
                              'instead of checking' % THIN_EDGE_HEADERS)
     parser.add_argument('--reviewed',
                         help='the list of reviewed thin edges: every thin edge must be in it')
+    parser.add_argument('--class-strings',
+                        help='the list of reviewed edges along which a library writes the name '
+                             'of another library\'s class as a string: every such edge must be '
+                             'in it')
     parser.add_argument('--subfolder-edges',
                         help='the list of reviewed include edges between the sub-folders of the '
                              'libraries it covers: every such edge must be in it')
@@ -859,6 +950,8 @@ def main(argv):
         findings += check_map(checker, os.path.join(source, options.map))
     if options.subfolder_edges:
         findings += check_subfolder_edges(checker, options.subfolder_edges)
+    if options.class_strings:
+        findings += check_class_strings(checker, options.class_strings)
     # One line per finding, in a stable order, each reported once.
     unique = list(dict.fromkeys(findings))
     for finding in unique:

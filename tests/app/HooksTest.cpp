@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "AppLaunchFixture.h"
@@ -18,6 +22,7 @@
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
+#include "support/DeviceClassNames.h"
 #include "support/TestSupport.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
@@ -195,17 +200,45 @@ TEST(HooksTest, RegistriesAreFilled)
   EXPECT_NE(dynamic_cast<CDV_VrimToolUI_Text*>(text.get()), nullptr);
 }
 
-TEST(HooksTest, TheGpglAndProtocolDevicesAreMadeByTheirClassNames)
+TEST(HooksTest, TheGpglAndProtocolDevicesAreMadeByTheirClassHooks)
 {
-  std::unique_ptr<CDV_VrimDevice> cameo(CreateDeviceOfClass("CDV_VrimDeviceSilhouetteCameo", nullptr));
+  std::unique_ptr<CDV_VrimDevice> cameo(CreateDeviceOfClass(EDV_VrimDeviceClass::SilhouetteCameo, nullptr));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilhouetteCameo*>(cameo.get()), nullptr);
-  std::unique_ptr<CDV_VrimDevice> silhouette(CreateDeviceOfClass("CDV_VrimDeviceSilhouette", nullptr));
+  std::unique_ptr<CDV_VrimDevice> silhouette(CreateDeviceOfClass(EDV_VrimDeviceClass::Silhouette, nullptr));
   ASSERT_NE(dynamic_cast<CDV_VrimDeviceSilhouette*>(silhouette.get()), nullptr);
   EXPECT_EQ(dynamic_cast<CDV_VrimDeviceSilhouetteCameo*>(silhouette.get()), nullptr);
-  std::unique_ptr<CDV_VrimDevice> graphtec(CreateDeviceOfClass("CDV_VrimDeviceGraphtec", nullptr));
+  std::unique_ptr<CDV_VrimDevice> graphtec(CreateDeviceOfClass(EDV_VrimDeviceClass::Graphtec, nullptr));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGraphtec*>(graphtec.get()), nullptr);
-  std::unique_ptr<CDV_VrimDevice> cotek(CreateDeviceOfClass("CDV_VrimDeviceCotek", nullptr));
+  std::unique_ptr<CDV_VrimDevice> cotek(CreateDeviceOfClass(EDV_VrimDeviceClass::Cotek, nullptr));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceCotek*>(cotek.get()), nullptr);
+}
+
+// A family whose device the test makes through the hooks.
+class DeviceFamily : public CDV_VrimCutter
+{
+public:
+  int GetOriginCorner() override { return 3; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
+};
+
+// Start-up fills the hook of every device class the catalogue names, each with a device of the
+// class its constant names.
+TEST(HooksTest, EveryDeviceClassHookMakesADeviceOfItsClass)
+{
+  DeviceFamily cutter;
+  for (const auto& [deviceClass, name] : vrimtest::kDeviceClassNames)
+  {
+    ASSERT_TRUE(HasDeviceClass(deviceClass)) << name;
+    std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(deviceClass, &cutter));
+    ASSERT_NE(device, nullptr) << name;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> made(abi::__cxa_demangle(typeid(*device).name(), nullptr, nullptr, &status),
+                                                std::free);
+    ASSERT_EQ(status, 0) << name;
+    EXPECT_STREQ(made.get(), name);
+    EXPECT_EQ(device->m_pCutter, &cutter) << name;
+  }
 }
 
 TEST(HooksTest, AProjectImageBecomesAnImageObject)

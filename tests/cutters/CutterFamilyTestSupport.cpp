@@ -1,42 +1,44 @@
 #include "CutterFamilyTestSupport.h"
 
+#include "support/DeviceClassNames.h"
+
 namespace cuttertest {
 
 std::vector<std::string>& RecordingRegistries::MarkClassesAsked()
 {
-    static std::vector<std::string> asked;
-    return asked;
+  static std::vector<std::string> asked;
+  return asked;
 }
 
 std::vector<std::pair<std::string, CDV_VrimCutter*>>& RecordingRegistries::DevicesAsked()
 {
-    static std::vector<std::pair<std::string, CDV_VrimCutter*>> asked;
-    return asked;
+  static std::vector<std::pair<std::string, CDV_VrimCutter*>> asked;
+  return asked;
 }
 
 RecordingRegistries::RecordingRegistries(const std::vector<std::string>& markClasses,
                                          const std::vector<std::string>& deviceClasses)
 {
-    ClearRegMarksClasses();
-    ClearDeviceClasses();
-    MarkClassesAsked().clear();
-    DevicesAsked().clear();
-    for (const std::string& name : markClasses)
-        RegisterRegMarksClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
-            MarkClassesAsked().push_back(name);
-            return new RecordingMarks(cutter, name);
-        });
-    for (const std::string& name : deviceClasses)
-        RegisterDeviceClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
-            DevicesAsked().emplace_back(name, cutter);
-            return nullptr;
-        });
+  ClearRegMarksClasses();
+  ClearDeviceClasses();
+  MarkClassesAsked().clear();
+  DevicesAsked().clear();
+  for (const std::string& name : markClasses)
+    RegisterRegMarksClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+      MarkClassesAsked().push_back(name);
+      return new RecordingMarks(cutter, name);
+    });
+  for (const std::string& name : deviceClasses)
+    EXPECT_TRUE(vrimtest::RegisterDeviceClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
+      DevicesAsked().emplace_back(name, cutter);
+      return nullptr;
+    })) << name;
 }
 
 RecordingRegistries::~RecordingRegistries()
 {
-    ClearRegMarksClasses();
-    ClearDeviceClasses();
+  ClearRegMarksClasses();
+  ClearDeviceClasses();
 }
 
 }  // namespace cuttertest

@@ -412,6 +412,39 @@ class LayeringCheckTest(unittest.TestCase):
                 write_tree(root, dict(files, **{'edges.txt': edges}), BASE_TARGETS)
                 self.assertEqual(run_check(root, '--subfolder-edges', 'edges.txt'), (code, lines))
 
+    # vrim_low defines CDV_LowThing (and only declares CDV_Declared); vrim_top writes its name.
+    CLASS_FILES = dict(BASE_FILES, **{
+        'src/low/LowThing.h': '#pragma once\nclass CDV_Declared;\nclass CDV_LowThing : public CDV_Base\n{\n};\n',
+        'src/low/LowThing.cpp': 'const char* kOwn = "CDV_LowThing";\n',
+        'src/top/Names.cpp': ('// "CDV_LowThing" in a comment\n'
+                              'const char* kDeclared = "CDV_Declared";  // "CDV_LowThing"\n'
+                              'const char* kName = "CDV_LowThing";\n'),
+    })
+    WRITTEN = ('src/top/Names.cpp:3: writes "CDV_LowThing", a class of vrim_low, as a string: reach '
+               'it through a constant or a factory of vrim_low, or review vrim_top -> vrim_low in '
+               'strings.txt')
+
+    def test_class_names_written_as_strings_are_reported_until_reviewed(self):
+        summary = '4 libraries, 1 programs, 12 files checked: %s'
+        reviewed = 'vrim_top -> vrim_low: the top makes the low thing by name\n'
+        for name, files, strings, code, lines in [
+            ('a class of another library written as a string fails', self.CLASS_FILES, '', 1,
+             [self.WRITTEN, summary % '1 layering faults']),
+            ('a reviewed edge passes', self.CLASS_FILES, reviewed, 0,
+             [summary % 'no layering faults']),
+            ('a reviewed edge the tree does not have fails',
+             dict(self.CLASS_FILES, **{'src/top/Names.cpp': 'const char* kName = "LowThing";\n'}),
+             reviewed, 1,
+             ['strings.txt:1: vrim_top writes no class name of vrim_low as a string',
+              summary % '1 layering faults']),
+            ('a line without a reason fails', self.CLASS_FILES, 'vrim_top -> vrim_low\n', 1,
+             ['strings.txt:1: not "library -> library of the classes: reason"', self.WRITTEN,
+              summary % '2 layering faults']),
+        ]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, dict(files, **{'strings.txt': strings}), BASE_TARGETS)
+                self.assertEqual(run_check(root, '--class-strings', 'strings.txt'), (code, lines))
+
     def test_a_build_without_records_fails_and_says_so(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, BASE_FILES, {})

@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& TwoStampFamilyRow()
     r.m_nCode = 1;
     r.m_pszDisplayName = "2Stamp";
     r.m_pszKey = "2stamp";
-    r.m_pszDevice = "CDV_VrimDeviceRefine";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Refine>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"721/1351", VrimMakeSettings<CDV_VrimCutterSettings_RefineKW>}};
     r.m_vecRegistration = {0};

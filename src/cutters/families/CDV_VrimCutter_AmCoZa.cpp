@@ -17,7 +17,7 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
     r.m_nCode = 3;
     r.m_pszDisplayName = "AM.CO.ZA";
     r.m_pszKey = "amcoza";
-    r.m_pszDevice = "CDV_VrimDeviceAmCoZa";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::AmCoZa>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 1;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};

@@ -3,7 +3,7 @@
 // first one built, "AM-Generic HPGL") is not the one at index 0.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_AmCoZa : public CDV_VrimTableCutter
 {

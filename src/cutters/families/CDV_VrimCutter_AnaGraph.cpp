@@ -13,7 +13,7 @@ const TDV_VrimFamilyRow& AnaGraphFamilyRow()
     r.m_pszDisplayName = "ANAgraph Express";
     r.m_pszShownName = "AnaGraph Express";
     r.m_pszKey = "anagraphexpress";
-    r.m_pszDevice = "CDV_VrimDeviceAnaGraph";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::AnaGraph>;
     r.m_nMatLogo = 2;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};

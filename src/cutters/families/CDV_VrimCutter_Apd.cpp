@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& ApdFamilyRow()
     r.m_nCode = 5;
     r.m_pszDisplayName = "APD";
     r.m_pszKey = "apd";
-    r.m_pszDevice = "CDV_VrimDeviceApd";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Apd>;
     r.m_nMatLogo = 3;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};

@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& ArcSignFamilyRow()
     r.m_nCode = 6;
     r.m_pszDisplayName = "ArcSign";
     r.m_pszKey = "arcsign";
-    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};

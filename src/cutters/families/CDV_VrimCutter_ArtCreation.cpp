@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& ArtCreationFamilyRow()
     r.m_nCode = 7;
     r.m_pszDisplayName = "ArtCreation";
     r.m_pszKey = "artcreation";
-    r.m_pszDevice = "CDV_VrimDeviceSaga";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Saga>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"ART-H", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},
                       {"ART-Ps", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},

@@ -2,7 +2,7 @@
 // and listed "ART-H", "ART-Hs", "ART-Ps".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_ArtCreation : public CDV_VrimTableCutter
 {

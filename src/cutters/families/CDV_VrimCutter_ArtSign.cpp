@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& ArtSignFamilyRow()
     r.m_nCode = 9;
     r.m_pszDisplayName = "ArtSign";
     r.m_pszKey = "artsign";
-    r.m_pszDevice = "CDV_VrimDeviceArtSign";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::ArtSign>;
     r.m_nMatLogo = 4;
     r.m_vecRecords = {{"AS", VrimMakeSettings<CDV_VrimCutterSettings_ArtSign>}};
     r.m_vecRegistration = {0};

@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& ArthurFamilyRow()
     r.m_nCode = 8;
     r.m_pszDisplayName = "Arthur";
     r.m_pszKey = "arthur";
-    r.m_pszDevice = "CDV_VrimDeviceSaga";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Saga>;
     r.m_nMatLogo = 5;
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};

@@ -1,7 +1,7 @@
 // The Arthur family: one model on the Saga record; speeds are shown in mm/s.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Arthur : public CDV_VrimTableCutter
 {

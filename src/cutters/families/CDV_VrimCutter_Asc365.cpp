@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& Asc365FamilyRow()
     r.m_nCode = 10;
     r.m_pszDisplayName = "ASC365";
     r.m_pszKey = "ASC365";
-    r.m_pszDevice = "CDV_VrimDeviceAsc365";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Asc365>;
     r.m_nMatLogo = 6;
     r.m_vecRecords = {{"ASC-1", VrimMakeSettings<CDV_VrimCutterSettings_Asc365>},
                       {"JK", VrimMakeSettings<CDV_VrimCutterSettings_Asc365_JK>}};

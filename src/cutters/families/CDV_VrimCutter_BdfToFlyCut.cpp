@@ -21,7 +21,7 @@ constexpr TDV_VrimValueRange kSpeed0To200{0, 200};
 constexpr TDV_VrimValueRange kForce1To255{1, 255};
 
 // Every family here has its origin at the far corner.
-TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int logo,
+TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device, int logo,
                       std::vector<TDV_VrimSubModelRow> records)
 {
   return VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
@@ -54,67 +54,73 @@ TDV_VrimFamilyRow Shown(TDV_VrimFamilyRow row, const char* shownName)
 using PlotterGeneric = CDV_VrimCutterSettings_PlotterGenericHpgl;
 using Jinka = CDV_VrimCutterSettings_Jinka;
 
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bdf, WithRanges(Row(13, "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 8,
-                                                        {VrimRecordRow<PlotterGeneric>("AIP")}),
-                                                    kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bdf,
+                     WithRanges(Row(13, "BDF", "bdf", VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 8,
+                                    {VrimRecordRow<PlotterGeneric>("AIP")}),
+                                kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Blacksail,
-                     WithRanges(Row(96, "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 10,
+                     WithRanges(Row(96, "Blacksail", "blackssail", VrimDeviceOf<EDV_VrimDeviceClass::Blacksail>, 10,
                                     {VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("BS"),
                                      VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("UQD")}),
                                 {1, 60}, {1, 50}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_BossKut,
-                     Shown(WithRanges(Row(38, "Boss Kut", "bosskut", "CDV_VrimDeviceGazelle", 32,
+                     Shown(WithRanges(Row(38, "Boss Kut", "bosskut", VrimDeviceOf<EDV_VrimDeviceClass::Gazelle>, 32,
                                           {VrimRecordRow<CDV_VrimCutterSettings_Gazelle>("Gazelle")}),
                                       {1, 9}, {1, 6}),
                            "Boss Kut Gazelle"))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi, Row(16, "BOYI", "boyi", "CDV_VrimDeviceJinka", 33,
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi, Row(16, "BOYI", "boyi", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 33,
                                               {VrimRecordRow<Jinka>("E"), VrimRecordRow<Jinka>("S")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", "CDV_VrimDeviceBridge", 11,
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDeviceOf<EDV_VrimDeviceClass::Bridge>, 11,
                                                 {VrimRecordRow<CDV_VrimCutterSettings_BridgePro>("PRO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans, Row(20, "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans", 13,
-                                                    {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek, Row(22, "Cotek", "cotek", "CDV_VrimDeviceCotek", 15,
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans,
+                     Row(20, "Calortrans", "calortrans", VrimDeviceOf<EDV_VrimDeviceClass::Calortrans>, 13,
+                         {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek, Row(22, "Cotek", "cotek", VrimDeviceOf<EDV_VrimDeviceClass::Cotek>, 15,
                                                {VrimRecordRow<CDV_VrimCutterSettings_Cotek>("CTK-C")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CrocCut, [] {
-  TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 20,
+  TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", VrimDeviceOf<EDV_VrimDeviceClass::CrocCut>, 20,
                                          {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
                                      {1, 19}, kForce1To255);
   row.m_pszSpeedUnit = "mm/s";
   return row;
 }())
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk, WithRanges(Row(26, "CutOK", "cutok", "CDV_VrimDeviceCutOk", 16,
-                                                          {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
-                                                      {1, 9}, {1, 6}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi, Row(25, "CUYI", "cuyi", "CDV_VrimDevicePCut", 21,
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk,
+                     WithRanges(Row(26, "CutOK", "cutok", VrimDeviceOf<EDV_VrimDeviceClass::CutOk>, 16,
+                                    {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
+                                {1, 9}, {1, 6}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi, Row(25, "CUYI", "cuyi", VrimDeviceOf<EDV_VrimDeviceClass::PCut>, 21,
                                               {VrimRecordRow<CDV_VrimCutterSettings_PCutCR>("MG"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCB>("MK"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCS>("CS"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCTO>("CTO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo, WithRanges(Row(48, "Darvo", "darvo", "CDV_VrimDeviceDarvo", 27,
-                                                          {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
-                                                      kSpeed0To200, kForce1To255))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi, Row(28, "DGI", "dgi", "CDV_VrimDeviceDgi", 22,
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo,
+                     WithRanges(Row(48, "Darvo", "darvo", VrimDeviceOf<EDV_VrimDeviceClass::Darvo>, 27,
+                                    {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
+                                kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi, Row(28, "DGI", "dgi", VrimDeviceOf<EDV_VrimDeviceClass::Dgi>, 22,
                                              {VrimRecordRow<CDV_VrimCutterSettings_DgiOm>("OM")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", "CDV_VrimDeviceDika", 23,
-                                                         {VrimRecordRow<CDV_VrimCutterSettings_Dika>("DK")}),
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", VrimDeviceOf<EDV_VrimDeviceClass::Dika>,
+                                                         23, {VrimRecordRow<CDV_VrimCutterSettings_Dika>("DK")}),
                                                      kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dragon,
-                     WithRanges(Row(31, "Dragon", "dragon", "CDV_VrimDevicePlotterGeneric", 24,
+                     WithRanges(Row(31, "Dragon", "dragon", VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 24,
                                     {VrimRecordRow<PlotterGeneric>("DP"), VrimRecordRow<PlotterGeneric>("Pro LGZ")}),
                                 kSpeed0To200, kForce1To255))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_EastSign, Row(32, "EastSign", "eastsign", "CDV_VrimDeviceEastSign", 25,
-                                                  {VrimRecordRow<CDV_VrimCutterSettings_EastSignECP>("ECP")}))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_EastSign,
+                     Row(32, "EastSign", "eastsign", VrimDeviceOf<EDV_VrimDeviceClass::EastSign>, 25,
+                         {VrimRecordRow<CDV_VrimCutterSettings_EastSignECP>("ECP")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_ECut,
-                     Row(34, "E-CUT", "ecut", "CDV_VrimDeviceJinka", 33,
+                     Row(34, "E-CUT", "ecut", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 33,
                          {VrimRecordRow<Jinka>("AB"), VrimRecordRow<Jinka>("EH"), VrimRecordRow<Jinka>("KH"),
                           VrimRecordRow<Jinka>("KI"), VrimRecordRow<Jinka>("SK"), VrimRecordRow<Jinka>("SL"),
                           VrimRecordRow<Jinka>("TT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_FlyCut, WithRanges(Row(35, "FlyCut", "flycut", "CDV_VrimDeviceFlyCut", 28,
-                                                           {VrimRecordRow<CDV_VrimCutterSettings_FlyCutCz>("CZ"),
-                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutFy>("FY"),
-                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutMc>("MC"),
-                                                            VrimRecordRow<CDV_VrimCutterSettings_FlyCutSg>("SG")}),
-                                                       kSpeed0To200, kForce1To255))
+VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_FlyCut,
+                     WithRanges(Row(35, "FlyCut", "flycut", VrimDeviceOf<EDV_VrimDeviceClass::FlyCut>, 28,
+                                    {VrimRecordRow<CDV_VrimCutterSettings_FlyCutCz>("CZ"),
+                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutFy>("FY"),
+                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutMc>("MC"),
+                                     VrimRecordRow<CDV_VrimCutterSettings_FlyCutSg>("SG")}),
+                                kSpeed0To200, kForce1To255))
 
 #undef VRIM_ROW_FAMILY_CTOR
 

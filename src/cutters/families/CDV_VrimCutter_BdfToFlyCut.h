@@ -2,7 +2,7 @@
 // device class, corner, mat logo, ranges) and its records in the order of its model list.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 #define VRIM_ROW_FAMILY(Name)          \
     class Name : public CDV_VrimTableCutter \

@@ -13,7 +13,7 @@ const TDV_VrimFamilyRow& BlackCatRow()
   static const TDV_VrimFamilyRow row = [] {
     using Cat = CDV_VrimCutterSettings_BlackCat;
     TDV_VrimFamilyRow r =
-        VrimListedFamilyRow(14, "Black Cat", "blackcat", "CDV_VrimDeviceBlackCatHpgl", 3, 9,
+        VrimListedFamilyRow(14, "Black Cat", "blackcat", VrimDeviceOf<EDV_VrimDeviceClass::BlackCatHpgl>, 3, 9,
                             {VrimRecordRow<Cat>("BlackCat_Cougar"), VrimRecordRow<Cat>("BlackCat_Lynx"),
                              VrimRecordRow<Cat>("BlackCat_CougarPlus"),
                              VrimRecordRow<CDV_VrimCutterSettings_BlackCatPro>("BlackCat_CougarPro")});

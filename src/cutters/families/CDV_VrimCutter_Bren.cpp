@@ -14,7 +14,7 @@ namespace {
 const TDV_VrimFamilyRow& BrenRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimListedFamilyRow(17, "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33,
+    TDV_VrimFamilyRow r = VrimListedFamilyRow(17, "Bren", "bren", VrimDeviceOf<EDV_VrimDeviceClass::Vzk>, 3, 33,
                                               {VrimRecordRow<CDV_VrimCutterSettings_VzkKarvexV>("Razor")});
     r.m_SpeedRange = TDV_VrimValueRange{1, 51};
     r.m_ForceRange = TDV_VrimValueRange{1, 120};

@@ -12,8 +12,8 @@ namespace {
 const TDV_VrimFamilyRow& BrotherRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimListedFamilyRow(19, "Brother", "brother", "CDV_VrimDeviceBrother", 0, 12,
-                                              {VrimRecordRow<CDV_VrimCutterSettings_Brother>("Brother")});
+    TDV_VrimFamilyRow r = VrimListedFamilyRow(19, "Brother", "brother", VrimDeviceOf<EDV_VrimDeviceClass::Brother>, 0,
+                                              12, {VrimRecordRow<CDV_VrimCutterSettings_Brother>("Brother")});
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     return r;
@@ -24,8 +24,9 @@ const TDV_VrimFamilyRow& BrotherRow()
 const TDV_VrimFamilyRow& CraftwellRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimListedFamilyRow(33, "Craftwell", "craftwell", "CDV_VrimDeviceEcraft", 1, 26,
-                                              {VrimRecordRow<CDV_VrimCutterSettings_Craftwell>("CraftwellEcraft")});
+    TDV_VrimFamilyRow r =
+        VrimListedFamilyRow(33, "Craftwell", "craftwell", VrimDeviceOf<EDV_VrimDeviceClass::Ecraft>, 1, 26,
+                            {VrimRecordRow<CDV_VrimCutterSettings_Craftwell>("CraftwellEcraft")});
     r.m_pszShownName = "Craftwell eCraft";
     return r;
   }();

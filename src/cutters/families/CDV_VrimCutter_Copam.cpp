@@ -9,7 +9,7 @@ namespace {
 const TDV_VrimFamilyRow& CopamRow()
 {
   static const TDV_VrimFamilyRow row = VrimListedFamilyRow(
-      21, "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102,
+      21, "Copam", "copam", VrimDeviceOf<EDV_VrimDeviceClass::Copam>, 3, 102,
       {VrimRecordRow<CDV_VrimCutterSettings_Copam>("Copam"), VrimRecordRow<CDV_VrimCutterSettings_CopamCP>("CP")});
   return row;
 }

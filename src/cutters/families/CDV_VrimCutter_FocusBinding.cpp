@@ -11,7 +11,7 @@ const TDV_VrimFamilyRow& FocusBindingRow()
   static const TDV_VrimFamilyRow row = [] {
     // The one record answers every index.
     TDV_VrimFamilyRow r =
-        VrimListedFamilyRow(36, "Focusbinding", "focusbinding", "CDV_VrimDeviceFocusBinding", 3, 29,
+        VrimListedFamilyRow(36, "Focusbinding", "focusbinding", VrimDeviceOf<EDV_VrimDeviceClass::FocusBinding>, 3, 29,
                             {VrimRecordRow<CDV_VrimCutterSettings_FocusBindingFpt>("FocusBindingFpt")});
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};

@@ -10,13 +10,13 @@
 namespace {
 
 // Identity, device and mat logo of a row; the far corner unless a row says otherwise.
-TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int matLogo)
+TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device, int matLogo)
 {
   TDV_VrimFamilyRow r;
   r.m_nCode = code;
   r.m_pszDisplayName = name;
   r.m_pszKey = key;
-  r.m_pszDevice = device;
+  r.m_MakeDevice = device;
   r.m_nOriginCorner = 3;
   r.m_nMatLogo = matLogo;
   return r;
@@ -41,7 +41,7 @@ void RegisterAfterBrandRecord(TDV_VrimFamilyRow& r)
 const TDV_VrimFamilyRow& GalaxyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(37, "Galaxy", "galaxy", "CDV_VrimDeviceSaga", 5);
+    TDV_VrimFamilyRow r = Row(37, "Galaxy", "galaxy", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 5);
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     r.m_pszSpeedUnit = "mm/s";
@@ -56,7 +56,7 @@ const TDV_VrimFamilyRow& GalaxyRow()
 const TDV_VrimFamilyRow& GoldcutRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(44, "Goldcut", "goldcut", "CDV_VrimDeviceGoldcut", 42);
+    TDV_VrimFamilyRow r = Row(44, "Goldcut", "goldcut", VrimDeviceOf<EDV_VrimDeviceClass::Goldcut>, 42);
     r.m_vecRecords = {{"Goldcut", VrimMakeSettings<CDV_VrimCutterSettings_Goldcut>},
                       {"JK", VrimMakeSettings<CDV_VrimCutterSettings_GoldcutJk>}};
     RegisterAfterBrandRecord(r);
@@ -68,7 +68,7 @@ const TDV_VrimFamilyRow& GoldcutRow()
 const TDV_VrimFamilyRow& HefeiKaxingRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(51, "HefeiKaxing", "hefeikaxing", "CDV_VrimDeviceHefeiKaxing", 44);
+    TDV_VrimFamilyRow r = Row(51, "HefeiKaxing", "hefeikaxing", VrimDeviceOf<EDV_VrimDeviceClass::HefeiKaxing>, 44);
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
     r.m_vecRecords = {{"GC-ABJ", VrimMakeSettings<CDV_VrimCutterSettings_HefeiKaxing>}};
@@ -81,7 +81,7 @@ const TDV_VrimFamilyRow& HefeiKaxingRow()
 const TDV_VrimFamilyRow& HeloRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(52, "Helo", "helo", "CDV_VrimDeviceHelo", 76);
+    TDV_VrimFamilyRow r = Row(52, "Helo", "helo", VrimDeviceOf<EDV_VrimDeviceClass::Helo>, 76);
     r.m_vecRecords = {{"HSP", VrimMakeSettings<CDV_VrimCutterSettings_Helo_Hsp>}};
     RegisterAll(r);
     return r;
@@ -92,7 +92,7 @@ const TDV_VrimFamilyRow& HeloRow()
 const TDV_VrimFamilyRow& HighLightRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(53, "HighLight", "highlight", "CDV_VrimDeviceJinka", 46);
+    TDV_VrimFamilyRow r = Row(53, "HighLight", "highlight", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 46);
     r.m_vecRecords = {{"HL", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
     RegisterAll(r);
     return r;
@@ -103,7 +103,7 @@ const TDV_VrimFamilyRow& HighLightRow()
 const TDV_VrimFamilyRow& PellitonRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(54, "Pelliton", "pelliton", "CDV_VrimDevicePelliton", 47);
+    TDV_VrimFamilyRow r = Row(54, "Pelliton", "pelliton", VrimDeviceOf<EDV_VrimDeviceClass::Pelliton>, 47);
     r.m_vecRecords = {{"OQX", VrimMakeSettings<CDV_VrimCutterSettings_PellitonOqx>},
                       {"UQD720", VrimMakeSettings<CDV_VrimCutterSettings_PellitonUqd720>},
                       {"UQD720S", VrimMakeSettings<CDV_VrimCutterSettings_PellitonUqd720s>},
@@ -117,7 +117,7 @@ const TDV_VrimFamilyRow& PellitonRow()
 const TDV_VrimFamilyRow& HpRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(56, "HP", "hp", "CDV_VrimDeviceSumma", 33);
+    TDV_VrimFamilyRow r = Row(56, "HP", "hp", VrimDeviceOf<EDV_VrimDeviceClass::Summa>, 33);
     using Dmpl = CDV_VrimCutterSettings_SummaDmpl;
     r.m_vecRecords = {{"Latex 54 Plus", VrimMakeSettings<Dmpl>},
                       {"Latex 54 Basic", VrimMakeSettings<Dmpl>},
@@ -132,7 +132,7 @@ const TDV_VrimFamilyRow& HpRow()
 const TDV_VrimFamilyRow& IolineRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(57, "Ioline", "ioline", "CDV_VrimDeviceIoline", 48);
+    TDV_VrimFamilyRow r = Row(57, "Ioline", "ioline", VrimDeviceOf<EDV_VrimDeviceClass::Ioline>, 48);
     r.m_vecRecords = {{"Ioline", VrimMakeSettings<CDV_VrimCutterSettings_Ioline>},
                       {"600Ae", VrimMakeSettings<CDV_VrimCutterSettings_Ioline600Ae>},
                       {"Classic", VrimMakeSettings<CDV_VrimCutterSettings_IolineClassic>},
@@ -150,7 +150,7 @@ const TDV_VrimFamilyRow& IolineRow()
 const TDV_VrimFamilyRow& JiaChenRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(59, "JiaChen", "jiachen", "CDV_VrimDeviceJiaChen", 22);
+    TDV_VrimFamilyRow r = Row(59, "JiaChen", "jiachen", VrimDeviceOf<EDV_VrimDeviceClass::JiaChen>, 22);
     r.m_vecRecords = {{"JC-H", VrimMakeSettings<CDV_VrimCutterSettings_JiaChen>},
                       {"JC-DS", VrimMakeSettings<CDV_VrimCutterSettings_JiaChen>},
                       {"JC-E", VrimMakeSettings<CDV_VrimCutterSettings_JiaChen>}};
@@ -163,7 +163,7 @@ const TDV_VrimFamilyRow& JiaChenRow()
 const TDV_VrimFamilyRow& JinkaRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(60, "Jinka", "jinka", "CDV_VrimDeviceJinka", 50);
+    TDV_VrimFamilyRow r = Row(60, "Jinka", "jinka", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 50);
     r.m_vecRecords = {{"Jinka", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
                       {"JK", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>},
                       {"GC-ABJ", VrimMakeSettings<CDV_VrimCutterSettings_JinkaGC_ABJ>},
@@ -181,7 +181,7 @@ const TDV_VrimFamilyRow& JinkaRow()
 const TDV_VrimFamilyRow& KasaRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(61, "Kasa", "kasa", "CDV_VrimDeviceKasa", 51);
+    TDV_VrimFamilyRow r = Row(61, "Kasa", "kasa", VrimDeviceOf<EDV_VrimDeviceClass::Kasa>, 51);
     r.m_vecRecords = {{"Kasa", VrimMakeSettings<CDV_VrimCutterSettings_Kasa>},
                       {"PRO Series IV", VrimMakeSettings<CDV_VrimCutterSettings_KasaProSeriesIV>}};
     RegisterAfterBrandRecord(r);
@@ -193,7 +193,7 @@ const TDV_VrimFamilyRow& KasaRow()
 const TDV_VrimFamilyRow& KingCutRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(63, "KingCut", "kingcut", "CDV_VrimDeviceKingCut", 53);
+    TDV_VrimFamilyRow r = Row(63, "KingCut", "kingcut", VrimDeviceOf<EDV_VrimDeviceClass::KingCut>, 53);
     r.m_vecRecords = {{"KingCut", VrimMakeSettings<CDV_VrimCutterSettings_KingCut>},
                       {"CA", VrimMakeSettings<CDV_VrimCutterSettings_KingCutCA>},
                       {"CA-H", VrimMakeSettings<CDV_VrimCutterSettings_KingCutCAH>},

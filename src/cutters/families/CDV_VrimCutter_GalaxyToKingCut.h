@@ -6,7 +6,7 @@
 // Basic", yet lists "Latex 54 Basic" first and answers it for any index outside its three models.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Galaxy : public CDV_VrimTableCutter
 {

@@ -14,7 +14,8 @@ const TDV_VrimFamilyRow& GaldorRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimFamilyRow(
-        127, "Galdro", "galdor", "CDV_VrimDeviceGaldor", 100, 3, TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
+        127, "Galdro", "galdor", VrimDeviceOf<EDV_VrimDeviceClass::Galdor>, 100, 3, TDV_VrimValueRange{0, 200},
+        TDV_VrimValueRange{1, 255},
         {VrimRecord<CDV_VrimCutterSettings_GaldorL>("GALDRO-L"), VrimRecord<CDV_VrimCutterSettings_GaldorA>("GALDRO-A"),
          VrimRecord<CDV_VrimCutterSettings_GaldorA2>("GALDRO-A2"),
          VrimRecord<CDV_VrimCutterSettings_GaldorAN2>("Sheet Cutter"),
@@ -30,8 +31,9 @@ const TDV_VrimFamilyRow& GaldorRow()
 const TDV_VrimFamilyRow& CraftRow()
 {
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(128, "Galdro-DIY", "galdordiy", "CDV_VrimDeviceGaldorCraft", 100, 3, TDV_VrimValueRange{10, 1000},
-                    TDV_VrimValueRange{10, 500}, {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
+      VrimFamilyRow(128, "Galdro-DIY", "galdordiy", VrimDeviceOf<EDV_VrimDeviceClass::GaldorCraft>, 100, 3,
+                    TDV_VrimValueRange{10, 1000}, TDV_VrimValueRange{10, 500},
+                    {VrimRecord<CDV_VrimCutterSettings_GaldorCraft>("DIY")});
   return row;
 }
 

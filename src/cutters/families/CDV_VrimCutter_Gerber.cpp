@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& GerberRow()
     r.m_nCode = 42;
     r.m_pszDisplayName = "Gerber";
     r.m_pszKey = "Gerber";
-    r.m_pszDevice = "CDV_VrimDeviceRoland";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Roland>;
     r.m_nOriginCorner = 2;
     r.m_nMatLogo = 40;
     r.m_SpeedRange = TDV_VrimValueRange{1, 50};
@@ -34,7 +34,7 @@ const TDV_VrimFamilyRow& GerCutterRow()
     r.m_nCode = 43;
     r.m_pszDisplayName = "Gercutter";
     r.m_pszKey = "Gercutter";
-    r.m_pszDevice = "CDV_VrimDeviceGerCutter";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::GerCutter>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 41;
     r.m_vecRecords = {{"Ger", VrimMakeSettings<CDV_VrimCutterSettings_GerCutter>}};

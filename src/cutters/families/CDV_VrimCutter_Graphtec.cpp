@@ -18,7 +18,7 @@ const TDV_VrimFamilyRow& GraphtecRow()
     r.m_pszDisplayName = "Graphtec";
     r.m_pszShownName = "Graphtec/CraftROBO";
     r.m_pszKey = "graphtec";
-    r.m_pszDevice = "CDV_VrimDeviceGraphtec";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Graphtec>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 34;
     r.m_ForceRange = TDV_VrimValueRange{1, 33};

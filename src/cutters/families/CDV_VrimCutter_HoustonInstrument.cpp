@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& HoustonRow()
     r.m_nCode = 55;
     r.m_pszDisplayName = "Houston Instrument";
     r.m_pszKey = "houstoninstrument";
-    r.m_pszDevice = "CDV_VrimDeviceSumma";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Summa>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{1, 9};

@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& IrvaniFamilyRow()
     r.m_nCode = 11;
     r.m_pszDisplayName = "Irvani";
     r.m_pszKey = "irvani";
-    r.m_pszDevice = "CDV_VrimDeviceGaldor";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Galdor>;
     r.m_nMatLogo = 7;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};

@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& JanomeRow()
     r.m_nCode = 58;
     r.m_pszDisplayName = "Janome";
     r.m_pszKey = "janome";
-    r.m_pszDevice = "CDV_VrimDeviceJanome";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Janome>;
     r.m_nMatLogo = 49;
     r.m_SpeedRange = TDV_VrimValueRange{1, 100};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};

@@ -3,7 +3,7 @@
 // to match.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Janome : public CDV_VrimTableCutter
 {

@@ -13,7 +13,7 @@ const TDV_VrimFamilyRow& KatanaRow()
     r.m_nCode = 62;
     r.m_pszDisplayName = "Katana";
     r.m_pszKey = "katana";
-    r.m_pszDevice = "CDV_VrimDeviceKatana";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Katana>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 52;
     r.m_SpeedRange = TDV_VrimValueRange{0, 127};

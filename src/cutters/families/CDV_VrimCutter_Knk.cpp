@@ -19,7 +19,7 @@ const TDV_VrimFamilyRow& KnkRow()
     r.m_nCode = 64;
     r.m_pszDisplayName = "KNK";
     r.m_pszKey = "knk";
-    r.m_pszDevice = "CDV_VrimDeviceKnk";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Knk>;
     r.m_nMatLogo = 54;
     r.m_vecRecords = {{"Groove-E", VrimMakeSettings<CDV_VrimCutterSettings_KnkGroovee>},
                       {"Maxx", VrimMakeSettings<CDV_VrimCutterSettings_KnkMaxx>},
@@ -40,7 +40,7 @@ const TDV_VrimFamilyRow& KnkForceRow()
     r.m_nCode = 65;
     r.m_pszDisplayName = "KNK Force";
     r.m_pszKey = "knk_force";
-    r.m_pszDevice = "CDV_VrimDeviceKnkForce";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::KnkForce>;
     r.m_nMatLogo = 54;
     r.m_SpeedRange = TDV_VrimValueRange{1, 40};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -59,7 +59,7 @@ const TDV_VrimFamilyRow& KnkOrbitRow()
     r.m_nCode = 66;
     r.m_pszDisplayName = "KNK Zing Orbit";
     r.m_pszKey = "knkorbit";
-    r.m_pszDevice = "CDV_VrimDeviceKnkOrbit";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::KnkOrbit>;
     r.m_nMatLogo = 54;
     r.m_SpeedRange = TDV_VrimValueRange{1, 20};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};

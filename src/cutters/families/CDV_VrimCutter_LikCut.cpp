@@ -22,7 +22,7 @@ const TDV_VrimFamilyRow& LikCutRow()
     r.m_nCode = 69;
     r.m_pszDisplayName = "Likcut";
     r.m_pszKey = "likcut";
-    r.m_pszDevice = "CDV_VrimDeviceLikCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::LikCut>;
     r.m_nOriginCorner = 0;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{1, 17};
@@ -45,7 +45,7 @@ const TDV_VrimFamilyRow& SingerRow()
     r.m_nCode = 116;
     r.m_pszDisplayName = "Singer";
     r.m_pszKey = "singer";
-    r.m_pszDevice = "CDV_VrimDeviceSinger";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Singer>;
     r.m_nOriginCorner = 0;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{100, 500};
@@ -64,7 +64,7 @@ const TDV_VrimFamilyRow& ZumbraRow()
     r.m_nCode = 70;
     r.m_pszDisplayName = "ZUMBrA";
     r.m_pszKey = "zumbra";
-    r.m_pszDevice = "CDV_VrimDeviceZumbra";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Zumbra>;
     r.m_nOriginCorner = 0;
     r.m_nMatLogo = 57;
     r.m_SpeedRange = TDV_VrimValueRange{1, 9};

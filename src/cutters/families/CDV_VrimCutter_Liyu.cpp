@@ -18,7 +18,7 @@ const TDV_VrimFamilyRow& LiyuRow()
     r.m_nCode = 68;
     r.m_pszDisplayName = "Liyu";
     r.m_pszKey = "liyu";
-    r.m_pszDevice = "CDV_VrimDeviceLiyu";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Liyu>;
     r.m_nMatLogo = 56;
     r.m_vecRecords = {{"Liyu", VrimMakeSettings<CDV_VrimCutterSettings_Liyu>},
                       {"TC", VrimMakeSettings<CDV_VrimCutterSettings_LiyuTC>},
@@ -48,7 +48,7 @@ const TDV_VrimFamilyRow& PixMaxRow()
     r.m_nCode = 88;
     r.m_pszDisplayName = "PixMax";
     r.m_pszKey = "pixmax";
-    r.m_pszDevice = "CDV_VrimDevicePixMax";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::PixMax>;
     r.m_nMatLogo = 70;
     r.m_vecRecords = {{"721", VrimMakeSettings<CDV_VrimCutterSettings_PixMax721>}};
     r.m_vecRegistration = {0};
@@ -64,7 +64,7 @@ const TDV_VrimFamilyRow& MagicTransferRow()
     r.m_nCode = 71;
     r.m_pszDisplayName = "MagicTransfer";
     r.m_pszKey = "magictransfer";
-    r.m_pszDevice = "CDV_VrimDeviceJinka";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Jinka>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
     r.m_vecRegistration = {0};
@@ -80,7 +80,7 @@ const TDV_VrimFamilyRow& MarshRow()
     r.m_nCode = 72;
     r.m_pszDisplayName = "Marsh";
     r.m_pszKey = "marsh";
-    r.m_pszDevice = "CDV_VrimDeviceMarsh";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Marsh>;
     r.m_nMatLogo = 48;
     // The brand record answers the indexes outside the list and gets its full defaults
     // after "Stencil Express" is registered.
@@ -100,7 +100,7 @@ const TDV_VrimFamilyRow& MasterPlexCutterRow()
     r.m_nCode = 73;
     r.m_pszDisplayName = "Master Plex Cutter";
     r.m_pszKey = "masterplexcutter";
-    r.m_pszDevice = "CDV_VrimDeviceMasterPlexCutter";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::MasterPlexCutter>;
     r.m_nMatLogo = 59;
     r.m_vecRecords = {{"MasterPC", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter>},
                       {"XY-P", VrimMakeSettings<CDV_VrimCutterSettings_MasterPlexCutter_XYP>}};
@@ -117,7 +117,7 @@ const TDV_VrimFamilyRow& MimakiRow()
     r.m_nCode = 74;
     r.m_pszDisplayName = "Mimaki";
     r.m_pszKey = "mimaki";
-    r.m_pszDevice = "CDV_VrimDeviceMimaki";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Mimaki>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"CG-60AR", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
                       {"CG-60SRIII", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},

@@ -14,6 +14,13 @@
 
 namespace {
 
+// The Jinka device for "H" (index 0), the SkyCut device otherwise.
+CDV_VrimDevice* MakeMoMoDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(cutter->m_nSubModelIndex == 0 ? EDV_VrimDeviceClass::Jinka : EDV_VrimDeviceClass::SkyCut,
+                             cutter);
+}
+
 const TDV_VrimFamilyRow& MoMoRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -21,7 +28,7 @@ const TDV_VrimFamilyRow& MoMoRow()
     r.m_nCode = 75;
     r.m_pszDisplayName = "MoMo";
     r.m_pszKey = "momo";
-    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_MakeDevice = MakeMoMoDevice;
     r.m_nMatLogo = 60;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -43,7 +50,7 @@ const TDV_VrimFamilyRow& MoritzuRow()
     r.m_nCode = 78;
     r.m_pszDisplayName = "Moritzu";
     r.m_pszKey = "moritzu";
-    r.m_pszDevice = "CDV_VrimDeviceJinka";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Jinka>;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"KSX", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>},
                       {"KS", VrimMakeSettings<CDV_VrimCutterSettings_JinkaJK>}};
@@ -61,7 +68,7 @@ const TDV_VrimFamilyRow& MuseRow()
     r.m_nCode = 79;
     r.m_pszDisplayName = "MUSE";
     r.m_pszKey = "muse";
-    r.m_pszDevice = "CDV_VrimDeviceSkyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
     r.m_nMatLogo = 62;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -74,6 +81,14 @@ const TDV_VrimFamilyRow& MuseRow()
   return row;
 }
 
+// The Vzk device while the "VC" record is current, else the Mutoh device.
+CDV_VrimDevice* MakeMutohDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(
+      static_cast<CDV_VrimCutter_Mutoh*>(cutter)->IsValueCut() ? EDV_VrimDeviceClass::Vzk : EDV_VrimDeviceClass::Mutoh,
+      cutter);
+}
+
 const TDV_VrimFamilyRow& MutohRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -81,7 +96,7 @@ const TDV_VrimFamilyRow& MutohRow()
     r.m_nCode = 80;
     r.m_pszDisplayName = "Mutoh";
     r.m_pszKey = "mutoh";
-    r.m_pszDevice = "CDV_VrimDeviceMutoh";
+    r.m_MakeDevice = MakeMutohDevice;
     r.m_nMatLogo = 63;
     r.m_SpeedRange = TDV_VrimValueRange{1, 51};
     r.m_ForceRange = TDV_VrimValueRange{1, 120};
@@ -103,7 +118,7 @@ const TDV_VrimFamilyRow& MyCutRow()
     r.m_nCode = 81;
     r.m_pszDisplayName = "MyCut";
     r.m_pszKey = "mycut";
-    r.m_pszDevice = "CDV_VrimDeviceMyCut";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::MyCut>;
     r.m_nMatLogo = 33;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -125,7 +140,7 @@ const TDV_VrimFamilyRow& MyDigiDiRow()
     r.m_nCode = 82;
     r.m_pszDisplayName = "MyDigiDi";
     r.m_pszKey = "mydigidi";
-    r.m_pszDevice = "CDV_VrimDeviceTessun";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Tessun>;
     r.m_nMatLogo = 65;
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -145,7 +160,7 @@ const TDV_VrimFamilyRow& OmniSignPlusRow()
     r.m_nCode = 83;
     r.m_pszDisplayName = "OmniSign Plus";
     r.m_pszKey = "omnisignplus";
-    r.m_pszDevice = "CDV_VrimDeviceOmniSignPlus";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::OmniSignPlus>;
     r.m_nMatLogo = 30;
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -162,11 +177,6 @@ const TDV_VrimFamilyRow& OmniSignPlusRow()
 // ---------------------------------------------------------------------------------------- MoMo
 
 CDV_VrimCutter_MoMo::CDV_VrimCutter_MoMo() : CDV_VrimTableCutter(MoMoRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_MoMo::CreateDevice()
-{
-  return CreateDeviceOfClass(m_nSubModelIndex == 0 ? "CDV_VrimDeviceJinka" : "CDV_VrimDeviceSkyCut", this);
-}
 
 // ------------------------------------------------------------------------------- Moritzu, MUSE
 
@@ -192,11 +202,6 @@ int64_t CDV_VrimCutter_Mutoh::GetDeviceModelIndex()
 int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
 {
   return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId();
-}
-
-CDV_VrimDevice* CDV_VrimCutter_Mutoh::CreateDevice()
-{
-  return IsValueCut() ? CreateDeviceOfClass("CDV_VrimDeviceVzk", this) : CDV_VrimTableCutter::CreateDevice();
 }
 
 // ------------------------------------------------------------------------------ MyCut, MyDigiDi

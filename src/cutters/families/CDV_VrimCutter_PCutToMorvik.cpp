@@ -18,7 +18,8 @@ constexpr const char* kPlotterGenericShown = "Plotter Generic";
 const TDV_VrimFamilyRow& PCutRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(87, "Creation PCut", "creationpcut", "CDV_VrimDevicePCut", 69);
+    TDV_VrimFamilyRow r =
+        VrimIdentityRow(87, "Creation PCut", "creationpcut", VrimDeviceOf<EDV_VrimDeviceClass::PCut>, 69);
     r.m_vecRecords = {{"PCut", VrimMakeSettings<CDV_VrimCutterSettings_PCut>},
                       {"CB", VrimMakeSettings<CDV_VrimCutterSettings_PCutCB>},
                       {"CR", VrimMakeSettings<CDV_VrimCutterSettings_PCutCR>},
@@ -36,8 +37,8 @@ const TDV_VrimFamilyRow& PCutRow()
 const TDV_VrimFamilyRow& PlotterGenericRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r =
-        VrimIdentityRow(89, kPlotterGenericShown, "plottergeneric", "CDV_VrimDevicePlotterGeneric", 33);
+    TDV_VrimFamilyRow r = VrimIdentityRow(89, kPlotterGenericShown, "plottergeneric",
+                                          VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 33);
     r.m_pszShownName = kPlotterGenericShown;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
@@ -52,7 +53,7 @@ const TDV_VrimFamilyRow& PlotterGenericRow()
 const TDV_VrimFamilyRow& PolarisRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(90, "Polaris", "polaris", "CDV_VrimDeviceGaldor", 71);
+    TDV_VrimFamilyRow r = VrimIdentityRow(90, "Polaris", "polaris", VrimDeviceOf<EDV_VrimDeviceClass::Galdor>, 71);
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     r.m_vecRecords = {{"PL", VrimMakeSettings<CDV_VrimCutterSettings_Polaris>}};
@@ -65,7 +66,7 @@ const TDV_VrimFamilyRow& PolarisRow()
 const TDV_VrimFamilyRow& StrandelRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(91, "Strandel", "strandel", "CDV_VrimDeviceStrandel", 72);
+    TDV_VrimFamilyRow r = VrimIdentityRow(91, "Strandel", "strandel", VrimDeviceOf<EDV_VrimDeviceClass::Strandel>, 72);
     r.m_vecRecords = {{"530BT", VrimMakeSettings<CDV_VrimCutterSettings_Strandel530Bt>},
                       {"830BT", VrimMakeSettings<CDV_VrimCutterSettings_Strandel830Bt>},
                       {"DF", VrimMakeSettings<CDV_VrimCutterSettings_StrandelDf>},
@@ -79,7 +80,7 @@ const TDV_VrimFamilyRow& StrandelRow()
 const TDV_VrimFamilyRow& RabbitRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(94, "Rabbit", "Rabbit", "CDV_VrimDeviceRabbit", 76);
+    TDV_VrimFamilyRow r = VrimIdentityRow(94, "Rabbit", "Rabbit", VrimDeviceOf<EDV_VrimDeviceClass::Rabbit>, 76);
     r.m_vecRecords = {{"HX-G", VrimMakeSettings<CDV_VrimCutterSettings_Rabbit_HX_G>},
                       {"HX-N", VrimMakeSettings<CDV_VrimCutterSettings_Rabbit_HX_N>}};
     r.m_vecRegistration = {0, 1};
@@ -93,7 +94,7 @@ const char* const kRamtinSizes[] = {"UK360", "UK720", "UK1350"};
 const TDV_VrimFamilyRow& RamtinRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(95, "Ramtin", "ramtin", "CDV_VrimDeviceRamtin", 77);
+    TDV_VrimFamilyRow r = VrimIdentityRow(95, "Ramtin", "ramtin", VrimDeviceOf<EDV_VrimDeviceClass::Ramtin>, 77);
     r.m_vecRecords = {{"Ramtin", VrimMakeSettings<CDV_VrimCutterSettings_Ramtin>}};
     r.m_vecRegistration = {0};
     return r;
@@ -104,7 +105,7 @@ const TDV_VrimFamilyRow& RamtinRow()
 const TDV_VrimFamilyRow& MorvikRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(96, "Morvik", "morvik", "CDV_VrimDeviceMorvik", 78);
+    TDV_VrimFamilyRow r = VrimIdentityRow(96, "Morvik", "morvik", VrimDeviceOf<EDV_VrimDeviceClass::Morvik>, 78);
     r.m_SpeedRange = TDV_VrimValueRange{1, 60};
     r.m_ForceRange = TDV_VrimValueRange{1, 50};
     r.m_vecRecords = {{"RS", VrimMakeSettings<CDV_VrimCutterSettings_Morvik>}};

@@ -29,7 +29,7 @@ const TDV_VrimFamilyRow& PazzlesRow()
     r.m_pszDisplayName = "Pazzles";
     r.m_pszShownName = "Pazzles Inspiration";
     r.m_pszKey = "pazzles";
-    r.m_pszDevice = "CDV_VrimDevicePazzles";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Pazzles>;
     r.m_nMatLogo = 67;
     r.m_vecRecords = {{"Pazzles", VrimMakeSettings<CDV_VrimCutterSettings_Pazzles>}};
     r.m_vecRegistration = {0};
@@ -45,7 +45,7 @@ const TDV_VrimFamilyRow& PazzlesVueRow()
     r.m_nCode = 85;
     r.m_pszDisplayName = "Pazzles Vue";
     r.m_pszKey = "pazzlesvue";
-    r.m_pszDevice = "CDV_VrimDevicePazzlesVue";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::PazzlesVue>;
     r.m_nMatLogo = 68;
     r.m_vecRecords = {{"PazzlesVue", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesVue>}};
     r.m_vecRegistration = {0};
@@ -61,7 +61,7 @@ const TDV_VrimFamilyRow& PazzlesMightyRow()
     r.m_nCode = 86;
     r.m_pszDisplayName = "Pazzles Mighty Cutter";
     r.m_pszKey = "pazzlesmighty";
-    r.m_pszDevice = "CDV_VrimDevicePazzlesMighty";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::PazzlesMighty>;
     r.m_nMatLogo = 67;
     r.m_vecRecords = {{"PazzlesMighty", VrimMakeSettings<CDV_VrimCutterSettings_PazzlesMighty>}};
     r.m_vecRegistration = {0};

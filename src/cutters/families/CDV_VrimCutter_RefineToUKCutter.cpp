@@ -21,7 +21,7 @@ constexpr const char* kRheinsternShownModel = "LB";
 const TDV_VrimFamilyRow& RefineRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(97, "Refine", "refine", "CDV_VrimDeviceRefine", 79);
+    TDV_VrimFamilyRow r = VrimIdentityRow(97, "Refine", "refine", VrimDeviceOf<EDV_VrimDeviceClass::Refine>, 79);
     r.m_vecRecords = {{"Refine", VrimMakeSettings<CDV_VrimCutterSettings_Refine>},
                       {"ECO", VrimMakeSettings<CDV_VrimCutterSettings_RefineECO>},
                       {"EH", VrimMakeSettings<CDV_VrimCutterSettings_RefineEH>},
@@ -38,7 +38,8 @@ const TDV_VrimFamilyRow& RefineRow()
 const TDV_VrimFamilyRow& RheinsternRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(98, "Rheinstern", "rheinstern", "CDV_VrimDeviceRheinstern", 80);
+    TDV_VrimFamilyRow r =
+        VrimIdentityRow(98, "Rheinstern", "rheinstern", VrimDeviceOf<EDV_VrimDeviceClass::Rheinstern>, 80);
     r.m_vecRecords = {{"Rheinstern", VrimMakeSettings<CDV_VrimCutterSettings_Rheinstern>},
                       {"RheinsternLB", VrimMakeSettings<CDV_VrimCutterSettings_RheinsternLB>}};
     r.m_vecRegistration = {1};
@@ -51,7 +52,7 @@ const TDV_VrimFamilyRow& RheinsternRow()
 const TDV_VrimFamilyRow& RohsRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(99, "ROHS", "rohs", "CDV_VrimDeviceJinka", 81);
+    TDV_VrimFamilyRow r = VrimIdentityRow(99, "ROHS", "rohs", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 81);
     r.m_vecRecords = {{"KW", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
                       {"MT", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
                       {"PE", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>},
@@ -65,7 +66,7 @@ const TDV_VrimFamilyRow& RohsRow()
 const TDV_VrimFamilyRow& SignKeyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(104, "SignKey", "signkey", "CDV_VrimDeviceSignKey", 85);
+    TDV_VrimFamilyRow r = VrimIdentityRow(104, "SignKey", "signkey", VrimDeviceOf<EDV_VrimDeviceClass::SignKey>, 85);
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     r.m_vecRecords = {{"SK", VrimMakeSettings<CDV_VrimCutterSettings_SignKeySK>},
@@ -79,7 +80,7 @@ const TDV_VrimFamilyRow& SignKeyRow()
 const TDV_VrimFamilyRow& SignMaxRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(105, "SignMax", "signmax", "CDV_VrimDeviceSignMax", 86);
+    TDV_VrimFamilyRow r = VrimIdentityRow(105, "SignMax", "signmax", VrimDeviceOf<EDV_VrimDeviceClass::SignMax>, 86);
     r.m_vecRecords = {{"SM", VrimMakeSettings<CDV_VrimCutterSettings_SignMaxSm>}};
     r.m_vecRegistration = {0};
     return r;
@@ -90,7 +91,7 @@ const TDV_VrimFamilyRow& SignMaxRow()
 const TDV_VrimFamilyRow& SiserRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", "CDV_VrimDeviceSiser", 33);
+    TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", VrimDeviceOf<EDV_VrimDeviceClass::Siser>, 33);
     r.m_nOriginCorner = 2;
     r.m_SpeedRange = TDV_VrimValueRange{1, 12};
     r.m_ForceRange = TDV_VrimValueRange{1, 160};
@@ -103,10 +104,19 @@ const TDV_VrimFamilyRow& SiserRow()
   return row;
 }
 
+// The SkyCut device for "C-series", "D-series" and "V-series" (indexes 0, 1 and 4), which are
+// SkyCut machines, the UKCutter device otherwise.
+CDV_VrimDevice* MakeUKCutterDevice(CDV_VrimCutter* cutter)
+{
+  const int64_t index = cutter->m_nSubModelIndex;
+  return CreateDeviceOfClass(
+      index == 0 || index == 1 || index == 4 ? EDV_VrimDeviceClass::SkyCut : EDV_VrimDeviceClass::UKCutter, cutter);
+}
+
 const TDV_VrimFamilyRow& UKCutterRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", "CDV_VrimDeviceUKCutter", 101);
+    TDV_VrimFamilyRow r = VrimIdentityRow(130, "UKCutter", "ukcutter", MakeUKCutterDevice, 101);
     r.m_vecRecords = {{"UKCutter", VrimMakeSettings<CDV_VrimCutterSettings_UKCutter>},
                       {"C-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCut>},
                       {"D-series", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutD>},
@@ -183,14 +193,6 @@ void CDV_VrimCutter_Siser::FlipOrigin(double& x, double& y)
 // ---------------------------------------------------------------- UKCutter
 
 CDV_VrimCutter_UKCutter::CDV_VrimCutter_UKCutter() : CDV_VrimTableCutter(UKCutterRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_UKCutter::CreateDevice()
-{
-  // "C-series", "D-series" and "V-series" are SkyCut machines.
-  if (m_nSubModelIndex == 0 || m_nSubModelIndex == 1 || m_nSubModelIndex == 4)
-    return CreateDeviceOfClass("CDV_VrimDeviceSkyCut", this);
-  return CDV_VrimTableCutter::CreateDevice();
-}
 
 void RegisterRefineToUKCutterFamilyTraits()
 {

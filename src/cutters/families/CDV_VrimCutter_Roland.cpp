@@ -34,7 +34,7 @@ constexpr TDV_RolandModel kOtherIndex = {2, {1, 50}, {1, 255}};
 const TDV_VrimFamilyRow& RolandRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(100, "Roland", "Roland", "CDV_VrimDeviceRoland", 82);
+    TDV_VrimFamilyRow r = VrimIdentityRow(100, "Roland", "Roland", VrimDeviceOf<EDV_VrimDeviceClass::Roland>, 82);
     r.m_vecUsbIds = {{0x0B75, 0x0405}};
     r.m_vecRecords = {{"CAMMJET CJ-500", VrimMakeSettings<CDV_VrimCutterSettings_RolandSV>},
                       {"CM", VrimMakeSettings<CDV_VrimCutterSettings_Roland>},

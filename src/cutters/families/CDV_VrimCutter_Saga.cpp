@@ -14,7 +14,7 @@ constexpr int64_t kSecaboTIII = 6;
 const TDV_VrimFamilyRow& SagaRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", "CDV_VrimDeviceSaga", 83);
+    TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 83);
     r.m_SpeedRange = TDV_VrimValueRange{1, 19};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
     r.m_pszSpeedUnit = "mm/s";
@@ -26,10 +26,22 @@ const TDV_VrimFamilyRow& SagaRow()
   return row;
 }
 
+bool IsSecaboSagaModel(int64_t index)
+{
+  return index == kSecaboTII || index == kSecaboTIII;
+}
+
+// The Saga device for "TII" and "TIII", the Secabo device otherwise.
+CDV_VrimDevice* MakeSecaboDevice(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(
+      IsSecaboSagaModel(cutter->m_nSubModelIndex) ? EDV_VrimDeviceClass::Saga : EDV_VrimDeviceClass::Secabo, cutter);
+}
+
 const TDV_VrimFamilyRow& SecaboRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", "CDV_VrimDeviceSecabo", 84);
+    TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", MakeSecaboDevice, 84);
     r.m_vecRecords = {{"Secabo", VrimMakeSettings<CDV_VrimCutterSettings_Secabo>},
                       {"CIII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIII>},
                       {"CIV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>},
@@ -48,17 +60,12 @@ const TDV_VrimFamilyRow& SecaboRow()
 const TDV_VrimFamilyRow& SeikiRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(103, "Seiki", "Seiki", "CDV_VrimDeviceSaga", 33);
+    TDV_VrimFamilyRow r = VrimIdentityRow(103, "Seiki", "Seiki", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 33);
     r.m_vecRecords = {{"Seiki", VrimMakeSettings<CDV_VrimCutterSettings_Saga>}};
     r.m_vecRegistration = {0};
     return r;
   }();
   return row;
-}
-
-bool IsSecaboSagaModel(int64_t index)
-{
-  return index == kSecaboTII || index == kSecaboTIII;
 }
 
 }  // namespace
@@ -77,13 +84,6 @@ void CDV_VrimCutter_Saga::TransformToDevice(double x, double y, double& dx, doub
 // ---------------------------------------------------------------- Secabo
 
 CDV_VrimCutter_Secabo::CDV_VrimCutter_Secabo() : CDV_VrimTableCutter(SecaboRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_Secabo::CreateDevice()
-{
-  if (IsSecaboSagaModel(m_nSubModelIndex))
-    return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
-  return CDV_VrimTableCutter::CreateDevice();
-}
 
 int64_t CDV_VrimCutter_Secabo::GetDeviceModelIndex()
 {

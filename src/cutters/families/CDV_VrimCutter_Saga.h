@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutters/CDV_VrimFourPointTransform.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 // "Saga" and "Rido RIVA". The Rido RIVA places a cut by the four-mark correction; the Saga takes
 // the plain cut placement correction.
@@ -25,8 +25,6 @@ class CDV_VrimCutter_Secabo : public CDV_VrimTableCutter
 public:
     CDV_VrimCutter_Secabo();
 
-    // The Saga device for "TII" and "TIII" (indexes 5 and 6), the Secabo device otherwise.
-    CDV_VrimDevice* CreateDevice() override;
     // 1 for "TII" and "TIII", the index itself otherwise.
     int64_t GetDeviceModelIndex() override;
 };

@@ -31,14 +31,14 @@ constexpr const char* kSharedModelNames[] = {"SD", "CAMEO", "Portrait"};
 
 // One family row: code, display name, key, device class, mat logo, highest speed, the records
 // in the order they are built and the order of the model list.
-TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, const char* device, int logo, int64_t speedMax,
-                      std::vector<TDV_VrimSubModelRow> records, std::vector<size_t> registration)
+TDV_VrimFamilyRow Row(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device, int logo,
+                      int64_t speedMax, std::vector<TDV_VrimSubModelRow> records, std::vector<size_t> registration)
 {
   TDV_VrimFamilyRow row;
   row.m_nCode = code;
   row.m_pszDisplayName = name;
   row.m_pszKey = key;
-  row.m_pszDevice = device;
+  row.m_MakeDevice = device;
   row.m_nOriginCorner = 0;
   row.m_nMatLogo = logo;
   row.m_SpeedRange = TDV_VrimValueRange{1, speedMax};
@@ -60,27 +60,28 @@ const TDV_VrimFamilyRow& FamilyRow(RowIndex index)
   using Cameo4 = CDV_VrimCutterSettings_SilhouetteCameo4;
   using Cameo5 = CDV_VrimCutterSettings_SilhouetteCameo5;
   static const TDV_VrimFamilyRow rows[kRowCount] = {
-      Row(107, "Silhouette SD", "silhouette", "CDV_VrimDeviceSilhouette", 88, 10, {Record<Sd>("Silhouette")}, {0}),
-      Row(107, "Silhouette CAMEO (1/2)", "silhouette_cameo", "CDV_VrimDeviceSilhouetteCameo", 88, 10,
+      Row(107, "Silhouette SD", "silhouette", VrimDeviceOf<EDV_VrimDeviceClass::Silhouette>, 88, 10,
           {Record<Sd>("Silhouette")}, {0}),
-      Row(107, "Silhouette Portrait", "silhouette_portrait", "CDV_VrimDeviceSilhouettePortrait", 88, 10,
+      Row(107, "Silhouette CAMEO (1/2)", "silhouette_cameo", VrimDeviceOf<EDV_VrimDeviceClass::SilhouetteCameo>, 88, 10,
           {Record<Sd>("Silhouette")}, {0}),
-      Row(108, "Silhouette CAMEO 3", "silhouette_cameo3", "CDV_VrimDeviceSilhouetteCameo3", 90, 10,
+      Row(107, "Silhouette Portrait", "silhouette_portrait", VrimDeviceOf<EDV_VrimDeviceClass::SilhouettePortrait>, 88,
+          10, {Record<Sd>("Silhouette")}, {0}),
+      Row(108, "Silhouette CAMEO 3", "silhouette_cameo3", VrimDeviceOf<EDV_VrimDeviceClass::SilhouetteCameo3>, 90, 10,
           {Record<CDV_VrimCutterSettings_SilhouetteCameo3>("Silhouette CAMEO 3")}, {0}),
-      Row(109, "Silhouette CAMEO 4", "silhouette_cameo4", "CDV_VrimDeviceSilhouetteCameo4", 91, 30,
+      Row(109, "Silhouette CAMEO 4", "silhouette_cameo4", VrimDeviceOf<EDV_VrimDeviceClass::SilhouetteCameo4>, 91, 30,
           {Record<Cameo4>("CAMEO 4"), Record<Cameo4>("CAMEO 4 Plus"), Record<Cameo4>("CAMEO 4 Pro")}, {0, 1, 2}),
-      Row(110, "Silhouette CAMEO 5", "silhouette_cameo5", "CDV_VrimDeviceSilhouetteCameo5", 92, 30,
+      Row(110, "Silhouette CAMEO 5", "silhouette_cameo5", VrimDeviceOf<EDV_VrimDeviceClass::SilhouetteCameo5>, 92, 30,
           {Record<Cameo5>("CAMEO 5"), Record<Cameo5>("CAMEO 5 Plus"), Record<Cameo5>("CAMEO 5 Pro"),
            Record<Cameo5>("CAMEO 5 Alpha")},
           {0, 3, 1, 2}),
-      Row(111, "Silhouette Curio", "silhouette_curio", "CDV_VrimDeviceSilhouetteCurio", 89, 10,
+      Row(111, "Silhouette Curio", "silhouette_curio", VrimDeviceOf<EDV_VrimDeviceClass::SilhouetteCurio>, 89, 10,
           {Record<CDV_VrimCutterSettings_SilhouetteCurio>("Silhouette Curio")}, {0}),
-      Row(113, "Silhouette Portrait 2", "silhouette_portrait2", "CDV_VrimDeviceSilhouettePortrait2", 88, 10,
-          {Record<CDV_VrimCutterSettings_SilhouettePortrait2>("Silhouette Portrait 2")}, {0}),
-      Row(114, "Silhouette Portrait 3", "silhouette_portrait3", "CDV_VrimDeviceSilhouettePortrait3", 88, 10,
-          {Record<CDV_VrimCutterSettings_SilhouettePortrait3>("Silhouette Portrait 3")}, {0}),
-      Row(115, "Silhouette Portrait 4", "silhouette_portrait4", "CDV_VrimDeviceSilhouettePortrait4", 88, 10,
-          {Record<CDV_VrimCutterSettings_SilhouettePortrait4>("Silhouette Portrait 4")}, {0}),
+      Row(113, "Silhouette Portrait 2", "silhouette_portrait2", VrimDeviceOf<EDV_VrimDeviceClass::SilhouettePortrait2>,
+          88, 10, {Record<CDV_VrimCutterSettings_SilhouettePortrait2>("Silhouette Portrait 2")}, {0}),
+      Row(114, "Silhouette Portrait 3", "silhouette_portrait3", VrimDeviceOf<EDV_VrimDeviceClass::SilhouettePortrait3>,
+          88, 10, {Record<CDV_VrimCutterSettings_SilhouettePortrait3>("Silhouette Portrait 3")}, {0}),
+      Row(115, "Silhouette Portrait 4", "silhouette_portrait4", VrimDeviceOf<EDV_VrimDeviceClass::SilhouettePortrait4>,
+          88, 10, {Record<CDV_VrimCutterSettings_SilhouettePortrait4>("Silhouette Portrait 4")}, {0}),
   };
   return rows[index];
 }

@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& SilverBulletRow()
     r.m_nCode = 121;
     r.m_pszDisplayName = "Silver Bullet";
     r.m_pszKey = "silverbullet";
-    r.m_pszDevice = "CDV_VrimDeviceSilverBullet";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SilverBullet>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 95;
     r.m_SpeedRange = TDV_VrimValueRange{1, 167};

@@ -2,7 +2,7 @@
 // 2..10 and 10..167 as 15, 20, 25 ... 800; converting there and back gives the shown value.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_SilverBullet : public CDV_VrimTableCutter
 {

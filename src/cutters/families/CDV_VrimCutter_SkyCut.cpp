@@ -11,7 +11,7 @@ namespace {
 TDV_VrimFamilyRow SkyCutLineRow()
 {
   TDV_VrimFamilyRow row;
-  row.m_pszDevice = "CDV_VrimDeviceSkyCut";
+  row.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>;
   row.m_nOriginCorner = 3;
   row.m_SpeedRange = TDV_VrimValueRange{1, 12};
   row.m_ForceRange = TDV_VrimValueRange{1, 160};

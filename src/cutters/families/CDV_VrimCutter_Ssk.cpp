@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& SskRow()
     r.m_nCode = 124;
     r.m_pszDisplayName = "SSK";
     r.m_pszKey = "ssk";
-    r.m_pszDevice = "CDV_VrimDeviceGraphtec";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Graphtec>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 97;
     r.m_SpeedRange = TDV_VrimValueRange{1, 110};

@@ -12,7 +12,7 @@ const TDV_VrimFamilyRow& StmRoboticsRow()
     r.m_nCode = 122;
     r.m_pszDisplayName = "STM Robotics";
     r.m_pszKey = "stmrobotics";
-    r.m_pszDevice = "CDV_VrimDeviceSaga";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Saga>;
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 33;
     r.m_vecRecords = {{"Custom", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},

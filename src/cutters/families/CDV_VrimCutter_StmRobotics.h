@@ -1,7 +1,7 @@
 // The STM Robotics family: three models on the Saga record, driven by the Saga device as model 0.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_StmRobotics : public CDV_VrimTableCutter
 {

@@ -13,7 +13,7 @@ const TDV_VrimFamilyRow& SummaFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r =
-        VrimWithUnlistedFallback(VrimFamilyRow(126, "Summa", "summa", "CDV_VrimDeviceSumma", 99, 3,
+        VrimWithUnlistedFallback(VrimFamilyRow(126, "Summa", "summa", VrimDeviceOf<EDV_VrimDeviceClass::Summa>, 99, 3,
                                                TDV_VrimValueRange{1, 9}, TDV_VrimValueRange{1, 80},
                                                {VrimRecord<CDV_VrimCutterSettings_SummaHpgl>("Summa HPGL"),
                                                 VrimRecord<CDV_VrimCutterSettings_SummaDmpl>("Summa DMPL"),

@@ -10,7 +10,7 @@
 
 namespace {
 
-TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key, const char* device, int logo,
+TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device, int logo,
                                 int64_t forceMax, std::vector<TDV_VrimSubModelRow> records)
 {
   TDV_VrimFamilyRow r = VrimListedFamilyRow(code, name, key, device, 3, logo, std::move(records));
@@ -22,17 +22,18 @@ TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key,
 
 const TDV_VrimFamilyRow& TerrakRow()
 {
-  static const TDV_VrimFamilyRow row = TerrakLineRow(49, "Terrak", "terrak", "CDV_VrimDeviceTerrak", 30, 255,
-                                                     {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
-                                                      VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
-                                                      VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
+  static const TDV_VrimFamilyRow row =
+      TerrakLineRow(49, "Terrak", "terrak", VrimDeviceOf<EDV_VrimDeviceClass::Terrak>, 30, 255,
+                    {VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakRx"),
+                     VrimRecordRow<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro"),
+                     VrimRecordRow<CDV_VrimCutterSettings_Terrak>("TerrakVx")});
   return row;
 }
 
 const TDV_VrimFamilyRow& TessunRow()
 {
   static const TDV_VrimFamilyRow row =
-      TerrakLineRow(67, "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 55, 160,
+      TerrakLineRow(67, "TESSUN", "terrak_tessun", VrimDeviceOf<EDV_VrimDeviceClass::Tessun>, 55, 160,
                     {VrimRecordRow<CDV_VrimCutterSettings_TessunAutoMark>("Tessun"),
                      VrimRecordRow<CDV_VrimCutterSettings_TessunManual>("TessunManual")});
   return row;

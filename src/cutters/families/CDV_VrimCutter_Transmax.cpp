@@ -8,12 +8,12 @@ namespace {
 
 const TDV_VrimFamilyRow& TransmaxFamilyRow()
 {
-  static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(129, "Transmax", "transmax", "CDV_VrimDevicePlotterGeneric", 33, 3, std::nullopt, std::nullopt,
-                    {VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("BJ 720"),
-                     VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720L"),
-                     VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720P"),
-                     VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 1350P")});
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(
+      129, "Transmax", "transmax", VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 33, 3, std::nullopt, std::nullopt,
+      {VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("BJ 720"),
+       VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720L"),
+       VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 720P"),
+       VrimRecord<CDV_VrimCutterSettings_PlotterGenericDmpl>("TM 1350P")});
   return row;
 }
 

@@ -11,12 +11,20 @@ namespace {
 
 constexpr int64_t kKhA = 4, kKi = 5, kKiCs = 6, kTt = 8;
 
+// The Saga device for "KH-A" and "KI", the Vevor device for any other.
+CDV_VrimDevice* MakeVevorDevice(CDV_VrimCutter* cutter)
+{
+  const int64_t index = cutter->m_nSubModelIndex;
+  return CreateDeviceOfClass(index == kKhA || index == kKi ? EDV_VrimDeviceClass::Saga : EDV_VrimDeviceClass::Vevor,
+                             cutter);
+}
+
 const TDV_VrimFamilyRow& VevorRow()
 {
   using Vevor = CDV_VrimCutterSettings_Vevor;
   using Saga = CDV_VrimCutterSettings_Saga;
   static const TDV_VrimFamilyRow row = VrimFamilyRow(
-      134, "Vevor", "vevor", "CDV_VrimDeviceVevor", 33, 3, std::nullopt, std::nullopt,
+      134, "Vevor", "vevor", MakeVevorDevice, 33, 3, std::nullopt, std::nullopt,
       {VrimRecord<Vevor>("375"), VrimRecord<Vevor>("720"), VrimRecord<Vevor>("870"), VrimRecord<Vevor>("1350"),
        VrimRecord<Saga>("KH-A"), VrimRecord<Saga>("KI"), VrimRecord<CDV_VrimCutterSettings_VevorKICS>("KI-CS"),
        VrimRecord<CDV_VrimCutterSettings_VevorSk>("SK"), VrimRecord<CDV_VrimCutterSettings_VevorTT>("TT")});
@@ -26,23 +34,17 @@ const TDV_VrimFamilyRow& VevorRow()
 const TDV_VrimFamilyRow& SmartRow()
 {
   using Smart = CDV_VrimCutterSettings_VevorSmart;
-  static const TDV_VrimFamilyRow row = VrimFamilyRow(135, "Vevor Smart", "vevorsmart", "CDV_VrimDeviceVevorSmart", 104,
-                                                     0, TDV_VrimValueRange{1, 30}, TDV_VrimValueRange{1, 50},
-                                                     {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"),
-                                                      VrimRecord<Smart>("Smart3"), VrimRecord<Smart>("Smart4")});
+  static const TDV_VrimFamilyRow row =
+      VrimFamilyRow(135, "Vevor Smart", "vevorsmart", VrimDeviceOf<EDV_VrimDeviceClass::VevorSmart>, 104, 0,
+                    TDV_VrimValueRange{1, 30}, TDV_VrimValueRange{1, 50},
+                    {VrimRecord<Smart>("Smart1"), VrimRecord<Smart>("Smart2"), VrimRecord<Smart>("Smart3"),
+                     VrimRecord<Smart>("Smart4")});
   return row;
 }
 
 }  // namespace
 
 CDV_VrimCutter_Vevor::CDV_VrimCutter_Vevor() : CDV_VrimTableCutter(VevorRow()) {}
-
-CDV_VrimDevice* CDV_VrimCutter_Vevor::CreateDevice()
-{
-  if (m_nSubModelIndex == kKhA || m_nSubModelIndex == kKi)
-    return CreateDeviceOfClass("CDV_VrimDeviceSaga", this);
-  return CDV_VrimTableCutter::CreateDevice();
-}
 
 int64_t CDV_VrimCutter_Vevor::GetDeviceModelIndex()
 {

@@ -10,7 +10,7 @@ const TDV_VrimFamilyRow& VicSignFamilyRow()
 {
   static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
       VrimFamilyRow(
-          136, "VicSign", "vicsign", "CDV_VrimDeviceVicSign", 105, 3, std::nullopt, std::nullopt,
+          136, "VicSign", "vicsign", VrimDeviceOf<EDV_VrimDeviceClass::VicSign>, 105, 3, std::nullopt, std::nullopt,
           {VrimRecord<CDV_VrimCutterSettings_VicSignHL>("HL"), VrimRecord<CDV_VrimCutterSettings_VicSignHP>("HP"),
            VrimRecord<CDV_VrimCutterSettings_VicSignHS>("HS"), VrimRecord<CDV_VrimCutterSettings_VicSignHSF>("HSF"),
            VrimRecord<CDV_VrimCutterSettings_VicSignHSQ>("HSQ"), VrimRecord<CDV_VrimCutterSettings_VicSignHW>("HW"),

@@ -14,12 +14,29 @@ namespace {
 
 constexpr int64_t kEnduracut2 = 0, kEnduracut3 = 1, kEnduracutPlus = 2, kVeKarvexII = 4, kQSeries = 6, kQE = 7;
 
+// The device of the current machine's maker: the Vzk device for the Enduracuts, the Roland
+// device for the Karvex II, the Graphtec device for the Q series and the QE, the Vinyl Express
+// device otherwise.
+CDV_VrimDevice* MakeVinylExpressDevice(CDV_VrimCutter* cutter)
+{
+  switch (cutter->m_nSubModelIndex)
+  {
+    case kEnduracut2:
+    case kEnduracut3:
+    case kEnduracutPlus: return CreateDeviceOfClass(EDV_VrimDeviceClass::Vzk, cutter);
+    case kVeKarvexII: return CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, cutter);
+    case kQSeries:
+    case kQE: return CreateDeviceOfClass(EDV_VrimDeviceClass::Graphtec, cutter);
+    default: return CreateDeviceOfClass(EDV_VrimDeviceClass::VinylExpress, cutter);
+  }
+}
+
 const TDV_VrimFamilyRow& VinylExpressRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r =
-        VrimWithUnlistedFallback(VrimFamilyRow(138, "Vinyl Express", "vinylexpress", "CDV_VrimDeviceVinylExpress", 106,
-                                               3, TDV_VrimValueRange{1, 50}, TDV_VrimValueRange{1, 255},
+        VrimWithUnlistedFallback(VrimFamilyRow(138, "Vinyl Express", "vinylexpress", MakeVinylExpressDevice, 106, 3,
+                                               TDV_VrimValueRange{1, 50}, TDV_VrimValueRange{1, 255},
                                                {VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 2"),
                                                 VrimRecord<CDV_VrimCutterSettings_VzkTolvar24>("Enduracut 3"),
                                                 VrimRecord<CDV_VrimCutterSettings_VzkWenrick>("Enduracut Plus"),
@@ -40,7 +57,7 @@ const TDV_VrimFamilyRow& RogueRow()
 {
   using MyCut = CDV_VrimCutterSettings_MyCut;
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(139, "VinylExpress Rogue", "vinylexpressoruge", "CDV_VrimDeviceMyCut", 108, 3,
+      VrimFamilyRow(139, "VinylExpress Rogue", "vinylexpressoruge", VrimDeviceOf<EDV_VrimDeviceClass::MyCut>, 108, 3,
                     TDV_VrimValueRange{0, 200}, TDV_VrimValueRange{1, 255},
                     {VrimRecord<MyCut>("Rogue"), VrimRecord<MyCut>("Rogue Plus"), VrimRecord<MyCut>("Rogue Pro")});
   return row;
@@ -69,20 +86,6 @@ void CDV_VrimCutter_VinylExpress::GetForceRange(int64_t& min, int64_t& max)
     return CDV_VrimTableCutter::GetForceRange(min, max);
   min = 20;
   max = 350;
-}
-
-CDV_VrimDevice* CDV_VrimCutter_VinylExpress::CreateDevice()
-{
-  switch (m_nSubModelIndex)
-  {
-    case kEnduracut2:
-    case kEnduracut3:
-    case kEnduracutPlus: return CreateDeviceOfClass("CDV_VrimDeviceVzk", this);
-    case kVeKarvexII: return CreateDeviceOfClass("CDV_VrimDeviceRoland", this);
-    case kQSeries:
-    case kQE: return CreateDeviceOfClass("CDV_VrimDeviceGraphtec", this);
-    default: return CDV_VrimTableCutter::CreateDevice();
-  }
 }
 
 int64_t CDV_VrimCutter_VinylExpress::GetDeviceModelIndex()

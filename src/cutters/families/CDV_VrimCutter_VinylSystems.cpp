@@ -9,7 +9,8 @@ namespace {
 const TDV_VrimFamilyRow& VinylSystemsFamilyRow()
 {
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(140, "Vinyl Systems", "vinylsystems", "CDV_VrimDeviceJinka", 109, 3, std::nullopt, std::nullopt,
+      VrimFamilyRow(140, "Vinyl Systems", "vinylsystems", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 109, 3,
+                    std::nullopt, std::nullopt,
                     {VrimRecord<CDV_VrimCutterSettings_Jinka>("Edge"), VrimRecord<CDV_VrimCutterSettings_Jinka>("Evo"),
                      VrimRecord<CDV_VrimCutterSettings_Jinka>("Specialist")});
   return row;

@@ -138,7 +138,7 @@ TDV_VrimFamilyRow VzkBaseRow()
 {
   TDV_VrimFamilyRow r;
   r.m_nCode = 39;
-  r.m_pszDevice = "CDV_VrimDeviceVzk";
+  r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Vzk>;
   r.m_nOriginCorner = 3;
   r.m_nMatLogo = 35;
   return r;
@@ -304,7 +304,7 @@ const TDV_VrimFamilyRow& IDrellRow()
     TDV_VrimFamilyRow r = VzkBaseRow();
     r.m_pszDisplayName = "VZK i-Drell";
     r.m_pszKey = "vzkidrell";
-    r.m_pszDevice = "CDV_VrimDeviceVzkIDrell";
+    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::VzkIDrell>;
     r.m_nOriginCorner = 0;
     r.m_nMatLogo = 37;
     r.m_SpeedRange = TDV_VrimValueRange{1, 10};

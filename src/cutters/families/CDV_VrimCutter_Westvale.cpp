@@ -15,7 +15,7 @@ const TDV_VrimFamilyRow& WestvaleRow()
 {
   static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
       VrimFamilyRow(
-          131, "Westvale", "westvale", "CDV_VrimDeviceWestvale", 102, 3, std::nullopt, std::nullopt,
+          131, "Westvale", "westvale", VrimDeviceOf<EDV_VrimDeviceClass::Westvale>, 102, 3, std::nullopt, std::nullopt,
           {VrimRecord<CDV_VrimCutterSettings_WestvaleCopam>("Copam"),
            VrimRecord<CDV_VrimCutterSettings_WestvaleLumaTip>("Luma Tip I"),
            VrimRecord<CDV_VrimCutterSettings_WestvaleLumaTip2>("Luma Tip II"),
@@ -36,8 +36,8 @@ const TDV_VrimFamilyRow& WestvaleRow()
 const TDV_VrimFamilyRow& KWCutterRow()
 {
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(132, "KWCutter", "kwcutter", "CDV_VrimDeviceWestvaleKWCutter", 33, 3, TDV_VrimValueRange{5, 999},
-                    TDV_VrimValueRange{5, 600},
+      VrimFamilyRow(132, "KWCutter", "kwcutter", VrimDeviceOf<EDV_VrimDeviceClass::WestvaleKWCutter>, 33, 3,
+                    TDV_VrimValueRange{5, 999}, TDV_VrimValueRange{5, 600},
                     {VrimRecord<CDV_VrimCutterSettings_WestvaleKWCutterKW100>("KW100"),
                      VrimRecord<CDV_VrimCutterSettings_WestvaleKWCutterKW200>("KW200"),
                      VrimRecord<CDV_VrimCutterSettings_WestvaleKWCutterKW300>("KW300"),
@@ -47,9 +47,9 @@ const TDV_VrimFamilyRow& KWCutterRow()
 
 const TDV_VrimFamilyRow& VexelCutRow()
 {
-  static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(133, "VexelCut", "vexelcut", "CDV_VrimDeviceSkyCut", 73, 3, TDV_VrimValueRange{1, 800},
-                    TDV_VrimValueRange{1, 800}, {VrimRecord<CDV_VrimCutterSettings_WestvaleVexelCut>("VexelCut")});
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(
+      133, "VexelCut", "vexelcut", VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>, 73, 3, TDV_VrimValueRange{1, 800},
+      TDV_VrimValueRange{1, 800}, {VrimRecord<CDV_VrimCutterSettings_WestvaleVexelCut>("VexelCut")});
   return row;
 }
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cutters/CDV_VrimFourPointTransform.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Westvale : public CDV_VrimTableCutter
 {

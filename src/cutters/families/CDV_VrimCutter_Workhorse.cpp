@@ -9,9 +9,9 @@ namespace {
 const TDV_VrimFamilyRow& WorkhorseFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r =
-        VrimFamilyRow(142, "Workhorse", "workhorse", "CDV_VrimDeviceSaga", 33, 3, TDV_VrimValueRange{1, 19},
-                      TDV_VrimValueRange{1, 255}, {VrimRecord<CDV_VrimCutterSettings_Saga>("Workhorse 2")});
+    TDV_VrimFamilyRow r = VrimFamilyRow(142, "Workhorse", "workhorse", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 33, 3,
+                                        TDV_VrimValueRange{1, 19}, TDV_VrimValueRange{1, 255},
+                                        {VrimRecord<CDV_VrimCutterSettings_Saga>("Workhorse 2")});
     r.m_pszSpeedUnit = "mm/s";
     return r;
   }();

@@ -1,7 +1,7 @@
 // The Workhorse family: one model on the Saga record and device; speeds are shown in mm/s.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Workhorse : public CDV_VrimTableCutter
 {

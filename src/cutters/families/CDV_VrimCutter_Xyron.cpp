@@ -10,9 +10,9 @@ namespace {
 
 const TDV_VrimFamilyRow& XyronFamilyRow()
 {
-  static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(141, "Xyron Wishblade", "xyron", "CDV_VrimDeviceSilhouette", 0, 0, TDV_VrimValueRange{1, 10},
-                    TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(
+      141, "Xyron Wishblade", "xyron", VrimDeviceOf<EDV_VrimDeviceClass::Silhouette>, 0, 0, TDV_VrimValueRange{1, 10},
+      TDV_VrimValueRange{1, 33}, {VrimRecord<CDV_VrimCutterSettings_Xyron>("XyronWishblade")});
   return row;
 }
 

@@ -8,9 +8,9 @@ namespace {
 
 const TDV_VrimFamilyRow& YingHeFamilyRow()
 {
-  static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(144, "YingHe", "yinghe", "CDV_VrimDeviceJinka", 33, 3, std::nullopt, std::nullopt,
-                    {VrimRecord<CDV_VrimCutterSettings_Jinka>("YH"), VrimRecord<CDV_VrimCutterSettings_Jinka>("YHS")});
+  static const TDV_VrimFamilyRow row = VrimFamilyRow(
+      144, "YingHe", "yinghe", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 33, 3, std::nullopt, std::nullopt,
+      {VrimRecord<CDV_VrimCutterSettings_Jinka>("YH"), VrimRecord<CDV_VrimCutterSettings_Jinka>("YHS")});
   return row;
 }
 

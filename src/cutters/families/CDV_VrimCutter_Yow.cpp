@@ -9,7 +9,7 @@ namespace {
 const TDV_VrimFamilyRow& YowFamilyRow()
 {
   static const TDV_VrimFamilyRow row =
-      VrimFamilyRow(145, "YOW!", "yow", "CDV_VrimDeviceSkyCut", 33, 3, TDV_VrimValueRange{1, 12},
+      VrimFamilyRow(145, "YOW!", "yow", VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>, 33, 3, TDV_VrimValueRange{1, 12},
                     TDV_VrimValueRange{1, 160}, {VrimRecord<CDV_VrimCutterSettings_SkyCut>("CraftY")});
   return row;
 }

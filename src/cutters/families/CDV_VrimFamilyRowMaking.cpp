@@ -2,14 +2,14 @@
 
 #include <utility>
 
-TDV_VrimFamilyRow VrimListedFamilyRow(int32_t code, const char* name, const char* key, const char* device, int corner,
-                                      int matLogo, std::vector<TDV_VrimSubModelRow> records)
+TDV_VrimFamilyRow VrimListedFamilyRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device,
+                                      int corner, int matLogo, std::vector<TDV_VrimSubModelRow> records)
 {
   TDV_VrimFamilyRow row;
   row.m_nCode = code;
   row.m_pszDisplayName = name;
   row.m_pszKey = key;
-  row.m_pszDevice = device;
+  row.m_MakeDevice = device;
   row.m_nOriginCorner = corner;
   row.m_nMatLogo = matLogo;
   for (size_t i = 0; i < records.size(); ++i)

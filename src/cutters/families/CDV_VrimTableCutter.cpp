@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 #include <string>
 
@@ -94,7 +94,7 @@ CDV_VrimUsbIdList* CDV_VrimTableCutter::CreateUsbIdList()
 
 CDV_VrimDevice* CDV_VrimTableCutter::CreateDevice()
 {
-  return CreateDeviceOfClass(m_Row.m_pszDevice, this);
+  return m_Row.m_MakeDevice ? m_Row.m_MakeDevice(this) : nullptr;
 }
 
 CDV_VrimCutterSettings* CDV_VrimTableCutter::GetCurrentSettings()

@@ -1,14 +1,14 @@
-// Registers a device class in the cutter catalogue's device-factory registry under its class
-// name: the factory makes the device for the family that asks and gives it that family.
+// Fills the hook of a device class in the cutter catalogue (CDV_VrimDeviceClasses.h): the
+// factory makes the device for the family that asks and gives it that family.
 #pragma once
 
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/core/CDV_VrimDevice.h"
 
 template <class Device>
-void RegisterDeviceClassOf(const char* className)
+void RegisterDeviceClassOf(EDV_VrimDeviceClass deviceClass)
 {
-  RegisterDeviceClass(className, [](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
+  RegisterDeviceClass(deviceClass, [](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
     auto* device = new Device;
     device->m_pCutter = cutter;
     return device;

@@ -8,15 +8,15 @@
 
 void InstallGpglDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouette>("CDV_VrimDeviceSilhouette");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo>("CDV_VrimDeviceSilhouetteCameo");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait>("CDV_VrimDeviceSilhouettePortrait");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo3>("CDV_VrimDeviceSilhouetteCameo3");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo4>("CDV_VrimDeviceSilhouetteCameo4");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo5>("CDV_VrimDeviceSilhouetteCameo5");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait2>("CDV_VrimDeviceSilhouettePortrait2");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait3>("CDV_VrimDeviceSilhouettePortrait3");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait4>("CDV_VrimDeviceSilhouettePortrait4");
-  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCurio>("CDV_VrimDeviceSilhouetteCurio");
-  RegisterDeviceClassOf<CDV_VrimDeviceGraphtec>("CDV_VrimDeviceGraphtec");
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouette>(EDV_VrimDeviceClass::Silhouette);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo>(EDV_VrimDeviceClass::SilhouetteCameo);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait>(EDV_VrimDeviceClass::SilhouettePortrait);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo3>(EDV_VrimDeviceClass::SilhouetteCameo3);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo4>(EDV_VrimDeviceClass::SilhouetteCameo4);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo5>(EDV_VrimDeviceClass::SilhouetteCameo5);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait2>(EDV_VrimDeviceClass::SilhouettePortrait2);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait3>(EDV_VrimDeviceClass::SilhouettePortrait3);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait4>(EDV_VrimDeviceClass::SilhouettePortrait4);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCurio>(EDV_VrimDeviceClass::SilhouetteCurio);
+  RegisterDeviceClassOf<CDV_VrimDeviceGraphtec>(EDV_VrimDeviceClass::Graphtec);
 }

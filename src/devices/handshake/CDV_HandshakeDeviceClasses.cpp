@@ -11,14 +11,14 @@
 
 void InstallHandshakeDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceZumbra>("CDV_VrimDeviceZumbra");
-  RegisterDeviceClassOf<CDV_VrimDeviceLikCut>("CDV_VrimDeviceLikCut");
-  RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>("CDV_VrimDeviceSkyCut");
-  RegisterDeviceClassOf<CDV_VrimDeviceSinger>("CDV_VrimDeviceSinger");
-  RegisterDeviceClassOf<CDV_VrimDeviceSiser>("CDV_VrimDeviceSiser");
+  RegisterDeviceClassOf<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra);
+  RegisterDeviceClassOf<CDV_VrimDeviceLikCut>(EDV_VrimDeviceClass::LikCut);
+  RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
+  RegisterDeviceClassOf<CDV_VrimDeviceSinger>(EDV_VrimDeviceClass::Singer);
+  RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);
   // KNK Force (text commands over the network)
-  RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>("CDV_VrimDeviceKnkForce");
+  RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>(EDV_VrimDeviceClass::KnkForce);
   // Terrak printer-cutters (a sheet per copy)
-  RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>("CDV_VrimDeviceTerrakPrinter");
-  RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>("CDV_VrimDeviceGotaDeTinta");
+  RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>(EDV_VrimDeviceClass::TerrakPrinter);
+  RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);
 }

@@ -12,15 +12,15 @@
 
 void InstallProtocolDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceCotek>("CDV_VrimDeviceCotek");
+  RegisterDeviceClassOf<CDV_VrimDeviceCotek>(EDV_VrimDeviceClass::Cotek);
   // Pazzles: the word-packet devices and the Mighty.
-  RegisterDeviceClassOf<CDV_VrimDevicePazzles>("CDV_VrimDevicePazzles");
-  RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>("CDV_VrimDevicePazzlesVue");
-  RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>("CDV_VrimDevicePazzlesMighty");
+  RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
   // Brother and Duvuvi2: jobs saved as files through the export hook.
-  RegisterDeviceClassOf<CDV_VrimDeviceBrother>("CDV_VrimDeviceBrother");
-  RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>("CDV_VrimDeviceDuvuvi2");
+  RegisterDeviceClassOf<CDV_VrimDeviceBrother>(EDV_VrimDeviceClass::Brother);
+  RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>(EDV_VrimDeviceClass::Duvuvi2);
   // Binary-frame protocols: Ecraft frames with two answers, LibCutter enciphered points.
-  RegisterDeviceClassOf<CDV_VrimDeviceEcraft>("CDV_VrimDeviceEcraft");
-  RegisterDeviceClassOf<CDV_VrimDeviceLibCutter>("CDV_VrimDeviceLibCutter");
+  RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
+  RegisterDeviceClassOf<CDV_VrimDeviceLibCutter>(EDV_VrimDeviceClass::LibCutter);
 }

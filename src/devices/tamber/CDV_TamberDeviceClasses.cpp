@@ -9,11 +9,11 @@
 
 void InstallTamberDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor>("CDV_VrimDeviceTamberVantor");
-  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2>("CDV_VrimDeviceTamberVantor2");
-  RegisterDeviceClassOf<CDV_VrimDeviceTessun>("CDV_VrimDeviceTessun");
-  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2Brix>("CDV_VrimDeviceTamberVantor2Brix");
-  RegisterDeviceClassOf<CDV_VrimDeviceBrix>("CDV_VrimDeviceBrix");
+  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor>(EDV_VrimDeviceClass::TamberVantor);
+  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2>(EDV_VrimDeviceClass::TamberVantor2);
+  RegisterDeviceClassOf<CDV_VrimDeviceTessun>(EDV_VrimDeviceClass::Tessun);
+  RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2Brix>(EDV_VrimDeviceClass::TamberVantor2Brix);
+  RegisterDeviceClassOf<CDV_VrimDeviceBrix>(EDV_VrimDeviceClass::Brix);
   // Janome (the Tessun dialect with its own jogs)
-  RegisterDeviceClassOf<CDV_VrimDeviceJanome>("CDV_VrimDeviceJanome");
+  RegisterDeviceClassOf<CDV_VrimDeviceJanome>(EDV_VrimDeviceClass::Janome);
 }

@@ -1,7 +1,7 @@
 // Adding a family is its own file and its catalogue row: a family the program does not know,
-// registered by the test alone (its constructor and its traits record under a code no family
-// uses), is in the supported list and gets its cut window, its run steps, a device and its
-// preview's frame, origin and feed side.
+// registered by the test alone (its constructor, its catalogue row and its traits record under a
+// code no family uses), is in the supported list and gets its cut window, its run steps, the
+// device its row's maker makes and its preview's frame, origin and feed side.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +15,8 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -34,20 +36,38 @@ const TDV_VrimFamilyTraits kSampleTraits{.m_CutWindow = EDV_VrimCutWindow::Graph
                                          .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                          .m_bHpglAutoPrintCut = true};
 
-class SampleFamily : public devtest::TestCutter
+// The settings record of its one sub-model.
+class SampleSettings : public devtest::TestSettings
 {
 public:
-  SampleFamily()
+  SampleSettings(CDV_VrimCutter* cutter, const char*) : devtest::TestSettings(cutter) {}
+};
+
+// Its catalogue row: the code, the name, the far corner of the origin, one sub-model, and the
+// maker of its run's device, a Roland device.
+TDV_VrimFamilyRow SampleRow()
+{
+  TDV_VrimFamilyRow row;
+  row.m_nCode = kSampleCode;
+  row.m_pszDisplayName = "Sample Cutter";
+  row.m_pszKey = "sample";
+  row.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Roland>;
+  row.m_nOriginCorner = 2;
+  row.m_vecRecords = {{"Sample", VrimMakeSettings<SampleSettings>}};
+  row.m_vecRegistration = {0};
+  return row;
+}
+
+class SampleFamily : public CDV_VrimTableCutter
+{
+public:
+  SampleFamily() : CDV_VrimTableCutter(Row()) {}
+
+private:
+  static const TDV_VrimFamilyRow& Row()
   {
-    m_nCompanyId = kSampleCode;
-    m_strDisplayName = "Sample Cutter";
-    m_nOriginKind = 2;
-  }
-  CDV_VrimDevice* CreateDevice() override
-  {
-    auto* device = new CDV_VrimDeviceRoland();
-    device->m_pCutter = this;
-    return device;
+    static const TDV_VrimFamilyRow row = SampleRow();
+    return row;
   }
 };
 
@@ -68,6 +88,7 @@ protected:
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     InstallCutterFamilies();
+    RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new SampleFamily(); });
     ASSERT_TRUE(RegisterCutterFamily(kSampleCode, kSampleTraits));
     BuildCutterList(&m_List);
@@ -79,6 +100,7 @@ protected:
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     UnregisterCutterFamily(kSampleCode);
+    ClearDeviceClasses();
   }
   CDV_VrimCutter* Sample() const
   {
@@ -122,7 +144,7 @@ TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
   EXPECT_TRUE(steps.StepTestCut == nullptr);
   EXPECT_TRUE(steps.StepCalibrate == nullptr);
 
-  // Its device.
+  // Its device, made by its row's maker through the hook the device library fills.
   std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
   ASSERT_NE(device, nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceRoland*>(device.get()), nullptr);

@@ -7,6 +7,7 @@
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
 #include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
+#include "support/DeviceClassNames.h"
 
 namespace silhouette_direct_tests {
 
@@ -551,7 +552,7 @@ TEST(SilhouetteDeviceClasses, EveryFamilyNameMakesItsDevice)
   };
   for (const Case& c : cases)
   {
-    std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(c.name, &cutter));
+    std::unique_ptr<CDV_VrimDevice> device(vrimtest::CreateDeviceOfClassNamed(c.name, &cutter));
     ASSERT_NE(device, nullptr) << c.name;
     EXPECT_TRUE(c.is(device.get())) << c.name;
   }

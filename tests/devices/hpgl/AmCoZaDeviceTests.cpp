@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<CDV_VrimDeviceHpgl> MakeAmCoZa(CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass("CDV_VrimDeviceAmCoZa", cutter));
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(EDV_VrimDeviceClass::AmCoZa, cutter));
   if (device != nullptr)
     device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);

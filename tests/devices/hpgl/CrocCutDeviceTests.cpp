@@ -19,7 +19,7 @@ TEST(CrocCutDevice, ConstructionAndPort)
 {
   RunFixture f;
   InstallDeviceClasses();
-  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass("CDV_VrimDeviceCrocCut", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(EDV_VrimDeviceClass::CrocCut, &f.m_Cutter));
   auto* device = dynamic_cast<CDV_VrimDeviceCrocCut*>(made.get());
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_pPort, &device->m_CrocCutPort);

@@ -11,6 +11,7 @@
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "support/DeviceClassNames.h"
 
 namespace family_device_tests {
 
@@ -101,7 +102,7 @@ TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
   InstallDeviceClasses();
   CapturePort port;
   port.m_bOpen = true;
-  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(c.className, &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> made(vrimtest::CreateDeviceOfClassNamed(c.className, &f.m_Cutter));
   auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
   ASSERT_NE(device, nullptr) << c.className;
   EXPECT_EQ(device->m_pCutter, &f.m_Cutter);
@@ -133,7 +134,7 @@ TEST(FamilyTable, EveryRowHasItsClass)
   EXPECT_EQ(count, 39u);
   for (size_t i = 0; i < count; ++i)
   {
-    std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(rows[i].className, &cutter));
+    std::unique_ptr<CDV_VrimDevice> device(vrimtest::CreateDeviceOfClassNamed(rows[i].className, &cutter));
     EXPECT_NE(device, nullptr) << rows[i].className;
   }
 }
@@ -141,7 +142,7 @@ TEST(FamilyTable, EveryRowHasItsClass)
 std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(vrimtest::CreateDeviceOfClassNamed(name, cutter));
   device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
@@ -381,8 +382,8 @@ TEST(FamilyForms, DialectFlagBeforeAnyFindDevice)
   g_bRamtinDmpl = true;
   CapturePort a, b;
   InstallDeviceClasses();
-  std::unique_ptr<CDV_VrimDevice> ramtin(CreateDeviceOfClass("CDV_VrimDeviceRamtin", nullptr));
-  std::unique_ptr<CDV_VrimDevice> plex(CreateDeviceOfClass("CDV_VrimDeviceMasterPlexCutter", nullptr));
+  std::unique_ptr<CDV_VrimDevice> ramtin(CreateDeviceOfClass(EDV_VrimDeviceClass::Ramtin, nullptr));
+  std::unique_ptr<CDV_VrimDevice> plex(CreateDeviceOfClass(EDV_VrimDeviceClass::MasterPlexCutter, nullptr));
   auto* r = dynamic_cast<CDV_VrimDeviceHpgl*>(ramtin.get());
   auto* p = dynamic_cast<CDV_VrimDeviceHpgl*>(plex.get());
   r->BuildHeader();

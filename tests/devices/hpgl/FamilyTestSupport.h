@@ -6,13 +6,14 @@
 #include "DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
+#include "support/DeviceClassNames.h"
 
 namespace devtest {
 
 inline std::unique_ptr<CDV_VrimDeviceHpgl> MakeDevice(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(CreateDeviceOfClass(name, cutter));
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(vrimtest::CreateDeviceOfClassNamed(name, cutter));
   if (device)
     device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);

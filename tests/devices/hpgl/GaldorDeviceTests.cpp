@@ -282,8 +282,8 @@ TEST(GaldorDevices, TheFamiliesMakeThem)
 {
   InstallDeviceClasses();
   TestCutter cutter;
-  std::unique_ptr<CDV_VrimDevice> galdor(CreateDeviceOfClass("CDV_VrimDeviceGaldor", &cutter));
-  std::unique_ptr<CDV_VrimDevice> craft(CreateDeviceOfClass("CDV_VrimDeviceGaldorCraft", &cutter));
+  std::unique_ptr<CDV_VrimDevice> galdor(CreateDeviceOfClass(EDV_VrimDeviceClass::Galdor, &cutter));
+  std::unique_ptr<CDV_VrimDevice> craft(CreateDeviceOfClass(EDV_VrimDeviceClass::GaldorCraft, &cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldor*>(galdor.get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldorCraft*>(craft.get()), nullptr);
 }

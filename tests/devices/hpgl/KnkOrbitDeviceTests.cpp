@@ -30,7 +30,7 @@ struct OrbitFixture
   {
     port.m_bOpen = true;
     InstallDeviceClasses();
-    device.reset(dynamic_cast<CDV_VrimDeviceKnkOrbit*>(CreateDeviceOfClass("CDV_VrimDeviceKnkOrbit", &cutter)));
+    device.reset(dynamic_cast<CDV_VrimDeviceKnkOrbit*>(CreateDeviceOfClass(EDV_VrimDeviceClass::KnkOrbit, &cutter)));
     device->m_pPort = &port;
     device->m_pDocument = &f.m_Document;
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;

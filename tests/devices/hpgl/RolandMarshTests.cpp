@@ -5,6 +5,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "support/DeviceClassNames.h"
 
 namespace roland_marsh_tests {
 
@@ -129,7 +130,7 @@ TEST(Marsh, FinishWaitsTwoSecondsWhateverTheEndPause)
   RunFixture f;
   InstallDeviceClasses();
   CapturePort port;
-  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass("CDV_VrimDeviceMarsh", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(EDV_VrimDeviceClass::Marsh, &f.m_Cutter));
   auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
   device->m_pPort = &port;
   device->m_nEndPauseMs = 500;
@@ -147,7 +148,7 @@ TEST(Marsh, OriginSubtractsTheReferencePoint)
   RunFixture f;
   InstallDeviceClasses();
   g_PrintCutReferencePoint.Set(300, 400);
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass("CDV_VrimDeviceMarsh", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Marsh, &f.m_Cutter));
   device->AdjustRegMarksOrigin();
   EXPECT_EQ(device->m_nOriginX, -300);
   EXPECT_EQ(device->m_nOriginY, -400);
@@ -161,7 +162,7 @@ namespace {
 std::unique_ptr<CDV_VrimDeviceFamily> MakeFamily(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
-  auto* device = dynamic_cast<CDV_VrimDeviceFamily*>(CreateDeviceOfClass(name, cutter));
+  auto* device = dynamic_cast<CDV_VrimDeviceFamily*>(vrimtest::CreateDeviceOfClassNamed(name, cutter));
   device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceFamily>(device);
 }

@@ -336,9 +336,9 @@ TEST(SummaMimakiDevices, TheFamiliesMakeThem)
 {
   InstallDeviceClasses();
   TestCutter cutter;
-  std::unique_ptr<CDV_VrimDevice> summa(CreateDeviceOfClass("CDV_VrimDeviceSumma", &cutter));
-  std::unique_ptr<CDV_VrimDevice> mimaki(CreateDeviceOfClass("CDV_VrimDeviceMimaki", &cutter));
-  std::unique_ptr<CDV_VrimDevice> smart(CreateDeviceOfClass("CDV_VrimDeviceVevorSmart", &cutter));
+  std::unique_ptr<CDV_VrimDevice> summa(CreateDeviceOfClass(EDV_VrimDeviceClass::Summa, &cutter));
+  std::unique_ptr<CDV_VrimDevice> mimaki(CreateDeviceOfClass(EDV_VrimDeviceClass::Mimaki, &cutter));
+  std::unique_ptr<CDV_VrimDevice> smart(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceSumma*>(summa.get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceMimaki*>(mimaki.get()), nullptr);
   EXPECT_NE(smart, nullptr);

@@ -496,7 +496,7 @@ TEST(EcraftDevice, RegisteredUnderTheFamilyClassName)
 {
   InstallProtocolDeviceClasses();
   RunFixture f;
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass("CDV_VrimDeviceEcraft", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Ecraft, &f.m_Cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceEcraft*>(device.get()), nullptr);
 }
 

@@ -451,7 +451,7 @@ TEST(LibCutterDevice, RegisteredUnderItsClassName)
 {
   InstallProtocolDeviceClasses();
   RunFixture f;
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass("CDV_VrimDeviceLibCutter", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::LibCutter, &f.m_Cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceLibCutter*>(device.get()), nullptr);
 }
 

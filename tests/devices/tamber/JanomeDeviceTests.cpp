@@ -54,7 +54,7 @@ TEST(JanomeDevice, RegisteredUnderItsClassName)
 {
   InstallTamberDeviceClasses();
   RunFixture f;
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass("CDV_VrimDeviceJanome", &f.m_Cutter));
+  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Janome, &f.m_Cutter));
   ASSERT_NE(device, nullptr);
   auto* janome = dynamic_cast<CDV_VrimDeviceJanome*>(device.get());
   ASSERT_NE(janome, nullptr);

@@ -1,7 +1,7 @@
 // The 2Stamp family: one model on the Refine KW record.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_2Stamp : public CDV_VrimTableCutter
 {

@@ -2,7 +2,7 @@
 // after "ANAgraph Express" while the cutter lists show and sort it as "AnaGraph Express".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_AnaGraph : public CDV_VrimTableCutter
 {

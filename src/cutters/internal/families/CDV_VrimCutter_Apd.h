@@ -1,7 +1,7 @@
 // The APD family: one model.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Apd : public CDV_VrimTableCutter
 {

@@ -1,7 +1,7 @@
 // The ArcSign family: three models on SkyCut records.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_ArcSign : public CDV_VrimTableCutter
 {

@@ -1,7 +1,7 @@
 // The ArtSign family: one model.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_ArtSign : public CDV_VrimTableCutter
 {

@@ -2,7 +2,7 @@
 // an index of 1 set from outside reaches it. The key is kept in capitals.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Asc365 : public CDV_VrimTableCutter
 {

@@ -2,7 +2,7 @@
 // shown in centimetres per second (three per step) and its forces in grams (five per step).
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Bren : public CDV_VrimTableCutter
 {

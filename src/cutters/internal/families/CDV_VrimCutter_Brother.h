@@ -2,7 +2,7 @@
 // the mat's near corner.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 // Brother's one machine stays current whatever index or name is asked for.
 class CDV_VrimCutter_Brother : public CDV_VrimTableCutter

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cutters/CDV_VrimFourPointTransform.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Copam : public CDV_VrimTableCutter
 {

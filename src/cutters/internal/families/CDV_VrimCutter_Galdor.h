@@ -2,7 +2,7 @@
 // never listed or answered) and the Galdor craft machine.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Galdor : public CDV_VrimTableCutter
 {

@@ -5,7 +5,7 @@
 // 110, "CE-6000" (index 5) to 50, every other index to 10.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Graphtec : public CDV_VrimTableCutter
 {

@@ -3,7 +3,7 @@
 // as 5 ... 400 g; the texts show the sent values.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_HoustonInstrument : public CDV_VrimTableCutter
 {

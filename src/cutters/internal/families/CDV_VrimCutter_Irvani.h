@@ -2,7 +2,7 @@
 // answers for every index outside the model list, though the list begins with "A".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Irvani : public CDV_VrimTableCutter
 {

@@ -3,7 +3,7 @@
 // with its one record outside the model list, and the KNK Zing Orbit.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Knk : public CDV_VrimTableCutter
 {

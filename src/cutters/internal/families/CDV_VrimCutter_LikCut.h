@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 // A family that adds its own USB ids instead of the base's pair.
 class CDV_VrimOwnUsbIdsFamily : public CDV_VrimTableCutter

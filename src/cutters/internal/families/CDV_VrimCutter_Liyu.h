@@ -4,7 +4,7 @@
 // wider ranges than the other two models.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Liyu : public CDV_VrimTableCutter
 {

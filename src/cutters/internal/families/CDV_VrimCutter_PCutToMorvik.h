@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_PCut : public CDV_VrimTableCutter
 {

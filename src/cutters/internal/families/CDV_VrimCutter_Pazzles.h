@@ -3,7 +3,7 @@
 // each edge of the mat and have their origin at its near left corner.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Pazzles : public CDV_VrimTableCutter
 {

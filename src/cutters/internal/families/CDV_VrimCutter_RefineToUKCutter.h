@@ -1,12 +1,12 @@
 // The Refine, Rheinstern, ROHS, SignKey, SignMax, Siser and UKCutter families.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Refine : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Refine();
+  CDV_VrimCutter_Refine();
 };
 
 // One model, listed and saved as "LB" (its record is "RheinsternLB"); any other index uses the
@@ -14,43 +14,43 @@ public:
 class CDV_VrimCutter_Rheinstern : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Rheinstern();
+  CDV_VrimCutter_Rheinstern();
 
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    // Exactly "LB" (index 0); any other name answers false.
-    bool SelectSubModelByName(const char* name) override;
-    // "LB" for index 0, empty otherwise.
-    void GetModelName(CDV_String& out) override;
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  // Exactly "LB" (index 0); any other name answers false.
+  bool SelectSubModelByName(const char* name) override;
+  // "LB" for index 0, empty otherwise.
+  void GetModelName(CDV_String& out) override;
 };
 
 class CDV_VrimCutter_Rohs : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Rohs();
+  CDV_VrimCutter_Rohs();
 };
 
 class CDV_VrimCutter_SignKey : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_SignKey();
+  CDV_VrimCutter_SignKey();
 };
 
 class CDV_VrimCutter_SignMax : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_SignMax();
+  CDV_VrimCutter_SignMax();
 };
 
 // Two SkyCut-built machines with their origin in the corner at the near right.
 class CDV_VrimCutter_Siser : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Siser();
+  CDV_VrimCutter_Siser();
 
-    // Adds 0x0483:0x5750 (unless the list holds it) in place of the common pair; true.
-    bool AddUsbIds(CDV_VrimUsbIdList* list) override;
-    // Turned mat: x' = W·ux − y, y' = x; else both axes mirrored.
-    void FlipOrigin(double& x, double& y) override;
+  // Adds 0x0483:0x5750 (unless the list holds it) in place of the common pair; true.
+  bool AddUsbIds(CDV_VrimUsbIdList* list) override;
+  // Turned mat: x' = W·ux − y, y' = x; else both axes mirrored.
+  void FlipOrigin(double& x, double& y) override;
 };
 
 // SkyCut-built series on the SkyCut device, and the "EH" and "SMURF" machines on the UKCutter
@@ -58,7 +58,5 @@ public:
 class CDV_VrimCutter_UKCutter : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_UKCutter();
-
-    CDV_VrimDevice* CreateDevice() override;
+  CDV_VrimCutter_UKCutter();
 };

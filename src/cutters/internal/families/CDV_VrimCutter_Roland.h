@@ -2,7 +2,7 @@
 // index past the list uses the "GX" record with the ranges of a plain cutter.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Roland : public CDV_VrimTableCutter
 {

@@ -5,7 +5,7 @@
 // mat with the axes exchanged.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 // What every Silhouette family shares: the origin flip.
 class CDV_VrimSilhouetteFamily : public CDV_VrimTableCutter

@@ -3,7 +3,7 @@
 // "Zephmark SOLO" while its preferences file keeps the name "Zephmark".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_SkyCut : public CDV_VrimTableCutter
 {

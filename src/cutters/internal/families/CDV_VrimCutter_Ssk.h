@@ -2,7 +2,7 @@
 // origin lies at the far side of the mat with the axes exchanged.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Ssk : public CDV_VrimTableCutter
 {

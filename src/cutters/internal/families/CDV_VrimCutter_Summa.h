@@ -3,7 +3,7 @@
 // (5 g a step).
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Summa : public CDV_VrimTableCutter
 {

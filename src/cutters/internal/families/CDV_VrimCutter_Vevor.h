@@ -5,15 +5,13 @@
 #pragma once
 
 #include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Vevor : public CDV_VrimTableCutter
 {
 public:
     CDV_VrimCutter_Vevor();
 
-    // The Saga device for "KH-A" and "KI" (index 4 and 5), the Vevor device for any other.
-    CDV_VrimDevice* CreateDevice() override;
     // 1 for "KH-A" and "KI", 6 for "KI-CS" and "TT", 0 for "SK" and any index below 4 or above 8.
     int64_t GetDeviceModelIndex() override;
 };

@@ -1,7 +1,7 @@
 // The VicSign family: eight models, and an unlisted VicSign record with its model defaults for every other index.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_VicSign : public CDV_VrimTableCutter
 {

@@ -1,7 +1,7 @@
 // The Vinyl4 family: the web shop's Studio and Business lines, with the shop's own USB id.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Vinyl4 : public CDV_VrimTableCutter
 {

@@ -6,7 +6,7 @@
 // MyCut record and device; its key keeps the spelling it has always been saved with.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_VinylExpress : public CDV_VrimTableCutter
 {
@@ -18,8 +18,6 @@ public:
     // 0..50 and 20..350 for "Karvex II", else 1..50 and 1..255.
     void GetSpeedRange(int64_t& min, int64_t& max) override;
     void GetForceRange(int64_t& min, int64_t& max) override;
-    // The device of the current machine's maker.
-    CDV_VrimDevice* CreateDevice() override;
     // 2 for "Enduracut 2" and "Enduracut 3", 1 for "Enduracut Plus", 5 for "Karvex II", 9 for
     // "Q Series" and "QE", else the current index.
     int64_t GetDeviceModelIndex() override;

@@ -1,7 +1,7 @@
 // The Vinyl Systems family: three models on the Jinka record and device.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_VinylSystems : public CDV_VrimTableCutter
 {

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Vzk : public CDV_VrimTableCutter
 {

@@ -1,7 +1,7 @@
 // The YingHe family: two models on the Jinka record and device.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_YingHe : public CDV_VrimTableCutter
 {

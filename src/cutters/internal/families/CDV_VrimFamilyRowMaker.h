@@ -6,42 +6,42 @@
 #include <utility>
 #include <vector>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 template <class T>
 TDV_VrimSubModelRow VrimRecord(const char* name)
 {
-    return {name, VrimMakeSettings<T>};
+  return {name, VrimMakeSettings<T>};
 }
 
 // A row with its code, display name, key, device class, mat logo, origin corner and ranges
 // (none: the base's); every record registered in the order given, the first one answering an
 // index outside them.
-inline TDV_VrimFamilyRow VrimFamilyRow(int32_t code, const char* name, const char* key, const char* device, int logo,
-                                       int corner, std::optional<TDV_VrimValueRange> speed,
+inline TDV_VrimFamilyRow VrimFamilyRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device,
+                                       int logo, int corner, std::optional<TDV_VrimValueRange> speed,
                                        std::optional<TDV_VrimValueRange> force,
                                        std::vector<TDV_VrimSubModelRow> records)
 {
-    TDV_VrimFamilyRow row;
-    row.m_nCode = code;
-    row.m_pszDisplayName = name;
-    row.m_pszKey = key;
-    row.m_pszDevice = device;
-    row.m_nMatLogo = logo;
-    row.m_nOriginCorner = corner;
-    row.m_SpeedRange = speed;
-    row.m_ForceRange = force;
-    for (size_t i = 0; i < records.size(); ++i)
-        row.m_vecRegistration.push_back(i);
-    row.m_vecRecords = std::move(records);
-    return row;
+  TDV_VrimFamilyRow row;
+  row.m_nCode = code;
+  row.m_pszDisplayName = name;
+  row.m_pszKey = key;
+  row.m_MakeDevice = device;
+  row.m_nMatLogo = logo;
+  row.m_nOriginCorner = corner;
+  row.m_SpeedRange = speed;
+  row.m_ForceRange = force;
+  for (size_t i = 0; i < records.size(); ++i)
+    row.m_vecRegistration.push_back(i);
+  row.m_vecRecords = std::move(records);
+  return row;
 }
 
 // The same row with one more record built after the registered ones and answering every index
 // outside them.
 inline TDV_VrimFamilyRow VrimWithUnlistedFallback(TDV_VrimFamilyRow row, TDV_VrimSubModelRow fallback)
 {
-    row.m_nFallback = row.m_vecRecords.size();
-    row.m_vecRecords.push_back(fallback);
-    return row;
+  row.m_nFallback = row.m_vecRecords.size();
+  row.m_vecRecords.push_back(fallback);
+  return row;
 }

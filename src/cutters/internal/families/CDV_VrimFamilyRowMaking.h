@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
-TDV_VrimFamilyRow VrimListedFamilyRow(int32_t code, const char* name, const char* key, const char* device,
+TDV_VrimFamilyRow VrimListedFamilyRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device,
                                       int corner, int matLogo, std::vector<TDV_VrimSubModelRow> records);
 
 // A record of class T with its model name.

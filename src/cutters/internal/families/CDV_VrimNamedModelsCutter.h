@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimNamedModelsCutter : public CDV_VrimTableCutter
 {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cutters/internal/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimOneNameCutter : public CDV_VrimTableCutter
 {

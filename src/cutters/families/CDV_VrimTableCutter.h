@@ -1,6 +1,6 @@
 // A cutter family given by one row of a family table.
 //
-// Most families differ only in values: family code, display name and key, the device class a
+// Most families differ only in values: family code, display name and key, the maker of the device a
 // cut run uses, the origin corner, the mat logo, the speed and force ranges with the text a
 // speed is shown with, their own USB ids, and their sub-models. `TDV_VrimFamilyRow` holds these;
 // `CDV_VrimTableCutter` builds the records in the row's order, registers them in the order of
@@ -44,7 +44,7 @@ struct TDV_VrimFamilyRow
     const char* m_pszDisplayName = "";     // the display name member: names the preferences file
     const char* m_pszShownName = nullptr;  // what GetDisplayName answers; null: the member
     const char* m_pszKey = "";
-    const char* m_pszDevice = "";          // the device class of a cut run
+    FDV_VrimDeviceMaker m_MakeDevice = nullptr;  // makes the device of a cut run (null: none)
     int m_nOriginCorner = 3;
     int m_nMatLogo = 0;
     std::optional<TDV_VrimValueRange> m_SpeedRange;  // none: the base's
@@ -62,14 +62,14 @@ struct TDV_VrimFamilyRow
 
 // A row with a family's identity, device and mat logo, the far corner (3) and everything else as
 // the base answers it.
-inline TDV_VrimFamilyRow VrimIdentityRow(int32_t code, const char* name, const char* key, const char* device,
+inline TDV_VrimFamilyRow VrimIdentityRow(int32_t code, const char* name, const char* key, FDV_VrimDeviceMaker device,
                                          int matLogo)
 {
     TDV_VrimFamilyRow row;
     row.m_nCode = code;
     row.m_pszDisplayName = name;
     row.m_pszKey = key;
-    row.m_pszDevice = device;
+    row.m_MakeDevice = device;
     row.m_nOriginCorner = 3;
     row.m_nMatLogo = matLogo;
     return row;

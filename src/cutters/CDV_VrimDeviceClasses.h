@@ -1,0 +1,156 @@
+// The device classes of the families' cut runs, and the hooks that make them.
+//
+// A family's catalogue row holds the function that makes the device of its cut run
+// (`TDV_VrimFamilyRow::m_MakeDevice`). The device classes live in the device libraries above the
+// catalogue, so the catalogue names each by a constant of `EDV_VrimDeviceClass` and the function
+// of a row is `VrimDeviceOf<EDV_VrimDeviceClass::...>`, which calls the hook of that class. The
+// device library that holds a class fills its hook at start-up
+// (`RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga)` in its
+// `Install...DeviceClasses`). A family whose device follows its current sub-model holds a maker
+// of its own that asks the hook of the sub-model's class (`CreateDeviceOfClass`).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class CDV_VrimCutter;
+class CDV_VrimDevice;
+
+// One constant per device class: the class is `CDV_VrimDevice` followed by the constant's name.
+enum class EDV_VrimDeviceClass : uint8_t
+{
+  // the HP-GL device and the families' devices over it (devices_hpgl, devices_families)
+  Hpgl,
+  Roland,
+  UKCutter,
+  SignMax,
+  Rheinstern,
+  Morvik,
+  VicSign,
+  ArtSign,
+  EastSign,
+  Blacksail,
+  JiaChen,
+  Dgi,
+  Apd,
+  AnaGraph,
+  SignKey,
+  FlyCut,
+  GerCutter,
+  PixMax,
+  Refine,
+  Goldcut,
+  Kasa,
+  Calortrans,
+  Bridge,
+  Ioline,
+  KingCut,
+  PCut,
+  Jinka,
+  Katana,
+  Rabbit,
+  Dika,
+  Asc365,
+  Secabo,
+  PlotterGeneric,
+  Marsh,
+  CutOk,
+  VinylExpress,
+  Liyu,
+  Vevor,
+  Strandel,
+  MasterPlexCutter,
+  Ramtin,
+  AmCoZa,
+  Vinyl4,
+  Darvo,
+  MyCut,
+  Mutoh,
+  OmniSignPlus,
+  BlackCatHpgl,
+  SilverBullet,
+  HefeiKaxing,
+  FocusBinding,
+  ProCutCreation,
+  Helo,
+  Copam,
+  Gazelle,
+  Primera,
+  Pelliton,
+  WestvaleKWCutter,
+  Westvale,
+  Galdor,
+  GaldorCraft,
+  VevorSmart,
+  Summa,
+  Mimaki,
+  Vzk,
+  VzkIDrell,
+  Saga,
+  CrocCut,
+  Terrak,
+  Knk,
+  KnkOrbit,
+  // Silhouette and Graphtec (devices_gpgl)
+  Silhouette,
+  SilhouetteCameo,
+  SilhouettePortrait,
+  SilhouetteCameo3,
+  SilhouetteCameo4,
+  SilhouetteCameo5,
+  SilhouettePortrait2,
+  SilhouettePortrait3,
+  SilhouettePortrait4,
+  SilhouetteCurio,
+  Graphtec,
+  // Cotek and the binary-frame and file families (devices_protocols)
+  Cotek,
+  Pazzles,
+  PazzlesVue,
+  PazzlesMighty,
+  Brother,
+  Duvuvi2,
+  Ecraft,
+  LibCutter,
+  // the families that answer while they cut (devices_handshake)
+  Zumbra,
+  LikCut,
+  SkyCut,
+  Singer,
+  Siser,
+  KnkForce,
+  TerrakPrinter,
+  GotaDeTinta,
+  // Tamber, Tessun and Janome (devices_tamber)
+  TamberVantor,
+  TamberVantor2,
+  Tessun,
+  TamberVantor2Brix,
+  Brix,
+  Janome,
+  Count  // the number of classes, not a class
+};
+
+constexpr size_t kVrimDeviceClassCount = static_cast<size_t>(EDV_VrimDeviceClass::Count);
+
+// Makes the device of a cut run for the cutter (the caller owns it), or null when it can make none.
+using FDV_VrimDeviceMaker = CDV_VrimDevice* (*)(CDV_VrimCutter* cutter);
+// The hook of one device class: a new device of the class with the cutter stored as its cutter.
+using FDV_VrimDeviceFactory = std::function<CDV_VrimDevice*(CDV_VrimCutter* cutter)>;
+
+// Fills (replaces; an empty factory empties) the hook of a device class.
+void RegisterDeviceClass(EDV_VrimDeviceClass deviceClass, FDV_VrimDeviceFactory factory);
+// A new device of the class for the cutter, or null when its hook is empty.
+CDV_VrimDevice* CreateDeviceOfClass(EDV_VrimDeviceClass deviceClass, CDV_VrimCutter* cutter);
+// Whether the hook of the class is filled.
+bool HasDeviceClass(EDV_VrimDeviceClass deviceClass);
+// Empties every hook.
+void ClearDeviceClasses();
+
+// The maker a family row holds for a device of one class.
+template <EDV_VrimDeviceClass kClass>
+CDV_VrimDevice* VrimDeviceOf(CDV_VrimCutter* cutter)
+{
+  return CreateDeviceOfClass(kClass, cutter);
+}
