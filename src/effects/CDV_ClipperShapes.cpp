@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
@@ -563,30 +568,47 @@ bool UniteOperands(const std::vector<UnionOperand>& operands, bool lines, Clippe
 
 // Which operands stand apart: one simple ring (and no lines) whose box meets no other operand's
 // box, so that the union holds that ring as it is. The boxes are taken in the order of their left
-// sides; each is held against the boxes seen so far that reach it.
+// sides; each is held against the boxes seen so far that still reach it and whose tops lie close
+// enough above or within it to meet it (no box is taller than the tallest).
 std::vector<bool> ApartOperands(const std::vector<UnionOperand>& operands)
 {
   std::vector<size_t> order;
+  ClipperLib::cInt tallest = 0;
   for (size_t i = 0; i < operands.size(); ++i)
     if (!operands[i].rings.empty())
+    {
       order.push_back(i);
+      tallest = std::max(tallest, operands[i].box.bottom - operands[i].box.top);
+    }
   std::sort(order.begin(), order.end(),
             [&operands](size_t a, size_t b) { return operands[a].box.left < operands[b].box.left; });
   std::vector<bool> meets(operands.size(), false);
-  std::vector<size_t> reaching;
+  // The boxes that still reach the sweep, by their tops, and by their right sides to let go of
+  // those the sweep has passed.
+  using Reaching = std::multimap<ClipperLib::cInt, size_t>;
+  Reaching byTop;
+  std::vector<Reaching::iterator> entry(operands.size(), byTop.end());
+  using Passed = std::pair<ClipperLib::cInt, size_t>;
+  std::priority_queue<Passed, std::vector<Passed>, std::greater<>> byRight;
   for (const size_t i : order)
   {
     const ClipperLib::IntRect& box = operands[i].box;
-    reaching.erase(
-        std::remove_if(reaching.begin(), reaching.end(), [&](size_t k) { return operands[k].box.right < box.left; }),
-        reaching.end());
-    for (const size_t k : reaching)
+    while (!byRight.empty() && byRight.top().first < box.left)
     {
-      const ClipperLib::IntRect& other = operands[k].box;
-      if (other.top <= box.bottom && box.top <= other.bottom)
-        meets[i] = meets[k] = true;
+      byTop.erase(entry[byRight.top().second]);
+      byRight.pop();
     }
-    reaching.push_back(i);
+    const ClipperLib::cInt highest = box.top < std::numeric_limits<ClipperLib::cInt>::min() + tallest
+                                         ? std::numeric_limits<ClipperLib::cInt>::min()
+                                         : box.top - tallest;
+    for (auto k = byTop.lower_bound(highest); k != byTop.end() && k->first <= box.bottom; ++k)
+    {
+      const ClipperLib::IntRect& other = operands[k->second].box;
+      if (other.top <= box.bottom && box.top <= other.bottom)
+        meets[i] = meets[k->second] = true;
+    }
+    entry[i] = byTop.emplace(box.top, i);
+    byRight.emplace(box.right, i);
   }
   std::vector<bool> apart(operands.size(), false);
   for (const size_t i : order)

@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <memory>
+#include <iterator>
+#include <random>
+#include <vector>
 
 #include "effects/CDV_ClipperOffset.h"
 #include "effects/internal/CDV_ClipperRings.h"
@@ -456,6 +459,51 @@ TEST(ClipperShapes, UnionReadsASelfCrossingRingByTheEvenOddRule)
   EXPECT_NEAR(SignedAreaSum(closed) / 10000.0, 100.0 + 500.0 / 3.0, 0.05);
   ASSERT_TRUE(UniteObjectsToPaths({even.get(), square.get()}, closed, open));
   EXPECT_DOUBLE_EQ(SignedAreaSum(closed) / 10000.0, 150.0);
+}
+
+}  // namespace clipper_shapes_test
+
+namespace clipper_shapes_test {
+
+// The refitted weld keeps the own curves of exactly the outlines whose boxes meet no other box:
+// 300 circles on a 10-unit grid, of radii whose boxes never touch (the gaps and overlaps are at
+// least one unit), a few of them tall enough to reach boxes well below their own top.
+TEST(ClipperShapes, RefitUnionKeepsTheCirclesWhoseBoxesMeetNoOther)
+{
+  std::mt19937 random(20261231);
+  const double radii[] = {1.5, 2.5, 3.5, 4.5, 1.5, 2.5, 3.5, 4.5, 12.5};
+  struct Circle
+  {
+    double x, y, r;
+  };
+  std::vector<Circle> circles;
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  std::vector<CDV_VrimObject*> objects;
+  for (int i = 0; i < 300; ++i)
+  {
+    const Circle c{10.0 * static_cast<double>(random() % 40), 10.0 * static_cast<double>(random() % 40),
+                   radii[random() % std::size(radii)]};
+    circles.push_back(c);
+    owned.emplace_back(NewCircle(c.x, c.y, c.r));
+    objects.push_back(owned.back().get());
+  }
+  size_t apart = 0;
+  for (size_t i = 0; i < circles.size(); ++i)
+  {
+    bool meets = false;
+    for (size_t k = 0; k < circles.size() && !meets; ++k)
+      meets = k != i && std::abs(circles[i].x - circles[k].x) < circles[i].r + circles[k].r &&
+              std::abs(circles[i].y - circles[k].y) < circles[i].r + circles[k].r;
+    apart += meets ? 0 : 1;
+  }
+  ASSERT_GT(apart, 20u);
+  ASSERT_LT(apart, 280u);
+  std::vector<CDV_VrimSubpath*> kept;
+  std::unique_ptr<CDV_VrimObject> united(ClipperUnionObjectsForRefit(objects, kept));
+  ASSERT_NE(united, nullptr);
+  EXPECT_EQ(kept.size(), apart);
+  for (CDV_VrimSubpath* s : kept)
+    delete s;
 }
 
 }  // namespace clipper_shapes_test
