@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "devices/transport/FakeUsbBackend.h"
@@ -223,12 +224,17 @@ TEST(PortListing, SerialLinksFollowTheTtysWithTheirAdapter)
   for (size_t i = 0; i < list.GetCount(); ++i)
     shown.push_back(list.GetItem(i)->GetDisplayText());
   const std::string links = tree.DevPath("serial/by-id/");
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       tree.DevPath("ttyACM0"),
-                       tree.DevPath("ttyUSB0") + " (FT232R USB UART)",
-                       links + "usb-Arduino_Uno_55736-if00 (ttyACM0)",
-                       links + "usb-FTDI_FT232R_USB_UART_A9K1-if00-port0 (FT232R USB UART, ttyUSB0)",
-                   }));
+  // A shown text holds at most 127 characters; the fake tree's folder lies under the temporary
+  // folder, whose own path may be long.
+  std::vector<std::string> expected = {
+      tree.DevPath("ttyACM0"),
+      tree.DevPath("ttyUSB0") + " (FT232R USB UART)",
+      links + "usb-Arduino_Uno_55736-if00 (ttyACM0)",
+      links + "usb-FTDI_FT232R_USB_UART_A9K1-if00-port0 (FT232R USB UART, ttyUSB0)",
+  };
+  for (std::string& text : expected)
+    text.resize(std::min<size_t>(text.size(), 127));
+  EXPECT_EQ(shown, expected);
   EXPECT_EQ(list.GetItem(3)->m_nPort, 4);
 }
 
