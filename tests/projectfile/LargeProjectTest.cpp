@@ -277,6 +277,23 @@ TEST(LargeProject, ThreeThousandObjectsReadAsBefore)
   EXPECT_EQ(h, 0x8fa6ef467a2e838cull) << std::hex << h;
 }
 
+// A sign maker's page of 20,000 items (some 22,000 shapes with their groups) reads back as the
+// reader read it before its numbers took the one-pass short conversion: every stored number bit
+// for bit.
+TEST(LargeProject, TwentyThousandObjectsReadAsBefore)
+{
+  TempDir dir;
+  CDV_VrimDocument read(nullptr);
+  ASSERT_NO_FATAL_FAILURE(WriteAndReadBack(
+      dir.File("sign.jurn6"), [](CDV_VrimPage* page) { FillPage(page, 20000, 20261231u); }, read));
+  CDV_VrimObject* root = read.GetCurrentPage()->GetRoot();
+  EXPECT_EQ(root->GetChildCount(), 20000);
+  uint64_t h = 1469598103934665603ull;
+  HashWholeTree(root, h);
+  // Taken from the reader as it was before the one-pass short conversion.
+  EXPECT_EQ(h, 0x9fe8fe24b3d19494ull) << std::hex << h;
+}
+
 TEST(LargeProject, EveryStoredNumberReadAsBefore)
 {
   TempDir dir;
