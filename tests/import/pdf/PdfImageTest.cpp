@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PdfTestFiles.h"
+#include "PdfTestJbig2.h"
 #include "PdfTestPictures.h"
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
@@ -9,6 +10,9 @@
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"
 #include "image/CDV_ImageJpg.h"
+#include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "support/RunCommand.h"
 
 namespace pdf_image_test {
 
@@ -428,6 +432,158 @@ TEST(PdfImage, Jpeg2000SamplesAndItsAlphaChannel)
   // not fit it: the file's own RGB is drawn.
   Seen s = RunImage([&](pdftest::Writer& w) { w.Stream(5, head + " /ColorSpace /DeviceGray", jp2); });
   EXPECT_EQ(s.bits, 24);
+}
+
+}  // namespace
+
+namespace {
+
+// A page of scanned text as encoders write it: the symbols in a shared dictionary (the globals
+// stream) and a text region placing them, some more than once, on a page of 40 by 20 whose
+// region starts at (3, 2); both coded with the standard Huffman tables.
+constexpr int kTextW = 40, kTextH = 20;
+
+pdftest::Jbig2TextStreams TextPage(bool end)
+{
+  const std::vector<pdftest::Jbig2Symbol> symbols = {
+      {"###", "#..", "##.", "#..", "#..", "#..", "#.."},
+      {"#...#", "##.##", "#.#.#", "#...#", "#...#", "#...#", "#...#"},
+      {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."},
+      {"#####.", "..#...", "..#...", "..#...", "..#...", "..#...", "..#..#"},
+  };
+  // Two rows of symbols, in the region's own coordinates.
+  const std::vector<std::vector<pdftest::Jbig2Placement>> strips = {
+      {{0, 1, 0}, {1, 5, 0}, {2, 12, 0}, {0, 18, 0}},
+      {{3, 0, 9}, {1, 7, 9}, {3, 14, 9}, {2, 21, 9}},
+  };
+  // Symbol codes of 3, 3, 2 and 1 bits, their lengths sent as run-length codes 3, 3, 2, 1 of
+  // 1, 2 and 2 bits.
+  std::vector<int> runs(35, 0);
+  runs[1] = 2;
+  runs[2] = 2;
+  runs[3] = 1;
+  return pdftest::Jbig2TextPage(kTextW, kTextH, pdftest::Jbig2SymbolDictionary(symbols),
+                                pdftest::Jbig2TextRegion(34, 17, 3, 2, symbols, strips, {3, 3, 2, 1}, runs), end);
+}
+
+const std::vector<std::string> kTextRows = {
+    "........................................",  //
+    "........................................",  //
+    "....###.#...#...###..###................",  //
+    "....#...##.##..#...#.#..................",  //
+    "....##..#.#.#..#.....##.................",  //
+    "....#...#...#..#.....#..................",  //
+    "....#...#...#..#.....#..................",  //
+    "....#...#...#..#...#.#..................",  //
+    "....#...#...#...###..#..................",  //
+    "........................................",  //
+    "........................................",  //
+    "...#####..#...#..#####...###............",  //
+    ".....#....##.##....#....#...#...........",  //
+    ".....#....#.#.#....#....#...............",  //
+    ".....#....#...#....#....#...............",  //
+    ".....#....#...#....#....#...............",  //
+    ".....#....#...#....#....#...#...........",  //
+    ".....#..#.#...#....#..#..###............",  //
+    "........................................",  //
+    "........................................",  //
+};
+
+const std::string kTextImage =
+    "<< /Subtype /Image /Width 40 /Height 20 /ColorSpace /DeviceGray /BitsPerComponent 1 "
+    "/Filter /JBIG2Decode /DecodeParms << /JBIG2Globals 6 0 R >>";
+
+// Rows of '#' (black) and '.' (white) of 24-bit pixels; '?' for a pixel neither black nor white.
+std::vector<std::string> RowsOf(const std::vector<uint8_t>& pixels, int width, int height)
+{
+  std::vector<std::string> rows;
+  for (int y = 0; y < height; ++y)
+  {
+    std::string row;
+    for (int x = 0; x < width; ++x)
+    {
+      const size_t at = static_cast<size_t>((y * width + x) * 3);
+      const bool gray = pixels[at] == pixels[at + 1] && pixels[at] == pixels[at + 2];
+      row += !gray ? '?' : pixels[at] == 0x00 ? '#' : pixels[at] == 0xFF ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The symbols of a scanned page's text live in the globals stream: the picture is the page the
+// text region draws with them, with or without the end of the page, the globals plain or deflated.
+TEST(PdfImage, Jbig2TextOnSharedSymbolsDecodesToItsBits)
+{
+  const struct
+  {
+    bool end, deflated;
+  } cases[] = {{true, false}, {false, true}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << "end " << c.end << ", deflated " << c.deflated);
+    const pdftest::Jbig2TextStreams page = TextPage(c.end);
+    ASSERT_FALSE(page.m_strGlobals.empty());
+    Seen s = RunImage([&](pdftest::Writer& w) {
+      w.Stream(5, kTextImage, page.m_strPage);
+      w.Stream(6, "<<", page.m_strGlobals, c.deflated);
+    });
+    ASSERT_EQ(s.calls, 1);
+    ASSERT_EQ(s.bits, 24);
+    ASSERT_EQ(s.pixels.size(), static_cast<size_t>(kTextW * kTextH * 3));
+    EXPECT_EQ(RowsOf(s.pixels, kTextW, kTextH), kTextRows);
+  }
+}
+
+// jbig2dec's own program decodes the same two streams to the same page.
+TEST(PdfImage, Jbig2TextMatchesTheJbig2decProgram)
+{
+  if (vrimtest::RunCommand({"jbig2dec", "--version"}) != 0)
+    GTEST_SKIP() << "jbig2dec is not installed";
+  vrimtest::TempDir dir;
+  const pdftest::Jbig2TextStreams page = TextPage(true);
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("globals.jb2"), page.m_strGlobals));
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("page.jb2"), page.m_strPage));
+  ASSERT_EQ(vrimtest::RunCommand({"jbig2dec", "-q", "-e", "-t", "pbm", "-o", dir.File("page.pbm"),
+                                  dir.File("globals.jb2"), dir.File("page.jb2")}),
+            0);
+  // A binary PBM: "P4", the size, one white space, rows of (width + 7) / 8 bytes, 1 for black.
+  const std::string pbm = vrimtest::ReadBytes(dir.File("page.pbm"));
+  const std::string head = "P4\n40 20\n";
+  ASSERT_EQ(pbm.substr(0, head.size()), head);
+  ASSERT_EQ(pbm.size(), head.size() + 5u * kTextH);
+  std::vector<std::string> rows;
+  for (int y = 0; y < kTextH; ++y)
+  {
+    std::string row;
+    for (int x = 0; x < kTextW; ++x)
+      row +=
+          (static_cast<uint8_t>(pbm[head.size() + static_cast<size_t>(y * 5 + x / 8)]) >> (7 - x % 8)) & 1 ? '#' : '.';
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, kTextRows);
+}
+
+// The imported picture lies where the page's matrix puts it: 40 by 20 points at (30, 50) below
+// a frame whose top is at 100, in units of 1/96 inch from the frame's corner.
+TEST(PdfImage, Jbig2TextPictureIsPlacedByItsMatrix)
+{
+  const pdftest::Jbig2TextStreams page = TextPage(true);
+  pdftest::Writer w =
+      pdftest::OnePage("0 0 100 100 re S q 40 0 0 20 30 50 cm /Im0 Do Q", "<< /XObject << /Im0 5 0 R >> >>");
+  w.Stream(5, kTextImage, page.m_strPage);
+  w.Stream(6, "<<", page.m_strGlobals);
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> group(importer.ImportFromMemory(w.Build(), 0, 0));
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->GetChildCount(), 2);
+  ASSERT_EQ(group->GetChild(1)->m_nKind, kVrimKindImage);
+  const CDV_Box2d frame = group->GetChild(0)->GetBounds();
+  const CDV_Box2d b = group->GetChild(1)->GetBounds();
+  EXPECT_NEAR(b.minX - frame.minX, 30 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(b.maxX - frame.minX, 70 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(b.minY - frame.minY, 30 * 4.0 / 3, 1e-6);
+  EXPECT_NEAR(b.maxY - frame.minY, 50 * 4.0 / 3, 1e-6);
 }
 
 }  // namespace

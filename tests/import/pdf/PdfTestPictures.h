@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
@@ -76,19 +77,30 @@ inline std::string Be32(uint32_t v)
   return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
 }
 
-// One JBIG2 segment as PDF embeds them: its number, type, no referred segments, page 1.
-inline std::string Jbig2Segment(uint32_t number, int type, const std::string& data)
+// One JBIG2 segment as PDF embeds them: its number, type, the segments it refers to (numbered
+// below 256), its page (0 for the globals stream's segments) and data.
+inline std::string Jbig2Segment(uint32_t number, int type, const std::string& data,
+                                const std::vector<uint8_t>& referred = {}, int page = 1)
 {
-  return Be32(number) + static_cast<char>(type) + '\0' + '\1' + Be32(static_cast<uint32_t>(data.size())) + data;
+  std::string head = Be32(number) + static_cast<char>(type) + static_cast<char>(referred.size() << 5);
+  for (uint8_t r : referred)
+    head += static_cast<char>(r);
+  return head + static_cast<char>(page) + Be32(static_cast<uint32_t>(data.size())) + data;
+}
+
+// The page information segment's data: a white page of `width` by `height`, no resolution given,
+// regions drawn with OR, not striped.
+inline std::string Jbig2PageInfo(int width, int height)
+{
+  return Be32(width) + Be32(height) + Be32(0) + Be32(0) + '\0' + '\0' + '\0';
 }
 
 // A JBIG2 stream of one page: its information, one immediate lossless generic region coded by
 // MMR (group 4), and the end of the page.
 inline std::string Jbig2Page(const std::string& mmr, int width, int height)
 {
-  const std::string info = Be32(width) + Be32(height) + Be32(0) + Be32(0) + '\0' + '\0' + '\0';
   const std::string region = Be32(width) + Be32(height) + Be32(0) + Be32(0) + '\0' + '\1' + mmr;
-  return Jbig2Segment(0, 48, info) + Jbig2Segment(1, 39, region) + Jbig2Segment(2, 49, "");
+  return Jbig2Segment(0, 48, Jbig2PageInfo(width, height)) + Jbig2Segment(1, 39, region) + Jbig2Segment(2, 49, "");
 }
 
 // RGBA samples, 4 bytes a pixel: red across, green 80, blue down, opaque on the scan's shapes.
