@@ -167,8 +167,14 @@ bool CDV_BluezClassicBus::IsAvailable()
 
 void CDV_BluezClassicBus::SetEvents(CDV_BluetoothClassicEvents* events)
 {
+  std::lock_guard<std::recursive_mutex> delivery(m_delivery);
   std::lock_guard<std::mutex> lock(m_mutex);
   m_pEvents = events;
+}
+
+TDV_BluezDelivery<CDV_BluetoothClassicEvents> CDV_BluezClassicBus::Events()
+{
+  return TDV_BluezDelivery<CDV_BluetoothClassicEvents>(m_delivery, m_mutex, m_pEvents);
 }
 
 bool CDV_BluezClassicBus::StartInquiry()
@@ -208,17 +214,15 @@ bool CDV_BluezClassicBus::StartInquiry()
 void CDV_BluezClassicBus::StopInquiry()
 {
   std::string adapter;
-  CDV_BluetoothClassicEvents* events = nullptr;
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bInquiring)
       return;
     m_bInquiring = false;
     adapter = m_strAdapter;
-    events = m_pEvents;
   }
   m_pConnection->CallAsync(adapter, kDV_BluezAdapter, "StopDiscovery", nullptr, nullptr);
-  if (events != nullptr)
+  if (auto events = Events())
     events->InquiryComplete();
 }
 
@@ -247,12 +251,7 @@ void CDV_BluezClassicBus::ReportDevice(const std::string& path)
   uint8_t address[6] = {};
   if (!ParseBluetoothAddress(addressText, address))
     return;
-  CDV_BluetoothClassicEvents* events = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    events = m_pEvents;
-  }
-  if (events != nullptr)
+  if (auto events = Events())
     events->DeviceFound(path, TextOf(properties, "Name"), address, addressText);
 }
 
@@ -302,12 +301,7 @@ void CDV_BluezClassicBus::TakeChannel(const std::string& nativeId, int fd)
       DropChannel(nativeId);
       return;
     }
-    CDV_BluetoothClassicEvents* events = nullptr;
-    {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      events = m_pEvents;
-    }
-    if (events != nullptr)
+    if (auto events = Events())
       events->DataReceived(nativeId, bytes, static_cast<size_t>(count));
   });
 }
@@ -402,14 +396,14 @@ bool CDV_BluezLEBus::IsAvailable()
 
 void CDV_BluezLEBus::SetEvents(CDV_BluetoothLEEvents* events)
 {
+  std::lock_guard<std::recursive_mutex> delivery(m_delivery);
   std::lock_guard<std::mutex> lock(m_mutex);
   m_pEvents = events;
 }
 
-CDV_BluetoothLEEvents* CDV_BluezLEBus::Events()
+TDV_BluezDelivery<CDV_BluetoothLEEvents> CDV_BluezLEBus::Events()
 {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  return m_pEvents;
+  return TDV_BluezDelivery<CDV_BluetoothLEEvents>(m_delivery, m_mutex, m_pEvents);
 }
 
 bool CDV_BluezLEBus::IsPoweredOn()
@@ -470,12 +464,12 @@ void CDV_BluezLEBus::Connect(const std::string& nativeId)
 {
   if (!EnsureStarted())
   {
-    if (CDV_BluetoothLEEvents* events = Events())
+    if (auto events = Events())
       events->PeripheralConnectFailed(nativeId);
     return;
   }
   m_pConnection->CallAsync(nativeId, kDV_BluezDevice, "Connect", nullptr, [this, nativeId](sd_bus_message* reply) {
-    if (CDV_BluetoothLEEvents* events = Events())
+    if (auto events = Events())
     {
       if (reply != nullptr)
         events->PeripheralConnected(nativeId);
@@ -498,7 +492,7 @@ void CDV_BluezLEBus::DiscoverServices(const std::string& nativeId)
   if (m_pConnection->GetProperties(nativeId, kDV_BluezDevice, properties) &&
       NumberOf(properties, "ServicesResolved") != 0)
     m_pConnection->Post([this, nativeId](sd_bus*) {
-      if (CDV_BluetoothLEEvents* events = Events())
+      if (auto events = Events())
         events->ServicesResolved(nativeId);
     });
 }
@@ -568,7 +562,7 @@ void CDV_BluezLEBus::ReadValue(const std::string& characteristicHandle)
         size_t size = 0;
         if (reply == nullptr || sd_bus_message_read_array(reply, 'y', &bytes, &size) < 0 || size == 0)
           return;
-        if (CDV_BluetoothLEEvents* events = Events())
+        if (auto events = Events())
           events->ValueUpdated(device, uuid, static_cast<const uint8_t*>(bytes), size);
       });
 }
@@ -582,7 +576,7 @@ void CDV_BluezLEBus::SetNotify(const std::string& characteristicHandle, bool on)
                            nullptr, [this, device, on](sd_bus_message* reply) {
                              if (reply == nullptr || !on)
                                return;
-                             if (CDV_BluetoothLEEvents* events = Events())
+                             if (auto events = Events())
                                events->NotificationStateUpdated(device);
                            });
 }
@@ -606,8 +600,8 @@ bool CDV_BluezLEBus::WriteValue(const std::string& characteristicHandle, const u
 void CDV_BluezLEBus::OnChange(const std::string& path, const std::string& interface,
                               const std::vector<std::string>& names)
 {
-  CDV_BluetoothLEEvents* events = Events();
-  if (events == nullptr)
+  const auto events = Events();
+  if (!events)
     return;
   if (interface == kDV_BluezAdapter && Has(names, "Powered"))
   {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "FakeBluez.h"
 #include "devices/bluetooth/internal/CDV_BluezBuses.h"
@@ -149,8 +151,9 @@ std::string ReadPeer(int fd, size_t count)
 
 TEST_F(BluezBusTest, LowEnergyScanConnectNotifyWriteAndRead)
 {
-  CDV_BluezLEBus bus;
+  // The sink outlives the bus: the bus's thread may still deliver until the bus is gone.
   LERecorder events;
+  CDV_BluezLEBus bus;
   bus.SetEvents(&events);
   ASSERT_TRUE(bus.IsAvailable());
   EXPECT_TRUE(bus.IsPoweredOn());
@@ -201,10 +204,80 @@ TEST_F(BluezBusTest, LowEnergyScanConnectNotifyWriteAndRead)
   EXPECT_TRUE(events.lines.WaitFor(std::string("disconnected ") + FakeBluez::kDevice));
 }
 
+// A sink whose value delivery waits, inside the delivery, until the test lets it go.
+class HeldRecorder : public LERecorder
+{
+public:
+  void ValueUpdated(const std::string& id, const std::string& uuid, const uint8_t* data, size_t length) override
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_bEntered = true;
+    m_changed.notify_all();
+    m_changed.wait(lock, [this] { return m_bReleased; });
+    lock.unlock();
+    LERecorder::ValueUpdated(id, uuid, data, length);
+    m_bReturned = true;
+  }
+  bool WaitEntered()
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [this] { return m_bEntered; });
+  }
+  void Release()
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bReleased = true;
+    m_changed.notify_all();
+  }
+
+  std::atomic<bool> m_bReturned{false};
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_bEntered = false;
+  bool m_bReleased = false;
+};
+
+// The owner of a sink takes it away (SetEvents(nullptr)) before it goes: a delivery in flight on
+// the bus's thread ends before SetEvents returns, so the sink is never called once it is gone.
+TEST_F(BluezBusTest, SettingTheEventsWaitsForADeliveryInFlight)
+{
+  HeldRecorder events;
+  CDV_BluezLEBus bus;
+  bus.SetEvents(&events);
+  ASSERT_TRUE(bus.IsAvailable());
+  ASSERT_TRUE(bus.StartScan());
+  ASSERT_TRUE(events.lines.WaitFor(std::string("found ") + FakeBluez::kDevice + " AA:BB:CC:DD:EE:01 Plotter LE -60"));
+  bus.StopScan();
+  bus.Connect(FakeBluez::kDevice);
+  ASSERT_TRUE(events.lines.WaitFor(std::string("resolved ") + FakeBluez::kDevice));
+
+  bus.ReadValue(FakeBluez::kNotifyChar);
+  ASSERT_TRUE(events.WaitEntered());
+  std::atomic<bool> returned{false};
+  bool deliveryHadEnded = false;
+  std::thread owner([&] {
+    bus.SetEvents(nullptr);
+    deliveryHadEnded = events.m_bReturned.load();
+    returned = true;
+  });
+  // Given half a second, SetEvents must still be waiting for the held delivery.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  while (!returned && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  events.Release();
+  owner.join();
+  EXPECT_TRUE(deliveryHadEnded);
+  EXPECT_TRUE(events.lines.WaitFor(std::string("value ") + FakeBluez::kDevice +
+                                   " 00010203-0405-0607-0809-0A0B0C0DFFE1 HI"));
+  bus.CancelConnection(FakeBluez::kDevice);
+}
+
 TEST_F(BluezBusTest, ClassicInquiryAndSerialPortChannel)
 {
-  CDV_BluezClassicBus bus;
   ClassicRecorder events;
+  CDV_BluezClassicBus bus;
   bus.SetEvents(&events);
   ASSERT_TRUE(bus.IsAvailable());
   ASSERT_TRUE(WaitJournal([](const FakeBluez::Journal& j) { return !j.profileUuid.empty(); }));

@@ -17,6 +17,26 @@
 
 class CDV_BluezConnection;
 
+// The events sink of a bus held for one delivery. A delivery holds the bus's delivery lock, which
+// SetEvents takes too: once SetEvents has returned, the sink it replaced is called no more, so that
+// its owner may go. The lock is recursive: a sink may set the events from inside a delivery.
+template <typename T>
+class TDV_BluezDelivery
+{
+public:
+  TDV_BluezDelivery(std::recursive_mutex& delivery, std::mutex& state, T* const& events) : m_Lock(delivery)
+  {
+    std::lock_guard<std::mutex> lock(state);
+    m_pEvents = events;
+  }
+  explicit operator bool() const { return m_pEvents != nullptr; }
+  T* operator->() const { return m_pEvents; }
+
+private:
+  std::unique_lock<std::recursive_mutex> m_Lock;
+  T* m_pEvents = nullptr;
+};
+
 // Length of a classic inquiry.
 inline constexpr uint64_t kDV_BluezInquiryMs = 10240;
 // How long one attempt to open the serial-port channel, and one write, may take.
@@ -52,8 +72,10 @@ private:
   void OnChange(const std::string& path, const std::string& interface, const std::vector<std::string>& names);
   void ReportDevice(const std::string& path);
   int ChannelFd(const std::string& nativeId);
+  TDV_BluezDelivery<CDV_BluetoothClassicEvents> Events();
 
   std::unique_ptr<CDV_BluezConnection> m_pConnection;
+  std::recursive_mutex m_delivery;
   std::mutex m_mutex;
   CDV_BluetoothClassicEvents* m_pEvents = nullptr;
   std::map<std::string, int> m_channels;
@@ -88,11 +110,12 @@ public:
 
 private:
   void OnChange(const std::string& path, const std::string& interface, const std::vector<std::string>& names);
-  CDV_BluetoothLEEvents* Events();
+  TDV_BluezDelivery<CDV_BluetoothLEEvents> Events();
   // The device path and the record text of a characteristic's UUID.
   bool DescribeCharacteristic(const std::string& handle, std::string& device, std::string& uuid);
 
   std::unique_ptr<CDV_BluezConnection> m_pConnection;
+  std::recursive_mutex m_delivery;
   std::mutex m_mutex;
   CDV_BluetoothLEEvents* m_pEvents = nullptr;
   std::string m_strAdapter;
