@@ -1,4 +1,5 @@
 #include "BrandSettingsSupport.h"
+#include "support/RegMarksClassNames.h"
 
 namespace brandtest {
 
@@ -19,11 +20,13 @@ void RegisterRecordingMarks()
         "CDV_VrimRegMarks_AutoScanHefeiKaxing"})
   {
     std::string className = name;
-    RegisterRegMarksClass(name, [className](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
-      auto* marks = new RecordingMarks(cutter, className);
-      Made().push_back(marks);
-      return marks;
-    });
+    EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(className,
+                                                     [className](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+                                                       auto* marks = new RecordingMarks(cutter, className);
+                                                       Made().push_back(marks);
+                                                       return marks;
+                                                     }))
+        << className;
   }
 }
 

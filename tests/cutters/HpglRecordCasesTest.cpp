@@ -16,6 +16,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
+#include "support/RegMarksClassNames.h"
 
 namespace hpgl_record_cases_test {
 
@@ -43,10 +44,10 @@ protected:
     ClearRegMarksClasses();
     for (const char* name : {"CDV_VrimRegMarks", "CDV_VrimRegMarksTerrak", "CDV_VrimRegMarks_AutoScanLumaTip3",
                              "CDV_VrimRegMarksRoland", "CDV_VrimRegMarks_AutoScanOrvex3", "CDV_VrimRegMarksSkyCut"})
-      RegisterRegMarksClass(name, [this, name](CDV_VrimCutter*) {
+      EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [this, name](CDV_VrimCutter*) {
         m_asked.push_back(name);
         return new CountingMarks(name);
-      });
+      })) << name;
   }
   void TearDown() override { ClearRegMarksClasses(); }
 

@@ -15,6 +15,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "support/RegMarksClassNames.h"
 
 namespace hpgl_record_rows_test {
 
@@ -51,10 +52,10 @@ void RegisterRecordingMarks()
                            "CDV_VrimRegMarksRoland", "CDV_VrimRegMarks_AutoScanOrvex3", "CDV_VrimRegMarksSkyCut"})
   {
     const std::string className = name;
-    RegisterRegMarksClass(name, [className](CDV_VrimCutter* cutter) {
+    EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(className, [className](CDV_VrimCutter* cutter) {
       AskedClasses().push_back(className);
       return new RecordingMarks(className, cutter);
-    });
+    })) << className;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "support/RegMarksClassNames.h"
 
 namespace model_settings_am_co_za_to_asc365_test {
 
@@ -447,10 +448,10 @@ protected:
     ClearRegMarksClasses();
     AskedMarks().clear();
     for (const char* name : kMarkClasses)
-      RegisterRegMarksClass(name, [name = std::string(name)](CDV_VrimCutter* cutter) {
+      EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name = std::string(name)](CDV_VrimCutter* cutter) {
         AskedMarks().push_back(name);
         return new RecordingMarks(cutter, name);
-      });
+      })) << name;
   }
   void TearDown() override { ClearRegMarksClasses(); }
 };

@@ -14,6 +14,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "support/RegMarksClassNames.h"
 
 namespace model_settings_galdor_test {
 
@@ -79,11 +80,11 @@ void PrintTo(const Row& row, std::ostream* os)
 void RegisterGaldorMarks()
 {
   RegisterRecordingMarks();
-  RegisterRegMarksClass(SHEET.c_str(), [](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+  EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(SHEET, [](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
     auto* marks = new RecordingMarks(cutter, SHEET);
     Made().push_back(marks);
     return marks;
-  });
+  }));
 }
 
 class GaldorSettings : public ::testing::TestWithParam<Row>

@@ -22,6 +22,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "support/RegMarksClassNames.h"
 
 namespace model_settings_summa_to_xyron_test {
 
@@ -54,11 +55,11 @@ void RegisterAllRecordingMarks()
   RegisterRecordingMarks();
   for (const std::string& name : {SUM, OPOS, L3, O3, KWC, SK, SKC, VC, VS, SIL, GT})
   {
-    RegisterRegMarksClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+    EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
       auto* marks = new RecordingMarks(cutter, name);
       Made().push_back(marks);
       return marks;
-    });
+    })) << name;
   }
 }
 

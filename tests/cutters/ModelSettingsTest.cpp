@@ -187,12 +187,12 @@ TEST(ModelSettings, AModelOverABrandBaseRunsTheBasesDefaultsFirst)
 TEST(ModelSettings, TheMarkSetComesFromTheRegistryWithItsDefaultsAndLayout)
 {
   int made = 0;
-  RegisterRegMarksClass("CDV_VrimRegMarksModelTest", [&made](CDV_VrimCutter* cutter) {
+  RegisterRegMarksClass(EDV_VrimRegMarksClass::Gazelle, [&made](CDV_VrimCutter* cutter) {
     ++made;
     return new CDV_VrimRegMarksBase(cutter);
   });
   CDV_VrimModelTable table;
-  table.m_pszMarkClass = "CDV_VrimRegMarksModelTest";
+  table.m_MarkClass = EDV_VrimRegMarksClass::Gazelle;
   table.m_nMarkType = 13;
   table.m_nRegMarkMode = 2;
   TDV_VrimModelSettings<> record(nullptr, "Marks", table);
@@ -200,7 +200,7 @@ TEST(ModelSettings, TheMarkSetComesFromTheRegistryWithItsDefaultsAndLayout)
   ASSERT_NE(record.GetRegMarks(), nullptr);
   EXPECT_EQ(record.GetRegMarks()->GetMarkType(), 13);
   EXPECT_EQ(record.GetRegMarkMode(), 2);
-  RegisterRegMarksClass("CDV_VrimRegMarksModelTest", nullptr);
+  RegisterRegMarksClass(EDV_VrimRegMarksClass::Gazelle, nullptr);
   TDV_VrimModelSettings<> without(nullptr, "NoMarks", table);
   EXPECT_EQ(without.GetRegMarks(), nullptr);
 }

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -85,7 +86,7 @@ struct CDV_VrimModelTable
   bool m_bBaseFirst = false;                         // the base's SetDefaults runs first...
   uint64_t m_nBaseFlags = 0;                         // ...with these flags (0: the flags given)
   int64_t m_nRegMarkMode = -1;                       // the constant GetRegMarkMode; -1 the base's answer
-  const char* m_pszMarkClass = nullptr;              // the registration-mark set the record owns, or none
+  std::optional<EDV_VrimRegMarksClass> m_MarkClass;  // the registration-mark set the record owns, or none
   int32_t m_nMarkType = 0;                           // the layout given to the mark set after its defaults (0: none)
 };
 
@@ -98,8 +99,8 @@ public:
   TDV_VrimModelSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table)
       : Base(cutter, modelName), m_pTable(&table)
   {
-    if (table.m_pszMarkClass)
-      m_pMarks.reset(CreateRegMarks(table.m_pszMarkClass, cutter));
+    if (table.m_MarkClass)
+      m_pMarks.reset(CreateRegMarks(*table.m_MarkClass, cutter));
     for (const CDV_VrimDefaultRow& row : table.m_vecConstructor)
       row.Apply(*this);
     if (m_pMarks)

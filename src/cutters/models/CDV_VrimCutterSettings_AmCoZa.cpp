@@ -16,7 +16,7 @@ struct AmCoZaValues
   int64_t flow = 12;
   int64_t units = 1000;
   int32_t regMarkType = 1;
-  const char* markClass = "CDV_VrimRegMarksTerrak";
+  EDV_VrimRegMarksClass markClass = EDV_VrimRegMarksClass::Terrak;
   bool sensorMarks = false;  // the machine reads the marks (mode 2, force-scan flag)
   uint64_t kindWord = 2;
   uint64_t capabilities = 0x102fad7f;
@@ -58,7 +58,7 @@ AmCoZaValues Values(int32_t commandLanguage, int64_t baud, int64_t flow, int64_t
 }
 
 // The models that read the marks with their sensor.
-AmCoZaValues SensorValues(int32_t commandLanguage, uint64_t kindWord, int32_t regMarkType, const char* marks)
+AmCoZaValues SensorValues(int32_t commandLanguage, uint64_t kindWord, int32_t regMarkType, EDV_VrimRegMarksClass marks)
 {
   AmCoZaValues values = Values(commandLanguage, 38400, 8, 1016);
   values.kindWord = kindWord;
@@ -94,20 +94,20 @@ const CDV_VrimModelTable& SmartTable()
 
 const CDV_VrimModelTable& AutoTable()
 {
-  static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 2, 1, "CDV_VrimRegMarks_AutoScanGaldor"));
+  static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 2, 1, EDV_VrimRegMarksClass::AutoScanGaldor));
   return table;
 }
 
 const CDV_VrimModelTable& SmartPlusTable()
 {
-  static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 8, 3, "CDV_VrimRegMarks_AutoScanGaldor"));
+  static const CDV_VrimModelTable table = MakeTable(SensorValues(2, 8, 3, EDV_VrimRegMarksClass::AutoScanGaldor));
   return table;
 }
 
 const CDV_VrimModelTable& FlatCutTable()
 {
   static const CDV_VrimModelTable table = [] {
-    AmCoZaValues values = SensorValues(1, 8, 3, "CDV_VrimRegMarks_AutoScanCircleGaldor");
+    AmCoZaValues values = SensorValues(1, 8, 3, EDV_VrimRegMarksClass::AutoScanCircleGaldor);
     values.capabilities = 0x502fad7f;
     values.toolCount = 2;
     return MakeTable(values);

@@ -10,7 +10,7 @@ CDV_VrimModelTable MakeAsc365Table(int64_t flow)
 {
   TDV_VrimHpglRecordValues v;
   v.features = 0x8001, v.word1 = 0x100f2d7b, v.word2 = 0x40;
-  v.marks = "CDV_VrimRegMarksTerrak";
+  v.marks = EDV_VrimRegMarksClass::Terrak;
   v.ports = VrimHpglFivePorts();
   v.flow = flow;
   return MakeHpglRecordTable(v);

@@ -20,7 +20,7 @@ const CDV_VrimModelTable& BlackCatTable()
     c.features = 0x8007, c.scorePressure = true, c.word1 = 0x160fbd7f, c.word2 = 0x240, c.kind = 2;
     c.cutSpeed = 67, c.cutForce = 50, c.penSpeed = 50, c.penForce = 30;
     c.colorJobs = c.mergeJobsPerTool = c.msp = c.deviceOption = true;
-    return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(572, 952, 1, 5)), "CDV_VrimRegMarksTerrak", 1);
+    return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(572, 952, 1, 5)), EDV_VrimRegMarksClass::Terrak, 1);
   }();
   return table;
 }
@@ -39,7 +39,7 @@ const CDV_VrimModelTable& BlackCatProTable()
   static const CDV_VrimModelTable table = [] {
     TDV_VrimModelConstants c;
     c.features = 0x800b, c.scorePressure = true, c.word1 = 0x160fbd7f, c.word2 = 0x240, c.kind = 8;
-    return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(0, 0, 3, 4)), "CDV_VrimRegMarks_AutoScan", 2);
+    return VrimMakeTable(c, VrimHpglDefaultRows(BluetoothDefaults(0, 0, 3, 4)), EDV_VrimRegMarksClass::AutoScan, 2);
   }();
   return table;
 }
@@ -54,7 +54,8 @@ CDV_VrimModelTable TerrakTable(bool pro)
   TDV_VrimHpglDefaults d = pro ? BluetoothDefaults(0, 0, 3, 4) : BluetoothDefaults(572, 952, 1, 5);
   d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
   d.tcp = 8080;
-  return VrimMakeTable(c, VrimHpglDefaultRows(d), pro ? "CDV_VrimRegMarks_Tessun" : "CDV_VrimRegMarks", pro ? 2 : 1);
+  return VrimMakeTable(c, VrimHpglDefaultRows(d), pro ? EDV_VrimRegMarksClass::Tessun : EDV_VrimRegMarksClass::Standard,
+                       pro ? 2 : 1);
 }
 
 const CDV_VrimModelTable& TerrakRecordTable()

@@ -55,7 +55,7 @@ const CDV_VrimModelTable& GerCutterTable()
     c.features = 0x8003, c.word1 = 0xc0d7b;
     TDV_VrimHpglDefaults d;
     d.laserX = d.laserY = 445;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), std::nullopt, 0);
   }();
   return table;
 }
@@ -69,7 +69,7 @@ CDV_VrimModelTable SubTable(bool printer, int64_t baud = -1, int64_t bladeDefaul
   std::vector<CDV_VrimDefaultRow> rows = VrimLaserZeroRows(printer);
   if (baud >= 0)
     rows.push_back(VrimLineDefault(kVrimDefaultsLine, CDV_VrimDefaultRow::Target::LineBaud, baud));
-  return VrimMakeTable(c, rows, nullptr, -1, true);
+  return VrimMakeTable(c, rows, std::nullopt, -1, true);
 }
 
 const CDV_VrimModelTable& BridgeProTable()

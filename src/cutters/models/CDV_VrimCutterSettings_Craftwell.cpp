@@ -21,7 +21,7 @@ const CDV_VrimModelTable& CraftwellTable()
   static const CDV_VrimModelTable table = [] {
     TDV_VrimModelConstants c;
     c.bladeOffset = c.overcut = 0, c.word1 = 0x80923;
-    return VrimMakeTable(c, VrimHpglDefaultRows(PlainDefaults(0, kVrimConnUsb, 0)), nullptr, 0);
+    return VrimMakeTable(c, VrimHpglDefaultRows(PlainDefaults(0, kVrimConnUsb, 0)), std::nullopt, 0);
   }();
   return table;
 }
@@ -43,7 +43,7 @@ const CDV_VrimModelTable& BrotherTable()
     c.bladeOffset = c.overcut = 0, c.word1 = 0x102a015b, c.word2 = 0x80;
     TDV_VrimHpglDefaults d = PlainDefaults(33, 0, 4);
     d.last = -1;  // the last connection keeps its value
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), nullptr, 0);
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), std::nullopt, 0);
   }();
   return table;
 }

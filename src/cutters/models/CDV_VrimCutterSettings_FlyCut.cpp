@@ -33,7 +33,7 @@ const CDV_VrimModelTable& DarvoSLTable()
     d.kinds = kVrimConnUsb | kVrimConnSerial;
     d.last = kVrimLastSerial;
     d.baud = 38400, d.flow = 1;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
   }();
   return table;
 }
@@ -46,7 +46,7 @@ CDV_VrimModelTable GazelleStyleTable(bool words)
   if (words)
     c.word1 = 0xe2d7b, c.word2 = 0x40;
   c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-  return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
+  return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
 }
 
 const CDV_VrimModelTable& CutOkTable()

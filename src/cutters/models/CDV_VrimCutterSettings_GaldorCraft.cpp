@@ -10,7 +10,7 @@ const CDV_VrimModelTable& GaldorCraftTable()
     TDV_VrimHpglRecordValues v;
     v.features = 0x8007, v.word1 = 0x502fad7f, v.word2 = 0x440, v.kind = 8, v.commandLanguage = 1;
     v.moreConstructor = {VrimDefault<int64_t>(0, &S::m_nToolCount, 2)};
-    v.marks = "CDV_VrimRegMarks_AutoScanGaldor";
+    v.marks = EDV_VrimRegMarksClass::AutoScanGaldor;
     v.markType = 3;  // "4"
     v.regMarkMode = 2;
     v.softwareSpeed = true, v.regMarkType = 3;

@@ -7,7 +7,7 @@ using V = TDV_VrimHpglRecordValues;
 // The three-mark records: marks located by hand in the "3tbr" layout.
 V HandMarksRow(int32_t language, int32_t last, int64_t baud, int64_t flow)
 {
-  V v = VrimGaldorRow(language, "CDV_VrimRegMarksTerrak", last, baud, flow);
+  V v = VrimGaldorRow(language, EDV_VrimRegMarksClass::Terrak, last, baud, flow);
   v.features = 0x8007;
   v.kind = 0x4002;
   v.markType = 13;
@@ -18,7 +18,8 @@ V HandMarksRow(int32_t language, int32_t last, int64_t baud, int64_t flow)
 
 }  // namespace
 
-TDV_VrimHpglRecordValues VrimGaldorRow(int32_t language, const char* marks, int32_t last, int64_t baud, int64_t flow)
+TDV_VrimHpglRecordValues VrimGaldorRow(int32_t language, EDV_VrimRegMarksClass marks, int32_t last, int64_t baud,
+                                       int64_t flow)
 {
   V v;
   v.word1 = 0x102fad7f, v.word2 = 0x40;

@@ -8,7 +8,7 @@ const CDV_VrimModelTable& GazelleTable()
     TDV_VrimModelConstants c;
     c.features = 0x8005, c.word1 = 0x000e2d7b, c.word2 = 0x40;
     c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-    return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
+    return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
   }();
   return table;
 }

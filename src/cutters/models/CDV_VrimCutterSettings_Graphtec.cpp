@@ -20,7 +20,7 @@ const CDV_VrimModelTable& GraphtecTable()
     // The line keeps its base values but for the TCP port.
     d.baud = d.parity = d.flow = d.format = -1;
     d.tcp = 9100;
-    CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Graphtec", 2);
+    CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Graphtec, 2);
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bNoFc18, true));

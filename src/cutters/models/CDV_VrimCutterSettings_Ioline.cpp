@@ -38,7 +38,7 @@ const CDV_VrimModelTable& JiaChenTable()
 {
   static const CDV_VrimModelTable table = [] {
     TDV_VrimHpglRecordValues v = IolineStyle(0x8007, 9600, 16);
-    v.marks = "CDV_VrimRegMarksTerrak";
+    v.marks = EDV_VrimRegMarksClass::Terrak;
     return MakeHpglRecordTable(v);
   }();
   return table;
@@ -53,7 +53,7 @@ const CDV_VrimModelTable& HeloTable()
     d.laserX = d.laserY = 445;
     d.regMarkType = 1;
     d.kinds = kVrimConnUsb | kVrimConnPrinter;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
   }();
   return table;
 }
@@ -62,8 +62,8 @@ const CDV_VrimModelTable& HeloTable()
 // the printer offered).
 const CDV_VrimModelTable& SubModelTable(bool printer)
 {
-  static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), nullptr, -1, true);
-  static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), nullptr, -1, true);
+  static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), std::nullopt, -1, true);
+  static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), std::nullopt, -1, true);
   return printer ? withPrinter : plain;
 }
 

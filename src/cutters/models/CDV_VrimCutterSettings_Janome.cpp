@@ -21,7 +21,7 @@ const CDV_VrimModelTable& GerberTable()
     TDV_VrimModelConstants c;
     c.features = 0x5, c.scorePressure = true, c.word1 = 0x120e1d7b, c.word2 = 0x240;
     return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter)),
-                         "CDV_VrimRegMarksRoland", 2);
+                         EDV_VrimRegMarksClass::Roland, 2);
   }();
   return table;
 }
@@ -32,7 +32,7 @@ const CDV_VrimModelTable& KatanaTable()
     TDV_VrimModelConstants c;
     c.features = 0x8003, c.scorePressure = true, c.word1 = 0x060c117b, c.word2 = 0x200;
     c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
-    return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), nullptr, -1);
+    return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), std::nullopt, -1);
   }();
   return table;
 }
@@ -55,7 +55,7 @@ const CDV_VrimModelTable& JanomeTable()
     d.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
     d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     d.baud = 38400, d.tcp = 8080;
-    CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Tessun", 1);
+    CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Tessun, 1);
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
     return t;
   }();
@@ -84,7 +84,7 @@ const TDV_VrimModelExtras& JanomeExtras()
 CDV_VrimCutterSettings_JanomeArtisticCut::CDV_VrimCutterSettings_JanomeArtisticCut(CDV_VrimCutter* cutter,
                                                                                    const char* modelName)
     : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, JanomeTable(), JanomeExtras()),
-      m_pMarks2(CreateRegMarks("CDV_VrimRegMarks", cutter))
+      m_pMarks2(CreateRegMarks(EDV_VrimRegMarksClass::Standard, cutter))
 {
   if (m_pMarks2)
     m_pMarks2->SetDefaults();

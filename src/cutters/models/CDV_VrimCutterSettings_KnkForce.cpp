@@ -109,8 +109,8 @@ CDV_VrimCutterSettings_KnkForce::CDV_VrimCutterSettings_KnkForce(CDV_VrimCutter*
   SetToolNames("1 (left)", "2 (right)");
   m_bPresetsPerTool = true;
   // The mark sets after the second managers.
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksKnkForce", cutter));
-  m_pScanMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanKnkForce", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::KnkForce, cutter));
+  m_pScanMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanKnkForce, cutter));
   for (CDV_VrimRegMarksBase* marks : {m_pMarks.get(), m_pScanMarks.get()})
     if (marks)
       marks->SetDefaults();

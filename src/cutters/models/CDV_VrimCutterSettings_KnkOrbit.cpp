@@ -25,7 +25,7 @@ V KnkOrbit()
       VrimDefault<bool>(0, &S::m_bPresetMoveSpeed, true),
       VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true),
   };
-  v.marks = "CDV_VrimRegMarks_KnkOrbit";
+  v.marks = EDV_VrimRegMarksClass::KnkOrbit;
   v.regMarkMode = 2;
   v.softwareSpeed = true;
   v.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;

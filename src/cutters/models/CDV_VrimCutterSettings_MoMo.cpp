@@ -41,7 +41,7 @@ CDV_VrimCutterSettings_MoMo::CDV_VrimCutterSettings_MoMo(CDV_VrimCutter* cutter,
   SetToolNames("1 (L)", "2 (R)");
   m_bPresetsPerTool = true;
   // The mark set after the second managers.
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksSkyCut", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::SkyCut, cutter));
   if (m_pMarks)
     m_pMarks->SetDefaults();
   m_ZeroOffset.m_bCalibrated = false;

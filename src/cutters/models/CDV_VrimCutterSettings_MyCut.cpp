@@ -18,7 +18,7 @@ const CDV_VrimModelTable& MyCutTable()
     d.last = kVrimLastSerial;
     d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
     d.baud = 38400, d.flow = 8, d.tcp = 9100;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_AutoScanGaldor", 2);
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::AutoScanGaldor, 2);
   }();
   return table;
 }
@@ -41,7 +41,7 @@ const CDV_VrimModelTable& HefeiKaxingTable()
     rows.push_back(VrimDefault<double>(kVrimDefaultsJob, &S::m_dAfterCutAdvance, 1.0));
     for (bool S::*field : {&S::m_bSelectionOnly, &S::m_bMirrorH, &S::m_bMirrorV})
       rows.push_back(VrimDefault<bool>(kVrimDefaultsJob, field, false));
-    return VrimMakeTable(c, rows, "CDV_VrimRegMarks_AutoScanHefeiKaxing", 2);
+    return VrimMakeTable(c, rows, EDV_VrimRegMarksClass::AutoScanHefeiKaxing, 2);
   }();
   return table;
 }
@@ -50,7 +50,7 @@ const CDV_VrimModelTable& HefeiKaxingTable()
 
 CDV_VrimCutterSettings_MyCut::CDV_VrimCutterSettings_MyCut(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, MyCutTable()),
-      m_pMarks2(CreateRegMarks("CDV_VrimRegMarks_AutoScanCircleGaldor", cutter))
+      m_pMarks2(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanCircleGaldor, cutter))
 {
 }
 

@@ -59,7 +59,7 @@ V Rabbit()
 {
   V v;
   v.features = 0x8003, v.word1 = 0x100fad7b, v.kind = 2;
-  v.marks = "CDV_VrimRegMarksTerrak";
+  v.marks = EDV_VrimRegMarksClass::Terrak;
   v.laserX = v.laserY = 445;
   v.regMarkType = 1;
   v.kinds = kVrimConnUsb | kVrimConnPrinter;
@@ -77,7 +77,7 @@ V Polaris()
   V v;
   v.features = 0x8007, v.word1 = 0x102fad7f, v.word2 = 0x40, v.kind = 0x4002;
   v.commandLanguage = 1;
-  v.marks = "CDV_VrimRegMarksTerrak", v.markType = kVrimMarks3tbr;
+  v.marks = EDV_VrimRegMarksClass::Terrak, v.markType = kVrimMarks3tbr;
   v.units = 1000, v.softwareSpeed = true, v.regMarkType = kVrimMarks3tbr;
   v.kinds = kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter;
   v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
@@ -130,8 +130,9 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefinePro, CDV_VrimCutterSettings_R
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_RefineECO, CDV_VrimCutterSettings_Refine, SubModel(PCut(9600), true))
 
 CDV_VrimCutterSettings_StrandelDf::CDV_VrimCutterSettings_StrandelDf(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Strandel>(
-          cutter, modelName, VrimHpglRecordTableOf([] { return StrandelDf(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
+    : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Strandel>(cutter, modelName,
+                                                                VrimHpglRecordTableOf([] { return StrandelDf(); }),
+                                                                EDV_VrimRegMarksClass::AutoScanLumaTip3)
 {
   // The scanning set's defaults come with the record's.
 }

@@ -25,7 +25,7 @@ const CDV_VrimModelTable& OqxTable()
   static const CDV_VrimModelTable table = [] {
     TDV_VrimModelConstants c;
     c.bladeOffset = 15, c.overcut = 51;
-    return VrimMakeTable(c, VrimLaserZeroRows(false), nullptr, -1, true);
+    return VrimMakeTable(c, VrimLaserZeroRows(false), std::nullopt, -1, true);
   }();
   return table;
 }
@@ -40,7 +40,7 @@ const CDV_VrimModelTable& Uqd720Table()
     for (int64_t S::*field : {&S::m_nUnitsPerInchDefault, &S::m_nUnitsPerInchX, &S::m_nUnitsPerInchY})
       rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, field, 800));
     rows.push_back(VrimLineDefault(kVrimDefaultsLine, CDV_VrimDefaultRow::Target::LineBaud, 38400));
-    return VrimMakeTable(c, rows, nullptr, 2, true);
+    return VrimMakeTable(c, rows, std::nullopt, 2, true);
   }();
   return table;
 }
@@ -53,7 +53,7 @@ const CDV_VrimModelTable& TcTable()
     std::vector<CDV_VrimDefaultRow> rows = VrimLaserZeroRows(false);
     for (int64_t S::*field : {&S::m_nUnitsPerInchDefault, &S::m_nUnitsPerInchX, &S::m_nUnitsPerInchY})
       rows.push_back(VrimDefault<int64_t>(kVrimDefaultsUnits, field, 1016));
-    return VrimMakeTable(c, rows, nullptr, 2, true);
+    return VrimMakeTable(c, rows, std::nullopt, 2, true);
   }();
   return table;
 }
@@ -62,7 +62,7 @@ const CDV_VrimModelTable& TcTable()
 
 CDV_VrimCutterSettings_Pelliton::CDV_VrimCutterSettings_Pelliton(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, PellitonTable()),
-      m_pMarks2(CreateRegMarks("CDV_VrimRegMarks_AutoScan", cutter))
+      m_pMarks2(CreateRegMarks(EDV_VrimRegMarksClass::AutoScan, cutter))
 {
 }
 
@@ -80,7 +80,7 @@ CDV_VrimCutterSettings_PellitonUqd720::CDV_VrimCutterSettings_PellitonUqd720(CDV
 
 CDV_VrimCutterSettings_PellitonTc::CDV_VrimCutterSettings_PellitonTc(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>(cutter, modelName, TcTable()),
-      m_pMarks3(CreateRegMarks("CDV_VrimRegMarks_AutoScanLumaTip3", cutter))
+      m_pMarks3(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanLumaTip3, cutter))
 {
 }
 

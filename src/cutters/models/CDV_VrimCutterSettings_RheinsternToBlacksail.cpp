@@ -36,7 +36,7 @@ V Saga()
 {
   V v;
   v.features = 0x8007, v.word1 = 0x100f2d7b, v.word2 = 0x40;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.laserX = 572, v.laserY = 952;
   v.kinds = kVrimConnUsb | kVrimConnPrinter;
   v.ports = VrimHpglFivePorts();
@@ -48,7 +48,7 @@ V MarkServer()
 {
   V v;
   v.features = 0x2008007, v.word1 = 0x100f2d7b, v.word2 = 0x40, v.kind = 8;
-  v.marks = "CDV_VrimRegMarks_AutoScanOrvex3";
+  v.marks = EDV_VrimRegMarksClass::AutoScanOrvex3;
   v.regMarkMode = 2;
   v.laserX = -825, v.laserY = 190;
   v.kinds = kVrimConnUsb | kVrimConnTcp | kVrimConnMarkServer;

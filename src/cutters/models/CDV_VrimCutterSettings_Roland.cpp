@@ -7,7 +7,7 @@ namespace {
 using V = TDV_VrimHpglRecordValues;
 using S = CDV_VrimCutterSettings;
 
-constexpr const char* kRolandMarks = "CDV_VrimRegMarksRoland";
+constexpr EDV_VrimRegMarksClass kRolandMarks = EDV_VrimRegMarksClass::Roland;
 
 // The Roland pattern with the row's capability word and, where given (speed above 0), the
 // speeds and pressures of the built-in "Cut" and "Pen" presets.

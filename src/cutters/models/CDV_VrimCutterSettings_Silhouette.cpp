@@ -77,7 +77,8 @@ CDV_VrimModelTable MakeTable(const TDV_SilhouetteModelValues& v)
   defaults.kinds = static_cast<int64_t>(v.connectionKinds);
   defaults.ports = VrimHpglFivePorts();
   defaults.flow = 0;
-  CDV_VrimModelTable table = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarksSilhouette", 2);
+  CDV_VrimModelTable table =
+      VrimMakeTable(constants, VrimHpglDefaultRows(defaults), EDV_VrimRegMarksClass::Silhouette, 2);
   table.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
   table.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
   table.m_vecConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount));

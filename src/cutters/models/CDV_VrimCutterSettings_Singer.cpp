@@ -98,7 +98,7 @@ CDV_VrimCutterSettings_Singer::CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cut
   SetToolNames("1 (R)", "2 (L)");
   m_bPresetsPerTool = true;
   // The mark set after the second managers.
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarksSkyCut", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::SkyCut, cutter));
   if (m_pMarks)
     m_pMarks->SetDefaults();
 }

@@ -100,9 +100,9 @@ std::vector<TDV_VrimPresetRow> SiserPresets()
 
 // A mark set of the class for the cutter with its own defaults run (none when the class is not
 // registered).
-CDV_VrimRegMarksBase* MakeMarks(const char* className, CDV_VrimCutter* cutter)
+CDV_VrimRegMarksBase* MakeMarks(EDV_VrimRegMarksClass marksClass, CDV_VrimCutter* cutter)
 {
-  CDV_VrimRegMarksBase* marks = CreateRegMarks(className, cutter);
+  CDV_VrimRegMarksBase* marks = CreateRegMarks(marksClass, cutter);
   if (marks)
     marks->SetDefaults();
   return marks;
@@ -114,8 +114,8 @@ CDV_VrimRegMarksBase* MakeMarks(const char* className, CDV_VrimCutter* cutter)
 
 CDV_VrimCutterSettings_SkyCut::CDV_VrimCutterSettings_SkyCut(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>(cutter, modelName),
-      m_pMarks(MakeMarks("CDV_VrimRegMarksSkyCut", cutter)),
-      m_pCircleMarks(MakeMarks("CDV_VrimRegMarksSkyCutCircle", cutter))
+      m_pMarks(MakeMarks(EDV_VrimRegMarksClass::SkyCut, cutter)),
+      m_pCircleMarks(MakeMarks(EDV_VrimRegMarksClass::SkyCutCircle, cutter))
 {
   SetToolNames("1 (L)", "2 (R)");
   m_nDialogFeatures |= 0x24808007;
@@ -214,8 +214,8 @@ CDV_VrimCutterSettings_SkyCutArtisan::CDV_VrimCutterSettings_SkyCutArtisan(CDV_V
 
 CDV_VrimCutterSettings_SkyCutA3::CDV_VrimCutterSettings_SkyCutA3(CDV_VrimCutter* cutter, const char* modelName)
     : CDV_VrimCutterSettings_SkyCut(cutter, modelName),
-      m_pA3Marks(MakeMarks("CDV_VrimRegMarksSkyCutA3", cutter)),
-      m_pA3CircleMarks(MakeMarks("CDV_VrimRegMarksSkyCutA3Circle", cutter))
+      m_pA3Marks(MakeMarks(EDV_VrimRegMarksClass::SkyCutA3, cutter)),
+      m_pA3CircleMarks(MakeMarks(EDV_VrimRegMarksClass::SkyCutA3Circle, cutter))
 {
   SetModelPresetDefaults();
 }

@@ -30,7 +30,7 @@ const CDV_VrimModelTable& SskTable()
     defaults.kinds = kVrimConnUsb | kVrimConnSerial;
     defaults.ports = VrimHpglSixPorts();
     defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;
-    CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarks_Graphtec", 2);
+    CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), EDV_VrimRegMarksClass::Graphtec, 2);
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
     t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
     return t;

@@ -7,8 +7,8 @@ namespace {
 using V = TDV_VrimHpglRecordValues;
 using S = CDV_VrimCutterSettings;
 
-constexpr const char* kSummaMarks = "CDV_VrimRegMarks_AutoScanSumma";
-constexpr const char* kSummaOposMarks = "CDV_VrimRegMarks_AutoScanSummaOposXY";
+constexpr EDV_VrimRegMarksClass kSummaMarks = EDV_VrimRegMarksClass::AutoScanSumma;
+constexpr EDV_VrimRegMarksClass kSummaOposMarks = EDV_VrimRegMarksClass::AutoScanSummaOposXY;
 constexpr uint64_t kSerialAndTcp = kVrimConnUsb | kVrimConnSerial | kVrimConnTcp;
 
 // The brand's values: its constructor's masks and preset defaults, its plain SetDefaults.
@@ -47,9 +47,9 @@ V SummaModel(int32_t commandLanguage, uint64_t kinds, bool tcp)
 
 CDV_VrimCutterSettings_SummaLine::CDV_VrimCutterSettings_SummaLine(CDV_VrimCutter* cutter, const char* modelName,
                                                                    const CDV_VrimModelTable& table,
-                                                                   const char* oposMarks)
+                                                                   std::optional<EDV_VrimRegMarksClass> oposMarks)
     : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, table),
-      m_pOposMarks(oposMarks ? CreateRegMarks(oposMarks, cutter) : nullptr)
+      m_pOposMarks(oposMarks ? CreateRegMarks(*oposMarks, cutter) : nullptr)
 {
 }
 
@@ -70,7 +70,7 @@ void CDV_VrimCutterSettings_SummaLine::GetLineStyles(std::vector<int64_t>& style
 }
 
 CDV_VrimCutterSettings_Summa::CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, VrimHpglRecordTableOf([] { return Summa(); }), nullptr)
+    : CDV_VrimCutterSettings_SummaLine(cutter, modelName, VrimHpglRecordTableOf([] { return Summa(); }), std::nullopt)
 {
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
 
@@ -17,9 +18,9 @@ constexpr int32_t kVrimSummaOposXYLayout = 12;
 class CDV_VrimCutterSettings_SummaLine : public CDV_VrimCutterSettings_HpglRecord
 {
 public:
-  // `oposMarks`: the class of the OPOS XY set, or null for none.
+  // `oposMarks`: the class of the OPOS XY set, or none.
   CDV_VrimCutterSettings_SummaLine(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                                   const char* oposMarks);
+                                   std::optional<EDV_VrimRegMarksClass> oposMarks);
   ~CDV_VrimCutterSettings_SummaLine() override;
 
   // The OPOS XY set while its layout is chosen, else the record's first set.
@@ -42,7 +43,7 @@ public:
 
 protected:
   CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                               const char* oposMarks)
+                               std::optional<EDV_VrimRegMarksClass> oposMarks)
       : CDV_VrimCutterSettings_SummaLine(cutter, modelName, table, oposMarks)
   {
   }

@@ -17,7 +17,7 @@ V Liyu()
 {
   V v;
   v.features = 0x8007, v.word1 = 0x102f2d7f, v.word2 = 0x40, v.kind = 2;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.laserX = v.laserY = 445;
   v.cutMode = 1, v.regMarkType = 1;
   v.ports = VrimHpglSixPorts();
@@ -71,7 +71,7 @@ V TessunAutoMark()
       VrimDefault<bool>(0, &S::m_bOneJobPerTool, true),
       VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true),
   };
-  v.marks = "CDV_VrimRegMarks_Tessun";
+  v.marks = EDV_VrimRegMarksClass::Tessun;
   v.regMarkMode = 2;
   v.softwareSpeed = true;
   v.regMarkType = 3;
@@ -88,7 +88,7 @@ V TessunManual()
   v.features = 0x8007, v.word1 = v.word2 = 0, v.kind = 2;
   v.scorePressure = false;
   v.moreConstructor.clear();
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.regMarkMode = 1;
   v.laserX = 572, v.laserY = 952;
   v.regMarkType = 1;
@@ -121,7 +121,7 @@ V OriginUsbOnly(uint64_t word1, int64_t baud, int64_t flow)
 {
   V v;
   v.features = 0x8003, v.word1 = word1;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.regMarkMode = 0;
   v.laserX = v.laserY = 445;
   v.cutMode = 1;
@@ -144,7 +144,7 @@ V PazzlesMighty()
 
 // ---------------------------------------------------------------- Mimaki and Mutoh
 
-V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, const char* marks)
+V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, EDV_VrimRegMarksClass marks)
 {
   V v;
   v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 8;
@@ -164,7 +164,7 @@ V Mimaki()
 {
   V v = SensorDmpl(0x4008007, 0x162fbd7f,
                    kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
-                   "CDV_VrimRegMarks_AutoScanMimaki");
+                   EDV_VrimRegMarksClass::AutoScanMimaki);
   v.word2 = 0x240;
   v.scorePressure = true;
   v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bOneJobPerTool, true));
@@ -177,7 +177,7 @@ V Mimaki()
 V Mutoh(int64_t flow)
 {
   V v = SensorDmpl(0x8007, 0x102fad7f, kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter,
-                   "CDV_VrimRegMarks_AutoScanMutoh");
+                   EDV_VrimRegMarksClass::AutoScanMutoh);
   v.flow = flow;
   return v;
 }
@@ -204,7 +204,7 @@ V PazzlesVue()
   V v = Pazzles();
   v.features = 0x8009, v.word1 = 0x160e3d7b, v.word2 = 0x240, v.kind = 0x1f0;
   v.cutForce = v.penForce = 15;
-  v.marks = "CDV_VrimRegMarks_AutoScanPazzles";
+  v.marks = EDV_VrimRegMarksClass::AutoScanPazzles;
   v.regMarkMode = 2;
   v.regMarkType = 5;
   // Its carriage counts its own units along each axis.
@@ -286,7 +286,7 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_PazzlesMighty, CDV_VrimCutterSettin
 CDV_VrimCutterSettings_LiyuTCAA::CDV_VrimCutterSettings_LiyuTCAA(CDV_VrimCutter* cutter, const char* modelName)
     : CDV_VrimCutterSettings_Liyu(cutter, modelName, TableOf<LiyuTCAA>())
 {
-  m_pScanMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanLumaTip3", cutter));
+  m_pScanMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanLumaTip3, cutter));
   if (m_pScanMarks)
     m_pScanMarks->SetDefaults();
 }

@@ -26,7 +26,7 @@ V VevorTT()
   V v = Vevor(9600);
   v.features = 0x8207, v.word1 = 0x100f2d7b, v.word2 = 0x40, v.kind = 0x10000;
   v.moreConstructor = {VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, kForceScan)};
-  v.marks = "CDV_VrimRegMarksVevorCircle";
+  v.marks = EDV_VrimRegMarksClass::VevorCircle;
   v.regMarkMode = 2;
   v.laserX = v.laserY = 0;
   v.regMarkType = 3;
@@ -49,7 +49,7 @@ V VevorSmart()
   v.cutSpeed = 30, v.cutForce = 18, v.scoreDefault = 12, v.penSpeed = 30, v.penForce = 15;
   v.moreConstructor = {VrimDefault<int64_t>(0, &S::m_nToolCount, 2), VrimDefault<bool>(0, &S::m_bOneJobPerTool, true),
                        VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, kForceScan)};
-  v.marks = "CDV_VrimRegMarks_AutoScanVevorSmart";
+  v.marks = EDV_VrimRegMarksClass::AutoScanVevorSmart;
   v.regMarkMode = 2;
   v.softwareSpeed = true;
   v.kinds = kVrimConnUsb | kVrimConnPrinter;

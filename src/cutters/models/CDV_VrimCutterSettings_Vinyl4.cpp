@@ -12,7 +12,7 @@ V Studio()
   V v;
   v.features = 0x8007, v.word1 = 0x102fad7f, v.word2 = 0x40, v.kind = 2;
   v.moreConstructor = {VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true)};  // the device option
-  v.marks = "CDV_VrimRegMarksTerrak";
+  v.marks = EDV_VrimRegMarksClass::Terrak;
   v.markType = 13;  // "3tbr"
   v.regMarkMode = 1;
   v.laserX = 650, v.laserY = -2650;
@@ -28,7 +28,7 @@ V Business()
   V v = Studio();
   v.features = 0x4008007, v.kind = 8, v.commandLanguage = 2;
   v.moreConstructor.push_back(VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, 1));  // force the scan
-  v.marks = "CDV_VrimRegMarks_AutoScanGaldor";
+  v.marks = EDV_VrimRegMarksClass::AutoScanGaldor;
   v.markType = 0;
   v.regMarkMode = 2;
   v.regMarkType = 3;
@@ -44,7 +44,7 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_Vinyl4Studio, CDV_VrimCutterSetting
 CDV_VrimCutterSettings_Vinyl4Business::CDV_VrimCutterSettings_Vinyl4Business(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
     : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, VrimHpglRecordTableOf([] { return Business(); })),
-      m_pCircleMarks(CreateRegMarks("CDV_VrimRegMarks_AutoScanCircleGaldor", cutter))
+      m_pCircleMarks(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanCircleGaldor, cutter))
 {
 }
 

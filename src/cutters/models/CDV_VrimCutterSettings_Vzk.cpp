@@ -21,8 +21,8 @@ const CutPresetRow kCutPresets[] = {{1357, 3, 14, 2}, {1350, 3, 31, 2}, {1351, 3
 CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimVzkToolLists<CDV_VrimCutterSettings_Hpgl>(cutter, modelName)
 {
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanVzk", cutter));
-  m_pMarks2.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanVzk2", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanVzk, cutter));
+  m_pMarks2.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanVzk2, cutter));
   m_nDialogFeatures |= 0x8000004;
   m_nDialogFeaturesEx |= 0x6;
   m_nCapabilities |= 0x17ef717b;

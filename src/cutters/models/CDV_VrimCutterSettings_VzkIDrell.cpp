@@ -14,7 +14,7 @@ using Vzk = CDV_VrimCutterSettings_Vzk;
 CDV_VrimCutterSettings_VzkIDrell::CDV_VrimCutterSettings_VzkIDrell(CDV_VrimCutter* cutter, const char* modelName)
     : TDV_VrimVzkToolLists<CDV_VrimCutterSettings_Hpgl>(cutter, modelName)
 {
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanVzkIDrell", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanVzkIDrell, cutter));
   m_bLabelsInMm = true;
   m_nDialogFeatures |= 0x8000004;
   m_nCapabilities |= 0x17fe317b;

@@ -102,7 +102,7 @@ V KW200(uint64_t features)
 {
   V v = KW100();
   v.features = features, v.word1 = 0x162f3d7f, v.word2 = 0x40, v.kind = 8;
-  v.marks = "CDV_VrimRegMarks_AutoScanWestvaleKWCutter";
+  v.marks = EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter;
   v.moreConstructor = {VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, 1),
                        VrimDefault<bool>(0, &S::m_bAllowNegativeCoords, true)};
   v.regMarkMode = 2;
@@ -135,14 +135,14 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_WestvaleKWCutterKW300, Hpgl, KW200(
 CDV_VrimCutterSettings_WestvaleLumaTip3::CDV_VrimCutterSettings_WestvaleLumaTip3(CDV_VrimCutter* cutter,
                                                                                  const char* modelName)
     : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Westvale>(
-          cutter, modelName, VrimHpglRecordTableOf([] { return LumaTip3(); }), "CDV_VrimRegMarks_AutoScanLumaTip3")
+          cutter, modelName, VrimHpglRecordTableOf([] { return LumaTip3(); }), EDV_VrimRegMarksClass::AutoScanLumaTip3)
 {
 }
 
 CDV_VrimCutterSettings_WestvaleOrvex3::CDV_VrimCutterSettings_WestvaleOrvex3(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
     : TDV_VrimAutoScanSettings<CDV_VrimCutterSettings_Westvale>(
-          cutter, modelName, VrimHpglRecordTableOf([] { return Orvex3(); }), "CDV_VrimRegMarks_AutoScanOrvex3")
+          cutter, modelName, VrimHpglRecordTableOf([] { return Orvex3(); }), EDV_VrimRegMarksClass::AutoScanOrvex3)
 {
 }
 

@@ -17,7 +17,7 @@ const CDV_VrimModelTable& XyronTable()
     v.bladeOffset = v.overcut = 0;
     v.moreConstructor = {VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
                          VrimDefault<bool>(0, &S::m_bListUserBladePresets, false)};
-    v.marks = "CDV_VrimRegMarksSilhouette";
+    v.marks = EDV_VrimRegMarksClass::Silhouette;
     v.regMarkMode = 2;
     v.units = 508, v.softwareSpeed = true;
     v.commandLanguageDefault = 3;

@@ -102,7 +102,7 @@ const CDV_VrimModelTable& ZumbraiDrellTable()
 {
   static const CDV_VrimModelTable table = [] {
     V v = Zumbra(1, 8);
-    v.marks = "CDV_VrimRegMarks_AutoScanZumbraiDrell";
+    v.marks = EDV_VrimRegMarksClass::AutoScanZumbraiDrell;
     return MakeHpglRecordTable(v);
   }();
   return table;
@@ -152,8 +152,8 @@ CDV_VrimCutterSettings_Zumbra::CDV_VrimCutterSettings_Zumbra(CDV_VrimCutter* cut
   SetToolNames("1 (right)", "2 (left)");
   m_bPresetsPerTool = true;
   // The mark sets after the second managers.
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanZumbra", cutter));
-  m_pFourMarks.reset(CreateRegMarks("CDV_VrimRegMarks_AutoScanZumbra4", cutter));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanZumbra, cutter));
+  m_pFourMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanZumbra4, cutter));
   for (CDV_VrimRegMarksBase* marks : {m_pMarks.get(), m_pFourMarks.get()})
     if (marks)
       marks->SetDefaults();

@@ -9,7 +9,7 @@ TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1)
 {
   TDV_VrimHpglRecordValues v;
   v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 2;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.laserX = v.laserY = 445;
   v.cutMode = 1, v.regMarkType = 1;
   v.ports = VrimHpglSixPorts();
@@ -22,7 +22,7 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
   v.features = 0x8007, v.word1 = 0x160f3d7f, v.word2 = 0x240, v.kind = 2;
   v.scorePressure = true;
   v.bladeOffset = v.overcut = 0;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.cutMode = 1, v.regMarkType = 1;
   v.kinds = kinds;
   v.ports = VrimHpglSixPorts();
@@ -37,7 +37,7 @@ TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t unit
   v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
   v.scorePressure = true;
   v.commandLanguage = commandLanguage;
-  v.marks = "CDV_VrimRegMarksTerrak";
+  v.marks = EDV_VrimRegMarksClass::Terrak;
   v.laserX = 682, v.laserY = 972;
   v.units = units;
   v.softwareSpeed = true, v.regMarkType = 1;

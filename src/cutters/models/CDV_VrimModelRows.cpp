@@ -143,12 +143,12 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
 }
 
 CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
-                                 const char* markClass, int64_t markMode, bool baseFirst)
+                                 std::optional<EDV_VrimRegMarksClass> markClass, int64_t markMode, bool baseFirst)
 {
   CDV_VrimModelTable table;
   table.m_vecConstructor = VrimConstantRows(constants);
   table.m_vecDefaults = std::move(defaults);
-  table.m_pszMarkClass = markClass;
+  table.m_MarkClass = markClass;
   table.m_nRegMarkMode = markMode;
   table.m_bBaseFirst = baseFirst;
   return table;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <array>
 
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-std::map<std::string, CDV_VrimRegMarksFactory>& Factories()
+std::array<CDV_VrimRegMarksFactory, kVrimRegMarksClassCount>& Factories()
 {
-  static std::map<std::string, CDV_VrimRegMarksFactory> factories;
+  static std::array<CDV_VrimRegMarksFactory, kVrimRegMarksClassCount> factories;
   return factories;
 }
 
@@ -353,25 +353,26 @@ void CDV_VrimRegMarksBase::WriteProjectAttributes(CDV_XmlWriter& writer)
 
 // ---------------------------------------------------------------- registry
 
-void RegisterRegMarksClass(const char* className, CDV_VrimRegMarksFactory factory)
+void RegisterRegMarksClass(EDV_VrimRegMarksClass marksClass, CDV_VrimRegMarksFactory factory)
 {
-  if (!className)
-    return;
-  if (factory)
-    Factories()[className] = std::move(factory);
-  else
-    Factories().erase(className);
+  const auto index = static_cast<size_t>(marksClass);
+  if (index < kVrimRegMarksClassCount)
+    Factories()[index] = std::move(factory);
 }
 
-CDV_VrimRegMarksBase* CreateRegMarks(const char* className, CDV_VrimCutter* cutter)
+CDV_VrimRegMarksBase* CreateRegMarks(EDV_VrimRegMarksClass marksClass, CDV_VrimCutter* cutter)
 {
-  if (!className)
-    return nullptr;
-  auto it = Factories().find(className);
-  return it == Factories().end() ? nullptr : it->second(cutter);
+  return HasRegMarksClass(marksClass) ? Factories()[static_cast<size_t>(marksClass)](cutter) : nullptr;
+}
+
+bool HasRegMarksClass(EDV_VrimRegMarksClass marksClass)
+{
+  const auto index = static_cast<size_t>(marksClass);
+  return index < kVrimRegMarksClassCount && Factories()[index];
 }
 
 void ClearRegMarksClasses()
 {
-  Factories().clear();
+  for (CDV_VrimRegMarksFactory& factory : Factories())
+    factory = nullptr;
 }

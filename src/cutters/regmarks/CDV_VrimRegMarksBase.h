@@ -4,8 +4,8 @@
 // where the marks go, segment marks, job code, sensor sensitivity), builds the printable mark
 // objects of a page, draws them on the mat, on paper and into exported files, and keeps the
 // mark positions the program expects and the cutter measured. The cutter-settings record owns
-// its set; the record gets it from a registry keyed by the set's class name, which the
-// print-and-cut library fills at start-up (until then a record holds a plain base set or none).
+// its set; the record gets it from the registry of the mark-set classes
+// (CDV_VrimRegMarksClasses.h), which the print-and-cut library fills at start-up.
 //
 // Units: mark objects are in the document's internal units (GetUnitsPerInch() per inch); the
 // marked area, offset and margins are inches; mark size, line thickness and segment steps are
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "foundation/CDV_String.h"
 
 class CDV_DrawContext;
@@ -358,13 +359,3 @@ protected:
   // Stores a range-checked value; false (value kept) outside [low, high].
   static bool StoreInRange(double& field, double value, double low, double high);
 };
-
-// Makes a new mark set of one class for a cutter; the caller owns it.
-using CDV_VrimRegMarksFactory = std::function<CDV_VrimRegMarksBase*(CDV_VrimCutter* cutter)>;
-
-// Registers (or replaces, or with an empty factory removes) the factory of a mark set class.
-void RegisterRegMarksClass(const char* className, CDV_VrimRegMarksFactory factory);
-// A new set of the named class, or null when no factory is registered for it.
-CDV_VrimRegMarksBase* CreateRegMarks(const char* className, CDV_VrimCutter* cutter);
-// Removes every registered factory (tests).
-void ClearRegMarksClasses();

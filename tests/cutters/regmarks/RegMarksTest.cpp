@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 
 namespace reg_marks_test {
 
@@ -79,10 +82,12 @@ public:
 TEST(RegMarksRegistry, CreatesRegisteredClassesOnly)
 {
   ClearRegMarksClasses();
-  EXPECT_EQ(CreateRegMarks("CDV_VrimRegMarksTerrak", nullptr), nullptr);
-  RegisterRegMarksClass("CDV_VrimRegMarksTerrak", [](CDV_VrimCutter* cutter) { return new FakeMarks(cutter); });
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::Terrak));
+  EXPECT_EQ(CreateRegMarks(EDV_VrimRegMarksClass::Terrak, nullptr), nullptr);
+  RegisterRegMarksClass(EDV_VrimRegMarksClass::Terrak, [](CDV_VrimCutter* cutter) { return new FakeMarks(cutter); });
+  EXPECT_TRUE(HasRegMarksClass(EDV_VrimRegMarksClass::Terrak));
   CDV_VrimCutter* owner = reinterpret_cast<CDV_VrimCutter*>(0x10);
-  CDV_VrimRegMarksBase* marks = CreateRegMarks("CDV_VrimRegMarksTerrak", owner);
+  CDV_VrimRegMarksBase* marks = CreateRegMarks(EDV_VrimRegMarksClass::Terrak, owner);
   ASSERT_NE(marks, nullptr);
   EXPECT_EQ(marks->GetCutter(), owner);
   EXPECT_EQ(marks->GetMarkType(), 0);
@@ -91,8 +96,29 @@ TEST(RegMarksRegistry, CreatesRegisteredClassesOnly)
   EXPECT_EQ(marks->GetSize(), 20.0);
   EXPECT_EQ(marks->GetThickness(), 0.25);
   delete marks;
-  RegisterRegMarksClass("CDV_VrimRegMarksTerrak", nullptr);
-  EXPECT_EQ(CreateRegMarks("CDV_VrimRegMarksTerrak", owner), nullptr);
+  // The registration of one class fills no other, nor the count past the last constant.
+  for (EDV_VrimRegMarksClass other : {EDV_VrimRegMarksClass::Standard, EDV_VrimRegMarksClass::TerrakPrinter,
+                                      EDV_VrimRegMarksClass::AutoScanPazzles, EDV_VrimRegMarksClass::Count})
+  {
+    EXPECT_FALSE(HasRegMarksClass(other)) << static_cast<int>(other);
+    EXPECT_EQ(CreateRegMarks(other, owner), nullptr) << static_cast<int>(other);
+  }
+  RegisterRegMarksClass(EDV_VrimRegMarksClass::Count, [](CDV_VrimCutter* cutter) { return new FakeMarks(cutter); });
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::Count));
+  RegisterRegMarksClass(EDV_VrimRegMarksClass::Terrak, nullptr);
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::Terrak));
+  EXPECT_EQ(CreateRegMarks(EDV_VrimRegMarksClass::Terrak, owner), nullptr);
+}
+
+TEST(RegMarksRegistry, ClearingEmptiesEveryRegistration)
+{
+  RegisterRegMarksClassOf<FakeMarks>(EDV_VrimRegMarksClass::Standard);
+  RegisterRegMarksClassOf<FakeMarks>(EDV_VrimRegMarksClass::AutoScanPazzles);
+  std::unique_ptr<CDV_VrimRegMarksBase> made(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanPazzles, nullptr));
+  EXPECT_NE(dynamic_cast<FakeMarks*>(made.get()), nullptr);
+  ClearRegMarksClasses();
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::Standard));
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanPazzles));
 }
 
 }  // namespace reg_marks_test

@@ -385,24 +385,6 @@ TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
   EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
 }
 
-TEST_F(BrandFixture, SetsRegisterByClassName)
-{
-  ClearRegMarksClasses();
-  InstallPrintCutRegMarks();
-  for (const char* name :
-       {"CDV_VrimRegMarks_AutoScanVzk", "CDV_VrimRegMarks_AutoScanVzk2", "CDV_VrimRegMarks_AutoScanVzkIDrell",
-        "CDV_VrimRegMarks_Tessun", "CDV_VrimRegMarks_TerrakPrinter", "CDV_VrimRegMarks_TerrakPrinter2",
-        "CDV_VrimRegMarks_AutoScanHefeiKaxing", "CDV_VrimRegMarksTamberVantor", "CDV_VrimRegMarksKnkForce",
-        "CDV_VrimRegMarks_AutoScanPazzles", "CDV_VrimRegMarksVevorCircle"})
-  {
-    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(name, nullptr));
-    EXPECT_NE(marks, nullptr) << name;
-  }
-  std::unique_ptr<CDV_VrimRegMarksBase> pazzles(CreateRegMarks("CDV_VrimRegMarks_AutoScanPazzles", nullptr));
-  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanPazzles*>(pazzles.get()), nullptr);
-  ClearRegMarksClasses();
-}
-
 // The Vzk record with its model traits reachable.
 struct VzkRecord : CDV_VrimCutterSettings_Vzk
 {

@@ -404,23 +404,6 @@ TEST(TerrakMarks, BehaveAsTheStandardSet)
   EXPECT_EQ(marks.GetMarkType(), kVrimMarks3t);
 }
 
-TEST(PrintCutRegMarks, InstallerFillsTheRegistryByClassName)
-{
-  ClearRegMarksClasses();
-  InstallPrintCutRegMarks();
-  for (const char* name :
-       {"CDV_VrimRegMarks", "CDV_VrimRegMarks_AutoScan", "CDV_VrimRegMarksSilhouette", "CDV_VrimRegMarksRoland",
-        "CDV_VrimRegMarks_Graphtec", "CDV_VrimRegMarksTerrak", "CDV_VrimRegMarksGazelle"})
-  {
-    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(name, nullptr));
-    EXPECT_NE(marks, nullptr) << name;
-  }
-  std::unique_ptr<CDV_VrimRegMarksBase> graphtec(CreateRegMarks("CDV_VrimRegMarks_Graphtec", nullptr));
-  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_Graphtec*>(graphtec.get()), nullptr);
-  ClearRegMarksClasses();
-  GetRegMarksHooks() = CDV_VrimRegMarksHooks();
-}
-
 // A cutter whose current sub-model index the test chooses.
 class IndexedCutter : public CDV_VrimCutter
 {

@@ -13,7 +13,7 @@ class TDV_VrimAutoScanSettings : public Base
 {
 public:
   TDV_VrimAutoScanSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                           const char* scanMarks)
+                           EDV_VrimRegMarksClass scanMarks)
       : Base(cutter, modelName, table), m_pScanMarks(CreateRegMarks(scanMarks, cutter))
   {
   }

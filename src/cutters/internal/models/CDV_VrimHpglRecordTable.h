@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
@@ -19,8 +20,8 @@ struct TDV_VrimHpglRecordValues : TDV_VrimModelConstants, TDV_VrimHpglDefaults
   // A record resets no port unless its row lists them.
   TDV_VrimHpglRecordValues() { ports.clear(); }
 
-  const char* marks = nullptr;  // the mark set's class
-  int32_t markType = 0;         // the mark set's layout after its defaults; 0 kept
+  std::optional<EDV_VrimRegMarksClass> marks;  // the mark set's class, or none
+  int32_t markType = 0;                        // the mark set's layout after its defaults; 0 kept
   int64_t regMarkMode = 1;
   // ---- values of single records beyond the common ones
   std::vector<CDV_VrimDefaultRow> moreConstructor;

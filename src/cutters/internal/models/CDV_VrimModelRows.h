@@ -16,6 +16,7 @@
 class CDV_VrimBladePreset;
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,7 +82,8 @@ std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& v
 
 // A table of its parts: constructor rows, SetDefaults rows, the mark set and the mark mode.
 CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
-                                 const char* markClass, int64_t markMode, bool baseFirst = false);
+                                 std::optional<EDV_VrimRegMarksClass> markClass, int64_t markMode,
+                                 bool baseFirst = false);
 
 // One built-in material preset of a model's own list. A negative speed or move speed (but -1)
 // is a display speed that the record's cutter converts.
