@@ -18,9 +18,9 @@ protected:
   void SetUp() override
   {
     ClearRegMarksClasses();
-    for (const char* name :
-         {"CDV_VrimRegMarksTerrak", "CDV_VrimRegMarks_AutoScanGaldor", "CDV_VrimRegMarks_AutoScanCircleGaldor"})
-      RegisterRegMarksClass(name, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
+    for (EDV_VrimRegMarksClass marksClass : {EDV_VrimRegMarksClass::Terrak, EDV_VrimRegMarksClass::AutoScanGaldor,
+                                             EDV_VrimRegMarksClass::AutoScanCircleGaldor})
+      RegisterRegMarksClass(marksClass, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
   }
   void TearDown() override
   {

@@ -1,6 +1,7 @@
 #include "CutterFamilyTestSupport.h"
 
 #include "support/DeviceClassNames.h"
+#include "support/RegMarksClassNames.h"
 
 namespace cuttertest {
 
@@ -24,10 +25,10 @@ RecordingRegistries::RecordingRegistries(const std::vector<std::string>& markCla
   MarkClassesAsked().clear();
   DevicesAsked().clear();
   for (const std::string& name : markClasses)
-    RegisterRegMarksClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+    EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
       MarkClassesAsked().push_back(name);
       return new RecordingMarks(cutter, name);
-    });
+    })) << name;
   for (const std::string& name : deviceClasses)
     EXPECT_TRUE(vrimtest::RegisterDeviceClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
       DevicesAsked().emplace_back(name, cutter);

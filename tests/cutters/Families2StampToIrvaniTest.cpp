@@ -28,6 +28,7 @@
 #include "support/DeviceClassNames.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
+#include "support/RegMarksClassNames.h"
 
 namespace families2_stamp_to_irvani_test {
 
@@ -261,7 +262,9 @@ protected:
                                              }))
           << name;
     for (const char* name : kMarks)
-      RegisterRegMarksClass(name, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
+      EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [](CDV_VrimCutter* cutter) {
+        return new CDV_VrimRegMarksBase(cutter);
+      })) << name;
   }
   void TearDown() override
   {

@@ -17,6 +17,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "support/RegMarksClassNames.h"
 
 namespace model_settings_am_co_za_to_asc365_test {
 
@@ -26,28 +27,28 @@ namespace {
 class RecordingMarks : public CDV_VrimRegMarksBase
 {
 public:
-    RecordingMarks(CDV_VrimCutter* cutter, std::string name) : CDV_VrimRegMarksBase(cutter), m_strClass(std::move(name))
-    {
-    }
-    void SetDefaults() override
-    {
-        ++m_nDefaults;
-        CDV_VrimRegMarksBase::SetDefaults();
-    }
-    void SetMarkType(int32_t type) override
-    {
-        m_vecTypes.push_back(type);
-        CDV_VrimRegMarksBase::SetMarkType(type);
-    }
-    std::string m_strClass;
-    int m_nDefaults = 0;
-    std::vector<int32_t> m_vecTypes;
+  RecordingMarks(CDV_VrimCutter* cutter, std::string name) : CDV_VrimRegMarksBase(cutter), m_strClass(std::move(name))
+  {
+  }
+  void SetDefaults() override
+  {
+    ++m_nDefaults;
+    CDV_VrimRegMarksBase::SetDefaults();
+  }
+  void SetMarkType(int32_t type) override
+  {
+    m_vecTypes.push_back(type);
+    CDV_VrimRegMarksBase::SetMarkType(type);
+  }
+  std::string m_strClass;
+  int m_nDefaults = 0;
+  std::vector<int32_t> m_vecTypes;
 };
 
 std::vector<std::string>& AskedMarks()
 {
-    static std::vector<std::string> asked;
-    return asked;
+  static std::vector<std::string> asked;
+  return asked;
 }
 
 const char* const kMarkClasses[] = {"CDV_VrimRegMarks", "CDV_VrimRegMarksTerrak", "CDV_VrimRegMarks_AutoScanGaldor",
@@ -57,18 +58,18 @@ const char* const kMarkClasses[] = {"CDV_VrimRegMarks", "CDV_VrimRegMarksTerrak"
 class OneRecordFamily : public CDV_VrimCutter
 {
 public:
-    template <class T>
-    static std::unique_ptr<OneRecordFamily> Make(const char* model)
-    {
-        auto family = std::make_unique<OneRecordFamily>();
-        family->m_pRecord = std::make_unique<T>(family.get(), model);
-        family->AddSettings(family->m_pRecord.get());
-        return family;
-    }
-    int GetOriginCorner() override { return 3; }
-    CDV_VrimDevice* CreateDevice() override { return nullptr; }
-    CDV_VrimCutterSettings* GetCurrentSettings() override { return m_pRecord.get(); }
-    std::unique_ptr<CDV_VrimCutterSettings> m_pRecord;
+  template <class T>
+  static std::unique_ptr<OneRecordFamily> Make(const char* model)
+  {
+    auto family = std::make_unique<OneRecordFamily>();
+    family->m_pRecord = std::make_unique<T>(family.get(), model);
+    family->AddSettings(family->m_pRecord.get());
+    return family;
+  }
+  int GetOriginCorner() override { return 3; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return m_pRecord.get(); }
+  std::unique_ptr<CDV_VrimCutterSettings> m_pRecord;
 };
 
 using Ports = std::vector<std::pair<int, uint32_t>>;
@@ -91,271 +92,555 @@ const Ports kSeven = {{kVrimPortSlotUsb, 0},      {kVrimPortSlotUsb2, 11},     {
 
 struct Golden
 {
-    const char* label;
-    std::unique_ptr<OneRecordFamily> (*make)(const char* model);
-    // constructor
-    uint64_t features, caps, caps2, kind;
-    int32_t commandLanguage;
-    const char* marks;
-    int32_t markType;  // 0: no layout given
-    int64_t markMode;
-    uint64_t forceScan;
-    int64_t tools;
-    bool prssc;
-    int64_t bladeOffset, overcut;
-    // SetDefaults
-    int64_t laserX, laserY, units;
-    bool softwareSpeed;
-    int32_t cutMode;
-    int32_t regMark;  // -1: never written
-    uint64_t connections;
-    Ports ports;
-    int64_t baud, flow, tcp;  // tcp -1: never written
+  const char* label;
+  std::unique_ptr<OneRecordFamily> (*make)(const char* model);
+  // constructor
+  uint64_t features, caps, caps2, kind;
+  int32_t commandLanguage;
+  const char* marks;
+  int32_t markType;  // 0: no layout given
+  int64_t markMode;
+  uint64_t forceScan;
+  int64_t tools;
+  bool prssc;
+  int64_t bladeOffset, overcut;
+  // SetDefaults
+  int64_t laserX, laserY, units;
+  bool softwareSpeed;
+  int32_t cutMode;
+  int32_t regMark;  // -1: never written
+  uint64_t connections;
+  Ports ports;
+  int64_t baud, flow, tcp;  // tcp -1: never written
 };
 
 template <class T>
 std::unique_ptr<OneRecordFamily> Make(const char* model)
 {
-    return OneRecordFamily::Make<T>(model);
+  return OneRecordFamily::Make<T>(model);
 }
 
 using namespace std::string_literals;
 
 std::vector<Golden> Rows()
 {
-    return {
-        {"AmCoZaHpgl", Make<CDV_VrimCutterSettings_AmCoZaHpgl>, 0x8007, 0x102fad7f, 0x40, 2, 1,
-         "CDV_VrimRegMarksTerrak", 13, 1, 0, 1, false, 12, 40, 0, 0, 1000, true, 0, 1, 0x63, kSeven, 9600, 12, 9100},
-        {"AmCoZaDmpl", Make<CDV_VrimCutterSettings_AmCoZaDmpl>, 0x8007, 0x102fad7f, 0x40, 2, 2,
-         "CDV_VrimRegMarksTerrak", 13, 1, 0, 1, false, 12, 40, 0, 0, 1000, true, 0, 1, 0x63, kSeven, 9600, 12, 9100},
-        {"AmCoZaVSeriesCom", Make<CDV_VrimCutterSettings_AmCoZaVSeriesCom>, 0x8007, 0x102fad7f, 0x40, 2, 1,
-         "CDV_VrimRegMarksTerrak", 13, 1, 0, 1, false, 12, 40, 0, 0, 1000, true, 0, 1, 0x63, kSeven, 9600, 12, 9100},
-        {"AmCoZaVSeriesPrinter", Make<CDV_VrimCutterSettings_AmCoZaVSeriesPrinter>, 0x8007, 0x102fad7f, 0x40, 2, 1,
-         "CDV_VrimRegMarksTerrak", 13, 1, 0, 1, false, 12, 40, 0, 0, 1000, true, 0, 1, 0x63, kSeven, 38400, 12, 9100},
-        {"AmCoZaVSmartV3", Make<CDV_VrimCutterSettings_AmCoZaVSmartV3>, 0x8007, 0x102fad7f, 0x40, 2, 1,
-         "CDV_VrimRegMarksTerrak", 13, 1, 0, 1, false, 12, 40, 0, 0, 1016, true, 0, 1, 0x63, kSeven, 38400, 8, 9100},
-        {"AmCoZaVAutoV6", Make<CDV_VrimCutterSettings_AmCoZaVAutoV6>, 0x4008007, 0x102fad7f, 0x40, 2, 2,
-         "CDV_VrimRegMarks_AutoScanGaldor", 0, 2, 1, 1, false, 12, 40, 0, 0, 1016, true, 0, 1, 0x63, kSeven, 38400,
-         8, 9100},
-        {"AmCoZaVSmartPlusV31360", Make<CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360>, 0x4008007, 0x102fad7f, 0x40,
-         8, 2, "CDV_VrimRegMarks_AutoScanGaldor", 0, 2, 1, 1, false, 12, 40, 0, 0, 1016, true, 0, 3, 0x63, kSeven,
-         38400, 8, 9100},
-        {"AmCoZaFlatCut", Make<CDV_VrimCutterSettings_AmCoZaFlatCut>, 0x4008007, 0x502fad7f, 0x40, 8, 1,
-         "CDV_VrimRegMarks_AutoScanCircleGaldor", 0, 2, 1, 2, false, 12, 40, 0, 0, 1016, true, 0, 3, 0x63, kSeven,
-         38400, 8, 9100},
-        {"AnaGraphAE", Make<CDV_VrimCutterSettings_AnaGraphAE>, 0x8007, 0x160fbd7f, 0x240, 2, 1,
-         "CDV_VrimRegMarksTerrak", 0, 1, 0, 1, true, 12, 40, 682, 972, 1016, true, 0, 1, 0x41, kFive, 9600, 12, -1},
-        {"AnaGraphAEE", Make<CDV_VrimCutterSettings_AnaGraphAEE>, 0x8007, 0x160fbd7f, 0x240, 2, 1,
-         "CDV_VrimRegMarksTerrak", 0, 1, 0, 1, true, 12, 40, 682, 972, 1016, true, 0, 1, 0x41, kFive, 9600, 12, -1},
-        {"Apd", Make<CDV_VrimCutterSettings_Apd>, 0x8007, 0x160fbd7f, 0x240, 2, 1, "CDV_VrimRegMarksTerrak", 0, 1, 0,
-         1, true, 12, 40, 682, 972, 1016, true, 0, 1, 0x41, kFive, 9600, 12, -1},
-        {"ArtSign", Make<CDV_VrimCutterSettings_ArtSign>, 0x8007, 0x100f2d7f, 0x40, 2, 0, "CDV_VrimRegMarks", 0, 1, 0,
-         1, false, 0, 0, 0, 0, 1016, false, 1, 1, 0x1, kSix, 9600, 1, -1},
-        {"Asc365", Make<CDV_VrimCutterSettings_Asc365>, 0x8001, 0x100f2d7b, 0x40, 0, 0, "CDV_VrimRegMarksTerrak", 0,
-         1, 0, 1, false, 12, 40, 0, 0, 1016, false, 0, -1, 0x1, kFive, 9600, 4, -1},
-        {"Asc365_JK", Make<CDV_VrimCutterSettings_Asc365_JK>, 0x8001, 0x100f2d7b, 0x40, 0, 0,
-         "CDV_VrimRegMarksTerrak", 0, 1, 0, 1, false, 12, 40, 0, 0, 1016, false, 0, -1, 0x1, kFive, 9600, 8, -1},
-    };
+  return {
+      {"AmCoZaHpgl",
+       Make<CDV_VrimCutterSettings_AmCoZaHpgl>,
+       0x8007,
+       0x102fad7f,
+       0x40,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       13,
+       1,
+       0,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1000,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       9600,
+       12,
+       9100},
+      {"AmCoZaDmpl",
+       Make<CDV_VrimCutterSettings_AmCoZaDmpl>,
+       0x8007,
+       0x102fad7f,
+       0x40,
+       2,
+       2,
+       "CDV_VrimRegMarksTerrak",
+       13,
+       1,
+       0,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1000,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       9600,
+       12,
+       9100},
+      {"AmCoZaVSeriesCom",
+       Make<CDV_VrimCutterSettings_AmCoZaVSeriesCom>,
+       0x8007,
+       0x102fad7f,
+       0x40,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       13,
+       1,
+       0,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1000,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       9600,
+       12,
+       9100},
+      {"AmCoZaVSeriesPrinter",
+       Make<CDV_VrimCutterSettings_AmCoZaVSeriesPrinter>,
+       0x8007,
+       0x102fad7f,
+       0x40,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       13,
+       1,
+       0,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1000,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       38400,
+       12,
+       9100},
+      {"AmCoZaVSmartV3",
+       Make<CDV_VrimCutterSettings_AmCoZaVSmartV3>,
+       0x8007,
+       0x102fad7f,
+       0x40,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       13,
+       1,
+       0,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1016,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       38400,
+       8,
+       9100},
+      {"AmCoZaVAutoV6",
+       Make<CDV_VrimCutterSettings_AmCoZaVAutoV6>,
+       0x4008007,
+       0x102fad7f,
+       0x40,
+       2,
+       2,
+       "CDV_VrimRegMarks_AutoScanGaldor",
+       0,
+       2,
+       1,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1016,
+       true,
+       0,
+       1,
+       0x63,
+       kSeven,
+       38400,
+       8,
+       9100},
+      {"AmCoZaVSmartPlusV31360",
+       Make<CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360>,
+       0x4008007,
+       0x102fad7f,
+       0x40,
+       8,
+       2,
+       "CDV_VrimRegMarks_AutoScanGaldor",
+       0,
+       2,
+       1,
+       1,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1016,
+       true,
+       0,
+       3,
+       0x63,
+       kSeven,
+       38400,
+       8,
+       9100},
+      {"AmCoZaFlatCut",
+       Make<CDV_VrimCutterSettings_AmCoZaFlatCut>,
+       0x4008007,
+       0x502fad7f,
+       0x40,
+       8,
+       1,
+       "CDV_VrimRegMarks_AutoScanCircleGaldor",
+       0,
+       2,
+       1,
+       2,
+       false,
+       12,
+       40,
+       0,
+       0,
+       1016,
+       true,
+       0,
+       3,
+       0x63,
+       kSeven,
+       38400,
+       8,
+       9100},
+      {"AnaGraphAE",
+       Make<CDV_VrimCutterSettings_AnaGraphAE>,
+       0x8007,
+       0x160fbd7f,
+       0x240,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       0,
+       1,
+       0,
+       1,
+       true,
+       12,
+       40,
+       682,
+       972,
+       1016,
+       true,
+       0,
+       1,
+       0x41,
+       kFive,
+       9600,
+       12,
+       -1},
+      {"AnaGraphAEE",
+       Make<CDV_VrimCutterSettings_AnaGraphAEE>,
+       0x8007,
+       0x160fbd7f,
+       0x240,
+       2,
+       1,
+       "CDV_VrimRegMarksTerrak",
+       0,
+       1,
+       0,
+       1,
+       true,
+       12,
+       40,
+       682,
+       972,
+       1016,
+       true,
+       0,
+       1,
+       0x41,
+       kFive,
+       9600,
+       12,
+       -1},
+      {"Apd",  Make<CDV_VrimCutterSettings_Apd>,
+       0x8007, 0x160fbd7f,
+       0x240,  2,
+       1,      "CDV_VrimRegMarksTerrak",
+       0,      1,
+       0,      1,
+       true,   12,
+       40,     682,
+       972,    1016,
+       true,   0,
+       1,      0x41,
+       kFive,  9600,
+       12,     -1},
+      {"ArtSign", Make<CDV_VrimCutterSettings_ArtSign>,
+       0x8007,    0x100f2d7f,
+       0x40,      2,
+       0,         "CDV_VrimRegMarks",
+       0,         1,
+       0,         1,
+       false,     0,
+       0,         0,
+       0,         1016,
+       false,     1,
+       1,         0x1,
+       kSix,      9600,
+       1,         -1},
+      {"Asc365", Make<CDV_VrimCutterSettings_Asc365>,
+       0x8001,   0x100f2d7b,
+       0x40,     0,
+       0,        "CDV_VrimRegMarksTerrak",
+       0,        1,
+       0,        1,
+       false,    12,
+       40,       0,
+       0,        1016,
+       false,    0,
+       -1,       0x1,
+       kFive,    9600,
+       4,        -1},
+      {"Asc365_JK", Make<CDV_VrimCutterSettings_Asc365_JK>,
+       0x8001,      0x100f2d7b,
+       0x40,        0,
+       0,           "CDV_VrimRegMarksTerrak",
+       0,           1,
+       0,           1,
+       false,       12,
+       40,          0,
+       0,           1016,
+       false,       0,
+       -1,          0x1,
+       kFive,       9600,
+       8,           -1},
+  };
 }
 
 class ModelSettingsAmCoZaToAsc365 : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ClearRegMarksClasses();
-        AskedMarks().clear();
-        for (const char* name : kMarkClasses)
-            RegisterRegMarksClass(name, [name = std::string(name)](CDV_VrimCutter* cutter) {
-                AskedMarks().push_back(name);
-                return new RecordingMarks(cutter, name);
-            });
-    }
-    void TearDown() override { ClearRegMarksClasses(); }
+  void SetUp() override
+  {
+    ClearRegMarksClasses();
+    AskedMarks().clear();
+    for (const char* name : kMarkClasses)
+      EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name = std::string(name)](CDV_VrimCutter* cutter) {
+        AskedMarks().push_back(name);
+        return new RecordingMarks(cutter, name);
+      })) << name;
+  }
+  void TearDown() override { ClearRegMarksClasses(); }
 };
 
 // Puts values into every field the rows write that no row uses.
 void Scramble(CDV_VrimCutterSettings& s)
 {
-    s.m_nDefaultLaserOffsetX = s.m_nDefaultLaserOffsetY = 4321;
-    s.m_nLaserOffsetX = s.m_nLaserOffsetY = 4321;
-    s.m_nUnitsPerInchDefault = s.m_nUnitsPerInchX = s.m_nUnitsPerInchY = 77;
-    s.m_nOriginOffsetX = s.m_nOriginOffsetY = 55;
-    s.m_nBladeCompWidth = s.m_nBladeCompMinAngle = 99;
-    s.m_bUseSoftwareSpeed = !s.m_bUseSoftwareSpeed;
-    s.m_nCutMode = 2;
-    s.m_nRegMarkType = 7;
-    s.m_nConnectionKinds = 0x400;
-    s.m_nLastConnection = kVrimLastTcp;
-    for (CDV_VrimDevicePort& port : s.m_Ports)
-        port.m_nType = 99;
-    s.m_SerialLine.m_nBaudRate = 1200;
-    s.m_SerialLine.m_nParity = 2;
-    s.m_SerialLine.m_nFormat = 0x01020304;
-    s.m_SerialLine.m_nFlowControl = 33;
-    s.m_SerialLine.m_nTcpPort = 1234;
-    s.m_nAfterCut = 4;
+  s.m_nDefaultLaserOffsetX = s.m_nDefaultLaserOffsetY = 4321;
+  s.m_nLaserOffsetX = s.m_nLaserOffsetY = 4321;
+  s.m_nUnitsPerInchDefault = s.m_nUnitsPerInchX = s.m_nUnitsPerInchY = 77;
+  s.m_nOriginOffsetX = s.m_nOriginOffsetY = 55;
+  s.m_nBladeCompWidth = s.m_nBladeCompMinAngle = 99;
+  s.m_bUseSoftwareSpeed = !s.m_bUseSoftwareSpeed;
+  s.m_nCutMode = 2;
+  s.m_nRegMarkType = 7;
+  s.m_nConnectionKinds = 0x400;
+  s.m_nLastConnection = kVrimLastTcp;
+  for (CDV_VrimDevicePort& port : s.m_Ports)
+    port.m_nType = 99;
+  s.m_SerialLine.m_nBaudRate = 1200;
+  s.m_SerialLine.m_nParity = 2;
+  s.m_SerialLine.m_nFormat = 0x01020304;
+  s.m_SerialLine.m_nFlowControl = 33;
+  s.m_SerialLine.m_nTcpPort = 1234;
+  s.m_nAfterCut = 4;
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, EveryClassHasItsRowAfterRegistration)
 {
-    for (const Golden& g : Rows()) {
-        SCOPED_TRACE(g.label);
-        AskedMarks().clear();
-        std::unique_ptr<OneRecordFamily> family = g.make("M");
-        CDV_VrimCutterSettings& s = *family->m_pRecord;
-        EXPECT_EQ(s.m_nDialogFeatures, g.features);
-        EXPECT_EQ(s.m_nCapabilities, g.caps);
-        EXPECT_EQ(s.m_nCapabilitiesEx, g.caps2);
-        EXPECT_EQ(s.m_nModelFlags, g.kind);
-        EXPECT_EQ(s.m_nCommandLanguage, g.commandLanguage);
-        EXPECT_EQ(s.m_nRegMarkScanFlags, g.forceScan);
-        EXPECT_EQ(s.m_nToolCount, g.tools);
-        EXPECT_EQ(s.m_bCustomScorePressure, g.prssc);
-        EXPECT_EQ(s.m_nDefaultBladeOffset, g.bladeOffset);
-        EXPECT_EQ(s.m_nDefaultOvercut, g.overcut);
-        EXPECT_EQ(s.GetRegMarkMode(), g.markMode);
-        EXPECT_EQ(s.GetCopyStepMode(), 4);
-        // The mark set: asked once by its class, its own defaults applied, the row's layout.
-        EXPECT_EQ(AskedMarks(), std::vector<std::string>{g.marks});
-        auto* marks = dynamic_cast<RecordingMarks*>(s.GetRegMarks());
-        ASSERT_NE(marks, nullptr);
-        EXPECT_EQ(marks->m_strClass, g.marks);
-        EXPECT_EQ(marks->m_nDefaults, 1);
-        EXPECT_EQ(marks->m_vecTypes, g.markType ? std::vector<int32_t>{g.markType} : std::vector<int32_t>{});
+  for (const Golden& g : Rows())
+  {
+    SCOPED_TRACE(g.label);
+    AskedMarks().clear();
+    std::unique_ptr<OneRecordFamily> family = g.make("M");
+    CDV_VrimCutterSettings& s = *family->m_pRecord;
+    EXPECT_EQ(s.m_nDialogFeatures, g.features);
+    EXPECT_EQ(s.m_nCapabilities, g.caps);
+    EXPECT_EQ(s.m_nCapabilitiesEx, g.caps2);
+    EXPECT_EQ(s.m_nModelFlags, g.kind);
+    EXPECT_EQ(s.m_nCommandLanguage, g.commandLanguage);
+    EXPECT_EQ(s.m_nRegMarkScanFlags, g.forceScan);
+    EXPECT_EQ(s.m_nToolCount, g.tools);
+    EXPECT_EQ(s.m_bCustomScorePressure, g.prssc);
+    EXPECT_EQ(s.m_nDefaultBladeOffset, g.bladeOffset);
+    EXPECT_EQ(s.m_nDefaultOvercut, g.overcut);
+    EXPECT_EQ(s.GetRegMarkMode(), g.markMode);
+    EXPECT_EQ(s.GetCopyStepMode(), 4);
+    // The mark set: asked once by its class, its own defaults applied, the row's layout.
+    EXPECT_EQ(AskedMarks(), std::vector<std::string>{g.marks});
+    auto* marks = dynamic_cast<RecordingMarks*>(s.GetRegMarks());
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->m_strClass, g.marks);
+    EXPECT_EQ(marks->m_nDefaults, 1);
+    EXPECT_EQ(marks->m_vecTypes, g.markType ? std::vector<int32_t>{g.markType} : std::vector<int32_t>{});
 
-        EXPECT_EQ(s.m_nDefaultLaserOffsetX, g.laserX);
-        EXPECT_EQ(s.m_nDefaultLaserOffsetY, g.laserY);
-        EXPECT_EQ(s.m_nLaserOffsetX, g.laserX);
-        EXPECT_EQ(s.m_nLaserOffsetY, g.laserY);
-        EXPECT_EQ(s.m_nUnitsPerInchDefault, g.units);
-        EXPECT_EQ(s.m_nUnitsPerInchX, g.units);
-        EXPECT_EQ(s.m_nUnitsPerInchY, g.units);
-        EXPECT_EQ(s.m_bUseSoftwareSpeed, g.softwareSpeed);
-        EXPECT_EQ(s.m_nCutMode, g.cutMode);
-        EXPECT_EQ(s.m_nRegMarkType, g.regMark < 0 ? 1 : g.regMark);
-        EXPECT_EQ(s.m_nConnectionKinds, g.connections);
-        EXPECT_EQ(s.m_nLastConnection, kVrimLastUsb);
-        EXPECT_EQ(s.m_SerialLine.m_nBaudRate, g.baud);
-        EXPECT_EQ(s.m_SerialLine.m_nFlowControl, g.flow);
-        EXPECT_EQ(s.m_nBladeCompWidth, 28);
-        EXPECT_EQ(s.m_nBladeCompMinAngle, 33);
-    }
+    EXPECT_EQ(s.m_nDefaultLaserOffsetX, g.laserX);
+    EXPECT_EQ(s.m_nDefaultLaserOffsetY, g.laserY);
+    EXPECT_EQ(s.m_nLaserOffsetX, g.laserX);
+    EXPECT_EQ(s.m_nLaserOffsetY, g.laserY);
+    EXPECT_EQ(s.m_nUnitsPerInchDefault, g.units);
+    EXPECT_EQ(s.m_nUnitsPerInchX, g.units);
+    EXPECT_EQ(s.m_nUnitsPerInchY, g.units);
+    EXPECT_EQ(s.m_bUseSoftwareSpeed, g.softwareSpeed);
+    EXPECT_EQ(s.m_nCutMode, g.cutMode);
+    EXPECT_EQ(s.m_nRegMarkType, g.regMark < 0 ? 1 : g.regMark);
+    EXPECT_EQ(s.m_nConnectionKinds, g.connections);
+    EXPECT_EQ(s.m_nLastConnection, kVrimLastUsb);
+    EXPECT_EQ(s.m_SerialLine.m_nBaudRate, g.baud);
+    EXPECT_EQ(s.m_SerialLine.m_nFlowControl, g.flow);
+    EXPECT_EQ(s.m_nBladeCompWidth, 28);
+    EXPECT_EQ(s.m_nBladeCompMinAngle, 33);
+  }
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, SetDefaultsWritesEachGroupUnderItsBitOnly)
 {
-    for (const Golden& g : Rows()) {
-        SCOPED_TRACE(g.label);
-        std::unique_ptr<OneRecordFamily> family = g.make("M");
-        CDV_VrimCutterSettings& s = *family->m_pRecord;
+  for (const Golden& g : Rows())
+  {
+    SCOPED_TRACE(g.label);
+    std::unique_ptr<OneRecordFamily> family = g.make("M");
+    CDV_VrimCutterSettings& s = *family->m_pRecord;
 
-        // No bit: only the laser default pair, the connection kinds and the last connection.
-        Scramble(s);
-        s.SetDefaults(0);
-        EXPECT_EQ(s.m_nDefaultLaserOffsetX, g.laserX);
-        EXPECT_EQ(s.m_nDefaultLaserOffsetY, g.laserY);
-        EXPECT_EQ(s.m_nConnectionKinds, g.connections);
-        EXPECT_EQ(s.m_nLastConnection, kVrimLastUsb);
-        EXPECT_EQ(s.m_nLaserOffsetX, 4321);
-        EXPECT_EQ(s.m_nUnitsPerInchX, 77);
-        EXPECT_EQ(s.m_nOriginOffsetX, 55);
-        EXPECT_EQ(s.m_nBladeCompWidth, 99);
-        EXPECT_EQ(s.m_nCutMode, 2);
-        EXPECT_EQ(s.m_nRegMarkType, 7);
-        EXPECT_EQ(s.m_Ports[kVrimPortSlotUsb].m_nType, 99u);
-        EXPECT_EQ(s.m_SerialLine.m_nBaudRate, 1200);
+    // No bit: only the laser default pair, the connection kinds and the last connection.
+    Scramble(s);
+    s.SetDefaults(0);
+    EXPECT_EQ(s.m_nDefaultLaserOffsetX, g.laserX);
+    EXPECT_EQ(s.m_nDefaultLaserOffsetY, g.laserY);
+    EXPECT_EQ(s.m_nConnectionKinds, g.connections);
+    EXPECT_EQ(s.m_nLastConnection, kVrimLastUsb);
+    EXPECT_EQ(s.m_nLaserOffsetX, 4321);
+    EXPECT_EQ(s.m_nUnitsPerInchX, 77);
+    EXPECT_EQ(s.m_nOriginOffsetX, 55);
+    EXPECT_EQ(s.m_nBladeCompWidth, 99);
+    EXPECT_EQ(s.m_nCutMode, 2);
+    EXPECT_EQ(s.m_nRegMarkType, 7);
+    EXPECT_EQ(s.m_Ports[kVrimPortSlotUsb].m_nType, 99u);
+    EXPECT_EQ(s.m_SerialLine.m_nBaudRate, 1200);
 
-        // The port group resets exactly the row's slots.
-        s.SetDefaults(kVrimDefaultsPorts);
-        for (int slot = 0; slot < kVrimPortSlotCount; ++slot) {
-            uint32_t expected = 99;
-            for (const auto& [rowSlot, type] : g.ports)
-                if (rowSlot == slot)
-                    expected = type;
-            EXPECT_EQ(s.m_Ports[slot].m_nType, expected) << "slot " << slot;
-        }
-
-        // The line group: baud, parity 0, the packed word, flow and the TCP port where named.
-        s.SetDefaults(kVrimDefaultsLine);
-        EXPECT_EQ(s.m_SerialLine.m_nBaudRate, g.baud);
-        EXPECT_EQ(s.m_SerialLine.m_nParity, 0);
-        EXPECT_EQ(s.m_SerialLine.m_nFormat, 0x13110008u);
-        EXPECT_EQ(s.m_SerialLine.m_nFlowControl, g.flow);
-        EXPECT_EQ(s.m_SerialLine.m_nTcpPort, g.tcp < 0 ? 1234 : g.tcp);
-
-        // Every bit: the row's values; the mark layout only where the row writes it, and the
-        // after-cut action never.
-        s.SetDefaults(0xfffff);
-        EXPECT_EQ(s.m_nLaserOffsetX, g.laserX);
-        EXPECT_EQ(s.m_nLaserOffsetY, g.laserY);
-        EXPECT_EQ(s.m_nUnitsPerInchX, g.units);
-        EXPECT_EQ(s.m_nOriginOffsetX, 0);
-        EXPECT_EQ(s.m_nOriginOffsetY, 0);
-        EXPECT_EQ(s.m_nBladeCompWidth, 28);
-        EXPECT_EQ(s.m_nBladeCompMinAngle, 33);
-        EXPECT_EQ(s.m_bUseSoftwareSpeed, g.softwareSpeed);
-        EXPECT_EQ(s.m_nCutMode, g.cutMode);
-        EXPECT_EQ(s.m_nRegMarkType, g.regMark < 0 ? 7 : g.regMark);
-        EXPECT_EQ(s.m_nAfterCut, 4);
+    // The port group resets exactly the row's slots.
+    s.SetDefaults(kVrimDefaultsPorts);
+    for (int slot = 0; slot < kVrimPortSlotCount; ++slot)
+    {
+      uint32_t expected = 99;
+      for (const auto& [rowSlot, type] : g.ports)
+        if (rowSlot == slot)
+          expected = type;
+      EXPECT_EQ(s.m_Ports[slot].m_nType, expected) << "slot " << slot;
     }
+
+    // The line group: baud, parity 0, the packed word, flow and the TCP port where named.
+    s.SetDefaults(kVrimDefaultsLine);
+    EXPECT_EQ(s.m_SerialLine.m_nBaudRate, g.baud);
+    EXPECT_EQ(s.m_SerialLine.m_nParity, 0);
+    EXPECT_EQ(s.m_SerialLine.m_nFormat, 0x13110008u);
+    EXPECT_EQ(s.m_SerialLine.m_nFlowControl, g.flow);
+    EXPECT_EQ(s.m_SerialLine.m_nTcpPort, g.tcp < 0 ? 1234 : g.tcp);
+
+    // Every bit: the row's values; the mark layout only where the row writes it, and the
+    // after-cut action never.
+    s.SetDefaults(0xfffff);
+    EXPECT_EQ(s.m_nLaserOffsetX, g.laserX);
+    EXPECT_EQ(s.m_nLaserOffsetY, g.laserY);
+    EXPECT_EQ(s.m_nUnitsPerInchX, g.units);
+    EXPECT_EQ(s.m_nOriginOffsetX, 0);
+    EXPECT_EQ(s.m_nOriginOffsetY, 0);
+    EXPECT_EQ(s.m_nBladeCompWidth, 28);
+    EXPECT_EQ(s.m_nBladeCompMinAngle, 33);
+    EXPECT_EQ(s.m_bUseSoftwareSpeed, g.softwareSpeed);
+    EXPECT_EQ(s.m_nCutMode, g.cutMode);
+    EXPECT_EQ(s.m_nRegMarkType, g.regMark < 0 ? 7 : g.regMark);
+    EXPECT_EQ(s.m_nAfterCut, 4);
+  }
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, SoftwareSpeedGroupLeavesTheAfterCutAction)
 {
-    std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_AmCoZaHpgl>("AM-Generic HPGL");
-    CDV_VrimCutterSettings& s = *family->m_pRecord;
-    s.m_bUseSoftwareSpeed = false;
-    s.m_nAfterCut = 2;
-    s.SetDefaults(0x1000);
-    EXPECT_TRUE(s.m_bUseSoftwareSpeed);
-    EXPECT_EQ(s.m_nAfterCut, 2);
+  std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_AmCoZaHpgl>("AM-Generic HPGL");
+  CDV_VrimCutterSettings& s = *family->m_pRecord;
+  s.m_bUseSoftwareSpeed = false;
+  s.m_nAfterCut = 2;
+  s.SetDefaults(0x1000);
+  EXPECT_TRUE(s.m_bUseSoftwareSpeed);
+  EXPECT_EQ(s.m_nAfterCut, 2);
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, Asc365NeverResetsTheMarkLayout)
 {
-    std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_Asc365>("ASC-1");
-    CDV_VrimCutterSettings& s = *family->m_pRecord;
-    EXPECT_EQ(s.m_nRegMarkType, 1);
-    s.m_nRegMarkType = 5;
-    s.SetDefaults(0x4);
-    EXPECT_EQ(s.m_nRegMarkType, 5);
+  std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_Asc365>("ASC-1");
+  CDV_VrimCutterSettings& s = *family->m_pRecord;
+  EXPECT_EQ(s.m_nRegMarkType, 1);
+  s.m_nRegMarkType = 5;
+  s.SetDefaults(0x4);
+  EXPECT_EQ(s.m_nRegMarkType, 5);
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, ConstructorValuesTheDefaultsDoNotWriteSurvive)
 {
-    // ArtSign's built-in blade without offset and overcut comes from its constructor alone.
-    std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_ArtSign>("AS");
-    CDV_VrimCutterSettings& s = *family->m_pRecord;
-    s.SetDefaults(0xfffff);
-    EXPECT_EQ(s.m_nDefaultBladeOffset, 0);
-    EXPECT_EQ(s.m_nDefaultOvercut, 0);
-    EXPECT_EQ(s.m_nToolSurfaceHeight, 300);
-    CDV_VrimBladePresetManager blades;
-    s.AddDefaultBladePresets(&blades);
-    CDV_VrimBladePreset* blade = blades.FindBuiltInByName("Blade", nullptr);
-    ASSERT_NE(blade, nullptr);
-    EXPECT_EQ(blade->m_nBladeOffset, 0);
-    EXPECT_EQ(blade->m_nOvercut, 0);
+  // ArtSign's built-in blade without offset and overcut comes from its constructor alone.
+  std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_ArtSign>("AS");
+  CDV_VrimCutterSettings& s = *family->m_pRecord;
+  s.SetDefaults(0xfffff);
+  EXPECT_EQ(s.m_nDefaultBladeOffset, 0);
+  EXPECT_EQ(s.m_nDefaultOvercut, 0);
+  EXPECT_EQ(s.m_nToolSurfaceHeight, 300);
+  CDV_VrimBladePresetManager blades;
+  s.AddDefaultBladePresets(&blades);
+  CDV_VrimBladePreset* blade = blades.FindBuiltInByName("Blade", nullptr);
+  ASSERT_NE(blade, nullptr);
+  EXPECT_EQ(blade->m_nBladeOffset, 0);
+  EXPECT_EQ(blade->m_nOvercut, 0);
 }
 
 TEST_F(ModelSettingsAmCoZaToAsc365, FlatCutToolOneUsesTheMirrors)
 {
-    std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_AmCoZaFlatCut>("FlatCUT");
-    CDV_VrimCutterSettings& s = *family->m_pRecord;
-    CDV_VrimCutMaterialPresetManager* ownMaterials = s.GetMaterialPresetManager();
-    CDV_VrimBladePresetManager* ownBlades = s.GetBladePresetManager();
-    ASSERT_TRUE(s.SetCurrentTool(1));
-    EXPECT_NE(s.GetMaterialPresetManager(), ownMaterials);
-    EXPECT_NE(s.GetBladePresetManager(), ownBlades);
-    EXPECT_EQ(s.GetMaterialPresetManager(), s.GetMaterialPresetManagerForTool(1));
-    EXPECT_EQ(s.GetBladePresetManager(), s.GetBladePresetManagerForTool(1));
-    EXPECT_EQ(s.GetMaterialPresetManagerForTool(0), ownMaterials);
-    ASSERT_TRUE(s.SetCurrentTool(0));
-    EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
-    EXPECT_EQ(s.GetBladePresetManager(), ownBlades);
-    EXPECT_FALSE(s.SetCurrentTool(2));
-    EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
+  std::unique_ptr<OneRecordFamily> family = Make<CDV_VrimCutterSettings_AmCoZaFlatCut>("FlatCUT");
+  CDV_VrimCutterSettings& s = *family->m_pRecord;
+  CDV_VrimCutMaterialPresetManager* ownMaterials = s.GetMaterialPresetManager();
+  CDV_VrimBladePresetManager* ownBlades = s.GetBladePresetManager();
+  ASSERT_TRUE(s.SetCurrentTool(1));
+  EXPECT_NE(s.GetMaterialPresetManager(), ownMaterials);
+  EXPECT_NE(s.GetBladePresetManager(), ownBlades);
+  EXPECT_EQ(s.GetMaterialPresetManager(), s.GetMaterialPresetManagerForTool(1));
+  EXPECT_EQ(s.GetBladePresetManager(), s.GetBladePresetManagerForTool(1));
+  EXPECT_EQ(s.GetMaterialPresetManagerForTool(0), ownMaterials);
+  ASSERT_TRUE(s.SetCurrentTool(0));
+  EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
+  EXPECT_EQ(s.GetBladePresetManager(), ownBlades);
+  EXPECT_FALSE(s.SetCurrentTool(2));
+  EXPECT_EQ(s.GetMaterialPresetManager(), ownMaterials);
 }
 
 }  // namespace

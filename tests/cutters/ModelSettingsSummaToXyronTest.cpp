@@ -22,6 +22,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "support/RegMarksClassNames.h"
 
 namespace model_settings_summa_to_xyron_test {
 
@@ -51,14 +52,15 @@ const std::string GT = "CDV_VrimRegMarks_Graphtec";
 // A recording factory for every set these records name (and the ones the shared support knows).
 void RegisterAllRecordingMarks()
 {
-    RegisterRecordingMarks();
-    for (const std::string& name : {SUM, OPOS, L3, O3, KWC, SK, SKC, VC, VS, SIL, GT}) {
-        RegisterRegMarksClass(name.c_str(), [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
-            auto* marks = new RecordingMarks(cutter, name);
-            Made().push_back(marks);
-            return marks;
-        });
-    }
+  RegisterRecordingMarks();
+  for (const std::string& name : {SUM, OPOS, L3, O3, KWC, SK, SKC, VC, VS, SIL, GT})
+  {
+    EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+      auto* marks = new RecordingMarks(cutter, name);
+      Made().push_back(marks);
+      return marks;
+    })) << name;
+  }
 }
 
 // Port slots a SetDefaults with 0x100 resets (bit = slot).
@@ -68,7 +70,7 @@ constexpr uint32_t kFiveTcp = 0x2AD;  // five and tcp
 
 struct Presets
 {
-    int64_t cutSpeed = 20, cutForce = 10, penSpeed = 10, penForce = 8, bo = 12, ov = 40;
+  int64_t cutSpeed = 20, cutForce = 10, penSpeed = 10, penForce = 8, bo = 12, ov = 40;
 };
 const Presets kBase;
 const Presets kSumma{50, 30, 50, 20, 0, 0};
@@ -77,36 +79,36 @@ const Presets kBladeZero{20, 10, 10, 8, 0, 0};
 // What a record must show; -1 in p2c, crv and tcp: its SetDefaults leaves the field alone.
 struct Row
 {
-    const char* cls;
-    Maker make;
-    const char* model;
-    std::vector<std::string> marks;  // asked for, in order
-    std::vector<int> markDefaults;   // how often each set's defaults ran by registration's end
-    int answered;                    // the set GetRegMarks answers (-1 none)
-    int64_t mode;
-    uint64_t features, word1, word2, kind;
-    int32_t cmdLang;
-    int64_t laserX, laserY, units, cbw, cma;
-    int32_t cutMode;
-    bool softsp;
-    int32_t p2c;
-    int64_t crv;
-    uint64_t kinds;
-    int32_t last;
-    int64_t baud, flow, tcp;
-    uint32_t ports;
-    int64_t tools;
-    bool prssc, forceScan, deviceOption;
-    Presets presets;
+  const char* cls;
+  Maker make;
+  const char* model;
+  std::vector<std::string> marks;  // asked for, in order
+  std::vector<int> markDefaults;   // how often each set's defaults ran by registration's end
+  int answered;                    // the set GetRegMarks answers (-1 none)
+  int64_t mode;
+  uint64_t features, word1, word2, kind;
+  int32_t cmdLang;
+  int64_t laserX, laserY, units, cbw, cma;
+  int32_t cutMode;
+  bool softsp;
+  int32_t p2c;
+  int64_t crv;
+  uint64_t kinds;
+  int32_t last;
+  int64_t baud, flow, tcp;
+  uint32_t ports;
+  int64_t tools;
+  bool prssc, forceScan, deviceOption;
+  Presets presets;
 };
 
 template <typename C>
 std::unique_ptr<S> Make(const char* model)
 {
-    return std::make_unique<C>(nullptr, model);
+  return std::make_unique<C>(nullptr, model);
 }
 
-#define M(C) #C, Make<CDV_VrimCutterSettings_##C>
+#define M(C) #C, Make < CDV_VrimCutterSettings_##C>
 
 const Row kRows[] = {
     // clang-format off
@@ -160,97 +162,101 @@ const Row kRows[] = {
 #undef M
 
 // Failures name the row, not its bytes.
-void PrintTo(const Row& row, std::ostream* os) { *os << row.cls << " \"" << row.model << "\""; }
+void PrintTo(const Row& row, std::ostream* os)
+{
+  *os << row.cls << " \"" << row.model << "\"";
+}
 
 class SummaToXyronSettings : public ::testing::TestWithParam<Row>
 {
 protected:
-    void SetUp() override { RegisterAllRecordingMarks(); }
-    void TearDown() override { ClearRegMarksClasses(); }
+  void SetUp() override { RegisterAllRecordingMarks(); }
+  void TearDown() override { ClearRegMarksClasses(); }
 };
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info)
 {
-    std::string name = std::string(info.param.cls) + "_" + info.param.model;
-    for (char& c : name)
-        if (!isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+  std::string name = std::string(info.param.cls) + "_" + info.param.model;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  return name;
 }
 
 TEST_P(SummaToXyronSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
-    const Row& row = GetParam();
-    std::unique_ptr<S> s = row.make(row.model);
-    // Values the row's SetDefaults must leave alone.
-    s->m_nRegMarkType = 7;
-    s->m_nCurveResolution = 2;
-    s->m_SerialLine.m_nTcpPort = 1234;
-    s->m_nScoringPressure = 77;
-    s->m_nAfterCut = 4;
-    s->SetDefaults(0xfffff);
-    EXPECT_STREQ(s->GetModelName().GetBuffer(), row.model);
+  const Row& row = GetParam();
+  std::unique_ptr<S> s = row.make(row.model);
+  // Values the row's SetDefaults must leave alone.
+  s->m_nRegMarkType = 7;
+  s->m_nCurveResolution = 2;
+  s->m_SerialLine.m_nTcpPort = 1234;
+  s->m_nScoringPressure = 77;
+  s->m_nAfterCut = 4;
+  s->SetDefaults(0xfffff);
+  EXPECT_STREQ(s->GetModelName().GetBuffer(), row.model);
 
-    const std::vector<RecordingMarks*> made = Made();
-    ExpectMarkSetsMade(made, row.marks, row.markDefaults);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
-    EXPECT_EQ(s->GetRegMarkMode(), row.mode);
+  const std::vector<RecordingMarks*> made = Made();
+  ExpectMarkSetsMade(made, row.marks, row.markDefaults);
+  if (HasFatalFailure())
+    return;
+  EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
+  EXPECT_EQ(s->GetRegMarkMode(), row.mode);
 
-    EXPECT_EQ(s->m_nDialogFeatures, row.features);
-    EXPECT_EQ(s->m_nCapabilities, row.word1);
-    EXPECT_EQ(s->m_nCapabilitiesEx, row.word2);
-    EXPECT_EQ(s->m_nModelFlags, row.kind);
-    EXPECT_EQ(s->m_nCommandLanguage, row.cmdLang);
-    EXPECT_EQ(s->m_nDefaultLaserOffsetX, row.laserX);
-    EXPECT_EQ(s->m_nDefaultLaserOffsetY, row.laserY);
-    EXPECT_EQ(s->m_nLaserOffsetX, row.laserX);
-    EXPECT_EQ(s->m_nLaserOffsetY, row.laserY);
-    EXPECT_EQ(s->m_nUnitsPerInchDefault, row.units);
-    EXPECT_EQ(s->m_nUnitsPerInchX, row.units);
-    EXPECT_EQ(s->m_nUnitsPerInchY, row.units);
-    EXPECT_EQ(s->m_nOriginOffsetX, 0);
-    EXPECT_EQ(s->m_nOriginOffsetY, 0);
-    EXPECT_EQ(s->m_nBladeCompWidth, row.cbw);
-    EXPECT_EQ(s->m_nBladeCompMinAngle, row.cma);
-    EXPECT_EQ(s->m_nCutMode, row.cutMode);
-    EXPECT_EQ(s->m_bUseSoftwareSpeed, row.softsp);
-    EXPECT_EQ(s->m_nRegMarkType, row.p2c < 0 ? 7 : row.p2c);
-    EXPECT_EQ(s->m_nCurveResolution, row.crv < 0 ? 2 : row.crv);
-    EXPECT_EQ(s->m_nConnectionKinds, row.kinds);
-    EXPECT_EQ(s->m_nLastConnection, row.last);
-    EXPECT_EQ(s->m_SerialLine.m_nBaudRate, row.baud);
-    EXPECT_EQ(s->m_SerialLine.m_nParity, 0);
-    EXPECT_EQ(s->m_SerialLine.m_nFormat, 0x13110008u);
-    EXPECT_EQ(s->m_SerialLine.m_nFlowControl, row.flow);
-    EXPECT_EQ(s->m_SerialLine.m_nTcpPort, row.tcp < 0 ? 1234 : row.tcp);
-    EXPECT_EQ(s->m_nToolCount, row.tools);
-    EXPECT_EQ(s->m_bCustomScorePressure, row.prssc);
-    EXPECT_EQ(s->m_nRegMarkScanFlags, row.forceScan ? 1u : 0u);
-    EXPECT_EQ(s->m_bAllowNegativeCoords, row.deviceOption);
-    EXPECT_EQ(s->m_nDefaultCutSpeed, row.presets.cutSpeed);
-    EXPECT_EQ(s->m_nDefaultCutForce, row.presets.cutForce);
-    EXPECT_EQ(s->m_nDefaultPenSpeed, row.presets.penSpeed);
-    EXPECT_EQ(s->m_nDefaultPenForce, row.presets.penForce);
-    EXPECT_EQ(s->m_nDefaultBladeOffset, row.presets.bo);
-    EXPECT_EQ(s->m_nDefaultOvercut, row.presets.ov);
-    // Base values no row writes.
-    EXPECT_EQ(s->m_nToolSurfaceHeight, 300);
-    EXPECT_EQ(s->m_nScoringPressure, 77);
-    if (std::string(row.cls) != "WestvaleVexelCut") {
-        EXPECT_EQ(s->m_nAfterCut, 4);
-    }
+  EXPECT_EQ(s->m_nDialogFeatures, row.features);
+  EXPECT_EQ(s->m_nCapabilities, row.word1);
+  EXPECT_EQ(s->m_nCapabilitiesEx, row.word2);
+  EXPECT_EQ(s->m_nModelFlags, row.kind);
+  EXPECT_EQ(s->m_nCommandLanguage, row.cmdLang);
+  EXPECT_EQ(s->m_nDefaultLaserOffsetX, row.laserX);
+  EXPECT_EQ(s->m_nDefaultLaserOffsetY, row.laserY);
+  EXPECT_EQ(s->m_nLaserOffsetX, row.laserX);
+  EXPECT_EQ(s->m_nLaserOffsetY, row.laserY);
+  EXPECT_EQ(s->m_nUnitsPerInchDefault, row.units);
+  EXPECT_EQ(s->m_nUnitsPerInchX, row.units);
+  EXPECT_EQ(s->m_nUnitsPerInchY, row.units);
+  EXPECT_EQ(s->m_nOriginOffsetX, 0);
+  EXPECT_EQ(s->m_nOriginOffsetY, 0);
+  EXPECT_EQ(s->m_nBladeCompWidth, row.cbw);
+  EXPECT_EQ(s->m_nBladeCompMinAngle, row.cma);
+  EXPECT_EQ(s->m_nCutMode, row.cutMode);
+  EXPECT_EQ(s->m_bUseSoftwareSpeed, row.softsp);
+  EXPECT_EQ(s->m_nRegMarkType, row.p2c < 0 ? 7 : row.p2c);
+  EXPECT_EQ(s->m_nCurveResolution, row.crv < 0 ? 2 : row.crv);
+  EXPECT_EQ(s->m_nConnectionKinds, row.kinds);
+  EXPECT_EQ(s->m_nLastConnection, row.last);
+  EXPECT_EQ(s->m_SerialLine.m_nBaudRate, row.baud);
+  EXPECT_EQ(s->m_SerialLine.m_nParity, 0);
+  EXPECT_EQ(s->m_SerialLine.m_nFormat, 0x13110008u);
+  EXPECT_EQ(s->m_SerialLine.m_nFlowControl, row.flow);
+  EXPECT_EQ(s->m_SerialLine.m_nTcpPort, row.tcp < 0 ? 1234 : row.tcp);
+  EXPECT_EQ(s->m_nToolCount, row.tools);
+  EXPECT_EQ(s->m_bCustomScorePressure, row.prssc);
+  EXPECT_EQ(s->m_nRegMarkScanFlags, row.forceScan ? 1u : 0u);
+  EXPECT_EQ(s->m_bAllowNegativeCoords, row.deviceOption);
+  EXPECT_EQ(s->m_nDefaultCutSpeed, row.presets.cutSpeed);
+  EXPECT_EQ(s->m_nDefaultCutForce, row.presets.cutForce);
+  EXPECT_EQ(s->m_nDefaultPenSpeed, row.presets.penSpeed);
+  EXPECT_EQ(s->m_nDefaultPenForce, row.presets.penForce);
+  EXPECT_EQ(s->m_nDefaultBladeOffset, row.presets.bo);
+  EXPECT_EQ(s->m_nDefaultOvercut, row.presets.ov);
+  // Base values no row writes.
+  EXPECT_EQ(s->m_nToolSurfaceHeight, 300);
+  EXPECT_EQ(s->m_nScoringPressure, 77);
+  if (std::string(row.cls) != "WestvaleVexelCut")
+  {
+    EXPECT_EQ(s->m_nAfterCut, 4);
+  }
 
-    // The port records the model resets with 0x100, and only those.
-    for (CDV_VrimDevicePort& port : s->m_Ports)
-        port.m_nPort = 99;
-    s->SetDefaults(kVrimDefaultsPorts);
-    uint32_t reset = 0;
-    for (int slot = 0; slot < kVrimPortSlotCount; ++slot)
-        if (s->m_Ports[slot].m_nPort == 0)
-            reset |= 1u << slot;
-    EXPECT_EQ(reset, row.ports);
+  // The port records the model resets with 0x100, and only those.
+  for (CDV_VrimDevicePort& port : s->m_Ports)
+    port.m_nPort = 99;
+  s->SetDefaults(kVrimDefaultsPorts);
+  uint32_t reset = 0;
+  for (int slot = 0; slot < kVrimPortSlotCount; ++slot)
+    if (s->m_Ports[slot].m_nPort == 0)
+      reset |= 1u << slot;
+  EXPECT_EQ(reset, row.ports);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, SummaToXyronSettings, ::testing::ValuesIn(kRows), RowName);
@@ -260,402 +266,410 @@ INSTANTIATE_TEST_SUITE_P(EveryRecord, SummaToXyronSettings, ::testing::ValuesIn(
 class SummaToXyronCases : public ::testing::Test
 {
 protected:
-    void SetUp() override { RegisterAllRecordingMarks(); }
-    void TearDown() override { ClearRegMarksClasses(); }
+  void SetUp() override { RegisterAllRecordingMarks(); }
+  void TearDown() override { ClearRegMarksClasses(); }
 };
 
 std::vector<std::string> ToolNames(S& record)
 {
-    SelectableList list;
-    list.AddString("stale");
-    record.FillToolHeadDropList(&list);
-    return list.GetItems();
+  SelectableList list;
+  list.AddString("stale");
+  record.FillToolHeadDropList(&list);
+  return list.GetItems();
 }
 
 std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
 {
-    std::vector<std::string> names;
-    manager->SetListKind(0);
-    for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
-        names.push_back(manager->GetBuiltInPreset(i)->GetName());
-    return names;
+  std::vector<std::string> names;
+  manager->SetListKind(0);
+  for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
+    names.push_back(manager->GetBuiltInPreset(i)->GetName());
+  return names;
 }
 
 TEST_F(SummaToXyronCases, Orvex3AndOrvex3SeAreTwoRecordsWithTheirOwnSetsAndPresetFiles)
 {
-    auto orvex3 = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3");
-    auto orvex3se = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3 SE");
-    ASSERT_EQ(Made().size(), 4u);
-    EXPECT_EQ(orvex3->GetRegMarks(), Made()[1]);
-    EXPECT_EQ(orvex3se->GetRegMarks(), Made()[3]);
-    EXPECT_EQ(Made()[3]->m_strClass, O3);
-    EXPECT_STREQ(orvex3->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3.xml");
-    EXPECT_STREQ(orvex3se->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3 SE.xml");
-    EXPECT_STREQ(orvex3->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3.xml");
-    EXPECT_STREQ(orvex3se->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3 SE.xml");
-    for (S* record : {orvex3.get(), orvex3se.get()}) {
-        EXPECT_EQ(record->m_nDefaultLaserOffsetX, -952);
-        EXPECT_EQ(record->m_nDefaultLaserOffsetY, 190);
-    }
-    // Each reset of the record resets its scanning set again, and only its own.
-    orvex3->SetDefaults(kVrimDefaultsUnits);
-    EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 2);
-    EXPECT_EQ(Made()[3]->m_nDefaultsCalls, 1);
-    EXPECT_EQ(Made()[0]->m_nDefaultsCalls, 1);
-    auto* orvex = dynamic_cast<CDV_VrimCutterSettings_WestvaleOrvex3*>(orvex3.get());
-    ASSERT_NE(orvex, nullptr);
-    EXPECT_EQ(orvex->GetBaseRegMarks(), Made()[0]);
+  auto orvex3 = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3");
+  auto orvex3se = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3 SE");
+  ASSERT_EQ(Made().size(), 4u);
+  EXPECT_EQ(orvex3->GetRegMarks(), Made()[1]);
+  EXPECT_EQ(orvex3se->GetRegMarks(), Made()[3]);
+  EXPECT_EQ(Made()[3]->m_strClass, O3);
+  EXPECT_STREQ(orvex3->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3.xml");
+  EXPECT_STREQ(orvex3se->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3 SE.xml");
+  EXPECT_STREQ(orvex3->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3.xml");
+  EXPECT_STREQ(orvex3se->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3 SE.xml");
+  for (S* record : {orvex3.get(), orvex3se.get()})
+  {
+    EXPECT_EQ(record->m_nDefaultLaserOffsetX, -952);
+    EXPECT_EQ(record->m_nDefaultLaserOffsetY, 190);
+  }
+  // Each reset of the record resets its scanning set again, and only its own.
+  orvex3->SetDefaults(kVrimDefaultsUnits);
+  EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 2);
+  EXPECT_EQ(Made()[3]->m_nDefaultsCalls, 1);
+  EXPECT_EQ(Made()[0]->m_nDefaultsCalls, 1);
+  auto* orvex = dynamic_cast<CDV_VrimCutterSettings_WestvaleOrvex3*>(orvex3.get());
+  ASSERT_NE(orvex, nullptr);
+  EXPECT_EQ(orvex->GetBaseRegMarks(), Made()[0]);
 }
 
 TEST_F(SummaToXyronCases, SummaAnswersTheOposXYSetWhileItsLayoutIsChosen)
 {
-    const std::pair<Maker, const char*> models[] = {{Registered<CDV_VrimCutterSettings_SummaHpgl>, "Summa HPGL"},
-                                                     {Registered<CDV_VrimCutterSettings_SummaDmpl>, "Summa DMPL"},
-                                                     {Registered<CDV_VrimCutterSettings_SummaD60>, "D"}};
-    for (const auto& [make, model] : models) {
-        Made().clear();
-        std::unique_ptr<S> record = make(model);
-        ASSERT_EQ(Made().size(), 2u);
-        EXPECT_EQ(record->m_nRegMarkType, 3);
-        EXPECT_EQ(record->GetRegMarks(), Made()[0]);
-        record->SetRegMarkType(12);
-        ASSERT_EQ(record->m_nRegMarkType, 12);
-        EXPECT_EQ(record->GetRegMarks(), Made()[1]);
-        EXPECT_EQ(Made()[1]->m_strClass, OPOS);
-        record->m_nRegMarkType = 3;
-        EXPECT_EQ(record->GetRegMarks(), Made()[0]);
-    }
+  const std::pair<Maker, const char*> models[] = {{Registered<CDV_VrimCutterSettings_SummaHpgl>, "Summa HPGL"},
+                                                  {Registered<CDV_VrimCutterSettings_SummaDmpl>, "Summa DMPL"},
+                                                  {Registered<CDV_VrimCutterSettings_SummaD60>, "D"}};
+  for (const auto& [make, model] : models)
+  {
+    Made().clear();
+    std::unique_ptr<S> record = make(model);
+    ASSERT_EQ(Made().size(), 2u);
+    EXPECT_EQ(record->m_nRegMarkType, 3);
+    EXPECT_EQ(record->GetRegMarks(), Made()[0]);
+    record->SetRegMarkType(12);
+    ASSERT_EQ(record->m_nRegMarkType, 12);
+    EXPECT_EQ(record->GetRegMarks(), Made()[1]);
+    EXPECT_EQ(Made()[1]->m_strClass, OPOS);
+    record->m_nRegMarkType = 3;
+    EXPECT_EQ(record->GetRegMarks(), Made()[0]);
+  }
 }
 
 TEST_F(SummaToXyronCases, SummaRecordsOfferTheFlexCutStyleLast)
 {
-    const std::vector<int64_t> summa = {9, 0, 1, 2, 3, 4, 5, 6};
-    std::vector<std::unique_ptr<S>> records;
-    records.push_back(Registered<CDV_VrimCutterSettings_Summa>("Summa"));
-    records.push_back(Registered<CDV_VrimCutterSettings_SummaHpgl>("Summa HPGL"));
-    records.push_back(Registered<CDV_VrimCutterSettings_SummaDmpl>("Summa DMPL"));
-    records.push_back(Registered<CDV_VrimCutterSettings_SummaD60>("D"));
-    for (const auto& record : records) {
-        std::vector<int64_t> styles = {42};
-        record->GetLineStyles(styles);
-        EXPECT_EQ(styles, summa);
-    }
-    std::vector<int64_t> styles;
-    Registered<CDV_VrimCutterSettings_Vevor>("375")->GetLineStyles(styles);
-    EXPECT_EQ(styles, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
+  const std::vector<int64_t> summa = {9, 0, 1, 2, 3, 4, 5, 6};
+  std::vector<std::unique_ptr<S>> records;
+  records.push_back(Registered<CDV_VrimCutterSettings_Summa>("Summa"));
+  records.push_back(Registered<CDV_VrimCutterSettings_SummaHpgl>("Summa HPGL"));
+  records.push_back(Registered<CDV_VrimCutterSettings_SummaDmpl>("Summa DMPL"));
+  records.push_back(Registered<CDV_VrimCutterSettings_SummaD60>("D"));
+  for (const auto& record : records)
+  {
+    std::vector<int64_t> styles = {42};
+    record->GetLineStyles(styles);
+    EXPECT_EQ(styles, summa);
+  }
+  std::vector<int64_t> styles;
+  Registered<CDV_VrimCutterSettings_Vevor>("375")->GetLineStyles(styles);
+  EXPECT_EQ(styles, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(SummaToXyronCases, WestvaleSc2LineGroup)
 {
-    auto sc2 = Registered<CDV_VrimCutterSettings_WestvaleSC2>("SC2");
-    sc2->m_SerialLine.m_nBaudRate = 1200;
-    sc2->m_SerialLine.m_nFlowControl = 0;
-    sc2->m_SerialLine.m_nFormat = 0;
-    sc2->m_nLaserOffsetX = 5;
-    sc2->SetDefaults(kVrimDefaultsLine);
-    EXPECT_EQ(sc2->m_SerialLine.m_nBaudRate, 57600);
-    EXPECT_EQ(sc2->m_SerialLine.m_nFlowControl, 3);
-    EXPECT_EQ(sc2->m_SerialLine.GetDataBits(), 8);
-    EXPECT_EQ(sc2->m_SerialLine.GetXon(), 0x11);
-    EXPECT_EQ(sc2->m_SerialLine.GetXoff(), 0x13);
-    EXPECT_EQ(sc2->m_nLaserOffsetX, 5);
+  auto sc2 = Registered<CDV_VrimCutterSettings_WestvaleSC2>("SC2");
+  sc2->m_SerialLine.m_nBaudRate = 1200;
+  sc2->m_SerialLine.m_nFlowControl = 0;
+  sc2->m_SerialLine.m_nFormat = 0;
+  sc2->m_nLaserOffsetX = 5;
+  sc2->SetDefaults(kVrimDefaultsLine);
+  EXPECT_EQ(sc2->m_SerialLine.m_nBaudRate, 57600);
+  EXPECT_EQ(sc2->m_SerialLine.m_nFlowControl, 3);
+  EXPECT_EQ(sc2->m_SerialLine.GetDataBits(), 8);
+  EXPECT_EQ(sc2->m_SerialLine.GetXon(), 0x11);
+  EXPECT_EQ(sc2->m_SerialLine.GetXoff(), 0x13);
+  EXPECT_EQ(sc2->m_nLaserOffsetX, 5);
 }
 
 TEST_F(SummaToXyronCases, LumaTip2UnitsOnlyWithTheUnitsGroup)
 {
-    auto luma = Registered<CDV_VrimCutterSettings_WestvaleLumaTip2>("Luma Tip II");
-    luma->m_nUnitsPerInchDefault = luma->m_nUnitsPerInchX = luma->m_nUnitsPerInchY = 1016;
-    luma->SetDefaults(kVrimDefaultsLaserOffset);
-    EXPECT_EQ(luma->m_nUnitsPerInchX, 1016);
-    luma->SetDefaults(kVrimDefaultsUnits);
-    EXPECT_EQ(luma->m_nUnitsPerInchDefault, 998);
-    EXPECT_EQ(luma->m_nUnitsPerInchX, 998);
-    EXPECT_EQ(luma->m_nUnitsPerInchY, 998);
+  auto luma = Registered<CDV_VrimCutterSettings_WestvaleLumaTip2>("Luma Tip II");
+  luma->m_nUnitsPerInchDefault = luma->m_nUnitsPerInchX = luma->m_nUnitsPerInchY = 1016;
+  luma->SetDefaults(kVrimDefaultsLaserOffset);
+  EXPECT_EQ(luma->m_nUnitsPerInchX, 1016);
+  luma->SetDefaults(kVrimDefaultsUnits);
+  EXPECT_EQ(luma->m_nUnitsPerInchDefault, 998);
+  EXPECT_EQ(luma->m_nUnitsPerInchX, 998);
+  EXPECT_EQ(luma->m_nUnitsPerInchY, 998);
 }
 
 TEST_F(SummaToXyronCases, OrvexLaserDefaultOnEveryCallOffsetOnlyWithItsGroup)
 {
-    auto orvex = Registered<CDV_VrimCutterSettings_WestvaleSaga>("ORVEX");
-    orvex->m_nDefaultLaserOffsetX = orvex->m_nDefaultLaserOffsetY = 0;
-    orvex->m_nLaserOffsetX = 5;
-    orvex->m_nLaserOffsetY = 6;
-    orvex->SetDefaults(kVrimDefaultsUnits);
-    EXPECT_EQ(orvex->m_nDefaultLaserOffsetX, 1080);
-    EXPECT_EQ(orvex->m_nDefaultLaserOffsetY, -730);
-    EXPECT_EQ(orvex->m_nLaserOffsetX, 5);
-    EXPECT_EQ(orvex->m_nLaserOffsetY, 6);
-    orvex->SetDefaults(kVrimDefaultsLaserOffset);
-    EXPECT_EQ(orvex->m_nLaserOffsetX, 1080);
-    EXPECT_EQ(orvex->m_nLaserOffsetY, -730);
+  auto orvex = Registered<CDV_VrimCutterSettings_WestvaleSaga>("ORVEX");
+  orvex->m_nDefaultLaserOffsetX = orvex->m_nDefaultLaserOffsetY = 0;
+  orvex->m_nLaserOffsetX = 5;
+  orvex->m_nLaserOffsetY = 6;
+  orvex->SetDefaults(kVrimDefaultsUnits);
+  EXPECT_EQ(orvex->m_nDefaultLaserOffsetX, 1080);
+  EXPECT_EQ(orvex->m_nDefaultLaserOffsetY, -730);
+  EXPECT_EQ(orvex->m_nLaserOffsetX, 5);
+  EXPECT_EQ(orvex->m_nLaserOffsetY, 6);
+  orvex->SetDefaults(kVrimDefaultsLaserOffset);
+  EXPECT_EQ(orvex->m_nLaserOffsetX, 1080);
+  EXPECT_EQ(orvex->m_nLaserOffsetY, -730);
 }
 
 TEST_F(SummaToXyronCases, GaldorCraftSecondToolUsesTheMirrors)
 {
-    auto craft = Registered<CDV_VrimCutterSettings_GaldorCraft>("DIY");
-    ASSERT_EQ(Made().size(), 1u);
-    EXPECT_EQ(Made()[0]->GetMarkType(), 3);
-    EXPECT_EQ(ToolNames(*craft), (std::vector<std::string>{"1 (L)", "2 (R)"}));
+  auto craft = Registered<CDV_VrimCutterSettings_GaldorCraft>("DIY");
+  ASSERT_EQ(Made().size(), 1u);
+  EXPECT_EQ(Made()[0]->GetMarkType(), 3);
+  EXPECT_EQ(ToolNames(*craft), (std::vector<std::string>{"1 (L)", "2 (R)"}));
 
-    CDV_VrimCutMaterialPresetManager* first = craft->GetMaterialPresetManagerForTool(0);
-    CDV_VrimBladePresetManager* firstBlades = craft->GetBladePresetManagerForTool(0);
-    CDV_VrimCutMaterialPresetManager* second = craft->GetMaterialPresetManagerForTool(1);
-    CDV_VrimBladePresetManager* secondBlades = craft->GetBladePresetManagerForTool(1);
-    ASSERT_NE(first, second);
-    ASSERT_NE(firstBlades, secondBlades);
-    EXPECT_EQ(second->GetOwner(), first);
+  CDV_VrimCutMaterialPresetManager* first = craft->GetMaterialPresetManagerForTool(0);
+  CDV_VrimBladePresetManager* firstBlades = craft->GetBladePresetManagerForTool(0);
+  CDV_VrimCutMaterialPresetManager* second = craft->GetMaterialPresetManagerForTool(1);
+  CDV_VrimBladePresetManager* secondBlades = craft->GetBladePresetManagerForTool(1);
+  ASSERT_NE(first, second);
+  ASSERT_NE(firstBlades, secondBlades);
+  EXPECT_EQ(second->GetOwner(), first);
 
-    ASSERT_TRUE(craft->SetCurrentTool(1));
-    EXPECT_EQ(craft->GetMaterialPresetManager(), second);
-    EXPECT_EQ(craft->GetBladePresetManager(), secondBlades);
-    EXPECT_FALSE(craft->SetCurrentTool(2));
-    EXPECT_EQ(craft->GetCurrentTool(), 1);
-    EXPECT_EQ(craft->GetMaterialPresetManager(), second);
-    ASSERT_TRUE(craft->SetCurrentTool(0));
-    EXPECT_EQ(craft->GetMaterialPresetManager(), first);
-    EXPECT_EQ(craft->GetBladePresetManager(), firstBlades);
+  ASSERT_TRUE(craft->SetCurrentTool(1));
+  EXPECT_EQ(craft->GetMaterialPresetManager(), second);
+  EXPECT_EQ(craft->GetBladePresetManager(), secondBlades);
+  EXPECT_FALSE(craft->SetCurrentTool(2));
+  EXPECT_EQ(craft->GetCurrentTool(), 1);
+  EXPECT_EQ(craft->GetMaterialPresetManager(), second);
+  ASSERT_TRUE(craft->SetCurrentTool(0));
+  EXPECT_EQ(craft->GetMaterialPresetManager(), first);
+  EXPECT_EQ(craft->GetBladePresetManager(), firstBlades);
 
-    // Its built-in presets go to the record's own manager only.
-    craft->CreateDefaultBladePresets();
-    craft->CreateDefaultMaterialPresets();
-    EXPECT_EQ(BuiltInNames(first), (std::vector<std::string>{"Cut", "Pen"}));
-    EXPECT_EQ(second->GetBuiltInCount(), 0);
+  // Its built-in presets go to the record's own manager only.
+  craft->CreateDefaultBladePresets();
+  craft->CreateDefaultMaterialPresets();
+  EXPECT_EQ(BuiltInNames(first), (std::vector<std::string>{"Cut", "Pen"}));
+  EXPECT_EQ(second->GetBuiltInCount(), 0);
 }
 
 TEST_F(SummaToXyronCases, VevorSkFillsBothToolsPresets)
 {
-    auto sk = Registered<CDV_VrimCutterSettings_VevorSk>("SK");
-    EXPECT_EQ(ToolNames(*sk), (std::vector<std::string>{"1 (right)", "2 (left)"}));
-    sk->CreateDefaultBladePresets();
-    sk->CreateDefaultMaterialPresets();
-    for (int64_t tool : {0, 1}) {
-        CDV_VrimCutMaterialPresetManager* manager = sk->GetMaterialPresetManagerForTool(tool);
-        EXPECT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Cut", "Pen"})) << tool;
-        ASSERT_NE(manager->GetBuiltInPreset(0), nullptr) << tool;
-        EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nSpeed, 20) << tool;
-        EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nPressure, 10) << tool;
-    }
-    EXPECT_NE(sk->GetMaterialPresetManagerForTool(0), sk->GetMaterialPresetManagerForTool(1));
+  auto sk = Registered<CDV_VrimCutterSettings_VevorSk>("SK");
+  EXPECT_EQ(ToolNames(*sk), (std::vector<std::string>{"1 (right)", "2 (left)"}));
+  sk->CreateDefaultBladePresets();
+  sk->CreateDefaultMaterialPresets();
+  for (int64_t tool : {0, 1})
+  {
+    CDV_VrimCutMaterialPresetManager* manager = sk->GetMaterialPresetManagerForTool(tool);
+    EXPECT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Cut", "Pen"})) << tool;
+    ASSERT_NE(manager->GetBuiltInPreset(0), nullptr) << tool;
+    EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nSpeed, 20) << tool;
+    EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nPressure, 10) << tool;
+  }
+  EXPECT_NE(sk->GetMaterialPresetManagerForTool(0), sk->GetMaterialPresetManagerForTool(1));
 }
 
 TEST_F(SummaToXyronCases, VevorSmartLineIdentifiersOnlyWithTheLineGroup)
 {
-    auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart2");
-    const char* const ids[] = {"00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE2",
-                               "00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE1"};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
-    EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
-    EXPECT_EQ(smart->m_SerialLine.m_nWriteTimeout, 0);
-    EXPECT_TRUE(smart->m_bOneJobPerTool);
+  auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart2");
+  const char* const ids[] = {"00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE2",
+                             "00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE1"};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
+  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
+  EXPECT_EQ(smart->m_SerialLine.m_nWriteTimeout, 0);
+  EXPECT_TRUE(smart->m_bOneJobPerTool);
 
-    for (CDV_String& id : smart->m_SerialLine.m_strLineIds)
-        id.Assign("kept");
-    smart->m_SerialLine.m_nReadTimeout = 300;
-    smart->SetDefaults(0xfffff & ~static_cast<uint64_t>(kVrimDefaultsLine));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), "kept") << i;
-    EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 300);
-    smart->SetDefaults(kVrimDefaultsLine);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
-    EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
+  for (CDV_String& id : smart->m_SerialLine.m_strLineIds)
+    id.Assign("kept");
+  smart->m_SerialLine.m_nReadTimeout = 300;
+  smart->SetDefaults(0xfffff & ~static_cast<uint64_t>(kVrimDefaultsLine));
+  for (int i = 0; i < 4; ++i)
+    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), "kept") << i;
+  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 300);
+  smart->SetDefaults(kVrimDefaultsLine);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
+  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
 }
 
 TEST_F(SummaToXyronCases, VevorSmartBuiltInMaterials)
 {
-    auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart1");
-    smart->CreateDefaultBladePresets();
-    smart->CreateDefaultMaterialPresets();
+  auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart1");
+  smart->CreateDefaultBladePresets();
+  smart->CreateDefaultMaterialPresets();
 
-    struct Material
+  struct Material
+  {
+    const char* name;
+    int64_t speed, pressure, prssc, msp;
+  };
+  const Material expected[] = {
+      {"Cardstock (100g)", 15, 18, 12, 25},
+      {"Cardstock (150g)", 15, 20, 12, 25},
+      {"Cardstock (250g)", 10, 26, 12, 25},
+      {"Copy Paper", 30, 18, 8, 5},
+      {"Gloss Photo Paper (210g)", 15, 22, 18, 25},
+      {"Gloss Photo Paper (230g)", 10, 25, 18, 25},
+      {"Sticker Paper", 10, 24, 18, 25},
+      {"Transfer Sheet", 10, 24, 18, 25},
+      {"Vinyl", 30, 18, 18, 25},
+      {"Vinyl - Black Heat Transfer", 25, 18, 18, 25},
+      {"Vinyl - Coloured Heat Transfer", 20, 19, 19, 20},
+      {"Vinyl - Gloss", 20, 20, 19, 20},
+      {"Vinyl - Flash Heat Transfer ", 20, 22, 22, 20},
+      {"Vinyl - Hard Plastic", 15, 26, 18, 25},
+      {"Vinyl - Laser Heat Transfer", 20, 24, 24, 20},
+      {"Vinyl - Matte", 30, 18, 18, 25},
+      {"Vinyl - Matte Gold Heat Transfer", 30, 21, 18, 25},
+      {"Vinyl - Pearlescent", 25, 19, 18, 25},
+      {"Vinyl - Transfer", 30, 19, 18, 25},
+  };
+  for (int64_t tool : {0, 1})
+  {
+    CDV_VrimCutMaterialPresetManager* manager = smart->GetMaterialPresetManagerForTool(tool);
+    ASSERT_EQ(manager->GetBuiltInCount(), 20) << tool;
+    manager->SetListKind(0);
+    ASSERT_EQ(manager->GetBuiltInViewCount(), 20) << tool;
+    int cut = 0;
+    for (int i = 0; i < 19; ++i)
     {
-        const char* name;
-        int64_t speed, pressure, prssc, msp;
-    };
-    const Material expected[] = {
-        {"Cardstock (100g)", 15, 18, 12, 25},
-        {"Cardstock (150g)", 15, 20, 12, 25},
-        {"Cardstock (250g)", 10, 26, 12, 25},
-        {"Copy Paper", 30, 18, 8, 5},
-        {"Gloss Photo Paper (210g)", 15, 22, 18, 25},
-        {"Gloss Photo Paper (230g)", 10, 25, 18, 25},
-        {"Sticker Paper", 10, 24, 18, 25},
-        {"Transfer Sheet", 10, 24, 18, 25},
-        {"Vinyl", 30, 18, 18, 25},
-        {"Vinyl - Black Heat Transfer", 25, 18, 18, 25},
-        {"Vinyl - Coloured Heat Transfer", 20, 19, 19, 20},
-        {"Vinyl - Gloss", 20, 20, 19, 20},
-        {"Vinyl - Flash Heat Transfer ", 20, 22, 22, 20},
-        {"Vinyl - Hard Plastic", 15, 26, 18, 25},
-        {"Vinyl - Laser Heat Transfer", 20, 24, 24, 20},
-        {"Vinyl - Matte", 30, 18, 18, 25},
-        {"Vinyl - Matte Gold Heat Transfer", 30, 21, 18, 25},
-        {"Vinyl - Pearlescent", 25, 19, 18, 25},
-        {"Vinyl - Transfer", 30, 19, 18, 25},
-    };
-    for (int64_t tool : {0, 1}) {
-        CDV_VrimCutMaterialPresetManager* manager = smart->GetMaterialPresetManagerForTool(tool);
-        ASSERT_EQ(manager->GetBuiltInCount(), 20) << tool;
-        manager->SetListKind(0);
-        ASSERT_EQ(manager->GetBuiltInViewCount(), 20) << tool;
-        int cut = 0;
-        for (int i = 0; i < 19; ++i) {
-            const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
-            EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
-            EXPECT_EQ(preset->m_nType, kVrimToolCut) << i;
-            EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
-            EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
-            EXPECT_EQ(preset->m_nSecondPressure, expected[i].prssc) << i;
-            EXPECT_EQ(preset->m_nMoveSpeed, expected[i].msp) << i;
-            cut += preset->m_nType == kVrimToolCut;
-        }
-        EXPECT_EQ(cut, 19);
-        const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(19);
-        EXPECT_STREQ(pen->GetName(), "Pen");
-        EXPECT_EQ(pen->m_nType, kVrimToolDraw);
-        EXPECT_EQ(pen->m_nSpeed, 25);
-        EXPECT_EQ(pen->m_nPressure, 15);
-        EXPECT_EQ(pen->m_nMoveSpeed, 5);
-        ASSERT_NE(manager->GetDefaultCutPreset(), nullptr);
-        EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
-        ASSERT_NE(manager->GetDefaultDrawPreset(), nullptr);
-        EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
+      const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
+      EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
+      EXPECT_EQ(preset->m_nType, kVrimToolCut) << i;
+      EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
+      EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
+      EXPECT_EQ(preset->m_nSecondPressure, expected[i].prssc) << i;
+      EXPECT_EQ(preset->m_nMoveSpeed, expected[i].msp) << i;
+      cut += preset->m_nType == kVrimToolCut;
     }
-    // The custom cut preset starts from the preset defaults with the score pressure.
-    const CDV_VrimCutMaterialPreset* custom = smart->GetMaterialPresetManager()->GetCutCustomPreset();
-    ASSERT_NE(custom, nullptr);
-    EXPECT_EQ(custom->m_nSpeed, 30);
-    EXPECT_EQ(custom->m_nPressure, 18);
-    EXPECT_EQ(custom->m_nSecondPressure, 12);
+    EXPECT_EQ(cut, 19);
+    const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(19);
+    EXPECT_STREQ(pen->GetName(), "Pen");
+    EXPECT_EQ(pen->m_nType, kVrimToolDraw);
+    EXPECT_EQ(pen->m_nSpeed, 25);
+    EXPECT_EQ(pen->m_nPressure, 15);
+    EXPECT_EQ(pen->m_nMoveSpeed, 5);
+    ASSERT_NE(manager->GetDefaultCutPreset(), nullptr);
+    EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
+    ASSERT_NE(manager->GetDefaultDrawPreset(), nullptr);
+    EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
+  }
+  // The custom cut preset starts from the preset defaults with the score pressure.
+  const CDV_VrimCutMaterialPreset* custom = smart->GetMaterialPresetManager()->GetCutCustomPreset();
+  ASSERT_NE(custom, nullptr);
+  EXPECT_EQ(custom->m_nSpeed, 30);
+  EXPECT_EQ(custom->m_nPressure, 18);
+  EXPECT_EQ(custom->m_nSecondPressure, 12);
 }
 
 TEST_F(SummaToXyronCases, Vinyl4StudioMarksUseTheThreeMarkLayout)
 {
-    auto studio = Registered<CDV_VrimCutterSettings_Vinyl4Studio>("V4-H720 Hobby");
-    ASSERT_EQ(Made().size(), 1u);
-    EXPECT_EQ(Made()[0]->GetMarkType(), 13);
-    EXPECT_EQ(studio->m_nLastConnection, kVrimLastUsb);
-    auto business = Registered<CDV_VrimCutterSettings_Vinyl4Business>("V4-B1750 Business");
-    EXPECT_EQ(business->m_nLastConnection, kVrimLastSerial);
-    auto* record = dynamic_cast<CDV_VrimCutterSettings_Vinyl4Business*>(business.get());
-    ASSERT_NE(record, nullptr);
-    ASSERT_EQ(Made().size(), 3u);
-    EXPECT_EQ(record->GetCircleRegMarks(), Made()[2]);
-    EXPECT_EQ(record->GetRegMarks(), Made()[1]);
+  auto studio = Registered<CDV_VrimCutterSettings_Vinyl4Studio>("V4-H720 Hobby");
+  ASSERT_EQ(Made().size(), 1u);
+  EXPECT_EQ(Made()[0]->GetMarkType(), 13);
+  EXPECT_EQ(studio->m_nLastConnection, kVrimLastUsb);
+  auto business = Registered<CDV_VrimCutterSettings_Vinyl4Business>("V4-B1750 Business");
+  EXPECT_EQ(business->m_nLastConnection, kVrimLastSerial);
+  auto* record = dynamic_cast<CDV_VrimCutterSettings_Vinyl4Business*>(business.get());
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(Made().size(), 3u);
+  EXPECT_EQ(record->GetCircleRegMarks(), Made()[2]);
+  EXPECT_EQ(record->GetRegMarks(), Made()[1]);
 }
 
 TEST_F(SummaToXyronCases, XyronLineBladeListAndMaterials)
 {
-    auto xyron = Registered<CDV_VrimCutterSettings_Xyron>("XyronWishblade");
-    EXPECT_EQ(xyron->m_nCommandLanguage, 3);
-    EXPECT_STREQ(GetCommandLanguageText(xyron->m_nCommandLanguage), "gpgl");
-    EXPECT_EQ(xyron->m_SerialLine.m_nReadTimeout, 500);
-    EXPECT_EQ(xyron->m_SerialLine.m_nWriteTimeout, 0);
-    EXPECT_EQ(xyron->m_SerialLine.m_nFurther[0], 500);
-    EXPECT_FALSE(xyron->m_bShowBladeValues);
-    EXPECT_FALSE(xyron->m_bListUserBladePresets);
+  auto xyron = Registered<CDV_VrimCutterSettings_Xyron>("XyronWishblade");
+  EXPECT_EQ(xyron->m_nCommandLanguage, 3);
+  EXPECT_STREQ(GetCommandLanguageText(xyron->m_nCommandLanguage), "gpgl");
+  EXPECT_EQ(xyron->m_SerialLine.m_nReadTimeout, 500);
+  EXPECT_EQ(xyron->m_SerialLine.m_nWriteTimeout, 0);
+  EXPECT_EQ(xyron->m_SerialLine.m_nFurther[0], 500);
+  EXPECT_FALSE(xyron->m_bShowBladeValues);
+  EXPECT_FALSE(xyron->m_bListUserBladePresets);
 
-    xyron->CreateDefaultBladePresets();
-    xyron->CreateDefaultMaterialPresets();
-    // Blade presets by name only, without the custom blade.
-    SelectableList blades;
-    xyron->FillBladePresetList(&blades);
-    EXPECT_EQ(blades.GetItems(), (std::vector<std::string>{"Blade", "Pen"}));
+  xyron->CreateDefaultBladePresets();
+  xyron->CreateDefaultMaterialPresets();
+  // Blade presets by name only, without the custom blade.
+  SelectableList blades;
+  xyron->FillBladePresetList(&blades);
+  EXPECT_EQ(blades.GetItems(), (std::vector<std::string>{"Blade", "Pen"}));
 
-    struct Material
-    {
-        const char* name;
-        int64_t speed, pressure;
-        int32_t type;
-    };
-    const Material expected[] = {{"Copy Paper", 10, 10, kVrimToolCut},  {"Construction Paper", 10, 25, kVrimToolCut},
-                                 {"Cardstock", 5, 30, kVrimToolCut},    {"Vellum", 3, 14, kVrimToolCut},
-                                 {"Vinyl", 8, 9, kVrimToolCut},         {"Pen", 10, 10, kVrimToolDraw}};
-    CDV_VrimCutMaterialPresetManager* manager = xyron->GetMaterialPresetManager();
-    ASSERT_EQ(manager->GetBuiltInCount(), 6);
-    manager->SetListKind(0);
-    ASSERT_EQ(manager->GetBuiltInViewCount(), 6);
-    for (int i = 0; i < 6; ++i) {
-        const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
-        EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
-        EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
-        EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
-        EXPECT_EQ(preset->m_nType, expected[i].type) << i;
-    }
-    EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
-    const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(5);
-    EXPECT_TRUE(pen->Has(kVrimPresetHolder));
-    EXPECT_STREQ(pen->m_strHolder.GetBuffer(), xyron->GetBladePresetManager()->GetDrawCustomPreset()->GetName());
-    // The custom cut preset starts from the preset defaults.
-    EXPECT_EQ(manager->GetCutCustomPreset()->m_nSpeed, 8);
-    EXPECT_EQ(manager->GetCutCustomPreset()->m_nPressure, 10);
+  struct Material
+  {
+    const char* name;
+    int64_t speed, pressure;
+    int32_t type;
+  };
+  const Material expected[] = {{"Copy Paper", 10, 10, kVrimToolCut}, {"Construction Paper", 10, 25, kVrimToolCut},
+                               {"Cardstock", 5, 30, kVrimToolCut},   {"Vellum", 3, 14, kVrimToolCut},
+                               {"Vinyl", 8, 9, kVrimToolCut},        {"Pen", 10, 10, kVrimToolDraw}};
+  CDV_VrimCutMaterialPresetManager* manager = xyron->GetMaterialPresetManager();
+  ASSERT_EQ(manager->GetBuiltInCount(), 6);
+  manager->SetListKind(0);
+  ASSERT_EQ(manager->GetBuiltInViewCount(), 6);
+  for (int i = 0; i < 6; ++i)
+  {
+    const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
+    EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
+    EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
+    EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
+    EXPECT_EQ(preset->m_nType, expected[i].type) << i;
+  }
+  EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
+  const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(5);
+  EXPECT_TRUE(pen->Has(kVrimPresetHolder));
+  EXPECT_STREQ(pen->m_strHolder.GetBuffer(), xyron->GetBladePresetManager()->GetDrawCustomPreset()->GetName());
+  // The custom cut preset starts from the preset defaults.
+  EXPECT_EQ(manager->GetCutCustomPreset()->m_nSpeed, 8);
+  EXPECT_EQ(manager->GetCutCustomPreset()->m_nPressure, 10);
 }
 
 TEST_F(SummaToXyronCases, VexelCutReachesTheMachineOverTheNetwork)
 {
-    auto vexel = Registered<CDV_VrimCutterSettings_WestvaleVexelCut>("VexelCut");
-    EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
-    EXPECT_EQ(vexel->m_nAfterCut, 0);
-    EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "192.168.4.1");
-    EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "192.168.4.1");
-    EXPECT_EQ(&vexel->GetCurrentPort(), &vexel->m_Ports[kVrimPortSlotTcp]);
+  auto vexel = Registered<CDV_VrimCutterSettings_WestvaleVexelCut>("VexelCut");
+  EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
+  EXPECT_EQ(vexel->m_nAfterCut, 0);
+  EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "192.168.4.1");
+  EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "192.168.4.1");
+  EXPECT_EQ(&vexel->GetCurrentPort(), &vexel->m_Ports[kVrimPortSlotTcp]);
 
-    // Without the port and line groups the addresses stay.
-    vexel->m_Ports[kVrimPortSlotTcp].m_Path.Assign("10.0.0.9");
-    vexel->m_SerialLine.m_strAddress.Assign("10.0.0.9");
-    vexel->m_nAfterCut = 2;
-    vexel->SetDefaults(kVrimDefaultsUnits);
-    EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "10.0.0.9");
-    EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "10.0.0.9");
-    EXPECT_EQ(vexel->m_nAfterCut, 2);
-    EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
+  // Without the port and line groups the addresses stay.
+  vexel->m_Ports[kVrimPortSlotTcp].m_Path.Assign("10.0.0.9");
+  vexel->m_SerialLine.m_strAddress.Assign("10.0.0.9");
+  vexel->m_nAfterCut = 2;
+  vexel->SetDefaults(kVrimDefaultsUnits);
+  EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "10.0.0.9");
+  EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "10.0.0.9");
+  EXPECT_EQ(vexel->m_nAfterCut, 2);
+  EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
 
-    vexel->CreateDefaultBladePresets();
-    vexel->CreateDefaultMaterialPresets();
-    CDV_VrimCutMaterialPresetManager* manager = vexel->GetMaterialPresetManager();
-    ASSERT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Copy Paper", "Pen"}));
-    const CDV_VrimCutMaterialPreset* paper = manager->GetBuiltInPreset(0);
-    EXPECT_EQ(paper->m_nType, kVrimToolCut);
-    EXPECT_EQ(paper->m_nSpeed, 400);
-    EXPECT_EQ(paper->m_nPressure, 70);
-    EXPECT_EQ(paper->m_nMoveSpeed, 400);
-    const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(1);
-    EXPECT_EQ(pen->m_nType, kVrimToolDraw);
-    EXPECT_EQ(pen->m_nSpeed, 400);
-    EXPECT_EQ(pen->m_nPressure, 60);
-    EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
-    EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
-    const CDV_VrimCutMaterialPreset* custom = manager->GetCutCustomPreset();
-    EXPECT_EQ(custom->m_nSpeed, 400);
-    EXPECT_EQ(custom->m_nPressure, 70);
-    EXPECT_EQ(custom->m_nMoveSpeed, 400);
-    EXPECT_EQ(custom->m_nSecondPressure, 0);
-    EXPECT_TRUE(custom->Has(kVrimPresetSecondPressure));
-    const CDV_VrimCutMaterialPreset* draw = manager->GetDrawCustomPreset();
-    EXPECT_EQ(draw->m_nSpeed, 400);
-    EXPECT_EQ(draw->m_nPressure, 70);
+  vexel->CreateDefaultBladePresets();
+  vexel->CreateDefaultMaterialPresets();
+  CDV_VrimCutMaterialPresetManager* manager = vexel->GetMaterialPresetManager();
+  ASSERT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Copy Paper", "Pen"}));
+  const CDV_VrimCutMaterialPreset* paper = manager->GetBuiltInPreset(0);
+  EXPECT_EQ(paper->m_nType, kVrimToolCut);
+  EXPECT_EQ(paper->m_nSpeed, 400);
+  EXPECT_EQ(paper->m_nPressure, 70);
+  EXPECT_EQ(paper->m_nMoveSpeed, 400);
+  const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(1);
+  EXPECT_EQ(pen->m_nType, kVrimToolDraw);
+  EXPECT_EQ(pen->m_nSpeed, 400);
+  EXPECT_EQ(pen->m_nPressure, 60);
+  EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
+  EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
+  const CDV_VrimCutMaterialPreset* custom = manager->GetCutCustomPreset();
+  EXPECT_EQ(custom->m_nSpeed, 400);
+  EXPECT_EQ(custom->m_nPressure, 70);
+  EXPECT_EQ(custom->m_nMoveSpeed, 400);
+  EXPECT_EQ(custom->m_nSecondPressure, 0);
+  EXPECT_TRUE(custom->Has(kVrimPresetSecondPressure));
+  const CDV_VrimCutMaterialPreset* draw = manager->GetDrawCustomPreset();
+  EXPECT_EQ(draw->m_nSpeed, 400);
+  EXPECT_EQ(draw->m_nPressure, 70);
 }
 
 TEST_F(SummaToXyronCases, VinylExpressQSeriesAndQeAreGraphtecRecords)
 {
-    auto graphtec = Registered<CDV_VrimCutterSettings_Graphtec>("CE-6000");
-    std::vector<std::unique_ptr<S>> records;
-    records.push_back(Registered<CDV_VrimCutterSettings_VinylExpressQ>("Q Series"));
-    records.push_back(Registered<CDV_VrimCutterSettings_VinylExpressQE>("QE"));
-    for (const auto& record : records) {
-        EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_Graphtec*>(record.get()), nullptr);
-        EXPECT_EQ(record->m_nDialogFeatures, graphtec->m_nDialogFeatures);
-        EXPECT_EQ(record->m_nCapabilities, graphtec->m_nCapabilities);
-        EXPECT_EQ(record->m_nCapabilitiesEx, graphtec->m_nCapabilitiesEx);
-        EXPECT_EQ(record->m_nModelFlags, graphtec->m_nModelFlags);
-        EXPECT_EQ(record->m_nCommandLanguage, graphtec->m_nCommandLanguage);
-        EXPECT_EQ(record->m_nUnitsPerInchX, graphtec->m_nUnitsPerInchX);
-        EXPECT_EQ(record->m_nConnectionKinds, graphtec->m_nConnectionKinds);
-        EXPECT_EQ(record->m_SerialLine.m_nBaudRate, graphtec->m_SerialLine.m_nBaudRate);
-        EXPECT_EQ(record->GetRegMarkMode(), graphtec->GetRegMarkMode());
-        ASSERT_NE(record->GetRegMarks(), nullptr);
-        EXPECT_EQ(static_cast<RecordingMarks*>(record->GetRegMarks())->m_strClass, GT);
-    }
+  auto graphtec = Registered<CDV_VrimCutterSettings_Graphtec>("CE-6000");
+  std::vector<std::unique_ptr<S>> records;
+  records.push_back(Registered<CDV_VrimCutterSettings_VinylExpressQ>("Q Series"));
+  records.push_back(Registered<CDV_VrimCutterSettings_VinylExpressQE>("QE"));
+  for (const auto& record : records)
+  {
+    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_Graphtec*>(record.get()), nullptr);
+    EXPECT_EQ(record->m_nDialogFeatures, graphtec->m_nDialogFeatures);
+    EXPECT_EQ(record->m_nCapabilities, graphtec->m_nCapabilities);
+    EXPECT_EQ(record->m_nCapabilitiesEx, graphtec->m_nCapabilitiesEx);
+    EXPECT_EQ(record->m_nModelFlags, graphtec->m_nModelFlags);
+    EXPECT_EQ(record->m_nCommandLanguage, graphtec->m_nCommandLanguage);
+    EXPECT_EQ(record->m_nUnitsPerInchX, graphtec->m_nUnitsPerInchX);
+    EXPECT_EQ(record->m_nConnectionKinds, graphtec->m_nConnectionKinds);
+    EXPECT_EQ(record->m_SerialLine.m_nBaudRate, graphtec->m_SerialLine.m_nBaudRate);
+    EXPECT_EQ(record->GetRegMarkMode(), graphtec->GetRegMarkMode());
+    ASSERT_NE(record->GetRegMarks(), nullptr);
+    EXPECT_EQ(static_cast<RecordingMarks*>(record->GetRegMarks())->m_strClass, GT);
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ CDV_VrimCutter_Katana::CDV_VrimCutter_Katana() : CDV_VrimOneNameCutter(KatanaRow
 {
   // Among the records (its preferences are kept), without a name in the model list.
   m_vecSettings.push_back(GetRecord(0));
-  m_pMarks.reset(CreateRegMarks("CDV_VrimRegMarks", this));
+  m_pMarks.reset(CreateRegMarks(EDV_VrimRegMarksClass::Standard, this));
   if (m_pMarks)
     m_pMarks->SetDefaults();
 }

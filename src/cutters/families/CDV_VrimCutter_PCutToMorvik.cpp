@@ -165,7 +165,7 @@ CDV_VrimCutter_Rabbit::CDV_VrimCutter_Rabbit() : CDV_VrimTableCutter(RabbitRow()
 // ---------------------------------------------------------------- Ramtin
 
 CDV_VrimCutter_Ramtin::CDV_VrimCutter_Ramtin()
-    : CDV_VrimTableCutter(RamtinRow()), m_pMarks(CreateRegMarks("CDV_VrimRegMarks", this))
+    : CDV_VrimTableCutter(RamtinRow()), m_pMarks(CreateRegMarks(EDV_VrimRegMarksClass::Standard, this))
 {
   if (m_pMarks)
     m_pMarks->SetDefaults();

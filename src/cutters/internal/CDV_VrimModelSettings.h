@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -29,31 +30,31 @@
 // One value that a model's constructor or SetDefaults writes.
 struct CDV_VrimDefaultRow
 {
-    // What the row writes.
-    enum class Target : uint8_t
-    {
-        Field,        // a field of the record: the value replaces it
-        OrBits,       // a bit-set field of the record: the value is ORed in
-        LineBaud,     // the line configuration's baud rate
-        LineFlow,     // its flow control word
-        LineParity,   // its parity
-        LineFormat,   // its packed data bits, stop bits, XON and XOFF
-        LineTcpPort,  // its TCP port
-        Port,         // the port record in a slot is reset to a port type
-    };
-    using Settings = CDV_VrimCutterSettings;
-    using Field = std::variant<std::monostate, int64_t Settings::*, int32_t Settings::*, uint64_t Settings::*,
-                               bool Settings::*, double Settings::*>;
+  // What the row writes.
+  enum class Target : uint8_t
+  {
+    Field,        // a field of the record: the value replaces it
+    OrBits,       // a bit-set field of the record: the value is ORed in
+    LineBaud,     // the line configuration's baud rate
+    LineFlow,     // its flow control word
+    LineParity,   // its parity
+    LineFormat,   // its packed data bits, stop bits, XON and XOFF
+    LineTcpPort,  // its TCP port
+    Port,         // the port record in a slot is reset to a port type
+  };
+  using Settings = CDV_VrimCutterSettings;
+  using Field = std::variant<std::monostate, int64_t Settings::*, int32_t Settings::*, uint64_t Settings::*,
+                             bool Settings::*, double Settings::*>;
 
-    uint64_t m_nFlag = 0;  // the group bit it is written under; 0 on every call
-    Target m_eTarget = Target::Field;
-    Field m_Field;
-    int64_t m_nValue = 0;   // integers, bit sets, bools; the port type for Port
-    double m_dValue = 0.0;  // reals
-    int m_nSlot = 0;        // the port slot for Port
+  uint64_t m_nFlag = 0;  // the group bit it is written under; 0 on every call
+  Target m_eTarget = Target::Field;
+  Field m_Field;
+  int64_t m_nValue = 0;   // integers, bit sets, bools; the port type for Port
+  double m_dValue = 0.0;  // reals
+  int m_nSlot = 0;        // the port slot for Port
 
-    // Writes the row's value into the record.
-    void Apply(CDV_VrimCutterSettings& settings) const;
+  // Writes the row's value into the record.
+  void Apply(CDV_VrimCutterSettings& settings) const;
 };
 
 // Rows: a field (an integer, bit set, bool or real of the record) under a group bit (0: every
@@ -61,14 +62,14 @@ struct CDV_VrimDefaultRow
 template <typename T>
 CDV_VrimDefaultRow VrimDefault(uint64_t flag, T CDV_VrimCutterSettings::*field, T value)
 {
-    CDV_VrimDefaultRow row;
-    row.m_nFlag = flag;
-    row.m_Field = field;
-    if constexpr (std::is_same_v<T, double>)
-        row.m_dValue = value;
-    else
-        row.m_nValue = static_cast<int64_t>(value);
-    return row;
+  CDV_VrimDefaultRow row;
+  row.m_nFlag = flag;
+  row.m_Field = field;
+  if constexpr (std::is_same_v<T, double>)
+    row.m_dValue = value;
+  else
+    row.m_nValue = static_cast<int64_t>(value);
+  return row;
 }
 CDV_VrimDefaultRow VrimOrBits(uint64_t CDV_VrimCutterSettings::*field, uint64_t bits);
 CDV_VrimDefaultRow VrimLineDefault(uint64_t flag, CDV_VrimDefaultRow::Target target, int64_t value);
@@ -80,52 +81,53 @@ void ApplyDefaultRows(CDV_VrimCutterSettings& settings, const std::vector<CDV_Vr
 // The table of one model class.
 struct CDV_VrimModelTable
 {
-    std::vector<CDV_VrimDefaultRow> m_vecConstructor;  // the constructor's values (group bits ignored)
-    std::vector<CDV_VrimDefaultRow> m_vecDefaults;     // what SetDefaults writes
-    bool m_bBaseFirst = false;     // the base's SetDefaults runs first...
-    uint64_t m_nBaseFlags = 0;     // ...with these flags (0: the flags given)
-    int64_t m_nRegMarkMode = -1;   // the constant GetRegMarkMode; -1 the base's answer
-    const char* m_pszMarkClass = nullptr;  // the registration-mark set the record owns, or none
-    int32_t m_nMarkType = 0;       // the layout given to the mark set after its defaults (0: none)
+  std::vector<CDV_VrimDefaultRow> m_vecConstructor;  // the constructor's values (group bits ignored)
+  std::vector<CDV_VrimDefaultRow> m_vecDefaults;     // what SetDefaults writes
+  bool m_bBaseFirst = false;                         // the base's SetDefaults runs first...
+  uint64_t m_nBaseFlags = 0;                         // ...with these flags (0: the flags given)
+  int64_t m_nRegMarkMode = -1;                       // the constant GetRegMarkMode; -1 the base's answer
+  std::optional<EDV_VrimRegMarksClass> m_MarkClass;  // the registration-mark set the record owns, or none
+  int32_t m_nMarkType = 0;                           // the layout given to the mark set after its defaults (0: none)
 };
 
 template <typename Base = CDV_VrimCutterSettings>
 class TDV_VrimModelSettings : public Base
 {
 public:
-    // The base constructor (base defaults, file names), then the mark set with the cutter, then
-    // the table's constructor values, then the mark set's own defaults.
-    TDV_VrimModelSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table)
-        : Base(cutter, modelName), m_pTable(&table)
+  // The base constructor (base defaults, file names), then the mark set with the cutter, then
+  // the table's constructor values, then the mark set's own defaults.
+  TDV_VrimModelSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table)
+      : Base(cutter, modelName), m_pTable(&table)
+  {
+    if (table.m_MarkClass)
+      m_pMarks.reset(CreateRegMarks(*table.m_MarkClass, cutter));
+    for (const CDV_VrimDefaultRow& row : table.m_vecConstructor)
+      row.Apply(*this);
+    if (m_pMarks)
     {
-        if (table.m_pszMarkClass)
-            m_pMarks.reset(CreateRegMarks(table.m_pszMarkClass, cutter));
-        for (const CDV_VrimDefaultRow& row : table.m_vecConstructor)
-            row.Apply(*this);
-        if (m_pMarks) {
-            m_pMarks->SetDefaults();
-            if (table.m_nMarkType != 0)
-                m_pMarks->SetMarkType(table.m_nMarkType);
-        }
+      m_pMarks->SetDefaults();
+      if (table.m_nMarkType != 0)
+        m_pMarks->SetMarkType(table.m_nMarkType);
     }
+  }
 
-    void SetDefaults(uint64_t flags) override
-    {
-        if (m_pTable->m_bBaseFirst)
-            Base::SetDefaults(m_pTable->m_nBaseFlags ? m_pTable->m_nBaseFlags : flags);
-        ApplyDefaultRows(*this, m_pTable->m_vecDefaults, flags);
-    }
+  void SetDefaults(uint64_t flags) override
+  {
+    if (m_pTable->m_bBaseFirst)
+      Base::SetDefaults(m_pTable->m_nBaseFlags ? m_pTable->m_nBaseFlags : flags);
+    ApplyDefaultRows(*this, m_pTable->m_vecDefaults, flags);
+  }
 
-    int64_t GetRegMarkMode() override
-    {
-        return m_pTable->m_nRegMarkMode >= 0 ? m_pTable->m_nRegMarkMode : Base::GetRegMarkMode();
-    }
+  int64_t GetRegMarkMode() override
+  {
+    return m_pTable->m_nRegMarkMode >= 0 ? m_pTable->m_nRegMarkMode : Base::GetRegMarkMode();
+  }
 
-    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks ? m_pMarks.get() : Base::GetRegMarks(); }
+  CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks ? m_pMarks.get() : Base::GetRegMarks(); }
 
-    const CDV_VrimModelTable& GetModelTable() const { return *m_pTable; }
+  const CDV_VrimModelTable& GetModelTable() const { return *m_pTable; }
 
 protected:
-    const CDV_VrimModelTable* m_pTable;
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks;  // made by the mark set registry; may be none
+  const CDV_VrimModelTable* m_pTable;
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks;  // made by the mark set registry; may be none
 };

@@ -8,24 +8,24 @@ namespace {
 // mark layout is never reset.
 CDV_VrimModelTable MakeAsc365Table(int64_t flow)
 {
-    TDV_VrimHpglRecordValues v;
-    v.features = 0x8001, v.word1 = 0x100f2d7b, v.word2 = 0x40;
-    v.marks = "CDV_VrimRegMarksTerrak";
-    v.ports = VrimHpglFivePorts();
-    v.flow = flow;
-    return MakeHpglRecordTable(v);
+  TDV_VrimHpglRecordValues v;
+  v.features = 0x8001, v.word1 = 0x100f2d7b, v.word2 = 0x40;
+  v.marks = EDV_VrimRegMarksClass::Terrak;
+  v.ports = VrimHpglFivePorts();
+  v.flow = flow;
+  return MakeHpglRecordTable(v);
 }
 
 const CDV_VrimModelTable& Asc365Table()
 {
-    static const CDV_VrimModelTable table = MakeAsc365Table(4);
-    return table;
+  static const CDV_VrimModelTable table = MakeAsc365Table(4);
+  return table;
 }
 
 const CDV_VrimModelTable& Asc365JkTable()
 {
-    static const CDV_VrimModelTable table = MakeAsc365Table(8);
-    return table;
+  static const CDV_VrimModelTable table = MakeAsc365Table(8);
+  return table;
 }
 
 }  // namespace

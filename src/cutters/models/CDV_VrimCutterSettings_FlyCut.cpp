@@ -7,58 +7,58 @@ namespace {
 // The Terrak-style rows of FlyCut, Dika and Focusbinding.
 const CDV_VrimModelTable& FlyCutTable()
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 800, 0x41, 38400, 12));
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 800, 0x41, 38400, 12));
+  return table;
 }
 
 const CDV_VrimModelTable& DikaTable()
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(2, 1016, 0x41, 9600, 12));
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(2, 1016, 0x41, 9600, 12));
+  return table;
 }
 
 const CDV_VrimModelTable& FocusBindingTable()
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 1016, 0x1, 38400, 5));
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 1016, 0x1, 38400, 5));
+  return table;
 }
 
 const CDV_VrimModelTable& DarvoSLTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x8007, c.word1 = 0x102fad7f, c.word2 = 0x40, c.kind = 2, c.commandLanguage = 2;
-        TDV_VrimHpglDefaults d;
-        d.regMarkType = 1;
-        d.kinds = kVrimConnUsb | kVrimConnSerial;
-        d.last = kVrimLastSerial;
-        d.baud = 38400, d.flow = 1;
-        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants c;
+    c.features = 0x8007, c.word1 = 0x102fad7f, c.word2 = 0x40, c.kind = 2, c.commandLanguage = 2;
+    TDV_VrimHpglDefaults d;
+    d.regMarkType = 1;
+    d.kinds = kVrimConnUsb | kVrimConnSerial;
+    d.last = kVrimLastSerial;
+    d.baud = 38400, d.flow = 1;
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
+  }();
+  return table;
 }
 
 // CutOK and FlyCut "MC": the Gazelle-style defaults; CutOK also has capability words.
 CDV_VrimModelTable GazelleStyleTable(bool words)
 {
-    TDV_VrimModelConstants c;
-    c.features = 0x8005;
-    if (words)
-        c.word1 = 0xe2d7b, c.word2 = 0x40;
-    c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-    return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), "CDV_VrimRegMarksGazelle", 1);
+  TDV_VrimModelConstants c;
+  c.features = 0x8005;
+  if (words)
+    c.word1 = 0xe2d7b, c.word2 = 0x40;
+  c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
+  return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
 }
 
 const CDV_VrimModelTable& CutOkTable()
 {
-    static const CDV_VrimModelTable table = GazelleStyleTable(true);
-    return table;
+  static const CDV_VrimModelTable table = GazelleStyleTable(true);
+  return table;
 }
 
 const CDV_VrimModelTable& FlyCutMcTable()
 {
-    static const CDV_VrimModelTable table = GazelleStyleTable(false);
-    return table;
+  static const CDV_VrimModelTable table = GazelleStyleTable(false);
+  return table;
 }
 
 }  // namespace

@@ -7,64 +7,64 @@ namespace {
 // The Ioline record: the "origin" brand row with its baud rate and flow control.
 TDV_VrimHpglRecordValues IolineStyle(uint64_t features, int64_t baud, int64_t flow)
 {
-    TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
-    v.baud = baud, v.flow = flow;
-    return v;
+  TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
+  v.baud = baud, v.flow = flow;
+  return v;
 }
 
 const CDV_VrimModelTable& IolineTable()
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 1));
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 1));
+  return table;
 }
 
 const CDV_VrimModelTable& KingCutTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglRecordValues v = IolineStyle(0x8207, 38400, 1);
-        v.curveResolution = 1;
-        return MakeHpglRecordTable(v);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimHpglRecordValues v = IolineStyle(0x8207, 38400, 1);
+    v.curveResolution = 1;
+    return MakeHpglRecordTable(v);
+  }();
+  return table;
 }
 
 const CDV_VrimModelTable& GoldcutTable()
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 8));
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(IolineStyle(0x8007, 9600, 8));
+  return table;
 }
 
 const CDV_VrimModelTable& JiaChenTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglRecordValues v = IolineStyle(0x8007, 9600, 16);
-        v.marks = "CDV_VrimRegMarksTerrak";
-        return MakeHpglRecordTable(v);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimHpglRecordValues v = IolineStyle(0x8007, 9600, 16);
+    v.marks = EDV_VrimRegMarksClass::Terrak;
+    return MakeHpglRecordTable(v);
+  }();
+  return table;
 }
 
 const CDV_VrimModelTable& HeloTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x8003, c.word1 = 0x100fad7b, c.kind = 2;
-        TDV_VrimHpglDefaults d;
-        d.laserX = d.laserY = 445;
-        d.regMarkType = 1;
-        d.kinds = kVrimConnUsb | kVrimConnPrinter;
-        return VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarksTerrak", 1);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants c;
+    c.features = 0x8003, c.word1 = 0x100fad7b, c.kind = 2;
+    TDV_VrimHpglDefaults d;
+    d.laserX = d.laserY = 445;
+    d.regMarkType = 1;
+    d.kinds = kVrimConnUsb | kVrimConnPrinter;
+    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
+  }();
+  return table;
 }
 
 // A sub-model over its brand's base: the base's SetDefaults first, then the laser cleared (and
 // the printer offered).
 const CDV_VrimModelTable& SubModelTable(bool printer)
 {
-    static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), nullptr, -1, true);
-    static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), nullptr, -1, true);
-    return printer ? withPrinter : plain;
+  static const CDV_VrimModelTable plain = VrimMakeTable({}, VrimLaserZeroRows(false), std::nullopt, -1, true);
+  static const CDV_VrimModelTable withPrinter = VrimMakeTable({}, VrimLaserZeroRows(true), std::nullopt, -1, true);
+  return printer ? withPrinter : plain;
 }
 
 }  // namespace

@@ -9,74 +9,74 @@ using S = CDV_VrimCutterSettings;
 // Gerber's SetDefaults; Katana's offers usb only.
 TDV_VrimHpglDefaults GerberDefaults(uint64_t kinds)
 {
-    TDV_VrimHpglDefaults d;
-    d.laserX = 572, d.laserY = 952;
-    d.kinds = static_cast<int64_t>(kinds);
-    return d;
+  TDV_VrimHpglDefaults d;
+  d.laserX = 572, d.laserY = 952;
+  d.kinds = static_cast<int64_t>(kinds);
+  return d;
 }
 
 const CDV_VrimModelTable& GerberTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x5, c.scorePressure = true, c.word1 = 0x120e1d7b, c.word2 = 0x240;
-        return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter)),
-                             "CDV_VrimRegMarksRoland", 2);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants c;
+    c.features = 0x5, c.scorePressure = true, c.word1 = 0x120e1d7b, c.word2 = 0x240;
+    return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter)),
+                         EDV_VrimRegMarksClass::Roland, 2);
+  }();
+  return table;
 }
 
 const CDV_VrimModelTable& KatanaTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x8003, c.scorePressure = true, c.word1 = 0x060c117b, c.word2 = 0x200;
-        c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
-        return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), nullptr, -1);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants c;
+    c.features = 0x8003, c.scorePressure = true, c.word1 = 0x060c117b, c.word2 = 0x200;
+    c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
+    return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), std::nullopt, -1);
+  }();
+  return table;
 }
 
 const TDV_VrimModelExtras& KatanaExtras()
 {
-    static const TDV_VrimModelExtras extras = {{{"Copy Paper", 2, 40, 0, true}}};
-    return extras;
+  static const TDV_VrimModelExtras extras = {{{"Copy Paper", 2, 40, 0, true}}};
+  return extras;
 }
 
 const CDV_VrimModelTable& JanomeTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants c;
-        c.features = 0x800b, c.scorePressure = true, c.word1 = 0x060f3d7b, c.word2 = 0x240, c.kind = 8;
-        c.deviceOption = c.mergeJobsPerTool = true;
-        c.cutSpeed = 50, c.cutForce = 30, c.penSpeed = 50, c.penForce = 20;
-        TDV_VrimHpglDefaults d;
-        d.softwareSpeed = 1, d.regMarkType = 3;
-        d.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
-        d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-        d.baud = 38400, d.tcp = 8080;
-        CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), "CDV_VrimRegMarks_Tessun", 1);
-        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
-        return t;
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants c;
+    c.features = 0x800b, c.scorePressure = true, c.word1 = 0x060f3d7b, c.word2 = 0x240, c.kind = 8;
+    c.deviceOption = c.mergeJobsPerTool = true;
+    c.cutSpeed = 50, c.cutForce = 30, c.penSpeed = 50, c.penForce = 20;
+    TDV_VrimHpglDefaults d;
+    d.softwareSpeed = 1, d.regMarkType = 3;
+    d.kinds = kVrimConnUsb | kVrimConnBluetooth | kVrimConnTcp;
+    d.ports = VrimPortsWithTcp(VrimHpglFivePorts());
+    d.baud = 38400, d.tcp = 8080;
+    CDV_VrimModelTable t = VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Tessun, 1);
+    t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
+    return t;
+  }();
+  return table;
 }
 
 const TDV_VrimModelExtras& JanomeExtras()
 {
-    static const TDV_VrimModelExtras extras = {{
-        {"Cardstock (Medium)", 50, 45, 0, true},
-        {"Cardstock (Heavy)", 50, 55},
-        {"Craft Foam", 50, 65},
-        {"Fabric (Light)", 50, 45},
-        {"Fabric (Heavy)", 50, 50},
-        {"Magnet", 50, 65},
-        {"Paper (Copy/Printer)", 50, 20},
-        {"Vellum (Light)", 50, 25},
-        {"Vinyl", 50, 45},
-        {"Pen", 50, 30, 1, false, true},
-    }};
-    return extras;
+  static const TDV_VrimModelExtras extras = {{
+      {"Cardstock (Medium)", 50, 45, 0, true},
+      {"Cardstock (Heavy)", 50, 55},
+      {"Craft Foam", 50, 65},
+      {"Fabric (Light)", 50, 45},
+      {"Fabric (Heavy)", 50, 50},
+      {"Magnet", 50, 65},
+      {"Paper (Copy/Printer)", 50, 20},
+      {"Vellum (Light)", 50, 25},
+      {"Vinyl", 50, 45},
+      {"Pen", 50, 30, 1, false, true},
+  }};
+  return extras;
 }
 
 }  // namespace
@@ -84,10 +84,10 @@ const TDV_VrimModelExtras& JanomeExtras()
 CDV_VrimCutterSettings_JanomeArtisticCut::CDV_VrimCutterSettings_JanomeArtisticCut(CDV_VrimCutter* cutter,
                                                                                    const char* modelName)
     : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, JanomeTable(), JanomeExtras()),
-      m_pMarks2(CreateRegMarks("CDV_VrimRegMarks", cutter))
+      m_pMarks2(CreateRegMarks(EDV_VrimRegMarksClass::Standard, cutter))
 {
-    if (m_pMarks2)
-        m_pMarks2->SetDefaults();
+  if (m_pMarks2)
+    m_pMarks2->SetDefaults();
 }
 
 CDV_VrimCutterSettings_JanomeArtisticCut::~CDV_VrimCutterSettings_JanomeArtisticCut() = default;

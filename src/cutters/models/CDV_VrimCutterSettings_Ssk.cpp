@@ -12,30 +12,30 @@ constexpr int32_t kLanguageGpgl = 3;
 
 const CDV_VrimModelTable& SskTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimModelConstants constants;
-        constants.features = 0x200015;
-        constants.word1 = 0x60f317b;
-        constants.word2 = 0x240;
-        constants.kind = 512;
-        constants.scorePressure = true;
-        constants.cutSpeed = constants.cutForce = constants.penSpeed = constants.penForce = 10;
-        constants.bladeOffset = constants.overcut = 0;
-        // GPGL at 508 units per inch, no blade compensation; the line configuration is left alone.
-        TDV_VrimHpglDefaults defaults;
-        defaults.units = 508;
-        defaults.cbw = defaults.cma = 0;
-        defaults.softwareSpeed = 1;
-        defaults.commandLanguageDefault = kLanguageGpgl;
-        defaults.kinds = kVrimConnUsb | kVrimConnSerial;
-        defaults.ports = VrimHpglSixPorts();
-        defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;
-        CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), "CDV_VrimRegMarks_Graphtec", 2);
-        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
-        t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
-        return t;
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimModelConstants constants;
+    constants.features = 0x200015;
+    constants.word1 = 0x60f317b;
+    constants.word2 = 0x240;
+    constants.kind = 512;
+    constants.scorePressure = true;
+    constants.cutSpeed = constants.cutForce = constants.penSpeed = constants.penForce = 10;
+    constants.bladeOffset = constants.overcut = 0;
+    // GPGL at 508 units per inch, no blade compensation; the line configuration is left alone.
+    TDV_VrimHpglDefaults defaults;
+    defaults.units = 508;
+    defaults.cbw = defaults.cma = 0;
+    defaults.softwareSpeed = 1;
+    defaults.commandLanguageDefault = kLanguageGpgl;
+    defaults.kinds = kVrimConnUsb | kVrimConnSerial;
+    defaults.ports = VrimHpglSixPorts();
+    defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;
+    CDV_VrimModelTable t = VrimMakeTable(constants, VrimHpglDefaultRows(defaults), EDV_VrimRegMarksClass::Graphtec, 2);
+    t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bShowBladeValues, false));
+    t.m_vecConstructor.push_back(VrimDefault<bool>(0, &S::m_bListUserBladePresets, false));
+    return t;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -43,6 +43,6 @@ const CDV_VrimModelTable& SskTable()
 CDV_VrimCutterSettings_Ssk::CDV_VrimCutterSettings_Ssk(CDV_VrimCutter* cutter, const char* modelName)
     : CDV_VrimGpglModelSettings(cutter, modelName, SskTable())
 {
-    // The model's own defaults are in force from here on.
-    SetDefaults(kVrimAllDefaults);
+  // The model's own defaults are in force from here on.
+  SetDefaults(kVrimAllDefaults);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
 
@@ -17,51 +18,51 @@ constexpr int32_t kVrimSummaOposXYLayout = 12;
 class CDV_VrimCutterSettings_SummaLine : public CDV_VrimCutterSettings_HpglRecord
 {
 public:
-    // `oposMarks`: the class of the OPOS XY set, or null for none.
-    CDV_VrimCutterSettings_SummaLine(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                                     const char* oposMarks);
-    ~CDV_VrimCutterSettings_SummaLine() override;
+  // `oposMarks`: the class of the OPOS XY set, or none.
+  CDV_VrimCutterSettings_SummaLine(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
+                                   std::optional<EDV_VrimRegMarksClass> oposMarks);
+  ~CDV_VrimCutterSettings_SummaLine() override;
 
-    // The OPOS XY set while its layout is chosen, else the record's first set.
-    CDV_VrimRegMarksBase* GetRegMarks() override;
-    // The base list followed by 6 (FlexCut).
-    void GetLineStyles(std::vector<int64_t>& styles) override;
+  // The OPOS XY set while its layout is chosen, else the record's first set.
+  CDV_VrimRegMarksBase* GetRegMarks() override;
+  // The base list followed by 6 (FlexCut).
+  void GetLineStyles(std::vector<int64_t>& styles) override;
 
-    CDV_VrimRegMarksBase* GetFirstRegMarks() const { return m_pMarks.get(); }
-    CDV_VrimRegMarksBase* GetOposRegMarks() const { return m_pOposMarks.get(); }
+  CDV_VrimRegMarksBase* GetFirstRegMarks() const { return m_pMarks.get(); }
+  CDV_VrimRegMarksBase* GetOposRegMarks() const { return m_pOposMarks.get(); }
 
 private:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pOposMarks;
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pOposMarks;
 };
 
 // The family's unregistered record: no mark set.
 class CDV_VrimCutterSettings_Summa : public CDV_VrimCutterSettings_SummaLine
 {
 public:
-    CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName);
 
 protected:
-    CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                                 const char* oposMarks)
-        : CDV_VrimCutterSettings_SummaLine(cutter, modelName, table, oposMarks)
-    {
-    }
+  CDV_VrimCutterSettings_Summa(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
+                               std::optional<EDV_VrimRegMarksClass> oposMarks)
+      : CDV_VrimCutterSettings_SummaLine(cutter, modelName, table, oposMarks)
+  {
+  }
 };
 
 class CDV_VrimCutterSettings_SummaHpgl : public CDV_VrimCutterSettings_SummaLine
 {
 public:
-    CDV_VrimCutterSettings_SummaHpgl(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimCutterSettings_SummaHpgl(CDV_VrimCutter* cutter, const char* modelName);
 };
 
 class CDV_VrimCutterSettings_SummaDmpl : public CDV_VrimCutterSettings_SummaLine
 {
 public:
-    CDV_VrimCutterSettings_SummaDmpl(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimCutterSettings_SummaDmpl(CDV_VrimCutter* cutter, const char* modelName);
 };
 
 class CDV_VrimCutterSettings_SummaD60 : public CDV_VrimCutterSettings_Summa
 {
 public:
-    CDV_VrimCutterSettings_SummaD60(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimCutterSettings_SummaD60(CDV_VrimCutter* cutter, const char* modelName);
 };

@@ -9,26 +9,26 @@ using S = CDV_VrimCutterSettings;
 
 const CDV_VrimModelTable& XyronTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        TDV_VrimHpglRecordValues v;
-        v.features = 0x5, v.word1 = 0x161a217b, v.word2 = 0x240;
-        v.scorePressure = true;
-        v.cutSpeed = 8, v.cutForce = 10, v.penSpeed = 8, v.penForce = 10;
-        v.bladeOffset = v.overcut = 0;
-        v.moreConstructor = {VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
-                             VrimDefault<bool>(0, &S::m_bListUserBladePresets, false)};
-        v.marks = "CDV_VrimRegMarksSilhouette";
-        v.regMarkMode = 2;
-        v.units = 508, v.softwareSpeed = true;
-        v.commandLanguageDefault = 3;
-        v.ports = VrimHpglFivePorts();
-        v.flow = 0;
-        // No blade compensation: these follow the common rows' 28 and 33 and replace them.
-        v.moreDefaults = {VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
-                          VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 0)};
-        return MakeHpglRecordTable(v);
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    TDV_VrimHpglRecordValues v;
+    v.features = 0x5, v.word1 = 0x161a217b, v.word2 = 0x240;
+    v.scorePressure = true;
+    v.cutSpeed = 8, v.cutForce = 10, v.penSpeed = 8, v.penForce = 10;
+    v.bladeOffset = v.overcut = 0;
+    v.moreConstructor = {VrimDefault<bool>(0, &S::m_bShowBladeValues, false),
+                         VrimDefault<bool>(0, &S::m_bListUserBladePresets, false)};
+    v.marks = EDV_VrimRegMarksClass::Silhouette;
+    v.regMarkMode = 2;
+    v.units = 508, v.softwareSpeed = true;
+    v.commandLanguageDefault = 3;
+    v.ports = VrimHpglFivePorts();
+    v.flow = 0;
+    // No blade compensation: these follow the common rows' 28 and 33 and replace them.
+    v.moreDefaults = {VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompWidth, 0),
+                      VrimDefault<int64_t>(kVrimDefaultsBladeComp, &S::m_nBladeCompMinAngle, 0)};
+    return MakeHpglRecordTable(v);
+  }();
+  return table;
 }
 
 // "Copy Paper" is the default cut preset.
@@ -50,16 +50,17 @@ CDV_VrimCutterSettings_Xyron::CDV_VrimCutterSettings_Xyron(CDV_VrimCutter* cutte
 
 void CDV_VrimCutterSettings_Xyron::SetDefaults(uint64_t flags)
 {
-    TDV_VrimModelSettings<CDV_VrimCutterSettings>::SetDefaults(flags);
-    if (flags & kVrimDefaultsLine) {
-        m_SerialLine.m_nReadTimeout = 500;
-        m_SerialLine.m_nWriteTimeout = 0;
-        // A line value the configuration element does not carry.
-        m_SerialLine.m_nFurther[0] = 500;
-    }
+  TDV_VrimModelSettings<CDV_VrimCutterSettings>::SetDefaults(flags);
+  if (flags & kVrimDefaultsLine)
+  {
+    m_SerialLine.m_nReadTimeout = 500;
+    m_SerialLine.m_nWriteTimeout = 0;
+    // A line value the configuration element does not carry.
+    m_SerialLine.m_nFurther[0] = 500;
+  }
 }
 
 void CDV_VrimCutterSettings_Xyron::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
-    VrimAddPresetRows(*this, manager, kXyronPresets, m_BladePresetsOwn.GetDrawCustomPreset());
+  VrimAddPresetRows(*this, manager, kXyronPresets, m_BladePresetsOwn.GetDrawCustomPreset());
 }

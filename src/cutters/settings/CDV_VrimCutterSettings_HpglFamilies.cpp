@@ -30,7 +30,7 @@ TDV_HpglModelValues VicSign(bool subModel)
 {
   TDV_HpglModelValues v;
   v.features = 0x8007, v.word1 = 0x100f2d7f, v.word2 = 0x40, v.kind = 2;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.laserX = v.laserY = subModel ? 0 : 445;
   v.cutMode = 1, v.regMarkType = 1;
   v.ports = VrimHpglSixPorts();
@@ -52,7 +52,7 @@ TDV_HpglModelValues SilverBullet(bool platinum)
   TDV_HpglModelValues v;
   v.features = platinum ? 0x8007 : 0x8207, v.word1 = 0x160fbd7f, v.word2 = 0x260;
   v.kind = 2;
-  v.marks = "CDV_VrimRegMarksTerrak", v.marks2 = "CDV_VrimRegMarks_AutoScan";
+  v.marks = EDV_VrimRegMarksClass::Terrak, v.marks2 = EDV_VrimRegMarksClass::AutoScan;
   v.scorePressure = v.deviceOption = v.wizard = v.mergeJobsPerTool = v.msp = true;
   if (platinum)
   {
@@ -78,7 +78,7 @@ TDV_HpglModelValues Knk()
 {
   TDV_HpglModelValues v;
   v.features = 0x8207, v.word1 = 0x360f3d7f, v.word2 = 0x260, v.kind = 2;
-  v.marks = "CDV_VrimRegMarks";
+  v.marks = EDV_VrimRegMarksClass::Standard;
   v.scorePressure = v.wizard = v.mergeJobsPerTool = v.deviceOption = true;
   v.laserX = 572, v.laserY = 952, v.softwareSpeed = true;
   v.kinds = kVrimConnUsb | kVrimConnBluetooth;
@@ -209,9 +209,9 @@ TDV_HpglModelValues LikCut(int kind)
   else
     v.features = 0x400001, v.word1 = 0x160f9d7b, v.word2 = 0x200;
   if (kind == 2)
-    v.marks = "CDV_VrimRegMarks_AutoScanZumbraiDrell";
+    v.marks = EDV_VrimRegMarksClass::AutoScanZumbraiDrell;
   else
-    v.marks = v.marks2 = "CDV_VrimRegMarks_AutoScanLikCut";
+    v.marks = v.marks2 = EDV_VrimRegMarksClass::AutoScanLikCut;
   v.regMarkMode = kind == 2 ? 0 : 2;
   v.toolCount = kind == 0 ? 2 : 1;
   v.mergeJobsPerTool = v.scorePressure = true;
@@ -306,7 +306,7 @@ TDV_HpglModelValues Primera()
 {
   TDV_HpglModelValues v;
   v.features = 0xc1, v.word1 = 0x160fbd7f, v.word2 = 0x60, v.kind = 2;
-  v.marks = "CDV_VrimRegMarksTerrak", v.marks2 = "CDV_VrimRegMarks_AutoScan";
+  v.marks = EDV_VrimRegMarksClass::Terrak, v.marks2 = EDV_VrimRegMarksClass::AutoScan;
   v.deviceOption = v.wizard = v.mergeJobsPerTool = true;
   v.bladeOffset = 10, v.overcut = 20;
   v.laserX = 682, v.laserY = 972, v.units = 1000, v.softwareSpeed = true, v.regMarkType = 1;
@@ -333,7 +333,7 @@ CDV_VrimCutterSettings_HpglModel::CDV_VrimCutterSettings_HpglModel(CDV_VrimCutte
       m_Values(values)
 {
   if (values.marks2)
-    m_pMarks2.reset(CreateRegMarks(values.marks2, cutter));
+    m_pMarks2.reset(CreateRegMarks(*values.marks2, cutter));
   if (values.cameraName)
     m_strCameraName.Assign(values.cameraName);
   if (m_pMarks2)

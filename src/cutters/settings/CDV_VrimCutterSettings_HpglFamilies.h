@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
@@ -20,7 +21,7 @@
 struct TDV_HpglModelValues : TDV_VrimHpglRecordValues
 {
   // ---- constructor
-  const char* marks2 = nullptr;  // a second mark set the record owns
+  std::optional<EDV_VrimRegMarksClass> marks2;  // a second mark set the record owns, or none
   int64_t toolCount = 0;         // 0: the base's
   bool wizard = false;
   bool setOriginWizard = false;

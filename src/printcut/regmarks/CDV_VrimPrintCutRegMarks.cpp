@@ -17,88 +17,78 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
-namespace {
-
-template <typename T>
-void Register(const char* name)
-{
-    RegisterRegMarksClass(name, [](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* { return new T(cutter); });
-}
-
-}  // namespace
-
 void InstallPrintCutRegMarks()
 {
-    Register<CDV_VrimRegMarks>("CDV_VrimRegMarks");
-    Register<CDV_VrimRegMarks_AutoScan>("CDV_VrimRegMarks_AutoScan");
-    Register<CDV_VrimRegMarksSilhouette>("CDV_VrimRegMarksSilhouette");
-    Register<CDV_VrimRegMarksRoland>("CDV_VrimRegMarksRoland");
-    Register<CDV_VrimRegMarks_Graphtec>("CDV_VrimRegMarks_Graphtec");
-    Register<CDV_VrimRegMarksTerrak>("CDV_VrimRegMarksTerrak");
-    Register<CDV_VrimRegMarksGazelle>("CDV_VrimRegMarksGazelle");
-    // Sensor brands: Westvale, Summa, SkyCut, Mutoh, Mimaki, Vevor Smart, KNK, Galdor, Zumbra, LikCut.
-    Register<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>("CDV_VrimRegMarks_AutoScanWestvaleKWCutter");
-    Register<CDV_VrimRegMarks_AutoScanOrvex3>("CDV_VrimRegMarks_AutoScanOrvex3");
-    Register<CDV_VrimRegMarks_AutoScanLumaTip3>("CDV_VrimRegMarks_AutoScanLumaTip3");
-    Register<CDV_VrimRegMarks_AutoScanSumma>("CDV_VrimRegMarks_AutoScanSumma");
-    Register<CDV_VrimRegMarks_AutoScanSummaOposXY>("CDV_VrimRegMarks_AutoScanSummaOposXY");
-    Register<CDV_VrimRegMarksSkyCut>("CDV_VrimRegMarksSkyCut");
-    Register<CDV_VrimRegMarksSkyCutCircle>("CDV_VrimRegMarksSkyCutCircle");
-    Register<CDV_VrimRegMarksSkyCutA3>("CDV_VrimRegMarksSkyCutA3");
-    Register<CDV_VrimRegMarksSkyCutA3Circle>("CDV_VrimRegMarksSkyCutA3Circle");
-    Register<CDV_VrimRegMarks_AutoScanMutoh>("CDV_VrimRegMarks_AutoScanMutoh");
-    Register<CDV_VrimRegMarks_AutoScanMimaki>("CDV_VrimRegMarks_AutoScanMimaki");
-    Register<CDV_VrimRegMarks_AutoScanVevorSmart>("CDV_VrimRegMarks_AutoScanVevorSmart");
-    Register<CDV_VrimRegMarks_KnkOrbit>("CDV_VrimRegMarks_KnkOrbit");
-    Register<CDV_VrimRegMarks_AutoScanKnkForce>("CDV_VrimRegMarks_AutoScanKnkForce");
-    Register<CDV_VrimRegMarks_AutoScanGaldor>("CDV_VrimRegMarks_AutoScanGaldor");
-    Register<CDV_VrimRegMarks_AutoScanCircleGaldor>("CDV_VrimRegMarks_AutoScanCircleGaldor");
-    Register<CDV_VrimRegMarks_AutoScanGaldorSheet>("CDV_VrimRegMarks_AutoScanGaldorSheet");
-    Register<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>("CDV_VrimRegMarks_AutoScanCircleGaldorSheet");
-    Register<CDV_VrimRegMarks_AutoScanZumbra>("CDV_VrimRegMarks_AutoScanZumbra");
-    Register<CDV_VrimRegMarks_AutoScanZumbra4>("CDV_VrimRegMarks_AutoScanZumbra4");
-    Register<CDV_VrimRegMarks_AutoScanZumbraiDrell>("CDV_VrimRegMarks_AutoScanZumbraiDrell");
-    Register<CDV_VrimRegMarks_AutoScanLikCut>("CDV_VrimRegMarks_AutoScanLikCut");
-    // Vzk, Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets.
-    Register<CDV_VrimRegMarks_AutoScanVzk>("CDV_VrimRegMarks_AutoScanVzk");
-    Register<CDV_VrimRegMarks_AutoScanVzk2>("CDV_VrimRegMarks_AutoScanVzk2");
-    Register<CDV_VrimRegMarks_AutoScanVzkIDrell>("CDV_VrimRegMarks_AutoScanVzkIDrell");
-    Register<CDV_VrimRegMarks_Tessun>("CDV_VrimRegMarks_Tessun");
-    Register<CDV_VrimRegMarks_TerrakPrinter>("CDV_VrimRegMarks_TerrakPrinter");
-    Register<CDV_VrimRegMarks_TerrakPrinter2>("CDV_VrimRegMarks_TerrakPrinter2");
-    Register<CDV_VrimRegMarks_AutoScanHefeiKaxing>("CDV_VrimRegMarks_AutoScanHefeiKaxing");
-    Register<CDV_VrimRegMarksTamberVantor>("CDV_VrimRegMarksTamberVantor");
-    Register<CDV_VrimRegMarksKnkForce>("CDV_VrimRegMarksKnkForce");
-    Register<CDV_VrimRegMarks_AutoScanPazzles>("CDV_VrimRegMarks_AutoScanPazzles");
-    Register<CDV_VrimRegMarksVevorCircle>("CDV_VrimRegMarksVevorCircle");
+  RegisterRegMarksClassOf<CDV_VrimRegMarks>(EDV_VrimRegMarksClass::Standard);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScan>(EDV_VrimRegMarksClass::AutoScan);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
+  // Sensor brands: Westvale, Summa, SkyCut, Mutoh, Mimaki, Vevor Smart, KNK, Galdor, Zumbra, LikCut.
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSumma>(EDV_VrimRegMarksClass::AutoScanSumma);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSummaOposXY>(EDV_VrimRegMarksClass::AutoScanSummaOposXY);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMutoh>(EDV_VrimRegMarksClass::AutoScanMutoh);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMimaki>(EDV_VrimRegMarksClass::AutoScanMimaki);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_KnkOrbit>(EDV_VrimRegMarksClass::KnkOrbit);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanKnkForce>(EDV_VrimRegMarksClass::AutoScanKnkForce);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLikCut>(EDV_VrimRegMarksClass::AutoScanLikCut);
+  // Vzk, Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets.
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk>(EDV_VrimRegMarksClass::AutoScanVzk);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk2>(EDV_VrimRegMarksClass::AutoScanVzk2);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzkIDrell>(EDV_VrimRegMarksClass::AutoScanVzkIDrell);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksTamberVantor>(EDV_VrimRegMarksClass::TamberVantor);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksKnkForce>(EDV_VrimRegMarksClass::KnkForce);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksVevorCircle>(EDV_VrimRegMarksClass::VevorCircle);
 
-    CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
-    hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {
-        CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
-        *x = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
-        *y = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
-    };
-    hooks.cutsSelectionOnly = [](CDV_VrimCutter* cutter) {
-        CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
-        return settings && settings->m_bSelectionOnly;
-    };
-    hooks.getCutterFamilyCode = [](CDV_VrimCutter* cutter) -> int64_t { return cutter ? cutter->GetCompanyId() : -1; };
-    // The machine generation of the Silhouette families is the current sub-model's index
-    // (0 the first machine, 1 CAMEO, 2 Portrait).
-    hooks.getCutterGeneration = [](CDV_VrimCutter* cutter) -> int64_t {
-        return cutter ? cutter->GetCurrentSubModel() : -1;
-    };
+  CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
+  hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {
+    CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+    *x = settings ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
+    *y = settings ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
+  };
+  hooks.cutsSelectionOnly = [](CDV_VrimCutter* cutter) {
+    CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+    return settings && settings->m_bSelectionOnly;
+  };
+  hooks.getCutterFamilyCode = [](CDV_VrimCutter* cutter) -> int64_t { return cutter ? cutter->GetCompanyId() : -1; };
+  // The machine generation of the Silhouette families is the current sub-model's index
+  // (0 the first machine, 1 CAMEO, 2 Portrait).
+  hooks.getCutterGeneration = [](CDV_VrimCutter* cutter) -> int64_t {
+    return cutter ? cutter->GetCurrentSubModel() : -1;
+  };
 
-    // The project's "regmark" element: written from the current cutter's set; a read element
-    // goes to that set, whose base keeps nothing of it (a project never changes cutter settings).
-    CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
-    jurn.hasRegMarkSet = [] { return GetCurrentRegMarkSettings() != nullptr; };
-    jurn.writeRegMarkAttributes = [](CDV_XmlWriter& writer) {
-        if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
-            marks->WriteProjectAttributes(writer);
-    };
-    jurn.readRegMarkElement = [](const CDV_XmlNode& element) {
-        if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
-            marks->ReadProjectAttributes(element);
-    };
+  // The project's "regmark" element: written from the current cutter's set; a read element
+  // goes to that set, whose base keeps nothing of it (a project never changes cutter settings).
+  CDV_VrimJurnObjectHooks& jurn = GetJurnObjectHooks();
+  jurn.hasRegMarkSet = [] { return GetCurrentRegMarkSettings() != nullptr; };
+  jurn.writeRegMarkAttributes = [](CDV_XmlWriter& writer) {
+    if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
+      marks->WriteProjectAttributes(writer);
+  };
+  jurn.readRegMarkElement = [](const CDV_XmlNode& element) {
+    if (CDV_VrimRegMarksBase* marks = GetCurrentRegMarkSettings())
+      marks->ReadProjectAttributes(element);
+  };
 }

@@ -17,9 +17,10 @@ struct MarkClasses
 {
   MarkClasses()
   {
-    for (const char* name : {"CDV_VrimRegMarks", "CDV_VrimRegMarksTerrak", "CDV_VrimRegMarks_AutoScan",
-                             "CDV_VrimRegMarks_AutoScanLikCut", "CDV_VrimRegMarks_AutoScanZumbraiDrell"})
-      RegisterRegMarksClass(name, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
+    for (EDV_VrimRegMarksClass marksClass :
+         {EDV_VrimRegMarksClass::Standard, EDV_VrimRegMarksClass::Terrak, EDV_VrimRegMarksClass::AutoScan,
+          EDV_VrimRegMarksClass::AutoScanLikCut, EDV_VrimRegMarksClass::AutoScanZumbraiDrell})
+      RegisterRegMarksClass(marksClass, [](CDV_VrimCutter* cutter) { return new CDV_VrimRegMarksBase(cutter); });
   }
   ~MarkClasses() { ClearRegMarksClasses(); }
 };

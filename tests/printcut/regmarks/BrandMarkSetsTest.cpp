@@ -26,402 +26,389 @@ namespace brand_mark_sets_test {
 
 namespace {
 
-constexpr double kU = 96.0;   // drawing units per inch
+constexpr double kU = 96.0;  // drawing units per inch
 
 class BrandFixture : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        GetRegMarksHooks() = CDV_VrimRegMarksHooks();
-        ResetCutCalibrationTransform();
-        m_pPage = new CDV_VrimPage(&m_document);
-        m_document.AddPage(m_pPage);
-    }
-    void TearDown() override
-    {
-        GetRegMarksHooks() = CDV_VrimRegMarksHooks();
-        GetDocumentHooks().getCurrentCutter = nullptr;
-        ResetCutCalibrationTransform();
-    }
+  void SetUp() override
+  {
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+    ResetCutCalibrationTransform();
+    m_pPage = new CDV_VrimPage(&m_document);
+    m_document.AddPage(m_pPage);
+  }
+  void TearDown() override
+  {
+    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+    GetDocumentHooks().getCurrentCutter = nullptr;
+    ResetCutCalibrationTransform();
+  }
 
-    void AddRect(double left, double top, double w, double h)
+  void AddRect(double left, double top, double w, double h)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * kU, top * kU, (left + w) * kU, (top + h) * kU});
+    shape->RecomputeBoundsFromPaths();
+    ASSERT_TRUE(m_pPage->AddObject(shape, 0, nullptr));
+  }
+
+  static CDV_Box2d Bounds(CDV_VrimObject* object)
+  {
+    EXPECT_NE(object, nullptr);
+    return object ? object->GetBounds() : CDV_Box2d{0, 0, 0, 0};
+  }
+
+  static std::string Name(CDV_VrimObject* object) { return object ? object->m_strName.GetBuffer() : "<none>"; }
+
+  // Expected and measured positions (inches at 1016 units per inch).
+  static void SetMarks(CDV_VrimRegMarksBase& marks, const CDV_VrimCutPoint e[4], const CDV_VrimCutPoint m[4])
+  {
+    for (int i = 0; i < 4; ++i)
     {
-        CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
-        shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * kU, top * kU, (left + w) * kU, (top + h) * kU});
-        shape->RecomputeBoundsFromPaths();
-        ASSERT_TRUE(m_pPage->AddObject(shape, 0, nullptr));
+      marks.m_ptExpected[i] = {e[i].x * 1016.0, e[i].y * 1016.0};
+      marks.m_ptMeasured[i] = {m[i].x * 1016.0, m[i].y * 1016.0};
     }
+    marks.m_dExpectedUnitsX = marks.m_dExpectedUnitsY = 1016.0;
+  }
 
-    static CDV_Box2d Bounds(CDV_VrimObject* object)
-    {
-        EXPECT_NE(object, nullptr);
-        return object ? object->GetBounds() : CDV_Box2d{0, 0, 0, 0};
-    }
+  // Turned by `degrees` about (cx, cy), scaled by `scale` about it, then shifted.
+  static CDV_VrimCutPoint Moved(CDV_VrimCutPoint p, double degrees, double cx, double cy, double scale, double dx,
+                                double dy)
+  {
+    const double a = degrees * M_PI / 180.0;
+    const double x = p.x - cx, y = p.y - cy;
+    return {cx + scale * (x * std::cos(a) - y * std::sin(a)) + dx,
+            cy + scale * (x * std::sin(a) + y * std::cos(a)) + dy};
+  }
 
-    static std::string Name(CDV_VrimObject* object) { return object ? object->m_strName.GetBuffer() : "<none>"; }
-
-    // Expected and measured positions (inches at 1016 units per inch).
-    static void SetMarks(CDV_VrimRegMarksBase& marks, const CDV_VrimCutPoint e[4], const CDV_VrimCutPoint m[4])
-    {
-        for (int i = 0; i < 4; ++i) {
-            marks.m_ptExpected[i] = {e[i].x * 1016.0, e[i].y * 1016.0};
-            marks.m_ptMeasured[i] = {m[i].x * 1016.0, m[i].y * 1016.0};
-        }
-        marks.m_dExpectedUnitsX = marks.m_dExpectedUnitsY = 1016.0;
-    }
-
-    // Turned by `degrees` about (cx, cy), scaled by `scale` about it, then shifted.
-    static CDV_VrimCutPoint Moved(CDV_VrimCutPoint p, double degrees, double cx, double cy, double scale, double dx,
-                                  double dy)
-    {
-        const double a = degrees * M_PI / 180.0;
-        const double x = p.x - cx, y = p.y - cy;
-        return {cx + scale * (x * std::cos(a) - y * std::sin(a)) + dx, cy + scale * (x * std::sin(a) + y * std::cos(a)) + dy};
-    }
-
-    CDV_VrimDocument m_document{nullptr};
-    CDV_VrimPage* m_pPage = nullptr;
+  CDV_VrimDocument m_document{nullptr};
+  CDV_VrimPage* m_pPage = nullptr;
 };
 
 // ---------------------------------------------------------------- Terrak printer, Tessun, HefeiKaxing
 
 TEST_F(BrandFixture, TerrakPrinterFourMarkCorrection)
 {
-    const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};   // TL, TR, BL, BR
-    CDV_VrimCutPoint m[4];
-    for (int i = 0; i < 4; ++i)
-        m[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
-    CDV_VrimRegMarks_TerrakPrinter marks;
-    SetMarks(marks, e, m);
-    marks.ComputeCorrection(&m_document);
-    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-    EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
-    EXPECT_NEAR(t.m_dOffsetY, -0.2, 1e-9);
-    EXPECT_NEAR(t.m_dScaleX, 1.01, 1e-9);
-    EXPECT_NEAR(t.m_dScaleY, 1.01, 1e-9);
-    EXPECT_NEAR(t.m_dRotation, 358.0, 1e-9);
-    EXPECT_EQ(t.m_dCenterX, 1.0);
-    EXPECT_EQ(t.m_dCenterY, 1.0);
-    EXPECT_TRUE(marks.GetCorrectionError().empty());
-    // The four-point data too (inches).
-    EXPECT_EQ(PerspectiveCorrection().m_ptExpected[3].x, 9.0);
-    EXPECT_NEAR(PerspectiveCorrection().m_ptMeasured[0].x, m[0].x, 1e-9);
+  const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};  // TL, TR, BL, BR
+  CDV_VrimCutPoint m[4];
+  for (int i = 0; i < 4; ++i)
+    m[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
+  CDV_VrimRegMarks_TerrakPrinter marks;
+  SetMarks(marks, e, m);
+  marks.ComputeCorrection(&m_document);
+  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
+  EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
+  EXPECT_NEAR(t.m_dOffsetY, -0.2, 1e-9);
+  EXPECT_NEAR(t.m_dScaleX, 1.01, 1e-9);
+  EXPECT_NEAR(t.m_dScaleY, 1.01, 1e-9);
+  EXPECT_NEAR(t.m_dRotation, 358.0, 1e-9);
+  EXPECT_EQ(t.m_dCenterX, 1.0);
+  EXPECT_EQ(t.m_dCenterY, 1.0);
+  EXPECT_TRUE(marks.GetCorrectionError().empty());
+  // The four-point data too (inches).
+  EXPECT_EQ(PerspectiveCorrection().m_ptExpected[3].x, 9.0);
+  EXPECT_NEAR(PerspectiveCorrection().m_ptMeasured[0].x, m[0].x, 1e-9);
 
-    // Unchanged marks: the identity.
-    SetMarks(marks, e, e);
-    marks.ComputeCorrection(&m_document);
-    EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.0, 1e-12);
-    EXPECT_NEAR(CutPlacementTransform().m_dScaleX, 1.0, 1e-12);
-    EXPECT_NEAR(CutPlacementTransform().m_dRotation, 0.0, 1e-12);
+  // Unchanged marks: the identity.
+  SetMarks(marks, e, e);
+  marks.ComputeCorrection(&m_document);
+  EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.0, 1e-12);
+  EXPECT_NEAR(CutPlacementTransform().m_dScaleX, 1.0, 1e-12);
+  EXPECT_NEAR(CutPlacementTransform().m_dRotation, 0.0, 1e-12);
 }
 
 TEST_F(BrandFixture, TerrakPrinterKeepsTheIdentityForUnusableMarks)
 {
-    const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};
-    const CDV_VrimCutPoint same[4] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
-    const CDV_VrimCutPoint nan[4] = {{NAN, 1}, {9, 1}, {1, 11}, {9, 11}};
-    CDV_VrimCutPoint moved[4];
-    for (int i = 0; i < 4; ++i)
-        moved[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
-    const CDV_VrimCutPoint* m = moved;
-    using Case = std::pair<const CDV_VrimCutPoint*, const CDV_VrimCutPoint*>;
-    for (const auto& [expected, measured] : {Case{same, m}, Case{e, same}, Case{nan, m}}) {
-        SetCutCalibrationTransform(1, 2, 1.05, 1.05, 3, 4, 5);
-        CDV_VrimRegMarks_TerrakPrinter marks;
-        SetMarks(marks, expected, measured);
-        marks.ComputeCorrection(&m_document);
-        const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-        EXPECT_EQ(t.m_dOffsetX, 0.0);
-        EXPECT_EQ(t.m_dScaleX, 1.0);
-        EXPECT_EQ(t.m_dRotation, 0.0);
-        EXPECT_TRUE(PerspectiveCorrection().IsEmpty());
-        EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
-    }
+  const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};
+  const CDV_VrimCutPoint same[4] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
+  const CDV_VrimCutPoint nan[4] = {{NAN, 1}, {9, 1}, {1, 11}, {9, 11}};
+  CDV_VrimCutPoint moved[4];
+  for (int i = 0; i < 4; ++i)
+    moved[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
+  const CDV_VrimCutPoint* m = moved;
+  using Case = std::pair<const CDV_VrimCutPoint*, const CDV_VrimCutPoint*>;
+  for (const auto& [expected, measured] : {Case{same, m}, Case{e, same}, Case{nan, m}})
+  {
+    SetCutCalibrationTransform(1, 2, 1.05, 1.05, 3, 4, 5);
+    CDV_VrimRegMarks_TerrakPrinter marks;
+    SetMarks(marks, expected, measured);
+    marks.ComputeCorrection(&m_document);
+    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
+    EXPECT_EQ(t.m_dOffsetX, 0.0);
+    EXPECT_EQ(t.m_dScaleX, 1.0);
+    EXPECT_EQ(t.m_dRotation, 0.0);
+    EXPECT_TRUE(PerspectiveCorrection().IsEmpty());
+    EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
+  }
 }
 
 TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
 {
-    CDV_VrimRegMarks_Tessun tessun;
-    EXPECT_TRUE(tessun.m_bNameMarks);
-    EXPECT_TRUE(tessun.m_bDirectionArrow);
-    EXPECT_EQ(tessun.GetThick(), 0.38);
+  CDV_VrimRegMarks_Tessun tessun;
+  EXPECT_TRUE(tessun.m_bNameMarks);
+  EXPECT_TRUE(tessun.m_bDirectionArrow);
+  EXPECT_EQ(tessun.GetThick(), 0.38);
 
-    CDV_VrimRegMarks_TerrakPrinter printer;
-    EXPECT_EQ(printer.GetThick(), 1.2);
-    EXPECT_NEAR(printer.GetOffset(), 0.3937, 1e-4);
-    EXPECT_EQ(printer.GetScanMode(), 0);
-    printer.SetMarkType(kVrimMarks2bl);
-    printer.SetOffset(2.0);
-    printer.SetDefaults();
-    EXPECT_NEAR(printer.GetOffset(), 10.0 / 25.4, 1e-12);
-    EXPECT_EQ(printer.GetMarkType(), kVrimMarks2bl);
+  CDV_VrimRegMarks_TerrakPrinter printer;
+  EXPECT_EQ(printer.GetThick(), 1.2);
+  EXPECT_NEAR(printer.GetOffset(), 0.3937, 1e-4);
+  EXPECT_EQ(printer.GetScanMode(), 0);
+  printer.SetMarkType(kVrimMarks2bl);
+  printer.SetOffset(2.0);
+  printer.SetDefaults();
+  EXPECT_NEAR(printer.GetOffset(), 10.0 / 25.4, 1e-12);
+  EXPECT_EQ(printer.GetMarkType(), kVrimMarks2bl);
 
-    CDV_VrimRegMarks_TerrakPrinter2 printer2;
-    EXPECT_EQ(printer2.GetScanMode(), 2);
-    EXPECT_EQ(printer2.GetThick(), 1.2);
+  CDV_VrimRegMarks_TerrakPrinter2 printer2;
+  EXPECT_EQ(printer2.GetScanMode(), 2);
+  EXPECT_EQ(printer2.GetThick(), 1.2);
 
-    CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
-    EXPECT_EQ(hefei.GetScanMode(), 2);
-    EXPECT_FALSE(hefei.m_bProgramStartsScan);
-    EXPECT_TRUE(hefei.SetThick(1.5));
-    EXPECT_EQ(hefei.GetThick(), 1.0);
+  CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
+  EXPECT_EQ(hefei.GetScanMode(), 2);
+  EXPECT_FALSE(hefei.m_bProgramStartsScan);
+  EXPECT_TRUE(hefei.SetThick(1.5));
+  EXPECT_EQ(hefei.GetThick(), 1.0);
 }
 
 TEST_F(BrandFixture, HefeiKaxingAndVevorCircleThicknessAfterReadingPrefs)
 {
-    vrimtest::TempDir dir;
-    vrimtest::ScopedEnv env("XDG_CONFIG_HOME", dir.Str());
-    CDV_PrefsManager::ResetAllForTesting();
-    CDV_PrefsManager prefs("com.example.brandmarks");
-    CDV_VrimRegMarks_AutoScan writer;
-    writer.SetThick(2.0);
-    writer.WritePrefs("hk", prefs);
+  vrimtest::TempDir dir;
+  vrimtest::ScopedEnv env("XDG_CONFIG_HOME", dir.Str());
+  CDV_PrefsManager::ResetAllForTesting();
+  CDV_PrefsManager prefs("com.example.brandmarks");
+  CDV_VrimRegMarks_AutoScan writer;
+  writer.SetThick(2.0);
+  writer.WritePrefs("hk", prefs);
 
-    CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
-    hefei.ReadPrefs("hk", prefs);
-    EXPECT_EQ(hefei.GetThick(), 1.0);
+  CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
+  hefei.ReadPrefs("hk", prefs);
+  EXPECT_EQ(hefei.GetThick(), 1.0);
 
-    CDV_VrimRegMarksVevorCircle vevor;
-    EXPECT_TRUE(vevor.SetThick(2.0));
-    EXPECT_EQ(vevor.GetThick(), 2.0);
-    EXPECT_FALSE(vevor.SetThick(2.5));
-    EXPECT_EQ(vevor.GetThick(), 2.0);
-    vevor.ReadPrefs("hk", prefs);
-    EXPECT_EQ(vevor.GetThick(), 1.0);
-    CDV_PrefsManager::ResetAllForTesting();
+  CDV_VrimRegMarksVevorCircle vevor;
+  EXPECT_TRUE(vevor.SetThick(2.0));
+  EXPECT_EQ(vevor.GetThick(), 2.0);
+  EXPECT_FALSE(vevor.SetThick(2.5));
+  EXPECT_EQ(vevor.GetThick(), 2.0);
+  vevor.ReadPrefs("hk", prefs);
+  EXPECT_EQ(vevor.GetThick(), 1.0);
+  CDV_PrefsManager::ResetAllForTesting();
 }
 
 // ---------------------------------------------------------------- Tamber Vantor
 
 TEST_F(BrandFixture, TamberVantorReportsMarksLeftOfTheMaterial)
 {
-    AddRect(0.1, 2, 2, 2);   // grown by 0.25: left edge at -0.15
-    CDV_VrimRegMarksTamberVantor marks;
-    EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
-    EXPECT_EQ(marks.m_nBuildResult, kVrimTamberLeftOfMaterial);
-    EXPECT_NE(marks.m_pMarkTL, nullptr);
-    EXPECT_NE(marks.m_pMarkTR, nullptr);
-    EXPECT_NE(marks.m_pMarkBR, nullptr);
-    EXPECT_EQ(marks.m_pMarkBL, nullptr);   // type 1 vertical drops it
+  AddRect(0.1, 2, 2, 2);  // grown by 0.25: left edge at -0.15
+  CDV_VrimRegMarksTamberVantor marks;
+  EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
+  EXPECT_EQ(marks.m_nBuildResult, kVrimTamberLeftOfMaterial);
+  EXPECT_NE(marks.m_pMarkTL, nullptr);
+  EXPECT_NE(marks.m_pMarkTR, nullptr);
+  EXPECT_NE(marks.m_pMarkBR, nullptr);
+  EXPECT_EQ(marks.m_pMarkBL, nullptr);  // type 1 vertical drops it
 
-    CDV_VrimRegMarksTamberVantor empty;
-    CDV_VrimPage* blank = new CDV_VrimPage(&m_document);
-    m_document.AddPage(blank);
-    EXPECT_FALSE(empty.BuildMarks(&m_document, blank));
-    EXPECT_EQ(empty.m_nBuildResult, kVrimTamberNoObjects);
-    EXPECT_EQ(empty.m_pMarkTL, nullptr);
+  CDV_VrimRegMarksTamberVantor empty;
+  CDV_VrimPage* blank = new CDV_VrimPage(&m_document);
+  m_document.AddPage(blank);
+  EXPECT_FALSE(empty.BuildMarks(&m_document, blank));
+  EXPECT_EQ(empty.m_nBuildResult, kVrimTamberNoObjects);
+  EXPECT_EQ(empty.m_pMarkTL, nullptr);
 }
 
 TEST_F(BrandFixture, TamberVantorTwoMarksAndArmLengths)
 {
-    AddRect(2, 2, 3, 4);
-    CDV_VrimRegMarksTamberVantor marks;
-    marks.SetMarkType(kVrimMarks2);
-    marks.SetDefaults();
-    EXPECT_EQ(marks.GetMarkType(), kVrimMarks2);
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    EXPECT_EQ(marks.m_nBuildResult, 0);
-    EXPECT_EQ(Name(marks.m_pMarkTL), "1");
-    EXPECT_EQ(Name(marks.m_pMarkBR), "2");
-    EXPECT_EQ(marks.m_pMarkTR, nullptr);
-    EXPECT_EQ(marks.m_pMarkBL, nullptr);
-    // 3 mm marks: 1.5 mm inward and 0.9 mm outward, both after the 6-unit gap.
-    const double X = 1.75 * kU, Y = 1.75 * kU;
-    const double h = 1.5 / 25.4 * kU;
-    const CDV_Box2d b = Bounds(marks.m_pMarkTL);
-    EXPECT_NEAR(b.maxX, X + 6 + h, 1e-9);
-    EXPECT_NEAR(b.minX, X - 6 - 0.6 * h, 1e-9);
-    EXPECT_NEAR(b.maxY, Y + 6 + h, 1e-9);
-    EXPECT_NEAR(b.minY, Y - 6 - 0.6 * h, 1e-9);
-    EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 1.75 * 1016, 1e-9);
+  AddRect(2, 2, 3, 4);
+  CDV_VrimRegMarksTamberVantor marks;
+  marks.SetMarkType(kVrimMarks2);
+  marks.SetDefaults();
+  EXPECT_EQ(marks.GetMarkType(), kVrimMarks2);
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  EXPECT_EQ(marks.m_nBuildResult, 0);
+  EXPECT_EQ(Name(marks.m_pMarkTL), "1");
+  EXPECT_EQ(Name(marks.m_pMarkBR), "2");
+  EXPECT_EQ(marks.m_pMarkTR, nullptr);
+  EXPECT_EQ(marks.m_pMarkBL, nullptr);
+  // 3 mm marks: 1.5 mm inward and 0.9 mm outward, both after the 6-unit gap.
+  const double X = 1.75 * kU, Y = 1.75 * kU;
+  const double h = 1.5 / 25.4 * kU;
+  const CDV_Box2d b = Bounds(marks.m_pMarkTL);
+  EXPECT_NEAR(b.maxX, X + 6 + h, 1e-9);
+  EXPECT_NEAR(b.minX, X - 6 - 0.6 * h, 1e-9);
+  EXPECT_NEAR(b.maxY, Y + 6 + h, 1e-9);
+  EXPECT_NEAR(b.minY, Y - 6 - 0.6 * h, 1e-9);
+  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 1.75 * 1016, 1e-9);
 }
 
 TEST_F(BrandFixture, TamberVantorTwoMarkCorrection)
 {
-    const CDV_VrimCutPoint e[4] = {{1, 1}, {0, 0}, {0, 0}, {9, 11}};
-    CDV_VrimCutPoint m[4] = {Moved(e[0], 2.0, 5, 6, 1.0, 0, 0), {0, 0}, {0, 0}, Moved(e[3], 2.0, 5, 6, 1.0, 0, 0)};
-    CDV_VrimRegMarksTamberVantor marks;
-    marks.SetMarkType(kVrimMarks2);
-    SetMarks(marks, e, m);
-    marks.ComputeCorrection(&m_document);
-    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-    EXPECT_NEAR(t.m_dRotation, -2.0, 1e-9);
-    EXPECT_EQ(t.m_dScaleX, t.m_dScaleY);
-    EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
-    EXPECT_NEAR(t.m_dCenterX, 5.0, 1e-12);
-    EXPECT_NEAR(t.m_dCenterY, 6.0, 1e-12);
+  const CDV_VrimCutPoint e[4] = {{1, 1}, {0, 0}, {0, 0}, {9, 11}};
+  CDV_VrimCutPoint m[4] = {Moved(e[0], 2.0, 5, 6, 1.0, 0, 0), {0, 0}, {0, 0}, Moved(e[3], 2.0, 5, 6, 1.0, 0, 0)};
+  CDV_VrimRegMarksTamberVantor marks;
+  marks.SetMarkType(kVrimMarks2);
+  SetMarks(marks, e, m);
+  marks.ComputeCorrection(&m_document);
+  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
+  EXPECT_NEAR(t.m_dRotation, -2.0, 1e-9);
+  EXPECT_EQ(t.m_dScaleX, t.m_dScaleY);
+  EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
+  EXPECT_NEAR(t.m_dCenterX, 5.0, 1e-12);
+  EXPECT_NEAR(t.m_dCenterY, 6.0, 1e-12);
 }
 
 TEST_F(BrandFixture, TamberVantorThreeMarksUseTheKeptCorners)
 {
-    // Type 2 vertical keeps TL, BL, BR; the removed top-right mark holds no measurement.
-    const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};
-    CDV_VrimCutPoint m[4];
-    for (int i = 0; i < 4; ++i)
-        m[i] = {e[i].x + 0.1, e[i].y - 0.2};
-    m[1] = {0, 0};
-    CDV_VrimRegMarksTamberVantor marks;
-    marks.SetMarkType(kVrimMarks3b);
-    SetMarks(marks, e, m);
-    marks.ComputeCorrection(&m_document);
-    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-    EXPECT_TRUE(marks.GetCorrectionError().empty());
-    EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
-    EXPECT_NEAR(t.m_dOffsetY, -0.2, 1e-9);
-    EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
-    EXPECT_NEAR(t.m_dScaleY, 1.0, 1e-12);
-    EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
+  // Type 2 vertical keeps TL, BL, BR; the removed top-right mark holds no measurement.
+  const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};
+  CDV_VrimCutPoint m[4];
+  for (int i = 0; i < 4; ++i)
+    m[i] = {e[i].x + 0.1, e[i].y - 0.2};
+  m[1] = {0, 0};
+  CDV_VrimRegMarksTamberVantor marks;
+  marks.SetMarkType(kVrimMarks3b);
+  SetMarks(marks, e, m);
+  marks.ComputeCorrection(&m_document);
+  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
+  EXPECT_TRUE(marks.GetCorrectionError().empty());
+  EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
+  EXPECT_NEAR(t.m_dOffsetY, -0.2, 1e-9);
+  EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
+  EXPECT_NEAR(t.m_dScaleY, 1.0, 1e-12);
+  EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
 }
 
 // ---------------------------------------------------------------- KNK Force, Pazzles, Vevor circle
 
 TEST_F(BrandFixture, KnkForceThreeMarksInsideTheMatEdges)
 {
-    ASSERT_TRUE(m_document.SetMatSize(12.0, 12.0));
-    CDV_VrimRegMarksKnkForce marks;
-    marks.SetDefaults();
-    EXPECT_EQ(marks.GetSize(), 12.0);
-    EXPECT_EQ(marks.m_dThickDefault, 0.7);
-    EXPECT_EQ(marks.GetThick(), 0.25);
-    marks.SetOffsetType(kVrimMarksInPageEdges);
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    const double s = 12.0 / 25.4 * kU;
-    EXPECT_EQ(marks.m_pMarkBL, nullptr);
-    const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
-    EXPECT_NEAR(tl.minX, 0.25 * kU, 1e-9);
-    EXPECT_NEAR(tl.minY, 0.25 * kU, 1e-9);
-    EXPECT_NEAR(tl.maxX, 0.25 * kU + s, 1e-9);
-    const CDV_Box2d br = Bounds(marks.m_pMarkBR);
-    EXPECT_NEAR(br.maxX, 11.75 * kU, 1e-9);
-    EXPECT_NEAR(br.maxY, 11.75 * kU, 1e-9);
-    EXPECT_NEAR(Bounds(marks.m_pMarkTR).maxX, 11.75 * kU, 1e-9);
-    EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).x, 0.25 * 1016, 1e-9);
-    EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).y, 11.75 * 1016, 1e-9);
+  ASSERT_TRUE(m_document.SetMatSize(12.0, 12.0));
+  CDV_VrimRegMarksKnkForce marks;
+  marks.SetDefaults();
+  EXPECT_EQ(marks.GetSize(), 12.0);
+  EXPECT_EQ(marks.m_dThickDefault, 0.7);
+  EXPECT_EQ(marks.GetThick(), 0.25);
+  marks.SetOffsetType(kVrimMarksInPageEdges);
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  const double s = 12.0 / 25.4 * kU;
+  EXPECT_EQ(marks.m_pMarkBL, nullptr);
+  const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
+  EXPECT_NEAR(tl.minX, 0.25 * kU, 1e-9);
+  EXPECT_NEAR(tl.minY, 0.25 * kU, 1e-9);
+  EXPECT_NEAR(tl.maxX, 0.25 * kU + s, 1e-9);
+  const CDV_Box2d br = Bounds(marks.m_pMarkBR);
+  EXPECT_NEAR(br.maxX, 11.75 * kU, 1e-9);
+  EXPECT_NEAR(br.maxY, 11.75 * kU, 1e-9);
+  EXPECT_NEAR(Bounds(marks.m_pMarkTR).maxX, 11.75 * kU, 1e-9);
+  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).x, 0.25 * 1016, 1e-9);
+  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).y, 11.75 * 1016, 1e-9);
 
-    // Stored positions on the page keep all four.
-    m_pPage->m_nRegMarkType = 2;
-    m_pPage->m_ptRegTL = {1, 1};
-    m_pPage->m_ptRegTR = {5, 1};
-    m_pPage->m_ptRegBL = {1, 6};
-    m_pPage->m_ptRegBR = {5, 6};
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    EXPECT_NE(marks.m_pMarkBL, nullptr);
-    EXPECT_NE(marks.m_pMarkTL, nullptr);
+  // Stored positions on the page keep all four.
+  m_pPage->m_nRegMarkType = 2;
+  m_pPage->m_ptRegTL = {1, 1};
+  m_pPage->m_ptRegTR = {5, 1};
+  m_pPage->m_ptRegBL = {1, 6};
+  m_pPage->m_ptRegBR = {5, 6};
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  EXPECT_NE(marks.m_pMarkBL, nullptr);
+  EXPECT_NE(marks.m_pMarkTL, nullptr);
 }
 
 TEST_F(BrandFixture, PazzlesSettersAndRanges)
 {
-    CDV_VrimRegMarks_AutoScanPazzles marks;
-    marks.m_dOffset = 0.3;
-    EXPECT_TRUE(marks.SetSize(15.0));
-    EXPECT_EQ(marks.GetSize(), 12.7);
-    EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
-    EXPECT_TRUE(marks.SetSize(25.0));
-    EXPECT_EQ(marks.GetSize(), 25.0);
+  CDV_VrimRegMarks_AutoScanPazzles marks;
+  marks.m_dOffset = 0.3;
+  EXPECT_TRUE(marks.SetSize(15.0));
+  EXPECT_EQ(marks.GetSize(), 12.7);
+  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
+  EXPECT_TRUE(marks.SetSize(25.0));
+  EXPECT_EQ(marks.GetSize(), 25.0);
+  EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
+  EXPECT_FALSE(marks.SetSize(150.0));
+  EXPECT_EQ(marks.GetSize(), 25.0);
+  // The offset keeps its declared range.
+  for (double refused : {0.3, -1.0, 10.5, double(NAN)})
+  {
+    EXPECT_FALSE(marks.SetOffset(refused)) << refused;
     EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-    EXPECT_FALSE(marks.SetSize(150.0));
-    EXPECT_EQ(marks.GetSize(), 25.0);
-    // The offset keeps its declared range.
-    for (double refused : {0.3, -1.0, 10.5, double(NAN)}) {
-        EXPECT_FALSE(marks.SetOffset(refused)) << refused;
-        EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-    }
-    EXPECT_TRUE(marks.SetOffset(2.0));
-    EXPECT_EQ(marks.GetOffset(), 2.0);
-    EXPECT_TRUE(marks.SetThick(0.5));
-    EXPECT_EQ(marks.GetThick(), 0.9);
-    EXPECT_FALSE(marks.SetThick(6.0));
-    marks.SetDefaults();
-    EXPECT_EQ(marks.GetMarkType(), kVrimMarks1tr);
-    EXPECT_EQ(marks.GetSize(), 12.7);
-    EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
+  }
+  EXPECT_TRUE(marks.SetOffset(2.0));
+  EXPECT_EQ(marks.GetOffset(), 2.0);
+  EXPECT_TRUE(marks.SetThick(0.5));
+  EXPECT_EQ(marks.GetThick(), 0.9);
+  EXPECT_FALSE(marks.SetThick(6.0));
+  marks.SetDefaults();
+  EXPECT_EQ(marks.GetMarkType(), kVrimMarks1tr);
+  EXPECT_EQ(marks.GetSize(), 12.7);
+  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
 }
 
 TEST_F(BrandFixture, PazzlesMarkAndExpectedPositionInDrawingUnits)
 {
-    AddRect(2, 3, 2, 1);
-    CDV_VrimRegMarks_AutoScanPazzles marks;
-    marks.SetDefaults();   // type 5, offset 0.5, size 12.7
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    const double s = 12.7 / 25.4 * kU;
-    const CDV_Box2d b = Bounds(marks.m_pMarkTL);
-    EXPECT_NEAR(b.maxX, (4 + 0.5) * kU, 1e-9);
-    EXPECT_NEAR(b.minY, (3 - 0.5) * kU, 1e-9);
-    EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 4.5 * kU - s, 1e-9);
-    EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).y, 2.5 * kU + s, 1e-9);
-    EXPECT_EQ(marks.m_pMarkTR, nullptr);
+  AddRect(2, 3, 2, 1);
+  CDV_VrimRegMarks_AutoScanPazzles marks;
+  marks.SetDefaults();  // type 5, offset 0.5, size 12.7
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  const double s = 12.7 / 25.4 * kU;
+  const CDV_Box2d b = Bounds(marks.m_pMarkTL);
+  EXPECT_NEAR(b.maxX, (4 + 0.5) * kU, 1e-9);
+  EXPECT_NEAR(b.minY, (3 - 0.5) * kU, 1e-9);
+  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 4.5 * kU - s, 1e-9);
+  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).y, 2.5 * kU + s, 1e-9);
+  EXPECT_EQ(marks.m_pMarkTR, nullptr);
 }
 
 TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
 {
-    AddRect(2, 2, 3, 4);
-    CDV_VrimRegMarksVevorCircle marks;
-    EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
-    EXPECT_EQ(marks.m_pMarkTL, nullptr);
+  AddRect(2, 2, 3, 4);
+  CDV_VrimRegMarksVevorCircle marks;
+  EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
+  EXPECT_EQ(marks.m_pMarkTL, nullptr);
 
-    GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(0x40); };
-    m_document.m_nOrientation = kVrimOrientationHorizontal;
-    marks.SetSize(20.0);
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    EXPECT_EQ(marks.GetSize(), 5.0);
-    double area[4];
-    marks.GetMarkedArea(area);
-    const double L = area[0] * kU, T = area[1] * kU, R = area[2] * kU;
-    const double r = 2.5 / 25.4 * kU;
-    const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
-    EXPECT_NEAR((tl.minX + tl.maxX) / 2, R, 1e-6);
-    EXPECT_NEAR((tl.minY + tl.maxY) / 2, T, 1e-6);
-    EXPECT_NEAR(tl.maxX - tl.minX, 2 * r, 1e-6);
-    EXPECT_NEAR((Bounds(marks.m_pMarkTR).minX + Bounds(marks.m_pMarkTR).maxX) / 2, L, 1e-6);
-    const CDV_Box2d tri = Bounds(marks.m_pExtraShape);
-    EXPECT_NEAR(tri.minX, R, 1e-9);
-    EXPECT_NEAR(tri.maxX, R + 10, 1e-9);
-    EXPECT_NEAR(tri.minY, T + 35, 1e-9);
-    EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
-}
-
-TEST_F(BrandFixture, SetsRegisterByClassName)
-{
-    ClearRegMarksClasses();
-    InstallPrintCutRegMarks();
-    for (const char* name :
-         {"CDV_VrimRegMarks_AutoScanVzk", "CDV_VrimRegMarks_AutoScanVzk2", "CDV_VrimRegMarks_AutoScanVzkIDrell",
-          "CDV_VrimRegMarks_Tessun", "CDV_VrimRegMarks_TerrakPrinter", "CDV_VrimRegMarks_TerrakPrinter2",
-          "CDV_VrimRegMarks_AutoScanHefeiKaxing", "CDV_VrimRegMarksTamberVantor", "CDV_VrimRegMarksKnkForce",
-          "CDV_VrimRegMarks_AutoScanPazzles", "CDV_VrimRegMarksVevorCircle"}) {
-        std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(name, nullptr));
-        EXPECT_NE(marks, nullptr) << name;
-    }
-    std::unique_ptr<CDV_VrimRegMarksBase> pazzles(CreateRegMarks("CDV_VrimRegMarks_AutoScanPazzles", nullptr));
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanPazzles*>(pazzles.get()), nullptr);
-    ClearRegMarksClasses();
+  GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(0x40); };
+  m_document.m_nOrientation = kVrimOrientationHorizontal;
+  marks.SetSize(20.0);
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  EXPECT_EQ(marks.GetSize(), 5.0);
+  double area[4];
+  marks.GetMarkedArea(area);
+  const double L = area[0] * kU, T = area[1] * kU, R = area[2] * kU;
+  const double r = 2.5 / 25.4 * kU;
+  const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
+  EXPECT_NEAR((tl.minX + tl.maxX) / 2, R, 1e-6);
+  EXPECT_NEAR((tl.minY + tl.maxY) / 2, T, 1e-6);
+  EXPECT_NEAR(tl.maxX - tl.minX, 2 * r, 1e-6);
+  EXPECT_NEAR((Bounds(marks.m_pMarkTR).minX + Bounds(marks.m_pMarkTR).maxX) / 2, L, 1e-6);
+  const CDV_Box2d tri = Bounds(marks.m_pExtraShape);
+  EXPECT_NEAR(tri.minX, R, 1e-9);
+  EXPECT_NEAR(tri.maxX, R + 10, 1e-9);
+  EXPECT_NEAR(tri.minY, T + 35, 1e-9);
+  EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
 }
 
 // The Vzk record with its model traits reachable.
 struct VzkRecord : CDV_VrimCutterSettings_Vzk
 {
-    using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
-    using CDV_VrimCutterSettings_Vzk::SetModelTraits;
+  using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
+  using CDV_VrimCutterSettings_Vzk::SetModelTraits;
 };
 
 TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
 {
-    ClearRegMarksClasses();
-    InstallPrintCutRegMarks();
-    {
-        VzkRecord vzk(nullptr, "KM24");
-        EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk*>(vzk.GetRegMarks()), nullptr);
-        vzk.SetModelTraits(1, false, true);
-        EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk2*>(vzk.GetRegMarks()), nullptr);
-        // Its defaults were restored: X segments on.
-        EXPECT_TRUE(vzk.GetRegMarks()->m_bUseSegmentsX);
-    }
-    {
-        CDV_VrimCutterSettings_KnkForce force(nullptr, "KNK Force");
-        EXPECT_NE(dynamic_cast<CDV_VrimRegMarksKnkForce*>(force.GetRegMarks()), nullptr);
-    }
-    ClearRegMarksClasses();
+  ClearRegMarksClasses();
+  InstallPrintCutRegMarks();
+  {
+    VzkRecord vzk(nullptr, "KM24");
+    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk*>(vzk.GetRegMarks()), nullptr);
+    vzk.SetModelTraits(1, false, true);
+    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk2*>(vzk.GetRegMarks()), nullptr);
+    // Its defaults were restored: X segments on.
+    EXPECT_TRUE(vzk.GetRegMarks()->m_bUseSegmentsX);
+  }
+  {
+    CDV_VrimCutterSettings_KnkForce force(nullptr, "KNK Force");
+    EXPECT_NE(dynamic_cast<CDV_VrimRegMarksKnkForce*>(force.GetRegMarks()), nullptr);
+  }
+  ClearRegMarksClasses();
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
@@ -12,61 +17,59 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
+#include "support/RegMarksClassNames.h"
 
 namespace sensor_set_registry_test {
 
 namespace {
 
-template <typename T>
-bool Makes(const char* name)
+// The name of an object's class as the source writes it.
+std::string ClassName(const std::type_info& type)
 {
-    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(name, nullptr));
-    return dynamic_cast<T*>(marks.get()) != nullptr;
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
 }
+
+// A cutter for the sets to keep.
+class SomeCutter : public CDV_VrimCutter
+{
+public:
+  int GetOriginCorner() override { return 0; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
+};
 
 }  // namespace
 
-TEST(SensorSetRegistry, EveryClassIsMadeByItsName)
+// Start-up fills the registration of every mark-set class the catalogue names, each with a set of
+// exactly the class its constant names, made for the cutter asked with.
+TEST(SensorSetRegistry, EveryConstantMakesASetOfItsClass)
 {
-    ClearRegMarksClasses();
-    InstallPrintCutRegMarks();
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>("CDV_VrimRegMarks_AutoScanWestvaleKWCutter"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanOrvex3>("CDV_VrimRegMarks_AutoScanOrvex3"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanLumaTip3>("CDV_VrimRegMarks_AutoScanLumaTip3"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanSumma>("CDV_VrimRegMarks_AutoScanSumma"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanSummaOposXY>("CDV_VrimRegMarks_AutoScanSummaOposXY"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarksSkyCut>("CDV_VrimRegMarksSkyCut"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarksSkyCutCircle>("CDV_VrimRegMarksSkyCutCircle"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarksSkyCutA3>("CDV_VrimRegMarksSkyCutA3"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarksSkyCutA3Circle>("CDV_VrimRegMarksSkyCutA3Circle"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanMutoh>("CDV_VrimRegMarks_AutoScanMutoh"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanMimaki>("CDV_VrimRegMarks_AutoScanMimaki"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanVevorSmart>("CDV_VrimRegMarks_AutoScanVevorSmart"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_KnkOrbit>("CDV_VrimRegMarks_KnkOrbit"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanKnkForce>("CDV_VrimRegMarks_AutoScanKnkForce"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanGaldor>("CDV_VrimRegMarks_AutoScanGaldor"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanCircleGaldor>("CDV_VrimRegMarks_AutoScanCircleGaldor"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanGaldorSheet>("CDV_VrimRegMarks_AutoScanGaldorSheet"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>("CDV_VrimRegMarks_AutoScanCircleGaldorSheet"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanZumbra>("CDV_VrimRegMarks_AutoScanZumbra"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanZumbra4>("CDV_VrimRegMarks_AutoScanZumbra4"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanZumbraiDrell>("CDV_VrimRegMarks_AutoScanZumbraiDrell"));
-    EXPECT_TRUE(Makes<CDV_VrimRegMarks_AutoScanLikCut>("CDV_VrimRegMarks_AutoScanLikCut"));
-    // The plain auto-scan set is no brand set.
-    EXPECT_FALSE(Makes<CDV_VrimRegMarks_AutoScanLikCut>("CDV_VrimRegMarks_AutoScan"));
-    ClearRegMarksClasses();
-    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+  ClearRegMarksClasses();
+  InstallPrintCutRegMarks();
+  SomeCutter cutter;
+  for (const auto& [marksClass, name] : vrimtest::kRegMarksClassNames)
+  {
+    ASSERT_TRUE(HasRegMarksClass(marksClass)) << name;
+    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(marksClass, &cutter));
+    ASSERT_NE(marks, nullptr) << name;
+    EXPECT_EQ(ClassName(typeid(*marks)), name);
+    EXPECT_EQ(marks->GetCutter(), &cutter) << name;
+  }
+  ClearRegMarksClasses();
+  GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }
 
 TEST(SensorSetRegistry, SummaRecordTakesItsSetsFromTheRegistry)
 {
-    ClearRegMarksClasses();
-    InstallPrintCutRegMarks();
-    CDV_VrimCutterSettings_SummaHpgl settings(nullptr, "S Class");
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSumma*>(settings.GetFirstRegMarks()), nullptr);
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSummaOposXY*>(settings.GetOposRegMarks()), nullptr);
-    ClearRegMarksClasses();
-    GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+  ClearRegMarksClasses();
+  InstallPrintCutRegMarks();
+  CDV_VrimCutterSettings_SummaHpgl settings(nullptr, "S Class");
+  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSumma*>(settings.GetFirstRegMarks()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSummaOposXY*>(settings.GetOposRegMarks()), nullptr);
+  ClearRegMarksClasses();
+  GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }
 
 }  // namespace sensor_set_registry_test

@@ -12,26 +12,26 @@ template <typename Base>
 class TDV_VrimAutoScanSettings : public Base
 {
 public:
-    TDV_VrimAutoScanSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                             const char* scanMarks)
-        : Base(cutter, modelName, table), m_pScanMarks(CreateRegMarks(scanMarks, cutter))
-    {
-    }
+  TDV_VrimAutoScanSettings(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
+                           EDV_VrimRegMarksClass scanMarks)
+      : Base(cutter, modelName, table), m_pScanMarks(CreateRegMarks(scanMarks, cutter))
+  {
+  }
 
-    // The auto-scan set goes before the base's.
-    ~TDV_VrimAutoScanSettings() override { m_pScanMarks.reset(); }
+  // The auto-scan set goes before the base's.
+  ~TDV_VrimAutoScanSettings() override { m_pScanMarks.reset(); }
 
-    void SetDefaults(uint64_t flags) override
-    {
-        Base::SetDefaults(flags);
-        if (m_pScanMarks)
-            m_pScanMarks->SetDefaults();
-    }
+  void SetDefaults(uint64_t flags) override
+  {
+    Base::SetDefaults(flags);
+    if (m_pScanMarks)
+      m_pScanMarks->SetDefaults();
+  }
 
-    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pScanMarks.get(); }
-    // The set the base owns.
-    CDV_VrimRegMarksBase* GetBaseRegMarks() { return Base::GetRegMarks(); }
+  CDV_VrimRegMarksBase* GetRegMarks() override { return m_pScanMarks.get(); }
+  // The set the base owns.
+  CDV_VrimRegMarksBase* GetBaseRegMarks() { return Base::GetRegMarks(); }
 
 protected:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pScanMarks;
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pScanMarks;
 };

@@ -12,5 +12,5 @@ VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_GaldorL, CDV_VrimCutterSettings_Hp
 // printer), the software speed, the ports with TCP, the TCP port 9100, with the command language,
 // the mark class, the last connection, baud rate and flow control word given. Galdor records
 // keep their laser default at 0 and their cut mode "wysiwyg".
-TDV_VrimHpglRecordValues VrimGaldorRow(int32_t language, const char* marks, int32_t last, int64_t baud,
+TDV_VrimHpglRecordValues VrimGaldorRow(int32_t language, EDV_VrimRegMarksClass marks, int32_t last, int64_t baud,
                                        int64_t flow);

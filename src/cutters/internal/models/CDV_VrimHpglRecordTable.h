@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
@@ -16,15 +17,15 @@
 
 struct TDV_VrimHpglRecordValues : TDV_VrimModelConstants, TDV_VrimHpglDefaults
 {
-    // A record resets no port unless its row lists them.
-    TDV_VrimHpglRecordValues() { ports.clear(); }
+  // A record resets no port unless its row lists them.
+  TDV_VrimHpglRecordValues() { ports.clear(); }
 
-    const char* marks = nullptr;  // the mark set's class
-    int32_t markType = 0;         // the mark set's layout after its defaults; 0 kept
-    int64_t regMarkMode = 1;
-    // ---- values of single records beyond the common ones
-    std::vector<CDV_VrimDefaultRow> moreConstructor;
-    std::vector<CDV_VrimDefaultRow> moreDefaults;
+  std::optional<EDV_VrimRegMarksClass> marks;  // the mark set's class, or none
+  int32_t markType = 0;                        // the mark set's layout after its defaults; 0 kept
+  int64_t regMarkMode = 1;
+  // ---- values of single records beyond the common ones
+  std::vector<CDV_VrimDefaultRow> moreConstructor;
+  std::vector<CDV_VrimDefaultRow> moreDefaults;
 };
 
 // Two rows several brands start from. The "origin" brand row: the feature masks given, word 2
@@ -56,34 +57,34 @@ using CDV_VrimCutterSettings_HpglRecord = TDV_VrimModelSettings<CDV_VrimCutterSe
 
 // A record class over a base made from a row: its own constructor with its table, and one for
 // the classes that derive from it with theirs.
-#define VRIM_HPGL_RECORD_CLASS(Name, Base)                                                           \
-    class Name : public Base                                                                         \
-    {                                                                                                \
-    public:                                                                                          \
-        Name(CDV_VrimCutter* cutter, const char* modelName);                                         \
-                                                                                                     \
-    protected:                                                                                       \
-        Name(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table)         \
-            : Base(cutter, modelName, table)                                                         \
-        {                                                                                            \
-        }                                                                                            \
-    };
+#define VRIM_HPGL_RECORD_CLASS(Name, Base)                                               \
+  class Name : public Base                                                               \
+  {                                                                                      \
+  public:                                                                                \
+    Name(CDV_VrimCutter* cutter, const char* modelName);                                 \
+                                                                                         \
+  protected:                                                                             \
+    Name(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table) \
+        : Base(cutter, modelName, table)                                                 \
+    {                                                                                    \
+    }                                                                                    \
+  };
 
 // The public constructor of such a class, with the table of the row that `make` answers.
-#define VRIM_HPGL_RECORD_CTOR(Name, Base, make)                                                      \
-    Name::Name(CDV_VrimCutter* cutter, const char* modelName)                                        \
-        : Base(cutter, modelName, []() -> const CDV_VrimModelTable& {                                \
-              static const CDV_VrimModelTable table = MakeHpglRecordTable(make);                     \
-              return table;                                                                          \
-          }())                                                                                       \
-    {                                                                                                \
-    }
+#define VRIM_HPGL_RECORD_CTOR(Name, Base, make)                              \
+  Name::Name(CDV_VrimCutter* cutter, const char* modelName)                  \
+      : Base(cutter, modelName, []() -> const CDV_VrimModelTable& {          \
+          static const CDV_VrimModelTable table = MakeHpglRecordTable(make); \
+          return table;                                                      \
+        }())                                                                 \
+  {                                                                          \
+  }
 
 // The table of the row that `make` answers, made once per call site (each lambda is its own
 // type).
 template <typename Make>
 const CDV_VrimModelTable& VrimHpglRecordTableOf(Make make)
 {
-    static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
-    return table;
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(make());
+  return table;
 }

@@ -16,6 +16,7 @@
 class CDV_VrimBladePreset;
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,22 +38,22 @@ std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports
 // What a model's SetDefaults writes; -1 (or the noted value) leaves a group out.
 struct TDV_VrimHpglDefaults
 {
-    int64_t laserX = 0, laserY = 0;  // the laser default on every call, lx and ly under 0x10
-    int64_t units = 1016;            // uid, uix, uiy (0x1)
-    bool originOffset = true;        // box, boy 0 (0x8)
-    int64_t cbw = 28, cma = 33;      // 0x2
-    int32_t softwareSpeed = 0;       // use_softsp (0x1000); -1 not written
-    int32_t cutMode = 0;             // 0x200
-    int32_t regMarkType = -1;        // p2c_regmark (0x4)
-    int64_t curveResolution = -1;    // crv_res (0x800)
-    int32_t commandLanguageDefault = -1;  // cmd_lang (0x2000)
-    int64_t kinds = kVrimConnUsb;    // connection types, every call; -1 not written
-    int32_t last = kVrimLastUsb;     // last connection, every call; -1 not written
-    std::vector<TDV_VrimPortRow> ports = VrimHpglFivePorts();  // 0x100, in this order
-    // The line configuration (0x80).
-    int64_t baud = 9600, parity = 0, flow = 4;
-    int64_t format = kVrimLineDefaultFormat;  // the packed word; -1 kept
-    int64_t tcp = -1;
+  int64_t laserX = 0, laserY = 0;                            // the laser default on every call, lx and ly under 0x10
+  int64_t units = 1016;                                      // uid, uix, uiy (0x1)
+  bool originOffset = true;                                  // box, boy 0 (0x8)
+  int64_t cbw = 28, cma = 33;                                // 0x2
+  int32_t softwareSpeed = 0;                                 // use_softsp (0x1000); -1 not written
+  int32_t cutMode = 0;                                       // 0x200
+  int32_t regMarkType = -1;                                  // p2c_regmark (0x4)
+  int64_t curveResolution = -1;                              // crv_res (0x800)
+  int32_t commandLanguageDefault = -1;                       // cmd_lang (0x2000)
+  int64_t kinds = kVrimConnUsb;                              // connection types, every call; -1 not written
+  int32_t last = kVrimLastUsb;                               // last connection, every call; -1 not written
+  std::vector<TDV_VrimPortRow> ports = VrimHpglFivePorts();  // 0x100, in this order
+  // The line configuration (0x80).
+  int64_t baud = 9600, parity = 0, flow = 4;
+  int64_t format = kVrimLineDefaultFormat;  // the packed word; -1 kept
+  int64_t tcp = -1;
 };
 
 // The rows of a SetDefaults with these values.
@@ -64,38 +65,39 @@ std::vector<CDV_VrimDefaultRow> VrimLaserZeroRows(bool printer);
 // What a model's constructor sets; -1 (or false) leaves a value as the base gave it.
 struct TDV_VrimModelConstants
 {
-    uint64_t features = 0;            // ORed into the feature flags
-    uint64_t word1 = 0, word2 = 0;    // ORed into the capability words
-    int64_t kind = -1;                // the kind word
-    int32_t commandLanguage = -1;
-    bool scorePressure = false;       // the custom cut preset takes the score pressure default
-    bool msp = false;
-    bool deviceOption = false, colorJobs = false, mergeJobsPerTool = false, scanAnyLayout = false;
-    int64_t forceScan = -1;
-    int64_t cutSpeed = -1, cutForce = -1, penSpeed = -1, penForce = -1;
-    int64_t bladeOffset = -1, overcut = -1;
-    int64_t scoreDefault = -1;        // the score pressure default
+  uint64_t features = 0;          // ORed into the feature flags
+  uint64_t word1 = 0, word2 = 0;  // ORed into the capability words
+  int64_t kind = -1;              // the kind word
+  int32_t commandLanguage = -1;
+  bool scorePressure = false;  // the custom cut preset takes the score pressure default
+  bool msp = false;
+  bool deviceOption = false, colorJobs = false, mergeJobsPerTool = false, scanAnyLayout = false;
+  int64_t forceScan = -1;
+  int64_t cutSpeed = -1, cutForce = -1, penSpeed = -1, penForce = -1;
+  int64_t bladeOffset = -1, overcut = -1;
+  int64_t scoreDefault = -1;  // the score pressure default
 };
 
 std::vector<CDV_VrimDefaultRow> VrimConstantRows(const TDV_VrimModelConstants& values);
 
 // A table of its parts: constructor rows, SetDefaults rows, the mark set and the mark mode.
 CDV_VrimModelTable VrimMakeTable(const TDV_VrimModelConstants& constants, std::vector<CDV_VrimDefaultRow> defaults,
-                                 const char* markClass, int64_t markMode, bool baseFirst = false);
+                                 std::optional<EDV_VrimRegMarksClass> markClass, int64_t markMode,
+                                 bool baseFirst = false);
 
 // One built-in material preset of a model's own list. A negative speed or move speed (but -1)
 // is a display speed that the record's cutter converts.
 struct TDV_VrimPresetRow
 {
-    const char* name;
-    int64_t speed;
-    int64_t pressure;
-    int32_t type = 0;          // 0 cut, 1 draw
-    bool makeDefault = false;
-    bool penHolder = false;    // its holder is the blade manager's custom draw preset
-    int64_t passes = -1;       // mc; -1: not carried
-    int64_t prssc = -1;        // the second pressure; -1: not carried
-    int64_t msp = -1;          // the move speed; -1: as the construction gives it
+  const char* name;
+  int64_t speed;
+  int64_t pressure;
+  int32_t type = 0;  // 0 cut, 1 draw
+  bool makeDefault = false;
+  bool penHolder = false;  // its holder is the blade manager's custom draw preset
+  int64_t passes = -1;     // mc; -1: not carried
+  int64_t prssc = -1;      // the second pressure; -1: not carried
+  int64_t msp = -1;        // the move speed; -1: as the construction gives it
 };
 
 // Adds the rows' presets to the manager, in order, as built-in presets. A pen row's holder is
@@ -106,11 +108,11 @@ void VrimAddPresetRows(CDV_VrimCutterSettings& settings, CDV_VrimCutMaterialPres
 // What `TDV_VrimListedModel` adds to its table.
 struct TDV_VrimModelExtras
 {
-    std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
-    // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
-    // and write time-outs and the third further value of the line record (-1: kept).
-    bool dataAndStopBitsOnly = false;
-    int64_t readTimeout = -1, writeTimeout = -1, further3 = -1;
+  std::vector<TDV_VrimPresetRow> presets;  // empty: the base's presets
+  // Under the line group (0x80): 8 data bits and stop code 0 with XON and XOFF kept; the read
+  // and write time-outs and the third further value of the line record (-1: kept).
+  bool dataAndStopBitsOnly = false;
+  int64_t readTimeout = -1, writeTimeout = -1, further3 = -1;
 };
 
 // The line values of the extras, when the flags hold the line group.
@@ -120,49 +122,46 @@ template <typename Base = CDV_VrimCutterSettings>
 class TDV_VrimListedModel : public TDV_VrimModelSettings<Base>
 {
 public:
-    TDV_VrimListedModel(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                        const TDV_VrimModelExtras& extras)
-        : TDV_VrimModelSettings<Base>(cutter, modelName, table), m_pExtras(&extras)
-    {
-    }
+  TDV_VrimListedModel(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
+                      const TDV_VrimModelExtras& extras)
+      : TDV_VrimModelSettings<Base>(cutter, modelName, table), m_pExtras(&extras)
+  {
+  }
 
-    void SetDefaults(uint64_t flags) override
-    {
-        TDV_VrimModelSettings<Base>::SetDefaults(flags);
-        VrimApplyLineExtras(*this, *m_pExtras, flags);
-    }
+  void SetDefaults(uint64_t flags) override
+  {
+    TDV_VrimModelSettings<Base>::SetDefaults(flags);
+    VrimApplyLineExtras(*this, *m_pExtras, flags);
+  }
 
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override
-    {
-        if (m_pExtras->presets.empty())
-            TDV_VrimModelSettings<Base>::AddDefaultCutPresets(manager);
-        else
-            VrimAddPresetRows(*this, manager, m_pExtras->presets);
-    }
+  void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override
+  {
+    if (m_pExtras->presets.empty())
+      TDV_VrimModelSettings<Base>::AddDefaultCutPresets(manager);
+    else
+      VrimAddPresetRows(*this, manager, m_pExtras->presets);
+  }
 
 protected:
-    const TDV_VrimModelExtras* m_pExtras;
+  const TDV_VrimModelExtras* m_pExtras;
 };
 
 // A model class over `Base` made of one table (its constructor is defined with the table).
-#define VRIM_TABLE_MODEL(Name, Base)                                                                 \
-    class Name : public TDV_VrimModelSettings<Base>                                                  \
-    {                                                                                                \
-    public:                                                                                          \
-        Name(CDV_VrimCutter* cutter, const char* modelName);                                         \
-    };
+#define VRIM_TABLE_MODEL(Name, Base)                     \
+  class Name : public TDV_VrimModelSettings<Base>        \
+  {                                                      \
+  public:                                                \
+    Name(CDV_VrimCutter* cutter, const char* modelName); \
+  };
 
 // A model class that adds nothing but its class to its base.
-#define VRIM_SAME_MODEL(Name, Base)                                                                  \
-    class Name : public Base                                                                         \
-    {                                                                                                \
-    public:                                                                                          \
-        using Base::Base;                                                                            \
-    };
+#define VRIM_SAME_MODEL(Name, Base) \
+  class Name : public Base          \
+  {                                 \
+  public:                           \
+    using Base::Base;               \
+  };
 
 // The constructor of a table model.
-#define VRIM_TABLE_MODEL_CTOR(Name, Base, Table)                                                     \
-    Name::Name(CDV_VrimCutter* cutter, const char* modelName)                                        \
-        : TDV_VrimModelSettings<Base>(cutter, modelName, Table)                                      \
-    {                                                                                                \
-    }
+#define VRIM_TABLE_MODEL_CTOR(Name, Base, Table) \
+  Name::Name(CDV_VrimCutter* cutter, const char* modelName) : TDV_VrimModelSettings<Base>(cutter, modelName, Table) {}
