@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
 
 namespace westvale_kw_cutter_tests {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 
 namespace segment_mark_scan_tests {

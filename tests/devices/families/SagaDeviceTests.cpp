@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_ArtCreation.h"
 #include "cutters/families/CDV_VrimCutter_Arthur.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"

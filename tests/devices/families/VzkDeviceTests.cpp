@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"

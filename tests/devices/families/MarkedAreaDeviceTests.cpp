@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/CDV_VrimDeviceDarvo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "devices/families/CDV_VrimDeviceMimaki.h"

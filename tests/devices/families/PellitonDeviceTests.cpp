@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/families/CDV_VrimDevicePelliton.h"
 
 namespace pelliton_device_tests {

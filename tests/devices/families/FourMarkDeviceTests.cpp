@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
