@@ -8,7 +8,7 @@
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/CDV_VrimDeviceGaldor.h"
+#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 
 namespace galdor_device_tests {

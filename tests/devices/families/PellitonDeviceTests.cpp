@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
-#include "devices/families/CDV_VrimDevicePelliton.h"
+#include "devices/families/internal/CDV_VrimDevicePelliton.h"
 
 namespace pelliton_device_tests {
 
