@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceDarvo.h"
+#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 
 namespace {
 

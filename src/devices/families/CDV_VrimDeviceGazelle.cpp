@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceGazelle.h"
+#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 
 #include <string>
 

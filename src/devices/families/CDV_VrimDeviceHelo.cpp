@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceHelo.h"
+#include "devices/families/internal/CDV_VrimDeviceHelo.h"
 
 namespace {
 

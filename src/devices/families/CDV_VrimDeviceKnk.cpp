@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceKnk.h"
+#include "devices/families/internal/CDV_VrimDeviceKnk.h"
 
 #include <cmath>
 

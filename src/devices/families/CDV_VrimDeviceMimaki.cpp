@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceMimaki.h"
+#include "devices/families/internal/CDV_VrimDeviceMimaki.h"
 
 #include <cmath>
 

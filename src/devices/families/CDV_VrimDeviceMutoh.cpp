@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceMutoh.h"
+#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceMyCut.h"
+#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 
 namespace {
 

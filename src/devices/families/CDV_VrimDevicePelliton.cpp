@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDevicePelliton.h"
+#include "devices/families/internal/CDV_VrimDevicePelliton.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

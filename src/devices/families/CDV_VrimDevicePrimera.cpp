@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDevicePrimera.h"
+#include "devices/families/internal/CDV_VrimDevicePrimera.h"
 
 #include <cstdio>
 

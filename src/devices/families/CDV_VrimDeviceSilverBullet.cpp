@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceSilverBullet.h"
+#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

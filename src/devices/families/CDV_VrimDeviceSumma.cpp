@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceSumma.h"
+#include "devices/families/internal/CDV_VrimDeviceSumma.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

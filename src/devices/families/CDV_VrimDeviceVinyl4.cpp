@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceVinyl4.h"
+#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceVzkIDrell.h"
+#include "devices/families/internal/CDV_VrimDeviceVzkIDrell.h"
 
 #include <cmath>
 

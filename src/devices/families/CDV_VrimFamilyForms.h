@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "devices/families/CDV_VrimFourMarkExchange.h"
+#include "devices/families/internal/CDV_VrimFourMarkExchange.h"
 
 class CDV_VrimDeviceHpgl;
 class CDV_VrimRegMarksBase;

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devices/families/CDV_VrimFourMarkExchange.h"
+#include "devices/families/internal/CDV_VrimFourMarkExchange.h"
 
 class CDV_VrimTerrakFourMarkExchange : public CDV_VrimFourMarkExchange
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

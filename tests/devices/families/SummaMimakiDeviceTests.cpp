@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
-#include "devices/families/CDV_VrimDeviceMimaki.h"
-#include "devices/families/CDV_VrimDeviceSumma.h"
+#include "devices/families/internal/CDV_VrimDeviceMimaki.h"
+#include "devices/families/internal/CDV_VrimDeviceSumma.h"
 
 namespace summa_mimaki_device_tests {
 

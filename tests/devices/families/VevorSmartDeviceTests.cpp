@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
-#include "devices/families/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 
 namespace am_co_za_device_tests {
 

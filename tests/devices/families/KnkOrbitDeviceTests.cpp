@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceCrocCut.h"
+#include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
 
 namespace croc_cut_device_tests {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
-#include "devices/families/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "devices/families/FamilyTestSupport.h"
+#include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 
 namespace westvale_kw_cutter_tests {
 

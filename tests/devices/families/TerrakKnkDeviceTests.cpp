@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceKnk.h"
-#include "devices/families/CDV_VrimDeviceTerrak.h"
+#include "devices/families/internal/CDV_VrimDeviceKnk.h"
+#include "devices/families/internal/CDV_VrimDeviceTerrak.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 
 namespace terrak_knk_device_tests {

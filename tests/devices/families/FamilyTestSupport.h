@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "support/DeviceClassNames.h"

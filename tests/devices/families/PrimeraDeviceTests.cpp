@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/CDV_VrimDevicePrimera.h"
+#include "devices/families/internal/CDV_VrimDevicePrimera.h"
 
 namespace primera_device_tests {
 

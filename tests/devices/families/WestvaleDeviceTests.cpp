@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceWestvale.h"
+#include "devices/families/internal/CDV_VrimDeviceWestvale.h"
 
 namespace westvale_device_tests {
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
-#include "devices/families/CDV_VrimDeviceVzkIDrell.h"
+#include "devices/families/internal/CDV_VrimDeviceVzkIDrell.h"
 
 namespace vzk_device_tests {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceCopam.h"
-#include "devices/families/CDV_VrimDeviceGazelle.h"
+#include "devices/families/internal/CDV_VrimDeviceCopam.h"
+#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 
 namespace copam_gazelle_device_tests {
 

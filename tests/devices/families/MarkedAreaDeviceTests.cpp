@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/CDV_VrimDeviceAmCoZa.h"
-#include "devices/families/CDV_VrimDeviceDarvo.h"
-#include "devices/families/CDV_VrimDeviceMutoh.h"
-#include "devices/families/CDV_VrimDeviceMyCut.h"
-#include "devices/families/CDV_VrimDeviceVinyl4.h"
+#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
+#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
+#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
+#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
+#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 namespace marked_area_device_tests {
 

@@ -1,7 +1,7 @@
 // One run of a family device through the real serial transport into a pseudo-terminal.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/transport/TransportTestSupport.h"
 

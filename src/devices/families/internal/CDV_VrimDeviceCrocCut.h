@@ -3,7 +3,7 @@
 // always traced probe by probe with the segment mark scan, whatever the connection.
 #pragma once
 
-#include "devices/families/CDV_VrimDeviceSaga.h"
+#include "devices/families/internal/CDV_VrimDeviceSaga.h"
 
 class CDV_VrimDeviceCrocCut : public CDV_VrimDeviceSaga
 {

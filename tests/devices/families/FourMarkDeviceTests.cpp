@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceBlackCatHpgl.h"
-#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/CDV_VrimFourMarkExchange.h"
+#include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
+#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/internal/CDV_VrimFourMarkExchange.h"
 
 namespace four_mark_device_tests {
 

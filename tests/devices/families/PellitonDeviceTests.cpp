@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
-#include "devices/families/CDV_VrimDevicePelliton.h"
+#include "devices/families/FamilyTestSupport.h"
+#include "devices/families/internal/CDV_VrimDevicePelliton.h"
 
 namespace pelliton_device_tests {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_ArtCreation.h"
 #include "cutters/families/CDV_VrimCutter_Arthur.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
@@ -13,7 +13,7 @@
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
+#include "devices/families/internal/CDV_VrimDeviceSaga.h"
 
 namespace saga_device_tests {
 

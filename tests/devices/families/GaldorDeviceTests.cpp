@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/CDV_VrimDeviceGaldor.h"
+#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 
 namespace galdor_device_tests {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "DeviceTestSupport.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 namespace plot_file_reader_tests {

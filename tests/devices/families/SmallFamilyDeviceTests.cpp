@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "FamilyTestSupport.h"
+#include "devices/families/FamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceHelo.h"
-#include "devices/families/CDV_VrimDeviceMutoh.h"
-#include "devices/families/CDV_VrimDeviceMyCut.h"
-#include "devices/families/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/CDV_VrimDeviceHefeiKaxing.h"
-#include "devices/families/CDV_VrimDeviceSilverBullet.h"
+#include "devices/families/internal/CDV_VrimDeviceHelo.h"
+#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
+#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
+#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
+#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 
 namespace small_family_device_tests {
 
