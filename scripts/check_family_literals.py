@@ -3,7 +3,8 @@
 
 Family codes are compared with the names of src/cutters/CDV_VrimFamilyCodes.h (or asked through
 its group questions); that header is the one place that holds the numbers. A finding is a family
-value compared with a number (`family == 65`, `GetFamily() != 39`, `m_nFamily == 7`), or asked of
+value compared with a number (`family == 65`, `GetFamily() != 39`, `m_nFamily == 7`, also once
+masked or shifted: `(family & ~2) == 64`), or asked of
 a list of numbers: a brace list or bare numbers passed with it (`IsOneOf(family, {33, 84})`,
 `InRange(family, 39, 43)`), an array of numbers searched for it (`std::find(..., family)` over
 the array, or a range-for over the array whose element is compared with it, or a set of numbers
@@ -40,6 +41,8 @@ def patterns(family, number):
     return [
         re.compile(family + r'\s*(?:[!=]=|[<>]=?)\s*' + number),
         re.compile(r'(?<![\w.])' + number + r'\s*(?:[!=]=|[<>]=?)\s*' + family),
+        # the family masked or shifted first: `(company & ~2) == 64` asks for 64 and 66
+        re.compile(r'\(\s*' + family + r'\s*(?:<<|>>|[-+*/%&|^])[^()]*\)\s*(?:[!=]=|[<>]=?)\s*' + number),
         # a brace list of numbers passed with the family
         re.compile(r'\b\w+\(\s*' + family + r'\s*,\s*\{[^}]*\d'),
         # bare numbers passed with the family, as in a range question

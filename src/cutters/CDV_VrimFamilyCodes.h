@@ -102,6 +102,11 @@ inline bool VrimFamilyIsSilhouette(int32_t family)
   const EDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
   return steps == EDV_VrimRunSteps::Silhouette || steps == EDV_VrimRunSteps::SilhouetteSettings;
 }
+// Confirming the set-origin window leaves the machine's home as it is.
+inline bool VrimFamilySetOriginKeepsHome(int32_t family)
+{
+  return GetCutterFamilyTraits(family).m_bSetOriginKeepsHome;
+}
 // The preview zooms to the machine, not the mat.
 inline bool VrimFamilyPreviewsMachine(int32_t family)
 {

@@ -108,6 +108,9 @@ struct TDV_VrimFamilyTraits
 {
   EDV_VrimCutWindow m_CutWindow = EDV_VrimCutWindow::Settings;
   EDV_VrimRunSteps m_RunSteps = EDV_VrimRunSteps::Full;
+  // The set-origin window, confirmed, leaves the machine the home it keeps: the device is not
+  // asked to take the head's place as its home.
+  bool m_bSetOriginKeepsHome = false;
   // The second cut mode is "Scrap" instead of the cut from the origin: the preview draws the cut
   // where it lies and a run of several jobs goes on without the "sent" notice.
   bool m_bScrapCutMode = false;

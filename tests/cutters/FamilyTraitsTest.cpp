@@ -78,7 +78,9 @@ TEST(FamilyTraits, TheFamilyQuestionsAnswerFromTheRegisteredRecord)
   ScopedTestCode scope;
   ASSERT_FALSE(VrimFamilyTurnsMat(kTestCode));
   ASSERT_TRUE(VrimFamilyHasNoSteps(kTestCode));
+  ASSERT_FALSE(VrimFamilySetOriginKeepsHome(kTestCode));
   ASSERT_TRUE(RegisterCutterFamily(kTestCode, {.m_RunSteps = EDV_VrimRunSteps::Vantor23,
+                                               .m_bSetOriginKeepsHome = true,
                                                .m_bScrapCutMode = true,
                                                .m_bTurnsMat = true,
                                                .m_Frame = EDV_VrimPreviewFrame::Cameo,
@@ -91,6 +93,7 @@ TEST(FamilyTraits, TheFamilyQuestionsAnswerFromTheRegisteredRecord)
   EXPECT_TRUE(VrimFamilyIsVantor(kTestCode));
   EXPECT_TRUE(VrimFamilyIsVantor12(kTestCode));
   EXPECT_FALSE(VrimFamilyIsSilhouette(kTestCode));
+  EXPECT_TRUE(VrimFamilySetOriginKeepsHome(kTestCode));
   EXPECT_TRUE(VrimFamilyTurnsMat(kTestCode));
   EXPECT_FALSE(VrimFamilyCountsSheets(kTestCode));
   EXPECT_EQ(VrimFamilyPreviewFrame(kTestCode), EDV_VrimPreviewFrame::Cameo);

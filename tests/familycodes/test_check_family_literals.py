@@ -32,7 +32,8 @@ class CheckFamilyLiterals(unittest.TestCase):
         for line in ['if (family == 65) return 1;', 'if (GetFamily() != 39) return 1;',
                      'if (request.m_nFamily == 39) return 1;', 'if (cutter->GetCompanyId() == 119) return 1;',
                      'if (IsOneOf(family, {33, 84, 85})) return 1;', 'if (family >= 108 && family <= 115) return 1;',
-                     'if (118 == family) return 1;']:
+                     'if (118 == family) return 1;', 'if ((company & ~2) == 64) return 1;',
+                     'flags = (GetCompanyId() >> 1) != 32 ? 0 : 1;']:
             with self.subTest(line=line):
                 code, out = self.run_check(os.path.join('src', 'cutjob', 'Planted.cpp'), line)
                 self.assertEqual(code, 1)

@@ -4,6 +4,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
@@ -103,7 +104,7 @@ void CDV_VrimHpglSetOriginDialog::EndDeviceJob(int64_t code)
     {
       CDV_VrimCutter* cutter = m_pDevice->m_pCutter;
       const int32_t company = cutter ? cutter->GetCompanyId() : 0;
-      flags = (company & ~2) == 64 ? 0 : 0x200;
+      flags = VrimFamilySetOriginKeepsHome(company) ? 0 : 0x200;
     }
     m_pDevice->Finish(flags);
     m_bDeviceJob = 0;

@@ -79,22 +79,6 @@ bool IsFamilyWithoutSteps(int32_t family)
   return VrimFamilyHasNoSteps(family);
 }
 
-const char* GetCutDialogClassName(int32_t family)
-{
-  switch (GetCutterFamilyTraits(family).m_CutWindow)
-  {
-    case EDV_VrimCutWindow::None: return nullptr;
-    case EDV_VrimCutWindow::Settings: return "CDV_VrimCutSettings2Dialog";
-    case EDV_VrimCutWindow::Ecraft: return "CDV_VrimCutEcraft2Dialog";
-    case EDV_VrimCutWindow::Roland: return "CDV_VrimCutRoland2Dialog";
-    case EDV_VrimCutWindow::Graphtec: return "CDV_VrimCutGraphtec2Dialog";
-    case EDV_VrimCutWindow::KnkForce: return "CDV_VrimCutKnkForce2Dialog";
-    case EDV_VrimCutWindow::KnkOrbit: return "CDV_VrimCutKnkOrbit2Dialog";
-    case EDV_VrimCutWindow::Silhouette: return "CDV_VrimCutSilhouette2Dialog";
-  }
-  return nullptr;
-}
-
 std::string MakeJobFileNamePart(const char* jobName)
 {
   return MakeFileNamePart(jobName);
@@ -279,7 +263,7 @@ CDV_Dialog* CDV_VrimCutUI::MakeDialog(CDV_VrimCutDialogKind kind)
 
 CDV_Dialog* CDV_VrimCutUI::CreateCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  if (GetCutDialogClassName(GetFamily()) == nullptr)
+  if (GetCutterFamilyTraits(GetFamily()).m_CutWindow == EDV_VrimCutWindow::None)
     return nullptr;
   return MakeDialog(CDV_VrimCutDialogKind::Cut);
 }

@@ -176,10 +176,6 @@ void RegisterCutDialogFactory(CDV_VrimCutDialogKind kind, CDV_VrimCutDialogFacto
 // Removes every factory (tests).
 void ClearCutDialogFactories();
 
-// The class of the family's cut dialog by the cut window kind of its traits record (the factory
-// of the cut dialog builds it), or null for the families that have none.
-const char* GetCutDialogClassName(int32_t family);
-
 // The family codes without any cut step (a printer driver and machines cut elsewhere).
 bool IsFamilyWithoutSteps(int32_t family);
 

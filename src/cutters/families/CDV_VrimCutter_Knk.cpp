@@ -145,7 +145,8 @@ CDV_VrimCutter_KnkOrbit::CDV_VrimCutter_KnkOrbit() : CDV_VrimTableCutter(KnkOrbi
 
 void RegisterKnkFamilyTraits()
 {
-  RegisterCutterFamily(64, {.m_Frame = EDV_VrimPreviewFrame::KnkBySubModel,
+  RegisterCutterFamily(64, {.m_bSetOriginKeepsHome = true,
+                            .m_Frame = EDV_VrimPreviewFrame::KnkBySubModel,
                             .m_bFeedsFromFar = true,
                             .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
                             .m_Wizard = EDV_VrimPrintCutWizard::Knk});  // KNK
@@ -157,6 +158,7 @@ void RegisterKnkFamilyTraits()
                                              .m_Wizard = EDV_VrimPrintCutWizard::None});  // KNK Force
   RegisterCutterFamily(kVrimFamilyKnkZingOrbit, {.m_CutWindow = EDV_VrimCutWindow::KnkOrbit,
                                                  .m_RunSteps = EDV_VrimRunSteps::KnkOrbit,
+                                                 .m_bSetOriginKeepsHome = true,
                                                  .m_Frame = EDV_VrimPreviewFrame::KnkZing,
                                                  .m_bFeedsFromFar = true,
                                                  .m_Calibration = EDV_VrimPrintCutCalibration::KnkOrbit,

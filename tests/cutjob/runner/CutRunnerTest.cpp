@@ -29,6 +29,7 @@
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "support/CutWindowClassNames.h"
 #include "support/FakeEditingHost.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -546,10 +547,11 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
   }
 }
 
+// The cut window each family's record names, by the class the cut-window factory makes for it.
 TEST(CutDialogClass, FollowsTheFamilyTable)
 {
   for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, 148, -1})
-    EXPECT_EQ(GetCutDialogClassName(family), nullptr) << family;
+    EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
       {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},
       {42, "CDV_VrimCutRoland2Dialog"},      {100, "CDV_VrimCutRoland2Dialog"},
@@ -558,7 +560,7 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
       {66, "CDV_VrimCutKnkOrbit2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"},
       {115, "CDV_VrimCutSilhouette2Dialog"}, {147, "CDV_VrimCutSettings2Dialog"}};
   for (const auto& [family, name] : cases)
-    EXPECT_STREQ(GetCutDialogClassName(family), name) << family;
+    EXPECT_STREQ(vrimtest::FamilyCutWindowClassName(family), name) << family;
 }
 
 TEST_F(CutRunner, UnavailableFamiliesSayWhyInsteadOfShowingNothing)

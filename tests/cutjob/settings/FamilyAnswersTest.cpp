@@ -4,10 +4,7 @@
 // family carries included); a change of any answer names the code and the question.
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -27,6 +24,7 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/tamber/CDV_TamberDeviceClasses.h"
 #include "support/SupportedCutterList.h"
+#include "support/TypeName.h"
 
 namespace family_answers_test {
 
@@ -59,14 +57,6 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"HpglAutoPrintCut", [](int32_t f) { return VrimFamilyHasHpglAutoPrintCut(f); }},
     {"EditsSensorOffset", [](int32_t f) { return VrimFamilyEditsSensorOffset(f); }},
 };
-
-// The name of an object's class as the source writes it.
-std::string ClassName(const std::type_info& type)
-{
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? name.get() : type.name();
-}
 
 // A class name without the prefix and suffix its kind shares (the whole name when it lacks them).
 std::string Shortened(const std::string& name, const std::string& prefix, const std::string& suffix)
@@ -174,7 +164,7 @@ std::string CutWindowOf(int32_t family)
   request.m_nFamily = family;
   request.m_pRunner = &runner;
   std::unique_ptr<CDV_VrimCutSettings2Dialog> dialog(CreateFamilyCutDialog(request));
-  return dialog ? WindowKind(ClassName(typeid(*dialog))) : std::string();
+  return dialog ? WindowKind(vrimtest::TypeName(typeid(*dialog))) : std::string();
 }
 
 class FamilyAnswers : public ::testing::Test
@@ -206,7 +196,7 @@ protected:
       {
         cutter->SetSubModelIndex(static_cast<int64_t>(index));
         std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
-        devices.push_back(device ? Shortened(ClassName(typeid(*device)), "CDV_VrimDevice", "") : "-");
+        devices.push_back(device ? Shortened(vrimtest::TypeName(typeid(*device)), "CDV_VrimDevice", "") : "-");
       }
       cutter->m_nSubModelIndex = kept;
       bool same = true;
@@ -536,9 +526,6 @@ TEST(FamilyAnswerTable, EveryCodeGetsItsRecordedCutWindowAndRunSteps)
   for (const RecordedRow& row : kRecorded)
   {
     const int32_t family = row.m_nCode;
-    const char* className = GetCutDialogClassName(family);
-    EXPECT_EQ(WindowKind(className ? className : ""), row.m_pszCutWindow)
-        << "family " << family << ", the cut window's class name";
     EXPECT_EQ(CutWindowOf(family), row.m_pszCutWindow) << "family " << family << ", the cut window made";
     const char* steps = StepProfile(row.m_pszSteps);
     EXPECT_EQ(StepsOf(family), steps ? steps : "?")

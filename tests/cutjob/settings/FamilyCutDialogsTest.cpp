@@ -17,6 +17,8 @@
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
+#include "support/CutWindowClassNames.h"
+#include "support/TypeName.h"
 
 namespace family_cut_dialogs_test {
 
@@ -28,21 +30,10 @@ using Expect = EDV_VrimCutWindow;
 
 bool IsOfKind(CDV_VrimCutSettings2Dialog* dialog, Expect kind)
 {
-  if (dialog == nullptr)
-    return kind == Expect::None;
-  const std::type_info& type = typeid(*dialog);
-  switch (kind)
-  {
-    case Expect::None: return false;
-    case Expect::Settings: return type == typeid(CDV_VrimCutSettings2Dialog);
-    case Expect::Ecraft: return type == typeid(CDV_VrimCutEcraft2Dialog);
-    case Expect::Roland: return type == typeid(CDV_VrimCutRoland2Dialog);
-    case Expect::Graphtec: return type == typeid(CDV_VrimCutGraphtec2Dialog);
-    case Expect::KnkForce: return type == typeid(CDV_VrimCutKnkForce2Dialog);
-    case Expect::KnkOrbit: return type == typeid(CDV_VrimCutKnkOrbit2Dialog);
-    case Expect::Silhouette: return type == typeid(CDV_VrimCutSilhouette2Dialog);
-  }
-  return false;
+  const char* name = vrimtest::CutWindowClassName(kind);
+  if (dialog == nullptr || name == nullptr)
+    return dialog == nullptr && name == nullptr;
+  return vrimtest::TypeName(typeid(*dialog)) == name;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
@@ -130,9 +131,8 @@ TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
   request.m_pRunner = &runner;
   std::unique_ptr<CDV_VrimCutSettings2Dialog> dialog(CreateFamilyCutDialog(request));
   ASSERT_NE(dialog, nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutGraphtec2Dialog*>(dialog.get()), nullptr);
+  EXPECT_TRUE(typeid(*dialog) == typeid(CDV_VrimCutGraphtec2Dialog));
   EXPECT_EQ(dialog->GetCutRunner(), &runner);
-  EXPECT_STREQ(GetCutDialogClassName(kSampleCode), "CDV_VrimCutGraphtec2Dialog");
 
   // The steps of its run-step profile: the cut, settings and automatic print-and-cut windows.
   runner.InstallFamilyHooks(cutter);

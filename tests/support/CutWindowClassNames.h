@@ -1,0 +1,49 @@
+// The class name of the cut window each constant of `EDV_VrimCutWindow` stands for, for tests that
+// hold the window a family's record names or check the class of the window the factory made.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "cutters/CDV_VrimFamilyTraits.h"
+
+namespace vrimtest {
+
+// Every constant once, in the enumeration's order; None has no window and no class.
+inline constexpr std::array<std::pair<EDV_VrimCutWindow, const char*>, 8> kCutWindowClassNames{{
+    {EDV_VrimCutWindow::None, nullptr},
+    {EDV_VrimCutWindow::Settings, "CDV_VrimCutSettings2Dialog"},
+    {EDV_VrimCutWindow::Ecraft, "CDV_VrimCutEcraft2Dialog"},
+    {EDV_VrimCutWindow::Roland, "CDV_VrimCutRoland2Dialog"},
+    {EDV_VrimCutWindow::Graphtec, "CDV_VrimCutGraphtec2Dialog"},
+    {EDV_VrimCutWindow::KnkForce, "CDV_VrimCutKnkForce2Dialog"},
+    {EDV_VrimCutWindow::KnkOrbit, "CDV_VrimCutKnkOrbit2Dialog"},
+    {EDV_VrimCutWindow::Silhouette, "CDV_VrimCutSilhouette2Dialog"},
+}};
+
+constexpr bool CutWindowClassNamesInOrder()
+{
+  for (size_t index = 0; index < kCutWindowClassNames.size(); ++index)
+    if (static_cast<size_t>(kCutWindowClassNames[index].first) != index)
+      return false;
+  return true;
+}
+static_assert(CutWindowClassNamesInOrder());
+
+// "CDV_VrimCutRoland2Dialog" for EDV_VrimCutWindow::Roland; null for None (and a value outside
+// the enumeration).
+inline const char* CutWindowClassName(EDV_VrimCutWindow kind)
+{
+  const auto index = static_cast<size_t>(kind);
+  return index < kCutWindowClassNames.size() ? kCutWindowClassNames[index].second : nullptr;
+}
+
+// The class name of the cut window a family's record names (null: the family has none).
+inline const char* FamilyCutWindowClassName(int32_t family)
+{
+  return CutWindowClassName(GetCutterFamilyTraits(family).m_CutWindow);
+}
+
+}  // namespace vrimtest
