@@ -81,7 +81,7 @@ bool CDV_PostscriptVM_Object_Operator_Def::Execute(CDV_PostscriptVM* vm)
   CDV_PostscriptVM_Object_Dict* dict = vm->m_DictStack.Top();
   if (!dict)
     return FailOperator(vm, kErrorStackUnderflow);
-  dict->Put(key->GetText(), value.release());
+  dict->Put(CDV_PostscriptVM_Object_Dict::KeyOf(key.get()), value.release());
   return true;
 }
 
@@ -154,7 +154,9 @@ bool CDV_PostscriptVM_Object_Operator_Known::Execute(CDV_PostscriptVM* vm)
   }
   if (dict->m_nKind != kPostscriptKindDict)
     return FailOperator(vm, kErrorType);
-  PushBool(vm, static_cast<CDV_PostscriptVM_Object_Dict*>(dict.get())->Contains(key->GetText()));
+  PushBool(
+      vm,
+      static_cast<CDV_PostscriptVM_Object_Dict*>(dict.get())->Contains(CDV_PostscriptVM_Object_Dict::KeyOf(key.get())));
   return true;
 }
 
@@ -163,7 +165,7 @@ bool CDV_PostscriptVM_Object_Operator_Load::Execute(CDV_PostscriptVM* vm)
   TDV_PostscriptRef key(PopOperand(vm));
   if (!key)
     return false;
-  CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(key->GetText());
+  CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(CDV_PostscriptVM_Object_Dict::KeyOf(key.get()));
   if (!value)
     return FailOperator(vm, kErrorUndefined);
   PushShared(vm, value);
@@ -184,7 +186,7 @@ bool CDV_PostscriptVM_Object_Operator_Store::Execute(CDV_PostscriptVM* vm)
   TDV_PostscriptRef key, value;
   if (!PopPair(vm, key, value))
     return false;
-  const std::string text = key->GetText();
+  const std::string text = CDV_PostscriptVM_Object_Dict::KeyOf(key.get());
   if (vm->m_DictStack.StoreWhereDefined(text, value.get()))
   {
     value.release();
@@ -213,7 +215,7 @@ bool CDV_PostscriptVM_Object_Operator_Where::Execute(CDV_PostscriptVM* vm)
   if (!key)
     return false;
   CDV_PostscriptVM_Object_Dict* foundIn = nullptr;
-  CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(key->GetText(), &foundIn);
+  CDV_PostscriptVM_Object* value = vm->m_DictStack.LookupName(CDV_PostscriptVM_Object_Dict::KeyOf(key.get()), &foundIn);
   if (value && foundIn)
   {
     PushShared(vm, foundIn);

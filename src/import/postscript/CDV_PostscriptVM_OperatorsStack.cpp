@@ -261,7 +261,7 @@ bool GetFromContainer(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* container, 
       {
         dict = static_cast<CDV_PostscriptVM_Object_Dict*>(container);
       }
-      CDV_PostscriptVM_Object* value = dict->Get(key->GetText());
+      CDV_PostscriptVM_Object* value = dict->Get(CDV_PostscriptVM_Object_Dict::KeyOf(key));
       if (value)
         PushShared(vm, value);
       else

@@ -100,6 +100,34 @@ TEST_F(PostscriptDict, NameAndStringKeysAreOneEntryInByteOrder)
   dict->Release();
 }
 
+TEST_F(PostscriptDict, IntegerKeysAreEntriesOfTheirOwn)
+{
+  // As a font's glyph directory is keyed: each glyph number its own entry, under its decimal;
+  // the name /5 is the same key.
+  auto* dict = new CDV_PostscriptVM_Object_Dict();
+  for (int64_t glyph : {5, 12, -3})
+  {
+    auto* key = new CDV_PostscriptVM_Object_Int(glyph);
+    EXPECT_TRUE(dict->PutObject(key, new CDV_PostscriptVM_Object_Int(glyph * 10)));
+    key->Release();
+  }
+  EXPECT_EQ(dict->GetLength(), 3);
+  const struct
+  {
+    const char* key;
+    int64_t value;
+  } cases[] = {{"5", 50}, {"12", 120}, {"-3", -30}};
+  for (const auto& c : cases)
+  {
+    ASSERT_NE(dict->Get(c.key), nullptr) << c.key;
+    EXPECT_EQ(dict->Get(c.key)->GetInt(), c.value);
+  }
+  auto* name = new CDV_PostscriptVM_Object_Name("5", false);
+  EXPECT_EQ(CDV_PostscriptVM_Object_Dict::KeyOf(name), "5");
+  name->Release();
+  dict->Release();
+}
+
 TEST_F(PostscriptDict, ReplacingReleasesTheOldValueOnce)
 {
   auto* dict = new CDV_PostscriptVM_Object_Dict();

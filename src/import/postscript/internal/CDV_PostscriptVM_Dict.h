@@ -9,8 +9,9 @@
 
 struct CDV_PostscriptVM_DocumentHeader;
 
-// Keys are the text of the key objects (the name /a and the string (a) are one key), ordered
-// byte by byte; each value is an owned reference. The object's text is the dictionary's name.
+// Keys are the text of the key objects (the name /a and the string (a) are one key), an
+// integer's its decimal, ordered byte by byte; each value is an owned reference. The object's
+// text is the dictionary's name.
 class CDV_PostscriptVM_Object_Dict : public CDV_PostscriptVM_Object
 {
 public:
@@ -28,7 +29,10 @@ public:
 
   // Stores value under key, taking over its reference (an old value is released).
   bool Put(const std::string& key, CDV_PostscriptVM_Object* value);
-  // Put under the key object's text; false when either is null (the key is not kept).
+  // The key the object stands for: its text, an integer's decimal (5 and 12 are two keys, as the
+  // glyph numbers of a font's glyph directory are).
+  static std::string KeyOf(CDV_PostscriptVM_Object* key);
+  // Put under the key object's key; false when either is null (the key is not kept).
   bool PutObject(CDV_PostscriptVM_Object* key, CDV_PostscriptVM_Object* value);
   // Put, and gives the object the name as its text.
   bool Register(const std::string& name, CDV_PostscriptVM_Object* object);
