@@ -13,10 +13,13 @@
 #include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/internal/CDV_PostscriptVM_Encodings.h"
+#include "import/postscript/internal/CDV_PostscriptVM_TrueTypeProgram.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -113,9 +116,50 @@ CDV_PostscriptVM_Object_Dict* TransformedFont(CDV_PostscriptVM_Object_Dict* font
   return copy;
 }
 
+// The glyph descriptions of a Type 42 font's GlyphDirectory by glyph number: an array of
+// strings by number, or a dictionary of strings keyed by it (null or missing entries are empty
+// glyphs). With MetricsCount 2 or 4 each string starts with that many 16-bit metrics, which are
+// not part of the description. False when the font has no GlyphDirectory.
+bool GlyphDirectoryOf(CDV_PostscriptVM_Object_Dict* font, std::map<uint32_t, std::vector<uint8_t>>& glyphs)
+{
+  glyphs.clear();
+  CDV_PostscriptVM_Object* directory = font->Get("GlyphDirectory");
+  if (!directory || (directory->m_nKind != kPostscriptKindArray && directory->m_nKind != kPostscriptKindDict))
+    return false;
+  CDV_PostscriptVM_Object* metricsCount = font->Get("MetricsCount");
+  const int64_t metrics = metricsCount && IsNumberObject(metricsCount) ? metricsCount->GetInt() : 0;
+  const size_t skip = metrics == 2 || metrics == 4 ? static_cast<size_t>(metrics) * 2 : 0;
+  auto add = [&](int64_t glyph, CDV_PostscriptVM_Object* value) {
+    std::vector<uint8_t> bytes;
+    if (glyph < 0 || glyph > kPostscriptMaxTrueTypeGlyph || !value || value->m_nKind != kPostscriptKindString ||
+        !GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(value), bytes) || bytes.size() <= skip)
+      return;
+    glyphs[static_cast<uint32_t>(glyph)].assign(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
+  };
+  if (directory->m_nKind == kPostscriptKindArray)
+  {
+    auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(directory);
+    for (int64_t i = 0; i < array->GetLength() && i <= kPostscriptMaxTrueTypeGlyph; ++i)
+      add(i, array->GetElement(i));
+    return true;
+  }
+  auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(directory);
+  for (int64_t i = 0; i < dict->GetLength(); ++i)
+  {
+    std::string key;
+    CDV_PostscriptVM_Object* value = dict->GetAt(i, &key);
+    char* end = nullptr;
+    const long long glyph = std::strtoll(key.c_str(), &end, 10);
+    if (!key.empty() && end && *end == '\0')
+      add(glyph, value);
+  }
+  return true;
+}
+
 // A Type 42 font's TrueType program read by the font provider, its handle kept in the font. The
 // sfnts strings are joined in order; a string of odd length ends with a byte of padding, which is
-// not part of the program.
+// not part of the program. Glyph descriptions in a GlyphDirectory are the program's glyphs in
+// place of any its strings carry.
 void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
 {
   CDV_PostscriptVM_Object* type = font->Get("FontType");
@@ -132,6 +176,14 @@ void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
       return;
     GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(string), piece);
     program.insert(program.end(), piece.begin(), piece.end() - (piece.size() % 2));
+  }
+  std::map<uint32_t, std::vector<uint8_t>> glyphs;
+  if (GlyphDirectoryOf(font, glyphs))
+  {
+    std::vector<uint8_t> whole;
+    if (!AssemblePostscriptTrueTypeGlyphs(program, glyphs, whole))
+      return;
+    program.swap(whole);
   }
   const int64_t handle = vm->m_pFontProvider->LoadFontProgram(program);
   if (handle > 0)
@@ -153,6 +205,36 @@ uint32_t ProgramGlyph(CDV_PostscriptVM_Object_Dict* font, const std::string& nam
       return static_cast<uint32_t>(number->GetInt());
   }
   return 0;
+}
+
+// The advance of the named glyph in glyph space that the font's Metrics dictionary gives in
+// place of the program's: a number (the width), [sidebearing width] or [sidebearing-x
+// sidebearing-y width-x width-y]. Left as it is without an entry of those forms.
+void MetricsAdvance(CDV_PostscriptVM_Object_Dict* font, const std::string& name, double advance[2])
+{
+  CDV_PostscriptVM_Object* metrics = font->Get("Metrics");
+  if (!metrics || metrics->m_nKind != kPostscriptKindDict)
+    return;
+  CDV_PostscriptVM_Object* entry = static_cast<CDV_PostscriptVM_Object_Dict*>(metrics)->Get(name);
+  if (entry && IsNumberObject(entry))
+  {
+    advance[0] = entry->GetReal();
+    advance[1] = 0.0;
+    return;
+  }
+  if (!entry || entry->m_nKind != kPostscriptKindArray || (entry->GetLength() != 2 && entry->GetLength() != 4))
+    return;
+  auto* numbers = static_cast<CDV_PostscriptVM_Object_Array*>(entry);
+  double values[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int64_t i = 0; i < numbers->GetLength(); ++i)
+  {
+    CDV_PostscriptVM_Object* value = numbers->GetElement(i);
+    if (!value || !IsNumberObject(value))
+      return;
+    values[i] = value->GetReal();
+  }
+  advance[0] = numbers->GetLength() == 2 ? values[1] : values[2];
+  advance[1] = numbers->GetLength() == 2 ? 0.0 : values[3];
 }
 
 // The glyph name of a character code: by the font's Encoding array, else StandardEncoding.
@@ -237,6 +319,7 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
       if (found)
       {
         advance[0] = em * glyphUnits;
+        MetricsAdvance(font, name, advance);
         if (paint || addToPath)
         {
           // Glyph space through the font matrix, then to the text position.
