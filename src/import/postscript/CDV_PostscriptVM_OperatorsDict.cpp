@@ -189,7 +189,8 @@ bool CDV_PostscriptVM_Object_Operator_Store::Execute(CDV_PostscriptVM* vm)
   const std::string text = CDV_PostscriptVM_Object_Dict::KeyOf(key.get());
   if (vm->m_DictStack.StoreWhereDefined(text, value.get()))
   {
-    value.release();
+    // The dictionary holds the value now.
+    (void)value.release();
     return true;
   }
   CDV_PostscriptVM_Object_Dict* dict = vm->m_DictStack.Top();

@@ -325,7 +325,8 @@ bool CDV_PostscriptVM_Object_Operator_Put::Execute(CDV_PostscriptVM* vm)
       auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(container.get());
       if (!dict->PutObject(key.get(), value.get()))
         return FailOperator(vm, kErrorRange);
-      value.release();
+      // The dictionary holds the value now.
+      (void)value.release();
       return true;
     }
     case kPostscriptKindString: {

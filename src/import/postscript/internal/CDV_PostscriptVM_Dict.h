@@ -126,8 +126,8 @@ public:
   CDV_PostscriptVM_Object_Dict* FindDictByName(const std::string& text) const;
   // From the top, the first dictionary holding key gets value (Replace); false when none.
   bool StoreWhereDefined(const std::string& key, CDV_PostscriptVM_Object* value);
-  // The top dictionary (not retained), or null.
-  CDV_PostscriptVM_Object_Dict* Top() const;
+  // The top dictionary (not retained), or null; it stays on the stack (no Pop by another name).
+  CDV_PostscriptVM_Object_Dict* Top() const;  // NOLINT(bugprone-virtual-near-miss)
 
   // The name a fallback abbreviation stands for ("mo" → "moveto"), or null.
   static const char* FallbackName(const std::string& text);
