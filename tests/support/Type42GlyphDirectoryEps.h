@@ -135,6 +135,9 @@ struct SDV_Type42GlyphDirectoryFont
   // The characters whose glyphs the GlyphDirectory holds (glyph 0, the missing-glyph shape, is
   // always there).
   std::string characters;
+  // Those of them whose glyphs are put into the GlyphDirectory only when the content runs
+  // DownloadGlyphs, after the font is defined, as a driver downloads glyphs the text needs.
+  std::string later;
   // The Metrics dictionary's entries as PostScript text ("/c111 0.9" gives the glyph of the
   // character o, whose glyph name is c111, a width of 0.9 em); none when empty.
   std::string metrics;
@@ -225,11 +228,21 @@ inline std::string Type42GlyphDirectoryFont(const CDV_TrueTypeTables& font, cons
     text += "/GlyphDirectory " + std::to_string(font.GlyphCount()) + " array def\n";
   else
     text += "/GlyphDirectory " + std::to_string(glyphs.size()) + " dict def\n";
+  std::map<uint32_t, bool> later;
+  for (char c : how.later)
+    later[font.GlyphOf(static_cast<uint8_t>(c))] = true;
+  std::string download = "/DownloadGlyphs { /" + how.name + " findfont /GlyphDirectory get\n";
   for (const auto& [glyph, data] : glyphs)
-    text += "GlyphDirectory " + std::to_string(glyph) + " " + PostscriptHex(data) + " put\n";
+  {
+    const std::string put = std::to_string(glyph) + " " + PostscriptHex(data) + " put\n";
+    if (later.count(glyph) != 0)
+      download += "dup " + put;
+    else
+      text += "GlyphDirectory " + put;
+  }
   if (!how.metrics.empty())
     text += "/Metrics 4 dict def Metrics begin " + how.metrics + " def end\n";
-  return text + "FontName currentdict end definefont pop\n";
+  return text + "FontName currentdict end definefont pop\n" + download + "pop } def\n";
 }
 
 // An EPS of the page's size whose prologue defines the font; `content` shows text in it.

@@ -29,6 +29,9 @@ namespace {
 const char* const kHostFontKey = "VrimHostFont";
 // The internal key under which a Type 42 font keeps the provider handle of its TrueType program.
 const char* const kProgramFontKey = "VrimProgramFont";
+// The internal key under which it keeps the number of GlyphDirectory descriptions its program
+// was made of.
+const char* const kProgramGlyphsKey = "VrimProgramGlyphs";
 // Nesting of text shown from inside a Type 3 glyph procedure.
 constexpr int kMaxShowDepth = 8;
 
@@ -156,38 +159,89 @@ bool GlyphDirectoryOf(CDV_PostscriptVM_Object_Dict* font, std::map<uint32_t, std
   return true;
 }
 
-// A Type 42 font's TrueType program read by the font provider, its handle kept in the font. The
-// sfnts strings are joined in order; a string of odd length ends with a byte of padding, which is
-// not part of the program. Glyph descriptions in a GlyphDirectory are the program's glyphs in
-// place of any its strings carry.
-void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+// The number of glyph descriptions (strings) a GlyphDirectory holds, without reading them; -1
+// when the font has none.
+int64_t GlyphDirectoryCount(CDV_PostscriptVM_Object_Dict* font)
 {
-  CDV_PostscriptVM_Object* type = font->Get("FontType");
+  CDV_PostscriptVM_Object* directory = font->Get("GlyphDirectory");
+  if (!directory || (directory->m_nKind != kPostscriptKindArray && directory->m_nKind != kPostscriptKindDict))
+    return -1;
+  int64_t count = 0;
+  for (int64_t i = 0; i < directory->GetLength(); ++i)
+  {
+    CDV_PostscriptVM_Object* value = directory->m_nKind == kPostscriptKindArray
+                                         ? static_cast<CDV_PostscriptVM_Object_Array*>(directory)->GetElement(i)
+                                         : static_cast<CDV_PostscriptVM_Object_Dict*>(directory)->GetAt(i);
+    count += value && value->m_nKind == kPostscriptKindString ? 1 : 0;
+  }
+  return count;
+}
+
+// A Type 42 font's TrueType program: the sfnts strings joined in order (a string of odd length
+// ends with a byte of padding, which is not part of the program), with the glyph descriptions of
+// a GlyphDirectory as its glyphs in place of any its strings carry. False when there is no such
+// program.
+bool Type42Program(CDV_PostscriptVM_Object_Dict* font, std::vector<uint8_t>& program)
+{
+  program.clear();
   CDV_PostscriptVM_Object* sfnts = font->Get("sfnts");
-  if (!vm->m_pFontProvider || !type || !IsNumberObject(type) || type->GetInt() != 42 || font->Get(kProgramFontKey) ||
-      !sfnts || sfnts->m_nKind != kPostscriptKindArray)
-    return;
+  if (!sfnts || sfnts->m_nKind != kPostscriptKindArray)
+    return false;
   auto* strings = static_cast<CDV_PostscriptVM_Object_Array*>(sfnts);
-  std::vector<uint8_t> program, piece;
+  std::vector<uint8_t> piece;
   for (int64_t i = 0; i < strings->GetLength(); ++i)
   {
     CDV_PostscriptVM_Object* string = strings->GetElement(i);
     if (!string || string->m_nKind != kPostscriptKindString)
-      return;
+      return false;
     GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(string), piece);
     program.insert(program.end(), piece.begin(), piece.end() - (piece.size() % 2));
   }
   std::map<uint32_t, std::vector<uint8_t>> glyphs;
-  if (GlyphDirectoryOf(font, glyphs))
-  {
-    std::vector<uint8_t> whole;
-    if (!AssemblePostscriptTrueTypeGlyphs(program, glyphs, whole))
-      return;
-    program.swap(whole);
-  }
+  if (!GlyphDirectoryOf(font, glyphs))
+    return true;
+  std::vector<uint8_t> whole;
+  if (!AssemblePostscriptTrueTypeGlyphs(program, glyphs, whole))
+    return false;
+  program.swap(whole);
+  return true;
+}
+
+// A Type 42 font's TrueType program read by the font provider, its handle kept in the font, with
+// the count of the GlyphDirectory's descriptions it was made of (an object the font's scaled
+// copies share).
+void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* type = font->Get("FontType");
+  std::vector<uint8_t> program;
+  if (!vm->m_pFontProvider || !type || !IsNumberObject(type) || type->GetInt() != 42 || font->Get(kProgramFontKey) ||
+      !Type42Program(font, program))
+    return;
   const int64_t handle = vm->m_pFontProvider->LoadFontProgram(program);
-  if (handle > 0)
-    font->Put(kProgramFontKey, new CDV_PostscriptVM_Object_Int(handle));
+  if (handle <= 0)
+    return;
+  font->Put(kProgramFontKey, new CDV_PostscriptVM_Object_Int(handle));
+  font->Put(kProgramGlyphsKey, new CDV_PostscriptVM_Object_Int(GlyphDirectoryCount(font)));
+}
+
+// Glyphs a program downloads after definefont, put into the font's GlyphDirectory as the text
+// needs them: when the directory's count of descriptions is no longer the one the program was
+// made of, the program is made and read again under its handle.
+void RefreshType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* handle = font->Get(kProgramFontKey);
+  CDV_PostscriptVM_Object* made = font->Get(kProgramGlyphsKey);
+  if (!vm->m_pFontProvider || !handle || handle->m_nKind != kPostscriptKindInteger || !made ||
+      made->m_nKind != kPostscriptKindInteger)
+    return;
+  const int64_t count = GlyphDirectoryCount(font);
+  if (count == made->GetInt())
+    return;
+  // Tried once for each count: a program that cannot be read keeps the glyphs it had.
+  made->SetInt(count);
+  std::vector<uint8_t> program;
+  if (Type42Program(font, program))
+    vm->m_pFontProvider->ReloadFontProgram(handle->GetInt(), program);
 }
 
 // The number in a Type 42 font's program of the named glyph: its CharStrings entry, else that of
@@ -279,6 +333,7 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
   ++vm->m_nShowDepth;
   double fm[9];
   FontMatrixOf(font, fm);
+  RefreshType42Program(vm, font);
   CDV_PostscriptVM_Object* hostHandle = font->Get(kHostFontKey);
   CDV_PostscriptVM_Object* programHandle = font->Get(kProgramFontKey);
   CDV_PostscriptVM_Object* buildGlyph = font->Get("BuildGlyph");

@@ -55,26 +55,31 @@ TEST(PsType42GlyphDirectory, GlyphsComeFromTheDirectoryEachAtItsAdvance)
   ASSERT_TRUE(font.Read(path));
   const uint32_t h = font.GlyphOf('H'), o = font.GlyphOf('o'), b = font.GlyphOf('b');
   const double em = font.UnitsPerEm();
-  // Each glyph shown by itself: one filled outline each, H of one contour, o and b of two.
+  // Each glyph shown by itself: one filled outline each, H of one contour, o and b of two. The
+  // glyphs put into the directory later come before the o is shown.
   const std::string content = "/DownloadedSans findfont " + std::to_string(static_cast<int>(kSize)) +
-                              " scalefont setfont 20 30 moveto (H) show (o) show (b) show\n";
+                              " scalefont setfont 20 30 moveto (H) show DownloadGlyphs (o) show (b) show\n";
   const struct
   {
     const char* name;
     EDV_GlyphDirectoryForm form;
     const char* metrics;
     double widthOfH, widthOfO;  // in ems; below 0 the font's own
+    const char* later = "";
   } cases[] = {
       {"array", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0},
       {"dictionary", EDV_GlyphDirectoryForm::kDictionary, "", -1.0, -1.0},
       {"array, width", EDV_GlyphDirectoryForm::kArray, "/c111 0.9", -1.0, 0.9},
       {"dictionary, side bearing and width", EDV_GlyphDirectoryForm::kDictionary, "/c111 [0.05 1.25]", -1.0, 1.25},
       {"array, side bearings and widths of H", EDV_GlyphDirectoryForm::kArray, "/c72 [0 0 0.7 0]", 0.7, -1.0},
+      {"array, o and b put after H is shown", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, "ob"},
+      {"dictionary, o and b put after H is shown", EDV_GlyphDirectoryForm::kDictionary, "/c111 0.9", -1.0, 0.9, "ob"},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const vrimtest::SDV_Type42GlyphDirectoryFont how{.form = c.form, .characters = "Hob", .metrics = c.metrics};
+    const vrimtest::SDV_Type42GlyphDirectoryFont how{
+        .form = c.form, .characters = "Hob", .later = c.later, .metrics = c.metrics};
     const std::string eps = vrimtest::Type42GlyphDirectoryEps(font, how, content, 300, 150);
     ASSERT_FALSE(eps.empty());
     // The program the file carries has no glyph descriptions of its own.
@@ -113,7 +118,8 @@ TEST(PsType42GlyphDirectory, AStringOfDownloadedGlyphsIsOneFill)
   bool complete = false;
   std::unique_ptr<CDV_VrimObject> group =
       ImportEps(vrimtest::Type42GlyphDirectoryEps(
-                    font, how, "/DownloadedSans findfont 60 scalefont setfont 20 30 moveto (Hob) show\n", 300, 150),
+                    font, how, "/DownloadedSans findfont 60 scalefont setfont 20 30 moveto DownloadGlyphs (Hob) show\n",
+                    300, 150),
                 complete);
   ASSERT_TRUE(group);
   EXPECT_TRUE(complete);

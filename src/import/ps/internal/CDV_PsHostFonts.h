@@ -25,6 +25,7 @@ public:
                 std::vector<CDV_PostscriptGlyphSegment>& outline, double& advance) override;
   bool GetFontBox(int64_t font, double box[4]) override;
   int64_t LoadFontProgram(const std::vector<uint8_t>& program) override;
+  bool ReloadFontProgram(int64_t font, const std::vector<uint8_t>& program) override;
   bool GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,
                        double& advance) override;
 
@@ -37,6 +38,8 @@ public:
 private:
   struct SDV_Face;
   int64_t AddFace(std::unique_ptr<SDV_Face> face);
+  // The face of a TrueType program, or null when FreeType cannot read it as outlines.
+  std::unique_ptr<SDV_Face> ProgramFace(const std::vector<uint8_t>& program);
   std::vector<std::unique_ptr<SDV_Face>> m_Faces;  // handle - 1
   std::map<std::string, int64_t> m_Names;
   void* m_pLibrary = nullptr;  // the FreeType library of this provider

@@ -496,7 +496,8 @@ TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
 // Text in a Type 42 font whose glyphs are downloaded as the document needs them (DejaVu Sans:
 // sfnts strings without glyf and loca, each glyph a string of the GlyphDirectory), in both forms
 // of the directory, one of them with a Metrics entry that widens a glyph so that the text after
-// it moves right. The import holds the outlines against Ghostscript's picture of the same file.
+// it moves right, and one whose glyphs are put into the directory after the first text is shown.
+// The import holds the outlines against Ghostscript's picture of the same file.
 TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
 {
   CDV_PsHostFonts fonts;
@@ -506,21 +507,24 @@ TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
   // The file shows the text; Ghostscript's picture fills its outlines (charpath), as the other
   // text cases do, so that its hinting of the glyphs is not what is compared.
   const std::string content =
-      "/DownloadedSans findfont 72 scalefont setfont 16 170 moveto (Cut Hob) T\n"
+      "/DownloadedSans findfont 72 scalefont setfont 16 170 moveto (Cut ) T DownloadGlyphs (Hob) T\n"
       "/DownloadedSans findfont 56 scalefont setfont 16 60 moveto (Hob Cut) T\n";
   const struct
   {
     const char* name;
     vrimtest::EDV_GlyphDirectoryForm form;
     const char* metrics;
+    const char* later;  // the characters whose glyphs are downloaded after "Cut " is shown
   } cases[] = {
-      {"array", vrimtest::EDV_GlyphDirectoryForm::kArray, ""},
-      {"dictionary-metrics", vrimtest::EDV_GlyphDirectoryForm::kDictionary, "/c111 1.4"},
+      {"array", vrimtest::EDV_GlyphDirectoryForm::kArray, "", ""},
+      {"dictionary-metrics", vrimtest::EDV_GlyphDirectoryForm::kDictionary, "/c111 1.4", ""},
+      {"array-later", vrimtest::EDV_GlyphDirectoryForm::kArray, "", "Hob"},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
-    const vrimtest::SDV_Type42GlyphDirectoryFont how{.form = c.form, .characters = "Cut Hob", .metrics = c.metrics};
+    const vrimtest::SDV_Type42GlyphDirectoryFont how{
+        .form = c.form, .characters = "Cut Hob", .later = c.later, .metrics = c.metrics};
     vrimtest::TempDir dir;
     const std::string file = dir.File(std::string(c.name) + ".eps"), fill = dir.File("fill.eps");
     const std::string eps =
@@ -528,8 +532,9 @@ TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
     ASSERT_FALSE(eps.empty());
     ASSERT_TRUE(vrimtest::WriteBytes(file, eps));
     ASSERT_TRUE(vrimtest::WriteBytes(
-        fill, vrimtest::Type42GlyphDirectoryEps(font, how, "/T { true charpath fill } def\n" + content, kPageWidth,
-                                                kPageHeight)));
+        fill,
+        vrimtest::Type42GlyphDirectoryEps(font, how, "/T { true charpath currentpoint fill moveto } def\n" + content,
+                                          kPageWidth, kPageHeight)));
     VRIM_ORACLE_REQUIRE(Render(fill, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
     ExpectTextMatches(file, dir.File("gs.png"), c.name, std::string("ps-type42-") + c.name);
   }
