@@ -138,7 +138,7 @@ struct SDV_Type42GlyphDirectoryFont
   // Those of them whose glyphs are put into the GlyphDirectory only when the content runs
   // DownloadGlyphs, after the font is defined, as a driver downloads glyphs the text needs.
   std::string later;
-  // The Metrics dictionary's entries as PostScript text ("/c111 0.9" gives the glyph of the
+  // The Metrics dictionary's entries as PostScript text ("/c111 0.9 def" gives the glyph of the
   // character o, whose glyph name is c111, a width of 0.9 em); none when empty.
   std::string metrics;
 };
@@ -241,7 +241,7 @@ inline std::string Type42GlyphDirectoryFont(const CDV_TrueTypeTables& font, cons
       text += "GlyphDirectory " + put;
   }
   if (!how.metrics.empty())
-    text += "/Metrics 4 dict def Metrics begin " + how.metrics + " def end\n";
+    text += "/Metrics 4 dict def Metrics begin " + how.metrics + " end\n";
   return text + "FontName currentdict end definefont pop\n" + download + "pop } def\n";
 }
 

@@ -263,8 +263,10 @@ uint32_t ProgramGlyph(CDV_PostscriptVM_Object_Dict* font, const std::string& nam
 
 // The advance of the named glyph in glyph space that the font's Metrics dictionary gives in
 // place of the program's: a number (the width), [sidebearing width] or [sidebearing-x
-// sidebearing-y width-x width-y]. Left as it is without an entry of those forms.
-void MetricsAdvance(CDV_PostscriptVM_Object_Dict* font, const std::string& name, double advance[2])
+// sidebearing-y width-x width-y]; the arrays also move the glyph's outline by the side bearing
+// (`offset`, in glyph space), as Ghostscript places it. Left as they are without an entry of
+// those forms.
+void ApplyMetrics(CDV_PostscriptVM_Object_Dict* font, const std::string& name, double advance[2], double offset[2])
 {
   CDV_PostscriptVM_Object* metrics = font->Get("Metrics");
   if (!metrics || metrics->m_nKind != kPostscriptKindDict)
@@ -287,8 +289,11 @@ void MetricsAdvance(CDV_PostscriptVM_Object_Dict* font, const std::string& name,
       return;
     values[i] = value->GetReal();
   }
-  advance[0] = numbers->GetLength() == 2 ? values[1] : values[2];
-  advance[1] = numbers->GetLength() == 2 ? 0.0 : values[3];
+  const bool pair = numbers->GetLength() == 2;
+  offset[0] = values[0];
+  offset[1] = pair ? 0.0 : values[1];
+  advance[0] = pair ? values[1] : values[2];
+  advance[1] = pair ? 0.0 : values[3];
 }
 
 // The glyph name of a character code: by the font's Encoding array, else StandardEncoding.
@@ -374,7 +379,8 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
       if (found)
       {
         advance[0] = em * glyphUnits;
-        MetricsAdvance(font, name, advance);
+        double offset[2] = {0.0, 0.0};
+        ApplyMetrics(font, name, advance, offset);
         if (paint || addToPath)
         {
           // Glyph space through the font matrix, then to the text position.
@@ -396,8 +402,8 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
             double p[6];
             for (int j = 0; j < 3; ++j)
             {
-              p[2 * j] = s.points[2 * j] * glyphUnits;
-              p[2 * j + 1] = s.points[2 * j + 1] * glyphUnits;
+              p[2 * j] = s.points[2 * j] * glyphUnits + offset[0];
+              p[2 * j + 1] = s.points[2 * j + 1] * glyphUnits + offset[1];
               TransformPoint(m, p[2 * j], p[2 * j + 1]);
             }
             if (s.kind == CDV_PostscriptGlyphSegment::kMove)

@@ -64,16 +64,33 @@ TEST(PsType42GlyphDirectory, GlyphsComeFromTheDirectoryEachAtItsAdvance)
     const char* name;
     EDV_GlyphDirectoryForm form;
     const char* metrics;
-    double widthOfH, widthOfO;  // in ems; below 0 the font's own
+    // In ems: the widths of H and o (below 0 the font's own), the side bearing that moves o.
+    double widthOfH, widthOfO, shiftOfO[2];
     const char* later = "";
   } cases[] = {
-      {"array", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0},
-      {"dictionary", EDV_GlyphDirectoryForm::kDictionary, "", -1.0, -1.0},
-      {"array, width", EDV_GlyphDirectoryForm::kArray, "/c111 0.9", -1.0, 0.9},
-      {"dictionary, side bearing and width", EDV_GlyphDirectoryForm::kDictionary, "/c111 [0.05 1.25]", -1.0, 1.25},
-      {"array, side bearings and widths of H", EDV_GlyphDirectoryForm::kArray, "/c72 [0 0 0.7 0]", 0.7, -1.0},
-      {"array, o and b put after H is shown", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, "ob"},
-      {"dictionary, o and b put after H is shown", EDV_GlyphDirectoryForm::kDictionary, "/c111 0.9", -1.0, 0.9, "ob"},
+      {"array", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, {0.0, 0.0}},
+      {"dictionary", EDV_GlyphDirectoryForm::kDictionary, "", -1.0, -1.0, {0.0, 0.0}},
+      {"array, width", EDV_GlyphDirectoryForm::kArray, "/c111 0.9 def", -1.0, 0.9, {0.0, 0.0}},
+      {"dictionary, side bearing and width",
+       EDV_GlyphDirectoryForm::kDictionary,
+       "/c111 [0.05 1.25] def",
+       -1.0,
+       1.25,
+       {0.05, 0.0}},
+      {"array, side bearings and widths",
+       EDV_GlyphDirectoryForm::kArray,
+       "/c72 [0 0 0.7 0] def /c111 [-0.1 0.2 0.5 0] def",
+       0.7,
+       0.5,
+       {-0.1, 0.2}},
+      {"array, o and b put after H is shown", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, {0.0, 0.0}, "ob"},
+      {"dictionary, o and b put after H is shown",
+       EDV_GlyphDirectoryForm::kDictionary,
+       "/c111 0.9 def",
+       -1.0,
+       0.9,
+       {0.0, 0.0},
+       "ob"},
   };
   for (const auto& c : cases)
   {
@@ -96,13 +113,16 @@ TEST(PsType42GlyphDirectory, GlyphsComeFromTheDirectoryEachAtItsAdvance)
     // The widths of H and o in points.
     const double widthOfH = (c.widthOfH >= 0.0 ? c.widthOfH : font.Advance(h) / em) * kSize;
     const double widthOfO = (c.widthOfO >= 0.0 ? c.widthOfO : font.Advance(o) / em) * kSize;
-    // Each glyph's left edge lies its outline's xMin past the point the advances before it reach.
-    const double hLeft = group->GetChild(0)->GetBounds().minX / kUnits;
-    const double oLeft = group->GetChild(1)->GetBounds().minX / kUnits;
-    const double bLeft = group->GetChild(2)->GetBounds().minX / kUnits;
+    // Each glyph's left edge lies its outline's xMin past the point the advances before it reach
+    // (and o's its side bearing further); the bottoms as the outlines' yMin, y downward.
+    const CDV_Box2d hBox = group->GetChild(0)->GetBounds(), oBox = group->GetChild(1)->GetBounds(),
+                    bBox = group->GetChild(2)->GetBounds();
     const double hEdge = font.LeftEdge(h) / em * kSize;
-    EXPECT_NEAR(oLeft - hLeft, widthOfH + font.LeftEdge(o) / em * kSize - hEdge, 1e-6);
-    EXPECT_NEAR(bLeft - hLeft, widthOfH + widthOfO + font.LeftEdge(b) / em * kSize - hEdge, 1e-6);
+    EXPECT_NEAR((oBox.minX - hBox.minX) / kUnits, widthOfH + (font.LeftEdge(o) / em + c.shiftOfO[0]) * kSize - hEdge,
+                1e-6);
+    EXPECT_NEAR((bBox.minX - hBox.minX) / kUnits, widthOfH + widthOfO + font.LeftEdge(b) / em * kSize - hEdge, 1e-6);
+    auto bottom = [&](uint32_t glyph) { return vrimtest::CDV_TrueTypeTables::S16(font.GlyphData(glyph), 4) / em; };
+    EXPECT_NEAR((hBox.maxY - oBox.maxY) / kUnits, (bottom(o) + c.shiftOfO[1] - bottom(h)) * kSize, 1e-6);
   }
 }
 
@@ -114,7 +134,7 @@ TEST(PsType42GlyphDirectory, AStringOfDownloadedGlyphsIsOneFill)
   ASSERT_FALSE(path.empty()) << "DejaVu Sans (fonts-dejavu-core) is not installed";
   vrimtest::CDV_TrueTypeTables font;
   ASSERT_TRUE(font.Read(path));
-  const vrimtest::SDV_Type42GlyphDirectoryFont how{.characters = "Hob", .metrics = "/c111 1.5"};
+  const vrimtest::SDV_Type42GlyphDirectoryFont how{.characters = "Hob", .metrics = "/c111 1.5 def"};
   bool complete = false;
   std::unique_ptr<CDV_VrimObject> group =
       ImportEps(vrimtest::Type42GlyphDirectoryEps(

@@ -495,8 +495,8 @@ TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
 
 // Text in a Type 42 font whose glyphs are downloaded as the document needs them (DejaVu Sans:
 // sfnts strings without glyf and loca, each glyph a string of the GlyphDirectory), in both forms
-// of the directory, one of them with a Metrics entry that widens a glyph so that the text after
-// it moves right, and one whose glyphs are put into the directory after the first text is shown.
+// of the directory, one of them with Metrics entries that widen a glyph so that the text after
+// it moves right and move another by its side bearing, and one whose glyphs are put into the directory after the first text is shown.
 // The import holds the outlines against Ghostscript's picture of the same file.
 TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
 {
@@ -517,7 +517,8 @@ TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
     const char* later;  // the characters whose glyphs are downloaded after "Cut " is shown
   } cases[] = {
       {"array", vrimtest::EDV_GlyphDirectoryForm::kArray, "", ""},
-      {"dictionary-metrics", vrimtest::EDV_GlyphDirectoryForm::kDictionary, "/c111 1.4", ""},
+      {"dictionary-metrics", vrimtest::EDV_GlyphDirectoryForm::kDictionary, "/c111 1.4 def /c98 [0.1 -0.05 0.8 0] def",
+       ""},
       {"array-later", vrimtest::EDV_GlyphDirectoryForm::kArray, "", "Hob"},
   };
   for (const auto& c : cases)
