@@ -141,6 +141,9 @@ struct SDV_Type42GlyphDirectoryFont
   // The Metrics dictionary's entries as PostScript text ("/c111 0.9 def" gives the glyph of the
   // character o, whose glyph name is c111, a width of 0.9 em); none when empty.
   std::string metrics;
+  // With 2 or 4, the font's MetricsCount: each glyph's string starts with that many 16-bit
+  // numbers (its advance and left side bearing, then for 4 zeros for the vertical ones).
+  int metricsCount = 0;
 };
 
 inline std::string PostscriptHex(const std::string& bytes)
@@ -232,9 +235,18 @@ inline std::string Type42GlyphDirectoryFont(const CDV_TrueTypeTables& font, cons
   for (char c : how.later)
     later[font.GlyphOf(static_cast<uint8_t>(c))] = true;
   std::string download = "/DownloadGlyphs { /" + how.name + " findfont /GlyphDirectory get\n";
+  if (how.metricsCount != 0)
+    text += "/MetricsCount " + std::to_string(how.metricsCount) + " def\n";
   for (const auto& [glyph, data] : glyphs)
   {
-    const std::string put = std::to_string(glyph) + " " + PostscriptHex(data) + " put\n";
+    std::string metrics;
+    for (int i = 0; i < how.metricsCount; ++i)
+    {
+      const int value = i == 0 ? static_cast<int>(font.Advance(glyph)) : i == 1 ? font.LeftEdge(glyph) : 0;
+      metrics += static_cast<char>((value >> 8) & 0xFF);
+      metrics += static_cast<char>(value & 0xFF);
+    }
+    const std::string put = std::to_string(glyph) + " " + PostscriptHex(metrics + data) + " put\n";
     if (later.count(glyph) != 0)
       download += "dup " + put;
     else

@@ -59,6 +59,7 @@ TEST(PsType42GlyphDirectory, GlyphsComeFromTheDirectoryEachAtItsAdvance)
   // glyphs put into the directory later come before the o is shown.
   const std::string content = "/DownloadedSans findfont " + std::to_string(static_cast<int>(kSize)) +
                               " scalefont setfont 20 30 moveto (H) show DownloadGlyphs (o) show (b) show\n";
+  using enum EDV_GlyphDirectoryForm;
   const struct
   {
     const char* name;
@@ -66,37 +67,24 @@ TEST(PsType42GlyphDirectory, GlyphsComeFromTheDirectoryEachAtItsAdvance)
     const char* metrics;
     // In ems: the widths of H and o (below 0 the font's own), the side bearing that moves o.
     double widthOfH, widthOfO, shiftOfO[2];
-    const char* later = "";
+    const char* later = "";  // the glyphs put into the directory after H is shown
+    int metricsCount = 0;
   } cases[] = {
-      {"array", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, {0.0, 0.0}},
-      {"dictionary", EDV_GlyphDirectoryForm::kDictionary, "", -1.0, -1.0, {0.0, 0.0}},
-      {"array, width", EDV_GlyphDirectoryForm::kArray, "/c111 0.9 def", -1.0, 0.9, {0.0, 0.0}},
-      {"dictionary, side bearing and width",
-       EDV_GlyphDirectoryForm::kDictionary,
-       "/c111 [0.05 1.25] def",
-       -1.0,
-       1.25,
-       {0.05, 0.0}},
-      {"array, side bearings and widths",
-       EDV_GlyphDirectoryForm::kArray,
-       "/c72 [0 0 0.7 0] def /c111 [-0.1 0.2 0.5 0] def",
-       0.7,
-       0.5,
-       {-0.1, 0.2}},
-      {"array, o and b put after H is shown", EDV_GlyphDirectoryForm::kArray, "", -1.0, -1.0, {0.0, 0.0}, "ob"},
-      {"dictionary, o and b put after H is shown",
-       EDV_GlyphDirectoryForm::kDictionary,
-       "/c111 0.9 def",
-       -1.0,
-       0.9,
-       {0.0, 0.0},
-       "ob"},
+      {"array", kArray, "", -1.0, -1.0, {0.0, 0.0}},
+      {"dictionary", kDictionary, "", -1.0, -1.0, {0.0, 0.0}},
+      {"array, width", kArray, "/c111 0.9 def", -1.0, 0.9, {0.0, 0.0}},
+      {"dictionary, side bearing and width", kDictionary, "/c111 [0.05 1.25] def", -1.0, 1.25, {0.05, 0.0}},
+      {"array, four numbers", kArray, "/c72 [0 0 0.7 0] def /c111 [-0.1 0.2 0.5 0] def", 0.7, 0.5, {-0.1, 0.2}},
+      {"array, o and b later", kArray, "", -1.0, -1.0, {0.0, 0.0}, "ob"},
+      {"dictionary, o and b later", kDictionary, "/c111 0.9 def", -1.0, 0.9, {0.0, 0.0}, "ob"},
+      {"array, MetricsCount 2", kArray, "", -1.0, -1.0, {0.0, 0.0}, "", 2},
+      {"dictionary, MetricsCount 4", kDictionary, "", -1.0, -1.0, {0.0, 0.0}, "o", 4},
   };
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
     const vrimtest::SDV_Type42GlyphDirectoryFont how{
-        .form = c.form, .characters = "Hob", .later = c.later, .metrics = c.metrics};
+        .form = c.form, .characters = "Hob", .later = c.later, .metrics = c.metrics, .metricsCount = c.metricsCount};
     const std::string eps = vrimtest::Type42GlyphDirectoryEps(font, how, content, 300, 150);
     ASSERT_FALSE(eps.empty());
     // The program the file carries has no glyph descriptions of its own.
