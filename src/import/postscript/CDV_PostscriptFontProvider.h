@@ -43,6 +43,15 @@ public:
     (void)program;
     return 0;
   }
+  // The font LoadFontProgram made, read again from a program that has grown (glyphs a document
+  // downloads as it needs them); the handle stays. False when the program cannot be read, and
+  // the font keeps the one it had.
+  virtual bool ReloadFontProgram(int64_t font, const std::vector<uint8_t>& program)
+  {
+    (void)font;
+    (void)program;
+    return false;
+  }
   // The glyph of a font by its number in the font's program: the outline and the advance
   // width, both in ems. False when the font has no such glyph.
   virtual bool GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,

@@ -102,7 +102,14 @@ bool CDV_PostscriptVM_Object_Dict::PutObject(CDV_PostscriptVM_Object* key, CDV_P
 {
   if (!key || !value)
     return false;
-  return Put(key->GetText(), value);
+  return Put(KeyOf(key), value);
+}
+
+std::string CDV_PostscriptVM_Object_Dict::KeyOf(CDV_PostscriptVM_Object* key)
+{
+  if (key && key->m_nKind == kPostscriptKindInteger)
+    return std::to_string(key->GetInt());
+  return key ? key->GetText() : std::string();
 }
 
 bool CDV_PostscriptVM_Object_Dict::Register(const std::string& name, CDV_PostscriptVM_Object* object)

@@ -13,10 +13,13 @@
 #include "import/postscript/CDV_PostscriptFontProvider.h"
 #include "import/postscript/CDV_PostscriptVM_Array.h"
 #include "import/postscript/internal/CDV_PostscriptVM_Encodings.h"
+#include "import/postscript/internal/CDV_PostscriptVM_TrueTypeProgram.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,9 @@ namespace {
 const char* const kHostFontKey = "VrimHostFont";
 // The internal key under which a Type 42 font keeps the provider handle of its TrueType program.
 const char* const kProgramFontKey = "VrimProgramFont";
+// The internal key under which it keeps the number of GlyphDirectory descriptions its program
+// was made of.
+const char* const kProgramGlyphsKey = "VrimProgramGlyphs";
 // Nesting of text shown from inside a Type 3 glyph procedure.
 constexpr int kMaxShowDepth = 8;
 
@@ -113,29 +119,129 @@ CDV_PostscriptVM_Object_Dict* TransformedFont(CDV_PostscriptVM_Object_Dict* font
   return copy;
 }
 
-// A Type 42 font's TrueType program read by the font provider, its handle kept in the font. The
-// sfnts strings are joined in order; a string of odd length ends with a byte of padding, which is
-// not part of the program.
-void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+// The glyph descriptions of a Type 42 font's GlyphDirectory by glyph number: an array of
+// strings by number, or a dictionary of strings keyed by it (null or missing entries are empty
+// glyphs). With MetricsCount 2 or 4 each string starts with that many 16-bit metrics, which are
+// not part of the description. False when the font has no GlyphDirectory.
+bool GlyphDirectoryOf(CDV_PostscriptVM_Object_Dict* font, std::map<uint32_t, std::vector<uint8_t>>& glyphs)
 {
-  CDV_PostscriptVM_Object* type = font->Get("FontType");
+  glyphs.clear();
+  CDV_PostscriptVM_Object* directory = font->Get("GlyphDirectory");
+  if (!directory || (directory->m_nKind != kPostscriptKindArray && directory->m_nKind != kPostscriptKindDict))
+    return false;
+  CDV_PostscriptVM_Object* metricsCount = font->Get("MetricsCount");
+  const int64_t metrics = metricsCount && IsNumberObject(metricsCount) ? metricsCount->GetInt() : 0;
+  const size_t skip = metrics == 2 || metrics == 4 ? static_cast<size_t>(metrics) * 2 : 0;
+  auto add = [&](int64_t glyph, CDV_PostscriptVM_Object* value) {
+    std::vector<uint8_t> bytes;
+    if (glyph < 0 || glyph > kPostscriptMaxTrueTypeGlyph || !value || value->m_nKind != kPostscriptKindString ||
+        !GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(value), bytes) || bytes.size() <= skip)
+      return;
+    glyphs[static_cast<uint32_t>(glyph)].assign(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end());
+  };
+  if (directory->m_nKind == kPostscriptKindArray)
+  {
+    auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(directory);
+    for (int64_t i = 0; i < array->GetLength() && i <= kPostscriptMaxTrueTypeGlyph; ++i)
+      add(i, array->GetElement(i));
+    return true;
+  }
+  auto* dict = static_cast<CDV_PostscriptVM_Object_Dict*>(directory);
+  for (int64_t i = 0; i < dict->GetLength(); ++i)
+  {
+    std::string key;
+    CDV_PostscriptVM_Object* value = dict->GetAt(i, &key);
+    char* end = nullptr;
+    const long long glyph = std::strtoll(key.c_str(), &end, 10);
+    if (!key.empty() && end && *end == '\0')
+      add(glyph, value);
+  }
+  return true;
+}
+
+// The number of glyph descriptions (strings) a GlyphDirectory holds, without reading them; -1
+// when the font has none.
+int64_t GlyphDirectoryCount(CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* directory = font->Get("GlyphDirectory");
+  if (!directory || (directory->m_nKind != kPostscriptKindArray && directory->m_nKind != kPostscriptKindDict))
+    return -1;
+  int64_t count = 0;
+  for (int64_t i = 0; i < directory->GetLength(); ++i)
+  {
+    CDV_PostscriptVM_Object* value = directory->m_nKind == kPostscriptKindArray
+                                         ? static_cast<CDV_PostscriptVM_Object_Array*>(directory)->GetElement(i)
+                                         : static_cast<CDV_PostscriptVM_Object_Dict*>(directory)->GetAt(i);
+    count += value && value->m_nKind == kPostscriptKindString ? 1 : 0;
+  }
+  return count;
+}
+
+// A Type 42 font's TrueType program: the sfnts strings joined in order (a string of odd length
+// ends with a byte of padding, which is not part of the program), with the glyph descriptions of
+// a GlyphDirectory as its glyphs in place of any its strings carry. False when there is no such
+// program.
+bool Type42Program(CDV_PostscriptVM_Object_Dict* font, std::vector<uint8_t>& program)
+{
+  program.clear();
   CDV_PostscriptVM_Object* sfnts = font->Get("sfnts");
-  if (!vm->m_pFontProvider || !type || !IsNumberObject(type) || type->GetInt() != 42 || font->Get(kProgramFontKey) ||
-      !sfnts || sfnts->m_nKind != kPostscriptKindArray)
-    return;
+  if (!sfnts || sfnts->m_nKind != kPostscriptKindArray)
+    return false;
   auto* strings = static_cast<CDV_PostscriptVM_Object_Array*>(sfnts);
-  std::vector<uint8_t> program, piece;
+  std::vector<uint8_t> piece;
   for (int64_t i = 0; i < strings->GetLength(); ++i)
   {
     CDV_PostscriptVM_Object* string = strings->GetElement(i);
     if (!string || string->m_nKind != kPostscriptKindString)
-      return;
+      return false;
     GetStringData(static_cast<CDV_PostscriptVM_Object_String*>(string), piece);
     program.insert(program.end(), piece.begin(), piece.end() - (piece.size() % 2));
   }
+  std::map<uint32_t, std::vector<uint8_t>> glyphs;
+  if (!GlyphDirectoryOf(font, glyphs))
+    return true;
+  std::vector<uint8_t> whole;
+  if (!AssemblePostscriptTrueTypeGlyphs(program, glyphs, whole))
+    return false;
+  program.swap(whole);
+  return true;
+}
+
+// A Type 42 font's TrueType program read by the font provider, its handle kept in the font, with
+// the count of the GlyphDirectory's descriptions it was made of (an object the font's scaled
+// copies share).
+void LoadType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* type = font->Get("FontType");
+  std::vector<uint8_t> program;
+  if (!vm->m_pFontProvider || !type || !IsNumberObject(type) || type->GetInt() != 42 || font->Get(kProgramFontKey) ||
+      !Type42Program(font, program))
+    return;
   const int64_t handle = vm->m_pFontProvider->LoadFontProgram(program);
-  if (handle > 0)
-    font->Put(kProgramFontKey, new CDV_PostscriptVM_Object_Int(handle));
+  if (handle <= 0)
+    return;
+  font->Put(kProgramFontKey, new CDV_PostscriptVM_Object_Int(handle));
+  font->Put(kProgramGlyphsKey, new CDV_PostscriptVM_Object_Int(GlyphDirectoryCount(font)));
+}
+
+// Glyphs a program downloads after definefont, put into the font's GlyphDirectory as the text
+// needs them: when the directory's count of descriptions is no longer the one the program was
+// made of, the program is made and read again under its handle.
+void RefreshType42Program(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* font)
+{
+  CDV_PostscriptVM_Object* handle = font->Get(kProgramFontKey);
+  CDV_PostscriptVM_Object* made = font->Get(kProgramGlyphsKey);
+  if (!vm->m_pFontProvider || !handle || handle->m_nKind != kPostscriptKindInteger || !made ||
+      made->m_nKind != kPostscriptKindInteger)
+    return;
+  const int64_t count = GlyphDirectoryCount(font);
+  if (count == made->GetInt())
+    return;
+  // Tried once for each count: a program that cannot be read keeps the glyphs it had.
+  made->SetInt(count);
+  std::vector<uint8_t> program;
+  if (Type42Program(font, program))
+    vm->m_pFontProvider->ReloadFontProgram(handle->GetInt(), program);
 }
 
 // The number in a Type 42 font's program of the named glyph: its CharStrings entry, else that of
@@ -153,6 +259,41 @@ uint32_t ProgramGlyph(CDV_PostscriptVM_Object_Dict* font, const std::string& nam
       return static_cast<uint32_t>(number->GetInt());
   }
   return 0;
+}
+
+// The advance of the named glyph in glyph space that the font's Metrics dictionary gives in
+// place of the program's: a number (the width), [sidebearing width] or [sidebearing-x
+// sidebearing-y width-x width-y]; the arrays also move the glyph's outline by the side bearing
+// (`offset`, in glyph space), as Ghostscript places it. Left as they are without an entry of
+// those forms.
+void ApplyMetrics(CDV_PostscriptVM_Object_Dict* font, const std::string& name, double advance[2], double offset[2])
+{
+  CDV_PostscriptVM_Object* metrics = font->Get("Metrics");
+  if (!metrics || metrics->m_nKind != kPostscriptKindDict)
+    return;
+  CDV_PostscriptVM_Object* entry = static_cast<CDV_PostscriptVM_Object_Dict*>(metrics)->Get(name);
+  if (entry && IsNumberObject(entry))
+  {
+    advance[0] = entry->GetReal();
+    advance[1] = 0.0;
+    return;
+  }
+  if (!entry || entry->m_nKind != kPostscriptKindArray || (entry->GetLength() != 2 && entry->GetLength() != 4))
+    return;
+  auto* numbers = static_cast<CDV_PostscriptVM_Object_Array*>(entry);
+  double values[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int64_t i = 0; i < numbers->GetLength(); ++i)
+  {
+    CDV_PostscriptVM_Object* value = numbers->GetElement(i);
+    if (!value || !IsNumberObject(value))
+      return;
+    values[i] = value->GetReal();
+  }
+  const bool pair = numbers->GetLength() == 2;
+  offset[0] = values[0];
+  offset[1] = pair ? 0.0 : values[1];
+  advance[0] = pair ? values[1] : values[2];
+  advance[1] = pair ? 0.0 : values[3];
 }
 
 // The glyph name of a character code: by the font's Encoding array, else StandardEncoding.
@@ -197,6 +338,7 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
   ++vm->m_nShowDepth;
   double fm[9];
   FontMatrixOf(font, fm);
+  RefreshType42Program(vm, font);
   CDV_PostscriptVM_Object* hostHandle = font->Get(kHostFontKey);
   CDV_PostscriptVM_Object* programHandle = font->Get(kProgramFontKey);
   CDV_PostscriptVM_Object* buildGlyph = font->Get("BuildGlyph");
@@ -237,6 +379,8 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
       if (found)
       {
         advance[0] = em * glyphUnits;
+        double offset[2] = {0.0, 0.0};
+        ApplyMetrics(font, name, advance, offset);
         if (paint || addToPath)
         {
           // Glyph space through the font matrix, then to the text position.
@@ -258,8 +402,8 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
             double p[6];
             for (int j = 0; j < 3; ++j)
             {
-              p[2 * j] = s.points[2 * j] * glyphUnits;
-              p[2 * j + 1] = s.points[2 * j + 1] * glyphUnits;
+              p[2 * j] = s.points[2 * j] * glyphUnits + offset[0];
+              p[2 * j + 1] = s.points[2 * j + 1] * glyphUnits + offset[1];
               TransformPoint(m, p[2 * j], p[2 * j + 1]);
             }
             if (s.kind == CDV_PostscriptGlyphSegment::kMove)

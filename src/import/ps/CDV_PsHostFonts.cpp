@@ -163,24 +163,46 @@ int64_t CDV_PsHostFonts::AddFace(std::unique_ptr<SDV_Face> face)
   return static_cast<int64_t>(m_Faces.size());
 }
 
-int64_t CDV_PsHostFonts::LoadFontProgram(const std::vector<uint8_t>& program)
+std::unique_ptr<CDV_PsHostFonts::SDV_Face> CDV_PsHostFonts::ProgramFace(const std::vector<uint8_t>& program)
 {
-  if (!m_pLibrary || program.empty() || m_Faces.size() >= kMaxFonts)
-    return 0;
+  if (!m_pLibrary || program.empty())
+    return nullptr;
   auto entry = std::make_unique<SDV_Face>();
   entry->program = program;
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(static_cast<FT_Library>(m_pLibrary), entry->program.data(),
                          static_cast<FT_Long>(entry->program.size()), 0, &face) != 0)
-    return 0;
+    return nullptr;
   // Only outlines are drawn: a program FreeType reads as something else is no TrueType font.
   if (!FT_IS_SFNT(face) || !FT_IS_SCALABLE(face) || face->units_per_EM == 0)
   {
     FT_Done_Face(face);
-    return 0;
+    return nullptr;
   }
   entry->face = face;
-  return AddFace(std::move(entry));
+  return entry;
+}
+
+int64_t CDV_PsHostFonts::LoadFontProgram(const std::vector<uint8_t>& program)
+{
+  if (m_Faces.size() >= kMaxFonts)
+    return 0;
+  std::unique_ptr<SDV_Face> entry = ProgramFace(program);
+  return entry ? AddFace(std::move(entry)) : 0;
+}
+
+bool CDV_PsHostFonts::ReloadFontProgram(int64_t font, const std::vector<uint8_t>& program)
+{
+  if (font <= 0 || font > static_cast<int64_t>(m_Faces.size()) ||
+      m_Faces[static_cast<size_t>(font - 1)]->program.empty())
+    return false;
+  std::unique_ptr<SDV_Face> entry = ProgramFace(program);
+  if (!entry)
+    return false;
+  std::unique_ptr<SDV_Face>& old = m_Faces[static_cast<size_t>(font - 1)];
+  FT_Done_Face(old->face);
+  old = std::move(entry);
+  return true;
 }
 
 bool CDV_PsHostFonts::GetGlyphByIndex(int64_t font, uint32_t glyph, std::vector<CDV_PostscriptGlyphSegment>& outline,

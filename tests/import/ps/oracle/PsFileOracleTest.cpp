@@ -31,7 +31,9 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
+#include "import/ps/internal/CDV_PsHostFonts.h"
 #include "support/TestSupport.h"
+#include "support/Type42GlyphDirectoryEps.h"
 #include "support/oracle/OracleImportCompare.h"
 #include "support/oracle/OracleRenderers.h"
 
@@ -459,6 +461,25 @@ bool WriteCairoTextEps(const std::string& path)
   return ok;
 }
 
+// The file imports without an error, leaving nothing out, and its outlines match Ghostscript's
+// picture `png` (its cut lines the outlines of that picture); the scores are recorded under
+// `property`.
+void ExpectTextMatches(const std::string& file, const std::string& png, const std::string& property,
+                       const std::string& name)
+{
+  SDV_OracleRaster theirs;
+  ASSERT_TRUE(LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, theirs));
+  CDV_VrimObjectImporterPs importer;
+  std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
+  ASSERT_NE(design, nullptr) << importer.m_nError;
+  EXPECT_EQ(importer.m_nError, 0);
+  EXPECT_TRUE(importer.m_vLeftOut.empty());
+  const SDV_OracleImportComparison result =
+      CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, name);
+  ::testing::Test::RecordProperty(property, result.scores.Describe());
+  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+}
+
 TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
 {
   vrimtest::TempDir dir;
@@ -469,18 +490,55 @@ TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
   ASSERT_NE(bytes.find("/FontType 42 def"), std::string::npos);
   ASSERT_NE(bytes.find("/sfnts ["), std::string::npos);
   VRIM_ORACLE_REQUIRE(Render(file, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
-  SDV_OracleRaster theirs;
-  ASSERT_TRUE(LoadPngCoverage(dir.File("gs.png"), EDV_OracleCoverage::kAlpha, theirs));
+  ExpectTextMatches(file, dir.File("gs.png"), "scores", "ps-cairo-text");
+}
 
-  CDV_VrimObjectImporterPs importer;
-  std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
-  ASSERT_NE(design, nullptr) << importer.m_nError;
-  EXPECT_EQ(importer.m_nError, 0);
-  EXPECT_TRUE(importer.m_vLeftOut.empty());
-  const SDV_OracleImportComparison result =
-      CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, "ps-cairo-text");
-  RecordProperty("scores", result.scores.Describe());
-  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+// Text in a Type 42 font whose glyphs are downloaded as the document needs them (DejaVu Sans:
+// sfnts strings without glyf and loca, each glyph a string of the GlyphDirectory), in both forms
+// of the directory, one of them with Metrics entries that widen a glyph so that the text after
+// it moves right and move another by its side bearing, and one whose glyphs are put into the directory after the first text is shown.
+// The import holds the outlines against Ghostscript's picture of the same file.
+TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
+{
+  CDV_PsHostFonts fonts;
+  const std::string path = fonts.GetFontFile(fonts.FindFont("DejaVuSans"));
+  vrimtest::CDV_TrueTypeTables font;
+  ASSERT_TRUE(font.Read(path)) << path;
+  // The file shows the text; Ghostscript's picture fills its outlines (charpath), as the other
+  // text cases do, so that its hinting of the glyphs is not what is compared.
+  const std::string content =
+      "/DownloadedSans findfont 72 scalefont setfont 16 170 moveto (Cut ) T DownloadGlyphs (Hob) T\n"
+      "/DownloadedSans findfont 56 scalefont setfont 16 60 moveto (Hob Cut) T\n";
+  const struct
+  {
+    const char* name;
+    vrimtest::EDV_GlyphDirectoryForm form;
+    const char* metrics;
+    const char* later;  // the characters whose glyphs are downloaded after "Cut " is shown
+  } cases[] = {
+      {"array", vrimtest::EDV_GlyphDirectoryForm::kArray, "", ""},
+      {"dictionary-metrics", vrimtest::EDV_GlyphDirectoryForm::kDictionary, "/c111 1.4 def /c98 [0.1 -0.05 0.8 0] def",
+       ""},
+      {"array-later", vrimtest::EDV_GlyphDirectoryForm::kArray, "", "Hob"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const vrimtest::SDV_Type42GlyphDirectoryFont how{
+        .form = c.form, .characters = "Cut Hob", .later = c.later, .metrics = c.metrics};
+    vrimtest::TempDir dir;
+    const std::string file = dir.File(std::string(c.name) + ".eps"), fill = dir.File("fill.eps");
+    const std::string eps =
+        vrimtest::Type42GlyphDirectoryEps(font, how, "/T { show } def\n" + content, kPageWidth, kPageHeight);
+    ASSERT_FALSE(eps.empty());
+    ASSERT_TRUE(vrimtest::WriteBytes(file, eps));
+    ASSERT_TRUE(vrimtest::WriteBytes(
+        fill,
+        vrimtest::Type42GlyphDirectoryEps(font, how, "/T { true charpath currentpoint fill moveto } def\n" + content,
+                                          kPageWidth, kPageHeight)));
+    VRIM_ORACLE_REQUIRE(Render(fill, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
+    ExpectTextMatches(file, dir.File("gs.png"), c.name, std::string("ps-type42-") + c.name);
+  }
 }
 
 // Ghostscript's own example programs: a measurement outside the suite, since no Debian package
