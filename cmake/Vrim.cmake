@@ -72,10 +72,17 @@ function(vrim_tests name)
   set(home ${CMAKE_BINARY_DIR}/whole-home/${target})
   file(MAKE_DIRECTORY ${home})
   add_test(NAME whole.${target} COMMAND ${target})
-  # A high cost starts them first: the longest of them would otherwise end the run alone.
+  # A high cost starts them first: the longest of them would otherwise end the run alone. The
+  # end-to-end program run whole takes some 13 minutes on a loaded machine, and two to three times
+  # that under the sanitizers: their runs get an hour.
+  if(VRIM_SANITIZE)
+    set(whole_timeout 3600)
+  else()
+    set(whole_timeout 1800)
+  endif()
   set_tests_properties(
     whole.${target}
-    PROPERTIES LABELS whole TIMEOUT 1800 COST 10000
+    PROPERTIES LABELS whole TIMEOUT ${whole_timeout} COST 10000
                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
   # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
