@@ -558,6 +558,12 @@ void CDV_VrimPathList::ApplyMatrix(const double matrix[9])
   UnionSubpathBounds();
 }
 
+void CDV_VrimPathList::ApplyMatrixToPoints(const double matrix[9])
+{
+  for (CDV_VrimSubpath* s : m_vecSubpaths)
+    s->TransformCurrentPoints(matrix);
+}
+
 void CDV_VrimPathList::ApplyPerspective(const double matrix[9])
 {
   for (CDV_VrimSubpath* s : m_vecSubpaths)

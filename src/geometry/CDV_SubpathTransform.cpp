@@ -34,35 +34,45 @@ void MapPoint(CDV_VrimPathPoint* p, const double M[9], bool bake)
 }
 
 // The walk shared by TransformBase (bake) and TransformCurrent (current only, near-zero
-// values cleared).
+// values cleared). Without kBounds only the points move: the boxes are left as they were, for
+// a caller that measures the outline afresh after the walk.
+template <bool kBounds>
 void TransformWalk(CDV_VrimSubpath& s, const double M[9], bool bake)
 {
   std::vector<CDV_VrimPathPoint*>& pts = s.m_vecPoints;
-  s.m_rcControlBounds = CDV_Box2d();
+  if constexpr (kBounds)
+    s.m_rcControlBounds = CDV_Box2d();
   if (pts.empty())
     return;
   const size_t first = FirstAnchorIndex(pts);
   if (first >= pts.size())
     return;
   MapPoint(pts[first], M, bake);
-  CollapseBox(s.m_rcControlBounds, pts[first]->m_dX, pts[first]->m_dY);
-  CollapseBox(s.m_rcBounds, pts[first]->m_dX, pts[first]->m_dY);
+  if constexpr (kBounds)
+  {
+    CollapseBox(s.m_rcControlBounds, pts[first]->m_dX, pts[first]->m_dY);
+    CollapseBox(s.m_rcBounds, pts[first]->m_dX, pts[first]->m_dY);
+  }
   ForEachSegment(pts, first, [&](const Segment& seg) {
     if (seg.cubic)
     {
       for (CDV_VrimPathPoint* p : {seg.c1, seg.c2, seg.end})
       {
         MapPoint(p, M, bake);
-        WidenBox(s.m_rcControlBounds, p->m_dX, p->m_dY);
+        if constexpr (kBounds)
+          WidenBox(s.m_rcControlBounds, p->m_dX, p->m_dY);
       }
-      CDV_Box2d cb;
-      MakeCubic(seg.start, seg.c1, seg.c2, seg.end).GetTightBounds(cb);
-      if (!bake)
+      if constexpr (kBounds)
       {
-        cb.minX = ClearNearZero(cb.minX);
-        cb.minY = ClearNearZero(cb.minY);
+        CDV_Box2d cb;
+        MakeCubic(seg.start, seg.c1, seg.c2, seg.end).GetTightBounds(cb);
+        if (!bake)
+        {
+          cb.minX = ClearNearZero(cb.minX);
+          cb.minY = ClearNearZero(cb.minY);
+        }
+        WidenBox(s.m_rcBounds, cb);
       }
-      WidenBox(s.m_rcBounds, cb);
     }
     else
     {
@@ -72,8 +82,11 @@ void TransformWalk(CDV_VrimSubpath& s, const double M[9], bool bake)
         seg.end->m_dX = ClearNearZero(seg.end->m_dX);
         seg.end->m_dY = ClearNearZero(seg.end->m_dY);
       }
-      WidenBox(s.m_rcControlBounds, seg.end->m_dX, seg.end->m_dY);
-      WidenBox(s.m_rcBounds, seg.end->m_dX, seg.end->m_dY);
+      if constexpr (kBounds)
+      {
+        WidenBox(s.m_rcControlBounds, seg.end->m_dX, seg.end->m_dY);
+        WidenBox(s.m_rcBounds, seg.end->m_dX, seg.end->m_dY);
+      }
     }
     return true;
   });
@@ -130,12 +143,17 @@ void CDV_VrimSubpath::Rebase(bool flip, double x0, double y0, double height)
 
 void CDV_VrimSubpath::TransformBase(const double M[9])
 {
-  TransformWalk(*this, M, true);
+  TransformWalk<true>(*this, M, true);
 }
 
 void CDV_VrimSubpath::TransformCurrent(const double M[9])
 {
-  TransformWalk(*this, M, false);
+  TransformWalk<true>(*this, M, false);
+}
+
+void CDV_VrimSubpath::TransformCurrentPoints(const double M[9])
+{
+  TransformWalk<false>(*this, M, false);
 }
 
 bool CDV_VrimSubpath::TransformProjective(const double M[9])

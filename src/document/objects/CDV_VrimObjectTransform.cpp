@@ -104,7 +104,10 @@ void CDV_VrimObject::ApplyMatrix(const double N[9], int flags)
     {
       if (flags & 8)
         m_pathList.BakePositions();
-      m_pathList.ApplyMatrix(S);
+      if (flags & 16)
+        m_pathList.ApplyMatrixToPoints(S);
+      else
+        m_pathList.ApplyMatrix(S);
       m_pathList.BakePositions();
       if (Rare().m_pStyleOutline)
         Rare().m_pStyleOutline->GetOwnPathList().BakePositions();
