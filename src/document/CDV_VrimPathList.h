@@ -133,6 +133,8 @@ public:
     void ShiftPoints(bool flip, double x0, double ignored, double y0, double height);
     void TransformBase(const double matrix[9]);
     void ApplyMatrix(const double matrix[9]);
+    // The points of ApplyMatrix; the boxes are left for RecomputeBounds.
+    void ApplyMatrixToPoints(const double matrix[9]);
     void ApplyPerspective(const double matrix[9]);
     void BakePositions();
 

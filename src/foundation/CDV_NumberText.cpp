@@ -451,42 +451,47 @@ CDV_ScopedCLocale::~CDV_ScopedCLocale()
     uselocale(static_cast<locale_t>(m_previous));
 }
 
-bool ReadShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop)
+namespace {
+
+// ReadShortDecimalPrefix; kTerminated: `end` is null and the text ends at its terminating zero,
+// which no test below takes for a digit, so no character is compared with `end`.
+template <bool kTerminated>
+bool ReadShortDecimalPrefixIn(const char* begin, const char* end, double& value, const char*& stop)
 {
-  // `end` null: the text ends at its terminating zero, which no test below takes for a digit.
+  const auto inside = [end](const char* at) { return kTerminated || at != end; };
   const char* p = begin;
-  const bool negative = p != end && *p == '-';
+  const bool negative = inside(p) && *p == '-';
   if (negative)
     ++p;
   // The digits before and after the point, leading zeros included; more than 19 of them may
   // wrap around, but are refused below.
   uint64_t digits = 0;
   const char* const whole = p;
-  for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+  for (unsigned d; inside(p) && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
     digits = digits * 10 + d;
   ptrdiff_t count = p - whole;
   ptrdiff_t fraction = 0;
-  if (p != end && *p == '.')
+  if (inside(p) && *p == '.')
   {
     const char* const part = ++p;
-    for (unsigned d; p != end && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
+    for (unsigned d; inside(p) && (d = static_cast<unsigned char>(*p) - '0') < 10; ++p)
       digits = digits * 10 + d;
     fraction = p - part;
     count += fraction;
   }
-  if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (p != end && (*p == 'x' || *p == 'X')))
+  if (count == 0 || count > 19 || digits > (uint64_t(1) << 53) || (inside(p) && (*p == 'x' || *p == 'X')))
     return false;
   // An exponent counts only with its digits ("5e" is 5 followed by "e", as strtod reads it).
   ptrdiff_t exponent = 0;
-  if (p != end && (*p == 'e' || *p == 'E'))
+  if (inside(p) && (*p == 'e' || *p == 'E'))
   {
     const char* e = p + 1;
-    const bool negativeExponent = e != end && *e == '-';
-    if (e != end && (*e == '-' || *e == '+'))
+    const bool negativeExponent = inside(e) && *e == '-';
+    if (inside(e) && (*e == '-' || *e == '+'))
       ++e;
-    if (e != end && IsDigit(*e))
+    if (inside(e) && IsDigit(*e))
     {
-      for (; e != end && IsDigit(*e); ++e)
+      for (; inside(e) && IsDigit(*e); ++e)
       {
         exponent = exponent * 10 + (*e - '0');
         if (exponent > 1000)
@@ -506,6 +511,15 @@ bool ReadShortDecimalPrefix(const char* begin, const char* end, double& value, c
   value = negative ? -magnitude : magnitude;
   stop = p;
   return true;
+}
+
+}  // namespace
+
+bool ReadShortDecimalPrefix(const char* begin, const char* end, double& value, const char*& stop)
+{
+  // A null text with a null end is the empty range.
+  return end || !begin ? ReadShortDecimalPrefixIn<false>(begin, end, value, stop)
+                       : ReadShortDecimalPrefixIn<true>(begin, end, value, stop);
 }
 
 bool ReadShortDecimal(const char* begin, const char* end, double& value)

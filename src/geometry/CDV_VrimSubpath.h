@@ -164,6 +164,9 @@ public:
     void Rebase(bool flip, double x0, double y0, double height);
     void TransformBase(const double M[9]);
     void TransformCurrent(const double M[9]);
+    // The points of TransformCurrent, without its boxes: they keep their old values until the
+    // caller recomputes them (RecomputeBounds).
+    void TransformCurrentPoints(const double M[9]);
     // Current positions from the base positions through the projective map. A point whose
     // homogeneous weight is 0 has no image: the subpath is then left unchanged and false
     // is returned.

@@ -80,6 +80,21 @@ void BakeImportedTree(CDV_VrimObject* o, const double m[9])
   ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTree(child, m); });
 }
 
+void BakeAndRefreshImportedTree(CDV_VrimObject* o, const double m[9])
+{
+  if (o->GetChildCount() == 0)
+  {
+    if (o->m_nKind == kVrimKindShape)
+      o->ApplyMatrix(m, 2 | 16);
+    else
+      BakeImportedMatrix(o, m);
+    o->RecomputeBoundsFromPaths();
+    return;
+  }
+  ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeAndRefreshImportedTree(child, m); });
+  o->RecomputeBoundsFromChildren();
+}
+
 void BakeImportedTreeWithGradients(CDV_VrimObject* o, const double m[9])
 {
   if (o->GetChildCount() == 0)

@@ -29,6 +29,10 @@ void DetachImportedChild(CDV_VrimObject* child);
 void BakeImportedMatrix(CDV_VrimObject* object, const double matrix[9]);
 // The same for every leaf of the tree (containers of an import carry no matrix of their own).
 void BakeImportedTree(CDV_VrimObject* root, const double matrix[9]);
+// BakeImportedTree followed by RefreshImportedBounds, in one walk: each leaf is measured as
+// soon as its points have moved, and a shape's points move without the boxes the refresh
+// recomputes anyway.
+void BakeAndRefreshImportedTree(CDV_VrimObject* root, const double matrix[9]);
 // The same, and the gradient fills of the objects follow the matrix (the bake moves the points
 // of the paths only): for a tree whose gradients were placed in the file's coordinates.
 void BakeImportedTreeWithGradients(CDV_VrimObject* root, const double matrix[9]);

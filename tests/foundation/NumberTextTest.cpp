@@ -214,6 +214,12 @@ TEST(NumberText, ShortDecimalPrefixStopsWhereStrtodStops)
       EXPECT_EQ(value, k.value) << k.text;
       EXPECT_EQ(taken ? stop - k.text : 0, static_cast<ptrdiff_t>(k.stop)) << k.text;
     }
+  // No text: nothing taken, nothing touched.
+  double value = 42.0;
+  const char* stop = nullptr;
+  EXPECT_FALSE(ReadShortDecimalPrefix(nullptr, nullptr, value, stop));
+  EXPECT_EQ(value, 42.0);
+  EXPECT_EQ(stop, nullptr);
 }
 
 TEST(NumberText, ConversionsAgreeWithTheCLibraryBitForBit)

@@ -424,7 +424,8 @@ public:
     virtual void CommitTopLevelTransform(int flags);
     virtual void CommitTransform(int flags);
     // T := T·N. Flag 1 leaves the points; flag 2 bakes the result into the points and resets
-    // every matrix; flag 8 bakes the points first.
+    // every matrix; flag 8 bakes the points first. With flag 2, flag 16 moves the points alone:
+    // the outline's boxes are left for the caller to recompute (RecomputeBoundsFromPaths).
     virtual void ApplyMatrix(const double N[9], int flags);
     // Flag 4 stores N as the transform; flag 1 leaves the points.
     virtual void SetMatrix(const double N[9], int flags);

@@ -63,7 +63,9 @@ int ReadSvgNumberList(const char*& cursor, int count, double* values)
       return kDV_SvgNoMoreNumbers;
     const char* end = cursor;
     double v = 0;
-    if (!ReadSvgNumber(cursor, v, &end))
+    // Plain decimals ("12.345", "-.5", "1e-3") are read here at once; what ReadSvgNumber reads
+    // of them is the same number.
+    if (!ReadShortDecimalPrefix(cursor, nullptr, v, end) && !ReadSvgNumber(cursor, v, &end))
       return end != cursor ? kDV_SvgMalformed : kDV_SvgNoMoreNumbers;
     values[i] = v;
     cursor = end;

@@ -395,10 +395,11 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
   if (IsFiniteMatrix(m))
   {
-    BakeImportedTree(root, m.data());
+    BakeAndRefreshImportedTree(root, m.data());
     TransformTreeGradients(root, m);
   }
-  RefreshImportedBounds(root);
+  else
+    RefreshImportedBounds(root);
 
   CDV_VrimObject* result = root;
   if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)

@@ -1,6 +1,7 @@
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 #include "document/objects/CDV_VrimObject.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Thread.h"
 #include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
@@ -771,6 +772,95 @@ TEST(SvgImporter, PatternsWithoutATileSizePaintNothing)
     shape->GetFillType(type);
     EXPECT_EQ(type, 0);
   }
+}
+
+// Every number of an imported outline in one text: each object's kind and boxes, each subpath's
+// boxes and closing, each point's current and base position (%.17g: the exact doubles).
+void DescribeOutlines(CDV_VrimObject* o, std::string& out)
+{
+  auto box = [](const CDV_Box2d& b) {
+    return FormatCLocale("%.17g %.17g %.17g %.17g", b.minX, b.minY, b.maxX, b.maxY);
+  };
+  out += FormatCLocale("object %d [", static_cast<int>(o->m_nKind)) + box(o->GetBounds()) + "] [" +
+         box(o->GetControlBounds()) + "]\n";
+  CDV_VrimPathList& list = o->GetOwnPathList();
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+  {
+    const CDV_VrimSubpath* s = list.GetSubpath(i);
+    out += FormatCLocale(" subpath %d [", s->m_bClosed ? 1 : 0) + box(s->m_rcBounds) + "] [" +
+           box(s->m_rcControlBounds) + "]\n";
+    for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+      out += FormatCLocale("  %d %.17g %.17g %.17g %.17g\n", p->IsControlPoint() ? 1 : 0, p->m_dX, p->m_dY, p->m_dBaseX,
+                           p->m_dBaseY);
+  }
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    DescribeOutlines(o->GetChild(i), out);
+}
+
+// The points and boxes of an import to the last bit: numbers written in every plain form and in
+// forms only the general reader takes, lines and cubics through a group's turn and a viewBox's
+// scale, coordinates so near zero that the transform clears them, and the drawing moved to the
+// origin at the end.
+TEST(SvgImporter, ImportedOutlinesKeepTheirExactNumbers)
+{
+  const std::string text =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50mm\" height=\"40mm\" viewBox=\"-3 -2 37 29\">"
+      "<g transform=\"translate(1.5 -2) rotate(3)\">"
+      "<path fill=\"#3a7\" d=\"M1e1 .5 L-2.25 3 C4 5 6 7.125 8 -1 L12.345 6.789 Z\"/></g>"
+      "<path fill=\"none\" stroke=\"#000\" d=\"M0.000001 2 L3 -0.000002 L0.12345678901234567890123 1 "
+      "C+1.5,2.5 0x1 3 4E-1 5\"/>"
+      "<path d=\"M20 20 c1.25-3.5 4 -4 6.5-0.5 l-1e-7 2\" fill=\"none\" stroke=\"#000\"/></svg>";
+  std::string described;
+  {
+    Imported in = Import(text);
+    ASSERT_NE(in.m_pResult, nullptr);
+    DescribeOutlines(in.m_pResult.get(), described);
+  }
+  // The numbers as measured once: how the import reads and moves points may change, they may not.
+  EXPECT_EQ(described,
+            "object 16 [0 0 188.97637795275594 152.61089704947105] [0 0 188.97637795275594 152.61089704947105]\n"
+            "object 1 [0 0 188.97637795275594 152.61089704947105] [0 0 188.97637795275594 152.61089704947105]\n"
+            "object 1 [10.705642961004695 0 84.134187527279181 40.888998558394384] [10.705642961004695 0 "
+            "84.134187527279181 40.90671065705056]\n"
+            "object 2 [10.705642961004695 0 84.134187527279181 40.888998558394384] [10.705642961004695 0 "
+            "84.134187527279181 40.90671065705056]\n"
+            " subpath 1 [10.705642961004695 0 84.134187527279181 40.888998558394384] [10.705642961004695 0 "
+            "84.134187527279181 40.90671065705056]\n"
+            "  0 73.85466202727865 8.1853137158599623 73.85466202727865 8.1853137158599623\n"
+            "  0 10.705642961004695 17.662011087609041 10.705642961004695 17.662011087609041\n"
+            "  1 42.048972246709056 29.533603150741861 42.048972246709056 29.533603150741861\n"
+            "  1 51.681890718688074 40.90671065705056 51.681890718688074 40.90671065705056\n"
+            "  0 64.054678361929959 0 64.054678361929959 0\n"
+            "  0 84.134187527279181 40.888998558394384 84.134187527279181 40.888998558394384\n"
+            "  0 73.85466202727865 8.1853137158599623 73.85466202727865 8.1853137158599623\n"
+            "object 2 [15.322414130666099 13.176964723444254 30.644818046392853 38.714323310377644] "
+            "[15.322414130666099 13.176964723444254 30.644818046392853 38.714323310377644]\n"
+            " subpath 0 [15.322414130666099 13.176964723444254 30.644818046392853 38.714323310377644] "
+            "[15.322414130666099 13.176964723444254 30.644818046392853 38.714323310377644]\n"
+            "  0 15.322414130666099 23.391914287181219 15.322414130666099 23.391914287181219\n"
+            "  0 30.644818046392853 13.176964723444254 30.644818046392853 13.176964723444254\n"
+            "  0 15.952960829175632 18.284444612782412 15.952960829175632 18.284444612782412\n"
+            "  1 22.983613534794639 25.945649124380626 22.983613534794639 25.945649124380626\n"
+            "  1 20.429878697595232 28.49938396158003 20.429878697595232 28.49938396158003\n"
+            "  0 17.365396892955946 38.714323310377644 17.365396892955946 38.714323310377644\n"
+            "object 2 [117.4718025111726 100.57422040345222 150.67035539476487 122.98757293795798] [117.4718025111726 "
+            "94.896489728764536 150.67035539476487 122.98757293795798]\n"
+            " subpath 0 [117.4718025111726 100.57422040345222 150.67035539476487 122.98757293795798] "
+            "[117.4718025111726 94.896489728764536 150.67035539476487 122.98757293795798]\n"
+            "  0 117.4718025111726 115.32636842635975 117.4718025111726 115.32636842635975\n"
+            "  1 123.85613960417112 97.450224565963936 123.85613960417112 97.450224565963936\n"
+            "  1 137.90168120876783 94.896489728764536 137.90168120876783 94.896489728764536\n"
+            "  0 150.67035539476487 112.77263358916036 150.67035539476487 112.77263358916036\n"
+            "  0 150.67035488401788 122.98757293795798 150.67035488401788 122.98757293795798\n"
+            "object 2 [0 1.4297946872663418 188.97637795275594 152.61089704947105] [0 1.4297946872663418 "
+            "188.97637795275594 152.61089704947105]\n"
+            " subpath 1 [0 1.4297946872663418 188.97637795275594 152.61089704947105] [0 1.4297946872663418 "
+            "188.97637795275594 152.61089704947105]\n"
+            "  0 0 1.4297946872663418 0 1.4297946872663418\n"
+            "  0 188.97637795275594 1.4297946872663418 188.97637795275594 1.4297946872663418\n"
+            "  0 188.97637795275594 152.61089704947105 188.97637795275594 152.61089704947105\n"
+            "  0 0 152.61089704947105 0 152.61089704947105\n"
+            "  0 0 1.4297946872663418 0 1.4297946872663418\n");
 }
 
 }  // namespace
