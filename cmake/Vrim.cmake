@@ -11,6 +11,14 @@
 # vrim_test_support(<target>)
 #   adds the support sources every test program links (for programs made without vrim_tests).
 
+# The time-out of one test: its two minutes, doubled and more under the sanitizers, whose builds
+# run the slowest tests (a page drawn and compared with an outside renderer) three times slower.
+if(VRIM_SANITIZE)
+  set(VRIM_TEST_TIMEOUT 360)
+else()
+  set(VRIM_TEST_TIMEOUT 120)
+endif()
+
 set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
 
 function(vrim_library name)
@@ -88,5 +96,5 @@ function(vrim_tests name)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VRIM_TEST_TIMEOUT})
 endfunction()
