@@ -148,7 +148,7 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
-CDV_FileReplacement::CDV_FileReplacement() : m_fd(-1), m_error(0), m_failed(false) {}
+CDV_FileReplacement::CDV_FileReplacement() : m_fd(-1), m_error(0), m_failed(false), m_bFlushToDisk(true) {}
 
 CDV_FileReplacement::~CDV_FileReplacement()
 {
@@ -226,7 +226,7 @@ bool CDV_FileReplacement::Commit(bool replace)
       m_error = EBADF;
     return false;
   }
-  if (!m_failed && fsync(m_fd) != 0)
+  if (!m_failed && m_bFlushToDisk && fsync(m_fd) != 0)
     SetFailed(errno);
   if (close(m_fd) != 0 && !m_failed)
     SetFailed(errno);
@@ -262,7 +262,8 @@ bool CDV_FileReplacement::Commit(bool replace)
     return false;
   }
   m_tempPath.clear();
-  SyncFolder(FolderOf(m_target));
+  if (m_bFlushToDisk)
+    SyncFolder(FolderOf(m_target));
   return true;
 }
 

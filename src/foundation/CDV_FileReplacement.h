@@ -32,7 +32,12 @@ public:
   // The temporary file's path while it is written (empty when none), for writers that open it by
   // name; the lock stays with this object's descriptor.
   const std::string& GetTemporaryPath() const { return m_tempPath; }
-  // Flushes the data to the disk and renames the temporary file to the target. With `replace`
+  // Whether `Commit` waits until the bytes and the new name are on the disk (the default). A
+  // scratch file that lives only as long as this process (an undo step) needs only the rename: a
+  // crash of the machine loses it with the rest of the session anyway.
+  void SetFlushToDisk(bool flush) { m_bFlushToDisk = flush; }
+  // Flushes the data to the disk (see SetFlushToDisk) and renames the temporary file to the
+  // target. With `replace`
   // false an existing entry at the target makes it fail (EEXIST) and stay as it was. False when
   // any write failed or the rename cannot be done; the temporary file is then removed.
   bool Commit(bool replace);
@@ -49,6 +54,7 @@ private:
   int m_fd;
   int m_error;
   bool m_failed;
+  bool m_bFlushToDisk;
 };
 
 // The file that lists the folders this program wrote files in lately (one absolute path a line,

@@ -198,6 +198,12 @@ bool CDV_XmlWriter::Open(const CDV_Path& path, const CDV_FileTypeInfo& options, 
   return Open(text.c_str(), options, replace);
 }
 
+void CDV_XmlWriter::SetFlushToDisk(bool flush)
+{
+  if (m_pFile)
+    m_pFile->SetFlushToDisk(flush);
+}
+
 void CDV_XmlWriter::BeginDocument(const CDV_FileTypeInfo& options)
 {
   m_options = options;

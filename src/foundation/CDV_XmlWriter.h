@@ -64,6 +64,10 @@ public:
   // and false when the writer was not open.
   bool Close();
 
+  // Whether Close waits until the file is on the disk (the default; see
+  // CDV_FileReplacement::SetFlushToDisk). For an open writer.
+  void SetFlushToDisk(bool flush);
+
   bool IsOpen() const { return m_bOpen; }
   // True when a write since Open failed (Close will then answer false).
   bool HasFailed() const { return m_bFailed; }

@@ -1,14 +1,32 @@
 // Undo actions: the item file and the page snapshots, their replay, unique file names and
 // failed writes.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <string>
 
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/undo/CDV_UndoManager.h"
+#include "foundation/CDV_XmlWriter.h"
 #include "ObjectTestShapes.h"
 #include "UndoTestFakes.h"
+
+// Every fsync of this program is counted on its way to the C library's.
+namespace {
+std::atomic<int> g_fsyncCalls{0};
+}  // namespace
+
+extern "C" int fsync(int fd)
+{
+  using Fsync = int (*)(int);
+  static const Fsync real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+  ++g_fsyncCalls;
+  return real ? real(fd) : 0;
+}
 
 namespace undo_action_test {
 
@@ -284,17 +302,36 @@ TEST(UndoActionTest, AnItemNamingThePageRootLeavesThePageWhole)
 }
 
 // An action of shapes deleted keeps the shapes themselves for its replays: undo and redo do not
-// read its item file, which still holds them; an object of another kind is read back from the file.
+// read its item file, which still holds them. A folder of shapes (an imported drawing) is kept
+// the same way; an object of another kind is read back from the file.
 TEST(UndoActionTest, DeletedShapesReplayFromMemoryAndOtherObjectsFromTheFile)
 {
-  for (const bool plain : {true, false})
+  enum Case
   {
-    SCOPED_TRACE(plain ? "shapes" : "a text");
+    Shapes,
+    FolderOfShapes,
+    Text
+  };
+  for (const Case c : {Shapes, FolderOfShapes, Text})
+  {
+    SCOPED_TRACE(c == Shapes ? "shapes" : c == FolderOfShapes ? "a folder of shapes" : "a text");
+    const bool plain = c != Text;
     ScopedUndoFakes fakes;
     UndoDocument d;
     CDV_VrimObject* a = d.AddShape(0, nullptr);
-    CDV_VrimObject* b = d.AddShape(20, nullptr);
-    if (!plain)
+    CDV_VrimObject* b = nullptr;
+    if (c == FolderOfShapes)
+    {
+      b = new CDV_VrimObjectGroupFolder();
+      b->AddChild(NewRectShape(20, 0, 10, 10));
+      b->AddChild(NewRectShape(40, 0, 10, 10));
+      ASSERT_TRUE(d.page->AddObject(b, 0, nullptr));
+    }
+    else
+    {
+      b = d.AddShape(20, nullptr);
+    }
+    if (c == Text)
       b->m_nKind = kVrimKindText;
     const std::vector<int64_t> whole = d.TopLevelIds();
     CDV_UndoAction_Vrim* action = d.NewAction("Delete");
@@ -307,12 +344,45 @@ TEST(UndoActionTest, DeletedShapesReplayFromMemoryAndOtherObjectsFromTheFile)
     ASSERT_TRUE(CDV_Path(action->GetItemFile()).DeleteFile());
     EXPECT_EQ(action->Undo(), plain);
     EXPECT_EQ(d.TopLevelIds(), plain ? whole : std::vector<int64_t>{});
+    if (c == FolderOfShapes)
+    {
+      ASSERT_EQ(d.page->GetRoot()->GetChildCount(), 2);
+      EXPECT_EQ(d.page->GetRoot()->GetChild(1)->GetChildCount(), 2);
+    }
     EXPECT_EQ(action->Redo(), plain);
     EXPECT_EQ(d.TopLevelIds(), std::vector<int64_t>{});
     EXPECT_EQ(action->Undo(), plain);
     EXPECT_EQ(d.TopLevelIds(), plain ? whole : std::vector<int64_t>{});
     delete action;
   }
+}
+
+// An undo step's file lives as long as the session: it is renamed into place whole but never
+// waited for on the disk, which at 20,000 objects took longer than writing it. A file the user
+// keeps (written by the same writer) still is.
+TEST(UndoActionTest, AnUndoStepIsNotWaitedForOnTheDisk)
+{
+  ScopedUndoFakes fakes;
+  UndoDocument d;
+  CDV_UndoAction_Vrim* action = d.NewAction("Add");
+  action->WriteSnapshotBefore(0);
+  d.AddShape(20, action);
+  const int before = g_fsyncCalls.load();
+  ASSERT_TRUE(action->Commit());
+  EXPECT_EQ(g_fsyncCalls.load() - before, 0);
+  EXPECT_NE(FileText(action->GetItemFile()).find("<vrim_undo>"), std::string::npos);
+  delete action;
+
+  const CDV_Path kept((fakes.Dir().Str() + "/kept.xml").c_str());
+  CDV_FileTypeInfo options;
+  InitFileTypeInfo(options);
+  CDV_XmlWriter writer;
+  ASSERT_TRUE(writer.Open(kept, options, true));
+  writer.WriteString("<a />\n");
+  const int beforeKept = g_fsyncCalls.load();
+  ASSERT_TRUE(writer.Close());
+  // The file and then its folder.
+  EXPECT_EQ(g_fsyncCalls.load() - beforeKept, 2);
 }
 
 TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)

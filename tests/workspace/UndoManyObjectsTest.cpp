@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
@@ -273,6 +274,32 @@ TEST_F(UndoManyObjectsTest, UndoAndRedoOfAMoveOfAllPutEveryObjectAtItsExactPlace
     m_workspace.OnCommand(DV_FourCC("redV"));
     EXPECT_EQ(Mismatch(moved, Entries()), "");
     EXPECT_EQ(SelectedIds(), selected);
+  }
+}
+
+// The 20,000 objects in one folder, as an import brings a drawing in: the folder deleted with the
+// Delete command comes back whole on undo, every object in its place, and goes again on redo.
+TEST_F(UndoManyObjectsTest, DeleteAndUndoOfAFolderOfTwentyThousandBringItBackWhole)
+{
+  Page()->ClearObjects(nullptr);
+  auto* folder = new CDV_VrimObjectGroupFolder();
+  for (int i = 0; i < kTopLevel; ++i)
+    folder->AddChild(Square(0.5 + 0.1613 * (i % 140), 0.5 + 0.1579 * (i / 140) / 7.0, i));
+  ASSERT_TRUE(Page()->AddObject(folder, 0, nullptr));
+  const std::vector<Entry> whole = Entries();
+  ASSERT_EQ(whole.size(), static_cast<size_t>(1 + kTopLevel));
+  Sel()->AddObject(folder, false, false);
+  m_workspace.OnDelete();
+  EXPECT_TRUE(Entries().empty());
+
+  for (int round = 0; round < 2; ++round)
+  {
+    SCOPED_TRACE("round " + std::to_string(round));
+    m_workspace.OnCommand(DV_FourCC("undV"));
+    EXPECT_EQ(Mismatch(whole, Entries()), "");
+    EXPECT_EQ(SelectedIds(), std::vector<int64_t>({folder->m_nId}));
+    m_workspace.OnCommand(DV_FourCC("redV"));
+    EXPECT_TRUE(Entries().empty());
   }
 }
 

@@ -63,7 +63,12 @@ bool OpenUndoFileForWriting(const CDV_Path& file, CDV_VrimDocument* document, CD
     return false;
   CDV_FileTypeInfo options;
   InitFileTypeInfo(options);
-  return writer.Open(file, options, true);
+  if (!writer.Open(file, options, true))
+    return false;
+  // An undo step lives as long as the session: it is renamed into place whole, but not waited
+  // for on the disk (the recovery copy is what survives a crash of the machine).
+  writer.SetFlushToDisk(false);
+  return true;
 }
 
 // Reads an undo file and finds its top element with the name, with the element reader of the

@@ -311,8 +311,9 @@ namespace {
 
 bool IsPlainGeometry(const CDV_VrimObject* object)
 {
-  if (!object ||
-      (object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindShape && object->m_nKind != kVrimKindPath))
+  // Folders (what an import makes of a file's drawing) hold nothing beyond a group's own.
+  if (!object || (object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindFolder &&
+                  object->m_nKind != kVrimKindShape && object->m_nKind != kVrimKindPath))
     return false;
   for (const CDV_VrimObject* child : object->m_vecChildren)
     if (!IsPlainGeometry(child))
