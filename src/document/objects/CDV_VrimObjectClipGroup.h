@@ -9,11 +9,11 @@
 class CDV_VrimObjectGroupClipping : public CDV_VrimObjectGroup
 {
 public:
-    CDV_VrimObjectGroupClipping();
-    ~CDV_VrimObjectGroupClipping() override;
+  CDV_VrimObjectGroupClipping();
+  ~CDV_VrimObjectGroupClipping() override;
 
-    CDV_VrimObject* NewInstance() override;
-    bool IsGroup() override;
-    // The ordinary group's drawing with the path-only draw flag (0x100000) added.
-    int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
+  CDV_VrimObject* NewInstance() override;
+  bool IsGroup() override;
+  // The ordinary group's drawing with the path-only draw flag (0x100000) added.
+  int Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* fillColor, const CDV_Color* strokeColor) override;
 };
