@@ -1,6 +1,6 @@
 // The exporter's files as outside programs read them: rsvg-convert renders them, xmllint finds
-// them well-formed; a file read by the SVG importer is written again as SVG and PDF (pdftocairo
-// renders that). A test skips itself when its program is not installed.
+// them well-formed; a file read by the SVG importer is written again as SVG, PDF (pdftocairo
+// renders that) and PNG. A test skips itself when its program is not installed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -239,8 +239,9 @@ TEST_F(SvgExportPage, ImportedPatternFillsExportAsTheRendererDrawsThem)
 }
 
 // Masks by luminance read from an SVG file (holes cut from what they show, one that shows
-// nothing) and the page written as File > Export writes it, as SVG and PDF: the written file
-// drawn by its renderer fills what rsvg-convert's picture of the file read does.
+// nothing) and the page written as File > Export writes it, as SVG, PDF and PNG: the written
+// file drawn by its renderer (the PNG as it is) fills what rsvg-convert's picture of the file
+// read does.
 class ImportedMaskExport : public SvgExportPage, public testing::WithParamInterface<int64_t>
 {
 protected:
@@ -257,7 +258,7 @@ protected:
 
 const char* ExportKindName(int64_t kind)
 {
-  return kind == kVrimExportTargetPdf ? "pdf" : "svg";
+  return kind == kVrimExportTargetPdf ? "pdf" : kind == kVrimExportTargetPng ? "png" : "svg";
 }
 
 TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
@@ -272,20 +273,35 @@ TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
   ASSERT_NE(imported, nullptr);
   Page().AddObject(imported, 0, nullptr);
   const std::string file = m_dir.File("written." + name);
-  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), CDV_VrimRenderExportOptions());
+  CDV_VrimRenderExportOptions options;
+  if (kind == kVrimExportTargetPng)
+  {
+    // The picture of a mat laid across is turned a quarter; the document's own way up keeps the
+    // file's.
+    Document().m_nOrientation = kVrimOrientationVertical;
+    options.m_dResolutionX = options.m_dResolutionY = 150.0;
+    options.m_bTransparentBackground = 1;
+    options.m_bFinalDrawing = 1;
+  }
+  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
   ASSERT_TRUE(write.Prepare());
   ASSERT_TRUE(write.Write());
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
-  const std::string picture = m_dir.File("written.png");
-  if (kind == kVrimExportTargetPdf)
-    VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, picture, 150.0), "pdftocairo");
-  else
-    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, picture, 150.0, kOracleFillCss), "rsvg-convert");
+  std::string picture = file;
+  if (kind != kVrimExportTargetPng)
+  {
+    picture = m_dir.File("written.png");
+    if (kind == kVrimExportTargetPdf)
+      VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, picture, 150.0), "pdftocairo");
+    else
+      VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, picture, 150.0, kOracleFillCss), "rsvg-convert");
+  }
   EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), picture, name + "_export_mask_luminance_fill.png"),
             kOracleMinFillIoU);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport, testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf),
+INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport,
+                         testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng),
                          [](const testing::TestParamInfo<int64_t>& info) { return ExportKindName(info.param); });
 
 }  // namespace svg_oracle_test
