@@ -2,6 +2,9 @@
 // keep their stroke and fill, gradients become shadings clipped to their outlines, pictures and
 // pattern tiles become image XObjects, and with the spot option the outlines of cut-only objects
 // are stroked in the "CutContour" separation that print-and-cut software reads as cut lines.
+// A clipping or masking group clips its drawing to the area its last child covers, cut-outs of
+// a mask read from a file included (a drawing is written once for each part of a union that one
+// clip path cannot hold).
 //
 // The page is written in two passes over the objects: the first makes the image XObjects, the
 // second writes the drawing operators. A point (x, y) of the design goes to the page as

@@ -429,9 +429,28 @@ void CDV_VrimObjectExporterSvg::WriteContainer(CDV_VrimObject* object, const Wri
 {
   const int64_t count = object->GetChildCount();
   if (context.m_bInClip) {
-    // The shape of a clip path or a mask is one flat list of paths.
+    // The shape of a clip path or a mask is one flat list of paths. In a mask, what follows a
+    // clipping group (the cut-outs of a mask read from a file) is a group clipped by its
+    // outlines.
+    svgtk::CDV_SvgObj* target = parent;
     for (int64_t i = 0; i < count; ++i)
-      WriteObject(object->GetChild(i), context, parent, writer, marks);
+    {
+      CDV_VrimObject* child = object->GetChild(i);
+      if (context.m_bInMask && parent && child->m_nKind == kVrimKindClippingGroup)
+      {
+        auto* defs = new svgtk::CDV_SvgDefs();
+        auto* clip = new svgtk::CDV_SvgClipPath();
+        defs->AddChild(clip);
+        WriteObject(child, context, clip, writer, marks);
+        auto* clipped = new svgtk::CDV_SvgGroup();
+        clipped->SetClipPath(clip);
+        parent->AddChild(defs);
+        parent->AddChild(clipped);
+        target = clipped;
+        continue;
+      }
+      WriteObject(child, context, target, writer, marks);
+    }
     return;
   }
   int clipMode = 0;
@@ -448,6 +467,7 @@ void CDV_VrimObjectExporterSvg::WriteContainer(CDV_VrimObject* object, const Wri
     outer->AddChild(defs);
     WriteContext inClip;
     inClip.m_bInClip = true;
+    inClip.m_bInMask = clipMode == 2;
     ++m_nClipDepth;
     WriteObject(object->GetChild(count - 1), inClip, clip, writer, marks);
     --m_nClipDepth;

@@ -37,10 +37,11 @@ class CDV_VrimObjectExporterSvg : public CDV_VrimObjectExporter
 {
 public:
   // What is handed down while objects are written: set while the shape of a clip path or a mask
-  // is written (its content is then written flat).
+  // is written (its content is then written flat), and which of the two it is.
   struct WriteContext
   {
     bool m_bInClip = false;
+    bool m_bInMask = false;
   };
 
   CDV_VrimObjectExporterSvg();

@@ -9,6 +9,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportOptions.h"
@@ -559,8 +560,10 @@ void CDV_VrimRenderExport::DrawObject(CDV_VrimObject* object, CDV_DrawContext* c
       context->DestroyPattern(context->PopGroup());
     return;
   }
-  for (int64_t i = 0; i < count; ++i)
-    DrawObject(object->GetChild(i), context, flags, colorOverride);
+  // A clipping group (the cut-outs of a mask read from a file) clips the children after it.
+  DrawChildrenThroughClippingGroups(object, *context, [&](CDV_VrimObject* child, bool asClipPath) {
+    DrawObject(child, context, asClipPath ? flags | kPathOnlyFlag : flags, colorOverride);
+  });
 }
 
 // ---------------------------------------------------------------------- raster files

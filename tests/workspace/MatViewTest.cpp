@@ -8,6 +8,7 @@
 #include "MatViewTestSupport.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 
@@ -172,6 +173,42 @@ TEST(MatViewPaint, AClipGroupOfOnlyItsClipPathClipsOnce)
   f.view->RenderScene(scene, 255);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0] & 0x100000u, 0x100000u);
+  EXPECT_EQ(scene.GetSaveDepth(), depth);
+}
+
+TEST(MatViewPaint, AClippingGroupInAMaskClipsWhatFollowsIt)
+{
+  // A mask read from a file: a shape, then a group whose clipping group (the cut-out) clips the
+  // shape after it. The cut-out is drawn as a path to clip by, the shape after it inside one
+  // more saved state than the shape before.
+  MatFixture f;
+  std::vector<uint32_t> beforeLog, cutLog, shownLog, contentLog;
+  auto* before = new RecordingObject(&beforeLog);
+  auto* cut = new RecordingObject(&cutLog);
+  auto* shown = new RecordingObject(&shownLog);
+  auto* clipping = new CDV_VrimObjectGroupClipping();
+  clipping->AddChild(cut);
+  auto* cutGroup = new CDV_VrimObjectGroup();
+  cutGroup->AddChild(clipping);
+  cutGroup->AddChild(shown);
+  auto* mask = new CDV_VrimObjectGroup();
+  mask->AddChild(before);
+  mask->AddChild(cutGroup);
+  auto* masked = new CDV_VrimObjectGroup();
+  masked->AddChild(new RecordingObject(&contentLog));
+  masked->AddChild(mask);
+  masked->SetClip(2);
+  f.document->GetCurrentPage()->GetRoot()->AddChild(masked);
+  CDV_DrawContext& scene = f.view->GetBuffer(kDV_MatBufferScene);
+  const int64_t depth = scene.GetSaveDepth();
+  f.view->RenderScene(scene, 255);
+  ASSERT_EQ(beforeLog.size(), 1u);
+  ASSERT_EQ(cutLog.size(), 1u);
+  ASSERT_EQ(shownLog.size(), 1u);
+  EXPECT_EQ(cutLog[0] & 0x1100000u, 0x1100000u);
+  EXPECT_EQ(shownLog[0] & 0x1100000u, 0x1000000u);
+  EXPECT_EQ(beforeLog[0] & 0x1100000u, 0x1000000u);
+  EXPECT_EQ(shown->m_nSaveDepthSeen, before->m_nSaveDepthSeen + 1);
   EXPECT_EQ(scene.GetSaveDepth(), depth);
 }
 

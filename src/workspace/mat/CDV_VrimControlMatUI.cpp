@@ -13,6 +13,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
@@ -1127,8 +1128,10 @@ void CDV_VrimControlMatUI::DrawObjectTree(CDV_VrimObject* object, CDV_DrawContex
       DrawObjectTree(object->GetChild(i), context, mode);
     context.PopGroupMasked(mask);
   } else {
-    for (int64_t i = 0; i < count; ++i)
-      DrawObjectTree(object->GetChild(i), context, mode);
+    // A clipping group (the cut-outs of a mask read from a file) clips the children after it.
+    DrawChildrenThroughClippingGroups(object, context, [&](CDV_VrimObject* child, bool asClipPath) {
+      DrawObjectTree(child, context, asClipPath ? mode | 0x100000 : mode);
+    });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "document/CDV_VrimLineStyle.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 #include "document/fills/CDV_VrimPatternFill.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "image/CDV_ImageJpg.h"
 #include "image/CDV_ImagePng.h"
 
@@ -249,6 +250,55 @@ TEST_P(PdfClipRuleTest, ClipGroupClipsItsOtherChildrenToItsLastChild)
 
 INSTANTIATE_TEST_SUITE_P(Rules, PdfClipRuleTest,
                          testing::Values(std::pair<int, std::string>{0, "W*"}, std::pair<int, std::string>{1, "W"}));
+
+// A mask read from a file keeps its cut-outs: a group of the mask whose clipping group (the
+// outline of a square with a square hole, even-odd) clips what it shows. The masked square is
+// drawn within the hole's outline and then within what the group shows; a shape of the mask
+// beside the group is a clip of its own, the masked square drawn again within it.
+TEST_F(PdfExporterTest, MaskWithACutOutClipsByTheCutOutsRuleAndThenByWhatItShows)
+{
+  const std::string square = "72 792 m\n216 792 l\n216 648 l\n72 648 l\nh\n";
+  const std::string cutOut =
+      "0 864 m\n288 864 l\n288 576 l\n0 576 l\nh\n108 756 m\n180 756 l\n180 684 l\n108 684 l\nh\nW*\nn\n";
+  const std::string beside = "432 864 m\n504 864 l\n504 792 l\n432 792 l\nh\nW\nn\n";
+  const struct
+  {
+    bool beside;
+    std::string content;
+  } cases[] = {{false, "q\n" + cutOut + square + "W\nn\n" + kBlackSquare + "Q\n"},
+               {true, "q\n" + beside + kBlackSquare + "Q\nq\n" + cutOut + square + "W\nn\n" + kBlackSquare + "Q\n"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.beside);
+    CDV_VrimObject* hole = NewRect(0, 0, 4, 4);
+    const double k = g_dUnitsPerInch;
+    hole->GetOwnPathList().AddRectangle(CDV_Box2d{1.5 * k, 1.5 * k, 2.5 * k, 2.5 * k});
+    hole->SetFillRule(0);
+    auto* clipping = new CDV_VrimObjectGroupClipping();
+    clipping->AddChild(hole);
+    CDV_VrimObject* shown = NewRect(1, 1, 2, 2);
+    shown->SetFillRule(1);
+    auto* cutGroup = new CDV_VrimObjectGroup();
+    cutGroup->AddChild(clipping);
+    cutGroup->AddChild(shown);
+    auto* mask = new CDV_VrimObjectGroup();
+    if (c.beside)
+    {
+      CDV_VrimObject* other = NewRect(6, 0, 1, 1);
+      other->SetFillRule(1);
+      mask->AddChild(other);
+    }
+    mask->AddChild(cutGroup);
+    auto* masked = new CDV_VrimObjectGroup();
+    masked->AddChild(NewRect(1, 1, 1, 1));
+    masked->AddChild(mask);
+    masked->SetClip(2);
+    Page().AddObject(masked, 0, nullptr);
+    EXPECT_EQ(PageContent(Export()), c.content);
+    masked->RemoveFromParent();
+    delete masked;
+  }
+}
 
 TEST_F(PdfExporterTest, JpegIsEmbeddedAsItStandsAndPlacedOnItsFrame)
 {

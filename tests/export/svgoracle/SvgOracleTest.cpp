@@ -1,5 +1,6 @@
 // The exporter's files as outside programs read them: rsvg-convert renders them, xmllint finds
-// them well-formed. A test skips itself when its program is not installed.
+// them well-formed; a file read by the SVG importer is written again as SVG, PDF (pdftocairo
+// renders that) and PNG. A test skips itself when its program is not installed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,11 +14,15 @@
 
 #include "SvgExportTestSupport.h"
 #include "document/fills/CDV_VrimGradient.h"
+#include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/CDV_VrimExportWrite.h"
 #include "export/CDV_VrimObjectExporterSvg.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "support/SvgMaskFiles.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
@@ -69,6 +74,27 @@ int RunProgram(const std::vector<std::string>& arguments)
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
     return -1;
   return WEXITSTATUS(status);
+}
+
+// The fill IoU of a written page's picture against the picture of the file read, which lies at
+// the page's top-left corner (the page, the program's, is larger); 0 when a picture cannot be
+// read. Both are left in the picture folder as `name`.
+double WrittenPageFillIoU(const std::string& readPng, const std::string& writtenPng, const std::string& name)
+{
+  using namespace vrimoracle;
+  SDV_OracleRaster read, written;
+  if (!LoadPngCoverage(readPng, EDV_OracleCoverage::kAlpha, read) ||
+      !LoadPngCoverage(writtenPng, EDV_OracleCoverage::kAlpha, written))
+    return 0.0;
+  SDV_OracleRaster placed;
+  placed.Resize(written.width, written.height);
+  for (int64_t y = 0; y < read.height && y < placed.height; ++y)
+    for (int64_t x = 0; x < read.width && x < placed.width; ++x)
+      placed.At(x, y) = read.At(x, y);
+  const std::string pictures = OraclePictureFolder();
+  if (!pictures.empty())
+    SaveComparisonPng(placed, written, pictures + "/" + name);
+  return FilledIoU(placed, written);
 }
 
 }  // namespace
@@ -208,19 +234,74 @@ TEST_F(SvgExportPage, ImportedPatternFillsExportAsTheRendererDrawsThem)
   ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(file), &options));
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, m_dir.File("written.png"), 150.0, kOracleFillCss), "rsvg-convert");
-  SDV_OracleRaster read, written;
-  ASSERT_TRUE(LoadPngCoverage(m_dir.File("source.png"), EDV_OracleCoverage::kAlpha, read));
-  ASSERT_TRUE(LoadPngCoverage(m_dir.File("written.png"), EDV_OracleCoverage::kAlpha, written));
-  // The written page is the program's page (larger); the file read lies at its top-left corner.
-  SDV_OracleRaster placed;
-  placed.Resize(written.width, written.height);
-  for (int64_t y = 0; y < read.height && y < placed.height; ++y)
-    for (int64_t x = 0; x < read.width && x < placed.width; ++x)
-      placed.At(x, y) = read.At(x, y);
-  const std::string pictures = OraclePictureFolder();
-  if (!pictures.empty())
-    SaveComparisonPng(placed, written, pictures + "/svg_export_patterns_fill.png");
-  EXPECT_GE(FilledIoU(placed, written), kOracleMinFillIoU);
+  EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), m_dir.File("written.png"), "svg_export_patterns_fill.png"),
+            kOracleMinFillIoU);
 }
+
+// Masks by luminance read from an SVG file (holes cut from what they show, one that shows
+// nothing) and the page written as File > Export writes it, as SVG, PDF and PNG: the written
+// file drawn by its renderer (the PNG as it is) fills what rsvg-convert's picture of the file
+// read does.
+class ImportedMaskExport : public SvgExportPage, public testing::WithParamInterface<int64_t>
+{
+protected:
+  // The file read at the resolution the program starts with: the setting's default.
+  void SetUp() override
+  {
+    m_dSavedUnitsPerInch = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
+    CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(CDV_VrimApplicationSettings().GetSvgDpi()));
+  }
+  void TearDown() override { CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_dSavedUnitsPerInch); }
+
+  double m_dSavedUnitsPerInch = 72.0;
+};
+
+const char* ExportKindName(int64_t kind)
+{
+  return kind == kVrimExportTargetPdf ? "pdf" : kind == kVrimExportTargetPng ? "png" : "svg";
+}
+
+TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
+{
+  using namespace vrimoracle;
+  const int64_t kind = GetParam();
+  const std::string name = ExportKindName(kind);
+  const std::string source = m_dir.File("masks.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(source, vrimtest::MaskLuminanceSvg()));
+  CDV_VrimObjectImporterSvg importer;
+  CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
+  ASSERT_NE(imported, nullptr);
+  Page().AddObject(imported, 0, nullptr);
+  const std::string file = m_dir.File("written." + name);
+  CDV_VrimRenderExportOptions options;
+  if (kind == kVrimExportTargetPng)
+  {
+    // The picture of a mat laid across is turned a quarter; the document's own way up keeps the
+    // file's.
+    Document().m_nOrientation = kVrimOrientationVertical;
+    options.m_dResolutionX = options.m_dResolutionY = 150.0;
+    options.m_bTransparentBackground = 1;
+    options.m_bFinalDrawing = 1;
+  }
+  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
+  ASSERT_TRUE(write.Prepare());
+  ASSERT_TRUE(write.Write());
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
+  std::string picture = file;
+  if (kind != kVrimExportTargetPng)
+  {
+    picture = m_dir.File("written.png");
+    if (kind == kVrimExportTargetPdf)
+      VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, picture, 150.0), "pdftocairo");
+    else
+      VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, picture, 150.0, kOracleFillCss), "rsvg-convert");
+  }
+  EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), picture, name + "_export_mask_luminance_fill.png"),
+            kOracleMinFillIoU);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport,
+                         testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng),
+                         [](const testing::TestParamInfo<int64_t>& info) { return ExportKindName(info.param); });
 
 }  // namespace svg_oracle_test

@@ -21,6 +21,7 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "support/SvgMaskFiles.h"
 #include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
@@ -412,28 +413,12 @@ std::vector<SvgCase> MakeCases()
            "fill=\"#fff\"/></mask><pattern id=\"p\" patternUnits=\"userSpaceOnUse\" width=\"20\" height=\"20\">"
            "<rect width=\"10\" height=\"10\" fill=\"#33c\"/></pattern></defs>"),
        "", 192.0});
-  // Masks by luminance: white shows, black hides what lighter shapes before it showed (a hole
-  // in a white rectangle, a black bar across a white circle, inside a group of the mask), dark
-  // shapes over nothing show nothing, a mask of only black hides its element.
-  cases.push_back(
-      {"mask_luminance",
-       Svg("width=\"400\" height=\"300\"",
-           "<defs><mask id=\"hole\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" height=\"300\">"
-           "<rect x=\"20\" y=\"20\" width=\"160\" height=\"120\" fill=\"white\"/>"
-           "<circle cx=\"100\" cy=\"80\" r=\"40\" fill=\"black\"/></mask>"
-           "<mask id=\"bar\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" height=\"300\">"
-           "<rect x=\"200\" y=\"20\" width=\"40\" height=\"40\" fill=\"#000\"/>"
-           "<g><circle cx=\"300\" cy=\"80\" r=\"60\" fill=\"#fff\"/><rect x=\"220\" y=\"70\" width=\"160\" "
-           "height=\"20\" fill=\"#000\"/></g></mask>"
-           "<mask id=\"dark\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" height=\"300\">"
-           "<rect x=\"20\" y=\"160\" width=\"360\" height=\"120\" fill=\"#000\"/></mask></defs>"
-           "<rect x=\"10\" y=\"10\" width=\"180\" height=\"140\" fill=\"#33c\" mask=\"url(#hole)\"/>"
-           "<rect x=\"200\" y=\"10\" width=\"190\" height=\"140\" fill=\"#c33\" mask=\"url(#bar)\"/>"
-           "<rect x=\"20\" y=\"160\" width=\"360\" height=\"120\" fill=\"#3c3\" mask=\"url(#dark)\"/>"
-           "<rect x=\"40\" y=\"200\" width=\"60\" height=\"40\" fill=\"#000\"/>"),
-       // The renderer's hairline picture would stroke the masks' own content too: the cut lines
-       // are the outlines the masks leave, here only the unmasked rectangle's.
-       Svg("width=\"400\" height=\"300\"", "<rect x=\"40\" y=\"200\" width=\"60\" height=\"40\"/>")});
+  // Masks by luminance (the shared file).
+  cases.push_back({"mask_luminance", Svg("width=\"400\" height=\"300\"", vrimtest::MaskLuminanceSvgBody()),
+                   // The renderer's hairline picture would stroke the masks' own content too:
+                   // the cut lines are the outlines the masks leave, here only the unmasked
+                   // rectangle's.
+                   Svg("width=\"400\" height=\"300\"", "<rect x=\"40\" y=\"200\" width=\"60\" height=\"40\"/>")});
   // Shapes without a positive size: nothing to fill and no line to cut.
   cases.push_back({"shapes_without_size",
                    Svg("width=\"400\" height=\"300\"",
