@@ -111,7 +111,17 @@ constexpr int kDV_SvgPathClose = 18;
 // Numbers a stored command carries.
 int SvgPathCommandArity(int command);
 
-class SvgPathData
+// The commands of a path and their numbers in order: what is kept of path data once read.
+struct SvgPathLists
+{
+  std::vector<int> m_commands;
+  std::vector<double> m_numbers;
+
+  bool IsEmpty() const { return m_commands.empty(); }
+};
+
+// Path data being read: the lists and where the reading stands.
+class SvgPathData : public SvgPathLists
 {
 public:
   double m_startX = 0, m_startY = 0;  // subpath start
@@ -119,10 +129,7 @@ public:
   int m_nLastCommand = -1;
   double m_cubicReflectX = 0, m_cubicReflectY = 0;
   double m_quadReflectX = 0, m_quadReflectY = 0;
-  std::vector<int> m_commands;
-  std::vector<double> m_numbers;
 
-  bool IsEmpty() const { return m_commands.empty(); }
   // Stores a command with its numbers; it becomes the last command.
   int Append(int command, const double* numbers);
 };

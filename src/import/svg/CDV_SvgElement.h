@@ -318,8 +318,8 @@ struct SvgElement
   // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
   SvgContainer m_container;
 
-  // Paths, polylines and polygons.
-  SvgPathData m_path;
+  // Paths, polylines and polygons (where their reading stood is not kept).
+  SvgPathLists m_path;
   // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
   // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
   CDV_SvgLength m_lengths[6];

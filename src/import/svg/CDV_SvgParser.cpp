@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 namespace {
 
@@ -500,6 +501,18 @@ int8_t ReadWritingMode(const char** attributes)
   return std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0 ? 1 : 0;
 }
 
+// Reads path data or points into an element's lists with `read`; where the reading stood is
+// let go once it is done.
+template <class F>
+int ReadIntoPathLists(SvgPathLists& lists, F&& read)
+{
+  SvgPathData path;
+  static_cast<SvgPathLists&>(path) = std::move(lists);
+  const int result = read(path);
+  lists = std::move(static_cast<SvgPathLists&>(path));
+  return result;
+}
+
 // The element's own attributes, read after the common ones.
 int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
@@ -513,7 +526,10 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       e.m_container.m_nWritingMode = ReadWritingMode(attributes);
       return kDV_SvgOk;
     case kRowUse: return ReadUseAttributes(ctx, e, attributes);
-    case kRowPath: return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
+    case kRowPath: {
+      const char* d = FindSvgAttribute(attributes, "d");
+      return ReadIntoPathLists(e.m_path, [d](SvgPathData& path) { return ParseSvgPathData(path, d); });
+    }
     case kRowLinear:
     case kRowRadial: return ReadGradientAttributes(ctx, e, attributes);
     case kRowPattern: {
@@ -892,16 +908,16 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgMalformed;
       if (!make(kDV_SvgKindPath))
         return kDV_SvgNotHandled;
-      const int r = ParseSvgPoints(created->m_path, points);
+      const int r = ReadIntoPathLists(created->m_path, [points, row](SvgPathData& path) {
+        const int read = ParseSvgPoints(path, points);
+        if (read == kDV_SvgOk && row == kRowPolygon)
+          CloseSvgPath(path);
+        return read;
+      });
       // Points that do not read to the end (an odd count, a stray character) draw nothing.
       if (r != kDV_SvgOk)
-      {
-        created->m_path = SvgPathData();
-        return r;
-      }
-      if (row == kRowPolygon)
-        CloseSvgPath(created->m_path);
-      return kDV_SvgOk;
+        created->m_path = SvgPathLists();
+      return r;
     }
     case kRowText:
     case kRowFlowRoot:
@@ -1243,7 +1259,7 @@ bool ArcEndDirections(double x1, double y1, const double* p, double out[4])
 // one's end. So the end of a subpath that a move follows has no marker, and a path of a lone
 // move has none. A marker's direction at a vertex halves the angle between the way in (the
 // nearest segment before it with a direction) and the way out.
-void CollectPathVertices(const SvgPathData& path, std::vector<MarkerVertex>& out)
+void CollectPathVertices(const SvgPathLists& path, std::vector<MarkerVertex>& out)
 {
   struct Segment
   {
@@ -1761,7 +1777,7 @@ int64_t SubpathPointCount(const std::vector<int>& commands, size_t from)
 
 }  // namespace
 
-void CDV_SvgParser::EmitPath(const SvgPathData& path)
+void CDV_SvgParser::EmitPath(const SvgPathLists& path)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
   size_t n = 0;
@@ -2336,7 +2352,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           EmitPath(e.m_path);
           // Outside definitions an element is reported once: its commands are not needed again.
           if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
-            e.m_path = SvgPathData();
+            e.m_path = SvgPathLists();
           break;
         // A circle or ellipse without a positive radius draws nothing (as a rect without a
         // positive size).

@@ -372,7 +372,7 @@ TEST(SvgParser, ElementsHoldOnlyThePartsTheyGive)
   ASSERT_NE(u, nullptr);
   ASSERT_EQ(u->m_container.m_children.size(), 1u);
   EXPECT_EQ(u->m_container.m_children[0]->m_style.m_pMarkers, q->m_style.m_pMarkers);
-  EXPECT_LE(sizeof(SvgElement), 904u);
+  EXPECT_LE(sizeof(SvgElement), 832u);
 }
 
 // The parts of gradients, patterns, masks, pictures and texts, as the parser keeps them for the
