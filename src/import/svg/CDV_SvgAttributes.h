@@ -49,21 +49,21 @@ constexpr int kDV_SvgAxisNone = 2;
 class CDV_SvgLength
 {
 public:
-    double m_dValue = 0.0;
-    int m_nUnit = kDV_SvgUnitPx;
-    int m_nAxis = kDV_SvgAxisNone;
+  double m_dValue = 0.0;
+  int m_nUnit = kDV_SvgUnitPx;
+  int m_nAxis = kDV_SvgAxisNone;
 
-    // Reads a number and the unit suffix right after it (white space after the suffix is
-    // ignored). No suffix is px; an unknown suffix or one followed by more text gives
-    // `defaultUnit`. 6, leaving the length unchanged, when the text begins with no number.
-    int Parse(const char* text, int defaultUnit = kDV_SvgUnitPx);
-    // Stores the number, the unit code and the axis as given.
-    void Set(double value, int unit, int axis)
-    {
-        m_dValue = value;
-        m_nUnit = unit;
-        m_nAxis = axis;
-    }
+  // Reads a number and the unit suffix right after it (white space after the suffix is
+  // ignored). No suffix is px; an unknown suffix or one followed by more text gives
+  // `defaultUnit`. 6, leaving the length unchanged, when the text begins with no number.
+  int Parse(const char* text, int defaultUnit = kDV_SvgUnitPx);
+  // Stores the number, the unit code and the axis as given.
+  void Set(double value, int unit, int axis)
+  {
+    m_dValue = value;
+    m_nUnit = unit;
+    m_nAxis = axis;
+  }
 };
 
 // One number at the start of `text` after white space ("." decimal point whatever the locale;
@@ -80,16 +80,16 @@ int ReadSvgNumberList(const char*& cursor, int count, double* values);
 // A 2-D affine matrix in SVG order: (x, y) -> (a x + c y + e, b x + d y + f).
 struct CDV_SvgMatrix
 {
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 
-    void Apply(double x, double y, double& outX, double& outY) const
-    {
-        outX = a * x + c * y + e;
-        outY = b * x + d * y + f;
-    }
-    // this = this * m: m acts on points first.
-    void Multiply(const CDV_SvgMatrix& m);
-    bool IsFinite() const;
+  void Apply(double x, double y, double& outX, double& outY) const
+  {
+    outX = a * x + c * y + e;
+    outY = b * x + d * y + f;
+  }
+  // this = this * m: m acts on points first.
+  void Multiply(const CDV_SvgMatrix& m);
+  bool IsFinite() const;
 };
 
 // Reads a transform list into `matrix` (identity first). 0, or 6 with the transforms before the
@@ -111,20 +111,27 @@ constexpr int kDV_SvgPathClose = 18;
 // Numbers a stored command carries.
 int SvgPathCommandArity(int command);
 
-class SvgPathData
+// The commands of a path and their numbers in order: what is kept of path data once read.
+struct SvgPathLists
+{
+  std::vector<int> m_commands;
+  std::vector<double> m_numbers;
+
+  bool IsEmpty() const { return m_commands.empty(); }
+};
+
+// Path data being read: the lists and where the reading stands.
+class SvgPathData : public SvgPathLists
 {
 public:
-    double m_startX = 0, m_startY = 0;       // subpath start
-    double m_currentX = 0, m_currentY = 0;
-    int m_nLastCommand = -1;
-    double m_cubicReflectX = 0, m_cubicReflectY = 0;
-    double m_quadReflectX = 0, m_quadReflectY = 0;
-    std::vector<int> m_commands;
-    std::vector<double> m_numbers;
+  double m_startX = 0, m_startY = 0;  // subpath start
+  double m_currentX = 0, m_currentY = 0;
+  int m_nLastCommand = -1;
+  double m_cubicReflectX = 0, m_cubicReflectY = 0;
+  double m_quadReflectX = 0, m_quadReflectY = 0;
 
-    bool IsEmpty() const { return m_commands.empty(); }
-    // Stores a command with its numbers; it becomes the last command.
-    int Append(int command, const double* numbers);
+  // Stores a command with its numbers; it becomes the last command.
+  int Append(int command, const double* numbers);
 };
 
 // Reads `d` path data. A part that already holds commands ignores the text. 0 or 6.

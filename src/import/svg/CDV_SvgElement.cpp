@@ -25,6 +25,29 @@ CDV_SvgElementExtra& SvgElement::Extra() const
   return *m_pExtra;
 }
 
+const std::string& SvgStyleRecord::GetMarker(int which) const
+{
+  static const std::string none;
+  return m_pMarkers ? (*m_pMarkers)[which] : none;
+}
+
+void SvgStyleRecord::SetMarker(int which, const std::string& id)
+{
+  if (GetMarker(which) == id)
+    return;
+  auto markers = m_pMarkers ? std::make_shared<std::array<std::string, 3>>(*m_pMarkers)
+                            : std::make_shared<std::array<std::string, 3>>();
+  (*markers)[which] = id;
+  m_pMarkers = std::move(markers);
+}
+
+CDV_SvgElementText& SvgElement::Text() const
+{
+  if (!m_pText)
+    m_pText = std::make_unique<CDV_SvgElementText>();
+  return *m_pText;
+}
+
 namespace {
 
 constexpr int kMaxCopyDepth = 1024;
@@ -90,15 +113,20 @@ std::unique_ptr<SvgElement> CopyAt(const SvgElement& source, SvgElement* parent,
   c.m_nRulesSeen = source.m_nRulesSeen;
   c.m_path = source.m_path;
   CopySvgRectLengths(c.m_lengths, source.m_lengths);
-  c.m_run = source.m_run;
-  c.m_textPart.m_bFlowed = source.m_textPart.m_bFlowed;
-  c.m_textPart.m_bVertical = source.m_textPart.m_bVertical;
-  c.m_textPart.m_positions = source.m_textPart.m_positions;
-  c.m_textPart.m_letterSpacing = source.m_textPart.m_letterSpacing;
-  c.m_textPart.m_bLetterSpacing = source.m_textPart.m_bLetterSpacing;
-  if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth) ||
-      !CopyList(source.m_textPart.m_runs, c.m_textPart.m_runs, &c, result, budget, depth))
+  if (!CopyList(source.m_container.m_children, c.m_container.m_children, &c, result, budget, depth))
     return nullptr;
+  if (const CDV_SvgElementText* from = source.m_pText.get())
+  {
+    CDV_SvgElementText& to = c.Text();
+    to.m_run = from->m_run;
+    to.m_textPart.m_bFlowed = from->m_textPart.m_bFlowed;
+    to.m_textPart.m_bVertical = from->m_textPart.m_bVertical;
+    to.m_textPart.m_positions = from->m_textPart.m_positions;
+    to.m_textPart.m_letterSpacing = from->m_textPart.m_letterSpacing;
+    to.m_textPart.m_bLetterSpacing = from->m_textPart.m_bLetterSpacing;
+    if (!CopyList(from->m_textPart.m_runs, to.m_textPart.m_runs, &c, result, budget, depth))
+      return nullptr;
+  }
   if (const CDV_SvgElementExtra* from = source.m_pExtra.get())
   {
     CDV_SvgElementExtra& to = c.Extra();
@@ -143,11 +171,13 @@ void DestroySvgTree(std::unique_ptr<SvgElement> root)
     for (auto& child : e->m_container.m_children)
       if (child)
         work.push_back(std::move(child));
-    for (auto& run : e->m_textPart.m_runs)
-      work.push_back(std::move(run));
+    if (e->m_pText)
+      for (auto& run : e->m_pText->m_textPart.m_runs)
+        work.push_back(std::move(run));
     if (e->m_pExtra && e->m_pExtra->m_pattern.m_pContent)
       work.push_back(std::move(e->m_pExtra->m_pattern.m_pContent));
     e->m_container.m_children.clear();
-    e->m_textPart.m_runs.clear();
+    if (e->m_pText)
+      e->m_pText->m_textPart.m_runs.clear();
   }
 }

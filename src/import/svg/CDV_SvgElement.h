@@ -6,6 +6,7 @@
 #include "CDV_SvgAttributes.h"
 #include "document/CDV_SvgPaintColor.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -125,8 +126,12 @@ struct SvgStyleRecord
   const SvgElement* m_pClipPath = nullptr;
   const SvgElement* m_pMask = nullptr;
   // The ids of the start, mid and end markers (looked up when the element is walked, so that
-  // a marker may come later in the document); empty for none.
-  std::string m_markers[3];
+  // a marker may come later in the document); null when the record names none. Records copied
+  // from one another share the ids until one of them names other markers.
+  std::shared_ptr<const std::array<std::string, 3>> m_pMarkers;
+  // The id of marker `which` (0 start, 1 mid, 2 end); empty for none.
+  const std::string& GetMarker(int which) const;
+  void SetMarker(int which, const std::string& id);
   // Clip paths, masks and paints that refer to an element not read yet (it may come later in
   // the document): the property's index and value, read again when the element is walked.
   // Null when there are none.
@@ -279,6 +284,13 @@ struct CDV_SvgElementExtra
   SvgMarkerDef m_marker;
 };
 
+// The part of a text (kind 10) or of one of its runs (kind 19).
+struct CDV_SvgElementText
+{
+  SvgTextPart m_textPart;
+  SvgTextRun m_run;
+};
+
 struct SvgElement
 {
   SvgElement* m_pParent = nullptr;
@@ -286,35 +298,39 @@ struct SvgElement
   CDV_SvgMatrix m_transform;
   SvgStyleRecord m_style;
   SvgElementKind m_nKind = kDV_SvgKindSvg;
+  // Whether data-name, class and the `style` attribute were there.
+  bool m_bHasDataName = false, m_bHasClass = false, m_bHasInlineStyle = false;
+  // Whether its conditions (requiredExtensions, systemLanguage) hold; read where a switch
+  // chooses among its children.
+  bool m_bPassesTests = true;
   // The id: the parse context's entry for it (shared by every element with that id and by
   // use copies), null without the attribute.
   CDV_SvgIdEntry* m_pId = nullptr;
-  // data-name and class; the flags tell whether the attribute was there.
+  // data-name and class.
   std::string m_dataName, m_class;
-  bool m_bHasDataName = false, m_bHasClass = false;
   // Its element name (for style-sheet rules) and how many rules the style sheet held when it
   // was read.
   const char* m_pTag = nullptr;
   size_t m_nRulesSeen = 0;
-  // Whether its conditions (requiredExtensions, systemLanguage) hold; read where a switch
-  // chooses among its children.
-  bool m_bPassesTests = true;
   // The `style` attribute, applied again after the class rules of the walk.
   std::string m_inlineStyle;
-  bool m_bHasInlineStyle = false;
 
   // Containers (svg, g, defs, use, symbol, clipPath, mask) and pattern content.
   SvgContainer m_container;
 
-  // Paths, polylines and polygons.
-  SvgPathData m_path;
+  // Paths, polylines and polygons (where their reading stood is not kept).
+  SvgPathLists m_path;
   // circle (cx, cy, r, r), ellipse (cx, cy, rx, ry), line (x1, y1, x2, y2),
   // rect (x, y, width, height, rx, ry), mask region (x, y, width, height).
   CDV_SvgLength m_lengths[6];
 
-  // Texts (kind 10) and their runs (kind 19); x and y of both in m_lengths[0] and [1].
-  SvgTextPart m_textPart;
-  SvgTextRun m_run;
+  // Texts (kind 10) and their runs (kind 19), made when first asked for; x and y of both in
+  // m_lengths[0] and [1].
+  mutable std::unique_ptr<CDV_SvgElementText> m_pText;
+  SvgTextPart& TextPart() const { return Text().m_textPart; }
+  SvgTextRun& Run() const { return Text().m_run; }
+  bool HasTextRuns() const { return m_pText && !m_pText->m_textPart.m_runs.empty(); }
+  CDV_SvgElementText& Text() const;
 
   // The parts of gradients, patterns and pictures, made when first asked for: most elements
   // have none of them.

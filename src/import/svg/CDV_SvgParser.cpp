@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 namespace {
 
@@ -196,7 +197,7 @@ SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry,
     return raw;
   }
   if (entry.m_pCurrent->m_nKind == kDV_SvgKindText)
-    entry.m_pCurrent->m_textPart.m_runs.push_back(std::move(element));
+    entry.m_pCurrent->TextPart().m_runs.push_back(std::move(element));
   else
     entry.m_pCurrent->m_container.m_children.push_back(std::move(element));
   return raw;
@@ -500,6 +501,18 @@ int8_t ReadWritingMode(const char** attributes)
   return std::strncmp(mode, "tb", 2) == 0 || std::strncmp(mode, "vertical", 8) == 0 ? 1 : 0;
 }
 
+// Reads path data or points into an element's lists with `read`; where the reading stood is
+// let go once it is done.
+template <class F>
+int ReadIntoPathLists(SvgPathLists& lists, F&& read)
+{
+  SvgPathData path;
+  static_cast<SvgPathLists&>(path) = std::move(lists);
+  const int result = read(path);
+  lists = std::move(static_cast<SvgPathLists&>(path));
+  return result;
+}
+
 // The element's own attributes, read after the common ones.
 int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char** attributes)
 {
@@ -513,7 +526,10 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       e.m_container.m_nWritingMode = ReadWritingMode(attributes);
       return kDV_SvgOk;
     case kRowUse: return ReadUseAttributes(ctx, e, attributes);
-    case kRowPath: return ParseSvgPathData(e.m_path, FindSvgAttribute(attributes, "d"));
+    case kRowPath: {
+      const char* d = FindSvgAttribute(attributes, "d");
+      return ReadIntoPathLists(e.m_path, [d](SvgPathData& path) { return ParseSvgPathData(path, d); });
+    }
     case kRowLinear:
     case kRowRadial: return ReadGradientAttributes(ctx, e, attributes);
     case kRowPattern: {
@@ -614,32 +630,32 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       int8_t mode = ReadWritingMode(attributes);
       for (const SvgElement* up = e.m_pParent; mode < 0 && up; up = up->m_pParent)
         mode = up->m_container.m_nWritingMode;
-      e.m_textPart.m_bVertical = mode == 1;
+      e.TextPart().m_bVertical = mode == 1;
     }
       GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0");
       GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0");
       GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0");
       GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0");
-      ReadCharPositions(attributes, e.m_textPart.m_positions);
-      e.m_textPart.m_bLetterSpacing = ReadLetterSpacing(attributes, e.m_textPart.m_letterSpacing);
+      ReadCharPositions(attributes, e.TextPart().m_positions);
+      e.TextPart().m_bLetterSpacing = ReadLetterSpacing(attributes, e.TextPart().m_letterSpacing);
       return kDV_SvgOk;
     case kRowA:
     case kRowTspan:
-      ReadBaselineShift(attributes, e.m_run);
-      if (ReadLetterSpacing(attributes, e.m_run.m_letterSpacing))
-        e.m_run.m_bLetterSpacing = true;
+      ReadBaselineShift(attributes, e.Run());
+      if (ReadLetterSpacing(attributes, e.Run().m_letterSpacing))
+        e.Run().m_bLetterSpacing = true;
       if (row == kRowA)
         return kDV_SvgOk;
-      ReadCharPositions(attributes, e.m_run.m_positions);
+      ReadCharPositions(attributes, e.Run().m_positions);
       if (GetSvgLengthAttribute(attributes, "x", e.m_lengths[0], "0") == kDV_SvgOk)
-        e.m_run.m_nPositionFlags |= 1;
+        e.Run().m_nPositionFlags |= 1;
       if (GetSvgLengthAttribute(attributes, "y", e.m_lengths[1], "0") == kDV_SvgOk)
-        e.m_run.m_nPositionFlags |= 2;
+        e.Run().m_nPositionFlags |= 2;
       // The shifts (the first of a list: one run moves as a whole).
       if (GetSvgLengthAttribute(attributes, "dx", e.m_lengths[2], "0") == kDV_SvgOk)
-        e.m_run.m_nPositionFlags |= 4;
+        e.Run().m_nPositionFlags |= 4;
       if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
-        e.m_run.m_nPositionFlags |= 8;
+        e.Run().m_nPositionFlags |= 8;
       return kDV_SvgOk;
     default: return kDV_SvgOk;
   }
@@ -759,11 +775,11 @@ void TakeSpanPresentation(SvgElement& run, const SvgElement& span)
 {
   run.m_style = span.m_style;
   run.m_style.m_nGiven &= ~(1ull << kDV_SvgBitTransform);
-  run.m_run.m_dShiftEm = span.m_run.m_dShiftEm;
-  run.m_run.m_shiftLength = span.m_run.m_shiftLength;
-  run.m_run.m_bShiftLength = span.m_run.m_bShiftLength;
-  run.m_run.m_letterSpacing = span.m_run.m_letterSpacing;
-  run.m_run.m_bLetterSpacing = span.m_run.m_bLetterSpacing;
+  run.Run().m_dShiftEm = span.Run().m_dShiftEm;
+  run.Run().m_shiftLength = span.Run().m_shiftLength;
+  run.Run().m_bShiftLength = span.Run().m_bShiftLength;
+  run.Run().m_letterSpacing = span.Run().m_letterSpacing;
+  run.Run().m_bLetterSpacing = span.Run().m_bLetterSpacing;
 }
 
 // A span of a text (tspan, a link inside a text, the flowed text's paragraphs and spans): a run
@@ -773,11 +789,11 @@ int StartSpan(SvgParseContext::StackEntry& entry, int row, SvgElement* created)
   if (!created)
     return kDV_SvgNotHandled;
   if (row == kRowFlowPara || row == kRowFlowDiv)
-    created->m_run.m_nPositionFlags |= 16;
+    created->Run().m_nPositionFlags |= 16;
   // A span inside a span starts from the outer one's style and baseline shift.
   if (const SvgElement* outer = entry.m_pOwnSpan)
     TakeSpanPresentation(*created, *outer);
-  created->m_run.m_bPreserveSpace = entry.m_bPreserveSpace;
+  created->Run().m_bPreserveSpace = entry.m_bPreserveSpace;
   entry.m_pSpan = created;
   entry.m_pOwnSpan = created;
   return kDV_SvgOk;
@@ -800,7 +816,7 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
   {
     case kRowA:
       // A link inside a text is a span of it; elsewhere it is not drawn.
-      if (!entry.m_pText || entry.m_pText->m_textPart.m_bFlowed)
+      if (!entry.m_pText || entry.m_pText->TextPart().m_bFlowed)
         return kDV_SvgNotHandled;
       return StartSpan(entry, row, make(kDV_SvgKindRun));
     case kRowSwitch:
@@ -892,22 +908,22 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
         return kDV_SvgMalformed;
       if (!make(kDV_SvgKindPath))
         return kDV_SvgNotHandled;
-      const int r = ParseSvgPoints(created->m_path, points);
+      const int r = ReadIntoPathLists(created->m_path, [points, row](SvgPathData& path) {
+        const int read = ParseSvgPoints(path, points);
+        if (read == kDV_SvgOk && row == kRowPolygon)
+          CloseSvgPath(path);
+        return read;
+      });
       // Points that do not read to the end (an odd count, a stray character) draw nothing.
       if (r != kDV_SvgOk)
-      {
-        created->m_path = SvgPathData();
-        return r;
-      }
-      if (row == kRowPolygon)
-        CloseSvgPath(created->m_path);
-      return kDV_SvgOk;
+        created->m_path = SvgPathLists();
+      return r;
     }
     case kRowText:
     case kRowFlowRoot:
       if (!make(kDV_SvgKindText))
         return kDV_SvgNotHandled;
-      created->m_textPart.m_bFlowed = row == kRowFlowRoot;
+      created->TextPart().m_bFlowed = row == kRowFlowRoot;
       entry.m_pCurrent = created;
       entry.m_pText = created;
       entry.m_pRun = nullptr;
@@ -1142,14 +1158,14 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
     // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
     if (ctx.m_bCharacterRunOpen && entry.m_pRun)
     {
-      entry.m_pRun->m_run.m_text += copy;
+      entry.m_pRun->Run().m_text += copy;
       return;
     }
     SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
     if (!run)
       return;
-    run->m_run.m_text = copy;
-    run->m_run.m_bPreserveSpace = preserve;
+    run->Run().m_text = copy;
+    run->Run().m_bPreserveSpace = preserve;
     entry.m_pRun = run;
     ctx.m_bCharacterRunOpen = true;
   }
@@ -1157,19 +1173,19 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
            entry.m_nRow == kRowFlowSpan || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
   {
     // After a nested span the span's text goes on in a run of the span's style.
-    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->m_textPart.m_bFlowed)
+    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->TextPart().m_bFlowed)
     {
       const SvgElement* own = entry.m_pOwnSpan;
       SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
       if (!next)
         return;
       TakeSpanPresentation(*next, *own);
-      next->m_run.m_bPreserveSpace = preserve;
+      next->Run().m_bPreserveSpace = preserve;
       entry.m_pSpan = next;
     }
     SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
-    if (run && run->m_run.m_text.size() < (1u << 24))
-      run->m_run.m_text += copy;
+    if (run && run->Run().m_text.size() < (1u << 24))
+      run->Run().m_text += copy;
   }
 }
 
@@ -1243,7 +1259,7 @@ bool ArcEndDirections(double x1, double y1, const double* p, double out[4])
 // one's end. So the end of a subpath that a move follows has no marker, and a path of a lone
 // move has none. A marker's direction at a vertex halves the angle between the way in (the
 // nearest segment before it with a direction) and the way out.
-void CollectPathVertices(const SvgPathData& path, std::vector<MarkerVertex>& out)
+void CollectPathVertices(const SvgPathLists& path, std::vector<MarkerVertex>& out)
 {
   struct Segment
   {
@@ -1391,7 +1407,7 @@ const SvgStyleRecord* InheritedStyle(const SvgElement& element, int bit)
 bool HasMarkers(const SvgElement& element)
 {
   for (int i = 0; i < 3; ++i)
-    if (const SvgStyleRecord* s = InheritedStyle(element, kDV_SvgBitMarkerStart + i); s && !s->m_markers[i].empty())
+    if (const SvgStyleRecord* s = InheritedStyle(element, kDV_SvgBitMarkerStart + i); s && !s->GetMarker(i).empty())
       return true;
   return false;
 }
@@ -1761,7 +1777,7 @@ int64_t SubpathPointCount(const std::vector<int>& commands, size_t from)
 
 }  // namespace
 
-void CDV_SvgParser::EmitPath(const SvgPathData& path)
+void CDV_SvgParser::EmitPath(const SvgPathLists& path)
 {
   CDV_SvgCallbacks* c = m_pCallbacks;
   size_t n = 0;
@@ -1798,11 +1814,11 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
   for (const MarkerVertex& v : vertices)
   {
     const SvgStyleRecord* s = InheritedStyle(e, kDV_SvgBitMarkerStart + v.which);
-    if (!s || s->m_markers[v.which].empty() || !e.m_pContext)
+    if (!s || s->GetMarker(v.which).empty() || !e.m_pContext)
       continue;
     // display does not apply to a marker element (nor to the groups around it): it is drawn
     // wherever a path names it; only its content's display counts.
-    SvgElement* marker = e.m_pContext->FindElement(s->m_markers[v.which]);
+    SvgElement* marker = e.m_pContext->FindElement(s->GetMarker(v.which));
     if (!marker || marker->m_nKind != kDV_SvgKindMarker)
       continue;
     // A box without area shows nothing, whatever its overflow.
@@ -1870,8 +1886,8 @@ int CDV_SvgParser::WalkText(SvgElement& text)
   // A flowed text's frame: the first rectangle of its region.
   double frame[4] = {0, 0, 0, 0};
   bool haveFrame = false;
-  if (text.m_textPart.m_bFlowed)
-    for (auto& part : text.m_textPart.m_runs)
+  if (text.TextPart().m_bFlowed)
+    for (auto& part : text.TextPart().m_runs)
       if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
       {
         for (int i = 0; i < 4; ++i)
@@ -1879,11 +1895,11 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         haveFrame = frame[2] > 0;
       }
   bool first = true;
-  for (auto& run : text.m_textPart.m_runs)
+  for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
       continue;
-    if (run->m_run.m_text.empty())
+    if (run->Run().m_text.empty())
     {
       ReportStyle(run->m_style);
       continue;
@@ -1891,7 +1907,7 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     // The run's own style holds for the run alone (the text's for those after it).
     m_pCallbacks->BeginTextRun();
     ReportStyle(run->m_style);
-    const int flags = run->m_run.m_nPositionFlags;
+    const int flags = run->Run().m_nPositionFlags;
     SvgTextPlacement placement;
     placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
     placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
@@ -1900,7 +1916,7 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.textX = &text.m_lengths[0];
     placement.textY = &text.m_lengths[1];
     placement.startsText = first;
-    placement.flowed = text.m_textPart.m_bFlowed;
+    placement.flowed = text.TextPart().m_bFlowed;
     placement.frame = haveFrame ? frame : nullptr;
     placement.startsParagraph = (flags & 16) != 0;
     // The text's own shift moves its first run.
@@ -1914,16 +1930,16 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
     }
     first = false;
-    placement.preserveSpaces = run->m_run.m_bPreserveSpace;
-    placement.vertical = text.m_textPart.m_bVertical && !text.m_textPart.m_bFlowed;
-    placement.shiftEm = run->m_run.m_dShiftEm;
-    placement.shiftLength = run->m_run.m_bShiftLength ? &run->m_run.m_shiftLength : nullptr;
-    placement.runPositions = run->m_run.m_positions.IsEmpty() ? nullptr : &run->m_run.m_positions;
-    placement.textPositions = text.m_textPart.m_positions.IsEmpty() ? nullptr : &text.m_textPart.m_positions;
-    placement.letterSpacing = run->m_run.m_bLetterSpacing        ? &run->m_run.m_letterSpacing
-                              : text.m_textPart.m_bLetterSpacing ? &text.m_textPart.m_letterSpacing
+    placement.preserveSpaces = run->Run().m_bPreserveSpace;
+    placement.vertical = text.TextPart().m_bVertical && !text.TextPart().m_bFlowed;
+    placement.shiftEm = run->Run().m_dShiftEm;
+    placement.shiftLength = run->Run().m_bShiftLength ? &run->Run().m_shiftLength : nullptr;
+    placement.runPositions = run->Run().m_positions.IsEmpty() ? nullptr : &run->Run().m_positions;
+    placement.textPositions = text.TextPart().m_positions.IsEmpty() ? nullptr : &text.TextPart().m_positions;
+    placement.letterSpacing = run->Run().m_bLetterSpacing        ? &run->Run().m_letterSpacing
+                              : text.TextPart().m_bLetterSpacing ? &text.TextPart().m_letterSpacing
                                                                  : nullptr;
-    m_pCallbacks->TextRun(placement, run->m_run.m_text.c_str());
+    m_pCallbacks->TextRun(placement, run->Run().m_text.c_str());
     m_pCallbacks->EndTextRun();
   }
   return kDV_SvgOk;
@@ -2118,7 +2134,7 @@ bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
   if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
       e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
     return false;
-  if (!e.m_container.m_children.empty() || !e.m_textPart.m_runs.empty())
+  if (!e.m_container.m_children.empty() || e.HasTextRuns())
     return false;
   for (const SvgElement* up = e.m_pParent; up; up = up->m_pParent)
     if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
@@ -2336,7 +2352,7 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           EmitPath(e.m_path);
           // Outside definitions an element is reported once: its commands are not needed again.
           if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
-            e.m_path = SvgPathData();
+            e.m_path = SvgPathLists();
           break;
         // A circle or ellipse without a positive radius draws nothing (as a rect without a
         // positive size).

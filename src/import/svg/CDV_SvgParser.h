@@ -277,7 +277,7 @@ private:
   void ReportClipAndMask(SvgStyleRecord& style);
   // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
   void ReportDefinition(const SvgElement& definition, int kind);
-  void EmitPath(const SvgPathData& path);
+  void EmitPath(const SvgPathLists& path);
   int WalkText(SvgElement& text);
   // The markers of a drawn path or line at its vertices, each walked as a group in the
   // element's space (`m`).

@@ -264,7 +264,7 @@ int SetMarker(SvgStyleRecord& style, int which, const char* value)
   for (int i = 0; i < 3; ++i)
     if (which < 0 || which == i)
     {
-      style.m_markers[i] = id;
+      style.SetMarker(i, id);
       style.SetGiven(kDV_SvgBitMarkerStart + i);
     }
   return kDV_SvgOk;

@@ -520,7 +520,7 @@ void CDV_VrimObjectImporterSvg::OpenGroup(CDV_VrimObject* group, const char* nam
 {
   // A group joins its parent when it ends: objects are built detached, so that filling a
   // group never updates the rectangles of a long line of ancestors and siblings.
-  m_pendingParents[group] = m_pCurrentGroup;
+  SetPendingParent(group, m_pCurrentGroup);
   m_groupStack.push_back(group);
   m_pCurrentGroup = group;
   if (name)
@@ -678,7 +678,7 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecor
     BeginGroup("<svg>", visible, 1.0);
     PushMatrix(Identity());
   }
-  m_pendingParents[shape] = m_pCurrentGroup;
+  SetPendingParent(shape, m_pCurrentGroup);
 }
 
 void CDV_VrimObjectImporterSvg::EndShape()
@@ -691,8 +691,10 @@ void CDV_VrimObjectImporterSvg::EndShape()
   shape->GetOwnPathList().EndSubpath(0);
   // A fill paints an open subpath as if it were closed: a filled one is closed here (a lone
   // straight segment encloses nothing and stays as it is); unfilled strokes stay open.
-  if (m_filledShapes.erase(shape) != 0)
+  if (const auto filled = std::find(m_filledShapes.begin(), m_filledShapes.end(), shape);
+      filled != m_filledShapes.end())
   {
+    m_filledShapes.erase(filled);
     CDV_VrimPathList& list = shape->GetOwnPathList();
     for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
       if (CDV_VrimSubpath* sub = list.GetSubpath(i); sub && !sub->m_bClosed && sub->GetPointCount() > 2)
@@ -767,13 +769,29 @@ void CDV_VrimObjectImporterSvg::EndWrapperGroup()
     FinishGroup();
 }
 
+CDV_VrimObjectImporterSvg::PendingParent* CDV_VrimObjectImporterSvg::FindPendingParent(CDV_VrimObject* object)
+{
+  for (size_t i = m_pendingParents.size(); i-- > 0;)
+    if (m_pendingParents[i].first == object)
+      return &m_pendingParents[i];
+  return nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::SetPendingParent(CDV_VrimObject* object, CDV_VrimObject* parent)
+{
+  if (PendingParent* found = FindPendingParent(object))
+    found->second = parent;
+  else
+    m_pendingParents.emplace_back(object, parent);
+}
+
 CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)
 {
-  const auto found = m_pendingParents.find(object);
-  if (found == m_pendingParents.end())
+  PendingParent* found = FindPendingParent(object);
+  if (!found)
     return nullptr;
   CDV_VrimObject* parent = found->second;
-  m_pendingParents.erase(found);
+  m_pendingParents.erase(m_pendingParents.begin() + (found - m_pendingParents.data()));
   return parent;
 }
 
@@ -1007,7 +1025,8 @@ void CDV_VrimObjectImporterSvg::EndMarker(double opacity)
   CDV_VrimObject* only = nullptr;
   int clipped = 0;
   group->GetClip(clipped);
-  CDV_VrimObject* parent = m_pendingParents.count(group) ? m_pendingParents[group] : nullptr;
+  const PendingParent* pending = FindPendingParent(group);
+  CDV_VrimObject* parent = pending ? pending->second : nullptr;
   if (group->GetChildCount() == 1 && clipped == 0 && group->IsVisible() && parent && !m_bKeepEmptyGroups)
   {
     only = group->GetChild(0);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -328,7 +328,13 @@ private:
   CDV_VrimObject* m_pRoot = nullptr;
   CDV_VrimObject* m_pRegMarks = nullptr;
   std::vector<CDV_VrimObject*> m_definitionGroups;                        // pattern templates (not in the result)
-  std::unordered_map<CDV_VrimObject*, CDV_VrimObject*> m_pendingParents;  // where open objects go
+  // Where open objects go: one entry for each object begun and not joined yet, the newest last
+  // (a few at a time, as deep as the open elements, so a list looked through from its end).
+  using PendingParent = std::pair<CDV_VrimObject*, CDV_VrimObject*>;
+  std::vector<PendingParent> m_pendingParents;
+  // The object's entry, null when it has none.
+  PendingParent* FindPendingParent(CDV_VrimObject* object);
+  void SetPendingParent(CDV_VrimObject* object, CDV_VrimObject* parent);
   double m_unitsPerInchX = 72.0;
   double m_unitsPerInchY = 72.0;
   bool m_bViewportSeen = false;
@@ -345,7 +351,9 @@ private:
   // group only where some of it reaches past an edge.
   void TrimMarker(const SDV_SvgMarkerClip& marker);
   // Shapes whose fill paints something: their open subpaths are closed when they end.
-  std::unordered_set<CDV_VrimObject*> m_filledShapes;
+  // The open shapes that are filled (their open subpaths close when they end).
+  std::vector<CDV_VrimObject*> m_filledShapes;
+  void MarkFilledShape(CDV_VrimObject* shape, bool filled);
   // Where the next run of the text being reported starts (user units).
   double m_dPenX = 0.0, m_dPenY = 0.0;
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line

@@ -343,8 +343,8 @@ void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const 
     return;
   }
   // The tiles take the shape's place; the shape joins them as their last child when it ends.
-  const auto pending = m_pendingParents.find(shape);
-  if (pending == m_pendingParents.end() || !pending->second)
+  PendingParent* pending = FindPendingParent(shape);
+  if (!pending || !pending->second)
   {
     delete tiles;
     return;

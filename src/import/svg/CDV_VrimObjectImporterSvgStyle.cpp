@@ -203,6 +203,15 @@ void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
     s->m_nTextAnchor = code;
 }
 
+void CDV_VrimObjectImporterSvg::MarkFilledShape(CDV_VrimObject* shape, bool filled)
+{
+  const auto found = std::find(m_filledShapes.begin(), m_filledShapes.end(), shape);
+  if (filled && found == m_filledShapes.end())
+    m_filledShapes.push_back(shape);
+  else if (!filled && found != m_filledShapes.end())
+    m_filledShapes.erase(found);
+}
+
 void CDV_VrimObjectImporterSvg::ApplyStyle()
 {
   const SvgImportStyle* s = TopStyle();
@@ -215,10 +224,7 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
     // by their clip rule.
     const int rule = m_nClipDefinitions > 0 ? s->m_nClipRule : s->m_nFillRule;
     o->SetFillRule(rule == 1 ? 0 : 1);
-    if (s->m_fill.m_nKind != kDV_SvgPaintNone)
-      m_filledShapes.insert(o);
-    else
-      m_filledShapes.erase(o);
+    MarkFilledShape(o, s->m_fill.m_nKind != kDV_SvgPaintNone);
   }
   switch (s->m_fill.m_nKind)
   {

@@ -332,6 +332,49 @@ TEST(SvgParser, ReportedShapesOfTheDrawingAreReleasedOthersKept)
   EXPECT_EQ(root->m_container.m_children[3], nullptr);
 }
 
+// An element holds only the parts it gives: a shape no text part and, without markers, no
+// marker ids; a copy made for a use shares its target's marker ids. So the record every
+// element has stays small (it bounds the memory of a document of many shapes).
+TEST(SvgParser, ElementsHoldOnlyThePartsTheyGive)
+{
+  const std::string text =
+      Svg("<defs><path id=\"p\" d=\"M0 0L1 1\"/><path id=\"q\" d=\"M0 0L1 1\" marker-end=\"url(#m)\"/>"
+          "<path id=\"r\" d=\"M0 0L1 1\" style=\"marker:url(#n)\"/><text id=\"t\">ab</text>"
+          "<use id=\"u\" xlink:href=\"#q\"/></defs>");
+  SvgRecorder recorder;
+  CDV_SvgParser parser;
+  parser.SetCallbacks(&recorder);
+  ASSERT_TRUE(parser.ParseMemory(text.data(), text.size()));
+  const SvgParseContext* ctx = parser.GetContext();
+  const struct
+  {
+    const char* id;
+    bool markers;
+    const char* ends[3];
+  } cases[] = {{"p", false, {"", "", ""}}, {"q", true, {"", "", "m"}}, {"r", true, {"n", "n", "n"}}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.id);
+    const SvgElement* e = CDV_SvgParser::FindElement(ctx, c.id);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->m_pText, nullptr);
+    EXPECT_EQ(e->m_style.m_pMarkers != nullptr, c.markers);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(e->m_style.GetMarker(i), c.ends[i]);
+  }
+  const SvgElement* t = CDV_SvgParser::FindElement(ctx, "t");
+  ASSERT_NE(t, nullptr);
+  ASSERT_NE(t->m_pText, nullptr);
+  ASSERT_EQ(t->TextPart().m_runs.size(), 1u);
+  EXPECT_EQ(t->TextPart().m_runs[0]->Run().m_text, "ab");
+  const SvgElement* q = CDV_SvgParser::FindElement(ctx, "q");
+  const SvgElement* u = CDV_SvgParser::FindElement(ctx, "u");
+  ASSERT_NE(u, nullptr);
+  ASSERT_EQ(u->m_container.m_children.size(), 1u);
+  EXPECT_EQ(u->m_container.m_children[0]->m_style.m_pMarkers, q->m_style.m_pMarkers);
+  EXPECT_LE(sizeof(SvgElement), 832u);
+}
+
 // The parts of gradients, patterns, masks, pictures and texts, as the parser keeps them for the
 // walk and for later lookups by id.
 TEST(SvgParser, ResourceElementsKeepTheirParts)
@@ -401,14 +444,14 @@ TEST(SvgParser, ResourceElementsKeepTheirParts)
   EXPECT_TRUE(i->Picture().m_pixels.empty());  // decoded only when walked
 
   const SvgElement* t = CDV_SvgParser::FindElement(ctx, "t");
-  ASSERT_EQ(t->m_textPart.m_runs.size(), 2u);
-  const SvgElement& first = *t->m_textPart.m_runs[0];
-  const SvgElement& span = *t->m_textPart.m_runs[1];
+  ASSERT_EQ(t->TextPart().m_runs.size(), 2u);
+  const SvgElement& first = *t->TextPart().m_runs[0];
+  const SvgElement& span = *t->TextPart().m_runs[1];
   EXPECT_EQ(first.m_nKind, kDV_SvgKindRun);
-  EXPECT_EQ(first.m_run.m_text, "ab");
-  EXPECT_EQ(first.m_run.m_nPositionFlags, 0);
-  EXPECT_EQ(span.m_run.m_text, "c");
-  EXPECT_EQ(span.m_run.m_nPositionFlags, 2);
+  EXPECT_EQ(first.Run().m_text, "ab");
+  EXPECT_EQ(first.Run().m_nPositionFlags, 0);
+  EXPECT_EQ(span.Run().m_text, "c");
+  EXPECT_EQ(span.Run().m_nPositionFlags, 2);
   EXPECT_EQ(length(span.m_lengths[1]), "2.000u8");
 
   // The copy a use makes of the pattern has its own content group with the same children.
