@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/CDV_Color.h"
@@ -35,6 +38,37 @@ constexpr size_t kMaxOperands = 65536;
 [[noreturn]] void RaiseType()
 {
   PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+}
+
+constexpr int kNotAnOperator = -2;
+constexpr int kSomeOperands = -1;
+
+// The operands an operator takes, as viewers count them: kSomeOperands for the colour operators,
+// which take as many as their space has, kNotAnOperator for a keyword that is no operator.
+int OperandsTaken(std::string_view keyword)
+{
+  static const std::unordered_map<std::string_view, int> taken = [] {
+    const std::pair<int, std::string_view> groups[] = {
+        {0, "B B* BI BT BX EI EMC ET EX F ID Q S T* W W* b b* f f* h n q s"},
+        {1, "' BMC CS Do G J M MP TJ TL Tc Tj Tr Ts Tw Tz cs g gs i j ri sh w"},
+        {2, "BDC DP TD Td Tf d d0 l m"},
+        {3, "\" RG rg"},
+        {4, "K k re v y"},
+        {6, "Tm c cm d1"},
+        {kSomeOperands, "SC SCN sc scn"},
+    };
+    std::unordered_map<std::string_view, int> map;
+    for (const auto& [count, names] : groups)
+      for (size_t at = 0; at < names.size();)
+      {
+        const size_t end = std::min(names.find(' ', at), names.size());
+        map.emplace(names.substr(at, end - at), count);
+        at = end + 1;
+      }
+    return map;
+  }();
+  const auto it = taken.find(keyword);
+  return it == taken.end() ? kNotAnOperator : it->second;
 }
 
 // Operand access for one operator: the last operand is taken first.
@@ -64,7 +98,6 @@ struct Operands
   // The name on top (not popped), or null when the top is no name.
   const PdfName* TopName() const { return s.empty() || !s.back().IsName() ? nullptr : &s.back().GetName(); }
 };
-
 
 // The page's content streams, decoded and joined with a blank between them.
 bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& out)
@@ -587,6 +620,20 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
     else if (type == ePdfContentsType_Keyword)
     {
       ++in.m_nOperatorCount;
+      const int taken = OperandsTaken(keyword);
+      if constexpr (std::is_same_v<Reader, CDV_PdfContentScanner>)
+      {
+        // The rest of a number written with an exponent ("e2" of "6.0e2") is an unknown
+        // operator to viewers, which drop the operands gathered so far at one.
+        if (taken == kNotAnOperator && reader.KeywordEndsNumber())
+        {
+          frame->m_Operands.clear();
+          continue;
+        }
+      }
+      // An operator that finds fewer operands than it takes ends the stream, as viewers end it.
+      if (taken > 0 && frame->m_Operands.size() < static_cast<size_t>(taken))
+        return false;
       if (!RunOperator(in, keyword, frame->m_Operands, offsets))
         return false;
     }

@@ -24,6 +24,12 @@ bool IsDigit(unsigned char c)
   return c >= '0' && c <= '9';
 }
 
+// The characters a number is made of: digits, signs and the point.
+bool IsNumberCharacter(unsigned char c)
+{
+  return IsDigit(c) || c == '.' || c == '-' || c == '+';
+}
+
 bool IsOctalDigit(unsigned char c)
 {
   return c >= '0' && c <= '7';
@@ -126,6 +132,7 @@ void CDV_PdfContentScanner::SkipSpaceAndComments()
 CDV_PdfContentScanner::Token CDV_PdfContentScanner::NextToken()
 {
   SkipSpaceAndComments();
+  m_bNumberTail = false;
   if (m_nPos >= m_nLength)
     return Token::End;
   const unsigned char c = static_cast<unsigned char>(m_pBytes[m_nPos]);
@@ -167,9 +174,22 @@ CDV_PdfContentScanner::Token CDV_PdfContentScanner::NextToken()
     }
   }
   const size_t start = m_nPos;
+  m_bNumberTail = m_bAfterNumber;
+  m_bAfterNumber = false;
   while (m_nPos < m_nLength && !IsPdfSpace(static_cast<unsigned char>(m_pBytes[m_nPos])) &&
          !IsPdfDelimiter(static_cast<unsigned char>(m_pBytes[m_nPos])))
     ++m_nPos;
+  // A number ends at the first character that cannot be part of one, as viewers read it: "6.0e2"
+  // is the number 6.0 and the keyword "e2" (PDF numbers have no exponent).
+  size_t number = 0;
+  bool digit = false;
+  while (start + number < m_nPos && IsNumberCharacter(static_cast<unsigned char>(m_pBytes[start + number])))
+    digit = IsDigit(static_cast<unsigned char>(m_pBytes[start + number++])) || digit;
+  if (digit && start + number < m_nPos)
+  {
+    m_nPos = start + number;
+    m_bAfterNumber = true;
+  }
   m_strToken.assign(m_pBytes + start, m_nPos - start);
   return Token::Regular;
 }

@@ -22,6 +22,10 @@ public:
   // inline image data. False at the end of the bytes.
   bool ReadNext(PoDoFo::EPdfContentsType& type, const char*& keyword, PoDoFo::PdfVariant& variant);
 
+  // Whether the keyword just read followed a number without a space or delimiter between them
+  // (the "e2" of "6.0e2").
+  bool KeywordEndsNumber() const { return m_bNumberTail; }
+
   // Arrays and dictionaries nested deeper than this raise an error.
   static constexpr int kMaxNesting = 256;
 
@@ -56,4 +60,6 @@ private:
   size_t m_nPos = 0;
   std::string m_strToken;
   bool m_bInlineImageData = false;
+  bool m_bAfterNumber = false;  // the last token was a number cut short at a letter
+  bool m_bNumberTail = false;   // the last regular token is the rest of such a number
 };
