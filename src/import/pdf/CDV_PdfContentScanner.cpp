@@ -8,26 +8,9 @@ using namespace PoDoFo;
 
 namespace {
 
-bool IsPdfSpace(unsigned char c)
-{
-  return c == 0x00 || c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || c == 0x20;
-}
-
-bool IsPdfDelimiter(unsigned char c)
-{
-  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
-         c == '%';
-}
-
 bool IsDigit(unsigned char c)
 {
   return c >= '0' && c <= '9';
-}
-
-// The characters a number is made of: digits, signs and the point.
-bool IsNumberCharacter(unsigned char c)
-{
-  return IsDigit(c) || c == '.' || c == '-' || c == '+';
 }
 
 bool IsOctalDigit(unsigned char c)
@@ -102,6 +85,31 @@ double ParseReal(const std::string& token)
 }
 
 }  // namespace
+
+bool IsPdfSpace(unsigned char c)
+{
+  return c == 0x00 || c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || c == 0x20;
+}
+
+bool IsPdfDelimiter(unsigned char c)
+{
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+         c == '%';
+}
+
+size_t PdfNumberPrefix(const char* token, size_t length)
+{
+  size_t n = 0;
+  bool digit = false;
+  for (; n < length; ++n)
+  {
+    const auto c = static_cast<unsigned char>(token[n]);
+    if (!(IsDigit(c) || c == '.' || c == '-' || c == '+'))
+      break;
+    digit = digit || IsDigit(c);
+  }
+  return digit ? n : 0;
+}
 
 CDV_PdfContentScanner::CDV_PdfContentScanner(const char* bytes, size_t length)
     : m_pBytes(bytes), m_nLength(bytes ? length : 0)
@@ -181,11 +189,8 @@ CDV_PdfContentScanner::Token CDV_PdfContentScanner::NextToken()
     ++m_nPos;
   // A number ends at the first character that cannot be part of one, as viewers read it: "6.0e2"
   // is the number 6.0 and the keyword "e2" (PDF numbers have no exponent).
-  size_t number = 0;
-  bool digit = false;
-  while (start + number < m_nPos && IsNumberCharacter(static_cast<unsigned char>(m_pBytes[start + number])))
-    digit = IsDigit(static_cast<unsigned char>(m_pBytes[start + number++])) || digit;
-  if (digit && start + number < m_nPos)
+  const size_t number = PdfNumberPrefix(m_pBytes + start, m_nPos - start);
+  if (number > 0 && start + number < m_nPos)
   {
     m_nPos = start + number;
     m_bAfterNumber = true;

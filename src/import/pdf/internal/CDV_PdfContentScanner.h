@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+// The character classes of PDF syntax.
+bool IsPdfSpace(unsigned char c);
+bool IsPdfDelimiter(unsigned char c);
+// The length of the number a regular token starts with as viewers read it: the digits, signs and
+// points before any other character, when they hold a digit; 0 otherwise.
+size_t PdfNumberPrefix(const char* token, size_t length);
+
 class CDV_PdfContentScanner
 {
 public:
