@@ -429,6 +429,20 @@ bool ExponentXrefOffsets(const std::string& file)
   return vrimtest::WriteBytes(file, pdf);
 }
 
+// Widths written with exponents: viewers read "6.67e2" as 6.67 and a keyword, an element of the
+// array that gives its code no width, so the letters after it move up by one width each. (The
+// text clips a fill of the page in the file itself: qpdf's copy would read the widths otherwise.)
+bool ExponentWidths(const std::string& file)
+{
+  pdftest::Writer w =
+      pdftest::OnePage("0 g 10 390 10 10 re f q BT /F1 200 Tf 7 Tr 36 100 Td (ABCDE) Tj ET 0 0 1000 400 re f Q",
+                       "<< /Font << /F1 5 0 R >> >>", "[0 0 1000 400]");
+  w.Object(5,
+           "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /FirstChar 65 /LastChar 69 "
+           "/Widths [722 6.67e2 722 722 667] /Encoding /WinAnsiEncoding >>");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
 // A file whose last object, its page's content stream, is cut off in its data, the table and
 // trailer standing before it: viewers draw the data up to the end of the file (the curve, cut
 // off after its first point, draws nothing).
@@ -480,6 +494,7 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"length_too_short", &LengthTooShort, EDV_FillFile::kAsIs},
       {"exponent_xref_offsets", &ExponentXrefOffsets, EDV_FillFile::kAsIs},
       {"stream_cut_off_at_the_end", &StreamCutOffAtTheEnd, EDV_FillFile::kAsIs},
+      {"exponent_widths", &ExponentWidths, EDV_FillFile::kAsIs, true},
   };
 }
 
