@@ -23,9 +23,15 @@ public:
   qpdf_data m_qpdf;
 };
 
-bool Failed(QPDF_ERROR_CODE code)
+// Whether the call failed; its error is taken so that qpdf does not report it, unhandled, on the
+// program's error output when the handle is freed.
+bool Failed(qpdf_data pdf, QPDF_ERROR_CODE code)
 {
-  return (code & QPDF_ERRORS) != 0;
+  if ((code & QPDF_ERRORS) == 0)
+    return false;
+  while (qpdf_has_error(pdf))
+    qpdf_get_error(pdf);
+  return true;
 }
 
 }  // namespace
@@ -42,14 +48,14 @@ bool RepairPdfInMemory(const std::string& bytes, std::string& repaired)
   qpdf_set_suppress_warnings(pdf, QPDF_TRUE);
   qpdf_set_attempt_recovery(pdf, QPDF_TRUE);
   // qpdf could not read it either, or it needs a password.
-  if (Failed(qpdf_read_memory(pdf, "document", bytes.data(), bytes.size(), nullptr)))
+  if (Failed(pdf, qpdf_read_memory(pdf, "document", bytes.data(), bytes.size(), nullptr)))
     return false;
-  if (Failed(qpdf_init_write_memory(pdf)))
+  if (Failed(pdf, qpdf_init_write_memory(pdf)))
     return false;
   qpdf_set_preserve_encryption(pdf, QPDF_FALSE);
   qpdf_set_object_stream_mode(pdf, qpdf_o_disable);
   qpdf_set_static_ID(pdf, QPDF_TRUE);
-  if (Failed(qpdf_write(pdf)))
+  if (Failed(pdf, qpdf_write(pdf)))
     return false;
   const size_t length = qpdf_get_buffer_length(pdf);
   const unsigned char* out = qpdf_get_buffer(pdf);
