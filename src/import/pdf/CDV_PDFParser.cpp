@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/CDV_Color.h"
@@ -35,6 +38,37 @@ constexpr size_t kMaxOperands = 65536;
 [[noreturn]] void RaiseType()
 {
   PODOFO_RAISE_ERROR(ePdfError_InvalidDataType);
+}
+
+constexpr int kNotAnOperator = -2;
+constexpr int kSomeOperands = -1;
+
+// The operands an operator takes, as viewers count them: kSomeOperands for the colour operators,
+// which take as many as their space has, kNotAnOperator for a keyword that is no operator.
+int OperandsTaken(std::string_view keyword)
+{
+  static const std::unordered_map<std::string_view, int> taken = [] {
+    const std::pair<int, std::string_view> groups[] = {
+        {0, "B B* BI BT BX EI EMC ET EX F ID Q S T* W W* b b* f f* h n q s"},
+        {1, "' BMC CS Do G J M MP TJ TL Tc Tj Tr Ts Tw Tz cs g gs i j ri sh w"},
+        {2, "BDC DP TD Td Tf d d0 l m"},
+        {3, "\" RG rg"},
+        {4, "K k re v y"},
+        {6, "Tm c cm d1"},
+        {kSomeOperands, "SC SCN sc scn"},
+    };
+    std::unordered_map<std::string_view, int> map;
+    for (const auto& [count, names] : groups)
+      for (size_t at = 0; at < names.size();)
+      {
+        const size_t end = std::min(names.find(' ', at), names.size());
+        map.emplace(names.substr(at, end - at), count);
+        at = end + 1;
+      }
+    return map;
+  }();
+  const auto it = taken.find(keyword);
+  return it == taken.end() ? kNotAnOperator : it->second;
 }
 
 // Operand access for one operator: the last operand is taken first.
@@ -64,7 +98,6 @@ struct Operands
   // The name on top (not popped), or null when the top is no name.
   const PdfName* TopName() const { return s.empty() || !s.back().IsName() ? nullptr : &s.back().GetName(); }
 };
-
 
 // The page's content streams, decoded and joined with a blank between them.
 bool DecodeContents(PdfPageInterpreter& in, PdfObject* contents, std::string& out)
@@ -587,6 +620,20 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
     else if (type == ePdfContentsType_Keyword)
     {
       ++in.m_nOperatorCount;
+      const int taken = OperandsTaken(keyword);
+      if constexpr (std::is_same_v<Reader, CDV_PdfContentScanner>)
+      {
+        // The rest of a number written with an exponent ("e2" of "6.0e2") is an unknown
+        // operator to viewers, which drop the operands gathered so far at one.
+        if (taken == kNotAnOperator && reader.KeywordEndsNumber())
+        {
+          frame->m_Operands.clear();
+          continue;
+        }
+      }
+      // An operator that finds fewer operands than it takes ends the stream, as viewers end it.
+      if (taken > 0 && frame->m_Operands.size() < static_cast<size_t>(taken))
+        return false;
       if (!RunOperator(in, keyword, frame->m_Operands, offsets))
         return false;
     }
@@ -849,6 +896,32 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
   }
 }
 
+// The page's MediaBox as viewers read it (smallest x, smallest y, largest x, largest y): the
+// page's own or the nearest one above it in the pages tree, and US Letter when there is none;
+// a box that is not an array of four numbers is passed over (so one written with exponents,
+// which viewers read as more elements).
+void PageMediaBox(PdfObject* page, PdfVecObjects* objects, double box[4])
+{
+  const double letter[4] = {0, 0, 612, 792};
+  std::copy(letter, letter + 4, box);
+  PdfObject* node = page;
+  for (int depth = 0; node && node->IsDictionary() && depth < 64; ++depth)
+  {
+    PdfObject* value = ResolvePdfObject(PdfDictKey(node, "MediaBox"), objects);
+    if (value && value->IsArray() && value->GetArray().size() == 4)
+    {
+      double v[4];
+      if (ReadNumbers(value, objects, v, 4))
+      {
+        box[0] = std::min(v[0], v[2]), box[1] = std::min(v[1], v[3]);
+        box[2] = std::max(v[0], v[2]), box[3] = std::max(v[1], v[3]);
+        return;
+      }
+    }
+    node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
+  }
+}
+
 // Runs the selected page of a loaded document.
 bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex)
 {
@@ -875,11 +948,12 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
       return false;
     in.m_nOpenResult = PdfOpenResult::Opened;
     in.m_pPage = page;
-    const PdfRect box = page->GetMediaBox();
-    in.m_pageBox[0] = box.GetLeft();
-    in.m_pageBox[3] = box.GetBottom();
-    in.m_pageBox[2] = box.GetLeft() + box.GetWidth();
-    in.m_pageBox[1] = box.GetBottom() + box.GetHeight();
+    double box[4];
+    PageMediaBox(page->GetObject(), &document.GetObjects(), box);
+    in.m_pageBox[0] = box[0];
+    in.m_pageBox[3] = box[1];
+    in.m_pageBox[2] = box[2];
+    in.m_pageBox[1] = box[3];
     if (in.m_sink.OnPageBox)
       in.m_sink.OnPageBox(in.m_sink.m_pUser, in.m_pageBox);
     in.m_pResources->PushResources(ResolvePdfObject(page->GetResources(), &document.GetObjects()));
@@ -1014,15 +1088,18 @@ bool WithoutAttachmentEncryption(const std::string& bytes, std::string& copy)
   return true;
 }
 
-// Loads the document from `bytes`; when PoDoFo refuses them for any reason but a password, the
-// document as qpdf repairs it in memory (`repaired` holds its bytes as long as the document
-// lives); when it asks for a password that guards only attachments, the document without that
-// encryption. False, and `result` says why, when none of these reads it.
-bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t offset, std::string& repaired,
-                    PdfOpenResult& result)
+// Loads the document from `bytes`; when PoDoFo refuses them for any reason but a password, or
+// `asItIs` is false (PoDoFo would read it otherwise than viewers), the document as qpdf repairs
+// it in memory (`repaired` holds its bytes as long as the document lives); when it asks for a
+// password that guards only attachments, the document without that encryption. False, and
+// `result` says why, when none of these reads it.
+bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t offset, bool asItIs,
+                    std::string& repaired, PdfOpenResult& result)
 {
   try
   {
+    if (!asItIs)
+      PODOFO_RAISE_ERROR(ePdfError_InvalidStream);
     document.LoadFromBuffer(bytes.data() + offset, static_cast<long>(bytes.size() - offset));
     return true;
   }
@@ -1058,6 +1135,23 @@ bool LoadWithRepair(PdfMemDocument& document, const std::string& bytes, size_t o
   }
 }
 
+// Loads a file's `bytes` as viewers read them (ReadPdfAsViewers): from its "%PDF-" header, with
+// numbers written with exponents read as viewers read them, and through qpdf's repair when
+// PoDoFo refuses them or would read a stream's data otherwise. `bytes` and `repaired` must
+// outlive the document. False when the header is missing or nothing reads the file.
+bool LoadAsViewers(PdfMemDocument& document, std::string& bytes, std::string& repaired, PdfOpenResult& result)
+{
+  const int offset = HeaderOffset(bytes.data(), bytes.size());
+  if (offset < 0 && !HasLateHeader(bytes))
+    return false;
+  std::string viewer;
+  const SDV_PdfViewerReading reading = ReadPdfAsViewers(bytes, viewer);
+  if (reading.m_bNumbersRewritten)
+    bytes.swap(viewer);
+  return LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), !reading.m_bStreamLengthsWrong,
+                        repaired, result);
+}
+
 }  // namespace
 
 int CountPdfPages(const char* path)
@@ -1069,12 +1163,10 @@ int CountPdfPages(const char* path)
     QuietPdfLibrary();
     CDV_PdfCryptoScope crypto;
     PdfMemDocument document;
-    const std::string bytes = ReadWholeFile(path);
+    std::string bytes = ReadWholeFile(path);
     std::string repaired;
-    const int offset = HeaderOffset(bytes.data(), bytes.size());
     PdfOpenResult result = PdfOpenResult::Unreadable;
-    if ((offset < 0 && !HasLateHeader(bytes)) ||
-        !LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, result))
+    if (!LoadAsViewers(document, bytes, repaired, result))
       return 0;
     // /Count is the file's word: the pages that can really be had count.
     const int count = document.GetPageCount();
@@ -1103,17 +1195,14 @@ bool OpenPdfPage(PdfPageInterpreter& in, const char* path, int64_t pageIndex)
   if (!path)
     return false;
   // The bytes and their repaired copy outlive the document, which may read them late.
-  const std::string bytes = ReadWholeFile(path);
+  std::string bytes = ReadWholeFile(path);
   if (bytes.empty())
     return false;
   std::string repaired;
-  const int offset = HeaderOffset(bytes.data(), bytes.size());
-  if (offset < 0 && !HasLateHeader(bytes))
-    return false;
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  if (!LoadWithRepair(document, bytes, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
+  if (!LoadAsViewers(document, bytes, repaired, in.m_nOpenResult))
     return false;
   return RunPage(in, document, pageIndex);
 }
@@ -1123,15 +1212,12 @@ bool OpenPdfPageFromBuffer(PdfPageInterpreter& in, const char* bytes, size_t len
   in.m_nOpenResult = PdfOpenResult::Unreadable;
   if (!bytes)
     return false;
-  const std::string data(bytes, length);
+  std::string data(bytes, length);
   std::string repaired;
-  const int offset = HeaderOffset(data.data(), data.size());
-  if (offset < 0 && !HasLateHeader(data))
-    return false;
   QuietPdfLibrary();
   CDV_PdfCryptoScope crypto;
   PdfMemDocument document;
-  if (!LoadWithRepair(document, data, offset < 0 ? 0 : static_cast<size_t>(offset), repaired, in.m_nOpenResult))
+  if (!LoadAsViewers(document, data, repaired, in.m_nOpenResult))
     return false;
   return RunPage(in, document, pageIndex);
 }

@@ -509,9 +509,11 @@ void CDV_PDFParser_Font::LoadSimple(PdfVecObjects* objects, PdfObject* font, boo
     m_nFirstChar = RequirePdfWhole(*v);
   if (PdfObject* v = PdfDictKey(font, "LastChar"))
     m_nLastChar = RequirePdfWhole(*v);
+  // An element that is no number (the keyword viewers read after a number written with an
+  // exponent) gives its code no width, as viewers give it none.
   if (PdfObject* widths = ResolvePdfObject(PdfDictKey(font, "Widths"), objects); widths && widths->IsArray())
     for (const PdfObject& width : widths->GetArray())
-      m_vecWidths.push_back(RequirePdfReal(width));
+      m_vecWidths.push_back(IsPdfNumber(width) ? PdfReal(width) : 0.0);
   LoadDescriptor(font, objects);
   if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {

@@ -18,16 +18,31 @@ using namespace PoDoFo;
 
 namespace {
 
-// The numbers of an array of exactly `count` numbers, or false.
-bool Numbers(PdfObject* value, double* out, size_t count)
+// A form's BBox as viewers read it: the first four elements of an array, all numbers (more may
+// follow); false otherwise.
+bool FormBox(PdfObject* value, double out[4])
 {
-  if (!value || !value->IsArray() || value->GetArray().size() != count)
+  if (!value || !value->IsArray() || value->GetArray().size() < 4)
     return false;
-  for (size_t i = 0; i < count; ++i)
+  for (size_t i = 0; i < 4; ++i)
+  {
     if (!IsPdfNumber(value->GetArray()[i]))
       return false;
-  for (size_t i = 0; i < count; ++i)
     out[i] = PdfReal(value->GetArray()[i]);
+  }
+  return true;
+}
+
+// A form's Matrix as viewers read it: the first six elements of an array, one that is missing or
+// no number counting 0 (so "[1 0 0 1 1.0e2 5.0e1]", whose fifth element is 1.0 and sixth the
+// keyword "e2", moves by 1 along x); false when the value is no array.
+bool FormMatrix(PdfObject* value, double out[6])
+{
+  if (!value || !value->IsArray())
+    return false;
+  const PdfArray& array = value->GetArray();
+  for (size_t i = 0; i < 6; ++i)
+    out[i] = i < array.size() && IsPdfNumber(array[i]) ? PdfReal(array[i]) : 0.0;
   return true;
 }
 
@@ -83,12 +98,12 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
       }
     }
   }
-  PdfObject* box = ResolvePdfObject(PdfDictKey(dictionary, "BBox"), objects);
-  if (!box)
+  // Viewers draw no form without a box of four numbers.
+  m_bHasBBox = FormBox(ResolvePdfObject(PdfDictKey(dictionary, "BBox"), objects), m_bbox);
+  if (!m_bHasBBox)
     return false;
-  m_bHasBBox = Numbers(box, m_bbox, 4);
   double m[6];
-  if (Numbers(PdfDictKey(dictionary, "Matrix"), m, 6))
+  if (FormMatrix(ResolvePdfObject(PdfDictKey(dictionary, "Matrix"), objects), m))
   {
     delete[] m_pMatrix;
     m_pMatrix = new double[9]{m[0], m[1], 0.0, m[2], m[3], 0.0, m[4], m[5], 1.0};

@@ -105,15 +105,43 @@ TEST(PdfInterpreter, OperatorTable)
       {"q 2 0 0 2 10 20 cm Q", {"q", "cm 2 0 0 2 10 20", "Q"}},
       // Marked content changes nothing; the move still takes its own operands.
       {"/Tag <</MCID 0>> BDC 5 6 m EMC", {"m 5 6"}},
-      // Too few operands: the operator is skipped.
-      {"5 m", {}},
-      {"1 2 3 re 1 2 l", {"l 1 2"}},
       {"0.5 i /Perceptual ri 1 1 m", {"m 1 1"}},
       // An inline image is silent.
       {"BI /W 1 /H 1 /CS /G /BPC 8 ID \x80 EI 3 3 m", {"m 3 3"}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RunContent(c.content), c.expected) << c.content;
+}
+
+// As viewers read content: an operator that finds too few operands ends the stream; a number
+// ends at a letter ("6.0e2" is 6.0 and the keyword "e2"), and that rest of a number, when it is no
+// operator, drops the operands gathered so far; an operator it spells ("4.0re") runs. Any other
+// unknown keyword leaves the operands where they are.
+TEST(PdfInterpreter, ContentAsViewersReadIt)
+{
+  const struct
+  {
+    const char* content;
+    bool whole;  // the stream ran to its end
+    Lines expected;
+  } cases[] = {
+      {"5 m 1 1 l", false, {}},
+      {"1 2 3 re 1 2 l", false, {}},
+      {"1 0 0 rg 4.0e1 40 200 120 re f 5 5 m", false, {"rg 1 0 0"}},
+      {"7 8 1.5e1 m 3 4 l", false, {}},
+      {"1 2 3 4 5 2.5e1 6 re", false, {}},
+      {"-2.5e+1 3 4 m 1E-3 w 5 6 l", false, {"m 3 4"}},
+      {"1e1 0 0 1 rg 1 2 3 4.0re", true, {"rg 0 0 1", "re 1 2 3 4"}},
+      {"1 2 foo m", true, {"m 1 2"}},
+  };
+  for (const auto& c : cases)
+  {
+    PdfPageInterpreter in;
+    Log log;
+    Install(in, log);
+    EXPECT_EQ(RunPdfContentBytes(in, c.content, {}), c.whole) << c.content;
+    EXPECT_EQ(log.lines, c.expected) << c.content;
+  }
 }
 
 TEST(PdfInterpreter, CellOffsetsShiftEveryPoint)

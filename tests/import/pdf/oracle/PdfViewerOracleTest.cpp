@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../PdfTestFiles.h"
+#include "foundation/CDV_NumberText.h"
 #include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
 #include "support/RunCommand.h"
@@ -343,6 +344,131 @@ bool EncryptedForAttachments(const std::string& file)
   return vrimtest::WriteBytes(file, w.Build());
 }
 
+// Numbers written with an exponent, which PDF has not: viewers read the number up to the letter
+// and the rest as an operator they do not know, which drops the operands gathered so far; the
+// operator after it that then lacks operands ends the content stream. Here "1e1" leaves the
+// colour to the next three numbers, and "2.0e0" takes the green rectangle's operands and ends
+// the page before the gray fill.
+bool ExponentOperands(const std::string& file)
+{
+  return vrimtest::WriteBytes(
+      file, pdftest::OnePage("0 g 10 390 10 10 re f 1 0 0 rg 40 40 200 120 re f 1e1 0 0 1 rg 300 60 m 560 60 l "
+                             "430 340 l h f 0 0.6 0 rg 60 200 140 130 2.0e0 re f 0.5 g 300 200 250 150 re f",
+                             "<< >>", "[0 0 600 400]")
+                .Build());
+}
+
+// The fills of the damaged pages, placed so that a page or a form put in a wrong place shows.
+const char* const kDamagedFills =
+    "0 g 10 390 10 10 re f 1 0 0 rg 40 40 200 120 re f 0 0 1 rg 300 60 m 560 60 l 430 340 l h f "
+    "0 0.6 0 rg 60 200 m 60 330 200 330 200 200 c h f";
+
+// A MediaBox with exponents: to viewers it holds six elements, not four numbers, and the page
+// takes their default size, US Letter (612 by 792 points).
+bool ExponentMediaBox(const std::string& file)
+{
+  return vrimtest::WriteBytes(file, pdftest::OnePage(kDamagedFills, "<< >>", "[0 0 6.0e2 4e2]").Build());
+}
+
+// A form whose Matrix has exponents: viewers read its first six elements, "150" and the keyword
+// "e0" the last two, and move the form by 150 points along x alone (a reader of exponents would
+// move it along y too, a reader of exactly six numbers not at all).
+bool ExponentFormMatrix(const std::string& file)
+{
+  pdftest::Writer w = pdftest::OnePage("0 g 10 590 10 10 re f q 1 0 0 1 20 100 cm /Fm Do Q",
+                                       "<< /XObject << /Fm 5 0 R >> >>", "[0 0 800 600]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400] /Matrix [1 0 0 1 150e0 50e0]", kDamagedFills);
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// The content stream's object written by hand, its dictionary `head` (the stream follows it).
+bool DamagedStream(const std::string& file, const std::string& head)
+{
+  pdftest::Writer w = pdftest::OnePage("", "<< >>", "[0 0 600 400]");
+  w.Object(4, head + "\nstream\n" + kDamagedFills + "\nendstream");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+const size_t kDamagedFillsLength = std::string(kDamagedFills).size();
+
+// A Length viewers cannot use (an exponent, none at all) or one that is wrong by 40 bytes: the
+// stream runs to its "endstream" (a Length too long takes the bytes after it too, which draw
+// nothing).
+bool ExponentLength(const std::string& file)
+{
+  return DamagedStream(file, "<< /Length 1.5e2 >>");
+}
+bool MissingLength(const std::string& file)
+{
+  return DamagedStream(file, "<< >>");
+}
+bool LengthTooLong(const std::string& file)
+{
+  return DamagedStream(file, "<< /Length " + std::to_string(kDamagedFillsLength + 40) + " >>");
+}
+bool LengthTooShort(const std::string& file)
+{
+  return DamagedStream(file, "<< /Length " + std::to_string(kDamagedFillsLength - 40) + " >>");
+}
+
+// The offsets of the cross-reference table written with exponents ("   0.015e3"): viewers
+// rebuild the table from the objects.
+bool ExponentXrefOffsets(const std::string& file)
+{
+  std::string pdf = PageToDamage();
+  const size_t table = pdf.find("xref\n0 ");
+  if (table == std::string::npos)
+    return false;
+  for (size_t at = pdf.find(" 00000 n", table); at != std::string::npos; at = pdf.find(" 00000 n", at + 1))
+  {
+    char entry[16];
+    std::snprintf(entry, sizeof entry, "%10s",
+                  FormatCLocale("%.3fe3", std::atoi(pdf.c_str() + at - 10) / 1000.0).c_str());
+    pdf.replace(at - 10, 10, entry);
+  }
+  return vrimtest::WriteBytes(file, pdf);
+}
+
+// Widths written with exponents: viewers read "6.67e2" as 6.67 and a keyword, an element of the
+// array that gives its code no width, so the letters after it move up by one width each. (The
+// text clips a fill of the page in the file itself: qpdf's copy would read the widths otherwise.)
+bool ExponentWidths(const std::string& file)
+{
+  pdftest::Writer w =
+      pdftest::OnePage("0 g 10 390 10 10 re f q BT /F1 200 Tf 7 Tr 36 100 Td (ABCDE) Tj ET 0 0 1000 400 re f Q",
+                       "<< /Font << /F1 5 0 R >> >>", "[0 0 1000 400]");
+  w.Object(5,
+           "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /FirstChar 65 /LastChar 69 "
+           "/Widths [722 6.67e2 722 722 667] /Encoding /WinAnsiEncoding >>");
+  return vrimtest::WriteBytes(file, w.Build());
+}
+
+// A file whose last object, its page's content stream, is cut off in its data, the table and
+// trailer standing before it: viewers draw the data up to the end of the file (the curve, cut
+// off after its first point, draws nothing).
+bool StreamCutOffAtTheEnd(const std::string& file)
+{
+  std::string head = "%PDF-1.4\n";
+  const char* const bodies[] = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 400] /Contents 4 0 R >>"};
+  size_t offsets[4] = {0, 0, 0, 0};
+  for (int n = 1; n <= 3; ++n)
+  {
+    offsets[n - 1] = head.size();
+    head += std::to_string(n) + " 0 obj\n" + bodies[n - 1] + "\nendobj\n";
+  }
+  const size_t xref = head.size();
+  // The table's and trailer's own length is known before the offset of object 4 is.
+  const std::string trailer = "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+  offsets[3] = xref + std::string("xref\n0 5\n").size() + 5 * 20 + trailer.size();
+  std::string table = "xref\n0 5\n0000000000 65535 f \n";
+  for (const size_t offset : offsets)
+    table += FormatCLocale("%010zu 00000 n \n", offset);
+  const std::string content = kDamagedFills;
+  const std::string stream = "4 0 obj\n<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content;
+  return vrimtest::WriteBytes(file, head + table + trailer + stream.substr(0, stream.find("60 330")));
+}
+
 std::vector<SDV_ViewerCase> MakeViewerCases()
 {
   return {
@@ -359,6 +485,16 @@ std::vector<SDV_ViewerCase> MakeViewerCases()
       {"damaged_without_xref", &DamagedWithoutXref, EDV_FillFile::kAsIs},
       {"damaged_offsets", &DamagedOffsets, EDV_FillFile::kAsIs},
       {"encrypted_for_attachments", &EncryptedForAttachments, EDV_FillFile::kAsIs},
+      {"exponent_operands", &ExponentOperands, EDV_FillFile::kAsIs},
+      {"exponent_media_box", &ExponentMediaBox, EDV_FillFile::kAsIs},
+      {"exponent_form_matrix", &ExponentFormMatrix, EDV_FillFile::kAsIs},
+      {"exponent_length", &ExponentLength, EDV_FillFile::kAsIs},
+      {"missing_length", &MissingLength, EDV_FillFile::kAsIs},
+      {"length_too_long", &LengthTooLong, EDV_FillFile::kAsIs},
+      {"length_too_short", &LengthTooShort, EDV_FillFile::kAsIs},
+      {"exponent_xref_offsets", &ExponentXrefOffsets, EDV_FillFile::kAsIs},
+      {"stream_cut_off_at_the_end", &StreamCutOffAtTheEnd, EDV_FillFile::kAsIs},
+      {"exponent_widths", &ExponentWidths, EDV_FillFile::kAsIs, true},
   };
 }
 
