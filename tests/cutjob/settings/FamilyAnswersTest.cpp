@@ -35,6 +35,14 @@ using C = EDV_VrimPrintCutCalibration;
 using W = EDV_VrimPrintCutWizard;
 using A = EDV_VrimAutoMarkCalibration;
 
+// Whether a code's record holds the value in the field.
+using R = TDV_VrimFamilyTraits;
+template <auto Field, auto Value>
+bool Holds(int32_t family)
+{
+  return GetCutterFamilyTraits(family).*Field == Value;
+}
+
 // The yes-or-no family questions, by the names the rows give the codes that answer yes.
 struct YesNoQuestion
 {
@@ -56,38 +64,37 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"MarkLayoutA", [](int32_t f) { return VrimFamilyPrintsSilhouetteMarkLayoutA(f); }},
     {"HpglAutoPrintCut", [](int32_t f) { return VrimFamilyHasHpglAutoPrintCut(f); }},
     {"EditsSensorOffset", [](int32_t f) { return VrimFamilyEditsSensorOffset(f); }},
-    {"VzkSettingsWindow", [](int32_t f) { return f == kVrimFamilyVzk; }},
-    {"Vantor1SettingsWindow", [](int32_t f) { return f == kVrimFamilyVantor1; }},
-    {"Vantor2SettingsWindow", [](int32_t f) { return f == kVrimFamilyVantor2; }},
-    {"CalibrateOpensEdit", [](int32_t f) { return f == kVrimFamilyKnkForce; }},
-    {"CalibrateIfEditable", [](int32_t f) { return f == kVrimFamilyKnkZingOrbit; }},
-    {"EditEndsPrintCut", [](int32_t f) { return f == kVrimFamilySilhouette; }},
-    {"OffersResend", [](int32_t f) { return f == kVrimFamilyMyDigiDi; }},
-    {"KnkForceColourJob", [](int32_t f) { return f == kVrimFamilyKnkForce; }},
-    {"NetworkNotFound", [](int32_t f) { return f == kVrimFamilyKnkForce; }},
-    {"SilhouetteNotFound", [](int32_t f) { return f == kVrimFamilySilhouette; }},
-    {"OriginBySubModel", [](int32_t f) { return f == kVrimFamilyVzk; }},
-    {"Corner2FeedsFromFar", [](int32_t f) { return f == kVrimFamilySiser || f == kVrimFamilyJanome; }},
-    {"Corner2ShowsNoFeed", [](int32_t f) { return f == kVrimFamilyEcraft; }},
-    {"Corner1", [](int32_t f) { return f == kVrimFamilyPazzlesInspiration || f == kVrimFamilyPazzlesVue; }},
-    {"TurnedSwapsSides", [](int32_t f) { return f == kVrimFamilyEcraft; }},
-    {"TestCutEndsWindow", [](int32_t f) { return f == kVrimFamilyVzk; }},
-    {"PicksSubModel", [](int32_t f) { return f == kVrimFamilySilhouetteCameo4; }},
-    {"KnkForcePresets", [](int32_t f) { return f == kVrimFamilyKnkForce; }},
-    {"Notice23", [](int32_t f) { return f == kVrimFamilyUnlisted23; }},
-    {"NoticeBrother", [](int32_t f) { return f == kVrimFamilyBrother; }},
-    {"FifteenInchMat", [](int32_t f) { return f == kVrimFamilyVexelCut; }},
-    {"SaveTicksMarks", [](int32_t f) { return f == kVrimFamilyUnlisted50; }},
-    {"SaveNamesBarcode", [](int32_t f) { return f == kVrimFamilySkyCut || f == kVrimFamilyKwCutter; }},
-    {"HintsKnkOrbit", [](int32_t f) { return f == kVrimFamilyKnkZingOrbit; }},
-    {"HintsKnkForce", [](int32_t f) { return f == kVrimFamilyKnkForce; }},
-    {"HintsGazelle", [](int32_t f) { return f == kVrimFamilyGazelle; }},
-    {"HintsZumbra", [](int32_t f) { return f == kVrimFamilyZumbra; }},
-    {"AutoPrintCutVzk", [](int32_t f) { return f == kVrimFamilyBren || f == kVrimFamilyVzk; }},
-    {"AutoPrintCutGraphtec",
-     [](int32_t f) { return f == kVrimFamilyGraphtec || f == kVrimFamilySsk || f == kVrimFamilyVinylExpress; }},
-    {"AutoPrintCutKnkOrbit", [](int32_t f) { return f == kVrimFamilyKnkZingOrbit; }},
-    {"AutoPrintCutPazzles", [](int32_t f) { return f == kVrimFamilyPazzlesVue; }},
+    {"VzkSettingsWindow", Holds<&R::m_SettingsWindow, EDV_VrimCutterSettingsWindow::Vzk>},
+    {"Vantor1SettingsWindow", Holds<&R::m_SettingsWindow, EDV_VrimCutterSettingsWindow::Vantor1>},
+    {"Vantor2SettingsWindow", Holds<&R::m_SettingsWindow, EDV_VrimCutterSettingsWindow::Vantor2>},
+    {"CalibrateOpensEdit", Holds<&R::m_PrintCutCalibrate, EDV_VrimPrintCutCalibrateButton::CalibrationEdit>},
+    {"CalibrateIfEditable", Holds<&R::m_PrintCutCalibrate, EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable>},
+    {"EditEndsPrintCut", Holds<&R::m_bCalibrateEditEndsPrintCut, true>},
+    {"OffersResend", Holds<&R::m_bOffersPrintCutResend, true>},
+    {"KnkForceColourJob", Holds<&R::m_ColourJobWindow, EDV_VrimColourJobWindow::KnkForce>},
+    {"NetworkNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Network>},
+    {"SilhouetteNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Silhouette>},
+    {"OriginBySubModel", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::VzkBySubModel>},
+    {"Corner2FeedsFromFar", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner2FeedsFromFar>},
+    {"Corner2ShowsNoFeed", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner2ShowsNoFeed>},
+    {"Corner1", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner1>},
+    {"TurnedSwapsSides", Holds<&R::m_bTurnedPreviewSwapsSides, true>},
+    {"TestCutEndsWindow", Holds<&R::m_bTestCutEndsCutWindow, true>},
+    {"PicksSubModel", Holds<&R::m_bCutWindowPicksSubModel, true>},
+    {"KnkForcePresets", Holds<&R::m_bMaterialPresetsKnkForce, true>},
+    {"Notice23", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Unlisted23>},
+    {"NoticeBrother", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Brother>},
+    {"FifteenInchMat", Holds<&R::m_bFifteenInchMat, true>},
+    {"SaveTicksMarks", Holds<&R::m_bSaveCutTicksMarks, true>},
+    {"SaveNamesBarcode", Holds<&R::m_bSaveCutNamesBarcodeFile, true>},
+    {"HintsKnkOrbit", Holds<&R::m_HintPages, EDV_VrimHintPages::KnkOrbit>},
+    {"HintsKnkForce", Holds<&R::m_HintPages, EDV_VrimHintPages::KnkForce>},
+    {"HintsGazelle", Holds<&R::m_HintPages, EDV_VrimHintPages::Gazelle>},
+    {"HintsZumbra", Holds<&R::m_HintPages, EDV_VrimHintPages::Zumbra>},
+    {"AutoPrintCutVzk", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Vzk>},
+    {"AutoPrintCutGraphtec", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Graphtec>},
+    {"AutoPrintCutKnkOrbit", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::KnkOrbit>},
+    {"AutoPrintCutPazzles", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Pazzles>},
 };
 
 // A class name without the prefix and suffix its kind shares (the whole name when it lacks them).
