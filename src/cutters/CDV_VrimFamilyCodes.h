@@ -45,8 +45,8 @@ inline constexpr int32_t kVrimFamilyVinylExpress = 138;         // "Vinyl Expres
 inline constexpr int32_t kVrimFamilyXyronWishblade = 141;       // "Xyron Wishblade"
 
 // ---- codes no supported family carries
-// Two codes the cut windows still ask about by number alone: no catalogue row or family class
-// names them. The cutter manager shows a notice of its own on adding a model of 23; the save-cut
+// Two codes no catalogue row or family class names, whose records answer the cut windows' questions
+// of their own: the cutter manager shows a notice of its own on adding a model of 23; the save-cut
 // window of 50 (one of the two families that print and cut over several sheets) opens with its
 // marks box ticked.
 inline constexpr int32_t kVrimFamilyUnlisted23 = 23;

@@ -1,8 +1,10 @@
 // The traits record of a cutter family: what code outside the family's own class asks about it
-// (the cut window, the cut run's steps, the cut preview, print and cut). Each family fills its
-// record in its own file and registers it under its code with `RegisterCutterFamily`; the codes
-// no supported family carries have theirs in families/CDV_VrimUncarriedFamilyCodes.cpp. The
-// family questions of CDV_VrimFamilyCodes.h are reads of these records.
+// (the cut window, the cut run's steps and windows, the cut preview, the cut settings windows,
+// print and cut). A question about a family is a field here, never a comparison of its code. Each
+// family fills its record in its own file and registers it under its code with
+// `RegisterCutterFamily`; the codes no supported family carries have theirs in
+// families/CDV_VrimUncarriedFamilyCodes.cpp. The family questions of CDV_VrimFamilyCodes.h are
+// reads of these records.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +106,70 @@ enum class EDV_VrimRunSteps
   Vantor23,            // the Vantor 2's, with the origin calibration
 };
 
+// The cutter settings window of the run's Settings step: the common one or a family's own.
+enum class EDV_VrimCutterSettingsWindow
+{
+  Common,
+  Vzk,
+  Vantor1,
+  Vantor2,
+};
+// What the print-and-cut window's Calibrate button opens.
+enum class EDV_VrimPrintCutCalibrateButton
+{
+  ByMarkMode,             // the auto-mark calibration in mark mode 2, the calibration otherwise
+  CalibrationIfEditable,  // the calibration, and only when the run has a calibrate-edit step
+  CalibrationEdit,        // the calibrate-edit step
+};
+// The window of a run whose cutter is not found.
+enum class EDV_VrimCutterNotFoundWindow
+{
+  Common,
+  Network,  // the window of a cutter reached over the network (also for any cutter so connected)
+  Silhouette,
+};
+// Where the preview puts the cut's origin and the feed arrows, before the corner and feed fields.
+enum class EDV_VrimPreviewOrigin
+{
+  Common,               // corner 3 and the near side, unless the feed and corner fields say otherwise
+  VzkBySubModel,        // the iDrell (sub-model 25): corner 0, the near side; the others: corner 3, the far side
+  Corner2FeedsFromFar,  // corner 2, the feed arrows on the far side
+  Corner2ShowsNoFeed,   // corner 2, no feed arrows
+  Corner1,              // corner 1, the near side
+};
+// The colour-job window a run of several colour jobs shows between jobs.
+enum class EDV_VrimColourJobWindow
+{
+  Common,
+  KnkForce,
+};
+// The notice the cutter manager shows on adding a model of the family.
+enum class EDV_VrimAddedCutterNotice
+{
+  None,
+  Unlisted23,
+  Brother,
+};
+// The pages of the help the calibration and print-and-cut windows show for the family.
+enum class EDV_VrimHintPages
+{
+  Common,
+  KnkOrbit,
+  KnkForce,
+  Gazelle,
+  Zumbra,
+};
+// The automatic print-and-cut window of its own a family has (None: the plain HP-GL wizard when
+// `m_bHpglAutoPrintCut`, otherwise none).
+enum class EDV_VrimAutoPrintCutWindow
+{
+  None,
+  Vzk,
+  Graphtec,
+  KnkOrbit,
+  Pazzles,
+};
+
 struct TDV_VrimFamilyTraits
 {
   EDV_VrimCutWindow m_CutWindow = EDV_VrimCutWindow::Settings;
@@ -126,6 +192,32 @@ struct TDV_VrimFamilyTraits
   EDV_VrimAutoMarkCalibration m_AutoMark = EDV_VrimAutoMarkCalibration::None;
   bool m_bMarkLayoutA = false;       // the Silhouette print-and-cut marks take layout A
   bool m_bHpglAutoPrintCut = false;  // print and cut reads the marks through the HP-GL wizard
+
+  // ---- the cut run's windows
+  EDV_VrimCutterSettingsWindow m_SettingsWindow = EDV_VrimCutterSettingsWindow::Common;
+  EDV_VrimPrintCutCalibrateButton m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::ByMarkMode;
+  // Closing the calibrate-edit window goes on with the cut, but not as a print and cut.
+  bool m_bCalibrateEditEndsPrintCut = false;
+  // A print and cut sent, the run asks whether to send it again instead of telling it was sent.
+  bool m_bOffersPrintCutResend = false;
+  EDV_VrimColourJobWindow m_ColourJobWindow = EDV_VrimColourJobWindow::Common;
+  EDV_VrimCutterNotFoundWindow m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Common;
+  // ---- the cut preview's origin
+  EDV_VrimPreviewOrigin m_PreviewOrigin = EDV_VrimPreviewOrigin::Common;
+  // The turned mat is moved by the mat's sides swapped when the preview lies horizontal.
+  bool m_bTurnedPreviewSwapsSides = false;
+  // ---- the cut settings windows
+  // The test cut is a window of its own: the cut window's test cut button ends the window for it.
+  bool m_bTestCutEndsCutWindow = false;
+  bool m_bCutWindowPicksSubModel = false;   // the model chosen in the cut window is the cutter's sub-model
+  bool m_bMaterialPresetsKnkForce = false;  // the material preset editor takes the KNK Force's layout
+  EDV_VrimAddedCutterNotice m_AddedNotice = EDV_VrimAddedCutterNotice::None;
+  bool m_bFifteenInchMat = false;           // a model added sets the material to the 15-inch mat
+  bool m_bSaveCutTicksMarks = false;        // the save-cut window opens with its marks box ticked
+  bool m_bSaveCutNamesBarcodeFile = false;  // the save-cut window names the file by the marks' barcode
+  // ---- print and cut
+  EDV_VrimHintPages m_HintPages = EDV_VrimHintPages::Common;
+  EDV_VrimAutoPrintCutWindow m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::None;
 
   bool operator==(const TDV_VrimFamilyTraits&) const = default;
 };

@@ -2,17 +2,15 @@
 // hold the window a family's record names or check the class of the window the factory made.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "support/EnumNameTable.h"
 
 namespace vrimtest {
 
 // Every constant once, in the enumeration's order; None has no window and no class.
-inline constexpr std::array<std::pair<EDV_VrimCutWindow, const char*>, 8> kCutWindowClassNames{{
+inline constexpr EnumNameTable<EDV_VrimCutWindow, 8> kCutWindowClassNames{{
     {EDV_VrimCutWindow::None, nullptr},
     {EDV_VrimCutWindow::Settings, "CDV_VrimCutSettings2Dialog"},
     {EDV_VrimCutWindow::Ecraft, "CDV_VrimCutEcraft2Dialog"},
@@ -23,21 +21,13 @@ inline constexpr std::array<std::pair<EDV_VrimCutWindow, const char*>, 8> kCutWi
     {EDV_VrimCutWindow::Silhouette, "CDV_VrimCutSilhouette2Dialog"},
 }};
 
-constexpr bool CutWindowClassNamesInOrder()
-{
-  for (size_t index = 0; index < kCutWindowClassNames.size(); ++index)
-    if (static_cast<size_t>(kCutWindowClassNames[index].first) != index)
-      return false;
-  return true;
-}
-static_assert(CutWindowClassNamesInOrder());
+static_assert(EnumNamesInOrder(kCutWindowClassNames));
 
 // "CDV_VrimCutRoland2Dialog" for EDV_VrimCutWindow::Roland; null for None (and a value outside
 // the enumeration).
 inline const char* CutWindowClassName(EDV_VrimCutWindow kind)
 {
-  const auto index = static_cast<size_t>(kind);
-  return index < kCutWindowClassNames.size() ? kCutWindowClassNames[index].second : nullptr;
+  return EnumName(kCutWindowClassNames, kind, nullptr);
 }
 
 // The class name of the cut window a family's record names (null: the family has none).

@@ -2,15 +2,15 @@
 // record which device a family asked for or check the class of the device a hook made.
 #pragma once
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include "cutters/CDV_VrimDeviceClasses.h"
+#include "support/EnumNameTable.h"
 
 namespace vrimtest {
 
-inline constexpr std::array<std::pair<EDV_VrimDeviceClass, const char*>, kVrimDeviceClassCount> kDeviceClassNames{{
+inline constexpr EnumNameTable<EDV_VrimDeviceClass, kVrimDeviceClassCount> kDeviceClassNames{{
     {EDV_VrimDeviceClass::Hpgl, "CDV_VrimDeviceHpgl"},
     {EDV_VrimDeviceClass::Roland, "CDV_VrimDeviceRoland"},
     {EDV_VrimDeviceClass::UKCutter, "CDV_VrimDeviceUKCutter"},
@@ -117,51 +117,29 @@ inline constexpr std::array<std::pair<EDV_VrimDeviceClass, const char*>, kVrimDe
     {EDV_VrimDeviceClass::Janome, "CDV_VrimDeviceJanome"},
 }};
 
-// The table holds every constant once, in the enumeration's order.
-constexpr bool DeviceClassNamesInOrder()
-{
-  for (size_t index = 0; index < kDeviceClassNames.size(); ++index)
-    if (static_cast<size_t>(kDeviceClassNames[index].first) != index)
-      return false;
-  return true;
-}
-static_assert(DeviceClassNamesInOrder());
+static_assert(EnumNamesInOrder(kDeviceClassNames));
 
 // "CDV_VrimDeviceSaga" for EDV_VrimDeviceClass::Saga.
 inline const char* DeviceClassName(EDV_VrimDeviceClass deviceClass)
 {
-  const auto index = static_cast<size_t>(deviceClass);
-  return index < kDeviceClassNames.size() ? kDeviceClassNames[index].second : "";
-}
-
-// The constant of a class name; false when no constant names it.
-inline bool FindDeviceClass(const std::string& className, EDV_VrimDeviceClass& found)
-{
-  for (const auto& [deviceClass, name] : kDeviceClassNames)
-    if (className == name)
-    {
-      found = deviceClass;
-      return true;
-    }
-  return false;
+  return EnumName(kDeviceClassNames, deviceClass, "");
 }
 
 // A new device of the class a name names, through its hook; null when no constant names it or its
 // hook is empty.
 inline CDV_VrimDevice* CreateDeviceOfClassNamed(const std::string& className, CDV_VrimCutter* cutter)
 {
-  EDV_VrimDeviceClass deviceClass{};
-  return FindDeviceClass(className, deviceClass) ? CreateDeviceOfClass(deviceClass, cutter) : nullptr;
+  return WithEnumNamed(kDeviceClassNames, className, static_cast<CDV_VrimDevice*>(nullptr),
+                       [cutter](EDV_VrimDeviceClass deviceClass) { return CreateDeviceOfClass(deviceClass, cutter); });
 }
 
 // Fills the hook of the class a name names; false when no constant names it.
 inline bool RegisterDeviceClassNamed(const std::string& className, FDV_VrimDeviceFactory factory)
 {
-  EDV_VrimDeviceClass deviceClass{};
-  if (!FindDeviceClass(className, deviceClass))
-    return false;
-  RegisterDeviceClass(deviceClass, std::move(factory));
-  return true;
+  return WithEnumNamed(kDeviceClassNames, className, false, [&factory](EDV_VrimDeviceClass deviceClass) {
+    RegisterDeviceClass(deviceClass, std::move(factory));
+    return true;
+  });
 }
 
 }  // namespace vrimtest

@@ -217,24 +217,25 @@ void CDV_VrimControlCutPreview::SetupForCutter()
   int32_t corner = 3;
   uint8_t side = kNear;
   bool cornerFromCutter = false;
+  const EDV_VrimPreviewOrigin origin = GetCutterFamilyTraits(family).m_PreviewOrigin;
   if (VrimFamilyPreviewFeedsFromFar(family))
     side = kFar;
-  else if (family == kVrimFamilyVzk)
+  else if (origin == EDV_VrimPreviewOrigin::VzkBySubModel)
   {
     corner = subModel == 25 ? 0 : 3;
     side = subModel == 25 ? kNear : kFar;
   }
-  else if (family == kVrimFamilySiser || family == kVrimFamilyJanome)
+  else if (origin == EDV_VrimPreviewOrigin::Corner2FeedsFromFar)
   {
     corner = 2;
     side = kFar;
   }
-  else if (family == kVrimFamilyEcraft)
+  else if (origin == EDV_VrimPreviewOrigin::Corner2ShowsNoFeed)
   {
     corner = 2;
     side = kNone;
   }
-  else if (family == kVrimFamilyPazzlesInspiration || family == kVrimFamilyPazzlesVue)
+  else if (origin == EDV_VrimPreviewOrigin::Corner1)
     corner = 1;
   else if (VrimFamilyPreviewOriginInCorner0(family) || VrimFamilyPreviewShowsNoFeed(family))
   {
@@ -353,7 +354,7 @@ double CDV_VrimControlCutPreview::ComputeZoom(int64_t mode, int64_t& scrollX, in
       CDV_VrimCutter* cutter = device ? device->m_pCutter : nullptr;
       const int32_t family = cutter ? cutter->GetCompanyId() : 0;
       double x = 0.0, y = 0.0;
-      if (VrimFamilyIsVantor12(family) || m_pData->GetCutMode() != 1)
+      if (GetCutterFamilyTraits(family).m_bScrapCutMode || m_pData->GetCutMode() != 1)
       {
         x = kPreviewR * box.left;
         y = kPreviewR * box.top;
@@ -749,7 +750,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
   const double mw = static_cast<double>(m_rcMat.Width()), mh = static_cast<double>(m_rcMat.Height());
   const double R = kPreviewR;
   double shiftL = 0.0, shiftM = 0.0;
-  if (m_nMode != 1 && !VrimFamilyIsVantor12(family) && cutMode == kPreviewCutFromOrigin)
+  if (m_nMode != 1 && !GetCutterFamilyTraits(family).m_bScrapCutMode && cutMode == kPreviewCutFromOrigin)
   {
     const bool vertical = IsVertical();
     switch (m_nOriginCorner)
@@ -781,7 +782,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
   const bool turned = m_pFrame && m_pFrame->IsTurned();
   if (turned)
   {
-    if (family == kVrimFamilyEcraft && !IsVertical())
+    if (GetCutterFamilyTraits(family).m_bTurnedPreviewSwapsSides && !IsVertical())
       ctx.Translate(R * b, R * a);
     else
       ctx.Translate(R * a, R * b);
@@ -825,7 +826,7 @@ void CDV_VrimControlCutPreview::Render(uint64_t flags)
     const double cx = R * q, cy = R * p;
     ctx.FillRect(DV_REALRECT{cx - 6.0, cy - 6.0, cx + 6.0, cy + 6.0}, kPreviewTarget);
     ctx.SetColor(kPreviewTarget);
-    if (cutMode != kPreviewCutFromOrigin || VrimFamilyIsVantor12(family))
+    if (cutMode != kPreviewCutFromOrigin || GetCutterFamilyTraits(family).m_bScrapCutMode)
     {
       ctx.SetLineWidth(8.0);
       ctx.MoveTo(cx - 15.0, cy), ctx.LineTo(cx - 45.0, cy);

@@ -355,12 +355,14 @@ bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDoc
 
 bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
 {
-  // The Vzk and the two Tamber Vantor families have windows of their own.
-  const int32_t family = GetFamily();
-  const char* windowClass = family == kVrimFamilyVzk       ? "CDVNS_VrimCutterSettingsWindowController_Vzk"
-                            : family == kVrimFamilyVantor1 ? "CDVNS_VrimCutterSettingsWindowController_Vantor1"
-                            : family == kVrimFamilyVantor2 ? "CDVNS_VrimCutterSettingsWindowController_Vantor2"
-                                                           : kCutterSettingsClass;
+  const char* windowClass = kCutterSettingsClass;
+  switch (GetCutterFamilyTraits(GetFamily()).m_SettingsWindow)
+  {
+    case EDV_VrimCutterSettingsWindow::Common: break;
+    case EDV_VrimCutterSettingsWindow::Vzk: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vzk"; break;
+    case EDV_VrimCutterSettingsWindow::Vantor1: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor1"; break;
+    case EDV_VrimCutterSettingsWindow::Vantor2: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor2"; break;
+  }
   return ShowDialog(CreateCutterSettingsDialog(workspace, document, jobs, device), windowClass, kCutterSettingsId,
                     &CDV_VrimCutUI::OnCutterSettingsClosed);
 }
@@ -811,14 +813,16 @@ bool CDV_VrimCutUI::OnReplaceToolClosed(int64_t code)
 
 bool CDV_VrimCutUI::OnPrintAndCutClosed(int64_t code)
 {
-  const int32_t family = GetFamily();
   CDV_VrimCutterSettings* settings = GetSettings();
   if (code == kVrimCodeCalibrate)
   {
-    if (family == kVrimFamilyKnkZingOrbit)
-      return HasStep(&StepTable::StepCalibrateEdit) ? RunStep(&StepTable::StepCalibrate) : false;
-    if (family == kVrimFamilyKnkForce)
-      return RunStep(&StepTable::StepCalibrateEdit);
+    switch (GetCutterFamilyTraits(GetFamily()).m_PrintCutCalibrate)
+    {
+      case EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable:
+        return HasStep(&StepTable::StepCalibrateEdit) ? RunStep(&StepTable::StepCalibrate) : false;
+      case EDV_VrimPrintCutCalibrateButton::CalibrationEdit: return RunStep(&StepTable::StepCalibrateEdit);
+      case EDV_VrimPrintCutCalibrateButton::ByMarkMode: break;
+    }
     if (settings && settings->GetRegMarkMode() == 2)
       return RunStep(&StepTable::StepAutoMarkCalibrate);
     return RunStep(&StepTable::StepCalibrate);
@@ -850,7 +854,7 @@ bool CDV_VrimCutUI::OnCalibrateClosed(int64_t code)
 
 bool CDV_VrimCutUI::OnCalibrateEditClosed(int64_t)
 {
-  if (GetFamily() == kVrimFamilySilhouette)
+  if (GetCutterFamilyTraits(GetFamily()).m_bCalibrateEditEndsPrintCut)
     return ContinueCut(m_nRunFlags);
   return ContinueCut(m_nRunFlags | CUTRUN_PRINT_AND_CUT);
 }
@@ -950,8 +954,9 @@ bool CDV_VrimCutUI::NextJob()
   if (!m_bSaveToFile)
   {
     auto* window = CreateColourJobWindow(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
-    const char* windowClass =
-        GetFamily() == kVrimFamilyKnkForce ? kVrimColourJobWindowClassKnkForce : kVrimColourJobWindowClass;
+    const char* windowClass = GetCutterFamilyTraits(GetFamily()).m_ColourJobWindow == EDV_VrimColourJobWindow::KnkForce
+                                  ? kVrimColourJobWindowClassKnkForce
+                                  : kVrimColourJobWindowClass;
     code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
   }
   return OnColourJobClosed(code);
@@ -1153,7 +1158,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   if (m_nJobCount >= 2)
   {
     const int32_t family = GetFamily();
-    if (!VrimFamilyIsVantor12(family))
+    if (!GetCutterFamilyTraits(family).m_bScrapCutMode)
     {
       if (m_bSaveToFile)
       {
@@ -1184,7 +1189,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     NextJob();
     return true;
   }
-  if (family == kVrimFamilyMyDigiDi)
+  if (GetCutterFamilyTraits(family).m_bOffersPrintCutResend)
   {
     if (m_pDevice && m_pDevice->IsPrintAndCutMode())
     {

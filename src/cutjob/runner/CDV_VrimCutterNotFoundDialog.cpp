@@ -2,9 +2,10 @@
 
 const char* GetCutterNotFoundWindowClass(int32_t familyCode, bool connectedOverTcp)
 {
-  if (familyCode == kVrimFamilyKnkForce || connectedOverTcp)
+  const EDV_VrimCutterNotFoundWindow window = GetCutterFamilyTraits(familyCode).m_NotFoundWindow;
+  if (window == EDV_VrimCutterNotFoundWindow::Network || connectedOverTcp)
     return kVrimCutterNotFoundTcpWindowClass;
-  if (familyCode == kVrimFamilySilhouette)
+  if (window == EDV_VrimCutterNotFoundWindow::Silhouette)
     return kVrimCutterNotFoundSilhouetteWindowClass;
   return kVrimCutterNotFoundWindowClass;
 }

@@ -179,7 +179,8 @@ CDV_VrimCutColorJobDialog4* CreateColourJobDialog4(CDV_VrimDocument* document, C
                                                    CDV_VrimCutterSettings* settings)
 {
   CDV_VrimCutter* cutter = ColourJobCutter(device);
-  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyKnkForce)
+  if (cutter != nullptr &&
+      GetCutterFamilyTraits(cutter->GetCompanyId()).m_ColourJobWindow == EDV_VrimColourJobWindow::KnkForce)
     return new CDV_VrimCutColorJobDialog4_KnkForce(document, device, jobs, jobIndex, settings);
   return new CDV_VrimCutColorJobDialog4(document, device, jobs, jobIndex, settings);
 }

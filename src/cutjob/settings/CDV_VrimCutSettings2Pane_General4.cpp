@@ -163,7 +163,7 @@ void CDV_VrimCutSettings2Pane_General4::OnTestCut()
     m_pHost->ReleaseBladeMover();
   ControlsToData();
   CDV_VrimCutter* cutter = GetCutter();
-  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyVzk)
+  if (cutter != nullptr && GetCutterFamilyTraits(cutter->GetCompanyId()).m_bTestCutEndsCutWindow)
   {
     if (m_pHost)
       m_pHost->EndWithCode(kVrimCodeTestCut);

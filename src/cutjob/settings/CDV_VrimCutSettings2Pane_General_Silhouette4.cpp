@@ -12,7 +12,7 @@ namespace {
 void CDV_VrimCutSettings2Pane_General_Silhouette4::SelectModel(int64_t index)
 {
   CDV_VrimCutter* cutter = GetCutter();
-  if (cutter != nullptr && cutter->GetCompanyId() == kVrimFamilySilhouetteCameo4)
+  if (cutter != nullptr && GetCutterFamilyTraits(cutter->GetCompanyId()).m_bCutWindowPicksSubModel)
     cutter->SetSubModelIndex(index);
 }
 

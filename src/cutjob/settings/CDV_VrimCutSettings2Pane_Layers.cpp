@@ -268,7 +268,7 @@ int64_t CDV_VrimCutSettings2Pane_Layers::RunPresetEditor(CDV_VrimCutMaterialPres
   CDV_VrimEditMaterialPresetTarget target;
   target.m_pGroup = group;
   CDV_VrimEditMaterialPresetDialog editor(this, GetDocument(), cutter, target);
-  const char* layout = cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyKnkForce
+  const char* layout = cutter != nullptr && GetCutterFamilyTraits(cutter->GetCompanyId()).m_bMaterialPresetsKnkForce
                            ? kVrimEditMaterialPresetKnkForceClass
                            : kVrimEditMaterialPresetClass;
   const int64_t code = editor.DoModal(GetAppInstance(), layout, GetOwner(), kVrimEditMaterialPresetDialogId, nullptr);

@@ -207,7 +207,7 @@ void CDV_VrimCutSettingsGeneralControls4::AttachCutModeList()
   m_comboCutMode.ResetContent();
   m_comboCutMode.AddStringId(kStringCutModeWysiwyg);
   const int32_t company = m_pCutter ? m_pCutter->GetCompanyId() : 0;
-  if (VrimFamilyIsVantor12(company))
+  if (GetCutterFamilyTraits(company).m_bScrapCutMode)
     m_comboCutMode.AddString("Scrap");
   else
     m_comboCutMode.AddStringId(kStringCutModeOrigin);

@@ -188,9 +188,10 @@ void CDV_VrimCutterManagerDialog::OnAdd()
   const int64_t subModel = m_dropModel.GetCurSel();
   m_pAddedLast = model;
   const int32_t company = model->GetCompanyId();
-  if (m_pHost && company == kVrimFamilyUnlisted23)
+  const EDV_VrimAddedCutterNotice notice = GetCutterFamilyTraits(company).m_AddedNotice;
+  if (m_pHost && notice == EDV_VrimAddedCutterNotice::Unlisted23)
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice23, kVrimStyleNotice);
-  else if (m_pHost && company == kVrimFamilyBrother)
+  else if (m_pHost && notice == EDV_VrimAddedCutterNotice::Brother)
     m_pHost->ShowMessage(kVrimStringCutterNoticeTitle, kVrimStringCutterNotice19, kVrimStyleNotice);
   const bool listed =
       std::find(list->m_vecCutters.begin(), list->m_vecCutters.end(), model) != list->m_vecCutters.end();
@@ -249,7 +250,7 @@ bool CDV_VrimCutterManagerDialog::ControlsToData()
     }
     m_pHost->OnCutterListChanged();
   }
-  if (m_pAddedLast != nullptr && m_pAddedLast->GetCompanyId() == kVrimFamilyVexelCut && m_pHost)
+  if (m_pAddedLast != nullptr && GetCutterFamilyTraits(m_pAddedLast->GetCompanyId()).m_bFifteenInchMat && m_pHost)
     m_pHost->SetMaterialSize(kFifteenInchMat, kFifteenInchMat);
   m_bChanged = false;
   m_pAddedLast = nullptr;

@@ -103,10 +103,10 @@ bool CDV_VrimCutterSaveCutDialog::InitControls()
 void CDV_VrimCutterSaveCutDialog::DataToControls()
 {
   CDV_VrimCutter* cutter = SaveCutCutterOf(m_pDevice);
-  const int32_t company = cutter ? cutter->GetCompanyId() : 0;
-  if (company == kVrimFamilyUnlisted50)
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(cutter ? cutter->GetCompanyId() : 0);
+  if (traits.m_bSaveCutTicksMarks)
     m_checkMarks.SetCheck(true);
-  if (company == kVrimFamilySkyCut || company == kVrimFamilyKwCutter)
+  if (traits.m_bSaveCutNamesBarcodeFile)
   {
     CDV_VrimRegMarksBase* marks = CurrentMarks(m_pDevice);
     const std::string name = BarcodeFileName(marks ? marks->GetBarcodeNumber() : 0);

@@ -897,7 +897,8 @@ void RegisterCutterSettingsDialog()
                                  request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
                              const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
                              const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
-                             if (request.m_nFamily == kVrimFamilyVzk)
+                             if (GetCutterFamilyTraits(request.m_nFamily).m_SettingsWindow ==
+                                 EDV_VrimCutterSettingsWindow::Vzk)
                                return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter,
                                                                            word1, word2);
                              return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1,

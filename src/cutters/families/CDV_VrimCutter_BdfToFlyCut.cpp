@@ -144,7 +144,8 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(kVrimFamilyGazelle, {.m_Frame = EDV_VrimPreviewFrame::Gazelle,
                                             .m_bShowsNoFeed = true,
                                             .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle});  // Boss Kut Gazelle
+                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle,
+                                            .m_HintPages = EDV_VrimHintPages::Gazelle});  // Boss Kut Gazelle
   RegisterCutterFamily(48,
                        {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
 }

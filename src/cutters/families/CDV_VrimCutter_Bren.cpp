@@ -48,5 +48,6 @@ void RegisterBrenFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyBren, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                                          .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
-                                         .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Bren
+                                         .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                         .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Vzk});  // Bren
 }

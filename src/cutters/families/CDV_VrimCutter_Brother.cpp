@@ -90,11 +90,14 @@ void CDV_VrimCutter_Craftwell::FlipOrigin(double& x, double& y)
 void RegisterBrotherFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyBrother, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Brother
+                                            .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                            .m_AddedNotice = EDV_VrimAddedCutterNotice::Brother});  // Brother
   RegisterCutterFamily(kVrimFamilyEcraft, {.m_CutWindow = EDV_VrimCutWindow::Ecraft,
                                            .m_RunSteps = EDV_VrimRunSteps::CutOnly,
                                            .m_bTurnsMat = true,
                                            .m_Frame = EDV_VrimPreviewFrame::Ecraft,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                           .m_Wizard = EDV_VrimPrintCutWizard::None});  // Craftwell eCraft
+                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                           .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2ShowsNoFeed,
+                                           .m_bTurnedPreviewSwapsSides = true});  // Craftwell eCraft
 }

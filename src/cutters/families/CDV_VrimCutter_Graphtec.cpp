@@ -69,9 +69,11 @@ void CDV_VrimCutter_Graphtec::FlipOrigin(double& x, double& y)
 
 void RegisterGraphtecFamilyTraits()
 {
-  RegisterCutterFamily(kVrimFamilyGraphtec, {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
-                                             .m_RunSteps = EDV_VrimRunSteps::Windowed,
-                                             .m_bFeedsFromFar = true,
-                                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // Graphtec/CraftROBO
+  RegisterCutterFamily(kVrimFamilyGraphtec,
+                       {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
+                        .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                        .m_bFeedsFromFar = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Graphtec});  // Graphtec/CraftROBO
 }

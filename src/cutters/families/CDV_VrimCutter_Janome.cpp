@@ -58,5 +58,6 @@ void RegisterJanomeFamilyTraits()
                                            .m_Calibration = EDV_VrimPrintCutCalibration::Janome,
                                            .m_Wizard = EDV_VrimPrintCutWizard::Janome,
                                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                                           .m_bHpglAutoPrintCut = true});  // Janome
+                                           .m_bHpglAutoPrintCut = true,
+                                           .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar});  // Janome
 }

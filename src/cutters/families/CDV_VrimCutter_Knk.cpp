@@ -155,12 +155,21 @@ void RegisterKnkFamilyTraits()
                                              .m_Frame = EDV_VrimPreviewFrame::KnkForce,
                                              .m_bFeedsFromFar = true,
                                              .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
-                                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // KNK Force
-  RegisterCutterFamily(kVrimFamilyKnkZingOrbit, {.m_CutWindow = EDV_VrimCutWindow::KnkOrbit,
-                                                 .m_RunSteps = EDV_VrimRunSteps::KnkOrbit,
-                                                 .m_bSetOriginKeepsHome = true,
-                                                 .m_Frame = EDV_VrimPreviewFrame::KnkZing,
-                                                 .m_bFeedsFromFar = true,
-                                                 .m_Calibration = EDV_VrimPrintCutCalibration::KnkOrbit,
-                                                 .m_Wizard = EDV_VrimPrintCutWizard::None});  // KNK Zing Orbit
+                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                             .m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::CalibrationEdit,
+                                             .m_ColourJobWindow = EDV_VrimColourJobWindow::KnkForce,
+                                             .m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network,
+                                             .m_bMaterialPresetsKnkForce = true,
+                                             .m_HintPages = EDV_VrimHintPages::KnkForce});  // KNK Force
+  RegisterCutterFamily(kVrimFamilyKnkZingOrbit,
+                       {.m_CutWindow = EDV_VrimCutWindow::KnkOrbit,
+                        .m_RunSteps = EDV_VrimRunSteps::KnkOrbit,
+                        .m_bSetOriginKeepsHome = true,
+                        .m_Frame = EDV_VrimPreviewFrame::KnkZing,
+                        .m_bFeedsFromFar = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::KnkOrbit,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable,
+                        .m_HintPages = EDV_VrimHintPages::KnkOrbit,
+                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::KnkOrbit});  // KNK Zing Orbit
 }

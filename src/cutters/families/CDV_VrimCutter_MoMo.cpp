@@ -247,7 +247,8 @@ void RegisterMoMoFamilyTraits()
                                              .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
                                              .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
                                              .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                                             .m_bHpglAutoPrintCut = true});  // MyDigiDi
+                                             .m_bHpglAutoPrintCut = true,
+                                             .m_bOffersPrintCutResend = true});  // MyDigiDi
   RegisterCutterFamily(83, {.m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
                             .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,

@@ -143,12 +143,16 @@ void RegisterPazzlesFamilyTraits()
                        {.m_bTurnsMat = true,
                         .m_Frame = EDV_VrimPreviewFrame::Pazzles,
                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Inspiration
-  RegisterCutterFamily(kVrimFamilyPazzlesVue, {.m_RunSteps = EDV_VrimRunSteps::PazzlesVue,
-                                               .m_bTurnsMat = true,
-                                               .m_Frame = EDV_VrimPreviewFrame::Pazzles,
-                                               .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                               .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Vue
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});  // Pazzles Inspiration
+  RegisterCutterFamily(kVrimFamilyPazzlesVue,
+                       {.m_RunSteps = EDV_VrimRunSteps::PazzlesVue,
+                        .m_bTurnsMat = true,
+                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1,
+                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Pazzles});  // Pazzles Vue
   RegisterCutterFamily(86, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Mighty Cutter
 }

@@ -205,6 +205,7 @@ void RegisterRefineToUKCutterFamilyTraits()
   RegisterCutterFamily(kVrimFamilySiser, {.m_Frame = EDV_VrimPreviewFrame::Siser,
                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                          .m_bHpglAutoPrintCut = true});  // Siser
+                                          .m_bHpglAutoPrintCut = true,
+                                          .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar});  // Siser
   RegisterCutterFamily(130, {.m_bHpglAutoPrintCut = true});               // UKCutter
 }

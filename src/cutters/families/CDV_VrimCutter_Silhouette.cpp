@@ -208,7 +208,10 @@ void RegisterSilhouetteFamilyTraits()
        .m_Frame = EDV_VrimPreviewFrame::SilhouetteBySubModel,
        .m_bOriginInCorner0 = true,
        .m_Calibration = EDV_VrimPrintCutCalibration::None,
-       .m_Wizard = EDV_VrimPrintCutWizard::None});  // Silhouette SD, Silhouette CAMEO (1/2), Silhouette Portrait
+       .m_Wizard = EDV_VrimPrintCutWizard::None,
+       .m_bCalibrateEditEndsPrintCut = true,
+       .m_NotFoundWindow =
+           EDV_VrimCutterNotFoundWindow::Silhouette});  // Silhouette SD, Silhouette CAMEO (1/2), Silhouette Portrait
   RegisterCutterFamily(kVrimFamilySilhouetteCameo3, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
                                                      .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
                                                      .m_Frame = EDV_VrimPreviewFrame::Cameo,
@@ -222,7 +225,8 @@ void RegisterSilhouetteFamilyTraits()
                                                      .m_bOriginInCorner0 = true,
                                                      .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                                      .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                                     .m_bMarkLayoutA = true});  // Silhouette CAMEO 4
+                                                     .m_bMarkLayoutA = true,
+                                                     .m_bCutWindowPicksSubModel = true});  // Silhouette CAMEO 4
   RegisterCutterFamily(kVrimFamilySilhouetteCameo5, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
                                                      .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
                                                      .m_Frame = EDV_VrimPreviewFrame::Cameo,

@@ -81,7 +81,8 @@ void RegisterSkyCutFamilyTraits()
                                            .m_bFeedsFromFar = true,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                            .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                           .m_bHpglAutoPrintCut = true});  // SkyCut
+                                           .m_bHpglAutoPrintCut = true,
+                                           .m_bSaveCutNamesBarcodeFile = true});  // SkyCut
   RegisterCutterFamily(kVrimFamilyZephmarkSolo, {.m_Frame = EDV_VrimPreviewFrame::Solo,
                                                  .m_bShowsNoFeed = true,
                                                  .m_Calibration = EDV_VrimPrintCutCalibration::None,

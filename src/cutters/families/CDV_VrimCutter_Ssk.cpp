@@ -62,5 +62,6 @@ void RegisterSskFamilyTraits()
   RegisterCutterFamily(kVrimFamilySsk, {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
                                         .m_RunSteps = EDV_VrimRunSteps::Windowed,
                                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                        .m_Wizard = EDV_VrimPrintCutWizard::None});  // SSK
+                                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Graphtec});  // SSK
 }

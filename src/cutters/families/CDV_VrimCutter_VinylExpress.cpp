@@ -125,9 +125,11 @@ CDV_VrimCutter_VinylExpressRogue::CDV_VrimCutter_VinylExpressRogue() : CDV_VrimT
 
 void RegisterVinylExpressFamilyTraits()
 {
-  RegisterCutterFamily(kVrimFamilyVinylExpress, {.m_bFeedsFromFar = true,
-                                                 .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                                 .m_Wizard = EDV_VrimPrintCutWizard::None});  // Vinyl Express
+  RegisterCutterFamily(kVrimFamilyVinylExpress,
+                       {.m_bFeedsFromFar = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Graphtec});  // Vinyl Express
   RegisterCutterFamily(
       139, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // VinylExpress Rogue
 }

@@ -363,6 +363,10 @@ void RegisterVzkFamilyTraits()
        .m_bPreviewsMachine = true,
        .m_Calibration = EDV_VrimPrintCutCalibration::None,
        .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
-       .m_AutoMark =
-           EDV_VrimAutoMarkCalibration::Terrak});  // VinylExpress Panther, VZK, VZK i-Drell, VZK RXII, VZK RXII-CR
+       .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+       .m_SettingsWindow = EDV_VrimCutterSettingsWindow::Vzk,
+       .m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel,
+       .m_bTestCutEndsCutWindow = true,
+       .m_AutoPrintCutWindow =
+           EDV_VrimAutoPrintCutWindow::Vzk});  // VinylExpress Panther, VZK, VZK i-Drell, VZK RXII, VZK RXII-CR
 }

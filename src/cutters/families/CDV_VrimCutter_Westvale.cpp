@@ -99,8 +99,10 @@ void RegisterWestvaleFamilyTraits()
                              .m_bHpglAutoPrintCut = true});  // Westvale
   RegisterCutterFamily(kVrimFamilyKwCutter, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                                              .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                             .m_bHpglAutoPrintCut = true});  // KWCutter
+                                             .m_bHpglAutoPrintCut = true,
+                                             .m_bSaveCutNamesBarcodeFile = true});  // KWCutter
   RegisterCutterFamily(kVrimFamilyVexelCut, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                                              .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                             .m_bHpglAutoPrintCut = true});  // VexelCut
+                                             .m_bHpglAutoPrintCut = true,
+                                             .m_bFifteenInchMat = true});  // VexelCut
 }

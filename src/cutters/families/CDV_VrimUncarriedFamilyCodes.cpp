@@ -13,7 +13,9 @@ void RegisterUncarriedFamilyTraits()
   RegisterCutterFamily(
       kVrimFamilyUnlisted23,
       {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-       .m_Wizard = EDV_VrimPrintCutWizard::None});  // the cutter manager shows a notice of its own on adding it
+       .m_Wizard = EDV_VrimPrintCutWizard::None,
+       .m_AddedNotice =
+           EDV_VrimAddedCutterNotice::Unlisted23});  // the cutter manager shows a notice of its own on adding it
   RegisterCutterFamily(27, {.m_CutWindow = EDV_VrimCutWindow::None,
                             .m_RunSteps = EDV_VrimRunSteps::None,
                             .m_Frame = EDV_VrimPreviewFrame::None,
@@ -35,13 +37,13 @@ void RegisterUncarriedFamilyTraits()
                             .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // print and cut over several sheets
   RegisterCutterFamily(kVrimFamilyGraphtecPrinterDriver, VrimNoFamilyTraits());   // the printer-driver route
-  RegisterCutterFamily(kVrimFamilyUnlisted50,
-                       {.m_bCountsSheets = true,
-                        .m_Frame = EDV_VrimPreviewFrame::SilverBullet,
-                        .m_bFeedsFromFar = true,
-                        .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
-                        .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
-                        .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // print and cut over several sheets
+  RegisterCutterFamily(kVrimFamilyUnlisted50, {.m_bCountsSheets = true,
+                                               .m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                                               .m_bFeedsFromFar = true,
+                                               .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
+                                               .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
+                                               .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                               .m_bSaveCutTicksMarks = true});  // print and cut over several sheets
   RegisterCutterFamily(kVrimFamilyQuillmart, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                                               .m_Wizard = EDV_VrimPrintCutWizard::None,
                                               .m_bHpglAutoPrintCut = true});       // the bundle's own family
@@ -53,22 +55,26 @@ void RegisterUncarriedFamilyTraits()
                              .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
                              .m_Calibration = EDV_VrimPrintCutCalibration::None,
                              .m_Wizard = EDV_VrimPrintCutWizard::None});  // a Silhouette code without a family
-  RegisterCutterFamily(kVrimFamilyVantor1, {.m_CutWindow = EDV_VrimCutWindow::None,
-                                            .m_RunSteps = EDV_VrimRunSteps::Vantor1,
-                                            .m_bScrapCutMode = true,
-                                            .m_bTurnsMat = true,
-                                            .m_Frame = EDV_VrimPreviewFrame::None,
-                                            .m_bOriginInCorner0 = true,
-                                            .m_bShowsNoFeed = true,
-                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // the Vantor 1
-  RegisterCutterFamily(kVrimFamilyVantor2, {.m_CutWindow = EDV_VrimCutWindow::None,
-                                            .m_RunSteps = EDV_VrimRunSteps::Vantor23,
-                                            .m_bScrapCutMode = true,
-                                            .m_Frame = EDV_VrimPreviewFrame::None,
-                                            .m_bShowsNoFeed = true,
-                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // the Vantor 2
+  RegisterCutterFamily(kVrimFamilyVantor1,
+                       {.m_CutWindow = EDV_VrimCutWindow::None,
+                        .m_RunSteps = EDV_VrimRunSteps::Vantor1,
+                        .m_bScrapCutMode = true,
+                        .m_bTurnsMat = true,
+                        .m_Frame = EDV_VrimPreviewFrame::None,
+                        .m_bOriginInCorner0 = true,
+                        .m_bShowsNoFeed = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_SettingsWindow = EDV_VrimCutterSettingsWindow::Vantor1});  // the Vantor 1
+  RegisterCutterFamily(kVrimFamilyVantor2,
+                       {.m_CutWindow = EDV_VrimCutWindow::None,
+                        .m_RunSteps = EDV_VrimRunSteps::Vantor23,
+                        .m_bScrapCutMode = true,
+                        .m_Frame = EDV_VrimPreviewFrame::None,
+                        .m_bShowsNoFeed = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_SettingsWindow = EDV_VrimCutterSettingsWindow::Vantor2});  // the Vantor 2
   RegisterCutterFamily(kVrimFamilyVantor3,
                        {.m_CutWindow = EDV_VrimCutWindow::None,
                         .m_RunSteps = EDV_VrimRunSteps::Vantor23,

@@ -380,10 +380,12 @@ bool DeclareDeviceWindowControllers()
 
 const char* GetCutterNotFoundController(int32_t familyCode)
 {
-  if (familyCode == kVrimFamilySilhouette)
-    return kDV_CutterNotFoundSilhouetteController;
-  if (familyCode == kVrimFamilyKnkForce)
-    return nullptr;
+  switch (GetCutterFamilyTraits(familyCode).m_NotFoundWindow)
+  {
+    case EDV_VrimCutterNotFoundWindow::Silhouette: return kDV_CutterNotFoundSilhouetteController;
+    case EDV_VrimCutterNotFoundWindow::Network: return nullptr;
+    case EDV_VrimCutterNotFoundWindow::Common: break;
+  }
   return kDV_CutterNotFoundController;
 }
 

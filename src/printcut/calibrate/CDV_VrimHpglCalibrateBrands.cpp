@@ -271,14 +271,16 @@ CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimC
 
 const char* GetHpglCalibrateEditClassName(int32_t family)
 {
-  return family == kVrimFamilyKnkZingOrbit ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog";
+  return VrimFamilyPrintCutCalibration(family) == EDV_VrimPrintCutCalibration::KnkOrbit
+             ? "CDV_VrimKnkOrbitCalibrateEditDialog"
+             : "CDV_VrimHpglCalibrateEditDialog";
 }
 
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document)
 {
-  if (family == kVrimFamilyKnkZingOrbit)
+  if (VrimFamilyPrintCutCalibration(family) == EDV_VrimPrintCutCalibration::KnkOrbit)
     return new CDV_VrimKnkOrbitCalibrateEditDialog(workspace, cutter, device, document);
   return new CDV_VrimHpglCalibrateEditDialog(workspace, cutter, device, document);
 }

@@ -406,10 +406,11 @@ bool CDV_VrimHpglCalibrateEditDialog::ControlsToData()
 
 const char* CDV_VrimHpglCalibrateEditDialog::GetHintPageName() const
 {
-  switch (m_pCutter ? m_pCutter->GetCompanyId() : 0) {
-    case kVrimFamilyKnkZingOrbit: return "intro_knkorbit";
-    case kVrimFamilyKnkForce: return "intro_knkforce";
-    case kVrimFamilyGazelle: return "intro_gazelle";
+  switch (GetCutterFamilyTraits(m_pCutter ? m_pCutter->GetCompanyId() : 0).m_HintPages)
+  {
+    case EDV_VrimHintPages::KnkOrbit: return "intro_knkorbit";
+    case EDV_VrimHintPages::KnkForce: return "intro_knkforce";
+    case EDV_VrimHintPages::Gazelle: return "intro_gazelle";
     default: return "intro";
   }
 }

@@ -255,7 +255,8 @@ CDV_VrimDocument* CDV_VrimAutoMarkCalibrateEditDialog::GetRunDocument() const
 
 void CDV_VrimTerrakAutoMarkCalibrateEditDialog::ShowHint()
 {
-  const bool zumbra = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyZumbra;
+  const bool zumbra =
+      m_pCutter != nullptr && GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Zumbra;
   ShowHintPage("hpgl", "AutoMarkCalibrateEdit", zumbra ? "intro_zumbra" : "intro");
 }
 
@@ -391,7 +392,8 @@ void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
 
 void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
 {
-  const bool gazelle = m_pCutter != nullptr && m_pCutter->GetCompanyId() == kVrimFamilyGazelle;
+  const bool gazelle = m_pCutter != nullptr &&
+                       GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Gazelle;
   ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
 }
 

@@ -74,7 +74,7 @@ std::string CDV_VrimHpglAutoPrint2CutDialog::GetScanHintName() const
     name += "_bl";
   if (!IsManualStart())
     name += "_mach";
-  if (GetFamily() == kVrimFamilyZumbra)
+  if (GetCutterFamilyTraits(GetFamily()).m_HintPages == EDV_VrimHintPages::Zumbra)
     name += "_zumbra";
   return name;
 }
@@ -669,14 +669,14 @@ void CDV_VrimPazzlesAutoPrint2CutDialog::EndWizard(int64_t code)
 
 const char* GetAutoPrint2CutClassName(int32_t family)
 {
-  if (family == kVrimFamilyBren || family == kVrimFamilyVzk)
-    return "CDV_VrimVzkAutoPrint2CutDialog";
-  if (family == kVrimFamilyGraphtec || family == kVrimFamilySsk || family == kVrimFamilyVinylExpress)
-    return "CDV_VrimGraphtecAutoPrint2CutDialog";
-  if (family == kVrimFamilyKnkZingOrbit)
-    return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
-  if (family == kVrimFamilyPazzlesVue)
-    return "CDV_VrimPazzlesAutoPrint2CutDialog";
+  switch (GetCutterFamilyTraits(family).m_AutoPrintCutWindow)
+  {
+    case EDV_VrimAutoPrintCutWindow::Vzk: return "CDV_VrimVzkAutoPrint2CutDialog";
+    case EDV_VrimAutoPrintCutWindow::Graphtec: return "CDV_VrimGraphtecAutoPrint2CutDialog";
+    case EDV_VrimAutoPrintCutWindow::KnkOrbit: return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
+    case EDV_VrimAutoPrintCutWindow::Pazzles: return "CDV_VrimPazzlesAutoPrint2CutDialog";
+    case EDV_VrimAutoPrintCutWindow::None: break;
+  }
   if (VrimFamilyHasHpglAutoPrintCut(family))
     return "CDV_VrimHpglAutoPrint2CutDialog";
   return nullptr;

@@ -113,7 +113,7 @@ int64_t CDV_VrimWorkspaceCutHost::RunCutDialog(CDV_Dialog* dialog, const char* w
   if (name == kTestCutWindowClass)
   {
     CDV_VrimCutUI* runner = m_pWorkspace->GetCutRunner();
-    if (runner == nullptr || runner->GetFamily() != kVrimFamilyVzk)
+    if (runner == nullptr || !GetCutterFamilyTraits(runner->GetFamily()).m_bTestCutEndsCutWindow)
     {
       CDV_Dialog::DeleteDialog(dialog);
       return 0;
@@ -288,7 +288,7 @@ void CDV_VrimWorkspaceUI::ReportDeviceError(int32_t familyCode, int64_t errorCod
 void CDV_VrimWorkspaceUI::ShowCutterNotFound(int32_t familyCode, void* owner)
 {
   bool overTcp = false;
-  if (familyCode != kVrimFamilyKnkForce && familyCode != kVrimFamilySilhouette)
+  if (GetCutterFamilyTraits(familyCode).m_NotFoundWindow == EDV_VrimCutterNotFoundWindow::Common)
     if (CDV_VrimCutter* cutter = GetWorkspaceCutter())
       if (CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings())
         overTcp = settings->m_nLastConnection == kVrimLastTcp;

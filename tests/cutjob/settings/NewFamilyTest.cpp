@@ -11,6 +11,7 @@
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -165,6 +166,50 @@ TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
   EXPECT_TRUE(VrimFamilyHasHpglAutoPrintCut(kSampleCode));
   EXPECT_EQ(VrimFamilyPrintCutCalibration(kSampleCode), EDV_VrimPrintCutCalibration::None);
   EXPECT_EQ(VrimFamilyPrintCutWizard(kSampleCode), EDV_VrimPrintCutWizard::Generic);
+}
+
+// The preview's origin and feed side and the cutter-not-found window follow the record's fields
+// alone: the same family, registered with each record in turn. The sample row puts the origin in
+// corner 2; the preview's side flags are 1 for the far side, 2 for the near one, 0 for no arrows.
+TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowReadItsRecord)
+{
+  struct Case
+  {
+    TDV_VrimFamilyTraits m_Traits;
+    int32_t m_nCorner;
+    int m_nSide;
+    const char* m_pszNotFound;
+  };
+  const Case cases[] = {
+      {{}, 2, 2, "CDVNS_VrimCutterNotFoundWindowController"},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel}, 3, 1, "CDVNS_VrimCutterNotFoundWindowController"},
+      {{.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network,
+        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar},
+       2,
+       1,
+       "CDVNS_VrimCutterNotFoundTcpWindowController"},
+      {{.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Silhouette,
+        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2ShowsNoFeed},
+       2,
+       0,
+       "CDVNS_VrimCutterNotFoundSilhouetteWindowController"},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1}, 1, 2, "CDVNS_VrimCutterNotFoundWindowController"},
+  };
+  CDV_VrimCutter* cutter = Sample();
+  ASSERT_NE(cutter, nullptr);
+  CDV_VrimDocument document(nullptr);
+  document.SetMatSize(12.0, 12.0);
+  GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
+  for (const Case& c : cases)
+  {
+    UnregisterCutterFamily(kSampleCode);
+    ASSERT_TRUE(RegisterCutterFamily(kSampleCode, c.m_Traits));
+    CDV_VrimControlCutPreview preview(&document);
+    const int origin = static_cast<int>(c.m_Traits.m_PreviewOrigin);
+    EXPECT_EQ(preview.GetOriginCorner(), c.m_nCorner) << "origin " << origin;
+    EXPECT_EQ(preview.GetSideFlags(), c.m_nSide) << "origin " << origin;
+    EXPECT_STREQ(GetCutterNotFoundWindowClass(kSampleCode, false), c.m_pszNotFound) << "origin " << origin;
+  }
 }
 
 TEST_F(NewFamily, WithoutItsRecordTheFamilyGetsNoCutWindowAndNoSteps)
