@@ -5,7 +5,9 @@
 // names, never with numbers: scripts/check_family_literals.py fails on a bare number.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 
@@ -164,4 +166,15 @@ inline bool VrimFamilyEditsSensorOffset(int32_t family)
 {
   const EDV_VrimAutoMarkCalibration kind = VrimFamilyAutoMarkCalibration(family);
   return kind == EDV_VrimAutoMarkCalibration::Terrak || kind == EDV_VrimAutoMarkCalibration::Pelliton;
+}
+
+// ---- the workspace
+// The machine's name the mat draws under a cutter of the family and sub-model ("": none).
+inline std::string_view VrimFamilyMatLabel(int32_t family, int64_t subModel)
+{
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(family);
+  if (subModel >= 0 && subModel < static_cast<int64_t>(traits.m_MatSubModelLabels.size()) &&
+      !traits.m_MatSubModelLabels[static_cast<size_t>(subModel)].empty())
+    return traits.m_MatSubModelLabels[static_cast<size_t>(subModel)];
+  return traits.m_MatLabel;
 }

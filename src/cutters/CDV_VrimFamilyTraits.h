@@ -1,13 +1,15 @@
 // The traits record of a cutter family: what code outside the family's own class asks about it
 // (the cut window, the cut run's steps and windows, the cut preview, the cut settings windows,
-// print and cut). A question about a family is a field here, never a comparison of its code. Each
+// print and cut, the workspace's mat and commands, the device windows). A question about a family is a field here, never a comparison of its code. Each
 // family fills its record in its own file and registers it under its code with
 // `RegisterCutterFamily`; the codes no supported family carries have theirs in
 // families/CDV_VrimUncarriedFamilyCodes.cpp. The family questions of CDV_VrimFamilyCodes.h are
 // reads of these records.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 // ---- the cut preview
 // The machine the preview draws around the mat. The ones "BySubModel" choose by the sub-model.
@@ -218,6 +220,15 @@ struct TDV_VrimFamilyTraits
   // ---- print and cut
   EDV_VrimHintPages m_HintPages = EDV_VrimHintPages::Common;
   EDV_VrimAutoPrintCutWindow m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::None;
+  // ---- the workspace and the device windows
+  // The machine's name the mat draws under a cutter of the family ("": none), unless the cutter's
+  // sub-model has a name of its own in m_MatSubModelLabels (by sub-model, "": the family's).
+  std::string_view m_MatLabel;
+  std::array<std::string_view, 3> m_MatSubModelLabels{};
+  // The workspace's Calibrate Origin command runs the origin calibration (others: a notice).
+  bool m_bCalibratesOrigin = false;
+  // The string id of the message the cutter-not-found window shows.
+  int32_t m_nNotFoundMessageId = 3107;
 
   bool operator==(const TDV_VrimFamilyTraits&) const = default;
 };
