@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "MatViewTestSupport.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/objects/CDV_VrimObjectClipGroup.h"
@@ -291,6 +292,21 @@ TEST(MatRender, BrandLabelsAndGreys)
 }
 
 // ------------------------------------------------------------------ live transforms
+
+// The machine's name under the mat is the family record's: the sub-model's own label, else the
+// family's; a code without a record has none.
+TEST(MatRender, TheMachineLabelIsTheFamilyRecords)
+{
+  constexpr int32_t kSampleCode = 9101;
+  ASSERT_TRUE(RegisterCutterFamily(kSampleCode, {.m_MatLabel = "Sample", .m_MatSubModelLabels = {"", "Sample B"}}));
+  const std::pair<int32_t, const char*> cases[] = {
+      {-1, "Sample"}, {0, "Sample"}, {1, "Sample B"}, {2, "Sample"}, {3, "Sample"}};
+  for (const auto& [subModel, label] : cases)
+    EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, kSampleCode, subModel), label) << subModel;
+  UnregisterCutterFamily(kSampleCode);
+  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, kSampleCode, 1), "");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 107, 1), "Silhouette CAMEO");
+}
 
 TEST(MatLiveTransforms, SnapStepsTruncateTowardZero)
 {

@@ -29,14 +29,14 @@ public:
   explicit CDV_VrimCutterNotFoundDialog(int32_t familyCode);
 
   bool AttachControls() override;
-  // The message: string 3077 for family 118, 3107 for every other family.
+  // The message: the string the family's record names (3077 for family 118, 3107 for the others).
   bool InitControls() override;
   bool OnInitDialog() override;
   // 'ok  ' ends the window with 'ok  '; other codes are not handled.
   int64_t OnCommand(int64_t id, int64_t* result) override;
 
-  // The message's string id for the family.
-  static int GetMessageId(int32_t familyCode) { return familyCode == kVrimFamilyVantor1 ? 3077 : 3107; }
+  // The message's string id, as the family's record names it.
+  static int GetMessageId(int32_t familyCode) { return GetCutterFamilyTraits(familyCode).m_nNotFoundMessageId; }
 
   CDV_ControlStaticText m_staticMessage;
   int32_t m_nFamily;

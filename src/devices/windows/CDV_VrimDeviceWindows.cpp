@@ -391,5 +391,5 @@ const char* GetCutterNotFoundController(int32_t familyCode)
 
 int GetCutterNotFoundMessageId(int32_t familyCode)
 {
-  return familyCode == kVrimFamilyVantor1 ? 3077 : 3107;
+  return GetCutterFamilyTraits(familyCode).m_nNotFoundMessageId;
 }

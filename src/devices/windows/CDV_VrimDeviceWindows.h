@@ -166,5 +166,6 @@ bool DeclareDeviceWindowControllers();
 // The not-found controller of a cutter family: the Silhouette one for family code 107, null for
 // 65 (the network cutters have a window of their own), the plain one otherwise.
 const char* GetCutterNotFoundController(int32_t familyCode);
-// The message's string id: 3077 for family code 118, 3107 otherwise.
+// The message's string id, as the family's record names it (3077 for family code 118, 3107
+// otherwise).
 int GetCutterNotFoundMessageId(int32_t familyCode);

@@ -238,7 +238,7 @@ bool CDV_VrimWorkspaceUI::OnCalibrateOrigin()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   if (cutter == nullptr)
     return false;
-  if (cutter->GetCompanyId() == kVrimFamilyVantor2)
+  if (GetCutterFamilyTraits(cutter->GetCompanyId()).m_bCalibratesOrigin)
   {
     GetCutRunner()->StartCalibrateOrigin(cutter);
     return true;

@@ -335,7 +335,8 @@ public:
   void DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context);
   // The brand label of a code (empty when the code draws a mat of its own or has none).
   static std::string GetBrandLabel(int32_t code);
-  // The Silhouette model name of a family and sub-model ("Silhouette" without a cutter).
+  // The machine's name the mat draws for a family and sub-model, its record's mat label ("" for
+  // none; "Silhouette" without a cutter).
   static std::string GetSilhouetteLabel(bool hasCutter, int32_t family, int32_t subModel);
   // The labelled mat's grid grey levels from the darkness setting (0..100).
   static void GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB);

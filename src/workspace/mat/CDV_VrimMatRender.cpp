@@ -280,18 +280,7 @@ std::string CDV_VrimControlMatUI::GetSilhouetteLabel(bool hasCutter, int32_t fam
 {
   if (!hasCutter)
     return "Silhouette";
-  switch (family) {
-    case kVrimFamilySilhouette:
-      return subModel == 0 ? "Silhouette SD" : subModel == 1 ? "Silhouette CAMEO" : subModel == 2 ? "Silhouette Portrait" : "Silhouette";
-    case kVrimFamilySilhouetteCameo3: return "Silhouette CAMEO 3";
-    case kVrimFamilySilhouetteCameo4: return "Silhouette CAMEO 4";
-    case kVrimFamilySilhouetteCameo5: return "Silhouette CAMEO 5";
-    case kVrimFamilySilhouetteCurio: return "Silhouette Curio";
-    case kVrimFamilySilhouettePortrait2: return "Silhouette Portrait 2";
-    case kVrimFamilySilhouettePortrait3: return "Silhouette Portrait 3";
-    case kVrimFamilySilhouettePortrait4: return "Silhouette Portrait 4";
-    default: return "";
-  }
+  return std::string(VrimFamilyMatLabel(family, subModel));
 }
 
 void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB)

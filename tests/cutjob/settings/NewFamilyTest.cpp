@@ -171,7 +171,7 @@ TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
 // The preview's origin and feed side and the cutter-not-found window follow the record's fields
 // alone: the same family, registered with each record in turn. The sample row puts the origin in
 // corner 2; the preview's side flags are 1 for the far side, 2 for the near one, 0 for no arrows.
-TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowReadItsRecord)
+TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
 {
   struct Case
   {
@@ -179,21 +179,32 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowReadItsRecord)
     int32_t m_nCorner;
     int m_nSide;
     const char* m_pszNotFound;
+    int m_nMessage;
   };
   const Case cases[] = {
-      {{}, 2, 2, "CDVNS_VrimCutterNotFoundWindowController"},
-      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel}, 3, 1, "CDVNS_VrimCutterNotFoundWindowController"},
+      {{}, 2, 2, "CDVNS_VrimCutterNotFoundWindowController", 3107},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel},
+       3,
+       1,
+       "CDVNS_VrimCutterNotFoundWindowController",
+       3107},
       {{.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network,
         .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar},
        2,
        1,
-       "CDVNS_VrimCutterNotFoundTcpWindowController"},
+       "CDVNS_VrimCutterNotFoundTcpWindowController",
+       3107},
       {{.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Silhouette,
         .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2ShowsNoFeed},
        2,
        0,
-       "CDVNS_VrimCutterNotFoundSilhouetteWindowController"},
-      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1}, 1, 2, "CDVNS_VrimCutterNotFoundWindowController"},
+       "CDVNS_VrimCutterNotFoundSilhouetteWindowController",
+       3107},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1, .m_nNotFoundMessageId = 3077},
+       1,
+       2,
+       "CDVNS_VrimCutterNotFoundWindowController",
+       3077},
   };
   CDV_VrimCutter* cutter = Sample();
   ASSERT_NE(cutter, nullptr);
@@ -209,6 +220,7 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowReadItsRecord)
     EXPECT_EQ(preview.GetOriginCorner(), c.m_nCorner) << "origin " << origin;
     EXPECT_EQ(preview.GetSideFlags(), c.m_nSide) << "origin " << origin;
     EXPECT_STREQ(GetCutterNotFoundWindowClass(kSampleCode, false), c.m_pszNotFound) << "origin " << origin;
+    EXPECT_EQ(CDV_VrimCutterNotFoundDialog::GetMessageId(kSampleCode), c.m_nMessage) << "origin " << origin;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -63,6 +64,21 @@ TEST_F(WorkspaceCut, CalibrateNeedsACutterAndCalibrateOriginOnlyFamily119)
   EXPECT_TRUE(m_Workspace.OnCalibrateOrigin());
   EXPECT_EQ(m_pRunner->m_vCalls, (std::vector<std::string>{"calibrate 118", "origin 119"}));
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
+}
+
+// Calibrate Origin asks the family's record alone: a code no family uses runs it once its record
+// says so, and gets the notice again without the record.
+TEST_F(WorkspaceCut, CalibrateOriginRunsForAFamilyWhoseRecordSaysSo)
+{
+  constexpr int32_t kSampleCode = 9102;
+  ASSERT_TRUE(RegisterCutterFamily(kSampleCode, {.m_bCalibratesOrigin = true}));
+  FakeCutter sample(kSampleCode);
+  SetCurrent(&sample);
+  EXPECT_TRUE(m_Workspace.OnCalibrateOrigin());
+  UnregisterCutterFamily(kSampleCode);
+  EXPECT_FALSE(m_Workspace.OnCalibrateOrigin());
+  EXPECT_EQ(m_pRunner->m_vCalls, (std::vector<std::string>{"origin 9102"}));
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Calibrate Origin|This option is for the Tamber vantor2 only"}));
 }
 
 TEST_F(WorkspaceCut, DeviceErrorsShowTheirMessages)
