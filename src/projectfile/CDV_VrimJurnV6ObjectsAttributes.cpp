@@ -68,36 +68,62 @@ uint32_t Packed(const CDV_Color& colour)
   return copy.ToARGB();
 }
 
+// The text of an attribute where the document keeps it (valid while `node` is), without a
+// copy; null when the element has no such attribute.
+const char* FindText(const CDV_XmlAttributeList& list, const char* name, CDV_XmlNode& node)
+{
+  return list.GetAttribute(name, node) ? node.GetValueChars() : nullptr;
+}
+
+// FindWord for a text read in place.
+int FindTableWord(const char* const* table, const char* word)
+{
+  for (int i = 0; table[i]; ++i)
+    if (std::strcmp(word, table[i]) == 0)
+      return i;
+  return -1;
+}
+
 // Step 4 (and 7) of the reader: the component form when the model is named, else the packed
 // form. A missing component keeps the colour's value.
 void ReadColour(const CDV_XmlAttributeList& list, const char* prefix, CDV_Color& colour)
 {
-  std::string base(prefix);
-  std::string model;
-  if (GetText(list, (base + "_t").c_str(), model))
+  // The component names are made in place: the prefix, "_" and the component's letter.
+  char name[32];
+  const size_t length = std::strlen(prefix);
+  if (length + 3 > sizeof name)
+    return;
+  std::memcpy(name, prefix, length);
+  name[length] = '_';
+  name[length + 2] = '\0';
+  const auto part = [&](char letter) {
+    name[length + 1] = letter;
+    return name;
+  };
+  CDV_XmlNode node;
+  if (const char* model = FindText(list, part('t'), node))
   {
-    if (model == "cmyk")
+    if (std::strcmp(model, "cmyk") == 0)
     {
       colour.SetModel(kDV_ColorModelCMYK);
       double c = colour.fCyan, m = colour.fMagenta, y = colour.fYellow, k = colour.fBlack;
-      GetDouble(list, (base + "_c").c_str(), c);
-      GetDouble(list, (base + "_m").c_str(), m);
-      GetDouble(list, (base + "_y").c_str(), y);
-      GetDouble(list, (base + "_k").c_str(), k);
+      GetDouble(list, part('c'), c);
+      GetDouble(list, part('m'), m);
+      GetDouble(list, part('y'), y);
+      GetDouble(list, part('k'), k);
       colour.SetCMYK(c, m, y, k);
     }
     else
     {
       colour.SetModel(kDV_ColorModelRGB);
       double r = colour.fRed, g = colour.fGreen, b = colour.fBlue;
-      GetDouble(list, (base + "_r").c_str(), r);
-      GetDouble(list, (base + "_g").c_str(), g);
-      GetDouble(list, (base + "_b").c_str(), b);
+      GetDouble(list, part('r'), r);
+      GetDouble(list, part('g'), g);
+      GetDouble(list, part('b'), b);
       colour.SetRGBComponents(r, g, b);
     }
     return;
   }
-  CDV_XmlNode node;
   if (list.GetAttribute(prefix, node))
     colour.SetFromRgbValue(static_cast<uint32_t>(node.GetUIntValue(0)));
 }
@@ -105,10 +131,11 @@ void ReadColour(const CDV_XmlAttributeList& list, const char* prefix, CDV_Color&
 template <class Field>
 void ReadEnum(const CDV_XmlAttributeList& list, const char* name, const char* const* table, Field& field)
 {
-  std::string word;
-  if (!GetText(list, name, word))
+  CDV_XmlNode node;
+  const char* word = FindText(list, name, node);
+  if (!word)
     return;
-  const int value = FindWord(table, word);
+  const int value = FindTableWord(table, word);
   if (value >= 0)
     field = value;
 }
@@ -140,12 +167,13 @@ void CDV_VrimJurnV6::WriteLayerAttributes(CDV_VrimObject* object, CDV_XmlWriter&
 
 bool CDV_VrimJurnV6::ReadLayerAttributes(CDV_VrimObject* object, const CDV_XmlNode&, const CDV_XmlAttributeList& list)
 {
-  std::string text;
-  if (GetText(list, "name", text) && text.size() < 128)
-    object->SetName(text.c_str());
-  if (GetText(list, "library", text) && text.size() < 128)
-    object->SetSourceName(text.c_str());
   CDV_XmlNode node;
+  const char* text = FindText(list, "name", node);
+  if (text && std::strlen(text) < 128)
+    object->SetName(text);
+  text = FindText(list, "library", node);
+  if (text && std::strlen(text) < 128)
+    object->SetSourceName(text);
   if (list.GetAttribute("layer_color", node))
   {
     CDV_Color layer;
@@ -340,10 +368,11 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
   o->m_clrFill = fillColour;
   GetDouble(list, "fill_alpha", o->m_dFillAlpha);
 
-  std::string word;
-  if (GetText(list, "stroke_type", word))
+  CDV_XmlNode node;
+  const char* word = FindText(list, "stroke_type", node);
+  if (word)
   {
-    const int type = FindWord(kStrokeTypes, word);
+    const int type = FindTableWord(kStrokeTypes, word);
     if (type >= 0)
     {
       o->m_nStrokeType = type;
@@ -362,21 +391,24 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
 
   if (version == 5)
     VrimJurnReadStrokePen(o, list);  // whatever the stroke type; the pen's colour wins
-  if (GetText(list, "cutdraw_type", word))
+  word = FindText(list, "cutdraw_type", node);
+  if (word)
   {
-    const int action = ParseCutActionName(word.c_str());
+    const int action = ParseCutActionName(word);
     if (action >= 0 && !(version == 5 && action == 9))
       o->m_nCutDrawType = action;
   }
-  if (GetText(list, "style", word))
+  word = FindText(list, "style", node);
+  if (word)
   {
-    const int style = ParseStyleName(word.c_str());
+    const int style = ParseStyleName(word);
     if (style >= 0)
       o->m_nStyle = style;
   }
-  if (GetText(list, "shadow_type", word))
+  word = FindText(list, "shadow_type", node);
+  if (word)
   {
-    const int type = ParseShadowTypeName(word.c_str());
+    const int type = ParseShadowTypeName(word);
     if (type >= 0)
       o->m_nShadowType = type;
   }
@@ -384,7 +416,6 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
   bool flag = false;
   if (GetBool(list, "keep_aspect_ratio", flag))
     o->m_bKeepAspectRatio = flag ? 1 : 0;
-  CDV_XmlNode node;
   if (list.GetAttribute("selected", node))
     o->m_bSelected = 0;  // the page's selection list restores it
   if (GetBool(list, "weld", flag))
@@ -405,9 +436,10 @@ bool VrimJurnReadObjectAttributes(CDV_VrimJurn& jurn, CDV_VrimObject* o, const C
       GetDouble(list, "start_length", group->m_dStartLength);
     }
   }
-  if (GetText(list, "clip", word))
+  word = FindText(list, "clip", node);
+  if (word)
   {
-    const int clip = FindWord(kClips, word);
+    const int clip = FindTableWord(kClips, word);
     if (clip >= 0)
       o->SetClip(clip);
   }
