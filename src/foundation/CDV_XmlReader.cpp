@@ -1018,6 +1018,11 @@ bool CDV_XmlAttributeList::GetAttribute(const char* name, CDV_XmlNode& node) con
     };
     if (count > 0 && StoredNameIs(stored->items[start], name))
       return found(start);
+    // A reader that skips one attribute (a form it has no use for) finds the next one right
+    // behind the expected place.
+    const int behind = start + 1 < count ? start + 1 : 0;
+    if (behind != start && StoredNameIs(stored->items[behind], name))
+      return found(behind);
     // Elsewhere a name without a prefix is looked for as the parser keeps it, once in the
     // document's dictionary: a name the document never uses is answered at once, and the records
     // are compared by the place of their names.

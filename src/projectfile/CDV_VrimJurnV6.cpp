@@ -685,13 +685,23 @@ namespace {
 size_t V6PointsAhead(const char* text, size_t left)
 {
   const size_t span = std::min(left, std::strcspn(text, ";ZM"));
-  size_t lines = 0, curves = 0;
-  for (size_t i = 0; i < span; ++i)
+  // Counted in a byte a block at a time, which the compiler does many characters at once: a
+  // block of 85 letters counts at most 255.
+  const size_t kBlock = 85;
+  size_t points = 0;
+  for (size_t at = 0; at < span;)
   {
-    lines += text[i] == 'L';
-    curves += text[i] == 'C';
+    const size_t block = std::min(span - at, kBlock);
+    uint8_t counted = 0;
+    for (size_t i = 0; i < block; ++i)
+    {
+      const char c = text[at + i];
+      counted = static_cast<uint8_t>(counted + (c == 'L') + 3 * (c == 'C'));
+    }
+    points += counted;
+    at += block;
   }
-  return lines + 3 * curves;
+  return points;
 }
 }  // namespace
 

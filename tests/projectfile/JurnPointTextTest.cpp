@@ -248,4 +248,47 @@ TEST(JurnPointText, NonFiniteNumbersOfAProjectFileLeaveTheirObjectOut)
   }
 }
 
+TEST(JurnPointText, EverySubpathIsMadeAtItsSizeOnce)
+{
+  // The reader counts a subpath's points in its text before it reads them, so that the
+  // subpath's list is made once at its size: for texts within one block of counting and for
+  // texts of many blocks, the second subpath counted apart from the first.
+  struct Row
+  {
+    int lines;
+    int curves;
+  };
+  const Row rows[] = {{0, 0}, {2, 0}, {0, 1}, {3, 40}, {100, 100}, {0, 90}};
+  vrimtest::TempDir dir;
+  for (const Row& row : rows)
+  {
+    std::string points = "Mp:0,0";
+    for (int n = 0; n < row.curves; ++n)
+      points += " Cp:1,1 2,2 3,3";
+    for (int n = 0; n < row.lines; ++n)
+      points += " Lp:4,4";
+    const std::string file = dir.File("sizes.jurn6");
+    vrimtest::WriteBytes(file,
+                         "<xml version=\"1.0\" encoding=\"UTF-8\">\n"
+                         "<quorvane version_major=\"6\" version_minor=\"1\" product=\"tarvelmax6\">\n"
+                         "<vrim5_data><pages current=\"0\"><page id=\"1\" name=\"P\"><objects>"
+                         "<shape id=\"7\" ><path_list emx=\"0\" ><pth i=\"0\" t=\"u\" s=\"0\" pts=\"" +
+                             points +
+                             " ;\"/><pth i=\"1\" t=\"u\" s=\"0\" pts=\"Mp:5,5 Lp:6,6 ;\"/></path_list></shape>"
+                             "</objects></page></pages></vrim5_data></quorvane></xml>\n");
+    CDV_VrimDocument document(nullptr);
+    CDV_VrimJurnReader reader;
+    reader.SetReadsIntoNewDocument(true);
+    ASSERT_TRUE(reader.Read(CDV_Path(file), &document, 0)) << row.lines << " " << row.curves;
+    CDV_VrimObjectRoot* root = document.GetCurrentPage()->GetRoot();
+    ASSERT_EQ(root->GetChildCount(), 1);
+    CDV_VrimPathList& list = root->GetChild(0)->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), 2);
+    const size_t size = 1 + static_cast<size_t>(row.lines) + 3 * static_cast<size_t>(row.curves);
+    EXPECT_EQ(list.GetSubpath(0)->m_vecPoints.size(), size) << row.lines << " " << row.curves;
+    EXPECT_EQ(list.GetSubpath(0)->m_vecPoints.capacity(), size) << row.lines << " " << row.curves;
+    EXPECT_EQ(list.GetSubpath(1)->m_vecPoints.capacity(), 2u) << row.lines << " " << row.curves;
+  }
+}
+
 }  // namespace jurn_point_text_test
