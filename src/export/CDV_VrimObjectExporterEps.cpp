@@ -12,6 +12,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "export/CDV_VrimExportOptions.h"
+#include "export/internal/CDV_VrimExportClipArea.h"
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_Path.h"
@@ -61,12 +62,84 @@ void AddPathList(cairo_t* cr, const CDV_VrimPathList& list)
   }
 }
 
+// Clips by the outlines of one clip path's leaves, by the rule of its shapes (the object's rule
+// 0 is even-odd): "clip" or "eoclip", then "newpath".
+void ClipToStep(cairo_t* cr, const TDV_VrimClipStep& step)
+{
+  cairo_new_path(cr);
+  bool evenOdd = false;
+  for (CDV_VrimObject* leaf : step)
+  {
+    CDV_VrimPathList* list = leaf->GetPathList(0);
+    if (list != nullptr)
+      AddPathList(cr, *list);
+    int rule = 0;
+    leaf->GetFillRule(rule);
+    evenOdd = rule == 0;
+  }
+  cairo_set_fill_rule(cr, evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cr);
+}
+
 }  // namespace
+
+void CDV_VrimObjectExporterEps::DrawTree(cairo_t* cr, CDV_VrimObject* object)
+{
+  std::vector<CDV_VrimObject*> printable;
+  object->CollectPrintable(printable);
+  for (CDV_VrimObject* o : printable)
+    DrawObject(cr, o);
+}
+
+void CDV_VrimObjectExporterEps::DrawWithin(cairo_t* cr, const TDV_VrimClipArea& area,
+                                           const std::vector<CDV_VrimObject*>& content)
+{
+  // PostScript clips by one path at a time: the content is drawn once for each term of the
+  // union, inside every clip path of the term; an area of no term shows nothing.
+  for (const TDV_VrimClipTerm& term : area)
+  {
+    cairo_save(cr);
+    for (const TDV_VrimClipStep& step : term)
+      ClipToStep(cr, step);
+    for (CDV_VrimObject* object : content)
+      DrawTree(cr, object);
+    cairo_restore(cr);
+  }
+}
 
 void CDV_VrimObjectExporterEps::DrawObject(cairo_t* cr, CDV_VrimObject* object)
 {
   if (object == nullptr || !object->IsVisible())
     return;
+  const int64_t count = object->GetChildCount();
+  int clip = 0;
+  object->GetClip(clip);
+  if ((clip == 1 || clip == 2) && count > 0)
+  {
+    // The last child is the clip path or the mask; the others are drawn within what it covers.
+    std::vector<CDV_VrimObject*> content;
+    for (int64_t i = 0; i + 1 < count; ++i)
+      content.push_back(object->GetChild(i));
+    DrawWithin(cr, VrimClipAreaOf(object->GetChild(count - 1)), content);
+    return;
+  }
+  if (object->GetClippingChild() != nullptr)
+  {
+    // A clipping group clips the children after it, up to the next clipping group, by its
+    // outlines.
+    int64_t i = 0;
+    for (; i < count && object->GetChild(i)->m_nKind != kVrimKindClippingGroup; ++i)
+      DrawTree(cr, object->GetChild(i));
+    while (i < count)
+    {
+      const TDV_VrimClipArea within = VrimClipAreaOfOutlines(object->GetChild(i));
+      std::vector<CDV_VrimObject*> content;
+      for (++i; i < count && object->GetChild(i)->m_nKind != kVrimKindClippingGroup; ++i)
+        content.push_back(object->GetChild(i));
+      DrawWithin(cr, within, content);
+    }
+    return;
+  }
   CDV_VrimPathList* list = object->GetPathList(0);
   if (list == nullptr || list->GetSubpathCount() == 0)
     return;

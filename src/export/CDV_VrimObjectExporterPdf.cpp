@@ -15,6 +15,7 @@
 #include "document/CDV_VrimPage.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/CDV_VrimPdfDocument.h"
+#include "export/internal/CDV_VrimExportClipArea.h"
 #include "foundation/CDV_AsciiText.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -31,85 +32,6 @@ bool IsJpegName(const CDV_Path& file)
 {
   const std::string ext = file.GetExtension();
   return AsciiStrCaseCmp(ext.c_str(), "jpg") == 0 || AsciiStrCaseCmp(ext.c_str(), "jpeg") == 0;
-}
-
-// The area a clip path or a mask covers, as PDF clips can hold it: a union of terms, each term
-// the intersection of one or more clip paths, each clip path the leaves whose outlines make it.
-using ClipStep = std::vector<CDV_VrimObject*>;
-using ClipTerm = std::vector<ClipStep>;
-using ClipArea = std::vector<ClipTerm>;
-
-// The union of areas: the terms of one clip path each are one clip path of all their leaves, so
-// that the outlines of plain shapes clip once; the others stay terms of their own.
-ClipArea UniteClipAreas(const std::vector<ClipArea>& areas)
-{
-  ClipArea out;
-  ClipStep plain;
-  for (const ClipArea& area : areas)
-    for (const ClipTerm& term : area)
-    {
-      if (term.size() == 1)
-        plain.insert(plain.end(), term[0].begin(), term[0].end());
-      else
-        out.push_back(term);
-    }
-  if (!plain.empty())
-    out.insert(out.begin(), ClipTerm{plain});
-  return out;
-}
-
-// The intersection of two areas: every term of one clipped again by every term of the other.
-ClipArea IntersectClipAreas(const ClipArea& a, const ClipArea& b)
-{
-  ClipArea out;
-  for (const ClipTerm& s : a)
-    for (const ClipTerm& t : b)
-    {
-      ClipTerm both = s;
-      both.insert(both.end(), t.begin(), t.end());
-      out.push_back(both);
-    }
-  return out;
-}
-
-// What an object covers in a clip path or a mask: a leaf its outline, a group the union of its
-// children, a group clipped or masked by its last child the rest within that child, and a group
-// with a clipping group (the even-odd cut-outs of a mask read from a file) the children after
-// the clipping group within its outlines, as the group draws itself.
-ClipArea ClipAreaOf(CDV_VrimObject* object)
-{
-  if (!object || !object->IsVisible())
-    return {};
-  const int64_t count = object->GetChildCount();
-  if (count == 0)
-    return {ClipTerm{ClipStep{object}}};
-  int clip = 0;
-  object->GetClip(clip);
-  if (clip == 1 || clip == 2)
-  {
-    std::vector<ClipArea> inside;
-    for (int64_t i = 0; i + 1 < count; ++i)
-      inside.push_back(ClipAreaOf(object->GetChild(i)));
-    return IntersectClipAreas(ClipAreaOf(object->GetChild(count - 1)), UniteClipAreas(inside));
-  }
-  std::vector<ClipArea> parts;
-  bool clipped = false;
-  ClipArea within;
-  for (int64_t i = 0; i < count; ++i)
-  {
-    CDV_VrimObject* child = object->GetChild(i);
-    if (child->m_nKind == kVrimKindClippingGroup)
-    {
-      std::vector<ClipArea> outlines;
-      for (int64_t j = 0; j < child->GetChildCount(); ++j)
-        outlines.push_back(ClipAreaOf(child->GetChild(j)));
-      within = UniteClipAreas(outlines);
-      clipped = true;
-      continue;
-    }
-    parts.push_back(clipped ? IntersectClipAreas(within, ClipAreaOf(child)) : ClipAreaOf(child));
-  }
-  return UniteClipAreas(parts);
 }
 }  // namespace
 
@@ -233,10 +155,10 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
       return;
     }
     const int clipFlags = flags | (clip == 2 ? 4 : 2);
-    for (const ClipTerm& term : ClipAreaOf(object->GetChild(count - 1)))
+    for (const TDV_VrimClipTerm& term : VrimClipAreaOf(object->GetChild(count - 1)))
     {
       m_pPdf->SaveState();
-      for (const ClipStep& step : term)
+      for (const TDV_VrimClipStep& step : term)
       {
         m_bClipEvenOdd = false;
         for (CDV_VrimObject* leaf : step)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ExportTestDocument.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "export/CDV_VrimExportOptions.h"
 #include "export/internal/CDV_VrimObjectExporterEps.h"
 #include "foundation/CDV_Path.h"
@@ -15,6 +17,17 @@ namespace {
 bool StartsWith(const std::string& text, const std::string& head)
 {
   return text.compare(0, head.size(), head) == 0;
+}
+
+// What the page draws: the lines after the page set-up, up to "showpage".
+std::string PageBody(const std::string& eps)
+{
+  const std::string head = "%%EndPageSetup\n";
+  const size_t begin = eps.find(head);
+  const size_t end = eps.find("showpage", begin);
+  if (begin == std::string::npos || end == std::string::npos)
+    return "no page in: " + eps;
+  return eps.substr(begin + head.size(), end - begin - head.size());
 }
 
 }  // namespace
@@ -35,6 +48,86 @@ TEST(EpsExporter, WritesTheMatPageAsEps)
   EXPECT_NE(bytes.find("%%BoundingBox: 72 720 144 792"), std::string::npos);
   EXPECT_EQ(options.m_dPageWidth, 12.0);
   EXPECT_EQ(options.m_dPageHeight, 12.0);
+}
+
+// A square from 1 to 3 inches, alone or clipped by a diamond of 1 inch around (3, 3) inches with
+// a diamond of half an inch inside it, drawn the same way round, that clips by the even-odd rule
+// (a frame) or the non-zero rule (the whole diamond): the page's operators in order (the
+// prologue's q, Q, W, W*, n and f are gsave, grestore, clip, eoclip, newpath and fill; cairo
+// clips to the drawing's box first). A clipping group (as a mask read from a file holds) clips
+// the square after it the same way.
+TEST(EpsExporter, ClipsAClippedGroupByItsClipPathsRule)
+{
+  const struct
+  {
+    const char* what;
+    int clipRule;        // -1: no clip path
+    bool clippingGroup;  // the clip path in a clipping group before the square, not after it
+    const char* body;
+  } cases[] = {
+      {"no clip", -1, false, "q 72 648 144 144 rectclip\n1 0 0 -1 0 864 cm q\n0 g\n72 72 144 144 re f\nQ Q\n"},
+      {"even-odd", 0, false,
+       "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
+       "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W* n\n"
+       "0 g\n72 72 144 144 re f\nQ Q\n"},
+      {"non-zero", 1, false,
+       "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
+       "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W n\n"
+       "0 g\n72 72 144 144 re f\nQ Q\n"},
+      {"clipping group, even-odd", 0, true,
+       "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
+       "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W* n\n"
+       "0 g\n72 72 144 144 re f\nQ Q\n"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    vrimtest::TempDir dir;
+    exporttest::TestDocument design;
+    if (c.clipRule < 0)
+    {
+      design.AddSquare(1, 1, 2);
+    }
+    else
+    {
+      CDV_VrimObject* clip = exporttest::TestDocument::NewSquare(0, 0, 0);
+      CDV_VrimPathList& outline = clip->GetOwnPathList();
+      outline.Clear();
+      const double u = GetUnitsPerInch();
+      for (const double r : {1.0, 0.5})
+      {
+        outline.MoveTo(0, 3 * u, (3 - r) * u);
+        outline.LineTo((3 + r) * u, 3 * u);
+        outline.LineTo(3 * u, (3 + r) * u);
+        outline.LineTo((3 - r) * u, 3 * u);
+        outline.EndSubpath(1);
+      }
+      clip->RecomputeBoundsFromPaths();
+      clip->SetFillRule(c.clipRule);
+      auto* group = new CDV_VrimObjectGroup();
+      if (c.clippingGroup)
+      {
+        auto* clipping = new CDV_VrimObjectGroupClipping();
+        clipping->AddChild(clip);
+        group->AddChild(clipping);
+        group->AddChild(exporttest::TestDocument::NewSquare(1, 1, 2));
+      }
+      else
+      {
+        group->AddChild(exporttest::TestDocument::NewSquare(1, 1, 2));
+        group->AddChild(clip);
+        group->SetClip(1);
+      }
+      design.Page()->AddObject(group, 0, nullptr);
+    }
+    CDV_VrimExportOptions options;
+    CDV_VrimObjectExporterEps exporter;
+    ASSERT_TRUE(exporter.Export(design.document.get(), design.Page(), CDV_Path(dir.File("clip.eps")), &options));
+    EXPECT_EQ(PageBody(exporter.GetText()), c.body);
+    for (const char* definition : {"/q { gsave } bind def", "/Q { grestore } bind def", "/W { clip } bind def",
+                                   "/W* { eoclip } bind def", "/n { newpath } bind def"})
+      EXPECT_NE(exporter.GetText().find(definition), std::string::npos) << definition;
+  }
 }
 
 TEST(EpsExporter, SelectionOnlyIsPlacedAtItsBoundsAndMovesNothing)

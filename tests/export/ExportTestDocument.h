@@ -30,8 +30,8 @@ struct TestDocument
   ~TestDocument() { document.reset(); }
   CDV_VrimPage* Page() const { return document->GetCurrentPage(); }
 
-  // A black filled square without a stroke.
-  CDV_VrimObject* AddSquare(double left, double top, double side)
+  // A black filled square without a stroke, on no page.
+  static CDV_VrimObject* NewSquare(double left, double top, double side)
   {
     const double u = GetUnitsPerInch();
     CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
@@ -40,6 +40,13 @@ struct TestDocument
     shape->SetFillType(1);
     shape->SetFillColor(CDV_Color(0.0, 0.0, 0.0));
     shape->SetStrokeType(0);
+    return shape;
+  }
+
+  // The same square on the page.
+  CDV_VrimObject* AddSquare(double left, double top, double side)
+  {
+    CDV_VrimObject* shape = NewSquare(left, top, side);
     Page()->AddObject(shape, 0, nullptr);
     return shape;
   }

@@ -1,6 +1,7 @@
 // The exporter's files as outside programs read them: rsvg-convert renders them, xmllint finds
 // them well-formed; a file read by the SVG importer is written again as SVG, PDF (pdftocairo
-// renders that) and PNG. A test skips itself when its program is not installed.
+// renders that), PNG and EPS (Ghostscript renders that). A test skips itself when its program is
+// not installed.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -8,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,14 +80,13 @@ int RunProgram(const std::vector<std::string>& arguments)
 }
 
 // The fill IoU of a written page's picture against the picture of the file read, which lies at
-// the page's top-left corner (the page, the program's, is larger); 0 when a picture cannot be
-// read. Both are left in the picture folder as `name`.
-double WrittenPageFillIoU(const std::string& readPng, const std::string& writtenPng, const std::string& name)
+// the page's top-left corner (the page, the program's, is larger); 0 when the picture read
+// cannot be read. Both are left in the picture folder as `name`.
+double PageFillIoU(const std::string& readPng, const vrimoracle::SDV_OracleRaster& written, const std::string& name)
 {
   using namespace vrimoracle;
-  SDV_OracleRaster read, written;
-  if (!LoadPngCoverage(readPng, EDV_OracleCoverage::kAlpha, read) ||
-      !LoadPngCoverage(writtenPng, EDV_OracleCoverage::kAlpha, written))
+  SDV_OracleRaster read;
+  if (!LoadPngCoverage(readPng, EDV_OracleCoverage::kAlpha, read))
     return 0.0;
   SDV_OracleRaster placed;
   placed.Resize(written.width, written.height);
@@ -95,6 +97,44 @@ double WrittenPageFillIoU(const std::string& readPng, const std::string& written
   if (!pictures.empty())
     SaveComparisonPng(placed, written, pictures + "/" + name);
   return FilledIoU(placed, written);
+}
+
+double WrittenPageFillIoU(const std::string& readPng, const std::string& writtenPng, const std::string& name)
+{
+  using namespace vrimoracle;
+  SDV_OracleRaster written;
+  if (!LoadPngCoverage(writtenPng, EDV_OracleCoverage::kAlpha, written))
+    return 0.0;
+  return PageFillIoU(readPng, written, name);
+}
+
+// Ghostscript's picture of an EPS file (cropped to the file's bounding box) at its place on a
+// page of the size in inches: the box's corners are in points from the page's lower-left corner.
+vrimoracle::EDV_OracleRun RenderEpsPage(const std::string& eps, const std::string& png, double pixelsPerInch,
+                                        double pageWidthInches, double pageHeightInches,
+                                        vrimoracle::SDV_OracleRaster& page)
+{
+  using namespace vrimoracle;
+  const EDV_OracleRun run = RenderPostScriptToPng(eps, png, pixelsPerInch, true);
+  if (run != EDV_OracleRun::kDone)
+    return run;
+  const std::string text = vrimtest::ReadBytes(eps);
+  const size_t at = text.find("%%BoundingBox: ");
+  double left = 0, bottom = 0, right = 0, top = 0;
+  SDV_OracleRaster crop;
+  if (at == std::string::npos ||
+      std::sscanf(text.c_str() + at, "%%%%BoundingBox: %lf %lf %lf %lf", &left, &bottom, &right, &top) != 4 ||
+      !LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, crop))
+    return EDV_OracleRun::kFailed;
+  const double pixelsPerPoint = pixelsPerInch / 72.0;
+  page.Resize(std::llround(pageWidthInches * pixelsPerInch), std::llround(pageHeightInches * pixelsPerInch));
+  const int64_t x0 = std::llround(left * pixelsPerPoint);
+  const int64_t y0 = std::llround((pageHeightInches * 72.0 - top) * pixelsPerPoint);
+  for (int64_t y = 0; y < crop.height; ++y)
+    for (int64_t x = 0; x < crop.width; ++x)
+      if (x0 + x >= 0 && x0 + x < page.width && y0 + y >= 0 && y0 + y < page.height)
+        page.At(x0 + x, y0 + y) = crop.At(x, y);
+  return EDV_OracleRun::kDone;
 }
 
 }  // namespace
@@ -238,11 +278,21 @@ TEST_F(SvgExportPage, ImportedPatternFillsExportAsTheRendererDrawsThem)
             kOracleMinFillIoU);
 }
 
-// Masks by luminance read from an SVG file (holes cut from what they show, one that shows
-// nothing) and the page written as File > Export writes it, as SVG, PDF and PNG: the written
-// file drawn by its renderer (the PNG as it is) fills what rsvg-convert's picture of the file
-// read does.
-class ImportedMaskExport : public SvgExportPage, public testing::WithParamInterface<int64_t>
+const char* ExportKindName(int64_t kind)
+{
+  switch (kind)
+  {
+    case kVrimExportTargetPdf: return "pdf";
+    case kVrimExportTargetPng: return "png";
+    case kVrimExportTargetEps: return "eps";
+    default: return "svg";
+  }
+}
+
+// An SVG file read and the page written as File > Export writes it, as SVG, PDF, PNG and EPS: the
+// written file drawn by its renderer (the PNG as it is; the EPS by Ghostscript, at its place on
+// the page) fills what rsvg-convert's picture of the file read does.
+class ImportedFileExport : public SvgExportPage, public testing::WithParamInterface<int64_t>
 {
 protected:
   // The file read at the resolution the program starts with: the setting's default.
@@ -253,55 +303,110 @@ protected:
   }
   void TearDown() override { CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_dSavedUnitsPerInch); }
 
+  // `picture` names the comparison left in the picture folder.
+  void ExpectWrittenFileFillsTheFileRead(const std::string& svg, const std::string& picture)
+  {
+    using namespace vrimoracle;
+    const int64_t kind = GetParam();
+    const std::string name = ExportKindName(kind);
+    const std::string source = m_dir.File("source.svg");
+    ASSERT_TRUE(vrimtest::WriteBytes(source, svg));
+    CDV_VrimObjectImporterSvg importer;
+    CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
+    ASSERT_NE(imported, nullptr);
+    Page().AddObject(imported, 0, nullptr);
+    const std::string file = m_dir.File("written." + name);
+    CDV_VrimRenderExportOptions options;
+    if (kind == kVrimExportTargetPng)
+    {
+      // The picture of a mat laid across is turned a quarter; the document's own way up keeps
+      // the file's.
+      Document().m_nOrientation = kVrimOrientationVertical;
+      options.m_dResolutionX = options.m_dResolutionY = 150.0;
+      options.m_bTransparentBackground = 1;
+      options.m_bFinalDrawing = 1;
+    }
+    CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
+    ASSERT_TRUE(write.Prepare());
+    ASSERT_TRUE(write.Write());
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
+    const std::string comparison = name + "_export_" + picture + "_fill.png";
+    if (kind == kVrimExportTargetEps)
+    {
+      double width = 0.0, height = 0.0;
+      Document().GetOrientedMatSize(&width, &height);
+      SDV_OracleRaster page;
+      VRIM_ORACLE_REQUIRE(RenderEpsPage(file, m_dir.File("written.png"), 150.0, width, height, page), "gs");
+      EXPECT_GE(PageFillIoU(m_dir.File("source.png"), page, comparison), kOracleMinFillIoU);
+      return;
+    }
+    std::string rendered = file;
+    if (kind != kVrimExportTargetPng)
+    {
+      rendered = m_dir.File("written.png");
+      if (kind == kVrimExportTargetPdf)
+        VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, rendered, 150.0), "pdftocairo");
+      else
+        VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, rendered, 150.0, kOracleFillCss), "rsvg-convert");
+    }
+    EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), rendered, comparison), kOracleMinFillIoU);
+  }
+
   double m_dSavedUnitsPerInch = 72.0;
 };
 
-const char* ExportKindName(int64_t kind)
+// Masks by luminance: holes cut from what they show, one that shows nothing.
+class ImportedMaskExport : public ImportedFileExport
 {
-  return kind == kVrimExportTargetPdf ? "pdf" : kind == kVrimExportTargetPng ? "png" : "svg";
-}
+};
 
 TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
 {
-  using namespace vrimoracle;
-  const int64_t kind = GetParam();
-  const std::string name = ExportKindName(kind);
-  const std::string source = m_dir.File("masks.svg");
-  ASSERT_TRUE(vrimtest::WriteBytes(source, vrimtest::MaskLuminanceSvg()));
-  CDV_VrimObjectImporterSvg importer;
-  CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
-  ASSERT_NE(imported, nullptr);
-  Page().AddObject(imported, 0, nullptr);
-  const std::string file = m_dir.File("written." + name);
-  CDV_VrimRenderExportOptions options;
-  if (kind == kVrimExportTargetPng)
-  {
-    // The picture of a mat laid across is turned a quarter; the document's own way up keeps the
-    // file's.
-    Document().m_nOrientation = kVrimOrientationVertical;
-    options.m_dResolutionX = options.m_dResolutionY = 150.0;
-    options.m_bTransparentBackground = 1;
-    options.m_bFinalDrawing = 1;
-  }
-  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
-  ASSERT_TRUE(write.Prepare());
-  ASSERT_TRUE(write.Write());
-  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
-  std::string picture = file;
-  if (kind != kVrimExportTargetPng)
-  {
-    picture = m_dir.File("written.png");
-    if (kind == kVrimExportTargetPdf)
-      VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, picture, 150.0), "pdftocairo");
-    else
-      VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, picture, 150.0, kOracleFillCss), "rsvg-convert");
-  }
-  EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), picture, name + "_export_mask_luminance_fill.png"),
-            kOracleMinFillIoU);
+  ExpectWrittenFileFillsTheFileRead(vrimtest::MaskLuminanceSvg(), "mask_luminance");
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport,
-                         testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng),
-                         [](const testing::TestParamInfo<int64_t>& info) { return ExportKindName(info.param); });
+// Clip paths in the user's space and in the clipped element's box, clipping by the non-zero and
+// the even-odd rule (two overlapping squares of one direction, a square with a square inside
+// it), and a clipped element inside a clipped group, which shows where both clips cover.
+class ImportedClipPathExport : public ImportedFileExport
+{
+};
+
+TEST_P(ImportedClipPathExport, FillsWhatTheRendererDrawsOfTheFileRead)
+{
+  ExpectWrittenFileFillsTheFileRead(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\">"
+      "<defs><clipPath id=\"twoSquares\" clipPathUnits=\"userSpaceOnUse\">"
+      "<path d=\"M20 20h80v80h-80z M60 60h80v80h-80z\"/></clipPath>"
+      "<clipPath id=\"twoSquaresOdd\" clipPathUnits=\"userSpaceOnUse\">"
+      "<path clip-rule=\"evenodd\" d=\"M220 20h80v80h-80z M260 60h80v80h-80z\"/></clipPath>"
+      "<clipPath id=\"frame\" clipPathUnits=\"objectBoundingBox\">"
+      "<path clip-rule=\"evenodd\" d=\"M0 0h1v1h-1z M0.25 0.25h0.5v0.5h-0.5z\"/></clipPath>"
+      "<clipPath id=\"solid\" clipPathUnits=\"objectBoundingBox\">"
+      "<path d=\"M0 0h1v1h-1z M0.25 0.25h0.5v0.5h-0.5z\"/></clipPath>"
+      "<clipPath id=\"left\" clipPathUnits=\"userSpaceOnUse\"><rect x=\"200\" y=\"160\" width=\"110\" "
+      "height=\"120\"/></clipPath>"
+      "<clipPath id=\"disc\" clipPathUnits=\"userSpaceOnUse\"><circle cx=\"300\" cy=\"220\" r=\"55\"/></clipPath>"
+      "</defs>"
+      "<rect x=\"10\" y=\"10\" width=\"150\" height=\"140\" fill=\"#33c\" clip-path=\"url(#twoSquares)\"/>"
+      "<rect x=\"210\" y=\"10\" width=\"150\" height=\"140\" fill=\"#3c3\" clip-path=\"url(#twoSquaresOdd)\"/>"
+      "<rect x=\"20\" y=\"160\" width=\"80\" height=\"120\" fill=\"#c33\" clip-path=\"url(#frame)\"/>"
+      "<rect x=\"110\" y=\"160\" width=\"80\" height=\"120\" fill=\"#c3c\" clip-path=\"url(#solid)\"/>"
+      "<g clip-path=\"url(#left)\"><rect x=\"220\" y=\"150\" width=\"170\" height=\"140\" fill=\"#cc3\" "
+      "clip-path=\"url(#disc)\"/></g>"
+      "</svg>\n",
+      "clip_paths");
+}
+
+const auto kExportKinds =
+    testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng, kVrimExportTargetEps);
+
+std::string ExportKindParamName(const testing::TestParamInfo<int64_t>& info)
+{
+  return ExportKindName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport, kExportKinds, ExportKindParamName);
+INSTANTIATE_TEST_SUITE_P(Formats, ImportedClipPathExport, kExportKinds, ExportKindParamName);
 
 }  // namespace svg_oracle_test
