@@ -33,11 +33,9 @@ bool IsJpegName(const CDV_Path& file)
   return AsciiStrCaseCmp(ext.c_str(), "jpg") == 0 || AsciiStrCaseCmp(ext.c_str(), "jpeg") == 0;
 }
 
-// The area a clip path or a mask covers, as PDF clips can hold it: a union of terms, each term
-// the intersection of one or more clip paths, each clip path the leaves whose outlines make it.
 using ClipStep = std::vector<CDV_VrimObject*>;
 using ClipTerm = std::vector<ClipStep>;
-using ClipArea = std::vector<ClipTerm>;
+using ClipArea = TDV_VrimPdfClipArea;
 
 // The union of areas: the terms of one clip path each are one clip path of all their leaves, so
 // that the outlines of plain shapes clip once; the others stay terms of their own.
@@ -129,6 +127,7 @@ bool CDV_VrimObjectExporterPdf::Export(CDV_VrimDocument* document, CDV_VrimPage*
   m_mapImageNames.clear();
   m_mapPatternNames.clear();
   m_mapShadings.clear();
+  m_vSoftMasks.clear();
   m_dScale = 72.0 / (g_dUnitsPerInch > 0 ? g_dUnitsPerInch : 96.0);
 
   double w = 0.0, h = 0.0;
@@ -224,8 +223,8 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
   const int64_t count = object->GetChildCount();
   if ((clip == 1 || clip == 2) && count > 0)
   {
-    // The last child is the clip path; the others are drawn inside it, once for each term of
-    // the area it covers (a translucent drawing shows twice where two terms overlap).
+    // The last child is the clip path; the others are drawn inside it, once: within a clip
+    // when the area it covers is one term, else through a soft mask that paints each term white.
     if (m_nPass == 0)
     {
       for (int64_t i = 0; i + 1 < count; ++i)
@@ -233,20 +232,33 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
       return;
     }
     const int clipFlags = flags | (clip == 2 ? 4 : 2);
-    for (const ClipTerm& term : ClipAreaOf(object->GetChild(count - 1)))
+    const ClipArea area = ClipAreaOf(object->GetChild(count - 1));
+    if (area.empty())
+      return;
+    m_pPdf->SaveState();
+    if (area.size() == 1)
+      ClipToTerm(area.front(), clipFlags);
+    else
     {
-      m_pPdf->SaveState();
-      for (const ClipStep& step : term)
+      // A soft mask replaces the one in force: the new one paints what both cover.
+      m_vSoftMasks.push_back(m_vSoftMasks.empty() ? area : IntersectClipAreas(m_vSoftMasks.back(), area));
+      if (m_pPdf->BeginSoftMask())
       {
-        m_bClipEvenOdd = false;
-        for (CDV_VrimObject* leaf : step)
-          DrawObject(leaf, clipFlags);
-        m_pPdf->ClipToPath(m_bClipEvenOdd);
+        for (const ClipTerm& term : m_vSoftMasks.back())
+        {
+          m_pPdf->SaveState();
+          ClipToTerm(term, clipFlags);
+          FillPageWhite();
+          m_pPdf->RestoreState();
+        }
+        m_pPdf->SetGraphicsState(m_pPdf->EndSoftMask());
       }
-      for (int64_t i = 0; i + 1 < count; ++i)
-        DrawObject(object->GetChild(i), flags);
-      m_pPdf->RestoreState();
     }
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawObject(object->GetChild(i), flags);
+    m_pPdf->RestoreState();
+    if (area.size() > 1)
+      m_vSoftMasks.pop_back();
     return;
   }
   if (count > 0)
@@ -266,6 +278,28 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
     return;
   }
   DrawLeaf(object, flags);
+}
+
+void CDV_VrimObjectExporterPdf::ClipToTerm(const std::vector<std::vector<CDV_VrimObject*>>& term, int clipFlags)
+{
+  for (const ClipStep& step : term)
+  {
+    m_bClipEvenOdd = false;
+    for (CDV_VrimObject* leaf : step)
+      DrawObject(leaf, clipFlags);
+    m_pPdf->ClipToPath(m_bClipEvenOdd);
+  }
+}
+
+void CDV_VrimObjectExporterPdf::FillPageWhite()
+{
+  m_pPdf->SetFillRGB(CDV_Color(1.0, 1.0, 1.0));
+  m_pPdf->MoveTo(0.0, 0.0);
+  m_pPdf->LineTo(m_dPageWidthPoints, 0.0);
+  m_pPdf->LineTo(m_dPageWidthPoints, m_dPageHeightPoints);
+  m_pPdf->LineTo(0.0, m_dPageHeightPoints);
+  m_pPdf->ClosePath();
+  m_pPdf->Fill();
 }
 
 void CDV_VrimObjectExporterPdf::ImageMatrix(const double pixelToDesign[9], double width, double height,

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,20 @@ protected:
   }
   void TearDown() override { CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_dSavedUnitsPerInch); }
 
+  // Writes the SVG text to `source` and puts what the importer reads of it on the page, in place;
+  // false when the file cannot be written or nothing is read.
+  bool ReadOntoPage(const std::string& source, const std::string& text)
+  {
+    if (!vrimtest::WriteBytes(source, text))
+      return false;
+    CDV_VrimObjectImporterSvg importer;
+    CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
+    if (!imported)
+      return false;
+    Page().AddObject(imported, 0, nullptr);
+    return true;
+  }
+
   double m_dSavedUnitsPerInch = 72.0;
 };
 
@@ -267,11 +282,7 @@ TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
   const int64_t kind = GetParam();
   const std::string name = ExportKindName(kind);
   const std::string source = m_dir.File("masks.svg");
-  ASSERT_TRUE(vrimtest::WriteBytes(source, vrimtest::MaskLuminanceSvg()));
-  CDV_VrimObjectImporterSvg importer;
-  CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
-  ASSERT_NE(imported, nullptr);
-  Page().AddObject(imported, 0, nullptr);
+  ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskLuminanceSvg()));
   const std::string file = m_dir.File("written." + name);
   CDV_VrimRenderExportOptions options;
   if (kind == kVrimExportTargetPng)
@@ -298,6 +309,35 @@ TEST_P(ImportedMaskExport, FillsWhatTheRendererDrawsOfTheFileRead)
   }
   EXPECT_GE(WrittenPageFillIoU(m_dir.File("source.png"), picture, name + "_export_mask_luminance_fill.png"),
             kOracleMinFillIoU);
+}
+
+// A mask of two overlapping white shapes and a hole over half-transparent paint, written as
+// PDF: pdftocairo's picture shows the colours rsvg-convert's picture of the file read shows,
+// the overlap no darker than the rest (each shape's part of the paint drawn once).
+TEST_F(ImportedMaskExport, PdfOfOverlappingMaskPartsShowsTheColoursOfTheFileRead)
+{
+  using namespace vrimoracle;
+  const std::string source = m_dir.File("overlap.svg");
+  ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskOverlapSvg()));
+  const std::string file = m_dir.File("written.pdf");
+  CDV_VrimRenderExportOptions options;
+  CDV_VrimExportWrite write(&Document(), &Page(), kVrimExportTargetPdf, CDV_Path(file), options);
+  ASSERT_TRUE(write.Prepare());
+  ASSERT_TRUE(write.Write());
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, ""), "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, m_dir.File("written.png"), 150.0), "pdftocairo");
+  const std::string pictures = OraclePictureFolder();
+  if (!pictures.empty())
+    for (const char* picture : {"source", "written"})
+      std::filesystem::copy_file(m_dir.File(std::string(picture) + ".png"),
+                                 pictures + "/pdf_export_mask_overlap_" + picture + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  SDV_OracleColours read, written;
+  ASSERT_TRUE(LoadPngOverWhite(m_dir.File("source.png"), read));
+  ASSERT_TRUE(LoadPngOverWhite(m_dir.File("written.png"), written));
+  // Half-transparent blue over white is (127, 127, 255), drawn twice (64, 64, 255): the overlap
+  // is a tenth of the picture. No more than a few edge pixels may differ by more than 24.
+  EXPECT_LT(ColourMismatchShare(read, written, 24), 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport,
