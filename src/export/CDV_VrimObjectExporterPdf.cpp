@@ -51,6 +51,7 @@ bool CDV_VrimObjectExporterPdf::Export(CDV_VrimDocument* document, CDV_VrimPage*
   m_mapImageNames.clear();
   m_mapPatternNames.clear();
   m_mapShadings.clear();
+  m_vSoftMasks.clear();
   m_dScale = 72.0 / (g_dUnitsPerInch > 0 ? g_dUnitsPerInch : 96.0);
 
   double w = 0.0, h = 0.0;
@@ -146,8 +147,8 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
   const int64_t count = object->GetChildCount();
   if ((clip == 1 || clip == 2) && count > 0)
   {
-    // The last child is the clip path; the others are drawn inside it, once for each term of
-    // the area it covers (a translucent drawing shows twice where two terms overlap).
+    // The last child is the clip path; the others are drawn inside it, once: within a clip
+    // when the area it covers is one term, else through a soft mask that paints each term white.
     if (m_nPass == 0)
     {
       for (int64_t i = 0; i + 1 < count; ++i)
@@ -155,20 +156,33 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
       return;
     }
     const int clipFlags = flags | (clip == 2 ? 4 : 2);
-    for (const TDV_VrimClipTerm& term : VrimClipAreaOf(object->GetChild(count - 1)))
+    const TDV_VrimClipArea area = VrimClipAreaOf(object->GetChild(count - 1));
+    if (area.empty())
+      return;
+    m_pPdf->SaveState();
+    if (area.size() == 1)
+      ClipToTerm(area.front(), clipFlags);
+    else
     {
-      m_pPdf->SaveState();
-      for (const TDV_VrimClipStep& step : term)
+      // A soft mask replaces the one in force: the new one paints what both cover.
+      m_vSoftMasks.push_back(m_vSoftMasks.empty() ? area : VrimIntersectClipAreas(m_vSoftMasks.back(), area));
+      if (m_pPdf->BeginSoftMask())
       {
-        m_bClipEvenOdd = false;
-        for (CDV_VrimObject* leaf : step)
-          DrawObject(leaf, clipFlags);
-        m_pPdf->ClipToPath(m_bClipEvenOdd);
+        for (const TDV_VrimClipTerm& term : m_vSoftMasks.back())
+        {
+          m_pPdf->SaveState();
+          ClipToTerm(term, clipFlags);
+          FillPageWhite();
+          m_pPdf->RestoreState();
+        }
+        m_pPdf->SetGraphicsState(m_pPdf->EndSoftMask());
       }
-      for (int64_t i = 0; i + 1 < count; ++i)
-        DrawObject(object->GetChild(i), flags);
-      m_pPdf->RestoreState();
     }
+    for (int64_t i = 0; i + 1 < count; ++i)
+      DrawObject(object->GetChild(i), flags);
+    m_pPdf->RestoreState();
+    if (area.size() > 1)
+      m_vSoftMasks.pop_back();
     return;
   }
   if (count > 0)
@@ -188,6 +202,28 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
     return;
   }
   DrawLeaf(object, flags);
+}
+
+void CDV_VrimObjectExporterPdf::ClipToTerm(const std::vector<std::vector<CDV_VrimObject*>>& term, int clipFlags)
+{
+  for (const TDV_VrimClipStep& step : term)
+  {
+    m_bClipEvenOdd = false;
+    for (CDV_VrimObject* leaf : step)
+      DrawObject(leaf, clipFlags);
+    m_pPdf->ClipToPath(m_bClipEvenOdd);
+  }
+}
+
+void CDV_VrimObjectExporterPdf::FillPageWhite()
+{
+  m_pPdf->SetFillRGB(CDV_Color(1.0, 1.0, 1.0));
+  m_pPdf->MoveTo(0.0, 0.0);
+  m_pPdf->LineTo(m_dPageWidthPoints, 0.0);
+  m_pPdf->LineTo(m_dPageWidthPoints, m_dPageHeightPoints);
+  m_pPdf->LineTo(0.0, m_dPageHeightPoints);
+  m_pPdf->ClosePath();
+  m_pPdf->Fill();
 }
 
 void CDV_VrimObjectExporterPdf::ImageMatrix(const double pixelToDesign[9], double width, double height,

@@ -3,8 +3,8 @@
 // pattern tiles become image XObjects, and with the spot option the outlines of cut-only objects
 // are stroked in the "CutContour" separation that print-and-cut software reads as cut lines.
 // A clipping or masking group clips its drawing to the area its last child covers, cut-outs of
-// a mask read from a file included (a drawing is written once for each part of a union that one
-// clip path cannot hold).
+// a mask read from a file included. The drawing is written once: within clip paths when they
+// hold the area, else under a soft mask that paints each part of the union white.
 //
 // The page is written in two passes over the objects: the first makes the image XObjects, the
 // second writes the drawing operators. A point (x, y) of the design goes to the page as
@@ -14,11 +14,16 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "export/CDV_VrimObjectExporter.h"
 
 class CDV_VrimObject;
 class CDV_VrimPdfDocument;
+
+// The area a clip path or a mask covers, as PDF clips can hold it: a union of terms, each term
+// the intersection of one or more clip paths, each clip path the leaves whose outlines make it.
+using TDV_VrimPdfClipArea = std::vector<std::vector<std::vector<CDV_VrimObject*>>>;
 
 class CDV_VrimObjectExporterPdf : public CDV_VrimObjectExporter
 {
@@ -48,6 +53,10 @@ private:
   void DrawImage(CDV_VrimObject* object);
   void DrawLeaf(CDV_VrimObject* object, int flags);
   void WritePath(CDV_VrimObject* object);
+  // Clips to each clip path of one term of an area in turn.
+  void ClipToTerm(const std::vector<std::vector<CDV_VrimObject*>>& term, int clipFlags);
+  // Paints the page box white (a soft mask's drawing).
+  void FillPageWhite();
   void MakePatternImage(CDV_VrimObject* object);
   // The unit square of an XObject onto a design-space rectangle given by a row-vector matrix
   // from its pixel space (width x height pixels) to design units; gives the "cm" operands.
@@ -68,4 +77,5 @@ private:
   std::map<CDV_VrimObject*, PlacedImage> m_mapImageNames;    // pictures
   std::map<CDV_VrimObject*, PlacedImage> m_mapPatternNames;  // rendered pattern tiles
   std::map<CDV_VrimObject*, int64_t> m_mapShadings;          // fill gradients
+  std::vector<TDV_VrimPdfClipArea> m_vSoftMasks;             // the areas of the soft masks in force
 };

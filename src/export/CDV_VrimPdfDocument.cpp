@@ -177,6 +177,8 @@ void CDV_VrimPdfDocument::Reset()
   m_bPageWritten = false;
   m_nPageObject = 0;
   m_strContent.clear();
+  m_strPageContent.clear();
+  m_bSoftMaskOpen = false;
   m_vColorSpaces.clear();
   m_vShadings.clear();
   m_vXObjects.clear();
@@ -296,6 +298,8 @@ bool CDV_VrimPdfDocument::EndPage()
 {
   if (!IsOpen() || !m_bPageOpen)
     return false;
+  if (m_bSoftMaskOpen)
+    EndSoftMask();
   const int64_t contents = NewObject();
   WriteStreamObject(contents, "", reinterpret_cast<const uint8_t*>(m_strContent.data()),
                     m_strContent.size(), nullptr);
@@ -478,6 +482,45 @@ void CDV_VrimPdfDocument::DrawXObject(const char* name, const double matrix[6])
   m_strContent += ' ';
   Op("Do");
   RestoreState();
+}
+
+void CDV_VrimPdfDocument::SetGraphicsState(const std::string& name)
+{
+  m_strContent += PdfName(name);
+  m_strContent += ' ';
+  Op("gs");
+}
+
+bool CDV_VrimPdfDocument::BeginSoftMask()
+{
+  if (!IsOpen() || !m_bPageOpen || m_bSoftMaskOpen)
+    return false;
+  m_strPageContent.swap(m_strContent);
+  m_strContent.clear();
+  m_bSoftMaskOpen = true;
+  return true;
+}
+
+std::string CDV_VrimPdfDocument::EndSoftMask()
+{
+  if (!m_bSoftMaskOpen)
+    return std::string();
+  m_bSoftMaskOpen = false;
+  std::string mask;
+  mask.swap(m_strContent);
+  m_strContent.swap(m_strPageContent);
+  // The group's backdrop is black: what the mask does not draw hides.
+  std::string form = " /Type /XObject /Subtype /Form /BBox [0 0 ";
+  AppendPdfNumber(form, m_dPageWidth);
+  form += ' ';
+  AppendPdfNumber(form, m_dPageHeight);
+  form += "] /Group << /Type /Group /S /Transparency /CS /DeviceRGB >>";
+  const int64_t group = NewObject();
+  WriteStreamObject(group, form, reinterpret_cast<const uint8_t*>(mask.data()), mask.size(), nullptr);
+  const int64_t state = NewObject();
+  BeginObject(state);
+  Write("<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G " + Ref(group) + " >> >>\nendobj\n");
+  return AddResource(m_vGraphicStates, "GS", state);
 }
 
 // ---------------------------------------------------------------------- resources

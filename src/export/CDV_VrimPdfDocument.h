@@ -1,6 +1,6 @@
 // A small PDF writer for the PDF exporter: one file with one page, the page's content operators,
 // and the page resources the exporter needs (the "CutContour" spot colour, axial and radial
-// shadings made from gradient stops, image XObjects, opacity graphics states).
+// shadings made from gradient stops, image XObjects, opacity graphics states, soft masks).
 //
 // The file is PDF 1.4 with Flate-compressed streams. Objects are written as they are defined;
 // the page's resource dictionary, the page tree, the cross-reference table and the trailer are
@@ -102,6 +102,19 @@ public:
   void FillShadingInPath(const char* name, const double matrix[6]);
   // "q a b c d e f cm /name Do Q".
   void DrawXObject(const char* name, const double matrix[6]);
+  // "/name gs".
+  void SetGraphicsState(const std::string& name);
+
+  // ---- Soft masks ----
+  // The content operators that follow draw a soft mask instead of the page, until EndSoftMask:
+  // a luminosity group over the page box, black where nothing is drawn, that names no
+  // resources (paths and colours only). False when a soft mask is being drawn already or no
+  // page is open.
+  bool BeginSoftMask();
+  // Writes the mask drawn since BeginSoftMask and the graphics state that sets it, and gives the
+  // state's name ("GS" k) for SetGraphicsState; the page's content continues. Empty when no mask
+  // was begun.
+  std::string EndSoftMask();
 
   // ---- Resources ----
   // The separation colour space; the first one is named "CS1". False when the description is
@@ -124,7 +137,8 @@ public:
   int64_t GetLastImageWidth() const { return m_nLastImageWidth; }
   int64_t GetLastImageHeight() const { return m_nLastImageHeight; }
 
-  // The page's content stream as written so far (uncompressed).
+  // The page's content stream as written so far (uncompressed); while a soft mask is drawn, the
+  // mask's.
   const std::string& GetContent() const { return m_strContent; }
 
   int64_t m_nShadingCount = 0;
@@ -157,6 +171,8 @@ private:
   double m_dPageWidth = 0.0;
   double m_dPageHeight = 0.0;
   std::string m_strContent;
+  std::string m_strPageContent;  // the page's content while a soft mask is drawn
+  bool m_bSoftMaskOpen = false;
   std::vector<std::pair<std::string, int64_t>> m_vColorSpaces;
   std::vector<std::pair<std::string, int64_t>> m_vShadings;
   std::vector<std::pair<std::string, int64_t>> m_vXObjects;

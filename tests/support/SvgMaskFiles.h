@@ -1,7 +1,8 @@
 // SVG files of masks by luminance, shared by the import's and the exporters' comparisons with
 // rsvg-convert: white shows, black hides what lighter shapes before it showed (a hole in a white
 // rectangle, a black bar across a white circle, inside a group of the mask), dark shapes over
-// nothing show nothing, and a mask of only black hides its element. Header only.
+// nothing show nothing, and a mask of only black hides its element; and a mask of two
+// overlapping white shapes over half-transparent paint. Header only.
 #pragma once
 
 #include <string>
@@ -32,6 +33,20 @@ inline std::string MaskLuminanceSvg()
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
          "height=\"300\">\n" +
          MaskLuminanceSvgBody() + "\n</svg>\n";
+}
+
+// A 400 x 300 px drawing whose mask shows two white shapes that overlap (a rectangle and a
+// circle) with a black hole in the rectangle, over a half-transparent blue fill: where the
+// shapes overlap, the fill shows once.
+inline std::string MaskOverlapSvg()
+{
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+         "height=\"300\">\n<defs><mask id=\"two\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" "
+         "height=\"300\"><rect x=\"30\" y=\"40\" width=\"210\" height=\"180\" fill=\"white\"/>"
+         "<circle cx=\"250\" cy=\"150\" r=\"100\" fill=\"white\"/>"
+         "<circle cx=\"90\" cy=\"100\" r=\"30\" fill=\"black\"/></mask></defs>\n"
+         "<rect x=\"10\" y=\"10\" width=\"380\" height=\"280\" fill=\"#0000ff\" fill-opacity=\"0.5\" "
+         "mask=\"url(#two)\"/>\n</svg>\n";
 }
 
 }  // namespace vrimtest

@@ -163,6 +163,44 @@ TEST_F(PdfDocumentTest, OneGraphicsStatePerDistinctOpacity)
   EXPECT_EQ(PageResource(doc, "ExtGState", "GS4"), nullptr);
 }
 
+TEST_F(PdfDocumentTest, SoftMaskIsALuminosityGroupOfItsOwnDrawing)
+{
+  CDV_VrimPdfDocument pdf;
+  ASSERT_TRUE(pdf.Open(CDV_Path(PathOf("a.pdf"))));
+  EXPECT_FALSE(pdf.BeginSoftMask());  // no page yet
+  pdf.BeginPage(10, 20);
+  pdf.SaveState();
+  ASSERT_TRUE(pdf.BeginSoftMask());
+  EXPECT_FALSE(pdf.BeginSoftMask());
+  pdf.MoveTo(1, 2);
+  pdf.Fill();
+  EXPECT_EQ(pdf.GetContent(), "1 2 m\nf*\n");
+  const std::string name = pdf.EndSoftMask();
+  EXPECT_EQ(name, "GS1");
+  EXPECT_EQ(pdf.EndSoftMask(), "");
+  pdf.SetGraphicsState(name);
+  pdf.RestoreState();
+  EXPECT_EQ(pdf.GetContent(), "q\n/GS1 gs\nQ\n");
+  ASSERT_TRUE(pdf.Close());
+
+  const std::string bytes = vrimtest::ReadBytes(PathOf("a.pdf"));
+  EXPECT_EQ(PageContent(bytes), "q\n/GS1 gs\nQ\n");
+  // Objects 1 and 2 are the catalog and the page tree, 3 the page, 4 the group.
+  EXPECT_EQ(ObjectText(bytes, 5), "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 4 0 R >> >>\n");
+  const std::string group = ObjectText(bytes, 4);
+  EXPECT_EQ(group.substr(0, group.find(" /Filter")),
+            "<< /Type /XObject /Subtype /Form /BBox [0 0 10 20] /Group << /Type /Group /S /Transparency /CS "
+            "/DeviceRGB >>");
+  EXPECT_EQ(Inflate(RawStream(bytes, 4)), "1 2 m\nf*\n");
+  PoDoFo::PdfMemDocument doc;
+  doc.Load(PathOf("a.pdf").c_str());
+  PoDoFo::PdfObject* state = PageResource(doc, "ExtGState", "GS1");
+  ASSERT_NE(state, nullptr);
+  PoDoFo::PdfObject* mask = state->GetIndirectKey("SMask");
+  ASSERT_NE(mask, nullptr);
+  EXPECT_EQ(mask->GetIndirectKey("S")->GetName().GetName(), "Luminosity");
+}
+
 TEST_F(PdfDocumentTest, OperatorsAreWrittenInCallOrder)
 {
   CDV_VrimPdfDocument pdf;

@@ -4,6 +4,8 @@
 #include <podofo/podofo.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "PdfTestSupport.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
@@ -28,6 +30,26 @@ PoDoFo::PdfRect MediaBox(const std::string& path, int* pages)
   doc.Load(path.c_str());
   *pages = doc.GetPageCount();
   return doc.GetPage(0)->GetMediaBox();
+}
+
+// The drawings of the file's soft masks, in the order of their graphics states, each checked to
+// be a luminosity group over the page box of a 12 inch mat.
+std::vector<std::string> SoftMaskDrawings(const std::string& pdf)
+{
+  std::vector<std::string> out;
+  const std::string key = "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G ";
+  for (size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1))
+  {
+    const int group = std::stoi(pdf.substr(at + key.size(), 12));
+    const std::string tail = std::to_string(group) + " 0 R >> >>\nendobj";
+    EXPECT_EQ(pdf.substr(at + key.size(), tail.size()), tail);
+    const std::string dictionary = ObjectText(pdf, group);
+    EXPECT_EQ(dictionary.substr(0, dictionary.find(" /Filter")),
+              "<< /Type /XObject /Subtype /Form /BBox [0 0 864 864] /Group << /Type /Group /S /Transparency "
+              "/CS /DeviceRGB >>");
+    out.push_back(Inflate(RawStream(pdf, group)));
+  }
+  return out;
 }
 
 const char* const kBlackSquare =
@@ -253,20 +275,25 @@ INSTANTIATE_TEST_SUITE_P(Rules, PdfClipRuleTest,
 
 // A mask read from a file keeps its cut-outs: a group of the mask whose clipping group (the
 // outline of a square with a square hole, even-odd) clips what it shows. The masked square is
-// drawn within the hole's outline and then within what the group shows; a shape of the mask
-// beside the group is a clip of its own, the masked square drawn again within it.
+// drawn within the hole's outline and then within what the group shows. With a shape of the mask
+// beside the group the area is a union no clip path holds: the square is drawn once, under a
+// soft mask that paints the shape beside and the group's part white.
 TEST_F(PdfExporterTest, MaskWithACutOutClipsByTheCutOutsRuleAndThenByWhatItShows)
 {
   const std::string square = "72 792 m\n216 792 l\n216 648 l\n72 648 l\nh\n";
   const std::string cutOut =
       "0 864 m\n288 864 l\n288 576 l\n0 576 l\nh\n108 756 m\n180 756 l\n180 684 l\n108 684 l\nh\nW*\nn\n";
   const std::string beside = "432 864 m\n504 864 l\n504 792 l\n432 792 l\nh\nW\nn\n";
+  const std::string white = "1 1 1 rg\n0 0 m\n864 0 l\n864 864 l\n0 864 l\nh\nf*\n";
+  const std::string masked =
+      "q\n/GS1 gs\nq\n0 0 0 RG\n/GS2 gs\n0.75 w\n/GS3 gs\n72 792 m\n144 792 l\n144 720 l\n72 720 l\nh\nS\nQ\nQ\n";
   const struct
   {
     bool beside;
     std::string content;
-  } cases[] = {{false, "q\n" + cutOut + square + "W\nn\n" + kBlackSquare + "Q\n"},
-               {true, "q\n" + beside + kBlackSquare + "Q\nq\n" + cutOut + square + "W\nn\n" + kBlackSquare + "Q\n"}};
+    std::vector<std::string> masks;
+  } cases[] = {{false, "q\n" + cutOut + square + "W\nn\n" + kBlackSquare + "Q\n", {}},
+               {true, masked, {"q\n" + beside + white + "Q\nq\n" + cutOut + square + "W\nn\n" + white + "Q\n"}}};
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.beside);
@@ -294,10 +321,55 @@ TEST_F(PdfExporterTest, MaskWithACutOutClipsByTheCutOutsRuleAndThenByWhatItShows
     masked->AddChild(mask);
     masked->SetClip(2);
     Page().AddObject(masked, 0, nullptr);
-    EXPECT_EQ(PageContent(Export()), c.content);
+    const std::string pdf = Export();
+    EXPECT_EQ(PageContent(pdf), c.content);
+    EXPECT_EQ(SoftMaskDrawings(pdf), c.masks);
     masked->RemoveFromParent();
     delete masked;
   }
+}
+
+// A mask of two parts within the drawing of another: a soft mask replaces the one in force, so
+// the inner one paints what both cover, each part of the outer mask within each of the inner.
+TEST_F(PdfExporterTest, SoftMaskWithinASoftMaskPaintsWhatBothCover)
+{
+  // Part k of a mask: a one-inch square in column k clipped to the one below it.
+  const auto part = [](int k) {
+    auto* group = new CDV_VrimObjectGroup();
+    for (int row = 0; row < 2; ++row)
+    {
+      CDV_VrimObject* square = NewRect(k, row, 1, 1);
+      square->SetFillRule(1);
+      group->AddChild(square);
+    }
+    group->SetClip(1);
+    return group;
+  };
+  const auto clips = [](int k) {
+    const std::string left = std::to_string(72 * k), right = std::to_string(72 * k + 72);
+    return left + " 792 m\n" + right + " 792 l\n" + right + " 720 l\n" + left + " 720 l\nh\nW\nn\n" + left +
+           " 864 m\n" + right + " 864 l\n" + right + " 792 l\n" + left + " 792 l\nh\nW\nn\n";
+  };
+  const auto masked = [&](CDV_VrimObject* content, int first) {
+    auto* mask = new CDV_VrimObjectGroup();
+    mask->AddChild(part(first));
+    mask->AddChild(part(first + 1));
+    auto* group = new CDV_VrimObjectGroup();
+    group->AddChild(content);
+    group->AddChild(mask);
+    group->SetClip(2);
+    return group;
+  };
+  Page().AddObject(masked(masked(NewRect(1, 1, 1, 1), 6), 2), 0, nullptr);
+  const std::string pdf = Export();
+  EXPECT_EQ(PageContent(pdf),
+            "q\n/GS1 gs\nq\n/GS2 gs\nq\n0 0 0 RG\n/GS3 gs\n0.75 w\n/GS4 gs\n72 792 m\n144 792 l\n144 "
+            "720 l\n72 720 l\nh\nS\nQ\nQ\nQ\n");
+  const std::string white = "1 1 1 rg\n0 0 m\n864 0 l\n864 864 l\n0 864 l\nh\nf*\nQ\n";
+  EXPECT_EQ(SoftMaskDrawings(pdf),
+            (std::vector<std::string>{"q\n" + clips(2) + white + "q\n" + clips(3) + white,
+                                      "q\n" + clips(2) + clips(6) + white + "q\n" + clips(2) + clips(7) + white +
+                                          "q\n" + clips(3) + clips(6) + white + "q\n" + clips(3) + clips(7) + white}));
 }
 
 TEST_F(PdfExporterTest, JpegIsEmbeddedAsItStandsAndPlacedOnItsFrame)

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -303,6 +304,20 @@ protected:
   }
   void TearDown() override { CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_dSavedUnitsPerInch); }
 
+  // Writes the SVG text to `source` and puts what the importer reads of it on the page, in place;
+  // false when the file cannot be written or nothing is read.
+  bool ReadOntoPage(const std::string& source, const std::string& text)
+  {
+    if (!vrimtest::WriteBytes(source, text))
+      return false;
+    CDV_VrimObjectImporterSvg importer;
+    CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
+    if (!imported)
+      return false;
+    Page().AddObject(imported, 0, nullptr);
+    return true;
+  }
+
   // `picture` names the comparison left in the picture folder.
   void ExpectWrittenFileFillsTheFileRead(const std::string& svg, const std::string& picture)
   {
@@ -310,11 +325,7 @@ protected:
     const int64_t kind = GetParam();
     const std::string name = ExportKindName(kind);
     const std::string source = m_dir.File("source.svg");
-    ASSERT_TRUE(vrimtest::WriteBytes(source, svg));
-    CDV_VrimObjectImporterSvg importer;
-    CDV_VrimObject* imported = importer.ImportFile(CDV_Path(source), kDV_SvgImportKeepPosition);
-    ASSERT_NE(imported, nullptr);
-    Page().AddObject(imported, 0, nullptr);
+    ASSERT_TRUE(ReadOntoPage(source, svg));
     const std::string file = m_dir.File("written." + name);
     CDV_VrimRenderExportOptions options;
     if (kind == kVrimExportTargetPng)
@@ -396,6 +407,35 @@ TEST_P(ImportedClipPathExport, FillsWhatTheRendererDrawsOfTheFileRead)
       "clip-path=\"url(#disc)\"/></g>"
       "</svg>\n",
       "clip_paths");
+}
+
+// A mask of two overlapping white shapes and a hole over half-transparent paint, written as
+// PDF: pdftocairo's picture shows the colours rsvg-convert's picture of the file read shows,
+// the overlap no darker than the rest (each shape's part of the paint drawn once).
+TEST_F(ImportedMaskExport, PdfOfOverlappingMaskPartsShowsTheColoursOfTheFileRead)
+{
+  using namespace vrimoracle;
+  const std::string source = m_dir.File("overlap.svg");
+  ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskOverlapSvg()));
+  const std::string file = m_dir.File("written.pdf");
+  CDV_VrimRenderExportOptions options;
+  CDV_VrimExportWrite write(&Document(), &Page(), kVrimExportTargetPdf, CDV_Path(file), options);
+  ASSERT_TRUE(write.Prepare());
+  ASSERT_TRUE(write.Write());
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, ""), "rsvg-convert");
+  VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, m_dir.File("written.png"), 150.0), "pdftocairo");
+  const std::string pictures = OraclePictureFolder();
+  if (!pictures.empty())
+    for (const char* picture : {"source", "written"})
+      std::filesystem::copy_file(m_dir.File(std::string(picture) + ".png"),
+                                 pictures + "/pdf_export_mask_overlap_" + picture + ".png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  SDV_OracleColours read, written;
+  ASSERT_TRUE(LoadPngOverWhite(m_dir.File("source.png"), read));
+  ASSERT_TRUE(LoadPngOverWhite(m_dir.File("written.png"), written));
+  // Half-transparent blue over white is (127, 127, 255), drawn twice (64, 64, 255): the overlap
+  // is a tenth of the picture. No more than a few edge pixels may differ by more than 24.
+  EXPECT_LT(ColourMismatchShare(read, written, 24), 0.005);
 }
 
 const auto kExportKinds =

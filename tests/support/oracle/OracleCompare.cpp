@@ -137,7 +137,13 @@ SDV_OracleRaster DrawObjectPicture(CDV_VrimObject* object, EDV_OraclePicture kin
   return out;
 }
 
-bool LoadPngCoverage(const std::string& path, EDV_OracleCoverage how, SDV_OracleRaster& out, std::string* error)
+namespace {
+
+// Reads a PNG through cairo: `size` gets the picture's size, `pixel` each pixel's alpha and
+// premultiplied red, green and blue (an opaque format's alpha 255, an alpha-only format's colour
+// black). False (and `error` says why) when it cannot be read.
+bool ReadPngPixels(const std::string& path, std::string* error, const std::function<void(int, int)>& size,
+                   const std::function<void(int, int, uint32_t, uint32_t, uint32_t, uint32_t)>& pixel)
 {
   PngSurface png;
   png.surface = cairo_image_surface_create_from_png(path.c_str());
@@ -153,31 +159,75 @@ bool LoadPngCoverage(const std::string& path, EDV_OracleCoverage how, SDV_Oracle
   const int stride = cairo_image_surface_get_stride(png.surface);
   const cairo_format_t format = cairo_image_surface_get_format(png.surface);
   const unsigned char* data = cairo_image_surface_get_data(png.surface);
-  out.Resize(w, h);
+  size(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
     {
-      uint32_t a = 255, r = 0, g = 0, b = 0;
       if (format == CAIRO_FORMAT_A8)
-        a = data[y * stride + x];
-      else
       {
-        const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-        a = format == CAIRO_FORMAT_ARGB32 ? (p >> 24) : 255;
-        r = (p >> 16) & 0xFF;
-        g = (p >> 8) & 0xFF;
-        b = p & 0xFF;
-      }
-      if (how == EDV_OracleCoverage::kAlpha || format == CAIRO_FORMAT_A8)
-      {
-        out.At(x, y) = static_cast<uint8_t>(a);
+        pixel(x, y, data[y * stride + x], 0, 0, 0);
         continue;
       }
-      // Premultiplied: the light an opaque white background would give less what shows.
-      const double light = 0.299 * r + 0.587 * g + 0.114 * b;
-      out.At(x, y) = static_cast<uint8_t>(std::clamp(std::lround(double(a) - light), 0L, 255L));
+      const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+      pixel(x, y, format == CAIRO_FORMAT_ARGB32 ? (p >> 24) : 255, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
   return true;
+}
+
+}  // namespace
+
+bool LoadPngCoverage(const std::string& path, EDV_OracleCoverage how, SDV_OracleRaster& out, std::string* error)
+{
+  return ReadPngPixels(
+      path, error, [&](int w, int h) { out.Resize(w, h); },
+      [&](int x, int y, uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+        if (how == EDV_OracleCoverage::kAlpha)
+        {
+          out.At(x, y) = static_cast<uint8_t>(a);
+          return;
+        }
+        // Premultiplied: the light an opaque white background would give less what shows.
+        const double light = 0.299 * r + 0.587 * g + 0.114 * b;
+        out.At(x, y) = static_cast<uint8_t>(std::clamp(std::lround(double(a) - light), 0L, 255L));
+      });
+}
+
+bool LoadPngOverWhite(const std::string& path, SDV_OracleColours& out, std::string* error)
+{
+  return ReadPngPixels(
+      path, error,
+      [&](int w, int h) {
+        out.width = w;
+        out.height = h;
+        out.rgb.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 3, 0);
+      },
+      [&](int x, int y, uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+        // Premultiplied over white: each channel gains what the pixel leaves uncovered.
+        uint8_t* p = &out.rgb[(static_cast<size_t>(y) * static_cast<size_t>(out.width) + static_cast<size_t>(x)) * 3];
+        p[0] = static_cast<uint8_t>(std::min<uint32_t>(255, r + 255 - a));
+        p[1] = static_cast<uint8_t>(std::min<uint32_t>(255, g + 255 - a));
+        p[2] = static_cast<uint8_t>(std::min<uint32_t>(255, b + 255 - a));
+      });
+}
+
+double ColourMismatchShare(const SDV_OracleColours& reference, const SDV_OracleColours& other, int tolerance)
+{
+  if (reference.width <= 0 || reference.height <= 0 || other.width < reference.width || other.height < reference.height)
+    return 1.0;
+  int64_t mismatched = 0;
+  for (int64_t y = 0; y < reference.height; ++y)
+    for (int64_t x = 0; x < reference.width; ++x)
+    {
+      const uint8_t* p = &reference.rgb[static_cast<size_t>((y * reference.width + x) * 3)];
+      const uint8_t* q = &other.rgb[static_cast<size_t>((y * other.width + x) * 3)];
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(int(p[c]) - int(q[c])) > tolerance)
+        {
+          ++mismatched;
+          break;
+        }
+    }
+  return double(mismatched) / double(reference.width * reference.height);
 }
 
 namespace {

@@ -76,6 +76,22 @@ enum class EDV_OracleCoverage
 // Reads a PNG into a coverage picture; false (and `error` says why) when it cannot be read.
 bool LoadPngCoverage(const std::string& path, EDV_OracleCoverage how, SDV_OracleRaster& out,
                      std::string* error = nullptr);
+// A colour picture: red, green and blue a pixel as the picture shows over an opaque white
+// background, rows top to bottom.
+struct SDV_OracleColours
+{
+  int64_t width = 0;
+  int64_t height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+// Reads a PNG as it shows over white; false (and `error` says why) when it cannot be read.
+bool LoadPngOverWhite(const std::string& path, SDV_OracleColours& out, std::string* error = nullptr);
+// The share of the pixels of `reference` where a channel of `other` (at least as large, the
+// reference at its top-left corner) differs by more than `tolerance`; 1 when `other` is smaller
+// or `reference` empty.
+double ColourMismatchShare(const SDV_OracleColours& reference, const SDV_OracleColours& other, int tolerance);
+
 // Writes the picture as a grey PNG (covered dark); false when the file cannot be written.
 bool SavePngCoverage(const SDV_OracleRaster& raster, const std::string& path);
 // Writes both pictures over each other: the program's side red, the renderer's blue, both

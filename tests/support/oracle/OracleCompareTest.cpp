@@ -201,6 +201,53 @@ TEST(OracleRenderers, RsvgConvertDrawsAPixelAsANinetySixthOfAnInch)
   ExpectSquareMatches(fill, cut, 100.0);
 }
 
+TEST(OracleMeasures, ColourMismatchCountsPixelsBeyondTheTolerance)
+{
+  // A 4 x 2 reference, white but for a grey first row; the other picture 5 x 3.
+  SDV_OracleColours reference{4, 2, std::vector<uint8_t>(24, 255)};
+  for (int i = 0; i < 12; ++i)
+    reference.rgb[i] = 128;
+  const struct
+  {
+    int pixel;  // the pixel of the other picture's first row changed, -1 none
+    int channel;
+    int value;
+    double share;
+  } cases[] = {{-1, 0, 0, 0.0}, {0, 2, 152, 0.0}, {0, 2, 153, 0.125}, {3, 1, 103, 0.125}, {4, 0, 0, 0.0}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.pixel);
+    SDV_OracleColours other{5, 3, std::vector<uint8_t>(45, 255)};
+    for (int x = 0; x < 4; ++x)
+      for (int k = 0; k < 3; ++k)
+        other.rgb[x * 3 + k] = 128;
+    if (c.pixel >= 0)
+      other.rgb[c.pixel * 3 + c.channel] = static_cast<uint8_t>(c.value);
+    EXPECT_DOUBLE_EQ(ColourMismatchShare(reference, other, 24), c.share);
+  }
+  EXPECT_DOUBLE_EQ(ColourMismatchShare(reference, SDV_OracleColours{3, 2, std::vector<uint8_t>(18, 255)}, 24), 1.0);
+}
+
+TEST(OracleRenderers, RsvgConvertsHalfTransparentBlueShowsLightOverWhite)
+{
+  vrimtest::TempDir dir;
+  ASSERT_TRUE(vrimtest::WriteBytes(dir.File("blue.svg"),
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                                   "<rect width=\"10\" height=\"10\" fill=\"#00f\" fill-opacity=\"0.5\"/></svg>"));
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(dir.File("blue.svg"), dir.File("blue.png"), 96.0, ""), "rsvg");
+  SDV_OracleColours colours;
+  ASSERT_TRUE(LoadPngOverWhite(dir.File("blue.png"), colours));
+  ASSERT_EQ(colours.width, 20);
+  ASSERT_EQ(colours.height, 10);
+  const std::vector<uint8_t> inside(colours.rgb.begin() + (5 * 20 + 4) * 3, colours.rgb.begin() + (5 * 20 + 5) * 3);
+  const std::vector<uint8_t> outside(colours.rgb.begin() + (5 * 20 + 15) * 3, colours.rgb.begin() + (5 * 20 + 16) * 3);
+  EXPECT_EQ(inside, (std::vector<uint8_t>{127, 127, 255}));
+  EXPECT_EQ(outside, (std::vector<uint8_t>{255, 255, 255}));
+  std::string error;
+  EXPECT_FALSE(LoadPngOverWhite(dir.File("none.png"), colours, &error));
+  EXPECT_NE(error.find("none.png"), std::string::npos);
+}
+
 TEST(OracleRenderers, PdftocairoDrawsThePageAtItsSize)
 {
   vrimtest::TempDir dir;
