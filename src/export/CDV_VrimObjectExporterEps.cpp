@@ -152,7 +152,8 @@ void CDV_VrimObjectExporterEps::DrawObject(cairo_t* cr, CDV_VrimObject* object)
   if (fill) {
     int rule = 0;
     object->GetFillRule(rule);
-    cairo_set_fill_rule(cr, rule == 1 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    // The object's rule: 0 even-odd, 1 non-zero winding.
+    cairo_set_fill_rule(cr, rule == 0 ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     CDV_Color color;
     object->GetFillColor(color);
     SetSourceColor(cr, color);

@@ -53,7 +53,7 @@ TEST(EpsExporter, WritesTheMatPageAsEps)
 // A square from 1 to 3 inches, alone or clipped by a diamond of 1 inch around (3, 3) inches with
 // a diamond of half an inch inside it, drawn the same way round, that clips by the even-odd rule
 // (a frame) or the non-zero rule (the whole diamond): the page's operators in order (the
-// prologue's q, Q, W, W*, n and f are gsave, grestore, clip, eoclip, newpath and fill; cairo
+// prologue's q, Q, W, W*, n and f* are gsave, grestore, clip, eoclip, newpath and eofill; cairo
 // clips to the drawing's box first). A clipping group (as a mask read from a file holds) clips
 // the square after it the same way.
 TEST(EpsExporter, ClipsAClippedGroupByItsClipPathsRule)
@@ -65,19 +65,19 @@ TEST(EpsExporter, ClipsAClippedGroupByItsClipPathsRule)
     bool clippingGroup;  // the clip path in a clipping group before the square, not after it
     const char* body;
   } cases[] = {
-      {"no clip", -1, false, "q 72 648 144 144 rectclip\n1 0 0 -1 0 864 cm q\n0 g\n72 72 144 144 re f\nQ Q\n"},
+      {"no clip", -1, false, "q 72 648 144 144 rectclip\n1 0 0 -1 0 864 cm q\n0 g\n72 72 144 144 re f*\nQ Q\n"},
       {"even-odd", 0, false,
        "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
        "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W* n\n"
-       "0 g\n72 72 144 144 re f\nQ Q\n"},
+       "0 g\n72 72 144 144 re f*\nQ Q\n"},
       {"non-zero", 1, false,
        "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
        "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W n\n"
-       "0 g\n72 72 144 144 re f\nQ Q\n"},
+       "0 g\n72 72 144 144 re f*\nQ Q\n"},
       {"clipping group, even-odd", 0, true,
        "q 144 648 72 72 rectclip\n1 0 0 -1 0 864 cm q\nQ q\n144 144 72 72 re W n\n"
        "216 144 m 288 216 l 216 288 l 144 216 l h\n216 180 m 252 216 l 216 252 l 180 216 l h\n216 180 m W* n\n"
-       "0 g\n72 72 144 144 re f\nQ Q\n"},
+       "0 g\n72 72 144 144 re f*\nQ Q\n"},
   };
   for (const auto& c : cases)
   {
