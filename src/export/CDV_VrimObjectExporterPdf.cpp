@@ -155,34 +155,31 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
         DrawObject(object->GetChild(i), flags);
       return;
     }
-    const int clipFlags = flags | (clip == 2 ? 4 : 2);
-    const TDV_VrimClipArea area = VrimClipAreaOf(object->GetChild(count - 1));
-    if (area.empty())
-      return;
-    m_pPdf->SaveState();
-    if (area.size() == 1)
-      ClipToTerm(area.front(), clipFlags);
-    else
-    {
-      // A soft mask replaces the one in force: the new one paints what both cover.
-      m_vSoftMasks.push_back(m_vSoftMasks.empty() ? area : VrimIntersectClipAreas(m_vSoftMasks.back(), area));
-      if (m_pPdf->BeginSoftMask())
-      {
-        for (const TDV_VrimClipTerm& term : m_vSoftMasks.back())
-        {
-          m_pPdf->SaveState();
-          ClipToTerm(term, clipFlags);
-          FillPageWhite();
-          m_pPdf->RestoreState();
-        }
-        m_pPdf->SetGraphicsState(m_pPdf->EndSoftMask());
-      }
-    }
+    std::vector<CDV_VrimObject*> content;
     for (int64_t i = 0; i + 1 < count; ++i)
+      content.push_back(object->GetChild(i));
+    DrawWithin(VrimClipAreaOf(object->GetChild(count - 1)), flags | (clip == 2 ? 4 : 2), content, flags);
+    return;
+  }
+  if (count > 0 && object->GetClippingChild() != nullptr)
+  {
+    // A clipping group clips the children after it, up to the next clipping group, by its
+    // outlines; it draws nothing itself.
+    int64_t i = 0;
+    for (; i < count && object->GetChild(i)->m_nKind != kVrimKindClippingGroup; ++i)
       DrawObject(object->GetChild(i), flags);
-    m_pPdf->RestoreState();
-    if (area.size() > 1)
-      m_vSoftMasks.pop_back();
+    while (i < count)
+    {
+      CDV_VrimObject* clipping = object->GetChild(i);
+      std::vector<CDV_VrimObject*> content;
+      for (++i; i < count && object->GetChild(i)->m_nKind != kVrimKindClippingGroup; ++i)
+        content.push_back(object->GetChild(i));
+      if (m_nPass == 0)
+        for (CDV_VrimObject* child : content)
+          DrawObject(child, flags);
+      else
+        DrawWithin(VrimClipAreaOfOutlines(clipping), flags | 2, content, flags);
+    }
     return;
   }
   if (count > 0)
@@ -202,6 +199,39 @@ void CDV_VrimObjectExporterPdf::DrawObject(CDV_VrimObject* object, int flags)
     return;
   }
   DrawLeaf(object, flags);
+}
+
+void CDV_VrimObjectExporterPdf::DrawWithin(const TDV_VrimPdfClipArea& area, int clipFlags,
+                                           const std::vector<CDV_VrimObject*>& content, int flags)
+{
+  // Drawn once: within a clip when the area is one term, else through a soft mask that paints
+  // each term white; an area of no term shows nothing.
+  if (area.empty())
+    return;
+  m_pPdf->SaveState();
+  if (area.size() == 1)
+    ClipToTerm(area.front(), clipFlags);
+  else
+  {
+    // A soft mask replaces the one in force: the new one paints what both cover.
+    m_vSoftMasks.push_back(m_vSoftMasks.empty() ? area : VrimIntersectClipAreas(m_vSoftMasks.back(), area));
+    if (m_pPdf->BeginSoftMask())
+    {
+      for (const TDV_VrimClipTerm& term : m_vSoftMasks.back())
+      {
+        m_pPdf->SaveState();
+        ClipToTerm(term, clipFlags);
+        FillPageWhite();
+        m_pPdf->RestoreState();
+      }
+      m_pPdf->SetGraphicsState(m_pPdf->EndSoftMask());
+    }
+  }
+  for (CDV_VrimObject* child : content)
+    DrawObject(child, flags);
+  m_pPdf->RestoreState();
+  if (area.size() > 1)
+    m_vSoftMasks.pop_back();
 }
 
 void CDV_VrimObjectExporterPdf::ClipToTerm(const std::vector<std::vector<CDV_VrimObject*>>& term, int clipFlags)

@@ -54,6 +54,10 @@ private:
   void DrawLeaf(CDV_VrimObject* object, int flags);
   void WritePath(CDV_VrimObject* object);
   // Clips to each clip path of one term of an area in turn.
+  // Draws the content (with the drawing flags) within the area, its clip paths drawn with
+  // clipFlags.
+  void DrawWithin(const TDV_VrimPdfClipArea& area, int clipFlags, const std::vector<CDV_VrimObject*>& content,
+                  int flags);
   void ClipToTerm(const std::vector<std::vector<CDV_VrimObject*>>& term, int clipFlags);
   // Paints the page box white (a soft mask's drawing).
   void FillPageWhite();

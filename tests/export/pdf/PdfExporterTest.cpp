@@ -52,6 +52,19 @@ std::vector<std::string> SoftMaskDrawings(const std::string& pdf)
   return out;
 }
 
+// A clipping group of the outline of a square of 4 inches with a square hole from 1.5 to 2.5
+// inches, even-odd: what a mask read from a file makes of a dark part.
+CDV_VrimObject* NewCutOutClippingGroup()
+{
+  CDV_VrimObject* hole = NewRect(0, 0, 4, 4);
+  const double k = g_dUnitsPerInch;
+  hole->GetOwnPathList().AddRectangle(CDV_Box2d{1.5 * k, 1.5 * k, 2.5 * k, 2.5 * k});
+  hole->SetFillRule(0);
+  auto* clipping = new CDV_VrimObjectGroupClipping();
+  clipping->AddChild(hole);
+  return clipping;
+}
+
 const char* const kBlackSquare =
     "q\n0 0 0 RG\n/GS1 gs\n0.75 w\n/GS2 gs\n72 792 m\n144 792 l\n144 720 l\n72 720 l\nh\nS\nQ\n";
 
@@ -297,12 +310,7 @@ TEST_F(PdfExporterTest, MaskWithACutOutClipsByTheCutOutsRuleAndThenByWhatItShows
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.beside);
-    CDV_VrimObject* hole = NewRect(0, 0, 4, 4);
-    const double k = g_dUnitsPerInch;
-    hole->GetOwnPathList().AddRectangle(CDV_Box2d{1.5 * k, 1.5 * k, 2.5 * k, 2.5 * k});
-    hole->SetFillRule(0);
-    auto* clipping = new CDV_VrimObjectGroupClipping();
-    clipping->AddChild(hole);
+    CDV_VrimObject* clipping = NewCutOutClippingGroup();
     CDV_VrimObject* shown = NewRect(1, 1, 2, 2);
     shown->SetFillRule(1);
     auto* cutGroup = new CDV_VrimObjectGroup();
@@ -327,6 +335,23 @@ TEST_F(PdfExporterTest, MaskWithACutOutClipsByTheCutOutsRuleAndThenByWhatItShows
     masked->RemoveFromParent();
     delete masked;
   }
+}
+
+// A clipping group in an ordinary group (what is left of a mask read from a file once its group
+// is taken apart) clips the children after it by its outline and draws nothing itself; children
+// before it are drawn as they are.
+TEST_F(PdfExporterTest, AClippingGroupClipsTheChildrenAfterIt)
+{
+  CDV_VrimObject* clipping = NewCutOutClippingGroup();
+  auto* group = new CDV_VrimObjectGroup();
+  group->AddChild(NewRect(1, 1, 1, 1));
+  group->AddChild(clipping);
+  group->AddChild(NewRect(1, 1, 1, 1));
+  Page().AddObject(group, 0, nullptr);
+  const std::string cutOut =
+      "0 864 m\n288 864 l\n288 576 l\n0 576 l\nh\n108 756 m\n180 756 l\n180 684 l\n108 684 l\nh\nW*\nn\n";
+  const std::string square = "0 0 0 RG\n/GS1 gs\n0.75 w\n/GS2 gs\n72 792 m\n144 792 l\n144 720 l\n72 720 l\nh\nS\n";
+  EXPECT_EQ(PageContent(Export()), "q\n" + square + "Q\nq\n" + cutOut + "q\n" + square + "Q\nQ\n");
 }
 
 // A mask of two parts within the drawing of another: a soft mask replaces the one in force, so
