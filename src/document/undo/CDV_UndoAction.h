@@ -5,7 +5,7 @@
 // them, with the selections before and after of every page they touch, to its item file at
 // commit. Undo and Redo read the files back and replay them; an action whose items can all
 // replay from memory (objects made only of geometry added or deleted, transforms) keeps them
-// after writing them and replays them without reading its file.
+// instead, writes no item file and replays them from memory.
 //
 // File names are unique among the actions of one manager: the snapshot names carry the time in
 // seconds and the action's number, the item file the action's number ("cp_<n>").
@@ -95,12 +95,15 @@ public:
   bool WritePageSnapshot(const CDV_Path& file);
   // Writes the items (last added first) with the selections to the file.
   bool WriteItemFile(const CDV_Path& file);
+  // Takes the selection records and each item's state after the change as writing the item
+  // file takes them, without the file: the commit of items that all replay from memory.
+  bool KeepItems();
   bool ReplayPageSnapshot(const CDV_Path& file);
   bool ReplayItemFile(uint64_t direction);
   // Replays the kept items as ReplayItemFile replays their file.
   bool ReplayKeptItems(uint64_t direction);
-  // The items the last commit wrote, kept for the replays in place of the file (empty when
-  // they cannot all replay from memory).
+  // The items the last commit kept for the replays in place of a file (empty when they cannot
+  // all replay from memory; their commit then wrote the item file).
   const std::vector<std::unique_ptr<CDV_UndoActionItem_Vrim>>& GetKeptItems() const { return m_vecKept; }
 
   // Every page's selection into list 0 or 1.
@@ -134,6 +137,8 @@ public:
   std::map<int64_t, CDV_UndoSavedSelection> m_mapSaved[2];
 
 private:
+  // The pages the items touch (last added first) and their selections after the change.
+  void RecordSelections();
   void WriteSelections(CDV_XmlWriter& writer);
   bool ReplayUndoElement(const CDV_XmlNode& element, CDV_UndoElementIO* io);
   // Reads the item of the kind from its element; the undo direction applies it at once, the

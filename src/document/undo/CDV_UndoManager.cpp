@@ -213,8 +213,8 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
 {
   if (!action)
     return false;
-  // An action handed over with its items still in memory writes them now: the manager keeps
-  // only what its file holds, and Undo and Redo replay that.
+  // An action handed over with its items still in memory commits them now: the manager keeps
+  // only what its file or its kept items hold, and Undo and Redo replay that.
   if (auto* vrim = dynamic_cast<CDV_UndoAction_Vrim*>(action); vrim && !vrim->GetItems().empty())
     vrim->Commit();
   const bool addGlyph = action->HasAddGlyph();
