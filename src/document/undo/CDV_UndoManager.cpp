@@ -233,12 +233,29 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
     save = n >= kRecoveryInterval && !addGlyph;
   if (save)
   {
-    const UndoRecoverySaver& saver = GetUndoRecoverySaver();
-    if (m_pDocument && saver)
-      saver(m_pDocument, kUndoRecoverySaveFlags);
+    if (m_bHoldRecoveryCopy && m_pDocument && GetUndoRecoverySaver())
+      m_bRecoveryCopyAsked = true;
+    else
+      WriteRecoveryCopy();
     g_nUndoRecoveryCounter = 0;
   }
   return held;
+}
+
+bool CDV_UndoManager_Vrim::TakeHeldRecoveryCopy()
+{
+  const bool asked = m_bRecoveryCopyAsked;
+  m_bRecoveryCopyAsked = false;
+  return asked;
+}
+
+bool CDV_UndoManager_Vrim::WriteRecoveryCopy()
+{
+  const UndoRecoverySaver& saver = GetUndoRecoverySaver();
+  if (!m_pDocument || !saver)
+    return false;
+  saver(m_pDocument, kUndoRecoverySaveFlags);
+  return true;
 }
 
 void CDV_UndoManager_Vrim::Undo()

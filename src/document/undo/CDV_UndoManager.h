@@ -3,8 +3,9 @@
 // `CDV_UndoManager` knows nothing of documents or files; `CDV_UndoManager_Vrim`, the document's
 // manager, adds the temporary folders of the document's undo files, their clean-up and the
 // recovery trigger (a recovery copy of the document on the first action and then once fifteen
-// actions were added since the last one; every action, undo and redo marks the copy out of date
-// for the workspace's recovery timer).
+// actions were added since the last one, written at once or, while the caller holds it, by the
+// caller as soon as its command has ended; every action, undo and redo marks the copy out of
+// date for the workspace's recovery timer).
 #pragma once
 
 #include <cstdint>
@@ -107,6 +108,15 @@ public:
   // document folder stays).
   static void CleanUpUndoFolders();
 
+  // While held, a recovery copy the trigger asks for (with a saver in force) is not written by
+  // Add: the caller writes it (WriteRecoveryCopy) once the command that added the action has
+  // ended, as a job of its own, and asks TakeHeldRecoveryCopy whether one is due.
+  void HoldRecoveryCopy(bool hold) { m_bHoldRecoveryCopy = hold; }
+  // Whether a copy was asked for while held; clears the request.
+  bool TakeHeldRecoveryCopy();
+  // Writes the document's recovery copy through the saver in force; false without one.
+  bool WriteRecoveryCopy();
+
   // A number unique among the actions of this manager, used in their file names.
   int64_t TakeActionNumber() { return m_nNextActionNumber++; }
 
@@ -124,6 +134,8 @@ public:
   CDV_VrimDocument* m_pDocument = nullptr;              // not owned
   CDV_UndoRecoveryRecord* m_pRecoveryRecord = nullptr;  // owned
   int64_t m_nNextActionNumber = 1;
+  bool m_bHoldRecoveryCopy = false;
+  bool m_bRecoveryCopyAsked = false;
 
 private:
   void MakeFolders(CDV_VrimDocument* document, int64_t processNumber);
