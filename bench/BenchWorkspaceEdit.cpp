@@ -5,14 +5,16 @@
 // and mat redraw the main window does after it: within 0.3 s each (the counter goal_ratio is
 // the mean time over the goal); at 100,000 squares within 1 s (goal_ratio still over 0.3 s).
 // Edit > Delete and Edit > Redo of a delete at both sizes also count their growth, and so does
-// the placing of an imported group of 20,000 or 100,000 squares.
+// the completion of File > Import of a drawing of 20,000 or 100,000 squares.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "document/undo/CDV_UndoFile.h"
 #include "document/undo/CDV_UndoManager.h"
@@ -20,17 +22,20 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Platform.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "BenchSquaresOnMat.h"
 #include "BenchUndoFiles.h"
 #include "workspace/CDV_VrimObjectCopyBuffer.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
 
@@ -229,56 +234,99 @@ BENCHMARK_CAPTURE(BM_DeleteStep, RedoOfDelete, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// The main thread's part of File > Import once the import's window closes: the imported group
-// of `count` squares of 0.1 inch (as the SVG importer makes it, built untimed) placed on the
-// page with its undo step in a real undo file, the mat redrawn, the property panel and the
-// layer list refreshed, as the workspace does after the import's job; its undo (untimed) takes
-// it off again. Goal: 0.3 s at 20,000, 1 s at 100,000. Counters: the goal ratio, the growth and
-// the objects placed.
+// The thread a recovery copy is written on and the seconds it takes, summed over the copies.
+struct CopyClock
+{
+  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<int64_t> copies{0}, offMain{0};
+  std::atomic<int64_t> nanoseconds{0}, nanosecondsOffMain{0};
+};
+
+// File > Import once the importer's job has ended: the job's completion step (the imported group
+// of `count` squares of 0.1 inch, as the SVG importer makes it, built untimed, placed on the page
+// with its undo step over real undo files, and the recovery copy the document's first step asks
+// for, written by the project's recovery saver), then the property panel and the layer list
+// refreshed, as the workspace does after the import's job; its undo (untimed) takes it off
+// again, so that every iteration is a first step. Goal: 0.3 s at 20,000, 1 s at 100,000, of the
+// main thread's busy time (the whole stretch less the copy written on a worker, while the main
+// thread serves its queue). Counters: the goal ratio, the growth, the objects placed, the
+// milliseconds of the whole stretch and of the copy (per iteration) and the copies written off
+// the main thread.
 void BM_PlaceImport(benchmark::State& state)
 {
   vrimbench::UseRealUndoFiles();
-  CDV_VrimWorkspaceDialog5 workspace;
-  CDV_VrimDocument* document = NewDocument(workspace);
-  document->SetMatSize(24, 24);
-  vrimbench::BenchMatPeer peer;
-  auto mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
-  mat->view.SetPeer(&peer);
-  mat->view.SetMatSize(0, 24, 24);
-  mat->view.FitDocument();
-  workspace.SetMatView(&mat->view);
-  mat->view.SetTool(0, true);
-  const int64_t count = state.range(0);
-  const double goal = count > 20000 ? 1.0 : 0.3;
-  double seconds = 0;
-  int64_t placed = 0;
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    auto* group = new CDV_VrimObjectGroup();
-    for (int64_t i = 0; i < count; ++i)
-      group->AddChild(
-          NewSquareShape(0.5 + 0.16 * static_cast<double>(i % 140), 0.5 + 0.16 * static_cast<double>(i / 140), 0.1));
-    group->RecomputeBoundsFromChildren();
-    state.ResumeTiming();
+  InstallAutoSave();
+  static CopyClock* clock = nullptr;
+  CopyClock copyClock;
+  clock = &copyClock;
+  SetUndoRecoverySaver([](CDV_VrimDocument* document, int flags) {
     const auto start = std::chrono::steady_clock::now();
-    if (!workspace.PlaceImportedGroup(group, 80))
-      delete group;
-    workspace.RefreshProperties();
-    workspace.RefreshLayers(0);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.PauseTiming();
-    placed = workspace.GetCurrentPage()->GetRoot()->GetChildCount() == 1
-                 ? workspace.GetCurrentPage()->GetRoot()->GetChild(0)->GetChildCount()
-                 : 0;
-    workspace.OnUndo();
-    state.ResumeTiming();
+    WriteAutoSaveIndex(document, flags);
+    const int64_t spent =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    ++clock->copies;
+    clock->nanoseconds += spent;
+    if (std::this_thread::get_id() != clock->mainThread)
+    {
+      ++clock->offMain;
+      clock->nanosecondsOffMain += spent;
+    }
+  });
+  {
+    vrimbench::BenchWorkspaceWindow workspace;
+    CDV_VrimDocument* document = NewDocument(workspace);
+    document->SetMatSize(24, 24);
+    vrimbench::BenchMatPeer peer;
+    auto mat = std::make_unique<SDV_WorkspaceMatView>(&workspace);
+    mat->view.SetPeer(&peer);
+    mat->view.SetMatSize(0, 24, 24);
+    mat->view.FitDocument();
+    workspace.SetMatView(&mat->view);
+    mat->view.SetTool(0, true);
+    const int64_t count = state.range(0);
+    const double goal = count > 20000 ? 1.0 : 0.3;
+    const CDV_Path file((vrimbench::ScratchFolder() + "/squares.svg").c_str());
+    double seconds = 0, whole = 0;
+    int64_t placed = 0;
+    for (auto _ : state)
+    {
+      state.PauseTiming();
+      auto* group = new CDV_VrimObjectGroupFolder();
+      for (int64_t i = 0; i < count; ++i)
+        group->AddChild(
+            NewSquareShape(0.5 + 0.16 * static_cast<double>(i % 140), 0.5 + 0.16 * static_cast<double>(i / 140), 0.1));
+      group->RecomputeBoundsFromChildren();
+      CDV_VrimWorkspaceJob job(kDV_JobImportFile, &workspace, file);
+      job.m_Filter = "*.svg";
+      job.m_pResult = group;
+      const int64_t offMainBefore = copyClock.nanosecondsOffMain.load();
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      workspace.OnWorkDone(&job);
+      workspace.RefreshProperties();
+      workspace.RefreshLayers(0);
+      const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      whole += spent;
+      seconds += spent - static_cast<double>(copyClock.nanosecondsOffMain.load() - offMainBefore) * 1e-9;
+      state.PauseTiming();
+      placed = workspace.GetCurrentPage()->GetRoot()->GetChildCount() == 1
+                   ? workspace.GetCurrentPage()->GetRoot()->GetChild(0)->GetChildCount()
+                   : 0;
+      workspace.OnUndo();
+      state.ResumeTiming();
+    }
+    SetGoalAndGrowth(state, "place", seconds, goal);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["objects"] = static_cast<double>(placed);
+    state.counters["whole_ms"] = whole * 1e3 / iterations;
+    state.counters["copy_ms"] = static_cast<double>(copyClock.nanoseconds.load()) * 1e-6 / iterations;
+    state.counters["copies_off_main"] = static_cast<double>(copyClock.offMain.load());
+    workspace.SetMatView(nullptr);
   }
-  SetGoalAndGrowth(state, "place", seconds, goal);
-  state.counters["objects"] = static_cast<double>(placed);
-  workspace.SetMatView(nullptr);
+  SetUndoRecoverySaver(nullptr);
+  SetUndoRecoveryRecordFactory(nullptr);
   SetUndoElementIOFactory(nullptr);
 }
-BENCHMARK(BM_PlaceImport)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlaceImport)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

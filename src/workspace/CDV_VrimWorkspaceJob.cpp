@@ -107,6 +107,7 @@ void CDV_VrimWorkspaceJob::Reset()
   m_bCancelled = false;
   m_ExportWrite = nullptr;
   m_nWriteError = 0;
+  m_WindowText.clear();
 }
 
 void SetWorkspaceJobWorkerHook(std::function<void(int64_t kind)> hook)

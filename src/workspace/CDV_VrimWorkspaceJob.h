@@ -21,6 +21,9 @@ constexpr int64_t kDV_JobImportFile = 1;
 constexpr int64_t kDV_JobReadImage = 2;
 constexpr int64_t kDV_JobSaveProject = 8;
 constexpr int64_t kDV_JobExport = 9;
+// The recovery copy of the document an import's step asked for, written once the import is
+// placed (the document's undo manager holds the request).
+constexpr int64_t kDV_JobRecoveryCopy = 10;
 
 class CDV_VrimWorkspaceJob : public CDV_DialogWorkerThreadParams
 {
@@ -56,6 +59,8 @@ public:
   // Save and export: the errno of the failed call when the file could not be written (0 when no
   // call of the file system failed).
   int m_nWriteError = 0;
+  // What the job's window says, when not the text of its kind and file.
+  std::string m_WindowText;
 };
 
 // The name the SVG importer gives the group of the registration marks it found.

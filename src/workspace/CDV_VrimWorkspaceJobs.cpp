@@ -40,6 +40,8 @@ constexpr int kSaveNotMade = 10545;    // its content could not be made
 // picture read or an export.
 std::string JobWindowText(const CDV_VrimWorkspaceJob& job)
 {
+  if (!job.m_WindowText.empty())
+    return job.m_WindowText;
   if (!job.m_pPath)
     return std::string();
   switch (job.m_nTaskKind)
@@ -90,6 +92,10 @@ void CDV_VrimWorkspaceUI::DoWork(CDV_DialogWorkerThreadParams* params)
     SaveWork(*job);
     break;
   case kDV_JobExport: ExportWork(*job); break;
+  case kDV_JobRecoveryCopy:
+    if (auto* document = static_cast<CDV_VrimDocument*>(job->m_pContext); document && document->m_pUndoManager)
+      document->m_pUndoManager->WriteRecoveryCopy();
+    break;
   default:
     break;  // kinds 5 to 7 have nothing to do
   }
@@ -354,9 +360,8 @@ void CDV_VrimWorkspaceUI::ImportFileDone(CDV_VrimWorkspaceJob& job)
   {
     // Line styles the import made on the worker join the registry here, on the main thread.
     RegisterPendingLineStyles(group);
-    if (PlaceImportedGroup(group, (job.m_nFlags & 8) ? 16 : 80))
+    if (PlaceImportResult(group, (job.m_nFlags & 8) ? 16 : 80, JobWindowText(job)))
     {
-      OnObjectsPlaced(group, 0);
       // What the file holds that did not come in is said, never left out in silence.
       if (!job.m_LeftOut.empty())
       {
@@ -403,11 +408,8 @@ void CDV_VrimWorkspaceUI::ReadImageDone(CDV_VrimWorkspaceJob& job)
   }
   if (image)
   {
-    if (PlaceImportedGroup(image, 80))
-    {
-      OnObjectsPlaced(image, 0);
+    if (PlaceImportResult(image, 80, JobWindowText(job)))
       return;
-    }
     delete image;
   }
   const std::string text = DescribeImportFailure(job.m_pPath ? *job.m_pPath : CDV_Path(), job.m_Filter, 0, image != nullptr);
@@ -439,4 +441,32 @@ int64_t CDV_VrimWorkspaceUI::ImportPlt(const CDV_Path& path)
 bool CDV_VrimWorkspaceUI::PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags)
 {
   return AddGroupToPage(group, placementFlags);
+}
+
+bool CDV_VrimWorkspaceUI::PlaceImportResult(CDV_VrimObject* group, int64_t placementFlags, const std::string& message)
+{
+  CDV_VrimDocument* document = GetDocument();
+  CDV_UndoManager_Vrim* undo = document ? document->m_pUndoManager : nullptr;
+  // A document's first step asks for its recovery copy, which at 100,000 imported objects took
+  // as long as the rest of the step: it is written on a worker, while the main window takes no
+  // input (as a save does), so that the window keeps being drawn.
+  if (undo)
+    undo->HoldRecoveryCopy(true);
+  const bool placed = PlaceImportedGroup(group, placementFlags);
+  if (undo)
+    undo->HoldRecoveryCopy(false);
+  if (placed)
+    OnObjectsPlaced(group, 0);
+  if (undo && undo->TakeHeldRecoveryCopy())
+  {
+    CDV_VrimWorkspaceJob job;
+    job.m_nTaskKind = kDV_JobRecoveryCopy;
+    job.m_pWorker = this;
+    job.m_pContext = document;
+    job.m_WindowText = message;
+    // Without a worker the copy is written here, as the step would have.
+    if (!RunJob(job))
+      undo->WriteRecoveryCopy();
+  }
+  return placed;
 }

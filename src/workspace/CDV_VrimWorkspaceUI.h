@@ -773,6 +773,10 @@ public:
   virtual void ImportFileDone(CDV_VrimWorkspaceJob& job);
   virtual void ReadImageWork(CDV_VrimWorkspaceJob& job);
   virtual void ReadImageDone(CDV_VrimWorkspaceJob& job);
+  // Places an import's result as PlaceImportedGroup does, then OnObjectsPlaced; the recovery copy
+  // its undo step asks for is written afterwards as a job of its own (kDV_JobRecoveryCopy), its
+  // window saying `message`, instead of within the step on the main thread.
+  bool PlaceImportResult(CDV_VrimObject* group, int64_t placementFlags, const std::string& message);
   // Puts an imported group on the current page (the import placement replaces it); true when the
   // page took it.
   virtual bool PlaceImportedGroup(CDV_VrimObject* group, int64_t placementFlags);

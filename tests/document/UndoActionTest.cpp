@@ -55,6 +55,15 @@ struct UndoDocument
     EXPECT_TRUE(page->AddObject(shape, 0, action));
     return shape;
   }
+  // A shape of a kind the undo step carries in its item file (not plain geometry, which the
+  // step keeps in memory instead).
+  CDV_VrimObject* AddFiledShape(double x, CDV_UndoAction* action)
+  {
+    CDV_VrimObject* shape = NewRectShape(x, 0, 10, 10);
+    shape->m_nKind = kVrimKindText;
+    EXPECT_TRUE(page->AddObject(shape, 0, action));
+    return shape;
+  }
   std::vector<int64_t> TopLevelIds() const
   {
     std::vector<int64_t> ids;
@@ -80,8 +89,8 @@ TEST(UndoActionTest, ItemModeActionWritesTheItemFile)
 
   CDV_UndoAction_Vrim* action = d.NewAction("Add");
   action->WriteSnapshotBefore(0);
-  CDV_VrimObject* a = d.AddShape(20, action);
-  CDV_VrimObject* b = d.AddShape(40, action);
+  CDV_VrimObject* a = d.AddFiledShape(20, action);
+  CDV_VrimObject* b = d.AddFiledShape(40, action);
   d.page->GetSelection()->DeselectAll();
   d.page->GetSelection()->AddObject(b, false, false);
   const int64_t aId = a->m_nId, bId = b->m_nId;
@@ -206,7 +215,7 @@ TEST(UndoActionTest, TwoActionsWithinOneSecondBothUndo)
   UndoDocument other;
   CDV_UndoAction_Vrim* held = d.NewAction("held");
   held->WriteSnapshotBefore(0);
-  d.AddShape(30, held);
+  d.AddFiledShape(30, held);
   ASSERT_TRUE(held->Commit());
   ASSERT_TRUE(d.Manager()->Add(held));
   other.Manager()->Clear();
@@ -244,7 +253,7 @@ TEST(UndoActionTest, FailedWriteIsReportedAndLeavesNoAction)
     UndoIOState().failWrites = c.failElements;
     CDV_UndoAction_Vrim* action = d.NewAction("Add");
     bool ok = action->WriteSnapshotBefore(c.mode);
-    d.AddShape(0, c.mode ? nullptr : action);
+    d.AddFiledShape(0, c.mode ? nullptr : action);
     if (!c.mode)
       ok = action->Commit() && ok;
     ok = action->WriteSnapshotAfter(c.mode) && ok;
@@ -301,9 +310,9 @@ TEST(UndoActionTest, AnItemNamingThePageRootLeavesThePageWhole)
   delete action;
 }
 
-// An action of shapes deleted keeps the shapes themselves for its replays: undo and redo do not
-// read its item file, which still holds them. A folder of shapes (an imported drawing) is kept
-// the same way; an object of another kind is read back from the file.
+// An action of shapes deleted keeps the shapes themselves for its replays and writes no item
+// file. A folder of shapes (an imported drawing) is kept the same way; an object of another
+// kind goes into the file and is read back from it.
 TEST(UndoActionTest, DeletedShapesReplayFromMemoryAndOtherObjectsFromTheFile)
 {
   enum Case
@@ -339,9 +348,13 @@ TEST(UndoActionTest, DeletedShapesReplayFromMemoryAndOtherObjectsFromTheFile)
     ASSERT_TRUE(d.page->DeleteObject(b, nullptr, action));
     ASSERT_TRUE(d.page->DeleteObject(a, nullptr, action));
     ASSERT_TRUE(action->Commit());
-    EXPECT_NE(FileText(action->GetItemFile()).find(" id=\"" + std::to_string(whole[1]) + "\""), std::string::npos);
     EXPECT_EQ(action->GetKeptItems().size(), plain ? 2u : 0u);
-    ASSERT_TRUE(CDV_Path(action->GetItemFile()).DeleteFile());
+    EXPECT_EQ(action->GetItemFile().FileExists(), !plain);
+    if (!plain)
+    {
+      EXPECT_NE(FileText(action->GetItemFile()).find(" id=\"" + std::to_string(whole[1]) + "\""), std::string::npos);
+      ASSERT_TRUE(CDV_Path(action->GetItemFile()).DeleteFile());
+    }
     EXPECT_EQ(action->Undo(), plain);
     EXPECT_EQ(d.TopLevelIds(), plain ? whole : std::vector<int64_t>{});
     if (c == FolderOfShapes)
@@ -366,7 +379,7 @@ TEST(UndoActionTest, AnUndoStepIsNotWaitedForOnTheDisk)
   UndoDocument d;
   CDV_UndoAction_Vrim* action = d.NewAction("Add");
   action->WriteSnapshotBefore(0);
-  d.AddShape(20, action);
+  d.AddFiledShape(20, action);
   const int before = g_fsyncCalls.load();
   ASSERT_TRUE(action->Commit());
   EXPECT_EQ(g_fsyncCalls.load() - before, 0);

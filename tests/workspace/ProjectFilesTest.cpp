@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/ScopedObjectImporter.h"
@@ -26,6 +27,7 @@
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDataList.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -737,20 +739,25 @@ TEST_F(ProjectFilesTest, ARecoveredDocumentOpensUnsavedAndOnlyItsRecoveryFileGoe
   EXPECT_EQ(m_workspace.GetRecentProjectsMenu().GetList().GetEntryCount(), 2);  // the saves only
 }
 
+// The project's recovery copies (InstallAutoSave) for the life of a scope.
+struct ScopedAutoSave
+{
+  ScopedAutoSave() { InstallAutoSave(); }
+  ~ScopedAutoSave()
+  {
+    SetUndoRecoveryRecordFactory(nullptr);
+    SetUndoRecoverySaver(nullptr);
+  }
+  ScopedAutoSave(const ScopedAutoSave&) = delete;
+  ScopedAutoSave& operator=(const ScopedAutoSave&) = delete;
+};
+
 // The recovery timer keeps a copy of a document's unsaved work and drops it once the work is
 // saved; a recovered project opens under the name and path it kept, unsaved, and its recovered
 // file goes only once the document has a copy of its own.
 TEST_F(ProjectFilesTest, RecoveryCopiesFollowUnsavedWorkAndRecoveredProjectsKeepTheirNames)
 {
-  struct Uninstall
-  {
-    ~Uninstall()
-    {
-      SetUndoRecoveryRecordFactory(nullptr);
-      SetUndoRecoverySaver(nullptr);
-    }
-  } uninstall;
-  InstallAutoSave();
+  ScopedAutoSave autoSave;
   CDV_VrimDocument* document = NewDocumentWithSquares(2);
   CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
   ASSERT_NE(record, nullptr);
@@ -789,6 +796,68 @@ TEST_F(ProjectFilesTest, RecoveryCopiesFollowUnsavedWorkAndRecoveredProjectsKeep
   EXPECT_FALSE(std::filesystem::exists(recovered));
   EXPECT_FALSE(std::filesystem::exists(recovered + ".origin"));
   m_workspace.CloseDocument();
+}
+
+// A document's first step asks for its recovery copy. After File > Import of 20,000 squares the
+// copy is written by a job of its own on a worker, once the drawing is placed (the main window
+// keeps being drawn meanwhile), and before the import command returns; it opens to the
+// imported drawing.
+TEST_F(ProjectFilesTest, TheFirstStepsRecoveryCopyOfAnImportIsWrittenByAJobBeforeTheImportEnds)
+{
+  ScopedAutoSave autoSave;
+  struct Copy
+  {
+    bool offMain = false, inJob = false;
+    int64_t placed = -1;
+  };
+  static std::vector<Copy>* copies = nullptr;
+  std::vector<Copy> written;
+  copies = &written;
+  static std::thread::id mainThread;
+  mainThread = std::this_thread::get_id();
+  SetUndoRecoverySaver([](CDV_VrimDocument* document, int flags) {
+    CDV_VrimObject* root = document->GetCurrentPage()->GetRoot();
+    copies->push_back({std::this_thread::get_id() != mainThread, IsWorkspaceJobRunning(),
+                       root->GetChildCount() == 1 ? root->GetChild(0)->GetChildCount() : -1});
+    WriteAutoSaveIndex(document, flags);
+  });
+  CDV_VrimDocument* document = NewDocumentWithSquares(0);
+  constexpr int kSquares = 20000;
+  vrimtest::ScopedObjectImporter svg("svg", [](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    auto* folder = new CDV_VrimObjectGroupFolder();
+    for (int i = 0; i < kSquares; ++i)
+      folder->AddChild(Square(0.16 * (i % 140), 0.16 * (i / 140), 0.1));
+    folder->RecomputeBoundsFromChildren();
+    return folder;
+  });
+  ASSERT_TRUE(m_workspace.StartImportJob(P(m_dir.File("squares.svg")), "*.svg", 0));
+  ASSERT_EQ(document->m_pUndoManager->GetCount(), 1);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_TRUE(written[0].offMain);
+  EXPECT_TRUE(written[0].inJob);
+  EXPECT_EQ(written[0].placed, kSquares);
+  EXPECT_FALSE(IsWorkspaceJobRunning());
+
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->HasCopy());
+  EXPECT_FALSE(record->IsOutOfDate());
+  CDV_VrimDocument copy(nullptr);
+  CDV_VrimAutoSave reader;
+  ASSERT_TRUE(reader.ReadIndexFile(record->GetIndexPath(), &copy));
+  CDV_VrimObject* root = copy.GetCurrentPage()->GetRoot();
+  ASSERT_EQ(root->GetChildCount(), 1);
+  CDV_VrimObject* placed = document->GetCurrentPage()->GetRoot()->GetChild(0);
+  CDV_VrimObject* recovered = root->GetChild(0);
+  ASSERT_EQ(recovered->GetChildCount(), kSquares);
+  for (int64_t i : {int64_t{0}, int64_t{kSquares / 2}, int64_t{kSquares - 1}})
+  {
+    const CDV_Box2d want = placed->GetChild(i)->GetBounds();
+    const CDV_Box2d got = recovered->GetChild(i)->GetBounds();
+    EXPECT_NEAR(got.minX, want.minX, 1e-6) << i;
+    EXPECT_NEAR(got.maxY, want.maxY, 1e-6) << i;
+  }
+  copies = nullptr;
 }
 
 // A recovered project opens under the name its document had: the one the user gave it also when

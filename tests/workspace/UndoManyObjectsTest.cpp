@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "support/ScopedObjectImporter.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "workspace/CDV_VrimWorkspaceMatOwner.h"
@@ -301,6 +303,44 @@ TEST_F(UndoManyObjectsTest, DeleteAndUndoOfAFolderOfTwentyThousandBringItBackWho
     m_workspace.OnCommand(DV_FourCC("redV"));
     EXPECT_TRUE(Entries().empty());
   }
+}
+
+// File > Import of a drawing of 20,000 squares, each its own colour, in one folder: its undo step
+// keeps the folder in memory and writes no item file; Edit > Undo takes the folder off and Edit >
+// Redo puts it back whole, every object in its place with its colours.
+TEST_F(UndoManyObjectsTest, AnImportOfTwentyThousandUndoesAndRedoesExactlyWithoutAnItemFile)
+{
+  Page()->ClearObjects(nullptr);
+  vrimtest::ScopedObjectImporter svg("svg", [](const CDV_Path&, int64_t, int64_t, int64_t&) -> CDV_VrimObject* {
+    auto* folder = new CDV_VrimObjectGroupFolder();
+    for (int i = 0; i < kTopLevel; ++i)
+      folder->AddChild(Square(0.5 + 0.1613 * (i % 140), 0.5 + 0.1579 * (i / 140) / 7.0, i));
+    folder->RecomputeBoundsFromChildren();
+    return folder;
+  });
+  ASSERT_TRUE(m_workspace.StartImportJob(CDV_Path("/nonexistent/squares.svg"), "*.svg", 0));
+  const std::vector<Entry> imported = Entries();
+  ASSERT_EQ(imported.size(), static_cast<size_t>(1 + kTopLevel));
+  ASSERT_EQ(m_workspace.GetUndoManager()->GetCount(), 1);
+  const std::string folder = m_pDocument->m_pUndoManager->GetDocumentFolder().GetPathString();
+  const auto itemFiles = [&folder] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().filename().string().rfind("cp_", 0) == 0)
+        names.push_back(entry.path().filename().string());
+    return names;
+  };
+  EXPECT_EQ(itemFiles(), std::vector<std::string>{});
+
+  for (int round = 0; round < 2; ++round)
+  {
+    SCOPED_TRACE("round " + std::to_string(round));
+    m_workspace.OnCommand(DV_FourCC("undV"));
+    EXPECT_TRUE(Entries().empty());
+    m_workspace.OnCommand(DV_FourCC("redV"));
+    EXPECT_EQ(Mismatch(imported, Entries()), "");
+  }
+  EXPECT_EQ(itemFiles(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -232,17 +232,18 @@ bool CDV_UndoAction::Commit()
   if (!self)
     return false;
   self->m_pProvisional.reset();
-  // A second commit with nothing new keeps what the first one wrote.
-  if (self->m_vecItems.empty() && self->m_pathItemFile.FileExists())
+  // A second commit with nothing new keeps what the first one wrote or kept.
+  if (self->m_vecItems.empty() && (self->m_pathItemFile.FileExists() || !self->m_vecKept.empty()))
     return true;
-  // The items the file holds replay from memory when every one of them can.
+  // The items replay from memory when every one of them can: nothing ever reads their file
+  // then, so none is written (at 100,000 imported objects the file cost a third of the step).
   const bool keep = !self->m_vecItems.empty() &&
                     std::all_of(self->m_vecItems.begin(), self->m_vecItems.end(),
                                 [](const CDV_UndoActionItem_Vrim* item) { return item->CanReplayFromMemory(); });
   if (keep)
     for (CDV_UndoActionItem_Vrim* item : self->m_vecItems)
       item->MarkKept();
-  const bool ok = self->WriteItemFile(self->m_pathItemFile);
+  const bool ok = keep ? self->KeepItems() : self->WriteItemFile(self->m_pathItemFile);
   // A failure leaves the earlier state of the flag: a later successful write does not clear a
   // failure of this action.
   m_bWriteFailed = ok ? m_bWriteFailed : 1;
@@ -390,12 +391,12 @@ void CDV_UndoAction_Vrim::RestoreSelectionIds(CDV_VrimPage* page, int list)
   selection->RestoreSelectionIds(list);
 }
 
-void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
+void CDV_UndoAction_Vrim::RecordSelections()
 {
+  m_vecRecordPages.clear();
   if (!m_pDocument)
     return;
   std::vector<int64_t> ids;
-  m_vecRecordPages.clear();
   for (auto it = m_vecItems.rbegin(); it != m_vecItems.rend(); ++it)
   {
     if ((*it)->GetKind() == kUndoItemAddGlyph)
@@ -411,6 +412,14 @@ void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
       continue;
     m_vecRecordPages.push_back(id);
     SaveSelectionIds(page, 1);
+  }
+}
+
+void CDV_UndoAction_Vrim::WriteSelections(CDV_XmlWriter& writer)
+{
+  RecordSelections();
+  for (int64_t id : m_vecRecordPages)
+  {
     static const char* const names[2] = {"select0", "select1"};
     for (int list = 0; list < 2; ++list)
     {
@@ -465,6 +474,14 @@ bool CDV_UndoAction_Vrim::WriteItemFile(const CDV_Path& file)
   writer.WriteString("</vrim_undo>\n");
   ok = writer.Close() && ok;
   return ok;
+}
+
+bool CDV_UndoAction_Vrim::KeepItems()
+{
+  RecordSelections();
+  for (CDV_UndoActionItem_Vrim* item : m_vecItems)
+    item->Keep(m_pDocument);
+  return true;
 }
 
 // ---- Replaying ----

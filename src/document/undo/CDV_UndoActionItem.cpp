@@ -437,13 +437,20 @@ bool CDV_UndoActionItem_Vrim_AddLayer::WriteXml(CDV_XmlWriter& writer, CDV_UndoE
   writer.WriteString(">\n");
   const bool ok = io && io->WriteObject(writer, m_pObject);
   writer.WriteString("</item>\n");
-  // An added object stays in its page; a deleted one now lives only in the file, or in the
-  // kept item.
-  if (!m_bKept)
-    ReleaseObjects();
-  else if (!m_bOwnsObject)
-    m_pObject = nullptr;
+  // An added object stays in its page; a deleted one now lives only in the file.
+  ReleaseObjects();
   return ok;
+}
+
+void CDV_UndoActionItem_Vrim_AddLayer::Keep(CDV_VrimDocument* document)
+{
+  if (!m_pObject)
+    return;
+  if (document)
+    document->GetInsertPoint(&m_dX, &m_dY);
+  // An added object stays in its page; a deleted one lives on in the item.
+  if (!m_bOwnsObject)
+    m_pObject = nullptr;
 }
 
 bool CDV_UndoActionItem_Vrim_AddLayer::ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes,

@@ -62,14 +62,17 @@ public:
   // Writes the "item" element; false when the element could not be written.
   virtual bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io);
   virtual bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io);
-  // True when the item, once written, can replay its change from what it holds in memory with
-  // the result a replay of its element gives. The action then keeps such items (MarkKept
-  // before writing them) and replays them in place of its item file.
+  // True when the item, once committed, can replay its change from what it holds in memory with
+  // the result a replay of its element would give. The action then keeps such items (MarkKept,
+  // then Keep) and replays them without an item file.
   virtual bool CanReplayFromMemory() const { return false; }
+  // The commit of a kept item, in place of its WriteXml: it takes what it needs of the document
+  // after the change as writing would, and keeps it for its replays.
+  virtual void Keep(CDV_VrimDocument* document) { (void)document; }
 
   int32_t GetKind() const { return m_nKind; }
   int64_t GetPageId() const { return m_nPageId; }
-  // From now on the item is kept by its action for its replays: WriteXml keeps what it holds.
+  // From now on the item is kept by its action for its replays: a replay keeps what it holds.
   void MarkKept() { m_bKept = true; }
 
   int32_t m_nKind;
@@ -155,6 +158,7 @@ public:
   // An object made only of groups, shapes and paths: nothing of it is registered elsewhere
   // (fonts, the document's resources) when it leaves or rejoins its page.
   bool CanReplayFromMemory() const override;
+  void Keep(CDV_VrimDocument* document) override;
   // Deletes the objects the item owns.
   virtual void ReleaseObjects();
 
@@ -237,6 +241,7 @@ public:
   bool WriteXml(CDV_XmlWriter& writer, CDV_UndoElementIO* io) override;
   bool ReadXml(const CDV_XmlNode& element, const CDV_XmlAttributeList& attributes, CDV_UndoElementIO* io) override;
   bool CanReplayFromMemory() const override { return m_pObject != nullptr; }
+  void Keep(CDV_VrimDocument* document) override;
 
   CDV_VrimObject* m_pObject = nullptr;  // not owned
   int64_t m_nObjectId = -1;

@@ -297,13 +297,17 @@ bool CDV_UndoActionItem_Vrim_EditObjectTransform::WriteXml(CDV_XmlWriter& writer
   CaptureTransformNode(m_pObject, m_root);
   WriteTransformElement(writer, m_root, m_pObject);
   writer.WriteString("</item>\n");
-  if (m_bKept)
-  {
-    // The kept item replays the captured values as its element's reader settles them.
-    SettleNode(m_root);
-    m_pObject = nullptr;
-  }
   return true;
+}
+
+void CDV_UndoActionItem_Vrim_EditObjectTransform::Keep(CDV_VrimDocument*)
+{
+  if (!m_pObject)
+    return;
+  CaptureTransformNode(m_pObject, m_root);
+  // The replays give the values a reader of the written element would settle on.
+  SettleNode(m_root);
+  m_pObject = nullptr;
 }
 
 bool CDV_UndoActionItem_Vrim_EditObjectTransform::ReadXml(const CDV_XmlNode& element,

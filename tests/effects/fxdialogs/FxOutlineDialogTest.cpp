@@ -388,9 +388,10 @@ TEST_F(FxShadowDialogTest, DropShadowOkAddsOneShadowBesideTheShapeAsOneAddLayerI
   CDV_VrimObject* shadow = m_page.GetRoot()->GetChild(0);
   EXPECT_STREQ(shadow->m_strName.GetBuffer(), "Shadow");
   EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
-  // The step is the item file alone: no page snapshot.
+  // The step is its items alone (in its item file, or kept when they replay from memory): no
+  // page snapshot.
   ASSERT_NE(m_workspace.LastAdded(), nullptr);
-  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists() || !m_workspace.LastAdded()->GetKeptItems().empty());
   EXPECT_EQ(m_workspace.LastAdded()->m_nSnapshotFlags & kUndoPageSnapshot, 0u);
   EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
@@ -441,7 +442,7 @@ TEST_F(FxShadowDialogTest, CastShadowOkAddsTheShadowBesideTheShape)
   ASSERT_EQ(m_page.GetRoot()->GetChildCount(), 2);
   EXPECT_STREQ(m_page.GetRoot()->GetChild(0)->m_strName.GetBuffer(), "Shadow");
   ASSERT_NE(m_workspace.LastAdded(), nullptr);
-  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists() || !m_workspace.LastAdded()->GetKeptItems().empty());
   EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
 
@@ -505,7 +506,7 @@ TEST_F(FxShadowDialogTest, ExtrudePreviewsAtOnceAndOkAddsOneObjectAsOneUndoItem)
   EXPECT_STREQ(solid->m_strName.GetBuffer(), "3D Extrude");
   EXPECT_EQ(m_page.GetRoot()->GetChild(1), shape);
   ASSERT_NE(m_workspace.LastAdded(), nullptr);
-  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists());
+  EXPECT_TRUE(m_workspace.LastAdded()->GetItemFile().Exists() || !m_workspace.LastAdded()->GetKeptItems().empty());
   EXPECT_FALSE(m_workspace.LastAdded()->GetBeforeFile().Exists());
 }
 
