@@ -188,6 +188,7 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
       delete group;
   delete m_pRoot;
   delete m_pPathGuide;
+  ForgetTextsOnPaths();
 }
 
 namespace {
@@ -287,7 +288,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_bClipJustEnded = false;
   delete m_pPathGuide;
   m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
-  m_textsOnPaths.clear();
+  ForgetTextsOnPaths();
   m_nTextPathPartsLeftOut = 0;
 }
 

@@ -375,6 +375,7 @@ private:
   // the text's advance the anchor puts before the start.
   CDV_VrimObject* m_pPathGuide = nullptr;
   CDV_VrimObject* m_pSavedShape = nullptr;
+  // Its styled glyphs are held here until the text is bound (the import's until then).
   struct SDV_SvgTextOnPath
   {
     CDV_VrimObject* text = nullptr;
@@ -382,8 +383,11 @@ private:
     bool share = false;
     double advance = 0.0;
     int anchor = 0;
+    std::vector<CDV_VrimObject*> glyphs;
   };
   std::unordered_map<CDV_VrimObject*, SDV_SvgTextOnPath> m_textsOnPaths;
+  // Frees the glyphs of the texts on a path that were not bound and forgets the groups.
+  void ForgetTextsOnPaths();
   CDV_VrimObject* m_pOpenTextOnPath = nullptr;  // the group the runs of the current path go to
   int64_t m_nTextPathPartsLeftOut = 0;          // what of them the layout could not hold
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line

@@ -485,6 +485,8 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
     AttachImportedChild(group, guide, -1);
     m_pCurrentGroup->AddChild(group);
     SDV_SvgTextOnPath& entry = m_textsOnPaths[group];
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      delete glyph;
     entry = SDV_SvgTextOnPath();
     entry.text = pathText;
     entry.anchor = s->m_nTextAnchor;
@@ -522,14 +524,13 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
   m_pCurrentShape = run;
   ApplyStyle();
   m_pCurrentShape = shape;
-  // The styled glyphs wait in the text until the group is bound to its path.
+  // The styled glyphs wait until the group is bound to its path.
   std::vector<CDV_VrimObject*> glyphs;
   glyphs.swap(run->m_vecChildren);
   for (CDV_VrimObject* glyph : glyphs)
   {
     glyph->SetParent(nullptr);
-    if (!hooks.stageGlyph || !hooks.stageGlyph(entry.text, glyph))
-      delete glyph;
+    entry.glyphs.push_back(glyph);
   }
   delete run;
 }
@@ -588,6 +589,7 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
   std::vector<CDV_VrimObject*> groups;
   CollectTextsOnPaths(root, groups);
   std::vector<CDV_VrimObject*> laid;
+  CDV_VrimTextHooks& textHooks = GetTextHooks();
   for (CDV_VrimObject* group : groups)
   {
     const auto found = m_textsOnPaths.find(group);
@@ -595,7 +597,11 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
     if (found == m_textsOnPaths.end() || CDV_VrimObjectGroupPath::GetTextMember(group) != found->second.text || !path ||
         !path->EnsurePathObject(false))
       continue;
-    const SDV_SvgTextOnPath& entry = found->second;
+    SDV_SvgTextOnPath& entry = found->second;
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      if (!textHooks.stageGlyph || !textHooks.stageGlyph(entry.text, glyph))
+        delete glyph;
+    entry.glyphs.clear();
     // The anchor puts the middle or the end of the text at the start.
     double start = entry.share ? entry.start * GuideLength(path) : entry.start;
     start -= entry.anchor == 1 ? entry.advance / 2 : entry.anchor == 2 ? entry.advance : 0.0;
@@ -604,7 +610,7 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
     if (static_cast<CDV_VrimObjectGroupPath*>(group)->RebindText(start))
       laid.push_back(group);
   }
-  m_textsOnPaths.clear();
+  ForgetTextsOnPaths();
   RefreshImportedBounds(root);
   if ((flags & kDV_SvgImportKeepPosition) || laid.empty())
     return;
@@ -636,4 +642,12 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
     AttachImportedChild(places[i].first, group, places[i].second);
   }
   RefreshImportedBounds(root);
+}
+
+void CDV_VrimObjectImporterSvg::ForgetTextsOnPaths()
+{
+  for (auto& [group, entry] : m_textsOnPaths)
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      delete glyph;
+  m_textsOnPaths.clear();
 }
