@@ -178,4 +178,23 @@ TEST_F(SvgTextPath, WhatTheLayoutCannotHoldIsCounted)
   }
 }
 
+// A path of two subpaths carries the text along its first; a reference that finds no path draws
+// nothing. Both are counted.
+TEST_F(SvgTextPath, ASecondSubpathAndAMissingPathAreCounted)
+{
+  std::unique_ptr<CDV_VrimObject> result = Import(
+      "<defs><path id=\"two\" d=\"M10 50 L200 50 M10 90 L200 90\"/></defs><text font-size=\"20\">"
+      "<textPath href=\"#two\">On one</textPath><textPath href=\"#missing\">None</textPath></text>");
+  ASSERT_NE(result, nullptr);
+  ASSERT_EQ(result->GetChildCount(), 1);
+  CDV_VrimObject* group = result->GetChild(0);
+  CDV_VrimObject* text = CDV_VrimObjectGroupPath::GetTextMember(group);
+  CDV_VrimObject* path = CDV_VrimObjectGroupPath::GetPathMember(group);
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(Characters(text), "On one");
+  EXPECT_EQ(Anchors(path), (std::vector<std::pair<double, double>>{{10, 50}, {200, 50}}));
+  EXPECT_EQ(m_importer->m_vLeftOut, std::vector<std::string>{"2 texts on a path"});
+}
+
 }  // namespace svg_text_path_test
