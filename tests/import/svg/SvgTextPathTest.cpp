@@ -46,7 +46,7 @@ protected:
     GetObjectHooks() = m_savedObjects;
   }
 
-  std::unique_ptr<CDV_VrimObject> Import(const std::string& body)
+  std::unique_ptr<CDV_VrimObject> Import(const std::string& body, uint64_t flags = 0)
   {
     const std::string text =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
@@ -54,7 +54,7 @@ protected:
         body + "</svg>";
     m_importer = std::make_unique<CDV_VrimObjectImporterSvg>();
     return std::unique_ptr<CDV_VrimObject>(
-        m_importer->ImportFromMemory(text.data(), text.size(), kDV_SvgImportKeepPosition));
+        m_importer->ImportFromMemory(text.data(), text.size(), kDV_SvgImportKeepPosition | flags));
   }
 
   std::unique_ptr<CDV_VrimObjectImporterSvg> m_importer;
@@ -176,6 +176,31 @@ TEST_F(SvgTextPath, WhatTheLayoutCannotHoldIsCounted)
     EXPECT_EQ(m_importer->m_vLeftOut, *c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>())
         << c.textPath;
   }
+}
+
+// Read at 72 units an inch the drawing grows by 4/3 into the document: the path, the start and
+// the glyphs alike.
+TEST_F(SvgTextPath, TheStartAndTheGlyphsTakeTheDocumentsScale)
+{
+  const std::string body =
+      "<defs><path id=\"p\" d=\"M30 60 L330 60\"/></defs><text font-size=\"24\">"
+      "<textPath href=\"#p\" startOffset=\"30\">M</textPath></text>";
+  std::unique_ptr<CDV_VrimObject> at96 = Import(body, kDV_SvgImportAt96);
+  std::unique_ptr<CDV_VrimObject> at72 = Import(body, kDV_SvgImportAt72);
+  ASSERT_NE(at96, nullptr);
+  ASSERT_NE(at72, nullptr);
+  CDV_VrimObject* text96 = CDV_VrimObjectGroupPath::GetTextMember(at96->GetChild(0));
+  CDV_VrimObject* text72 = CDV_VrimObjectGroupPath::GetTextMember(at72->GetChild(0));
+  CDV_VrimObject* path72 = CDV_VrimObjectGroupPath::GetPathMember(at72->GetChild(0));
+  ASSERT_NE(text96, nullptr);
+  ASSERT_NE(text72, nullptr);
+  ASSERT_NE(path72, nullptr);
+  EXPECT_EQ(Anchors(path72), (std::vector<std::pair<double, double>>{{40, 80}, {440, 80}}));
+  EXPECT_DOUBLE_EQ(GetTextHooks().getPathOffset(text96), 30.0);
+  EXPECT_DOUBLE_EQ(GetTextHooks().getPathOffset(text72), 40.0);
+  const CDV_Box2d glyph96 = text96->GetChild(0)->GetBounds();
+  const CDV_Box2d glyph72 = text72->GetChild(0)->GetBounds();
+  EXPECT_NEAR((glyph72.maxY - glyph72.minY) / (glyph96.maxY - glyph96.minY), 4.0 / 3.0, 1e-6);
 }
 
 // A path of two subpaths carries the text along its first; a reference that finds no path draws
