@@ -39,6 +39,8 @@ struct CDV_VrimTextHooks
     std::function<void(CDV_VrimObject* text)> relayout;
 
     // ---- Texts on a path ----
+    // A new, unbound, empty text on a path (layout mode 2); null without the entry.
+    std::function<CDV_VrimObject*()> newPathText;
     // Links a path text to a path object and the path object back to the text; false when the
     // path object is null.
     std::function<bool(CDV_VrimObject* text, CDV_VrimObject* pathObject)> setPathObject;

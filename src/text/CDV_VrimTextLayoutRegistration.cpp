@@ -79,6 +79,7 @@ void RegisterProjectFileEntries()
 void RegisterPathEntries()
 {
     CDV_VrimTextHooks& hooks = GetTextHooks();
+    hooks.newPathText = []() -> CDV_VrimObject* { return new CDV_VrimObjectGroupTextPath(); };
     hooks.setPathObject = [](CDV_VrimObject* object, CDV_VrimObject* pathObject) {
         CDV_VrimObjectGroupTextPath* text = AsPathText(object);
         auto* guide = dynamic_cast<CDV_VrimObjectPath*>(pathObject);

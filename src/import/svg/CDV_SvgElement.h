@@ -205,6 +205,14 @@ struct SvgTextPart
   bool m_bLetterSpacing = false;
 };
 
+// A run laid along a path (a textPath and the spans in it): the path's reference as written and
+// where along the path the text starts (a length, or a percentage of the path's length).
+struct SvgTextOnPath
+{
+  std::string m_href;
+  CDV_SvgLength m_startOffset{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
+};
+
 // Run part (kind 19): its text and which of x and y it gives (bit 0 x, bit 1 y, bit 2 dx, bit 3
 // dy; bit 4: a run of flowed text that starts a paragraph).
 struct SvgTextRun
@@ -220,6 +228,8 @@ struct SvgTextRun
   // letter-spacing of the span (or of an enclosing one), when given.
   CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
   bool m_bLetterSpacing = false;
+  // The path the run follows (shared by the runs of one textPath); null for a run on a line.
+  std::shared_ptr<const SvgTextOnPath> m_pOnPath;
 };
 
 // Which attributes a pattern element gives itself (the others come through its href chain).

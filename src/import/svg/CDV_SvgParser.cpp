@@ -154,6 +154,7 @@ enum Row
   kRowFlowPara,
   kRowFlowDiv,
   kRowFlowSpan,
+  kRowTextPath,
   kRowCount
 };
 
@@ -162,7 +163,9 @@ const char* const kRowNames[kRowCount] = {
     "text", "image", "linearGradient", "radialGradient", "stop", "pattern", "switch", "clipPath", "mask", "marker",
     "style", "tspan",
     // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
-    "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan"};
+    "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan",
+    // A text's characters laid along a path of the document.
+    "textPath"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -639,6 +642,31 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       ReadCharPositions(attributes, e.TextPart().m_positions);
       e.TextPart().m_bLetterSpacing = ReadLetterSpacing(attributes, e.TextPart().m_letterSpacing);
       return kDV_SvgOk;
+    case kRowTextPath: {
+      auto path = std::make_shared<SvgTextOnPath>();
+      const char* href = FindSvgHref(attributes);
+      path->m_href = href ? href : "";
+      if (const char* offset = FindSvgAttribute(attributes, "startOffset");
+          offset && path->m_startOffset.Parse(offset) != kDV_SvgOk)
+        path->m_startOffset = CDV_SvgLength();
+      path->m_startOffset.m_nAxis = kDV_SvgAxisHorizontal;
+      if (path->m_href.size() > 1 && path->m_href[0] == '#')
+        ctx.m_textPathTargets.insert(path->m_href.substr(1));
+      // Glyphs stretched along the path, put on its other side or spaced by the renderer's own
+      // rule, and a path of the element's own, are more than the layout along a path holds.
+      auto is = [attributes](const char* name, const char* value) {
+        const char* given = FindSvgAttribute(attributes, name);
+        return given && std::strcmp(given, value) == 0;
+      };
+      if (is("method", "stretch") || is("side", "right") || is("spacing", "auto") ||
+          FindSvgAttribute(attributes, "path"))
+        ++ctx.m_nTextPaths;
+      e.Run().m_pOnPath = std::move(path);
+      ReadBaselineShift(attributes, e.Run());
+      if (ReadLetterSpacing(attributes, e.Run().m_letterSpacing))
+        e.Run().m_bLetterSpacing = true;
+      return kDV_SvgOk;
+    }
     case kRowA:
     case kRowTspan:
       ReadBaselineShift(attributes, e.Run());
@@ -656,6 +684,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         e.Run().m_nPositionFlags |= 4;
       if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
         e.Run().m_nPositionFlags |= 8;
+      // Along a path the glyphs follow one another: a span's own places are left out.
+      if (e.Run().m_pOnPath && ((e.Run().m_nPositionFlags & 15) != 0 || !e.Run().m_positions.IsEmpty()))
+        ++ctx.m_nTextPaths;
       return kDV_SvgOk;
     default: return kDV_SvgOk;
   }
@@ -780,6 +811,7 @@ void TakeSpanPresentation(SvgElement& run, const SvgElement& span)
   run.Run().m_bShiftLength = span.Run().m_bShiftLength;
   run.Run().m_letterSpacing = span.Run().m_letterSpacing;
   run.Run().m_bLetterSpacing = span.Run().m_bLetterSpacing;
+  run.Run().m_pOnPath = span.Run().m_pOnPath;
 }
 
 // A span of a text (tspan, a link inside a text, the flowed text's paragraphs and spans): a run
@@ -971,6 +1003,12 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
       if (!entry.m_pText)
         return kDV_SvgMalformed;
       return StartSpan(entry, row, make(kDV_SvgKindRun));
+    case kRowTextPath:
+      // Only a text's own path is followed: one inside a flowed text or another path is not.
+      if (!entry.m_pText || entry.m_pText->TextPart().m_bFlowed ||
+          (entry.m_pOwnSpan && entry.m_pOwnSpan->Run().m_pOnPath))
+        return kDV_SvgNotHandled;
+      return StartSpan(entry, row, make(kDV_SvgKindRun));
     default: return kDV_SvgNotHandled;
   }
 }
@@ -1030,9 +1068,7 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
       row = i;
       break;
     }
-  // Texts on a path and filter effects are left out of the import: counted for the user.
-  if (local && std::strcmp(local, "textPath") == 0)
-    ++ctx.m_nTextPaths;
+  // Filter effects are left out of the import: counted for the user.
   if (row >= 0)
   {
     std::string buffer;
@@ -1078,6 +1114,13 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
   ctx.m_stack.push_back(entry);
   SvgElement* created = nullptr;
   const int result = StartRow(ctx, ctx.m_stack.back(), row, attributes, created);
+  // A path that is not followed is skipped with what it holds.
+  if (row == kRowTextPath && (result != kDV_SvgOk || !created))
+  {
+    ctx.m_stack.pop_back();
+    reader->m_nSkipDepth = 1;
+    return;
+  }
   // Element errors stay with the element: they never stop the reading.
   if (result != kDV_SvgOk || !created)
     return;
@@ -1170,7 +1213,7 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
     ctx.m_bCharacterRunOpen = true;
   }
   else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
-           entry.m_nRow == kRowFlowSpan || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
+           entry.m_nRow == kRowFlowSpan || entry.m_nRow == kRowTextPath || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
   {
     // After a nested span the span's text goes on in a run of the span's style.
     if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->TextPart().m_bFlowed)
@@ -1881,6 +1924,43 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
   }
 }
 
+namespace {
+
+// Whether a textPath refers to the element: its path is needed after it is drawn.
+bool IsTextPathTarget(const SvgElement& e)
+{
+  return e.HasId() && e.m_pContext && !e.m_pContext->m_textPathTargets.empty() &&
+         e.m_pContext->m_textPathTargets.count(e.m_pId->first) != 0;
+}
+
+}  // namespace
+
+bool CDV_SvgParser::ReportTextPathGuide(const SvgElement& text, const SvgTextOnPath& path)
+{
+  // The path element the reference finds (a path of the document with commands); a text on a
+  // path that follows nothing is not drawn.
+  const SvgElement* target = path.m_href.size() > 1 && path.m_href[0] == '#'
+                                 ? FindElement(text.m_pContext, std::string_view(path.m_href).substr(1))
+                                 : nullptr;
+  if (!target || target->m_nKind != kDV_SvgKindPath || target->m_path.m_commands.empty())
+  {
+    if (text.m_pContext)
+      ++text.m_pContext->m_nTextPaths;
+    return false;
+  }
+  const CDV_SvgMatrix& own =
+      target->m_style.IsGiven(kDV_SvgBitTransform) ? target->m_style.m_transform : target->m_transform;
+  bool drawn = true;
+  for (const SvgElement* up = target; up && drawn; up = up->m_pParent)
+    drawn = up->m_style.IsGiven(kDV_SvgBitDisplay) && up->m_nKind != kDV_SvgKindDefs &&
+            up->m_nKind != kDV_SvgKindSymbol && up->m_nKind != kDV_SvgKindClipPath && up->m_nKind != kDV_SvgKindMask &&
+            up->m_nKind != kDV_SvgKindMarker && up->m_nKind != kDV_SvgKindPattern;
+  m_pCallbacks->BeginTextPathGuide(own, drawn);
+  EmitPath(target->m_path);
+  m_pCallbacks->EndTextPathGuide();
+  return true;
+}
+
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
   // A flowed text's frame: the first rectangle of its region.
@@ -1895,6 +1975,9 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         haveFrame = frame[2] > 0;
       }
   bool first = true;
+  // The path the runs before followed, and whether it could be reported.
+  const SvgTextOnPath* path = nullptr;
+  bool pathReported = false;
   for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
@@ -1904,6 +1987,13 @@ int CDV_SvgParser::WalkText(SvgElement& text)
       ReportStyle(run->m_style);
       continue;
     }
+    const SvgTextOnPath* onPath = run->Run().m_pOnPath.get();
+    const bool startsPath = onPath && onPath != path;
+    if (startsPath)
+      pathReported = ReportTextPathGuide(text, *onPath);
+    path = onPath;
+    if (onPath && !pathReported)
+      continue;
     // The run's own style holds for the run alone (the text's for those after it).
     m_pCallbacks->BeginTextRun();
     ReportStyle(run->m_style);
@@ -1939,6 +2029,9 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.letterSpacing = run->Run().m_bLetterSpacing        ? &run->Run().m_letterSpacing
                               : text.TextPart().m_bLetterSpacing ? &text.TextPart().m_letterSpacing
                                                                  : nullptr;
+    placement.onPath = onPath != nullptr;
+    placement.startsPath = startsPath;
+    placement.startOffset = onPath ? &onPath->m_startOffset : nullptr;
     m_pCallbacks->TextRun(placement, run->Run().m_text.c_str());
     m_pCallbacks->EndTextRun();
   }
@@ -2134,7 +2227,7 @@ bool CDV_SvgParser::IsDoneAfterWalk(const SvgElement& e) const
   if (e.m_nKind != kDV_SvgKindPath && e.m_nKind != kDV_SvgKindCircle && e.m_nKind != kDV_SvgKindEllipse &&
       e.m_nKind != kDV_SvgKindLine && e.m_nKind != kDV_SvgKindRect)
     return false;
-  if (!e.m_container.m_children.empty() || e.HasTextRuns())
+  if (!e.m_container.m_children.empty() || e.HasTextRuns() || IsTextPathTarget(e))
     return false;
   for (const SvgElement* up = e.m_pParent; up; up = up->m_pParent)
     if (up->m_nKind != kDV_SvgKindSvg && up->m_nKind != kDV_SvgKindGroup)
@@ -2350,8 +2443,9 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
           break;
         case kDV_SvgKindPath:
           EmitPath(e.m_path);
-          // Outside definitions an element is reported once: its commands are not needed again.
-          if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0)
+          // Outside definitions an element is reported once: its commands are not needed again
+          // (unless a text follows it).
+          if (m_active.empty() && !m_bInUse && m_nDefinitionWalks == 0 && !IsTextPathTarget(e))
             e.m_path = SvgPathLists();
           break;
         // A circle or ellipse without a positive radius draws nothing (as a rect without a

@@ -57,6 +57,11 @@ struct SvgTextPlacement
   const SvgCharPositions* textPositions = nullptr;
   // letter-spacing between the run's characters (null: none).
   const CDV_SvgLength* letterSpacing = nullptr;
+  // The run follows the path reported before it (its place lists, x, y and shifts do not
+  // count); `startsPath` marks the first run along that path, `startOffset` where it starts.
+  bool onPath = false;
+  bool startsPath = false;
+  const CDV_SvgLength* startOffset = nullptr;
 };
 
 // What the walk reports. Every operation does nothing unless the client overrides it.
@@ -133,6 +138,11 @@ public:
   virtual void Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text) {}
   // One run of a text with all it says about its place; unless a client follows the runs
   // itself, it goes on to Text at the run's own position or else the text's.
+  // The path the next runs follow, before the first of them: its outline in the text's space
+  // (the path's own transform first) between these two reports, and whether the document draws
+  // the path (not when it stands in definitions or is not displayed).
+  virtual void BeginTextPathGuide(const CDV_SvgMatrix& transform, bool drawn) {}
+  virtual void EndTextPathGuide() {}
   // Around each run of a text: the run's style holds for that run alone.
   virtual void BeginTextRun() {}
   virtual void EndTextRun() {}
@@ -199,10 +209,14 @@ struct SvgParseContext
   CDV_SvgSaxContext m_reader;
   std::vector<StackEntry> m_stack;
   bool m_bCharacterRunOpen = false;  // the last event was character data of a run
-  // What the document holds that the import leaves out: texts on a path (textPath elements) and
-  // elements drawn through a filter effect.
+  // What the document holds that the import leaves out: the parts of texts on a path that the
+  // program's layout along a path cannot hold (textPath elements that stretch the glyphs, put
+  // them on the other side, space them by their own rule, give their own path, follow nothing,
+  // or spans in them with places of their own) and elements drawn through a filter effect.
   int64_t m_nTextPaths = 0;
   int64_t m_nFilters = 0;
+  // The ids textPath elements refer to: their elements stay after they are drawn.
+  std::set<std::string, std::less<>> m_textPathTargets;
   // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
   // for each open element, how many were in scope before it.
   std::vector<std::pair<std::string, std::string>> m_namespaces;
@@ -279,6 +293,9 @@ private:
   void ReportDefinition(const SvgElement& definition, int kind);
   void EmitPath(const SvgPathLists& path);
   int WalkText(SvgElement& text);
+  // The outline of the path a textPath of the text refers to; false (counted as left out) when
+  // the reference finds no path.
+  bool ReportTextPathGuide(const SvgElement& text, const SvgTextOnPath& path);
   // The markers of a drawn path or line at its vertices, each walked as a group in the
   // element's space (`m`).
   void WalkMarkers(const SvgElement& element, const CDV_SvgMatrix& m, const std::vector<MarkerVertex>& vertices);

@@ -31,15 +31,6 @@ namespace {
 
 double g_dParseUnitsPerInch = 72.0;
 
-bool HasDrawnSubpath(CDV_VrimObject* shape)
-{
-  CDV_VrimPathList& list = shape->GetOwnPathList();
-  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
-    if (CDV_VrimSubpath* s = list.GetSubpath(i); s && s->GetPointCount() >= 2)
-      return true;
-  return false;
-}
-
 // Whether the tree holds a leaf that draws: a shape with a subpath of two points or more, a text
 // or a picture.
 bool HasDrawnContent(CDV_VrimObject* o)
@@ -196,6 +187,8 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
         std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
       delete group;
   delete m_pRoot;
+  delete m_pPathGuide;
+  ForgetTextsOnPaths();
 }
 
 namespace {
@@ -293,6 +286,10 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_pendingPatterns.clear();
   m_patternFills.clear();
   m_bClipJustEnded = false;
+  delete m_pPathGuide;
+  m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
+  ForgetTextsOnPaths();
+  m_nTextPathPartsLeftOut = 0;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
@@ -319,7 +316,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   CDV_VrimObject* result = ok && !IsWorkCancelled() ? BuildResult(flags) : nullptr;
   if (const SvgParseContext* context = parser.GetContext(); result && context)
   {
-    NoteLeftOut(context->m_nTextPaths, kDV_LeftOutTextOnPath, kDV_LeftOutTextsOnPath);
+    NoteLeftOut(context->m_nTextPaths + m_nTextPathPartsLeftOut, kDV_LeftOutTextOnPath, kDV_LeftOutTextsOnPath);
     NoteLeftOut(context->m_nFilters, kDV_LeftOutFilter, kDV_LeftOutFilters);
   }
   m_pParser = nullptr;
@@ -400,6 +397,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   }
   else
     RefreshImportedBounds(root);
+  LayOutTextsOnPaths(root, flags);
 
   CDV_VrimObject* result = root;
   if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)

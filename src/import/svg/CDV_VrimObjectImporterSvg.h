@@ -188,6 +188,8 @@ public:
   // Follows the runs of a text: each starts where the one before it ended, unless it gives a
   // position of its own, and moves by its shifts.
   void TextRun(const SvgTextPlacement& placement, const char* text) override;
+  void BeginTextPathGuide(const CDV_SvgMatrix& transform, bool drawn) override;
+  void EndTextPathGuide() override;
   void BeginTextRun() override;
   void EndTextRun() override;
   void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
@@ -315,6 +317,17 @@ private:
   void FlowTextRun(const SvgTextPlacement& placement, const char* text);
   // The run laid out in the top style's font and size; its object belongs to the caller.
   SDV_SvgTextRun MakeTextRun(const char* text) const;
+  // A run along the path reported before it: the first run of a path starts a text-on-path
+  // group (the text and a copy of the path's outline); every run puts its glyphs, in the run's
+  // style, into that group's text.
+  void PlaceRunOnPath(const SvgTextPlacement& placement, const char* text);
+  // How much the text's space is scaled on its way into the document (the root of the area
+  // scale of the current matrix and the resolution's).
+  double DocumentScale() const;
+  // Once the result is in document units: each text-on-path group of the tree is bound to its
+  // path member at its start and laid out along it; then, unless the position is kept, the
+  // result is moved once more so that the texts' extent counts in its top-left corner.
+  void LayOutTextsOnPaths(CDV_VrimObject* root, uint64_t flags);
   void BeginWrapperGroup(const char* name);
   void EndWrapperGroup();
   void EndDefinition();
@@ -356,6 +369,27 @@ private:
   void MarkFilledShape(CDV_VrimObject* shape, bool filled);
   // Where the next run of the text being reported starts (user units).
   double m_dPenX = 0.0, m_dPenY = 0.0;
+  // Texts on a path: the outline of the path the next runs follow (while it is reported and
+  // until its first run takes it), and each group made, with where its text starts: a length
+  // (document units) or, when `share` is set, a share of the path's length, less the part of
+  // the text's advance the anchor puts before the start.
+  CDV_VrimObject* m_pPathGuide = nullptr;
+  CDV_VrimObject* m_pSavedShape = nullptr;
+  // Its styled glyphs are held here until the text is bound (the import's until then).
+  struct SDV_SvgTextOnPath
+  {
+    CDV_VrimObject* text = nullptr;
+    double start = 0.0;
+    bool share = false;
+    double advance = 0.0;
+    int anchor = 0;
+    std::vector<CDV_VrimObject*> glyphs;
+  };
+  std::unordered_map<CDV_VrimObject*, SDV_SvgTextOnPath> m_textsOnPaths;
+  // Frees the glyphs of the texts on a path that were not bound and forgets the groups.
+  void ForgetTextsOnPaths();
+  CDV_VrimObject* m_pOpenTextOnPath = nullptr;  // the group the runs of the current path go to
+  int64_t m_nTextPathPartsLeftOut = 0;          // what of them the layout could not hold
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line
   bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
   double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards

@@ -198,6 +198,9 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
 
 void CDV_VrimObjectImporterSvg::EndPath()
 {
+  // The outline a text follows takes no style: it is the text's guide.
+  if (m_pCurrentShape && m_pCurrentShape == m_pPathGuide)
+    return;
   ApplyStyle();
 }
 

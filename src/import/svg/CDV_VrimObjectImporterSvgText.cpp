@@ -6,13 +6,22 @@
 #include "internal/CDV_SvgImportSupport.h"
 
 #include "document/CDV_ImportPictureFolder.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/CDV_VrimTextHooks.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimObjectTextOnPath.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 using namespace svgimport;
 
@@ -110,7 +119,9 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
   const double size = s ? s->m_dFontSize : 0.0;
   m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
   m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
-  if (placement.vertical)
+  if (placement.onPath)
+    PlaceRunOnPath(placement, text);
+  else if (placement.vertical)
     m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
   else if (placement.runPositions || placement.textPositions)
     PlacePositionedRun(placement, text);
@@ -413,4 +424,230 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     m_pCurrentShape = shape;
   }
   return start + pen;
+}
+
+void CDV_VrimObjectImporterSvg::BeginTextPathGuide(const CDV_SvgMatrix& t, bool drawn)
+{
+  // A path no run took (its runs were all blank) goes.
+  delete m_pPathGuide;
+  m_pPathGuide = CDV_VrimObjectShape::Create();
+  // The guide shows where the document draws its path; a path of the definitions stays hidden.
+  if (!drawn)
+    m_pPathGuide->SetVisible(false);
+  m_pSavedShape = m_pCurrentShape;
+  m_pCurrentShape = m_pPathGuide;
+  PushMatrix({t.a, t.b, 0, t.c, t.d, 0, t.e, t.f, 1});
+}
+
+void CDV_VrimObjectImporterSvg::EndTextPathGuide()
+{
+  CDV_VrimObject* guide = m_pPathGuide;
+  if (guide)
+  {
+    guide->GetOwnPathList().EndSubpath(0);
+    if (!m_matrixStack.empty())
+      guide->ApplyMatrix(m_matrixStack.back().data(), 2);
+  }
+  PopMatrix();
+  m_pCurrentShape = m_pSavedShape;
+  m_pSavedShape = nullptr;
+  m_pOpenTextOnPath = nullptr;
+}
+
+void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement, const char* text)
+{
+  CDV_VrimTextHooks& hooks = GetTextHooks();
+  SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  if (placement.startsPath)
+  {
+    m_pOpenTextOnPath = nullptr;
+    CDV_VrimObject* guide = m_pPathGuide;
+    m_pPathGuide = nullptr;
+    CDV_VrimObject* pathText = guide && s && m_pCurrentGroup && hooks.newPathText ? hooks.newPathText() : nullptr;
+    // The layout follows one subpath: the first.
+    CDV_VrimPathList* list = guide ? &guide->GetOwnPathList() : nullptr;
+    if (list && list->GetSubpathCount() > 1)
+    {
+      while (list->GetSubpathCount() > 1)
+        list->RemoveSubpathAt(list->GetSubpathCount() - 1);
+      ++m_nTextPathPartsLeftOut;
+    }
+    if (!pathText || !HasDrawnSubpath(guide))
+    {
+      delete pathText;
+      delete guide;
+      ++m_nTextPathPartsLeftOut;
+      return;
+    }
+    auto* group = new CDV_VrimObjectGroupPath();
+    group->SetName(kVrimTextPathGroupName);
+    AttachImportedChild(group, pathText, -1);
+    AttachImportedChild(group, guide, -1);
+    m_pCurrentGroup->AddChild(group);
+    SDV_SvgTextOnPath& entry = m_textsOnPaths[group];
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      delete glyph;
+    entry = SDV_SvgTextOnPath();
+    entry.text = pathText;
+    entry.anchor = s->m_nTextAnchor;
+    if (const CDV_SvgLength* offset = placement.startOffset; offset && offset->m_nUnit == kDV_SvgUnitPercent)
+    {
+      entry.share = true;
+      entry.start = offset->m_dValue / 100.0;
+    }
+    else if (offset)
+      entry.start = ToUserUnits(*offset) * DocumentScale();
+    m_pOpenTextOnPath = group;
+  }
+  const auto open = m_textsOnPaths.find(m_pOpenTextOnPath);
+  if (!s || open == m_textsOnPaths.end() || IsBlankText(text))
+    return;
+  SDV_SvgTextOnPath& entry = open->second;
+  // The glyphs are made at their size in the document: the layout along the path places them
+  // without turning or scaling them further.
+  const double k = DocumentScale();
+  const double size = s->m_dFontSize;
+  s->m_dFontSize = size * k;
+  SDV_SvgTextRun laid = MakeTextRun(text);
+  s->m_dFontSize = size;
+  // The layout puts each glyph one advance after the one before: spacing of its own is left
+  // out.
+  if (m_dLetterSpacing != 0.0 || m_dBaselineShift != 0.0)
+    ++m_nTextPathPartsLeftOut;
+  CDV_VrimObject* run = laid.object;
+  if (!run)
+    return;
+  entry.advance += std::isfinite(laid.advance) ? laid.advance : 0.0;
+  if (m_pCurrentShape)
+    run->m_strName = m_pCurrentShape->m_strName;
+  CDV_VrimObject* shape = m_pCurrentShape;
+  m_pCurrentShape = run;
+  ApplyStyle();
+  m_pCurrentShape = shape;
+  // The styled glyphs wait until the group is bound to its path.
+  std::vector<CDV_VrimObject*> glyphs;
+  glyphs.swap(run->m_vecChildren);
+  for (CDV_VrimObject* glyph : glyphs)
+  {
+    glyph->SetParent(nullptr);
+    entry.glyphs.push_back(glyph);
+  }
+  delete run;
+}
+
+double CDV_VrimObjectImporterSvg::DocumentScale() const
+{
+  const Matrix& m = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  const double determinant = std::fabs(m[0] * m[4] - m[1] * m[3]) * (96.0 / m_unitsPerInchX) * (96.0 / m_unitsPerInchY);
+  const double k = std::sqrt(determinant);
+  return std::isfinite(k) && k > 0.0 ? k : 1.0;
+}
+
+namespace {
+
+// The text-on-path groups of the tree, in order.
+void CollectTextsOnPaths(CDV_VrimObject* o, std::vector<CDV_VrimObject*>& groups)
+{
+  if (o->m_nKind == kVrimKindTextOnPath)
+  {
+    groups.push_back(o);
+    return;
+  }
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CollectTextsOnPaths(o->GetChild(i), groups);
+}
+
+// The length of the guide a shape holds for its text (document units); 0 without one.
+double GuideLength(CDV_VrimObject* shape)
+{
+  CDV_VrimObject* guide = shape->Rare().m_pPathObject;
+  const CDV_VrimPathList* list = guide ? guide->GetPathList(0xFFFF) : nullptr;
+  if (!list || list->GetSubpathCount() != 1)
+    return 0.0;
+  const CDV_VrimSubpath* subpath = list->GetSubpath(0);
+  std::vector<const CDV_VrimPathPoint*> anchors;
+  for (const CDV_VrimPathPoint* p : subpath->m_vecPoints)
+    if (p->IsAnchor())
+      anchors.push_back(p);
+  double length = 0.0;
+  const size_t count = anchors.size();
+  for (size_t i = 1; i < count + (subpath->m_bClosed && count > 2 ? 1 : 0); ++i)
+  {
+    const CDV_VrimPathPoint* a = anchors[i - 1];
+    const CDV_VrimPathPoint* b = anchors[i % count];
+    length += std::hypot(b->m_dX - a->m_dX, b->m_dY - a->m_dY);
+  }
+  return length;
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_t flags)
+{
+  if (m_textsOnPaths.empty() || !root)
+    return;
+  std::vector<CDV_VrimObject*> groups;
+  CollectTextsOnPaths(root, groups);
+  std::vector<CDV_VrimObject*> laid;
+  CDV_VrimTextHooks& textHooks = GetTextHooks();
+  for (CDV_VrimObject* group : groups)
+  {
+    const auto found = m_textsOnPaths.find(group);
+    CDV_VrimObject* path = CDV_VrimObjectGroupPath::GetPathMember(group);
+    if (found == m_textsOnPaths.end() || CDV_VrimObjectGroupPath::GetTextMember(group) != found->second.text || !path ||
+        !path->EnsurePathObject(false))
+      continue;
+    SDV_SvgTextOnPath& entry = found->second;
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      if (!textHooks.stageGlyph || !textHooks.stageGlyph(entry.text, glyph))
+        delete glyph;
+    entry.glyphs.clear();
+    // The anchor puts the middle or the end of the text at the start.
+    double start = entry.share ? entry.start * GuideLength(path) : entry.start;
+    start -= entry.anchor == 1 ? entry.advance / 2 : entry.anchor == 2 ? entry.advance : 0.0;
+    if (!(start > 0.0) || !std::isfinite(start))
+      start = 0.0;
+    if (static_cast<CDV_VrimObjectGroupPath*>(group)->RebindText(start))
+      laid.push_back(group);
+  }
+  ForgetTextsOnPaths();
+  RefreshImportedBounds(root);
+  if ((flags & kDV_SvgImportKeepPosition) || laid.empty())
+    return;
+  // The texts reach past the other content: everything moves so that the corner is the origin
+  // again, each text by its path and a layout along it.
+  const CDV_Box2d bounds = root->GetBounds();
+  if ((bounds.minX == 0.0 && bounds.minY == 0.0) || !std::isfinite(bounds.minX) || !std::isfinite(bounds.minY))
+    return;
+  const Matrix move{1, 0, 0, 0, 1, 0, -bounds.minX, -bounds.minY, 1};
+  std::vector<std::pair<CDV_VrimObject*, int64_t>> places;
+  for (CDV_VrimObject* group : laid)
+  {
+    CDV_VrimObject* parent = group->GetParent();
+    const std::vector<CDV_VrimObject*>& list = parent->m_vecChildren;
+    places.emplace_back(parent, std::find(list.begin(), list.end(), group) - list.begin());
+    DetachImportedChild(group);
+  }
+  BakeAndRefreshImportedTree(root, move.data());
+  TransformTreeGradients(root, move);
+  CDV_VrimObjectHooks& hooks = GetObjectHooks();
+  for (size_t i = laid.size(); i-- > 0;)
+  {
+    CDV_VrimObject* group = laid[i];
+    CDV_VrimObject* path = CDV_VrimObjectGroupPath::GetPathMember(group);
+    path->ApplyMatrix(move.data(), 2 | 16);
+    path->RecomputeBoundsFromPaths();
+    if (hooks.relinkTextOnPath)
+      hooks.relinkTextOnPath(group);
+    AttachImportedChild(places[i].first, group, places[i].second);
+  }
+  RefreshImportedBounds(root);
+}
+
+void CDV_VrimObjectImporterSvg::ForgetTextsOnPaths()
+{
+  for (auto& [group, entry] : m_textsOnPaths)
+    for (CDV_VrimObject* glyph : entry.glyphs)
+      delete glyph;
+  m_textsOnPaths.clear();
 }

@@ -408,8 +408,9 @@ TEST(SvgImporter, ShapesWithoutAPositiveSizeDrawNothing)
   }
 }
 
-// What the import leaves out is counted for the user: texts on a path and elements drawn
-// through a filter effect (in an attribute or a style declaration; "none" is no filter).
+// What the import leaves out is counted for the user: texts on a path where no text on a path can
+// be made (here the text objects are not there) and elements drawn through a filter effect (in
+// an attribute or a style declaration; "none" is no filter).
 TEST(SvgImporter, WhatTheImportLeavesOutIsCounted)
 {
   const struct

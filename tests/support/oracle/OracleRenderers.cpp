@@ -128,6 +128,19 @@ EDV_OracleRun RenderSvgToPng(const std::string& svg, const std::string& png, dou
   return Outcome(vrimtest::RunCommand(args), png);
 }
 
+EDV_OracleRun RenderSvgWithInkscape(const std::string& svg, const std::string& png, double pixelsPerInch, int seconds)
+{
+  const std::string program = FindOracleProgram("inkscape");
+  const std::string timeout = FindOracleProgram("timeout");
+  if (program.empty() || timeout.empty())
+    return EDV_OracleRun::kMissing;
+  std::filesystem::remove(png);
+  return Outcome(
+      vrimtest::RunCommand({timeout, std::to_string(seconds), program, "--export-type=png",
+                            "--export-dpi=" + Number(pixelsPerInch), "--export-background=white", "-o", png, svg}),
+      png);
+}
+
 EDV_OracleRun RenderPdfToPng(const std::string& pdf, const std::string& png, double pixelsPerInch, int page)
 {
   const std::string program = FindOracleProgram("pdftocairo");

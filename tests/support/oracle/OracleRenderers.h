@@ -1,5 +1,5 @@
 // The outside renderers of the differential tests, each run into a PNG at a given resolution:
-// rsvg-convert (SVG), pdftocairo (PDF), Ghostscript (PostScript and EPS), hp2xx (HP-GL) and
+// rsvg-convert and Inkscape (SVG), pdftocairo (PDF), Ghostscript (PostScript and EPS), hp2xx (HP-GL) and
 // python3 with ezdxf (DXF, drawn through an SVG that rsvg-convert renders). A renderer that is
 // not installed answers kMissing, so that its tests skip themselves (VRIM_ORACLE_REQUIRE).
 #pragma once
@@ -32,6 +32,10 @@ extern const char* const kOracleCutCss;
 // comes out at its physical size. A non-empty `css` is applied as a user style sheet.
 EDV_OracleRun RenderSvgToPng(const std::string& svg, const std::string& png, double pixelsPerInch,
                              const std::string& css = std::string());
+// Inkscape at `pixelsPerInch` on a white background (read the PNG with EDV_OracleCoverage::kInk),
+// stopped after `seconds`.
+EDV_OracleRun RenderSvgWithInkscape(const std::string& svg, const std::string& png, double pixelsPerInch,
+                                    int seconds = 120);
 // pdftocairo: one page, transparent background.
 EDV_OracleRun RenderPdfToPng(const std::string& pdf, const std::string& png, double pixelsPerInch, int page = 1);
 // Ghostscript's pngalpha device; `epsCrop` crops to an EPS file's bounding box. The extra

@@ -6,6 +6,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
 #include <array>
@@ -17,6 +18,16 @@ namespace svgimport {
 constexpr double kPi = 3.141592653589793;
 
 using Matrix = std::array<double, 9>;
+
+// Whether the shape's own outline has a subpath of two points or more.
+inline bool HasDrawnSubpath(CDV_VrimObject* shape)
+{
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+    if (CDV_VrimSubpath* s = list.GetSubpath(i); s && s->GetPointCount() >= 2)
+      return true;
+  return false;
+}
 
 inline Matrix Identity()
 {
