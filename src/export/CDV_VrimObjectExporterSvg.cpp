@@ -469,7 +469,9 @@ void CDV_VrimObjectExporterSvg::WriteContainer(CDV_VrimObject* object, const Wri
     inClip.m_bInClip = true;
     inClip.m_bInMask = clipMode == 2;
     ++m_nClipDepth;
+    m_nMaskDepth += clipMode == 2 ? 1 : 0;
     WriteObject(object->GetChild(count - 1), inClip, clip, writer, marks);
+    m_nMaskDepth -= clipMode == 2 ? 1 : 0;
     --m_nClipDepth;
     auto* inner = new svgtk::CDV_SvgGroup();
     if (clipMode == 1)
@@ -762,9 +764,17 @@ void CDV_VrimObjectExporterSvg::WriteShape(CDV_VrimObject* object, svgtk::CDV_Sv
   source->GetFillRule(fillRule);
   if (m_nClipDepth > 0 && fillRule == 0)
     style->m_nFlags |= svgtk::CDV_SvgStyle::kClipEvenOdd;
+  if (m_nMaskDepth > 0)
+  {
+    // What the shape covers shows, whatever it paints: its outline filled white, unstroked.
+    style->m_nFlags = svgtk::CDV_SvgStyle::kFillColor | (style->m_nFlags & svgtk::CDV_SvgStyle::kClipEvenOdd);
+    style->m_nFillColor = 0xFFFFFF;
+    patternImage.reset();
+  }
 
   std::unique_ptr<CDV_VrimObjectDash> dash;
-  if (source->HasDashPattern()) {
+  if (source->HasDashPattern() && m_nMaskDepth == 0)
+  {
     style->m_nFlags &= ~(svgtk::CDV_SvgStyle::kFillColor | svgtk::CDV_SvgStyle::kGradientFill);
     patternImage.reset();
     if (m_bDashesAsPaths) {

@@ -88,6 +88,9 @@ public:
   uint8_t m_bFlattenClipping = 0;
   // Clip paths being written (their shapes clip by their own fill rule).
   int m_nClipDepth = 0;
+  // Masks being written: the document masks by what its shapes cover, SVG by the luminance and
+  // opacity of what they paint, so their shapes are written opaque white.
+  int m_nMaskDepth = 0;
   uint8_t m_bDefaultFill = 0;
   CDV_Color m_DefaultFillColor;
   double m_dScale = 1.0;

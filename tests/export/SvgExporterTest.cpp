@@ -571,6 +571,31 @@ TEST_F(SvgExportPage, AMaskGroupBecomesAMaskInDefsAndAGroupReferringToIt)
   EXPECT_EQ(text.find("clip-path"), std::string::npos);
 }
 
+// The document masks by what a mask's shapes cover; SVG by what they paint. A mask's shape is
+// written filled opaque white and unstroked, whatever its own paint: a half-transparent blue
+// shape with a red stroke would show the masked content at a tenth of its strength.
+TEST_F(SvgExportPage, AMaskShapeIsWrittenOpaqueWhiteWhateverItPaints)
+{
+  CDV_VrimObject* mask = NewRect(0, 0, 1, 1, "Mask");
+  mask->SetFillType(1);
+  mask->SetFillColor(CDV_Color(0.0, 0.0, 1.0));
+  mask->SetFillAlpha(0.5);
+  mask->SetStrokeType(1);
+  mask->SetStrokeColor(CDV_Color(1.0, 0.0, 0.0));
+  mask->SetStrokeAlpha(0.5);
+  CDV_VrimObjectGroup* group = NewGroup({NewRect(0, 0, 2, 2, "Content"), mask}, "M");
+  group->SetClip(2);
+  Page().AddObject(group, 0, nullptr);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterSvg exporter;
+  ASSERT_TRUE(exporter.Export(&Document(), &Page(), CDV_Path(m_dir.File("mask.svg")), &options));
+  const std::string text = vrimtest::ReadBytes(m_dir.File("mask.svg"));
+  EXPECT_TRUE(std::regex_search(text, std::regex("<mask id=\"MASK[0-9]+\">\n<path id=\"Mask\" "
+                                                 "style=\"fill-rule:evenodd;clip-rule:evenodd;fill:#FFFFFF;stroke:none;"
+                                                 "\" d=\"M 0 0 L 72 0 L 72 72 L 0 72 z\"/>\n")))
+      << text;
+}
+
 TEST_F(SvgExportPage, TileFilesHoldTheirPartOfThePicturesClipped)
 {
   WritePng(m_dir.File("pic.png"), 100, 50);

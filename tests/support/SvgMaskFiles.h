@@ -2,7 +2,7 @@
 // rsvg-convert: white shows, black hides what lighter shapes before it showed (a hole in a white
 // rectangle, a black bar across a white circle, inside a group of the mask), dark shapes over
 // nothing show nothing, and a mask of only black hides its element; and a mask of two
-// overlapping white shapes over half-transparent paint. Header only.
+// overlapping white shapes over half-transparent paint, used by one element or by two. Header only.
 #pragma once
 
 #include <string>
@@ -35,17 +35,36 @@ inline std::string MaskLuminanceSvg()
          MaskLuminanceSvgBody() + "\n</svg>\n";
 }
 
-// A 400 x 300 px drawing whose mask shows two white shapes that overlap (a rectangle and a
-// circle) with a black hole in the rectangle, over a half-transparent blue fill: where the
-// shapes overlap, the fill shows once.
+// The mask of two overlapping white shapes (a rectangle and a circle) with a black hole in the
+// rectangle, of a 400 x 300 px drawing.
+inline std::string MaskOverlapDefs()
+{
+  return "<defs><mask id=\"two\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" "
+         "height=\"300\"><rect x=\"30\" y=\"40\" width=\"210\" height=\"180\" fill=\"white\"/>"
+         "<circle cx=\"250\" cy=\"150\" r=\"100\" fill=\"white\"/>"
+         "<circle cx=\"90\" cy=\"100\" r=\"30\" fill=\"black\"/></mask></defs>\n";
+}
+
+// That mask over a half-transparent blue fill: where the shapes overlap, the fill shows once.
 inline std::string MaskOverlapSvg()
 {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
-         "height=\"300\">\n<defs><mask id=\"two\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" "
-         "height=\"300\"><rect x=\"30\" y=\"40\" width=\"210\" height=\"180\" fill=\"white\"/>"
-         "<circle cx=\"250\" cy=\"150\" r=\"100\" fill=\"white\"/>"
-         "<circle cx=\"90\" cy=\"100\" r=\"30\" fill=\"black\"/></mask></defs>\n"
+         "height=\"300\">\n" +
+         MaskOverlapDefs() +
          "<rect x=\"10\" y=\"10\" width=\"380\" height=\"280\" fill=\"#0000ff\" fill-opacity=\"0.5\" "
+         "mask=\"url(#two)\"/>\n</svg>\n";
+}
+
+// The same mask used by two elements: the half-transparent blue fill and, inside the mask's
+// white, a red stroke of the default width.
+inline std::string MaskSharedSvg()
+{
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+         "height=\"300\">\n" +
+         MaskOverlapDefs() +
+         "<rect x=\"10\" y=\"10\" width=\"380\" height=\"280\" fill=\"#0000ff\" fill-opacity=\"0.5\" "
+         "mask=\"url(#two)\"/>\n"
+         "<rect x=\"130\" y=\"120\" width=\"150\" height=\"70\" fill=\"none\" stroke=\"#ff0000\" "
          "mask=\"url(#two)\"/>\n</svg>\n";
 }
 

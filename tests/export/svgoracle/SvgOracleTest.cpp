@@ -438,6 +438,55 @@ TEST_F(ImportedMaskExport, PdfOfOverlappingMaskPartsShowsTheColoursOfTheFileRead
   EXPECT_LT(ColourMismatchShare(read, written, 24), 0.005);
 }
 
+// One mask used by a half-transparent blue fill and a red stroke, written as
+// SVG, PDF and PNG: each written file's picture shows the colours of rsvg-convert's picture of
+// the file read, both elements masked once by the whole mask.
+class ImportedSharedMaskExport : public ImportedFileExport
+{
+};
+
+TEST_P(ImportedSharedMaskExport, ShowsTheColoursOfTheFileRead)
+{
+  using namespace vrimoracle;
+  const int64_t kind = GetParam();
+  const std::string name = ExportKindName(kind);
+  const std::string source = m_dir.File("shared.svg");
+  ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskSharedSvg()));
+  const std::string file = m_dir.File("written." + name);
+  CDV_VrimRenderExportOptions options;
+  if (kind == kVrimExportTargetPng)
+  {
+    Document().m_nOrientation = kVrimOrientationVertical;
+    options.m_dResolutionX = options.m_dResolutionY = 150.0;
+    options.m_bTransparentBackground = 1;
+    options.m_bFinalDrawing = 1;
+  }
+  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
+  ASSERT_TRUE(write.Prepare());
+  ASSERT_TRUE(write.Write());
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, ""), "rsvg-convert");
+  std::string rendered = file;
+  if (kind == kVrimExportTargetPdf)
+    VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, rendered = m_dir.File("written.png"), 150.0), "pdftocairo");
+  else if (kind == kVrimExportTargetSvg)
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, rendered = m_dir.File("written.png"), 150.0, ""), "rsvg-convert");
+  const std::string pictures = OraclePictureFolder();
+  if (!pictures.empty())
+  {
+    const auto overwrite = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(m_dir.File("source.png"), pictures + "/" + name + "_export_mask_shared_source.png",
+                               overwrite);
+    std::filesystem::copy_file(rendered, pictures + "/" + name + "_export_mask_shared_written.png", overwrite);
+  }
+  SDV_OracleColours read, written;
+  ASSERT_TRUE(LoadPngOverWhite(m_dir.File("source.png"), read));
+  ASSERT_TRUE(LoadPngOverWhite(rendered, written));
+  // Half-transparent blue over white is (127, 127, 255); masked at half again (191, 191, 255),
+  // which differs by 64: the masked area is over half the picture. The stroke is about half a
+  // percent of it. No more than a few edge pixels may differ by more than 24.
+  EXPECT_LT(ColourMismatchShare(read, written, 24), 0.001);
+}
+
 const auto kExportKinds =
     testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng, kVrimExportTargetEps);
 
@@ -448,5 +497,8 @@ std::string ExportKindParamName(const testing::TestParamInfo<int64_t>& info)
 
 INSTANTIATE_TEST_SUITE_P(Formats, ImportedMaskExport, kExportKinds, ExportKindParamName);
 INSTANTIATE_TEST_SUITE_P(Formats, ImportedClipPathExport, kExportKinds, ExportKindParamName);
+INSTANTIATE_TEST_SUITE_P(Formats, ImportedSharedMaskExport,
+                         testing::Values(kVrimExportTargetSvg, kVrimExportTargetPdf, kVrimExportTargetPng),
+                         ExportKindParamName);
 
 }  // namespace svg_oracle_test
