@@ -2,7 +2,7 @@
 // presets and the operations of single models.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
+#include "TestCutter.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
