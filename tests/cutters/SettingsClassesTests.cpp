@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestCutter.h"
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace settings_classes_tests {
