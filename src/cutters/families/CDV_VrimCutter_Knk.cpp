@@ -7,7 +7,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 #include <cstring>
 

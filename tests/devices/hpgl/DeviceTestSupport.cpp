@@ -80,13 +80,6 @@ std::vector<int64_t> RecordingProgress::Statuses() const
   return ids;
 }
 
-TestCutter::TestCutter() : m_Settings(this)
-{
-  m_strDisplayName.Assign("Test Cutter");
-}
-
-TestCutter::~TestCutter() = default;
-
 CDV_VrimHpglCommandCutPath* MakePath(const std::vector<std::pair<double, double>>& points)
 {
   auto* path = new CDV_VrimHpglCommandCutPath;

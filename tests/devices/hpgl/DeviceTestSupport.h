@@ -1,7 +1,7 @@
 // Fixtures of the device tests: a capture port object that records every Write call and plays
-// scripted reads, a progress interface that records its reports, a cutter with one settings
-// record whose mark mode, copy axis and origin kind the test sets, a virtual clock, and a device
-// whose builder yields scripted command records.
+// scripted reads, a progress interface that records its reports, the test cutter
+// (tests/cutters/TestCutter.h), a virtual clock, and a device whose builder yields scripted
+// command records.
 #pragma once
 
 #include <deque>
@@ -12,9 +12,7 @@
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
-#include "cutters/CDV_VrimCutter.h"
-#include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "cutters/TestCutter.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
@@ -97,41 +95,6 @@ public:
   std::vector<std::string> m_vEvents;
   int64_t m_nRange = 0;
   int64_t m_nSteps = 0;
-};
-
-class TestSettings : public CDV_VrimCutterSettings
-{
-public:
-  explicit TestSettings(CDV_VrimCutter* cutter) : CDV_VrimCutterSettings(cutter, "Model"), m_Marks(cutter)
-  {
-    m_ToolData.RebuildToolData();
-  }
-  int64_t GetRegMarkMode() override { return m_nMarkMode; }
-  CDV_VrimRegMarksBase* GetRegMarks() override { return m_bHasMarks ? &m_Marks : nullptr; }
-  int64_t GetCopiesAxisKind() override { return m_nCopyAxis; }
-
-  int64_t m_nMarkMode = 0;
-  int64_t m_nCopyAxis = 2;
-  bool m_bHasMarks = true;
-  CDV_VrimRegMarksBase m_Marks;
-};
-
-class TestCutter : public CDV_VrimCutter
-{
-public:
-  TestCutter();
-  ~TestCutter() override;
-  int GetOriginCorner() override { return m_nOriginKind; }
-  CDV_VrimDevice* CreateDevice() override { return nullptr; }
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Settings; }
-  void FlipOrigin(double&, double&) override {}
-  int64_t GetDeviceModelIndex() override { return m_nSubModelIndex; }
-  // Device speeds are shown as they are (mm/s).
-  int64_t SpeedToDevice(int64_t value) override { return value; }
-  int64_t SpeedFromDevice(int64_t value) override { return value; }
-
-  int m_nOriginKind = 0;
-  TestSettings m_Settings;
 };
 
 // A path record with the given output points.

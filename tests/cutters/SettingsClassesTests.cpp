@@ -2,8 +2,8 @@
 // presets and the operations of single models.
 #include <gtest/gtest.h>
 
-#include "DeviceTestSupport.h"
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "TestCutter.h"
+#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace settings_classes_tests {
