@@ -601,9 +601,10 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 50);
 }
 
-// What the file holds that the import leaves out is said once the rest is on the page (SVG: texts
-// on a path and a filter; EPS: text in a TrueType font whose program does not read); a file that
-// comes in whole says nothing.
+// What the file holds that the import leaves out is said once the rest is on the page (SVG: a text
+// stretched along a path, which the layout along a path does not hold, and a filter; the other
+// text on the path comes in; EPS: text in a TrueType font whose program does not read); a file
+// that comes in whole says nothing.
 TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
 {
   struct Case
@@ -619,9 +620,9 @@ TEST_F(BackgroundJobs, AnImportThatLeavesThingsOutSaysWhat)
        "<feGaussianBlur stdDeviation=\"2\"/></filter></defs>"
        "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" filter=\"url(#blur)\"/>"
        "<text font-size=\"20\"><textPath href=\"#curve\">Along</textPath></text>"
-       "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\">Again</textPath></text>"
+       "<text x=\"20\" y=\"300\" font-size=\"20\"><textPath href=\"#curve\" method=\"stretch\">Again</textPath></text>"
        "<rect x=\"100\" y=\"200\" width=\"40\" height=\"40\"/></svg>",
-       "Vrim|The file \"leftout.svg\" was imported without 2 texts on a path, 1 filter effect."},
+       "Vrim|The file \"leftout.svg\" was imported without 1 text on a path, 1 filter effect."},
       {"fonts.eps",
        "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 200\n%%EndComments\n"
        "/Broken 8 dict begin /FontType 42 def /FontMatrix [1 0 0 1 0 0] def /FontBBox [0 0 1 1] def\n"

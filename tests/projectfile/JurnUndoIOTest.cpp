@@ -10,6 +10,7 @@
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -166,11 +167,24 @@ protected:
     ASSERT_TRUE(m_pPage->AddObject(m_pShape, 0, nullptr));
   }
 
+  // The same page with the rectangle inside a clipping group: an object that is not plain
+  // geometry, which an undo step carries in its item file (plain shapes it keeps in memory).
+  void AddPageWithRectangleInAClippingGroup()
+  {
+    m_pPage = new CDV_VrimPage(&m_document);
+    m_document.AddPage(m_pPage);
+    m_pShape = NewRectangle();
+    m_pHolder = new CDV_VrimObjectGroupClipping();
+    m_pHolder->AddChild(m_pShape);
+    ASSERT_TRUE(m_pPage->AddObject(m_pHolder, 0, nullptr));
+  }
+
   // First, so that the document is made after the hooks are in place and is gone before they go.
   ScopedJurnUndoIO m_scope;
   CDV_VrimDocument m_document{nullptr};
   CDV_VrimPage* m_pPage = nullptr;
   CDV_VrimObjectShape* m_pShape = nullptr;
+  CDV_VrimObject* m_pHolder = nullptr;
 };
 
 TEST_F(JurnUndoIOTest, FactoryGivesTheVersionSixObjectWithTheUndoValues)
@@ -186,13 +200,13 @@ TEST_F(JurnUndoIOTest, FactoryGivesTheVersionSixObjectWithTheUndoValues)
 
 TEST_F(JurnUndoIOTest, DeletedShapeComesBackWithItsAttributesAndGeometry)
 {
-  ASSERT_NO_FATAL_FAILURE(AddPageWithRectangle());
+  ASSERT_NO_FATAL_FAILURE(AddPageWithRectangleInAClippingGroup());
   const ShapeState before = StateOf(m_pShape);
 
   CDV_UndoManager_Vrim* manager = m_document.m_pUndoManager;
   CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &m_document, "Delete", 0);
   ASSERT_TRUE(action->WriteSnapshotBefore(0));
-  ASSERT_TRUE(m_pPage->DeleteObject(m_pShape, nullptr, action));
+  ASSERT_TRUE(m_pPage->DeleteObject(m_pHolder, nullptr, action));
   ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
   ASSERT_TRUE(action->Commit());
   const std::string items = ReadBytes(action->GetItemFile().GetPathString());
@@ -242,13 +256,13 @@ TEST_F(JurnUndoIOTest, DeletedPageComesBackWithItsSettingsAndObjects)
 
 TEST_F(JurnUndoIOTest, WriteFailureIsReported)
 {
-  ASSERT_NO_FATAL_FAILURE(AddPageWithRectangle());
+  ASSERT_NO_FATAL_FAILURE(AddPageWithRectangleInAClippingGroup());
   CDV_UndoManager_Vrim* manager = m_document.m_pUndoManager;
   ASSERT_TRUE(CDV_Path(manager->GetDocumentFolder()).DeleteFolder(true));
 
   CDV_UndoAction_Vrim* action = CDV_UndoAction_Vrim::New(manager, &m_document, "Delete", 0);
   bool ok = action->WriteSnapshotBefore(0);
-  ASSERT_TRUE(m_pPage->DeleteObject(m_pShape, nullptr, action));
+  ASSERT_TRUE(m_pPage->DeleteObject(m_pHolder, nullptr, action));
   ok = action->Commit() && ok;
   EXPECT_FALSE(ok);
   EXPECT_TRUE(action->HasWriteFailed());
