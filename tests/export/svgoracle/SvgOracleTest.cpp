@@ -318,6 +318,22 @@ protected:
     return true;
   }
 
+  // Writes the page to `file` as File > Export's job writes `kind`; a PNG at 150 dpi over a
+  // clear background, the mat the document's own way up (a mat laid across is turned a quarter).
+  bool WritePage(int64_t kind, const std::string& file)
+  {
+    CDV_VrimRenderExportOptions options;
+    if (kind == kVrimExportTargetPng)
+    {
+      Document().m_nOrientation = kVrimOrientationVertical;
+      options.m_dResolutionX = options.m_dResolutionY = 150.0;
+      options.m_bTransparentBackground = 1;
+      options.m_bFinalDrawing = 1;
+    }
+    CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
+    return write.Prepare() && write.Write();
+  }
+
   // `picture` names the comparison left in the picture folder.
   void ExpectWrittenFileFillsTheFileRead(const std::string& svg, const std::string& picture)
   {
@@ -327,19 +343,7 @@ protected:
     const std::string source = m_dir.File("source.svg");
     ASSERT_TRUE(ReadOntoPage(source, svg));
     const std::string file = m_dir.File("written." + name);
-    CDV_VrimRenderExportOptions options;
-    if (kind == kVrimExportTargetPng)
-    {
-      // The picture of a mat laid across is turned a quarter; the document's own way up keeps
-      // the file's.
-      Document().m_nOrientation = kVrimOrientationVertical;
-      options.m_dResolutionX = options.m_dResolutionY = 150.0;
-      options.m_bTransparentBackground = 1;
-      options.m_bFinalDrawing = 1;
-    }
-    CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
-    ASSERT_TRUE(write.Prepare());
-    ASSERT_TRUE(write.Write());
+    ASSERT_TRUE(WritePage(kind, file));
     VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, kOracleFillCss), "rsvg-convert");
     const std::string comparison = name + "_export_" + picture + "_fill.png";
     if (kind == kVrimExportTargetEps)
@@ -418,10 +422,7 @@ TEST_F(ImportedMaskExport, PdfOfOverlappingMaskPartsShowsTheColoursOfTheFileRead
   const std::string source = m_dir.File("overlap.svg");
   ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskOverlapSvg()));
   const std::string file = m_dir.File("written.pdf");
-  CDV_VrimRenderExportOptions options;
-  CDV_VrimExportWrite write(&Document(), &Page(), kVrimExportTargetPdf, CDV_Path(file), options);
-  ASSERT_TRUE(write.Prepare());
-  ASSERT_TRUE(write.Write());
+  ASSERT_TRUE(WritePage(kVrimExportTargetPdf, file));
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, ""), "rsvg-convert");
   VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, m_dir.File("written.png"), 150.0), "pdftocairo");
   const std::string pictures = OraclePictureFolder();
@@ -453,17 +454,7 @@ TEST_P(ImportedSharedMaskExport, ShowsTheColoursOfTheFileRead)
   const std::string source = m_dir.File("shared.svg");
   ASSERT_TRUE(ReadOntoPage(source, vrimtest::MaskSharedSvg()));
   const std::string file = m_dir.File("written." + name);
-  CDV_VrimRenderExportOptions options;
-  if (kind == kVrimExportTargetPng)
-  {
-    Document().m_nOrientation = kVrimOrientationVertical;
-    options.m_dResolutionX = options.m_dResolutionY = 150.0;
-    options.m_bTransparentBackground = 1;
-    options.m_bFinalDrawing = 1;
-  }
-  CDV_VrimExportWrite write(&Document(), &Page(), kind, CDV_Path(file), options);
-  ASSERT_TRUE(write.Prepare());
-  ASSERT_TRUE(write.Write());
+  ASSERT_TRUE(WritePage(kind, file));
   VRIM_ORACLE_REQUIRE(RenderSvgToPng(source, m_dir.File("source.png"), 150.0, ""), "rsvg-convert");
   std::string rendered = file;
   if (kind == kVrimExportTargetPdf)
