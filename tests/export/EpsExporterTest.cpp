@@ -152,6 +152,45 @@ TEST(EpsExporter, SelectionOnlyIsPlacedAtItsBoundsAndMovesNothing)
   EXPECT_EQ(after.maxX, before.maxX);
 }
 
+// A page of 20,000 small squares, as a sign maker's sheet holds, clipped by one
+// diamond around it: every square is written once, by the even-odd rule of its shape, inside the
+// diamond's clip.
+TEST(EpsExporter, TwentyThousandClippedSquaresAreEachWrittenOnceWithinTheClip)
+{
+  constexpr int kCount = 20000;
+  vrimtest::TempDir dir;
+  exporttest::TestDocument design;
+  auto* group = new CDV_VrimObjectGroup();
+  for (int i = 0; i < kCount; ++i)
+    group->AddChild(exporttest::TestDocument::NewSquare(0.1 + (i % 200) * 0.05, 0.1 + (i / 200) * 0.05, 0.04));
+  // A diamond around the whole sheet (a rectangle cairo would fold into the page's box).
+  CDV_VrimObject* clip = exporttest::TestDocument::NewSquare(0, 0, 0);
+  CDV_VrimPathList& outline = clip->GetOwnPathList();
+  outline.Clear();
+  const double u = GetUnitsPerInch();
+  outline.MoveTo(0, 5.1 * u, -5.4 * u);
+  outline.LineTo(13.1 * u, 2.6 * u);
+  outline.LineTo(5.1 * u, 10.6 * u);
+  outline.LineTo(-2.9 * u, 2.6 * u);
+  outline.EndSubpath(1);
+  clip->RecomputeBoundsFromPaths();
+  group->AddChild(clip);
+  group->SetClip(1);
+  design.Page()->AddObject(group, 0, nullptr);
+  CDV_VrimExportOptions options;
+  CDV_VrimObjectExporterEps exporter;
+  ASSERT_TRUE(exporter.Export(design.document.get(), design.Page(), CDV_Path(dir.File("many.eps")), &options));
+  const std::string body = PageBody(exporter.GetText());
+  size_t squares = 0;
+  for (size_t at = body.find(" re f*\n"); at != std::string::npos; at = body.find(" re f*\n", at + 1))
+    ++squares;
+  EXPECT_EQ(squares, static_cast<size_t>(kCount));
+  // The diamond's even-odd clip comes before the first square (cairo sets it again for each one).
+  const size_t clipAt = body.find("367.199 -388.801 m W* n\n");
+  ASSERT_NE(clipAt, std::string::npos) << body.substr(0, 600);
+  EXPECT_LT(clipAt, body.find(" re f*\n"));
+}
+
 TEST(EpsExporter, FailuresWriteNothing)
 {
   vrimtest::TempDir dir;
