@@ -549,11 +549,17 @@ TEST(EcraftDevice, JobOnAPseudoTerminalWithAnsweringMachine)
   std::vector<std::string> frames;
   std::atomic<bool> stop{false};
   std::thread machine([&] {
-    while (!stop.load())
+    // Reads on after the job has returned until the line is quiet: the last frames may still be
+    // on their way through the terminal when the sender is done with them.
+    for (;;)
     {
       uint8_t head[5];
       if (!ReadFully(pty.Master(), head, 1, 100))
+      {
+        if (stop.load())
+          break;
         continue;
+      }
       if (!ReadFully(pty.Master(), head + 1, 4))
         break;
       std::string frame(reinterpret_cast<char*>(head), 5);
