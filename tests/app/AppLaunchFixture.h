@@ -35,6 +35,7 @@
 #include "document/objects/CDV_VrimObjectStyleRecord.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "foundation/CDV_Sleeper.h"
 #include "text/CDV_VrimPlatformFont.h"
 #include "text/CDV_VrimTextStyle.h"
 #include "ui/CDV_Dialog.h"
@@ -126,9 +127,13 @@ protected:
     SDV_WorkspaceShellHooks hooks = m_savedHooks;
     hooks.terminate = [this] { ++m_nTerminations; };
     SetWorkspaceShellHooks(hooks);
+    // The program's fixed pauses (a plotter's pause at the end of a job, a machine's settling
+    // time) pass at once in virtual time; waits on a line or a socket stay real.
+    SetSleeper(&m_pauses);
   }
   void TearDown() override
   {
+    SetSleeper(nullptr);
     // A window waited for that never showed (the test stopped early) is waited for no more: the
     // next test's window of that class is not answered with this test's action and its variables.
     for (const QPointer<QTimer>& wait : PendingWaits())
@@ -307,6 +312,7 @@ protected:
   }
 
   SDV_WorkspaceShellHooks m_savedHooks;
+  CDV_VirtualSleeper m_pauses;
   int m_nTerminations = 0;
   std::unique_ptr<AppDelegate> m_delegate;
 };

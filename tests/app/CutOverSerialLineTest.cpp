@@ -703,8 +703,8 @@ class CutOverSerialLine : public apptest::DesignFixture
 protected:
   void SetUp() override
   {
-    SetSleeper(&TheClock());
     DesignFixture::SetUp();
+    SetSleeper(&TheClock());
   }
   void TearDown() override
   {

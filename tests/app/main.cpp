@@ -15,6 +15,7 @@
 #include "app/internal/CDV_VrimStartup.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
+#include "ui/CDV_DialogTimer.h"
 
 int main(int argc, char** argv)
 {
@@ -40,6 +41,9 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "the start-up wiring could not be installed\n");
     return 1;
   }
+  // The windows' polls (a progress window looks once a second whether its job has ended) tick
+  // every 20 ms: no test waits most of a second for a window whose work is done.
+  SetDialogTimerIntervalMs(20);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
