@@ -371,6 +371,32 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
   EXPECT_EQ(far.m_nOutOfRange, 1);
 }
 
+// Objects out of range leave their groups before the drawing is measured and moved to the
+// origin: a group keeps the box of what stays in it, and a group they leave empty goes.
+TEST(SvgImporter, AGroupIsMeasuredWithoutWhatLeftItForItsNumbers)
+{
+  Imported r = Import(
+      "<svg><g id=\"a\"><rect x=\"10\" y=\"20\" width=\"30\" height=\"40\"/>"
+      "<path d=\"M0 0 L1e12 1e12\"/></g><rect x=\"100\" y=\"100\" width=\"10\" height=\"10\"/></svg>",
+      kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  EXPECT_EQ(r.m_nOutOfRange, 1);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* a = r.m_pResult->GetChild(0);
+  EXPECT_EQ(Name(a), "a");
+  EXPECT_EQ(a->GetChildCount(), 1);
+  const CDV_Box2d group = a->GetBounds();
+  EXPECT_EQ(std::vector<double>({group.minX, group.minY, group.maxX, group.maxY}), std::vector<double>({0, 0, 30, 40}));
+  const CDV_Box2d all = r.m_pResult->GetBounds();
+  EXPECT_EQ(std::vector<double>({all.minX, all.minY, all.maxX, all.maxY}), std::vector<double>({0, 0, 100, 90}));
+  Imported emptied = Import("<svg><g id=\"b\"><path d=\"M5 5 L1e12 5\"/></g><rect width=\"10\" height=\"10\"/></svg>",
+                            kDV_SvgImportAt96);
+  ASSERT_NE(emptied.m_pResult, nullptr);
+  EXPECT_EQ(emptied.m_nOutOfRange, 1);
+  ASSERT_EQ(emptied.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(emptied.m_pResult->GetChild(0)->GetChildCount(), 0);
+}
+
 TEST(SvgImporter, EmptyShapesAndGroupsVanish)
 {
   EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
