@@ -291,6 +291,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
   ForgetTextsOnPaths();
   m_nTextPathPartsLeftOut = 0;
+  m_nGradientFills = 0;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
@@ -396,7 +397,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   if (IsFiniteMatrix(m))
   {
     BakeAndRefreshImportedTree(root, m.data());
-    TransformTreeGradients(root, m);
+    if (m_nGradientFills > 0)
+      TransformTreeGradients(root, m);
   }
   else
     RefreshImportedBounds(root);

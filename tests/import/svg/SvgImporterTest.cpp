@@ -642,6 +642,24 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
   EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
 }
 
+// A gradient fill goes with its shape when the drawing is moved to the origin.
+TEST(SvgImporter, AGradientFillMovesWithTheDrawing)
+{
+  Imported r = Import(
+      "<svg><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"100\" y1=\"15\" x2=\"110\" "
+      "y2=\"15\"><stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/>"
+      "</linearGradient><rect x=\"40\" y=\"10\" width=\"50\" height=\"20\" fill=\"red\"/>"
+      "<rect x=\"100\" y=\"10\" width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>",
+      kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimGradient* g = nullptr;
+  ASSERT_EQ(r.m_pResult->GetChild(1)->GetGradient(g), 0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(std::vector<double>({g->m_ptBase[0].x, g->m_ptBase[0].y, g->m_ptBase[1].x, g->m_ptBase[1].y}),
+            std::vector<double>({60, 5, 70, 5}));
+}
+
 }  // namespace
 
 namespace {
