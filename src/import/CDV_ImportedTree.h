@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CDV_VrimObject;
+class CDV_VrimObjectRange;
 
 // A 3 x 3 matrix of row vectors: (a b 0) (c d 0) (e f 1).
 using CDV_ImportMatrix = std::array<double, 9>;
@@ -16,9 +17,17 @@ CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_Imp
 // Whether every entry is a finite number.
 bool IsFiniteImportMatrix(const CDV_ImportMatrix& m);
 
+// The container's rectangles as the union of its children's as they stand (what
+// RecomputeBoundsFromChildren gives once every descendant is current, without walking them
+// again); nothing for a leaf.
+void UniteImportedChildBounds(CDV_VrimObject* container);
 // Every cached rectangle of the tree from its points, leaves first; each child is taken out of
 // its container meanwhile so that it does not refresh the container's union.
 void RefreshImportedBounds(CDV_VrimObject* root);
+// CDV_VrimObjectRange::LeaveOutChildren followed by RefreshImportedBounds, in one walk: the
+// objects out of the range are deleted (and the containers they empty), the others measured; the
+// count of objects left out is answered.
+int64_t LeaveOutOfRangeAndRefreshBounds(CDV_VrimObject* root, const CDV_VrimObjectRange& range);
 // Lists the child in the container at the index (at the end for an index outside the list)
 // without touching any bounds: an import refreshes them once for the whole tree.
 void AttachImportedChild(CDV_VrimObject* parent, CDV_VrimObject* child, int64_t index);

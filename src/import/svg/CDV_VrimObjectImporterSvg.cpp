@@ -12,6 +12,7 @@
 #include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Color.h"
@@ -290,6 +291,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
   ForgetTextsOnPaths();
   m_nTextPathPartsLeftOut = 0;
+  m_nGradientFills = 0;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
@@ -374,8 +376,10 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   }
   CDV_VrimObject* root = m_pRoot;
   m_pRoot = nullptr;
-  LeaveOutOfRange(root, std::max(m_unitsPerInchX, m_unitsPerInchY));
-  RefreshImportedBounds(root);
+  // What lies out of range goes before anything is measured or moved; the rest is measured in
+  // the same walk.
+  m_nOutOfRange +=
+      LeaveOutOfRangeAndRefreshBounds(root, CDV_VrimObjectRange(std::max(m_unitsPerInchX, m_unitsPerInchY)));
   if (!ClipRoot(root))
   {
     if (m_pRegMarks && m_pRegMarks != root)
@@ -393,7 +397,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   if (IsFiniteMatrix(m))
   {
     BakeAndRefreshImportedTree(root, m.data());
-    TransformTreeGradients(root, m);
+    if (m_nGradientFills > 0)
+      TransformTreeGradients(root, m);
   }
   else
     RefreshImportedBounds(root);
@@ -432,8 +437,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
 namespace {
 
 // Moves the content of the root into a clipping group (its one child) that ends in the clip.
-// The content's rectangles are current (refreshed for the whole tree before): only the clip's
-// and the containers' are made, not every outline's again.
+// The content's rectangles are current (refreshed for the whole tree before): only the clip's,
+// the new group's and the root's are made, not every outline's or container's again.
 void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
 {
   RefreshImportedBounds(clip);
@@ -445,7 +450,8 @@ void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
   AttachImportedChild(group, clip, -1);
   group->SetClip(1);
   AttachImportedChild(root, group, -1);
-  root->RecomputeBoundsFromChildren();
+  UniteImportedChildBounds(group);
+  UniteImportedChildBounds(root);
 }
 
 }  // namespace
@@ -699,10 +705,11 @@ void CDV_VrimObjectImporterSvg::EndShape()
         sub->ClosePath();
   }
   const bool drawn = HasDrawnSubpath(shape);
+  // Only the points move: whatever measures the shape later measures it afresh.
   if (!m_matrixStack.empty())
   {
     const Matrix& m = m_matrixStack.back();
-    shape->ApplyMatrix(m.data(), 2);
+    shape->ApplyMatrix(m.data(), 2 | 16);
   }
   PopMatrix();
   m_shapeStack.pop_back();

@@ -390,6 +390,9 @@ private:
   void ForgetTextsOnPaths();
   CDV_VrimObject* m_pOpenTextOnPath = nullptr;  // the group the runs of the current path go to
   int64_t m_nTextPathPartsLeftOut = 0;          // what of them the layout could not hold
+  // Gradient fills the run gave its shapes: without any, no object of the run holds a gradient
+  // and moving the drawing leaves no gradient to move.
+  int64_t m_nGradientFills = 0;
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line
   bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
   double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards

@@ -71,6 +71,7 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const SvgImportStyle& s)
     TransformGradientPoints(&gradient, m_matrixStack.back());
   m_pCurrentShape->SetFillType(3);
   m_pCurrentShape->SetGradient(&gradient, nullptr);
+  ++m_nGradientFills;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string& name, bool takeOut)

@@ -629,7 +629,8 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
     DetachImportedChild(group);
   }
   BakeAndRefreshImportedTree(root, move.data());
-  TransformTreeGradients(root, move);
+  if (m_nGradientFills > 0)
+    TransformTreeGradients(root, move);
   CDV_VrimObjectHooks& hooks = GetObjectHooks();
   for (size_t i = laid.size(); i-- > 0;)
   {

@@ -371,6 +371,32 @@ TEST(SvgImporter, ArcFlagsOfAnySizeAndOverflowingArcsStayDrawable)
   EXPECT_EQ(far.m_nOutOfRange, 1);
 }
 
+// Objects out of range leave their groups before the drawing is measured and moved to the
+// origin: a group keeps the box of what stays in it, and a group they leave empty goes.
+TEST(SvgImporter, AGroupIsMeasuredWithoutWhatLeftItForItsNumbers)
+{
+  Imported r = Import(
+      "<svg><g id=\"a\"><rect x=\"10\" y=\"20\" width=\"30\" height=\"40\"/>"
+      "<path d=\"M0 0 L1e12 1e12\"/></g><rect x=\"100\" y=\"100\" width=\"10\" height=\"10\"/></svg>",
+      kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  EXPECT_EQ(r.m_nOutOfRange, 1);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimObject* a = r.m_pResult->GetChild(0);
+  EXPECT_EQ(Name(a), "a");
+  EXPECT_EQ(a->GetChildCount(), 1);
+  const CDV_Box2d group = a->GetBounds();
+  EXPECT_EQ(std::vector<double>({group.minX, group.minY, group.maxX, group.maxY}), std::vector<double>({0, 0, 30, 40}));
+  const CDV_Box2d all = r.m_pResult->GetBounds();
+  EXPECT_EQ(std::vector<double>({all.minX, all.minY, all.maxX, all.maxY}), std::vector<double>({0, 0, 100, 90}));
+  Imported emptied = Import("<svg><g id=\"b\"><path d=\"M5 5 L1e12 5\"/></g><rect width=\"10\" height=\"10\"/></svg>",
+                            kDV_SvgImportAt96);
+  ASSERT_NE(emptied.m_pResult, nullptr);
+  EXPECT_EQ(emptied.m_nOutOfRange, 1);
+  ASSERT_EQ(emptied.m_pResult->GetChildCount(), 1);
+  EXPECT_EQ(emptied.m_pResult->GetChild(0)->GetChildCount(), 0);
+}
+
 TEST(SvgImporter, EmptyShapesAndGroupsVanish)
 {
   EXPECT_EQ(Import("<svg><path d=\"M5 5\"/><g><g/></g></svg>").m_pResult, nullptr);
@@ -614,6 +640,24 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
   EXPECT_NEAR(rg->m_ptBase[1].y, 10, 1e-9);
   EXPECT_NEAR(rg->m_ptBaseRadius[1].x - rg->m_ptBase[1].x, 4, 1e-9);
   EXPECT_NEAR(rg->m_ptBase[0].x, 110, 1e-9);
+}
+
+// A gradient fill goes with its shape when the drawing is moved to the origin.
+TEST(SvgImporter, AGradientFillMovesWithTheDrawing)
+{
+  Imported r = Import(
+      "<svg><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"100\" y1=\"15\" x2=\"110\" "
+      "y2=\"15\"><stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/>"
+      "</linearGradient><rect x=\"40\" y=\"10\" width=\"50\" height=\"20\" fill=\"red\"/>"
+      "<rect x=\"100\" y=\"10\" width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>",
+      kDV_SvgImportAt96);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
+  CDV_VrimGradient* g = nullptr;
+  ASSERT_EQ(r.m_pResult->GetChild(1)->GetGradient(g), 0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(std::vector<double>({g->m_ptBase[0].x, g->m_ptBase[0].y, g->m_ptBase[1].x, g->m_ptBase[1].y}),
+            std::vector<double>({60, 5, 70, 5}));
 }
 
 }  // namespace
