@@ -660,6 +660,49 @@ TEST(SvgImporter, AGradientFillMovesWithTheDrawing)
             std::vector<double>({60, 5, 70, 5}));
 }
 
+// A drawing moved to the origin takes each gradient with it once, whether the shape that holds
+// it stands alone, in a group, or beside another shape that shares it: the drawing starts at
+// (40, 10), so the gradient from (50, 20) to (80, 20) ends from (10, 10) to (40, 10).
+TEST(SvgImporter, EveryGradientMovesOnceWithTheDrawing)
+{
+  const std::string gradient =
+      "<linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"50\" y1=\"20\" x2=\"80\" y2=\"20\">"
+      "<stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/></linearGradient>";
+  const std::string rect = "<rect x=\"40\" y=\"10\" width=\"50\" height=\"20\" fill=\"url(#g)\"/>";
+  const std::string other = "<rect x=\"40\" y=\"40\" width=\"50\" height=\"20\" fill=\"url(#g)\"/>";
+  const struct
+  {
+    const char* name;
+    std::string content;
+    size_t shapes;
+  } cases[] = {{"alone", rect, 1},
+               {"in a group", "<g>" + rect + "</g>", 1},
+               {"in nested groups", "<g><g>" + rect + "</g></g>", 1},
+               {"shared in a group", "<g>" + rect + other + "</g>", 2}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    Imported r = Import("<svg>" + gradient + c.content + "</svg>", kDV_SvgImportAt96);
+    ASSERT_NE(r.m_pResult, nullptr);
+    std::vector<CDV_VrimObject*> shapes;
+    const std::function<void(CDV_VrimObject*)> leaves = [&](CDV_VrimObject* o) {
+      if (o->GetChildCount() == 0)
+        shapes.push_back(o);
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        leaves(o->GetChild(i));
+    };
+    leaves(r.m_pResult.get());
+    ASSERT_EQ(shapes.size(), c.shapes);
+    for (CDV_VrimObject* shape : shapes)
+    {
+      const CDV_VrimGradient* g = shape->m_pGradient;
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(std::vector<double>({g->m_ptBase[0].x, g->m_ptBase[0].y, g->m_ptBase[1].x, g->m_ptBase[1].y}),
+                std::vector<double>({10, 10, 40, 10}));
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

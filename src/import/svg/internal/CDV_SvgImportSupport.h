@@ -85,12 +85,11 @@ inline void TransformGradientPoints(CDV_VrimGradient* g, const Matrix& m)
       set[i] = MapPoint(m, set[i]);
 }
 
-// The same for the gradients of every object of the tree.
+// The same for the gradients of every object of the tree, each moved once: by the object that
+// owns it (a group's GetGradient answers its children's).
 inline void TransformTreeGradients(CDV_VrimObject* o, const Matrix& m)
 {
-  CDV_VrimGradient* g = nullptr;
-  if (o->GetGradient(g) == 0 && g)
-    TransformGradientPoints(g, m);
+  TransformGradientPoints(o->m_pGradient, m);
   for (int64_t i = 0; i < o->GetChildCount(); ++i)
     TransformTreeGradients(o->GetChild(i), m);
 }
