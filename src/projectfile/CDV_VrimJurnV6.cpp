@@ -982,12 +982,19 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     return false;
 
   // The whole file is parsed before anything in the document changes, so a malformed or cut
-  // off file leaves the open document as it was. A document made for this read is filled as
-  // the file is parsed instead, which never holds the whole file or its tree. Either way each
+  // off file leaves the open document as it was (in blocks from the file, as a streamed parse
+  // reads it, which holds no copy of the file). A document made for this read is filled as the
+  // file is parsed instead, which never holds the whole file or its tree. Either way each
   // object's elements are freed once read.
   CDV_XmlReader reader;
   CDV_XmlNodeList children;
-  if (!OpenRootChildren(path, reader, children, m_bNewDocument))
+  const bool listed = OpenRootChildren(path, reader, children, true);
+  if (!m_bNewDocument && !reader.FinishStream())
+  {
+    m_nLastError = kVrimJurnErrorParse;
+    return false;
+  }
+  if (!listed)
     return false;
   // The read's point records are made in blocks; they stay with the objects that hold them.
   CDV_VrimPathPointBlocks pointBlocks;
