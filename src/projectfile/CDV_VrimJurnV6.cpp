@@ -643,6 +643,10 @@ bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& nod
   object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
   uint64_t emx = 0;
   a.UInt("emx", emx);
+  // A subpath a child ("pth"): the list of subpaths is made at its size once.
+  CDV_XmlNodeList children;
+  node.GetChildren(children);
+  list.m_vecSubpaths.reserve(static_cast<size_t>(children.GetCount()));
   ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
     if (name == "pth")
       ReadPath(object, child, static_cast<uint32_t>(emx));
@@ -748,10 +752,9 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
       CDV_VrimPathPoint* point = MakeReadPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
       if (c == 'M')
       {
-        subpath = list.BeginSubpathAt(point, 2);
         // The first point and those ahead: a closed subpath's text ends on its first
         // point, so closing it adds none (a text that does not grows the list once).
-        subpath->m_vecPoints.reserve(1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
+        subpath = list.BeginSubpathAt(point, 2, 1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
       }
       else
         list.AddPoint(point);
