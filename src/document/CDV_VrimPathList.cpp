@@ -244,10 +244,12 @@ bool CDV_VrimPathList::AddCurvePoints(CDV_VrimPathPoint* c1, CDV_VrimPathPoint* 
   return m_pCurrentSubpath->AppendCurvePoints(c1, c2, anchor);
 }
 
-CDV_VrimSubpath* CDV_VrimPathList::BeginSubpathAt(CDV_VrimPathPoint* point, int flags)
+CDV_VrimSubpath* CDV_VrimPathList::BeginSubpathAt(CDV_VrimPathPoint* point, int flags, size_t capacity)
 {
   EndSubpath(flags);
   m_pCurrentSubpath = new CDV_VrimSubpath(0);
+  if (capacity > 0)
+    m_pCurrentSubpath->m_vecPoints.reserve(capacity);
   m_pCurrentSubpath->AppendFirstPoint(point);
   return m_pCurrentSubpath;
 }

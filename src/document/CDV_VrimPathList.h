@@ -90,7 +90,10 @@ public:
     // Appends the three records as one cubic segment; false, and the records stay the caller's,
     // without a current subpath holding a point.
     bool AddCurvePoints(CDV_VrimPathPoint* c1, CDV_VrimPathPoint* c2, CDV_VrimPathPoint* anchor);
-    CDV_VrimSubpath* BeginSubpathAt(CDV_VrimPathPoint* point, int flags);
+    // Finishes the current subpath (EndSubpath's flags) and starts a new one at the point (the
+    // list takes it), with room for `capacity` points when given, so that a reader that knows
+    // the size of the subpath ahead makes its point list once.
+    CDV_VrimSubpath* BeginSubpathAt(CDV_VrimPathPoint* point, int flags, size_t capacity = 0);
     // Finishes the subpath under construction. Bit 0 closes it with a line, else bit 1 closes
     // it when its ends meet, else bit 2 detaches it (the caller owns it); otherwise, and after
     // closing, it is added to the list and the owner notified. Null without a current subpath.

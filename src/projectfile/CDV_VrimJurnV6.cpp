@@ -643,6 +643,10 @@ bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& nod
   object->SetRare(&CDV_VrimObjectRareFields::m_dEmHeight, emHeight);
   uint64_t emx = 0;
   a.UInt("emx", emx);
+  // A subpath a child ("pth"): the list of subpaths is made at its size once.
+  CDV_XmlNodeList children;
+  node.GetChildren(children);
+  list.m_vecSubpaths.reserve(static_cast<size_t>(children.GetCount()));
   ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
     if (name == "pth")
       ReadPath(object, child, static_cast<uint32_t>(emx));
@@ -748,10 +752,9 @@ CDV_VrimSubpath* CDV_VrimJurnV6::ParsePathPoints(CDV_VrimObject* object, const c
       CDV_VrimPathPoint* point = MakeReadPoint(x, y, CDV_VrimPathPoint::kAnchor, static_cast<uint32_t>(kind));
       if (c == 'M')
       {
-        subpath = list.BeginSubpathAt(point, 2);
         // The first point and those ahead: a closed subpath's text ends on its first
         // point, so closing it adds none (a text that does not grows the list once).
-        subpath->m_vecPoints.reserve(1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
+        subpath = list.BeginSubpathAt(point, 2, 1 + V6PointsAhead(m_pCursor, m_nCharsLeft));
       }
       else
         list.AddPoint(point);
@@ -982,12 +985,19 @@ bool CDV_VrimJurnV6::Read(const CDV_Path& path, CDV_VrimDocument* document, uint
     return false;
 
   // The whole file is parsed before anything in the document changes, so a malformed or cut
-  // off file leaves the open document as it was. A document made for this read is filled as
-  // the file is parsed instead, which never holds the whole file or its tree. Either way each
+  // off file leaves the open document as it was (in blocks from the file, as a streamed parse
+  // reads it, which holds no copy of the file). A document made for this read is filled as the
+  // file is parsed instead, which never holds the whole file or its tree. Either way each
   // object's elements are freed once read.
   CDV_XmlReader reader;
   CDV_XmlNodeList children;
-  if (!OpenRootChildren(path, reader, children, m_bNewDocument))
+  const bool listed = OpenRootChildren(path, reader, children, true);
+  if (!m_bNewDocument && !reader.FinishStream())
+  {
+    m_nLastError = kVrimJurnErrorParse;
+    return false;
+  }
+  if (!listed)
     return false;
   // The read's point records are made in blocks; they stay with the objects that hold them.
   CDV_VrimPathPointBlocks pointBlocks;
