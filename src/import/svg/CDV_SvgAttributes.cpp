@@ -31,6 +31,14 @@ const char* SkipCommasAndSpaces(const char* p)
   return p;
 }
 
+// A letter that no number starts with: strtod reads only "inf", "infinity" and "nan" of the
+// letters. The command letters of path data end their groups of numbers so, without strtod.
+bool IsLetterOfNoNumber(char c)
+{
+  const char lower = static_cast<char>(c | 0x20);
+  return lower >= 'a' && lower <= 'z' && lower != 'i' && lower != 'n';
+}
+
 constexpr double kDegrees = 3.141592653589793 / 180.0;
 
 }  // namespace
@@ -59,7 +67,7 @@ int ReadSvgNumberList(const char*& cursor, int count, double* values)
   for (int i = 0; i < count; ++i)
   {
     cursor = SkipCommasAndSpaces(cursor);
-    if (!*cursor)
+    if (!*cursor || IsLetterOfNoNumber(*cursor))
       return kDV_SvgNoMoreNumbers;
     const char* end = cursor;
     double v = 0;

@@ -1832,10 +1832,7 @@ void CDV_SvgParser::EmitPath(const SvgPathLists& path)
     const double* p = v.data() + n;
     switch (command)
     {
-      case kDV_SvgPathMove:
-        c->MoveTo(p[0], p[1]);
-        c->ReservePoints(SubpathPointCount(commands, i + 1));
-        break;
+      case kDV_SvgPathMove: c->MoveToWithRoom(p[0], p[1], SubpathPointCount(commands, i + 1)); break;
       case kDV_SvgPathLine: c->LineTo(p[0], p[1]); break;
       case kDV_SvgPathCubic: c->CurveTo(p[0], p[1], p[2], p[3], p[4], p[5]); break;
       case kDV_SvgPathQuad: c->QuadTo(p[0], p[1], p[2], p[3]); break;

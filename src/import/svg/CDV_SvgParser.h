@@ -78,8 +78,9 @@ public:
   virtual void MoveTo(double x, double y) {}
   virtual void LineTo(double x, double y) {}
   virtual void CurveTo(double x1, double y1, double x2, double y2, double x, double y) {}
-  // After a MoveTo: how many points the subpath it began will take (a hint for its room).
-  virtual void ReservePoints(int64_t count) {}
+  // A MoveTo that knows how many points the subpath it begins takes after its first (a hint for
+  // its room); a client that does not read the hint takes it as a MoveTo.
+  virtual void MoveToWithRoom(double x, double y, int64_t points) { MoveTo(x, y); }
   virtual void QuadTo(double x1, double y1, double x, double y) {}
   virtual void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) {}
   virtual void ClosePath() {}

@@ -150,7 +150,7 @@ public:
   void MoveTo(double x, double y) override;
   void LineTo(double x, double y) override;
   void CurveTo(double x1, double y1, double x2, double y2, double x, double y) override;
-  void ReservePoints(int64_t count) override;
+  void MoveToWithRoom(double x, double y, int64_t points) override;
   void QuadTo(double x1, double y1, double x, double y) override;
   void ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y) override;
   void ClosePath() override;

@@ -27,10 +27,11 @@ CDV_VrimPathPoint* NewPoint(CDV_VrimPathPointBlocks* blocks, double x, double y,
   return blocks ? blocks->Make(x, y, type) : new CDV_VrimPathPoint(x, y, type, 0);
 }
 
-// What CDV_VrimPathList::MoveTo(2, x, y), LineTo and CurveTo do, with the points made by NewPoint.
-void AddMove(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x, double y)
+// What CDV_VrimPathList::MoveTo(2, x, y), LineTo and CurveTo do, with the points made by NewPoint;
+// the new subpath's list of points has room for `capacity` points (none made ahead for 0).
+void AddMove(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x, double y, size_t capacity = 0)
 {
-  list.BeginSubpathAt(NewPoint(blocks, x, y, CDV_VrimPathPoint::kAnchor), 2);
+  list.BeginSubpathAt(NewPoint(blocks, x, y, CDV_VrimPathPoint::kAnchor), 2, capacity);
 }
 
 void AddLine(CDV_VrimPathList& list, CDV_VrimPathPointBlocks* blocks, double x, double y)
@@ -67,21 +68,21 @@ CDV_VrimPathList* ListWithCurrentPoint(CDV_VrimObject* shape, double& x0, double
 
 void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
 {
+  MoveToWithRoom(x, y, 0);
+}
+
+void CDV_VrimObjectImporterSvg::MoveToWithRoom(double x, double y, int64_t points)
+{
   if (!m_pCurrentShape)
   {
     BeginShape(nullptr, SvgStyleRecord());
     if (!m_pCurrentShape)
       return;
   }
-  AddMove(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y);
-}
-
-void CDV_VrimObjectImporterSvg::ReservePoints(int64_t count)
-{
-  CDV_VrimSubpath* subpath = m_pCurrentShape ? m_pCurrentShape->GetOwnPathList().GetCurrentSubpath() : nullptr;
-  // Room for the points to come and the closing one; a hint, so it stays within reason.
-  if (subpath && count > 0)
-    subpath->m_vecPoints.reserve(subpath->m_vecPoints.size() + static_cast<size_t>(std::min<int64_t>(count, 4096)) + 1);
+  // Room for the first point, the points to come and the closing one, made with the subpath; a
+  // hint, so it stays within reason.
+  const size_t capacity = points > 0 ? static_cast<size_t>(std::min<int64_t>(points, 4096)) + 2 : 0;
+  AddMove(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y, capacity);
 }
 
 void CDV_VrimObjectImporterSvg::LineTo(double x, double y)

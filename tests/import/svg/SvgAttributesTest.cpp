@@ -1,5 +1,7 @@
 #include "import/svg/CDV_SvgAttributes.h"
 
+#include "foundation/CDV_NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,7 @@ struct PathCase
   const char* d;
   int result;
   const char* stored;
+  int64_t refused = 0;  // numbers read and refused as not finite
 };
 
 TEST(SvgPathData, StoresAbsoluteCommands)
@@ -64,14 +67,22 @@ TEST(SvgPathData, StoresAbsoluteCommands)
       {"M1 1 L2 2 a5 6 30 2 0 10 10 L9 9", 6, "0:1,1 2:2,2"},
       {"M1 1 a5 6 30 1 L9 9", 0, "0:1,1 2:9,9"},
       {"M0 0 L1 1 # L2 2", 6, "0:0,0 2:1,1"},
-      {"M0 0 L1e400 5", 6, "0:0,0"},
-      {"M0 0 Linf 5", 6, "0:0,0"},
+      {"M0 0 L1e400 5", 6, "0:0,0", 1},
+      // Of the letters only those of "inf" and "nan" (any case) start a number.
+      {"M0 0 Linf 5", 6, "0:0,0", 1},
+      {"M0 0 LINFINITY 5", 6, "0:0,0", 1},
+      {"M0 0 L1 1 inf", 6, "0:0,0 2:1,1", 1},
+      {"M0 0 Lnan 5", 6, "0:0,0", 1},
+      {"M0 0 L5 NaN", 6, "0:0,0", 1},
+      {"M0 0 L1 1 H2V3z", 0, "0:0,0 2:1,1 2:2,1 2:2,3 18:"},
   };
   for (const PathCase& c : cases)
   {
     SvgPathData path;
+    CDV_RefusedNumbers refused;
     EXPECT_EQ(ParseSvgPathData(path, c.d), c.result) << c.d;
     EXPECT_EQ(Dump(path), c.stored) << c.d;
+    EXPECT_EQ(refused.Count(), c.refused) << c.d;
   }
 }
 
