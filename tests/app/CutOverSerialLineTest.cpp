@@ -941,7 +941,7 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   {
     Peer peer(pty, f.answer);
     said = CutOverTheLine(pty.SlavePath(), f.tiles);
-    bytes = peer.Received();
+    bytes = peer.ReceivedAll();
   }
   const std::vector<Box> boxes = CutBoxes(f.read(bytes));
   if (!f.arrives)
@@ -1078,7 +1078,7 @@ TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
   {
     Peer peer(pty, f.answer);
     CutOverTheLine(pty.SlavePath(), f.tiles);
-    bytes = peer.Received();
+    bytes = peer.ReceivedAll();
   }
   // The model's blade offset and overcut, in inches, widen what the machine cuts by at most their
   // length (the knife's swivel at the corners, the cut past the start), and the last device unit
@@ -1653,8 +1653,8 @@ TEST_P(TestConnectionSays, HowFarTheTestMovesTheHead)
     });
     EXPECT_TRUE(Choose("zUvo"));
     EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
-    // The test's bytes have left before it reported.
-    bytes = peer.Received();
+    // The test's bytes have left before it reported: the machine takes what the line holds.
+    bytes = peer.ReceivedAll();
   }
   SetAlertPresenter(nullptr);
   double farthest = 0;
