@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""CI's summary of what failed (.ci/failures) over throw-away logs: a build's output in the folder
+that .ci/run keeps it in, and a CTest log with a failed GoogleTest check."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+SCRIPT = os.path.join(ROOT, '.ci', 'failures')
+
+CLEAN_BUILD = ('[1/2] Building CXX object src/a/CMakeFiles/vrim_a.dir/CDV_A.cpp.o\n'
+               '[2/2] Linking CXX executable bin/test_a\n')
+BROKEN_BUILD = ('[1/2] Building CXX object src/a/CMakeFiles/vrim_a.dir/CDV_A.cpp.o\n'
+                'FAILED: src/a/CMakeFiles/vrim_a.dir/CDV_A.cpp.o\n'
+                '/src/a/CDV_A.cpp:12:3: error: expected \';\' before \'}\' token\n'
+                'ninja: build stopped: subcommand failed.\n')
+# A test's part of CTest's LastTest.log, as CTest writes it.
+FAILED_TEST_LOG = ('10307/10447 Testing: Families/Motion.HowFar/Hpgl\n'
+                   '10307/10447 Test: Families/Motion.HowFar/Hpgl\n'
+                   'Command: "/b/bin/test_app" "--gtest_filter=Families/Motion.HowFar/Hpgl"\n'
+                   'Output:\n'
+                   '----------------------------------------------------------\n'
+                   '[ RUN      ] Families/Motion.HowFar/Hpgl\n'
+                   '/src/tests/app/MotionTest.cpp:1667: Failure\n'
+                   'Expected: (question.find(distance)) != (std::string::npos), actual: 1 vs 1\n'
+                   '[  FAILED  ] Families/Motion.HowFar/Hpgl (494 ms)\n'
+                   '<end of output>\n')
+
+
+class CiFailures(unittest.TestCase):
+    def setUp(self):
+        self.tree = tempfile.mkdtemp()
+        self.builds = os.path.join(self.tree, 'logs')
+        os.makedirs(self.builds)
+        self.test_log = os.path.join(self.tree, 'build', 'Testing', 'Temporary', 'LastTest.log')
+        os.makedirs(os.path.dirname(self.test_log))
+
+    def tearDown(self):
+        shutil.rmtree(self.tree)
+
+    def summary(self, build_output, test_log=None):
+        with open(os.path.join(self.builds, 'build.txt'), 'w') as f:
+            f.write(build_output)
+        logs = []
+        if test_log is not None:
+            with open(self.test_log, 'w') as f:
+                f.write(test_log)
+            logs.append(self.test_log)
+        # As .ci/run calls it, from a shell that stops at the first command that fails.
+        done = subprocess.run(['bash', '-euo', 'pipefail', '-c', '"$0" "$@"', SCRIPT, '--builds', self.builds] + logs,
+                              capture_output=True, text=True, cwd=self.tree)
+        return done.returncode, done.stdout.splitlines()
+
+    def test_a_failed_test_after_a_clean_build_is_named(self):
+        code, lines = self.summary(CLEAN_BUILD, FAILED_TEST_LOG)
+        self.assertEqual(code, 0)
+        self.assertEqual(lines, ['build: Families/Motion.HowFar/Hpgl: MotionTest.cpp:1667: Failure | Expected: '
+                                 '(question.find(distance)) != (std::string::npos), actual: 1 vs 1'])
+
+    def test_a_build_that_stopped_names_its_step_and_the_compiler_s_reason(self):
+        code, lines = self.summary(BROKEN_BUILD)
+        self.assertEqual(code, 0)
+        self.assertEqual(lines, ['build: FAILED: src/a/CMakeFiles/vrim_a.dir/CDV_A.cpp.o',
+                                 'build: /src/a/CDV_A.cpp:12:3: error: expected \';\' before \'}\' token'])
+
+    def test_nothing_failed_prints_nothing(self):
+        code, lines = self.summary(CLEAN_BUILD, '1/1 Test: A.B\n[       OK ] A.B (1 ms)\n')
+        self.assertEqual((code, lines), (0, []))
+
+
+if __name__ == '__main__':
+    unittest.main()
