@@ -7,9 +7,7 @@
 
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
-#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/objects/CDV_VrimObjectRange.h"
-#include "document/CDV_VrimPathList.h"
 
 namespace {
 
@@ -30,37 +28,6 @@ void ForEachDetachedChild(CDV_VrimObject* parent, Visit visit)
 
 }  // namespace
 
-void UniteImportedChildBounds(CDV_VrimObject* o)
-{
-  if (o->m_vecChildren.empty())
-    return;
-  CDV_VrimParentBoundsBatch::SettleOwnBounds(o);
-  // The union RecomputeBoundsFromChildren takes: children without a control rectangle do not
-  // count.
-  bool any = false;
-  CDV_Box2d control, exact;
-  for (CDV_VrimObject* child : o->m_vecChildren)
-  {
-    const CDV_Box2d& c = child->GetControlBounds();
-    if (IsEmptyRect(c))
-      continue;
-    const CDV_Box2d& e = child->GetBoundsInternal();
-    if (!any)
-    {
-      control = c;
-      exact = e;
-      any = true;
-      continue;
-    }
-    control = {std::min(control.minX, c.minX), std::min(control.minY, c.minY), std::max(control.maxX, c.maxX),
-               std::max(control.maxY, c.maxY)};
-    exact = {std::min(exact.minX, e.minX), std::min(exact.minY, e.minY), std::max(exact.maxX, e.maxX),
-             std::max(exact.maxY, e.maxY)};
-  }
-  o->m_rcControlBounds = any ? control : CDV_Box2d();
-  o->m_rcBounds = any ? exact : CDV_Box2d();
-}
-
 void RefreshImportedBounds(CDV_VrimObject* o)
 {
   if (o->GetChildCount() == 0)
@@ -69,50 +36,27 @@ void RefreshImportedBounds(CDV_VrimObject* o)
     return;
   }
   ForEachDetachedChild(o, [](CDV_VrimObject* child) { RefreshImportedBounds(child); });
-  UniteImportedChildBounds(o);
+  o->UniteChildBounds();
 }
 
-int64_t LeaveOutOfRangeAndRefreshBounds(CDV_VrimObject* parent, const CDV_VrimObjectRange& range)
+int64_t LeaveOutOfRangeAndRefreshBounds(CDV_VrimObject* root, const CDV_VrimObjectRange& range)
 {
-  // The walk of CDV_VrimObjectRange::LeaveOutChildren; each object is measured once it has been
-  // judged and what it holds is done with, while its points are at hand.
-  std::vector<CDV_VrimObject*> gone;
-  int64_t count = 0;
-  for (int64_t i = 0; i < parent->GetChildCount(); ++i)
-  {
-    CDV_VrimObject* child = parent->GetChild(i);
-    if (!child)
-      continue;
-    if (!range.OwnNumbersInRange(child))
+  // Each object that stays is measured once what it holds is done with, while its points are at
+  // hand: a leaf (or a container left empty) from its points, out of its container meanwhile so
+  // that the container's union is not taken for it; a container as the union of its children.
+  const auto measure = [](CDV_VrimObject* o) {
+    if (o->GetChildCount() > 0)
     {
-      gone.push_back(child);
-      count += std::max<int64_t>(1, CDV_VrimObjectRange::CountLeaves(child));
-      continue;
+      o->UniteChildBounds();
+      return;
     }
-    if (child->GetChildCount() == 0)
-    {
-      // Out of its container meanwhile, so that the container's union is not taken for it.
-      child->SetParent(nullptr);
-      child->RecomputeBoundsFromPaths();
-      child->SetParent(parent);
-      continue;
-    }
-    const int64_t inside = LeaveOutOfRangeAndRefreshBounds(child, range);
-    count += inside;
-    if (inside > 0 && child->GetChildCount() == 0 && child->GetOwnPathList().GetSubpathCount() == 0)
-      gone.push_back(child);
-  }
-  if (!gone.empty())
-    parent->DeleteChildren(gone);
-  if (parent->GetChildCount() == 0)
-  {
-    CDV_VrimObject* above = parent->GetParent();
-    parent->SetParent(nullptr);
-    parent->RecomputeBoundsFromPaths();
-    parent->SetParent(above);
-  }
-  else
-    UniteImportedChildBounds(parent);
+    CDV_VrimObject* above = o->GetParent();
+    o->SetParent(nullptr);
+    o->RecomputeBoundsFromPaths();
+    o->SetParent(above);
+  };
+  const int64_t count = range.LeaveOutChildren(root, {}, {}, measure);
+  measure(root);
   return count;
 }
 
@@ -170,7 +114,7 @@ void BakeAndRefreshImportedTree(CDV_VrimObject* o, const double m[9])
     return;
   }
   ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeAndRefreshImportedTree(child, m); });
-  UniteImportedChildBounds(o);
+  o->UniteChildBounds();
 }
 
 void BakeImportedTreeWithGradients(CDV_VrimObject* o, const double m[9])

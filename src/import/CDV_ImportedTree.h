@@ -17,10 +17,6 @@ CDV_ImportMatrix MultiplyImportMatrices(const CDV_ImportMatrix& a, const CDV_Imp
 // Whether every entry is a finite number.
 bool IsFiniteImportMatrix(const CDV_ImportMatrix& m);
 
-// The container's rectangles as the union of its children's as they stand (what
-// RecomputeBoundsFromChildren gives once every descendant is current, without walking them
-// again); nothing for a leaf.
-void UniteImportedChildBounds(CDV_VrimObject* container);
 // Every cached rectangle of the tree from its points, leaves first; each child is taken out of
 // its container meanwhile so that it does not refresh the container's union.
 void RefreshImportedBounds(CDV_VrimObject* root);

@@ -647,10 +647,10 @@ bool CDV_VrimJurnV6::ReadPathList(CDV_VrimObject* object, const CDV_XmlNode& nod
   CDV_XmlNodeList children;
   node.GetChildren(children);
   list.m_vecSubpaths.reserve(static_cast<size_t>(children.GetCount()));
-  ForEachChildElement(node, [&](const std::string& name, const CDV_XmlNode& child) {
-    if (name == "pth")
+  CDV_XmlNode child;
+  for (int i = 0; children.GetItem(i, child); ++i)
+    if (NameOf(child) == "pth")
       ReadPath(object, child, static_cast<uint32_t>(emx));
-  });
   // A subpath left open by a text without ";" is kept.
   list.EndSubpath(0);
   return true;

@@ -641,6 +641,10 @@ public:
     // Bounds from the children, then the ancestors' bounds.
     virtual void UpdateBounds();
     virtual void RecomputeBoundsFromChildren();
+    // The container's rectangles as the union of its children's as they stand (what
+    // RecomputeBoundsFromChildren gives once every descendant is current, without measuring them
+    // again); nothing for a leaf.
+    void UniteChildBounds();
     virtual void UpdateParentBounds();
     virtual void RefreshParentBounds();
     // After this object's rectangles only grew (they hold what they held before): each

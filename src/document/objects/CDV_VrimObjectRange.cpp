@@ -60,7 +60,8 @@ bool CDV_VrimObjectRange::OwnNumbersInRange(CDV_VrimObject* object) const
 
 int64_t CDV_VrimObjectRange::LeaveOutChildren(CDV_VrimObject* parent,
                                               const std::function<bool(CDV_VrimObject*)>& consider,
-                                              const std::function<void(CDV_VrimObject*)>& leaving) const
+                                              const std::function<void(CDV_VrimObject*)>& leaving,
+                                              const std::function<void(CDV_VrimObject*)>& kept) const
 {
   std::vector<CDV_VrimObject*> gone;
   int64_t count = 0;
@@ -76,11 +77,17 @@ int64_t CDV_VrimObjectRange::LeaveOutChildren(CDV_VrimObject* parent,
       continue;
     }
     if (child->GetChildCount() == 0)
+    {
+      if (kept)
+        kept(child);
       continue;
-    const int64_t inside = LeaveOutChildren(child, {}, leaving);
+    }
+    const int64_t inside = LeaveOutChildren(child, {}, leaving, kept);
     count += inside;
     if (inside > 0 && child->GetChildCount() == 0 && child->GetOwnPathList().GetSubpathCount() == 0)
       gone.push_back(child);
+    else if (kept)
+      kept(child);
   }
   if (leaving)
     for (CDV_VrimObject* object : gone)

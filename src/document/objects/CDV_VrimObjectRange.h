@@ -30,10 +30,12 @@ public:
   // Deletes the descendants of `parent` whose own numbers lie out of range, depth first, and the
   // groups (and other objects without a path of their own) that are left empty by it; `parent`
   // itself stays. Of the children of `parent`, only those `consider` accepts are looked at (all,
-  // without it); `leaving` is told of each object just before it goes. Answers how many objects
-  // that are no groups went.
+  // without it); `leaving` is told of each object just before it goes, and `kept` of each object
+  // looked at that stays, once what it holds is done with (a container after its children).
+  // Answers how many objects that are no groups went.
   int64_t LeaveOutChildren(CDV_VrimObject* parent, const std::function<bool(CDV_VrimObject*)>& consider = {},
-                           const std::function<void(CDV_VrimObject*)>& leaving = {}) const;
+                           const std::function<void(CDV_VrimObject*)>& leaving = {},
+                           const std::function<void(CDV_VrimObject*)>& kept = {}) const;
   // The same for the objects of a page, each taken out of the page's selection before it goes
   // (and then told to `leaving`, when set).
   int64_t LeaveOutOfPage(CDV_VrimPage* page, const std::function<bool(CDV_VrimObject*)>& consider = {},

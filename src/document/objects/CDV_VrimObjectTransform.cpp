@@ -488,6 +488,14 @@ void CDV_VrimObject::RecomputeBoundsFromChildren()
   CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
   for (CDV_VrimObject* child : m_vecChildren)
     child->RecomputeBoundsFromChildren();
+  UniteChildBounds();
+}
+
+void CDV_VrimObject::UniteChildBounds()
+{
+  if (m_vecChildren.empty())
+    return;
+  CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
   CDV_Box2d control, exact;
   UnionOfChildren(control, exact, true);
   m_rcControlBounds = control;

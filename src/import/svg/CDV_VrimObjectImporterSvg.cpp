@@ -450,8 +450,8 @@ void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
   AttachImportedChild(group, clip, -1);
   group->SetClip(1);
   AttachImportedChild(root, group, -1);
-  UniteImportedChildBounds(group);
-  UniteImportedChildBounds(root);
+  group->UniteChildBounds();
+  root->UniteChildBounds();
 }
 
 }  // namespace
