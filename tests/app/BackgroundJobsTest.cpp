@@ -445,6 +445,20 @@ TEST_F(BackgroundJobs, FileImportOfAHundredThousandPathsPlacesEveryOne)
     inOrder = (i % 400 == 0) ? !sameRow : (sameRow && after.minX > before.minX);
   }
   EXPECT_TRUE(inOrder);
+  // Every path is measured, at the size of the first, and the group spans the drawing exactly:
+  // from the first path's top left to the last one's bottom right.
+  const CDV_Box2d first = group->GetChild(0)->GetBounds(), last = group->GetChild(kCount - 1)->GetBounds();
+  bool sized = first.maxX > first.minX;
+  for (int64_t i = 1; i < kCount && sized; ++i)
+  {
+    const CDV_Box2d b = group->GetChild(i)->GetBounds();
+    sized = std::abs((b.maxX - b.minX) - (first.maxX - first.minX)) < 1e-9 &&
+            std::abs((b.maxY - b.minY) - (first.maxY - first.minY)) < 1e-9;
+  }
+  EXPECT_TRUE(sized);
+  const CDV_Box2d all = group->GetBounds();
+  EXPECT_EQ(std::vector<double>({all.minX, all.minY, all.maxX, all.maxY}),
+            std::vector<double>({first.minX, first.minY, last.maxX, last.maxY}));
   EXPECT_TRUE(m_messages.Texts().empty());
 }
 

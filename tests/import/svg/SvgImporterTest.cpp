@@ -643,25 +643,8 @@ TEST(SvgImporter, GradientFillsKeepTheirPointsAndStops)
 }
 
 // A gradient fill goes with its shape when the drawing is moved to the origin.
-TEST(SvgImporter, AGradientFillMovesWithTheDrawing)
-{
-  Imported r = Import(
-      "<svg><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"100\" y1=\"15\" x2=\"110\" "
-      "y2=\"15\"><stop offset=\"0\" stop-color=\"red\"/><stop offset=\"1\" stop-color=\"blue\"/>"
-      "</linearGradient><rect x=\"40\" y=\"10\" width=\"50\" height=\"20\" fill=\"red\"/>"
-      "<rect x=\"100\" y=\"10\" width=\"10\" height=\"10\" fill=\"url(#g)\"/></svg>",
-      kDV_SvgImportAt96);
-  ASSERT_NE(r.m_pResult, nullptr);
-  ASSERT_EQ(r.m_pResult->GetChildCount(), 2);
-  CDV_VrimGradient* g = nullptr;
-  ASSERT_EQ(r.m_pResult->GetChild(1)->GetGradient(g), 0);
-  ASSERT_NE(g, nullptr);
-  EXPECT_EQ(std::vector<double>({g->m_ptBase[0].x, g->m_ptBase[0].y, g->m_ptBase[1].x, g->m_ptBase[1].y}),
-            std::vector<double>({60, 5, 70, 5}));
-}
-
 // A drawing moved to the origin takes each gradient with it once, whether the shape that holds
-// it stands alone, in a group, or beside another shape that shares it: the drawing starts at
+// it stands alone, in a group, beside another shape that shares it or beside a plain one: the drawing starts at
 // (40, 10), so the gradient from (50, 20) to (80, 20) ends from (10, 10) to (40, 10).
 TEST(SvgImporter, EveryGradientMovesOnceWithTheDrawing)
 {
@@ -678,15 +661,16 @@ TEST(SvgImporter, EveryGradientMovesOnceWithTheDrawing)
   } cases[] = {{"alone", rect, 1},
                {"in a group", "<g>" + rect + "</g>", 1},
                {"in nested groups", "<g><g>" + rect + "</g></g>", 1},
-               {"shared in a group", "<g>" + rect + other + "</g>", 2}};
+               {"shared in a group", "<g>" + rect + other + "</g>", 2},
+               {"beside a plain shape", "<rect x=\"60\" y=\"40\" width=\"50\" height=\"20\" fill=\"red\"/>" + rect, 1}};
   for (const auto& c : cases)
   {
     SCOPED_TRACE(c.name);
     Imported r = Import("<svg>" + gradient + c.content + "</svg>", kDV_SvgImportAt96);
     ASSERT_NE(r.m_pResult, nullptr);
-    std::vector<CDV_VrimObject*> shapes;
+    std::vector<CDV_VrimObject*> shapes;  // those with a gradient
     const std::function<void(CDV_VrimObject*)> leaves = [&](CDV_VrimObject* o) {
-      if (o->GetChildCount() == 0)
+      if (o->GetChildCount() == 0 && o->m_pGradient != nullptr)
         shapes.push_back(o);
       for (int64_t i = 0; i < o->GetChildCount(); ++i)
         leaves(o->GetChild(i));
@@ -696,7 +680,6 @@ TEST(SvgImporter, EveryGradientMovesOnceWithTheDrawing)
     for (CDV_VrimObject* shape : shapes)
     {
       const CDV_VrimGradient* g = shape->m_pGradient;
-      ASSERT_NE(g, nullptr);
       EXPECT_EQ(std::vector<double>({g->m_ptBase[0].x, g->m_ptBase[0].y, g->m_ptBase[1].x, g->m_ptBase[1].y}),
                 std::vector<double>({10, 10, 40, 10}));
     }
