@@ -1,14 +1,21 @@
 // Speed of project files (the current format): writing and reading designs of N objects, and
 // the compact point text of large path lists.
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -178,25 +185,69 @@ void BM_ProjectReadIntoOpenDocument(benchmark::State& state)
 }
 BENCHMARK(BM_ProjectReadIntoOpenDocument)->Args({1000, 0})->Args({10000, 0})->Unit(benchmark::kMillisecond);
 
+// Pages the thread has touched for the first time so far (each a fault the kernel serves).
+long MinorFaults()
+{
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// The processor time of libxml2's own parse of the file, in blocks of 64 KB as the reader feeds
+// it and with its options, calling nothing back and building nothing: what any read through the
+// parser costs before a single object is made.
+double BareParseSeconds(const std::string& file)
+{
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  xmlSAXHandler handler;
+  std::memset(&handler, 0, sizeof handler);
+  handler.initialized = XML_SAX2_MAGIC;
+  const double start = vrimbench::ThreadCpuSeconds();
+  xmlParserCtxtPtr context = xmlCreatePushParserCtxt(&handler, nullptr, nullptr, 0, nullptr);
+  if (!context)
+    return 0.0;
+  xmlCtxtUseOptions(context,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_HUGE | XML_PARSE_NOBLANKS);
+  constexpr size_t kBlock = 64 * 1024;
+  bool wellFormed = true;
+  for (size_t at = 0; wellFormed && at < bytes.size(); at += kBlock)
+  {
+    const size_t length = std::min(kBlock, bytes.size() - at);
+    wellFormed = xmlParseChunk(context, bytes.data() + at, static_cast<int>(length), 0) == 0;
+  }
+  wellFormed = wellFormed && xmlParseChunk(context, nullptr, 0, 1) == 0 && context->wellFormed;
+  xmlFreeParserCtxt(context);
+  const double spent = vrimbench::ThreadCpuSeconds() - start;
+  return wellFormed ? spent : 0.0;
+}
+
 // Reading against writing, in processor time, at 10,000 and 100,000 objects: each iteration
 // writes the design, opens it as a project (a document made for the read) and reads it into an
 // open document. Goal: each read costs at most 1.2 times the write ("open_ratio" and
 // "into_ratio"; "write_ms", "open_ms" and "into_ms" are the costs of one iteration).
+// "parse_ratio" is libxml2's bare parse of the same file against the write (BareParseSeconds):
+// of the 1.2, what is left for making the objects is 1.2 less that. "open_faults" and
+// "into_faults" count the pages each read touched first: with a single iteration (100,000
+// objects) the open is the process's first read and pays for every page of its document.
 void BM_ProjectReadWriteRatio(benchmark::State& state)
 {
   const int objects = static_cast<int>(state.range(0));
   CDV_VrimDocument document(nullptr);
   FillDocument(document, objects, 0);
   const std::string file = ScratchFolder() + "/ratio-" + std::to_string(objects) + ".jurn6";
-  double writing = 0.0, opening = 0.0, intoOpen = 0.0;
+  double writing = 0.0, opening = 0.0, intoOpen = 0.0, parsing = 0.0;
+  long openFaults = 0, intoFaults = 0;
   const auto readOnce = [&](bool newDocument) {
     auto target = std::make_unique<CDV_VrimDocument>(nullptr);
     CDV_VrimJurnV6 jurn;
     jurn.SetReadsIntoNewDocument(newDocument);
+    const long faultsBefore = MinorFaults();
     const double start = vrimbench::ThreadCpuSeconds();
     const bool ok = jurn.Read(CDV_Path(file), target.get(), 0) && target->GetPageCount() == 1 &&
                     target->GetCurrentPage()->GetRoot()->GetChildCount() == objects;
     const double spent = vrimbench::ThreadCpuSeconds() - start;
+    (newDocument ? openFaults : intoFaults) += MinorFaults() - faultsBefore;
     // Closing the document is not part of the read.
     state.PauseTiming();
     target.reset();
@@ -215,6 +266,9 @@ void BM_ProjectReadWriteRatio(benchmark::State& state)
     writing += vrimbench::ThreadCpuSeconds() - start;
     opening += readOnce(true);
     intoOpen += readOnce(false);
+    state.PauseTiming();
+    parsing += BareParseSeconds(file);
+    state.ResumeTiming();
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["write_ms"] = 1000.0 * writing / n;
@@ -222,6 +276,10 @@ void BM_ProjectReadWriteRatio(benchmark::State& state)
   state.counters["into_ms"] = 1000.0 * intoOpen / n;
   state.counters["open_ratio"] = writing > 0.0 ? opening / writing : 0.0;
   state.counters["into_ratio"] = writing > 0.0 ? intoOpen / writing : 0.0;
+  state.counters["parse_ms"] = 1000.0 * parsing / n;
+  state.counters["parse_ratio"] = writing > 0.0 ? parsing / writing : 0.0;
+  state.counters["open_faults"] = static_cast<double>(openFaults) / n;
+  state.counters["into_faults"] = static_cast<double>(intoFaults) / n;
   state.counters["file_kB"] = static_cast<double>(FileSize(file)) / 1024.0;
 }
 BENCHMARK(BM_ProjectReadWriteRatio)->Arg(10000)->Arg(100000)->MinTime(2.0)->Unit(benchmark::kMillisecond);

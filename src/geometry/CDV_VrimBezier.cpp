@@ -311,15 +311,21 @@ void AppendUnitQuadraticRoots(double a, double b, double c, std::vector<double>&
 
 void CDV_VrimBezier::GetTightBounds(CDV_Box2d& out) const
 {
-  CDV_BezierRootSlots roots;
-  AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.x, p1.x, p2.x, p3.x), DerivLinearCoeff(p0.x, p1.x, p2.x),
-                             DerivConstCoeff(p0.x, p1.x), roots);
-  AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.y, p1.y, p2.y, p3.y), DerivLinearCoeff(p0.y, p1.y, p2.y),
-                             DerivConstCoeff(p0.y, p1.y), roots);
   out.minX = std::min(p0.x, p3.x);
   out.maxX = std::max(p0.x, p3.x);
   out.minY = std::min(p0.y, p3.y);
   out.maxY = std::max(p0.y, p3.y);
+  // The curve lies within the hull of its four points: along an axis on which both control
+  // points lie between the ends (a quarter arc, a rounded corner), the ends are the extremes and
+  // no turning point is looked for.
+  const auto between = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
+  CDV_BezierRootSlots roots;
+  if (!between(p1.x, out.minX, out.maxX) || !between(p2.x, out.minX, out.maxX))
+    AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.x, p1.x, p2.x, p3.x), DerivLinearCoeff(p0.x, p1.x, p2.x),
+                               DerivConstCoeff(p0.x, p1.x), roots);
+  if (!between(p1.y, out.minY, out.maxY) || !between(p2.y, out.minY, out.maxY))
+    AppendUnitQuadraticRootsTo(DerivQuadCoeff(p0.y, p1.y, p2.y, p3.y), DerivLinearCoeff(p0.y, p1.y, p2.y),
+                               DerivConstCoeff(p0.y, p1.y), roots);
   for (double t : roots)
   {
     CDV_Point point;

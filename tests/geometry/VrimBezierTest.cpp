@@ -68,6 +68,38 @@ TEST(VrimBezier, StraightCubicLengthAndBounds)
   EXPECT_EQ(box.maxX, 10.0);
 }
 
+// The tight box along each axis: the ends where both control points lie between them, the
+// turning point where one of them lies beyond (x(t) = 15t + 30t^2 - 35t^3 turns at
+// t = (2 + sqrt(11)) / 7).
+TEST(VrimBezier, TightBoundsTakeATurningPointOnlyWhereAControlPointLiesBeyondTheEnds)
+{
+  const double t = (2.0 + std::sqrt(11.0)) / 7.0;
+  const double turn = 15.0 * t + 30.0 * t * t - 35.0 * t * t * t;  // about 13.364
+  struct Case
+  {
+    const char* what;
+    CDV_VrimBezier curve;
+    CDV_Box2d box;
+  } const cases[] = {
+      {"a quarter arc", Make(10, 0, 10, 5.5228, 5.5228, 10, 0, 10), CDV_Box2d{0, 0, 10, 10}},
+      {"a rounded corner", Make(2, 0, 0.9, 0, 0, 0.9, 0, 2), CDV_Box2d{0, 0, 2, 2}},
+      {"the second control point beyond in x", Make(0, 0, 5, 2, 20, 8, 10, 10), CDV_Box2d{0, 0, turn, 10}},
+      {"the first control point beyond in x", Make(10, 10, 20, 8, 5, 2, 0, 0), CDV_Box2d{0, 0, turn, 10}},
+      {"the second control point beyond in y", Make(0, 0, 2, 5, 8, 20, 10, 10), CDV_Box2d{0, 0, 10, turn}},
+      {"both beyond in y", Make(0, 0, 2, 20, 8, 20, 10, 0), CDV_Box2d{0, 0, 10, 15}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    CDV_Box2d box;
+    c.curve.GetTightBounds(box);
+    EXPECT_NEAR(box.minX, c.box.minX, 1e-9);
+    EXPECT_NEAR(box.minY, c.box.minY, 1e-9);
+    EXPECT_NEAR(box.maxX, c.box.maxX, 1e-9);
+    EXPECT_NEAR(box.maxY, c.box.maxY, 1e-9);
+  }
+}
+
 TEST(VrimBezier, DegenerateCurve)
 {
   CDV_VrimBezier b = Make(3, 3, 3, 3, 3, 3, 3, 3);
