@@ -26,12 +26,21 @@ std::ostream& operator<<(std::ostream& out, const LimitCase& c)
   return out << c.name;
 }
 
+// The piece `count` times. The table below is made at every start of the program, once for each
+// of its tests: the text is doubled (a million pieces in twenty appends) rather than made piece by
+// piece.
 std::string Repeated(const std::string& piece, int count)
 {
   std::string out;
   out.reserve(piece.size() * count);
-  for (int i = 0; i < count; ++i)
-    out += piece;
+  std::string block = piece;
+  for (; count > 0; count >>= 1)
+  {
+    if (count & 1)
+      out += block;
+    if (count > 1)
+      block += block;
+  }
   return out;
 }
 
