@@ -19,6 +19,7 @@ else()
   set(VRIM_TEST_TIMEOUT 120)
 endif()
 
+set(VRIM_WHOLE_SHARDS 1 CACHE STRING "Processes each test program's whole run is split into")
 set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
 
 function(vrim_library name)
@@ -77,9 +78,6 @@ function(vrim_tests name)
   # oracle and large-size programs, a few long computations each, are not run twice.)
   # It runs beside the program's own tests, so it keeps a home of its own: the same test at once in
   # two processes would share its files in the user's folders.
-  set(home ${CMAKE_BINARY_DIR}/whole-home/${target})
-  file(MAKE_DIRECTORY ${home})
-  add_test(NAME whole.${target} COMMAND ${target})
   # A high cost starts them first: the longest of them would otherwise end the run alone. The
   # end-to-end program run whole takes some 13 minutes on a loaded machine, and two to three times
   # that under the sanitizers: their runs get an hour.
@@ -88,10 +86,37 @@ function(vrim_tests name)
   else()
     set(whole_timeout 1800)
   endif()
-  set_tests_properties(
-    whole.${target}
-    PROPERTIES LABELS whole TIMEOUT ${whole_timeout} COST 10000
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
+  # With VRIM_WHOLE_SHARDS above 1 the whole run is that many processes ("whole.test_app.1of2",
+  # ...), each running every n-th test of the program in order (googletest's sharding) with a home
+  # of its own, so that on a machine of few cores the longest program does not run alone on one
+  # of them while the others wait.
+  if(VRIM_WHOLE_SHARDS GREATER 1)
+    math(EXPR last_shard "${VRIM_WHOLE_SHARDS} - 1")
+    set(shards)
+    foreach(index RANGE ${last_shard})
+      list(APPEND shards ${index})
+    endforeach()
+  else()
+    set(shards "-")
+  endif()
+  foreach(index IN LISTS shards)
+    if(index STREQUAL "-")
+      set(name whole.${target})
+      set(home ${CMAKE_BINARY_DIR}/whole-home/${target})
+      set(sharding "")
+    else()
+      math(EXPR number "${index} + 1")
+      set(name whole.${target}.${number}of${VRIM_WHOLE_SHARDS})
+      set(home ${CMAKE_BINARY_DIR}/whole-home/${target}.${number}of${VRIM_WHOLE_SHARDS})
+      set(sharding ";GTEST_TOTAL_SHARDS=${VRIM_WHOLE_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endif()
+    file(MAKE_DIRECTORY ${home})
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(
+      ${name}
+      PROPERTIES LABELS whole TIMEOUT ${whole_timeout} COST 10000
+                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache${sharding}")
+  endforeach()
   # gtest_discover_tests flattens a list of variables: the tests get exactly one.
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

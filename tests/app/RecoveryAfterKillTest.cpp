@@ -344,6 +344,10 @@ protected:
     environment.insert("VRIM_TEST_KEEP_PROFILE", "1");
     environment.insert(kExchangeVariable, QString::fromStdString(m_profile.File("exchange")));
     environment.insert(kRunVariable, QString::fromStdString(run));
+    // The child runs the one test it is named; a shard of a split whole run (googletest's sharding
+    // variables) would leave it out.
+    for (const char* sharding : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+      environment.remove(sharding);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
