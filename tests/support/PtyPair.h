@@ -16,6 +16,10 @@ public:
 
   bool IsOpen() const { return m_nMaster >= 0; }
   const std::string& SlavePath() const { return m_SlavePath; }
+  // A link to the slave in a folder of its own, named as /dev/serial/by-id names a machine's
+  // line. Close() removes it with the line, and no other process can take its name again, as it
+  // can take the slave's freed number: a test that opens a line after it went uses this name.
+  const std::string& LinkPath();
   int Master() const { return m_nMaster; }
   // Reads what the master has (waiting at most `timeoutMs` for the first byte, then taking
   // what follows at once) until `count` bytes arrived or nothing more comes.
@@ -30,6 +34,8 @@ private:
   int m_nMaster = -1;
   int m_nSlaveKeep = -1;
   std::string m_SlavePath;
+  std::string m_LinkFolder;
+  std::string m_LinkPath;
 };
 
 }  // namespace vrimtest

@@ -250,13 +250,17 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
     window->GetGeneralPane()->WaitForTestConnection();
     return window->GetGeneralPane()->GetTestConnectionReport();
   };
+  // The user types the line's name as the system lists it by its maker: a name that goes with the
+  // line when it is unplugged and that nothing else takes while the test runs.
+  const std::string line = pty.LinkPath();
+  ASSERT_FALSE(line.empty());
   std::string opened, testBytes, missing;
   // A serial line keeps the connection until the user ends it in the progress window.
   const uitest::ClicksWhenEnabled done(kVrimProgressWindowClass, "bDon");
   CDV_VrimCutUI runner(&m_Workspace);
   WhenShown(kVrimCutSettingsWindowClass, [&] {
     EXPECT_TRUE(Choose("mCnT", "Serial (COM)"));
-    Type("ePrt", pty.SlavePath().c_str());
+    Type("ePrt", line.c_str());
     Type("eBof", "0");
     Type("eOvr", "0");
     m_bEndActionChosen = Choose("mAft", "Return");
@@ -272,35 +276,22 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   // The typed line is the cutter's saved serial port.
   CDV_VrimCutterSettings* settings = cutter.GetCurrentSettings();
   EXPECT_EQ(settings->m_nLastConnection, kVrimLastSerial);
-  EXPECT_STREQ(PortText(settings->m_Ports[kVrimPortSlotSerial].m_Path), pty.SlavePath().c_str());
+  EXPECT_STREQ(PortText(settings->m_Ports[kVrimPortSlotSerial].m_Path), line.c_str());
   EXPECT_EQ(testBytes, "IN;PA;SP1;PU0,500;PU0,0;!PG;@;@");
-  EXPECT_EQ(opened, pty.SlavePath() + " opened and the test was sent (" + std::to_string(testBytes.size()) +
+  EXPECT_EQ(opened, line + " opened and the test was sent (" + std::to_string(testBytes.size()) +
                         " bytes). The cutter does not answer over this connection: if its head moved, the "
                         "connection works.");
 
   // The line goes away: the next test finds nothing there.
-  const std::string slave = pty.SlavePath();
   pty.Close();
-  // Another process of a parallel run may take the freed number at once: then the line is there.
-  if (std::filesystem::exists(slave))
-  {
-    SetDesktopServices(previous);
-    GTEST_SKIP() << slave << " was taken again by another process; the missing line is not tried";
-  }
   WhenShown(kVrimCutSettingsWindowClass, [&] {
     missing = testConnection();
     Button("not!")->click();
   });
   runner.StartCutCommand(&cutter, 0);
-  const std::string notFound = slave +
+  const std::string notFound = line +
                                " was not found. Check that the cutter is plugged in and switched on, then "
                                "choose its port again (Reload lists the ports again).";
-  // The number may also be taken again between the look above and the test.
-  if (missing != notFound && std::filesystem::exists(slave))
-  {
-    SetDesktopServices(previous);
-    GTEST_SKIP() << slave << " was taken again by another process during the test; the missing line is not tried";
-  }
   EXPECT_EQ(missing, notFound);
   ASSERT_EQ(alerts.GetAlerts().size(), 2u);
   EXPECT_EQ(alerts.GetAlerts()[1].message, missing);

@@ -143,7 +143,10 @@ TEST(PortBase, TheReportTellsWhatWasOpenedAndWhatWentThrough)
   cutter.Use(1);
   CDV_VrimDevicePort& record = cutter.m_pSettings->GetCurrentPort();
   record.Reset(kVrimPortSerial);
-  record.m_Path.Assign(pty.SlavePath().c_str());
+  // The line by a name that goes with it and that no other process takes again once it is gone.
+  const std::string line = pty.LinkPath();
+  ASSERT_FALSE(line.empty());
+  record.m_Path.Assign(line.c_str());
   SavedOnly port;
   EXPECT_FALSE(port.GetReport().m_bFound);
   ASSERT_TRUE(port.FindDevice(&cutter));
@@ -154,20 +157,19 @@ TEST(PortBase, TheReportTellsWhatWasOpenedAndWhatWentThrough)
   EXPECT_TRUE(report.m_bFound);
   EXPECT_TRUE(report.m_bOpened);
   EXPECT_EQ(report.m_nSlot, int(kDV_SlotSerial));
-  EXPECT_EQ(report.m_strTarget, pty.SlavePath());
+  EXPECT_EQ(report.m_strTarget, line);
   EXPECT_EQ(report.m_nBytesWritten, 11u);
   EXPECT_EQ(report.m_nOpenError, 0);
   EXPECT_EQ(pty.ReadMaster(11), "IN;PU0,500;");
   port.Close();
 
-  const std::string gone = pty.SlavePath();
   pty.Close();
   port.ResetReport();
   ASSERT_TRUE(port.FindDevice(&cutter));
   EXPECT_FALSE(port.Open(TDV_LineSettings()));
   EXPECT_TRUE(port.GetReport().m_bFound);
   EXPECT_FALSE(port.GetReport().m_bOpened);
-  EXPECT_EQ(port.GetReport().m_strTarget, gone);
+  EXPECT_EQ(port.GetReport().m_strTarget, line);
   EXPECT_EQ(port.GetReport().m_nOpenError, ENOENT);
   EXPECT_EQ(port.GetReport().m_nBytesWritten, 0u);
 }
