@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QLabel>
@@ -326,12 +327,14 @@ TEST_F(ImportLanding, TheDxfWindowOpensWithTheDrawingAndItsOkImports)
       scaled = label->text().toStdString();
     auto* dialog = dynamic_cast<CDV_VrimImportDxfDialog*>(GetInnermostModalController()->m_pCPPDlg);
     previewed = dialog != nullptr && dialog->m_pPreviewObject != nullptr;
-    // One click on OK; a window still open after it would wait for a second.
+    // One click on OK; a window still open after it would wait for a second. The second click
+    // belongs to this window: it goes when the window goes, before the test's counts do.
+    QPointer<QWidget> window = GetInnermostModalController()->GetRootView();
     ++clicks;
     uitest::Click("ok  ");
-    QTimer::singleShot(200, [&] {
+    QTimer::singleShot(200, window, [&, window] {
       CDVNS_WindowController* still = GetInnermostModalController();
-      if (still != nullptr && still->GetClassName().toStdString() == kDV_ImportDxfControllerClass)
+      if (!window.isNull() && still != nullptr && still->GetRootView() == window)
       {
         ++clicks;
         uitest::Click("not!");

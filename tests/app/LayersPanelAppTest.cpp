@@ -14,6 +14,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QMenu>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
@@ -218,21 +219,24 @@ TEST_F(LayersPanelApp, NewPageAsksForTheNameRefusesAnEmptyOneAndUndoes)
 }
 
 // Should Escape leave the window open, the test closes it after five seconds and fails, rather than
-// waiting for it for ever.
+// waiting for it for ever. The guard belongs to the window open now: it goes when that window goes,
+// and never touches a window of the same class that a later test opens.
 void FailIfStillOpenAfterFiveSeconds(const char* windowClass)
 {
   const std::string name = windowClass;
+  CDVNS_WindowController* guarded = GetInnermostModalController();
+  ASSERT_NE(guarded, nullptr);
+  QPointer<QWidget> root = guarded->GetRootView();
   // Generous, for a machine busy with other tests: Escape closes the window at once.
-  QTimer::singleShot(5000, [name] {
+  QTimer::singleShot(5000, root, [name, root] {
     CDVNS_WindowController* controller = GetInnermostModalController();
-    if (controller == nullptr || controller->GetClassName().toStdString() != name)
+    if (root.isNull() || !root->isVisible() || controller == nullptr || controller->GetRootView() != root)
       return;
     ADD_FAILURE() << "Escape left " << name << " open";
-    if (auto* cancel = qobject_cast<QAbstractButton*>(
-            FindWidgetByTag(controller->GetRootView(), uitest::TagOf("not!"))))
+    if (auto* cancel = qobject_cast<QAbstractButton*>(FindWidgetByTag(root, uitest::TagOf("not!"))))
       cancel->click();
     else
-      controller->GetRootView()->close();
+      root->close();
   });
 }
 
