@@ -92,11 +92,16 @@ bool CDV_Icon::LoadFile(const char* name, uint64_t iconId)
   }
   else
   {
-    uint64_t tick = TickCount();
-    while (tick == g_lastIconId)
-      tick = TickCount();
-    m_nIconId = tick;
-    g_lastIconId = tick;
+    // The clock's millisecond, or the number after the last id where icons come faster than the
+    // clock moves on: the ids stay distinct without waiting for the next millisecond (a window
+    // loads dozens of icons at once). Ids are 32-bit and never 0.
+    uint64_t id = TickCount();
+    if (id == g_lastIconId || (id < g_lastIconId && g_lastIconId - id < 0x80000000u))
+      id = (g_lastIconId + 1) & 0xFFFFFFFFu;
+    if (id == 0)
+      id = 1;
+    m_nIconId = id;
+    g_lastIconId = id;
   }
   if (!name || !name[0] || name[0] == '/' || std::strstr(name, ".."))
     return false;

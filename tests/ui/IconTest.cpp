@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
@@ -101,6 +102,18 @@ TEST_F(IconResources, LoadFilePicksDistinctIdsAndLoadsBitmaps)
   EXPECT_NE(a.GetIconId(), b.GetIconId());
   ASSERT_TRUE(a.GetCGImage());
   EXPECT_EQ(a.GetCGImage()->GetWidth(), 8);
+
+  // A window loads its icons in a row, many within one millisecond: every one has an id of its
+  // own, each above the one before.
+  std::vector<std::unique_ptr<CDV_Icon>> row;
+  for (int i = 0; i < 1000; ++i)
+  {
+    row.push_back(std::make_unique<CDV_Icon>(1));
+    ASSERT_TRUE(row.back()->LoadFile("grip_move.png", 0));
+    if (i > 0)
+      ASSERT_GT(row[i]->GetIconId(), row[i - 1]->GetIconId()) << i;
+  }
+  EXPECT_GT(row[0]->GetIconId(), b.GetIconId());
 
   CDV_Icon eye(1);
   ASSERT_TRUE(eye.LoadFile("layer_eye3.png", 77));
