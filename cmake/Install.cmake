@@ -2,6 +2,8 @@
 # CMAKE_INSTALL_PREFIX or --prefix says otherwise), and the Debian package of the same files
 # (`cpack -G DEB` in the build folder, prefix /usr):
 #   bin/vrim                                      the program
+#   lib/vrim/modules/vrim-opencv-io.so            OpenCV's codecs and capture, loaded when first
+#                                                 used (the program finds it from bin/)
 #   share/vrim/                                   its resources (the program finds them from bin/)
 #   share/applications/vrim.desktop               the desktop entry: `vrim FILE...` opens the files,
 #                                                 or hands them to the program already running
@@ -23,6 +25,9 @@ set(VRIM_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
 set(VRIM_HICOLOR_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 install(TARGETS vrim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A folder below lib/vrim: a shared object directly in a folder of lib/ would make the package run
+# ldconfig, which a module the program loads by its path does not need.
+install(TARGETS vrim_opencvio_module LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/vrim/modules)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vrim)
 install(FILES ${VRIM_DIST_DIR}/vrim.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VRIM_DIST_DIR}/vrim.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Installs a build into a temporary folder (DESTDIR) and checks the installed tree.
 
-The tree must hold exactly the program, its resources, the desktop entry, the icons, the project
-files' MIME type, the udev rules, the copyright file and the change log. The desktop entry must pass
+The tree must hold exactly the program, its OpenCV module, its resources, the desktop entry, the
+icons, the project files' MIME type, the udev rules, the copyright file and the change log. The desktop entry must pass
 desktop-file-validate; the MIME database built from the installed type must give project files
 (by name, and by content without a name) the project type. Last the installed program is started
 with a fresh home folder, without any hint where its resources are, and must show its welcome
@@ -12,6 +12,7 @@ which the running program opens, and the program ends cleanly on SIGTERM.
 Usage: scripts/check_install.py --source DIR --build DIR [--keep]
 """
 import argparse
+import ctypes
 import filecmp
 import io
 import os
@@ -29,6 +30,9 @@ ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
 MIME_TYPE = "application/x-vrim-project"
 METAINFO = "example.vrim.Vrim.metainfo.xml"
 PROJECT_EXTENSIONS = ["jurn", "jurn2", "jurn3", "jurn4", "jurn5", "jurn6", "jurn7"]
+# OpenCV's codecs and capture, which the program loads at their first use.
+MODULE = "lib/vrim/modules/vrim-opencv-io.so"
+MODULE_FUNCTIONS = ["VrimOpenCvIoEncode", "VrimOpenCvIoNewCapture"]
 # The welcome window's logo, a picture of the resources, and its colour.
 LOGO_FILE = "welcome_logo.png"
 LOGO_COLOUR = "2B5C8A"
@@ -73,7 +77,7 @@ def png_size(path):
 
 def expected_tree(source):
     """The files an installation must hold, relative to the prefix."""
-    tree = {"bin/vrim", "share/applications/vrim.desktop", "share/mime/packages/vrim.xml",
+    tree = {"bin/vrim", MODULE, "share/applications/vrim.desktop", "share/mime/packages/vrim.xml",
             "lib/udev/rules.d/60-vrim-cutters.rules", "share/doc/vrim/copyright",
             "share/doc/vrim/changelog.gz", "share/metainfo/" + METAINFO, "share/man/man1/vrim.1.gz",
             "share/icons/hicolor/scalable/apps/vrim.svg",
@@ -94,6 +98,13 @@ def check_tree(check, source, installed):
     with open(program, "rb") as f:
         check.expect(f.read(4) == b"\x7fELF" and os.access(program, os.X_OK),
                      "bin/vrim is not an executable program")
+    # The module loads with every library it needs and has the functions the program looks up.
+    try:
+        module = ctypes.CDLL(os.path.join(installed, MODULE), mode=os.RTLD_NOW | os.RTLD_LOCAL)
+        missing = [name for name in MODULE_FUNCTIONS if not hasattr(module, name)]
+        check.expect(not missing, "%s lacks %s" % (MODULE, missing))
+    except OSError as error:
+        check.expect(False, "%s does not load: %s" % (MODULE, error))
     resources = os.path.join(source, "resources")
     _, mismatch, errors = filecmp.cmpfiles(resources, os.path.join(installed, "share/vrim"),
                                            sorted(files_under(resources)), shallow=False)

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "AppLaunchFixture.h"
@@ -41,6 +40,8 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "foundation/CDV_Path.h"
+#include "image/CDV_ImagePng.h"
 #include "online/CDV_VrimTemplateDataSource.h"
 #include "online/CDV_VrimTemplateDataSourceFileCsv.h"
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
@@ -65,6 +66,21 @@
 namespace entry_points_test {
 
 namespace {
+
+// A picture of 8-bit blue, green and red samples (OpenCV's order) as a PNG file, as a scanner or a
+// camera leaves it.
+bool WriteBgrPng(const cv::Mat& picture, const std::string& path)
+{
+  if (picture.type() != CV_8UC3 || !picture.isContinuous())
+    return false;
+  CDV_PngRawImage raw;
+  raw.Init();
+  raw.m_nWidth = uint64_t(picture.cols);
+  raw.m_nHeight = uint64_t(picture.rows);
+  raw.m_nBitsPerPixel = 24;
+  raw.m_pPixels = picture.ptr<uint8_t>(0);
+  return WritePngRaw(raw, CDV_Path(path));
+}
 
 class EntryPoints : public apptest::LaunchFixture
 {
@@ -200,7 +216,7 @@ TEST_F(EntryPoints, FileScanAndCutPutsTheStraightenedScanOnThePageWithItsMarks)
   cv::Mat scan(1300, 1050, CV_8UC3, cv::Scalar(90, 90, 90));
   cv::fillConvexPoly(scan, sheet, cv::Scalar(255, 255, 255));
   const std::string path = m_dir.File("scan.png");
-  ASSERT_TRUE(cv::imwrite(path, scan));
+  ASSERT_TRUE(WriteBgrPng(scan, path));
 
   const int64_t steps = Workspace()->GetDocument()->m_pUndoManager->GetCount();
   bool loaded = false;
@@ -257,7 +273,7 @@ TEST_F(EntryPoints, TheSheetScannersCutMenuItemMakesAMarkedMatPhotoThePagesScanI
 
   // The photo of a marked mat, as the scanner's camera took it.
   const std::string photo = m_dir.File("mat.png");
-  ASSERT_TRUE(cv::imwrite(photo, iscantest::MarkedMatPhoto()));
+  ASSERT_TRUE(WriteBgrPng(iscantest::MarkedMatPhoto(), photo));
   bool straightened = false;
   WhenShown(kVrimVzkIScanWindowClass, [&] {
     auto* dialog = InnermostDialog<CDV_VrimVzkIScanDialog>();

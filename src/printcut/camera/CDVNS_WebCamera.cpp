@@ -20,6 +20,7 @@
 
 #include "foundation/CDV_Platform.h"
 #include "image/CDV_Image.h"
+#include "image/opencvio/CDV_OpenCvIo.h"
 #include "ui/CDV_WebCameraView.h"
 
 namespace {
@@ -50,7 +51,9 @@ bool OpenV4l2(cv::VideoCapture& capture, const std::string& devicePath)
 {
   if (!capture.open(devicePath, cv::CAP_V4L2))
     return false;
-  capture.set(cv::CAP_PROP_FOURCC, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'));
+  // "MJPG" as a four-character code, first character lowest (cv::VideoWriter::fourcc's value).
+  constexpr int kMjpg = 'M' | ('J' << 8) | ('P' << 16) | ('G' << 24);
+  capture.set(cv::CAP_PROP_FOURCC, kMjpg);
   capture.set(cv::CAP_PROP_FRAME_WIDTH, 640);
   capture.set(cv::CAP_PROP_FRAME_HEIGHT, 480);
   return true;
@@ -187,7 +190,10 @@ bool CDVNS_WebCamera::DoInit(const CDV_String& device)
   const std::string path = FindWebCameraDevice(system, device.GetBuffer() ? device.GetBuffer() : "");
   if (path.empty())
     return false;
-  auto capture = std::make_unique<cv::VideoCapture>();
+  // OpenCV's capture comes from the module loaded at its first use; without it no camera opens.
+  std::unique_ptr<cv::VideoCapture> capture = DV_NewVideoCapture();
+  if (!capture)
+    return false;
   bool opened = false;
   try
   {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -12,6 +11,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "image/CDV_Image.h"
+#include "image/opencvio/CDV_OpenCvIo.h"
 
 namespace {
 
@@ -311,7 +311,7 @@ bool CDV_VrimIScanAnalysis::Run(const CDV_Image& photo, const std::string& pngPa
     if (pngPath.empty())
       return true;
     std::vector<uint8_t> bytes;
-    if (!cv::imencode(".png", m_Cropped, bytes))
+    if (!DV_EncodeImage(".png", m_Cropped, bytes))
       return false;
     CDV_FileReplacement file;
     return file.Begin(pngPath) && file.Write(bytes.data(), bytes.size()) && file.Commit(true);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "foundation/CDV_FileReplacement.h"
@@ -14,6 +13,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "printcut/scan/CDV_VrimIScanAnalysis.h"
 #include "image/CDV_Image.h"
+#include "image/opencvio/CDV_OpenCvIo.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ bool CDV_VrimScanCutRectify(const CDV_Image& picture, const CDV_VrimScanCutRecti
     cv::Mat result(rows, columns, CV_8UC3, cv::Scalar(0, 0, 0));
     cv::warpPerspective(source, result, map, result.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar());
     std::vector<uint8_t> bytes;
-    if (!cv::imencode(".jpg", result, bytes))
+    if (!DV_EncodeImage(".jpg", result, bytes))
       return RectifyFailed(failure, kVrimScanCutWriteFailed);
     CDV_FileReplacement file;
     if (!file.Begin(params.m_pOutputPath->GetPathString()) || !file.Write(bytes.data(), bytes.size()) ||

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+#include "foundation/CDV_Path.h"
+#include "image/CDV_ImageJpg.h"
+#include "image/CDV_ImagePng.h"
+#include "image/opencvio/CDV_OpenCvIo.h"
+#include "support/TestSupport.h"
+
+namespace opencv_io_tests {
+
+namespace {
+
+// Whether a library whose file name holds `name` is mapped into the process.
+bool IsMapped(const char* name)
+{
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(name) != std::string::npos)
+      return true;
+  return false;
+}
+
+// Looked at before any test runs: what the program loaded at its start.
+const bool g_codecsAtStart = IsMapped("libopencv_imgcodecs");
+const bool g_captureAtStart = IsMapped("libopencv_videoio");
+
+// Three by two pixels of six colours, in OpenCV's blue, green, red order.
+cv::Mat SixColours()
+{
+  cv::Mat picture(2, 3, CV_8UC3);
+  const uint8_t bgr[6][3] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {10, 20, 30}, {200, 150, 100}, {255, 255, 255}};
+  for (int i = 0; i < 6; ++i)
+    std::memcpy(picture.ptr<uint8_t>(i / 3) + (i % 3) * 3, bgr[i], 3);
+  return picture;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+}  // namespace
+
+TEST(OpenCvIo, TheModuleIsLookedForBesideTheProgramThenInTheInstalledFolder)
+{
+  EXPECT_TRUE(GetOpenCvIoModulePaths("").empty());
+  const std::vector<std::string> paths = GetOpenCvIoModulePaths("/opt/vrim/bin");
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0], "/opt/vrim/bin/vrim-opencv-io.so");
+  // An installed program's module lies in a folder of its own under the library folder.
+  EXPECT_EQ(paths[1].rfind("/opt/vrim/lib", 0), 0u) << paths[1];
+  EXPECT_NE(paths[1].find("/vrim/modules/vrim-opencv-io.so"), std::string::npos) << paths[1];
+  EXPECT_EQ(paths[1].find(".."), std::string::npos) << paths[1];
+}
+
+// The program starts without OpenCV's codecs and capture; the first picture loads them.
+TEST(OpenCvIo, TheCodecsAreLoadedAtTheirFirstUseNotAtTheStart)
+{
+  EXPECT_FALSE(g_codecsAtStart);
+  EXPECT_FALSE(g_captureAtStart);
+  std::string error;
+  ASSERT_TRUE(DV_LoadOpenCvIo(&error)) << error;
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_TRUE(IsMapped("libopencv_imgcodecs"));
+  EXPECT_TRUE(IsMapped("vrim-opencv-io.so"));
+}
+
+// A PNG of the picture, read back by the program's own PNG reader: the same six colours.
+TEST(OpenCvIo, APngHoldsThePixelsExactly)
+{
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(DV_EncodeImage(".png", SixColours(), bytes));
+  ASSERT_GE(bytes.size(), 8u);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  CDV_ImagePng png;
+  ASSERT_TRUE(png.LoadFromMemory(bytes.data(), bytes.size(), 24));
+  ASSERT_EQ(png.GetWidth(), 3);
+  ASSERT_EQ(png.GetHeight(), 2);
+  const uint8_t rgb[6][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {30, 20, 10}, {100, 150, 200}, {255, 255, 255}};
+  for (int i = 0; i < 6; ++i)
+  {
+    const uint8_t* pixel = png.GetPixelPtr(i % 3, i / 3);
+    EXPECT_EQ(std::vector<int>(pixel, pixel + 3), std::vector<int>(rgb[i], rgb[i] + 3)) << i;
+  }
+}
+
+// A JPEG of an even colour, read back by the program's JPEG reader: the colour within the
+// rounding of the compression.
+TEST(OpenCvIo, AJpegHoldsTheColourWithinItsRounding)
+{
+  const cv::Mat picture(16, 24, CV_8UC3, cv::Scalar(40, 120, 200));
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(DV_EncodeImage(".jpg", picture, bytes));
+  ASSERT_GE(bytes.size(), 3u);
+  EXPECT_EQ(bytes[0], 0xFF);
+  EXPECT_EQ(bytes[1], 0xD8);
+  EXPECT_EQ(bytes[2], 0xFF);
+  CDV_ImageJpg jpeg;
+  ASSERT_TRUE(jpeg.LoadFromMemory(bytes.data(), bytes.size()));
+  ASSERT_EQ(jpeg.GetWidth(), 24);
+  ASSERT_EQ(jpeg.GetHeight(), 16);
+  const uint8_t* pixel = jpeg.GetPixelPtr(11, 7);
+  EXPECT_NEAR(pixel[0], 200, 3);
+  EXPECT_NEAR(pixel[1], 120, 3);
+  EXPECT_NEAR(pixel[2], 40, 3);
+}
+
+// A format OpenCV has no encoder for is its error, as cv::imencode reports it.
+TEST(OpenCvIo, AFormatWithoutAnEncoderIsOpenCvsError)
+{
+  std::vector<uint8_t> bytes;
+  EXPECT_THROW(DV_EncodeImage(".nosuchformat", SixColours(), bytes), cv::Exception);
+  EXPECT_FALSE(DV_EncodeImage(nullptr, SixColours(), bytes));
+}
+
+// The capture the module makes plays a numbered sequence of pictures, as a camera delivers
+// frames; a file that is not there does not open.
+TEST(OpenCvIo, TheCaptureReadsFramesThroughTheModule)
+{
+  vrimtest::TempDir dir;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(DV_EncodeImage(".png", SixColours(), bytes));
+  WriteBytes(dir.File("frame0.png"), bytes);
+  WriteBytes(dir.File("frame1.png"), bytes);
+
+  std::unique_ptr<cv::VideoCapture> capture = DV_NewVideoCapture();
+  ASSERT_TRUE(capture);
+  EXPECT_FALSE(capture->isOpened());
+  EXPECT_FALSE(capture->open(dir.File("missing%d.png"), cv::CAP_IMAGES));
+  ASSERT_TRUE(capture->open(dir.File("frame%d.png"), cv::CAP_IMAGES));
+  cv::Mat frame;
+  ASSERT_TRUE(capture->read(frame));
+  ASSERT_EQ(frame.type(), CV_8UC3);
+  EXPECT_EQ(cv::norm(frame, SixColours(), cv::NORM_INF), 0.0);
+  ASSERT_TRUE(capture->read(frame));
+  EXPECT_FALSE(capture->read(frame));
+}
+
+}  // namespace opencv_io_tests
