@@ -1,4 +1,4 @@
-// What the program maps at its start. OpenCV's picture codecs and video capture bring some 160
+// What the program maps at its start. OpenCV's picture codecs and video capture bring some 130
 // libraries with them (GDAL and its formats, the video codecs, GStreamer); the program loads them
 // with its module when the scan-and-cut pictures or the camera first need them, not at each start.
 #include <gtest/gtest.h>

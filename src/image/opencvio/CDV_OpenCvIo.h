@@ -1,5 +1,5 @@
 // OpenCV's picture codecs and video capture, in a module of the program's own that is loaded at
-// their first use. The two libraries bring some 160 others with them (GDAL and its formats, the
+// their first use. The two libraries bring some 130 others with them (GDAL and its formats, the
 // video codecs, GStreamer): linked into the program, every start maps and binds them all, some
 // 0.18 s of processor time, where only the scan-and-cut pictures and the camera need them.
 //
