@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -57,6 +58,10 @@ struct ScriptedAnswer
   std::vector<std::pair<std::string, std::string>> headers;
   // Waited before answering (the wait ends early when the server stops).
   int delayMs = 0;
+  // Held until the test calls Release with the path (at most 30 s; the wait ends early when the
+  // server stops): the client waits on the answer for as long as the test needs, whatever the
+  // machine's speed.
+  bool held = false;
   // When not empty: a 302 answer to this address.
   std::string redirect;
 };
@@ -119,6 +124,16 @@ public:
     answer.status = status;
     answer.body = body;
     Script(path, answer);
+  }
+
+  // Lets the held answers of `path` go, now and from here on.
+  void Release(const std::string& path)
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_released.insert(path);
+    }
+    m_changed.notify_all();
   }
 
   std::vector<RecordedRequest> Requests() const
@@ -189,6 +204,12 @@ private:
       std::unique_lock<std::mutex> lock(m_mutex);
       m_changed.wait_for(lock, std::chrono::milliseconds(answer.delayMs), [this] { return m_bStopping; });
     }
+    if (answer.held)
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      m_changed.wait_for(lock, std::chrono::seconds(30),
+                         [&] { return m_bStopping || m_released.count(request.path) > 0; });
+    }
     if (!answer.redirect.empty()) {
       response.set_redirect(answer.redirect, 302);
       return;
@@ -207,6 +228,7 @@ private:
   std::condition_variable m_changed;
   std::map<std::string, ScriptedAnswer> m_scripts;
   std::vector<RecordedRequest> m_requests;
+  std::set<std::string> m_released;
   bool m_bRoutesAdded = false;
   bool m_bStopping = false;
 };

@@ -190,7 +190,12 @@ TEST_F(ShareProjectWindow, StopDoesNotCancelAndTheResultIsStillReported)
 {
     SignIn();
     Answer("/account/share/share_uploadprojcheck.php", "0");
-    Answer("/account/share/share_uploadproj.php", "0", 400);
+    // The upload's answer waits until Stop was pressed, however long the machine takes to get there.
+    const char* const upload = "/account/share/share_uploadproj.php";
+    vrimtest::ScriptedAnswer held;
+    held.body = "0";
+    held.held = true;
+    m_server.Script(upload, held);
     CDV_VrimShareProjectDialog dialog(&m_host);
     bool stopped = false;
     Run(dialog, [&] {
@@ -200,6 +205,7 @@ TEST_F(ShareProjectWindow, StopDoesNotCancelAndTheResultIsStillReported)
                 progress->OnCommand(DV_FourCC("bStp"), nullptr);
                 stopped = progress->IsCancelled();
             }
+            m_server.Release(upload);
         });
         dialog.OnCommand(DV_FourCC("bUpl"), nullptr);
     });
