@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+
+#include "support/TestSupport.h"
 
 namespace vrimtest {
 
@@ -27,23 +27,14 @@ PtyPair::PtyPair()
 PtyPair::~PtyPair()
 {
   Close();
-  if (!m_LinkFolder.empty())
-  {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_LinkFolder, ignored);
-  }
 }
 
 const std::string& PtyPair::LinkPath()
 {
   if (m_LinkPath.empty() && m_nMaster >= 0)
   {
-    const std::filesystem::path base = std::filesystem::temp_directory_path() / "vrim-pty-XXXXXX";
-    std::string folder = base.string();
-    if (mkdtemp(folder.data()) == nullptr)
-      return m_LinkPath;
-    m_LinkFolder = folder;
-    const std::string link = folder + "/usb-Vrim_Test_Cutter-if00";
+    m_pLinkFolder = std::make_unique<TempDir>();
+    const std::string link = m_pLinkFolder->File("usb-Vrim_Test_Cutter-if00");
     if (symlink(m_SlavePath.c_str(), link.c_str()) == 0)
       m_LinkPath = link;
   }

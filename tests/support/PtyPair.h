@@ -2,9 +2,12 @@
 // opens, the master plays the machine and reads what it was sent.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vrimtest {
+
+class TempDir;
 
 class PtyPair
 {
@@ -34,7 +37,7 @@ private:
   int m_nMaster = -1;
   int m_nSlaveKeep = -1;
   std::string m_SlavePath;
-  std::string m_LinkFolder;
+  std::unique_ptr<TempDir> m_pLinkFolder;
   std::string m_LinkPath;
 };
 

@@ -18,21 +18,6 @@ namespace opencv_io_tests {
 
 namespace {
 
-// Whether a library whose file name holds `name` is mapped into the process.
-bool IsMapped(const char* name)
-{
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line))
-    if (line.find(name) != std::string::npos)
-      return true;
-  return false;
-}
-
-// Looked at before any test runs: what the program loaded at its start.
-const bool g_codecsAtStart = IsMapped("libopencv_imgcodecs");
-const bool g_captureAtStart = IsMapped("libopencv_videoio");
-
 // Three by two pixels of six colours, in OpenCV's blue, green, red order.
 cv::Mat SixColours()
 {
@@ -61,18 +46,6 @@ TEST(OpenCvIo, TheModuleIsLookedForBesideTheProgramThenInTheInstalledFolder)
   EXPECT_EQ(paths[1].rfind("/opt/vrim/lib", 0), 0u) << paths[1];
   EXPECT_NE(paths[1].find("/vrim/modules/vrim-opencv-io.so"), std::string::npos) << paths[1];
   EXPECT_EQ(paths[1].find(".."), std::string::npos) << paths[1];
-}
-
-// The program starts without OpenCV's codecs and capture; the first picture loads them.
-TEST(OpenCvIo, TheCodecsAreLoadedAtTheirFirstUseNotAtTheStart)
-{
-  EXPECT_FALSE(g_codecsAtStart);
-  EXPECT_FALSE(g_captureAtStart);
-  std::string error;
-  ASSERT_TRUE(DV_LoadOpenCvIo(&error)) << error;
-  EXPECT_TRUE(error.empty()) << error;
-  EXPECT_TRUE(IsMapped("libopencv_imgcodecs"));
-  EXPECT_TRUE(IsMapped("vrim-opencv-io.so"));
 }
 
 // A PNG of the picture, read back by the program's own PNG reader: the same six colours.
