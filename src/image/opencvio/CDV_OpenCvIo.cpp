@@ -8,6 +8,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Resources.h"
 #include "image/opencvio/module/VrimOpenCvIo.h"
 
@@ -59,6 +60,8 @@ OpenCvIo& Module()
       module.error.clear();
       return;
     }
+    // Said once: the scan and the camera only tell the user that their step failed.
+    WriteProgramLog(GetProgramLog(), "Picture codecs and camera unavailable: %s", module.error.c_str());
   });
   return module;
 }

@@ -29,7 +29,8 @@ extern const char* const kDV_InstalledOpenCvIoFolder;
 std::vector<std::string> GetOpenCvIoModulePaths(const std::string& executableFolder);
 
 // Loads the module at the first call and says whether it is loaded. When it is not, `error`
-// (when given) gets the reason: the paths tried and the system's message for each.
+// (when given) gets the reason: the paths tried and the system's message for each. The first
+// failure also writes that reason to the program log, once in the life of the process.
 bool DV_LoadOpenCvIo(std::string* error = nullptr);
 
 // Encodes `image` in the format of the file-name extension (".png", ".jpg") with OpenCV's
