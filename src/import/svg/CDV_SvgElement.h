@@ -70,6 +70,7 @@ constexpr int kDV_SvgBitStrokeOpacity = 35;
 constexpr int kDV_SvgBitStroke = 36;
 constexpr int kDV_SvgBitStrokeWidth = 37;
 constexpr int kDV_SvgBitTextAnchor = 38;
+constexpr int kDV_SvgBitVisibilityGiven = 39;  // the element declares "visibility" (bit 40 its value)
 constexpr int kDV_SvgBitVisible = 40;
 constexpr int kDV_SvgBitMarkerStart = 41;
 constexpr int kDV_SvgBitMarkerMid = 42;

@@ -24,6 +24,23 @@
 
 namespace {
 
+// Sets the inherited visibility for a walk below and restores it after.
+class SvgVisibilityScope
+{
+public:
+  SvgVisibilityScope(bool& walkVisible, bool visible) : m_walkVisible(walkVisible), m_saved(walkVisible)
+  {
+    m_walkVisible = visible;
+  }
+  ~SvgVisibilityScope() { m_walkVisible = m_saved; }
+  SvgVisibilityScope(const SvgVisibilityScope&) = delete;
+  SvgVisibilityScope& operator=(const SvgVisibilityScope&) = delete;
+
+private:
+  bool& m_walkVisible;
+  bool m_saved;
+};
+
 // ---------------------------------------------------------------- element creation
 
 void InitLength(CDV_SvgLength& length, const char* text, int axis)
@@ -1787,6 +1804,7 @@ void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
   // A definition already being walked is not entered again.
   if (own && m_active.insert(e).second)
   {
+    const SvgVisibilityScope visibility(m_bWalkVisible, true);
     if (kind == kDV_SvgKindClipPath)
     {
       for (auto& child : e->m_container.m_children)
@@ -1912,6 +1930,8 @@ void CDV_SvgParser::WalkMarkers(const SvgElement& e, const CDV_SvgMatrix& m, con
     if (content.IsFinite())
     {
       SvgStyleRecord& style = marker->m_style;
+      const SvgVisibilityScope visibility(
+          m_bWalkVisible, !style.IsGiven(kDV_SvgBitVisibilityGiven) || style.IsGiven(kDV_SvgBitVisible));
       c->BeginMarker(marker->GetId(), style, style.m_dOpacity, content, clips ? clip : nullptr);
       ReportStyle(style);
       WalkChildren(marker->m_container.m_children);
@@ -2046,6 +2066,7 @@ int CDV_SvgParser::WalkPattern(SvgElement& pattern)
   if (!m_bWalking || !m_active.insert(p).second)
     return kDV_SvgOk;
   ++m_nDefinitionWalks;
+  const SvgVisibilityScope visibility(m_bWalkVisible, true);
   const int result = WalkElement(*p->Pattern().m_pContent);
   --m_nDefinitionWalks;
   m_active.erase(p);
@@ -2200,6 +2221,7 @@ int CDV_SvgParser::WalkEmbeddedSvg(SvgElement& e)
   SvgElement* const parent = root.m_pParent;
   root.m_pParent = &e;
   ++m_nEmbeddedDepth;
+  const SvgVisibilityScope visibility(m_bWalkVisible, true);
   const int result = WalkElement(root);
   --m_nEmbeddedDepth;
   root.m_pParent = parent;
@@ -2315,6 +2337,16 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
         sheet->MatchRules(e.m_pTag, e.GetId(), classValue, nullptr, false, e.m_bHasClass ? 0 : e.m_nRulesSeen).c_str());
   if ((laterRules || (e.m_bHasClass && sheet)) && e.m_bHasInlineStyle)
     ApplySvgDeclarations(style, e.m_inlineStyle.c_str());
+  // "visibility" is inherited: an element that does not declare it takes its parent's. A group
+  // draws nothing itself, so a shape in a hidden group may declare itself visible again.
+  if (!style.IsGiven(kDV_SvgBitVisibilityGiven))
+  {
+    if (m_bWalkVisible)
+      style.SetGiven(kDV_SvgBitVisible);
+    else
+      style.ClearGiven(kDV_SvgBitVisible);
+  }
+  const SvgVisibilityScope visibility(m_bWalkVisible, style.IsGiven(kDV_SvgBitVisible));
   const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
   const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
   const char* id = e.GetId();

@@ -316,6 +316,10 @@ private:
   int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
   int64_t m_nElementBudget = kDV_SvgMaxElements;
   int m_nWalkDepth = 0;
+  // The "visibility" the element being walked inherits (its parent's in the walk; a definition,
+  // a marker and an embedded document start visible, as their content inherits from where they
+  // stand, not from what refers to them).
+  bool m_bWalkVisible = true;
   int m_nEmbeddedDepth = 0;    // pictures that are SVG documents being walked, one in another
   int m_nDefinitionWalks = 0;  // pattern walks under way
   uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;

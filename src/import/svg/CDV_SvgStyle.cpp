@@ -379,13 +379,18 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
     case 20: return SetKeyword(s.m_nTextAnchor, s, kDV_SvgBitTextAnchor, v, {{"start", 0}, {"middle", 1}, {"end", 2}});
     case 21:
       if (std::strcmp(v, "inherit") == 0)
+      {
+        s.ClearGiven(kDV_SvgBitVisibilityGiven);
+        s.SetGiven(kDV_SvgBitVisible);
         return kDV_SvgOk;
+      }
       if (std::strcmp(v, "hidden") == 0 || std::strcmp(v, "collapse") == 0)
         s.ClearGiven(kDV_SvgBitVisible);
       else if (std::strcmp(v, "visible") == 0)
         s.SetGiven(kDV_SvgBitVisible);
       else
         return kDV_SvgMalformed;
+      s.SetGiven(kDV_SvgBitVisibilityGiven);
       return kDV_SvgOk;
     case 24:
     case 25:

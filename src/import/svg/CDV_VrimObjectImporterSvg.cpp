@@ -550,8 +550,8 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
   }
   else
     group = new CDV_VrimObjectGroup();
-  if (!style.IsGiven(kDV_SvgBitVisible))
-    group->SetVisible(false);
+  // A group draws nothing of its own: "visibility" reaches its shapes (the parser passes each the
+  // value it inherits), and a shape may be visible again in a hidden group.
   m_styleStack.back().m_dFillOpacity *= opacity;
   OpenGroup(group, name);
   if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)

@@ -945,6 +945,41 @@ std::vector<SvgCase> MakeCases()
                            "<g fill=\"none\" stroke=\"#000\"><path d=\"M20 20 L380 280\"/>"
                            "<path d=\"M20 280 Q200 -40 380 280\"/><circle cx=\"200\" cy=\"150\" r=\"60\"/>"
                            "<rect x=\"40\" y=\"40\" width=\"80\" height=\"60\" stroke-dasharray=\"8 4\"/></g>")});
+  // Hidden and visible as drawing programs write them. "visibility" is inherited and a shape
+  // may be visible again inside a hidden group; "display: none" (a hidden layer) shows nothing.
+  // Six objects: the layer's group and rectangle, the hidden group, the rectangle visible again,
+  // the visible group in the hidden one and its circle.
+  cases.push_back(
+      {"visibility_inherited",
+       Svg("width=\"400\" height=\"300\"",
+           "<style>.gone { visibility: hidden; }</style>"
+           "<g id=\"layer1\" transform=\"translate(-10,-5)\">"
+           "<rect x=\"30\" y=\"25\" width=\"120\" height=\"80\" style=\"fill:#cc3333;stroke:none\"/></g>"
+           "<g id=\"layer2\" style=\"display:none\"><circle cx=\"300\" cy=\"150\" r=\"60\" fill=\"#33c\"/></g>"
+           "<g visibility=\"hidden\">"
+           "<rect x=\"160\" y=\"200\" width=\"50\" height=\"50\" fill=\"#3c3\"/>"
+           "<rect x=\"220\" y=\"200\" width=\"50\" height=\"50\" fill=\"#3c3\" visibility=\"inherit\"/>"
+           "<rect x=\"300\" y=\"200\" width=\"50\" height=\"50\" fill=\"#3c3\" visibility=\"visible\"/>"
+           "<g visibility=\"visible\"><rect class=\"gone\" x=\"20\" y=\"200\" width=\"50\" height=\"50\"/>"
+           "<circle cx=\"250\" cy=\"60\" r=\"30\" fill=\"#c3c\"/></g></g>"),
+       {},
+       kDpi,
+       {},
+       nullptr,
+       0.0,
+       6});
+  // Style written as entity references of the document's own type declaration, and the
+  // namespaces too (as some drawing programs export).
+  cases.push_back(
+      {"entity_references",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+       "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n"
+       "\t<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n\t<!ENTITY ns_xlink \"http://www.w3.org/1999/xlink\">\n"
+       "\t<!ENTITY st0 \"fill:#CC3333;\">\n\t<!ENTITY st1 \"fill:none;stroke:#000000;stroke-width:2;\">\n]>\n"
+       "<svg version=\"1.1\" xmlns=\"&ns_svg;\" xmlns:xlink=\"&ns_xlink;\" width=\"400\" height=\"300\" "
+       "viewBox=\"0 0 400 300\" xml:space=\"preserve\">\n"
+       "<rect x=\"20\" y=\"20\" style=\"&st0;\" width=\"120\" height=\"80\"/>\n"
+       "<circle style=\"&st1;\" cx=\"300\" cy=\"150\" r=\"60\"/>\n</svg>\n"});
   return cases;
 }
 
