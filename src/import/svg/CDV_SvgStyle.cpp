@@ -1,12 +1,15 @@
 #include "CDV_SvgStyle.h"
 
+#include "CDV_SvgAttributes.h"
 #include "CDV_SvgParser.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <strings.h>
 #include <iterator>
 #include <string>
 
@@ -572,6 +575,53 @@ int SvgRelativeFontWeight(int inherited, bool bolder)
   return inherited < 100 ? inherited : inherited < 550 ? 100 : inherited < 750 ? 400 : 700;
 }
 
+namespace {
+
+// The colour of a CSS hsl() or hsla() text ("hsl(120, 50%, 50%)", also with spaces between the
+// parts, "deg" after the hue and an alpha after the lightness, which is not kept), as CSS
+// converts it. False when the text is not such a colour.
+bool ReadHslColour(const char* text, CDV_SvgPaint& colour)
+{
+  const char* p = text + 3;
+  if (*p == 'a')
+    ++p;
+  if (*p != '(')
+    return false;
+  ++p;
+  double parts[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i)
+  {
+    while (*p == ' ' || *p == ',' || *p == '\t')
+      ++p;
+    const char* end = nullptr;
+    if (!ReadSvgNumber(p, parts[i], &end) || end == p)
+      return false;
+    p = end;
+    if (i == 0 && std::strncmp(p, "deg", 3) == 0)
+      p += 3;
+    else if (i > 0 && *p++ != '%')
+      return false;
+  }
+  const double hue = std::fmod(std::fmod(parts[0], 360.0) + 360.0, 360.0) / 360.0;
+  const double saturation = std::clamp(parts[1] / 100.0, 0.0, 1.0);
+  const double lightness = std::clamp(parts[2] / 100.0, 0.0, 1.0);
+  const double m2 = lightness <= 0.5 ? lightness * (saturation + 1.0) : lightness + saturation - lightness * saturation;
+  const double m1 = lightness * 2.0 - m2;
+  const auto channel = [&](double h) {
+    h = h < 0.0 ? h + 1.0 : h > 1.0 ? h - 1.0 : h;
+    const double v = h * 6.0 < 1.0   ? m1 + (m2 - m1) * h * 6.0
+                     : h * 2.0 < 1.0 ? m2
+                     : h * 3.0 < 2.0 ? m1 + (m2 - m1) * (2.0 / 3.0 - h) * 6.0
+                                     : m1;
+    return static_cast<int>(std::lround(v * 255.0));
+  };
+  colour.m_nKind = 0;
+  colour.SetRGB(channel(hue + 1.0 / 3.0), channel(hue), channel(hue - 1.0 / 3.0));
+  return true;
+}
+
+}  // namespace
+
 int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
 {
   if (!text)
@@ -608,7 +658,24 @@ int ReadSvgPaint(SvgPaint& paint, SvgParseContext* context, const char* text)
       paint.m_pElement = e;
       return kDV_SvgOk;
     }
-  const int r = ParseSvgPaintColor(paint.m_color, text);
+  // The CSS forms other programs write beside SVG 1.1's: "transparent" paints nothing, and of
+  // rgba(), hsl() and hsla() the colour is kept (the alpha is not).
+  if (strcasecmp(text, "transparent") == 0)
+  {
+    paint.m_nKind = kDV_SvgPaintNone;
+    paint.m_pElement = nullptr;
+    return kDV_SvgOk;
+  }
+  if (std::strncmp(text, "hsl", 3) == 0)
+  {
+    if (!ReadHslColour(text, paint.m_color))
+      return kDV_SvgMalformed;
+    paint.m_nKind = kDV_SvgPaintColor;
+    return kDV_SvgOk;
+  }
+  const int r = std::strncmp(text, "rgba(", 5) == 0
+                    ? ParseSvgPaintColor(paint.m_color, ("rgb" + std::string(text + 4)).c_str())
+                    : ParseSvgPaintColor(paint.m_color, text);
   if (r == kDV_SvgOk)
     paint.m_nKind = kDV_SvgPaintColor;
   return r;

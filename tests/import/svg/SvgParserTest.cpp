@@ -183,6 +183,20 @@ TEST(SvgParser, PropertyValues)
             "SetOpacity 0.5|SetOpacity 1");
 }
 
+// The CSS colour forms that other programs write beside SVG 1.1's, in the colours rsvg-convert
+// draws them (an alpha is not kept); "transparent" paints nothing, and an hsl() without its
+// percent signs is no colour: the element gives no fill.
+TEST(SvgParser, CssColourFormsGiveTheColoursRenderersDraw)
+{
+  const SvgRecorder r =
+      WalkSvgText(Svg("<g fill=\"transparent\"/><g fill=\"hsl(120, 50%, 50%)\"/><g fill=\"hsl(240 100% 25%)\"/>"
+                      "<g fill=\"hsla(360deg, 100%, 50%, 0.5)\"/><g fill=\"rgba(0, 0, 255, 0.5)\"/>"
+                      "<g style=\"fill:hsl(30,100%,50%)\"/><g fill=\"hsl(30, 100, 50)\"/>"));
+  EXPECT_EQ(r.Only("SetFill"),
+            "SetFill 1:000000|SetFill 0:000000|SetFill 1:40BF40|SetFill 1:000080|SetFill 1:FF0000|"
+            "SetFill 1:0000FF|SetFill 1:FF8000");
+}
+
 // bolder and lighter reach the walk as steps from the inherited weight, in order; a step from a
 // weight the outer span gives is taken at once.
 TEST(SvgParser, RelativeFontWeightsReachTheWalkAsSteps)

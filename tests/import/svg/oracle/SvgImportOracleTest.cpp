@@ -980,6 +980,14 @@ std::vector<SvgCase> MakeCases()
        "viewBox=\"0 0 400 300\" xml:space=\"preserve\">\n"
        "<rect x=\"20\" y=\"20\" style=\"&st0;\" width=\"120\" height=\"80\"/>\n"
        "<circle style=\"&st1;\" cx=\"300\" cy=\"150\" r=\"60\"/>\n</svg>\n"});
+  // CSS colour forms beside SVG 1.1's: "transparent" paints nothing (the rectangle is only cut).
+  cases.push_back(
+      {"css_colour_forms",
+       Svg("width=\"400\" height=\"300\"",
+           "<rect x=\"10\" y=\"10\" width=\"50\" height=\"50\" fill=\"hsl(120, 50%, 50%)\"/>"
+           "<rect x=\"70\" y=\"10\" width=\"50\" height=\"50\" fill=\"rgba(0, 0, 255, 0.9)\"/>"
+           "<rect x=\"130\" y=\"10\" width=\"150\" height=\"100\" fill=\"transparent\" stroke=\"#000\"/>"
+           "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"TRANSPARENT\" stroke=\"hsla(0, 100%, 50%, 1)\"/>")});
   return cases;
 }
 
