@@ -18,6 +18,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_NumberText.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
@@ -156,6 +157,9 @@ void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
     stack.pop_back();
   if (!dictionary || !dictionary->IsDictionary())
     return;
+  // An XObject of a hidden layer draws nothing.
+  if (in.m_optionalContent.IsHidden(PdfDictKey(dictionary, "OC"), objects))
+    return;
   const PdfObject* subtype = dictionary->GetDictionary().GetKey(PdfName("Subtype"));
   if (!subtype || !subtype->IsName())
     return;
@@ -186,6 +190,49 @@ void RunXObject(PdfPageInterpreter& in, PdfOperandStack& stack)
   }
 }
 
+// BMC, BDC and EMC: the marked content open, and whether it belongs to a hidden layer
+// ("/OC /name BDC" with a name of the Properties resources: a list written in the content
+// cannot refer to a layer).
+void RunMarkedContent(PdfPageInterpreter& in, const std::string& op, PdfOperandStack& stack)
+{
+  if (op == "EMC")
+  {
+    if (!in.m_vecMarkedContent.empty())
+    {
+      in.m_nHiddenMarks -= in.m_vecMarkedContent.back() ? 1 : 0;
+      in.m_vecMarkedContent.pop_back();
+    }
+    return;
+  }
+  bool hidden = false;
+  if (op == "BDC" && stack.size() >= 2)
+  {
+    const PdfVariant properties = stack.back();
+    stack.pop_back();
+    const bool optional = stack.back().IsName() && stack.back().GetName().GetName() == "OC";
+    if (optional && properties.IsName())
+      hidden = in.m_optionalContent.IsHidden(
+          in.m_pResources->FindProperties(properties.GetName().GetName(), in.GetObjects()), in.GetObjects());
+  }
+  if (!stack.empty())
+    stack.pop_back();
+  in.m_vecMarkedContent.push_back(hidden);
+  in.m_nHiddenMarks += hidden ? 1 : 0;
+}
+
+// The operators that paint (paths, shadings, XObjects, text): within a hidden layer a path is
+// let go (a clip it sets still applies), and text is laid out unpainted.
+bool PaintsPath(const std::string& op)
+{
+  return op == "S" || op == "s" || op == "f" || op == "F" || op == "f*" || op == "B" || op == "B*" || op == "b" ||
+         op == "b*";
+}
+
+bool ShowsText(const std::string& op)
+{
+  return op == "Tj" || op == "TJ" || op == "'" || op == "\"";
+}
+
 // Runs one operator; false when the content stream must end (a failed ExtGState).
 bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& stack, const PdfOffsetRecord& off)
 {
@@ -195,6 +242,46 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
   const std::string op(keyword);
   const double dx = off.m_dX, dy = off.m_dY;
   double* cp = in.m_currentPoint;
+
+  if (op == "BMC" || op == "BDC" || op == "EMC")
+  {
+    RunMarkedContent(in, op, stack);
+    return true;
+  }
+  if (in.m_nHiddenMarks > 0)
+  {
+    if (PaintsPath(op) || op == "n")
+    {
+      if (k.OnDiscardPath)
+        k.OnDiscardPath(u);
+      else if (k.OnEndPath)
+        k.OnEndPath(u);
+      return true;
+    }
+    if (op == "sh" || op == "Do")
+    {
+      if (!stack.empty())
+        stack.pop_back();
+      return true;
+    }
+    if (ShowsText(op) && !in.m_vecTextStates.empty())
+    {
+      // Render mode 3: the glyphs advance the text position and are neither filled, stroked
+      // nor added to the clip.
+      PdfTextState* text = in.m_vecTextStates.back();
+      const int64_t mode = text->m_nRenderMode;
+      text->m_nRenderMode = 3;
+      try
+      {
+        RunPdfTextOperator(in, op, stack);
+      }
+      catch (const PdfError&)
+      {
+      }
+      text->m_nRenderMode = mode;
+      return true;
+    }
+  }
 
   if (op == "l" || op == "m")
   {
@@ -603,6 +690,20 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
       delete frame;
     }
   } release{in, frame};
+  // Marked content a stream leaves open ends with it.
+  struct MarkedContentEnd
+  {
+    PdfPageInterpreter& in;
+    size_t open;
+    ~MarkedContentEnd()
+    {
+      while (in.m_vecMarkedContent.size() > open)
+      {
+        in.m_nHiddenMarks -= in.m_vecMarkedContent.back() ? 1 : 0;
+        in.m_vecMarkedContent.pop_back();
+      }
+    }
+  } markedEnd{in, in.m_vecMarkedContent.size()};
 
   EPdfContentsType type;
   const char* keyword = nullptr;
@@ -849,6 +950,8 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
     if (PdfObject* flags = ResolvePdfObject(PdfDictKey(annot, "F"), objects); flags && IsPdfNumber(*flags))
       if (PdfWhole(*flags) & (2 | 32))
         continue;
+    if (in.m_optionalContent.IsHidden(PdfDictKey(annot, "OC"), objects))
+      continue;
     PdfObject* ap = ResolvePdfObject(PdfDictKey(annot, "AP"), objects);
     PdfObject* normal = ap && ap->IsDictionary() ? ResolvePdfObject(PdfDictKey(ap, "N"), objects) : nullptr;
     if (normal && normal->IsDictionary() && !normal->HasStream())
@@ -927,6 +1030,8 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
 {
   in.m_pDocument = &document;
   in.m_mapLoadedFonts.clear();
+  in.m_vecMarkedContent.clear();
+  in.m_nHiddenMarks = 0;
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
   in.m_nOperatorCount = 0;
@@ -948,6 +1053,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
       return false;
     in.m_nOpenResult = PdfOpenResult::Opened;
     in.m_pPage = page;
+    in.m_optionalContent.Load(document.GetCatalog(), &document.GetObjects());
     double box[4];
     PageMediaBox(page->GetObject(), &document.GetObjects(), box);
     in.m_pageBox[0] = box[0];

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "import/pdf/internal/CDV_PdfOptionalContent.h"
+
 namespace PoDoFo {
 class PdfContentsTokenizer;
 class PdfMemDocument;
@@ -59,6 +61,9 @@ struct PdfInterpreterSink
   void (*OnFill)(void* user, int evenOdd) = nullptr;
   void (*OnFinishPath)(void* user) = nullptr;
   void (*OnEndPath)(void* user) = nullptr;
+  // The path ends unpainted and leaves no shape (content of a hidden layer); a clip set on it
+  // (W) still applies. Without it the interpreter calls OnEndPath.
+  void (*OnDiscardPath)(void* user) = nullptr;
   void (*OnFillStroke)(void* user, int evenOdd) = nullptr;
   void (*OnCloseFillStroke)(void* user, int evenOdd) = nullptr;
   void (*OnBlendMode)(void* user, int64_t mode) = nullptr;
@@ -160,6 +165,11 @@ struct PdfPageInterpreter
   int64_t m_nFormDepth = 0;
   double m_dRotation = 0.0;                     // the page's /Rotate, degrees
   double m_currentPoint[2] = {0.0, 0.0};        // the last point of m, l, c, v, y or re
+  // The layers the document's default configuration hides, and the marked content open now
+  // (BMC and BDC up to their EMC): an entry for each, true for content of a hidden layer.
+  CDV_PdfOptionalContent m_optionalContent;
+  std::vector<bool> m_vecMarkedContent;
+  int64_t m_nHiddenMarks = 0;  // the true entries: while there is one, nothing is drawn
 
   // Run limits and their counters.
   PdfImportLimits m_limits;

@@ -126,3 +126,8 @@ PdfObject* CDV_PDFParser_Resources::FindPattern(const std::string& name, PdfVecO
 {
   return FindInResources(m_vecResources, "Pattern", name, objects, true);
 }
+
+PdfObject* CDV_PDFParser_Resources::FindProperties(const std::string& name, PdfVecObjects* objects)
+{
+  return FindInResources(m_vecResources, "Properties", name, objects, true);
+}

@@ -403,6 +403,7 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnClosePath = [](void* u) { Importer(u)->ClosePath(); };
   k.OnFinishPath = [](void* u) { Importer(u)->FinishPath(); };
   k.OnEndPath = [](void* u) { Importer(u)->EndPathNoPaint(); };
+  k.OnDiscardPath = [](void* u) { Importer(u)->DiscardPath(); };
   k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
   k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
   k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
@@ -710,6 +711,21 @@ void CDV_VrimObjectImporterPdf::EndPathNoPaint()
   shape->SetFillType(0);
   m_pPath = nullptr;
   PlaceInClipGroup(shape);
+}
+
+void CDV_VrimObjectImporterPdf::DiscardPath()
+{
+  if (m_pState && m_pState->m_pClipFolder)
+  {
+    EndPathNoPaint();
+    return;
+  }
+  if (CDV_VrimObjectShape* shape = m_pPath)
+  {
+    m_pPath = nullptr;
+    DetachImportedChild(shape);
+    delete shape;
+  }
 }
 
 void CDV_VrimObjectImporterPdf::Stroke()

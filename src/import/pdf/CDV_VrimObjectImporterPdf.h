@@ -81,6 +81,8 @@ public:
   virtual void ClosePath();
   virtual void FinishPath();
   virtual void EndPathNoPaint();
+  // The path of a hidden layer: gone, unless it is the clip path a clip waits for.
+  void DiscardPath();
   virtual PdfGraphicsState* GetGraphicsState();
 
   void Stroke();

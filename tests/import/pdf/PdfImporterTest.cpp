@@ -357,6 +357,99 @@ TEST(PdfImporter, WhatAPageLeftOutIsNamed)
   }
 }
 
+// The leaves below `o` (shapes, glyphs and pictures, not the groups).
+int CountLeaves(CDV_VrimObject* o)
+{
+  int n = o->GetChildCount() == 0 && o->m_nKind != kVrimKindGroup ? 1 : 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    n += CountLeaves(o->GetChild(i));
+  return n;
+}
+
+// Layers: with layer A hidden and B shown by the document's default configuration, and the
+// membership dictionaries of both by each policy, what a viewer draws is what comes in.
+TEST(PdfImporter, ContentOfHiddenLayersIsLeftOut)
+{
+  struct Case
+  {
+    const char* name;
+    const char* configuration;  // the catalog's /D
+    const char* content;
+    int leaves;
+    double width;  // of the whole import, in points
+  };
+  const char* const kAOff = "<< /ON [6 0 R] /OFF [5 0 R] >>";
+  const Case cases[] = {
+      {"marked with the hidden layer", kAOff, "0 0 10 10 re f /OC /A BDC 50 0 10 10 re f EMC", 1, 10},
+      {"marked with the shown layer", kAOff, "/OC /B BDC 50 0 10 10 re f EMC 0 0 10 10 re f", 2, 60},
+      {"membership policies", kAOff,
+       "/OC /AllOn BDC 20 0 10 10 re f EMC /OC /AnyOff BDC 40 0 10 10 re f EMC "
+       "/OC /AllOff BDC 60 0 10 10 re f EMC /OC /AnyOn BDC 80 0 10 10 re f EMC",
+       2, 50},
+      {"inside a mark of no layer, and after it", kAOff, "/P BMC /OC /A BDC 50 0 10 10 re f EMC 0 0 10 10 re f EMC", 1,
+       10},
+      {"a path ended unpainted leaves no cut line", kAOff, "/OC /A BDC 50 0 10 10 re n EMC 0 0 10 10 re f", 1, 10},
+      {"a clip set in a hidden layer applies", kAOff, "q /OC /A BDC 0 0 20 20 re W n EMC 10 10 100 100 re f Q", 1, 10},
+      {"a form of the hidden layer, and a form that leaves its mark open", kAOff,
+       "/HiddenForm Do /OpenForm Do 0 0 10 10 re f", 2, 70},
+      {"an annotation of the hidden layer", kAOff, "0 0 10 10 re f", 1, 10},
+      {"all off but the shown list", "<< /BaseState /OFF /ON [6 0 R] >>",
+       "/OC /A BDC 50 0 10 10 re f EMC /OC /B BDC 0 0 10 10 re f EMC", 1, 10},
+      {"no configuration: every layer shows", nullptr, "/OC /A BDC 50 0 10 10 re f EMC 0 0 10 10 re f", 3, 120},
+  };
+  for (const Case& c : cases)
+  {
+    pdftest::Writer w =
+        pdftest::OnePage(c.content,
+                         "<< /Properties << /A 5 0 R /B 6 0 R /AllOn 7 0 R /AnyOn 8 0 R /AnyOff 9 0 R /AllOff 10 0 R >>"
+                         " /XObject << /HiddenForm 11 0 R /OpenForm 12 0 R >> >>",
+                         "[0 0 200 100]", "/Annots [13 0 R]");
+    w.Object(1, c.configuration
+                    ? std::string("<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R] /D ") +
+                          c.configuration + " >> >>"
+                    : std::string("<< /Type /Catalog /Pages 2 0 R >>"));
+    w.Object(5, "<< /Type /OCG /Name (A) >>");
+    w.Object(6, "<< /Type /OCG /Name (B) >>");
+    w.Object(7, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] /P /AllOn >>");
+    w.Object(8, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] /P /AnyOn >>");
+    w.Object(9, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] /P /AnyOff >>");
+    w.Object(10, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] /P /AllOff >>");
+    w.Stream(11, "<< /Type /XObject /Subtype /Form /BBox [0 0 200 100] /OC 5 0 R", "50 0 10 10 re f");
+    w.Stream(12, "<< /Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /Properties << /A 5 0 R >> >>",
+             "60 0 10 10 re f /OC /A BDC 70 0 10 10 re f");
+    w.Object(13, "<< /Type /Annot /Subtype /Square /Rect [100 0 120 20] /OC 5 0 R /AP << /N 14 0 R >> >>");
+    w.Stream(14, "<< /Type /XObject /Subtype /Form /BBox [0 0 20 20]", "0 0 20 20 re f");
+    auto group = Import(w);
+    ASSERT_TRUE(group) << c.name;
+    EXPECT_EQ(CountLeaves(group.get()), c.leaves) << c.name;
+    const CDV_Box2d b = group->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, c.width, 1e-6) << c.name;
+  }
+}
+
+// Text of a hidden layer is laid out as invisible text is: what follows stands where it would.
+TEST(PdfImporter, HiddenTextMovesThePenAsInvisibleTextDoes)
+{
+  const auto placed = [](const std::string& content) {
+    pdftest::Writer w = pdftest::OnePage(content, "<< /Properties << /A 5 0 R >> /Font << /F1 6 0 R >> >>");
+    w.Object(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R] /D << /OFF [5 0 R] >> >> >>");
+    w.Object(5, "<< /Type /OCG /Name (A) >>");
+    w.Object(6, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return Import(w);
+  };
+  // A mark at the text's start: the import's box runs from it to the right of the "C".
+  auto hidden = placed("0 10 1 1 re f BT /F1 40 Tf 0 10 Td /OC /A BDC (AB) Tj EMC (C) Tj ET");
+  auto invisible = placed("0 10 1 1 re f BT /F1 40 Tf 0 10 Td 3 Tr (AB) Tj 0 Tr (C) Tj ET");
+  ASSERT_TRUE(hidden && invisible);
+  EXPECT_EQ(CountLeaves(hidden.get()), 2);
+  EXPECT_EQ(CountLeaves(invisible.get()), 2);
+  const CDV_Box2d a = hidden->GetBounds(), b = invisible->GetBounds();
+  // Two letters' advance (some 53 points at 40 points) and a "C" (some 29 points).
+  EXPECT_GT((a.maxX - a.minX) * 0.75, 70.0);
+  EXPECT_DOUBLE_EQ(a.maxX - a.minX, b.maxX - b.minX);
+  EXPECT_DOUBLE_EQ(a.maxY - a.minY, b.maxY - b.minY);
+}
+
 TEST(PdfImporter, FromFileAndFirstPage)
 {
   vrimtest::TempDir dir;

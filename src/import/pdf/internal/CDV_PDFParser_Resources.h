@@ -41,6 +41,8 @@ public:
   // Searched in the Resources dictionaries only.
   PoDoFo::PdfObject* FindColorSpace(const std::string& name, PoDoFo::PdfVecObjects* objects);
   PoDoFo::PdfObject* FindPattern(const std::string& name, PoDoFo::PdfVecObjects* objects);
+  // The property lists of marked content (/Properties).
+  PoDoFo::PdfObject* FindProperties(const std::string& name, PoDoFo::PdfVecObjects* objects);
 
   std::vector<PoDoFo::PdfObject*> m_vecResources;
   std::vector<PoDoFo::PdfObject*> m_vecShadings;

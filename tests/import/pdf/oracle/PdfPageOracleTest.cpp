@@ -280,6 +280,36 @@ std::string Annotations(EDV_PageVariant v)
   return w.Build();
 }
 
+std::string Layers(EDV_PageVariant v)
+{
+  // Layers as drawing programs export them: content marked with a hidden layer ("/OC /name
+  // BDC"), text and a form of that layer, a membership dictionary that needs all its layers on
+  // and one that needs any. Content of the visible layer, of marks that name no layer and
+  // unmarked content draws.
+  pdftest::Writer w = pdftest::OnePage(
+      Paint("1 0 0 rg 36 36 72 72 re {F}\n"
+            "/OC /Hidden BDC 0 0 1 rg 144 36 72 72 re {F} BT /F1 48 Tf 1 0 0 1 144 120 Tm (Hid) Tj ET EMC\n"
+            "/OC /Shown BDC 0 0.6 0 rg 252 36 72 72 re {F} EMC\n"
+            "/OC /AllOn BDC 0.8 0.8 0 rg 36 144 72 72 re {F} EMC\n"
+            "/OC /AnyOn BDC 0.6 0 0.6 rg 144 144 72 72 re {F} EMC\n"
+            "/Span <</ActualText (x)>> BDC /Artifact BMC 0 0.5 0.5 rg 252 144 36 36 re {F} EMC EMC\n"
+            "/Template Do\n",
+            v),
+      "<< /Properties << /Hidden 5 0 R /Shown 6 0 R /AllOn 7 0 R /AnyOn 8 0 R >> /XObject << /Template 9 0 R >>"
+      " /Font << /F1 10 0 R >> >>",
+      kMediaBox);
+  w.Object(1,
+           "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R] /D << /Order [5 0 R 6 0 R]"
+           " /ON [6 0 R] /OFF [5 0 R] >> >> >>");
+  w.Object(5, "<< /Type /OCG /Name (Template) >>");
+  w.Object(6, "<< /Type /OCG /Name (Cut) >>");
+  w.Object(7, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] /P /AllOn >>");
+  w.Object(8, "<< /Type /OCMD /OCGs [5 0 R 6 0 R] >>");
+  w.Stream(9, "<< /Type /XObject /Subtype /Form /BBox [0 0 432 288] /OC 5 0 R", Paint("0 g 36 252 144 24 re {F}", v));
+  w.Object(10, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+  return w.Build();
+}
+
 std::vector<SDV_PdfCase> MakePdfCases()
 {
   return {
@@ -293,6 +323,7 @@ std::vector<SDV_PdfCase> MakePdfCases()
       {"text", &Text, {}},
       {"spacing", &Spacing, {}},
       {"annotations", &Annotations, {}},
+      {"layers", &Layers, {}},
       {"object-streams", &Forms, {"--object-streams=generate"}},
       {"encrypted-rc4", &Shapes, {"--allow-weak-crypto", "--encrypt", "", "owner", "128", "--use-aes=n", "--"}},
       {"encrypted-aes", &Holes, {"--encrypt", "", "owner", "128", "--use-aes=y", "--"}},
