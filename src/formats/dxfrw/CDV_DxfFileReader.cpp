@@ -334,12 +334,25 @@ bool CDV_DxfFileReader::ReadTables()
     }
     else if (type == "LAYER")
     {
+      std::string name;
+      bool named = false, shown = true;
       for (const CDV_DxfGroup& g : record)
-        if (g.code == 2)
+      {
+        if (g.code == 2 && !named)
         {
-          m_pProgram->AddLayer(DecodeText(g));
-          break;
+          name = DecodeText(g);
+          named = true;
         }
+        else if (g.code == 62)
+          shown = shown && g.Int() >= 0;
+        else if (g.code == 70)
+          shown = shown && (g.Int() & 1) == 0;
+      }
+      if (named)
+      {
+        m_pProgram->AddLayer(name);
+        m_pProgram->AddLayerState(name, shown);
+      }
     }
   }
   return !m_pGroups->Failed();

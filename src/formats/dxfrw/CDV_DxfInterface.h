@@ -32,6 +32,9 @@ public:
   // ---- reading
   virtual void AddHeaderVariable(const std::string& name, const std::string& value) { (void)name, (void)value; }
   virtual void AddLayer(const std::string& name) { (void)name; }
+  // After AddLayer: whether the layer shows (false when it is off, a negative colour, or frozen,
+  // flag 1, in the layer table).
+  virtual void AddLayerState(const std::string& name, bool shown) { (void)name, (void)shown; }
   virtual void AddLine(const CDV_DxfLine& line) { (void)line; }
   virtual void AddArc(const CDV_DxfArc& arc) { (void)arc; }
   virtual void AddSpline(const CDV_DxfSpline& spline) { (void)spline; }

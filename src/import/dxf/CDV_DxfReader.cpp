@@ -19,6 +19,7 @@ constexpr double kHalfPi = kBulgePi / 2.0;
 bool CDV_DxfReader::Read(const CDV_Path& path)
 {
   m_nEntityCount = 0;
+  m_hiddenLayers.clear();
   CDV_DxfFileReader reader(path.GetPathString());
   const bool ok = reader.Read(this, true);
   m_nEntityCount = reader.GetEntityCount();
@@ -28,6 +29,7 @@ bool CDV_DxfReader::Read(const CDV_Path& path)
 bool CDV_DxfReader::ReadBytes(const char* data, size_t size)
 {
   m_nEntityCount = 0;
+  m_hiddenLayers.clear();
   CDV_DxfFileReader reader(std::string{});
   const bool ok = reader.ReadBytes(data, size, this, true);
   m_nEntityCount = reader.GetEntityCount();
@@ -58,8 +60,34 @@ void CDV_DxfReader::EndBlock()
     m_pfnEndBlock(m_pUser);
 }
 
+namespace {
+std::string LayerKey(const std::string& name)
+{
+  std::string key = name;
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+}  // namespace
+
+void CDV_DxfReader::AddLayerState(const std::string& name, bool shown)
+{
+  if (shown)
+    m_hiddenLayers.erase(LayerKey(name));
+  else
+    m_hiddenLayers.insert(LayerKey(name));
+}
+
+bool CDV_DxfReader::Shows(const CDV_DxfEntity& entity) const
+{
+  return m_hiddenLayers.empty() || m_hiddenLayers.count(LayerKey(entity.m_strLayer)) == 0;
+}
+
 void CDV_DxfReader::AddLine(const CDV_DxfLine& line)
 {
+  if (!Shows(line))
+    return;
   if (m_pfnMoveTo)
     m_pfnMoveTo(m_pUser, line.m_Start.x, line.m_Start.y);
   if (m_pfnLineTo)
@@ -68,6 +96,8 @@ void CDV_DxfReader::AddLine(const CDV_DxfLine& line)
 
 void CDV_DxfReader::AddXLine(const CDV_DxfXLine& line)
 {
+  if (!Shows(line))
+    return;
   // A construction line is drawn as one unit of its direction from its base point.
   if (m_pfnMoveTo)
     m_pfnMoveTo(m_pUser, line.m_BasePoint.x, line.m_BasePoint.y);
@@ -77,6 +107,8 @@ void CDV_DxfReader::AddXLine(const CDV_DxfXLine& line)
 
 void CDV_DxfReader::AddArc(const CDV_DxfArc& arc)
 {
+  if (!Shows(arc))
+    return;
   if (m_pfnArc)
     m_pfnArc(arc.m_bCounterClockwise ? 1 : 0, 1, m_pUser, arc.m_Center.x, arc.m_Center.y, arc.m_dRadius,
              arc.m_dStartAngle * kBulgePi / 180.0, arc.m_dEndAngle * kBulgePi / 180.0);
@@ -84,12 +116,16 @@ void CDV_DxfReader::AddArc(const CDV_DxfArc& arc)
 
 void CDV_DxfReader::AddCircle(const CDV_DxfCircle& circle)
 {
+  if (!Shows(circle))
+    return;
   if (m_pfnCircle)
     m_pfnCircle(m_pUser, circle, circle.m_Center.x, circle.m_Center.y, circle.m_dRadius);
 }
 
 void CDV_DxfReader::AddEllipse(const CDV_DxfEllipse& ellipse)
 {
+  if (!Shows(ellipse))
+    return;
   if (m_pfnEllipse)
     m_pfnEllipse(ellipse, m_pUser);
 }
@@ -342,6 +378,8 @@ void CDV_DxfReader::EmitBulgeSegment(double px, double py, double qx, double qy,
 
 void CDV_DxfReader::AddHatch(const CDV_DxfHatch& hatch)
 {
+  if (!Shows(hatch))
+    return;
   std::vector<SDV_HatchRun> loops;
   for (const CDV_DxfHatchPath& path : hatch.m_vPaths)
     for (SDV_HatchRun& loop : PathLoops(path))
@@ -380,6 +418,8 @@ void CDV_DxfReader::AddHatch(const CDV_DxfHatch& hatch)
 
 void CDV_DxfReader::AddLwPolyline(const CDV_DxfLwPolyline& polyline)
 {
+  if (!Shows(polyline))
+    return;
   const auto& v = polyline.m_vVertices;
   if (v.empty())
     return;
@@ -399,6 +439,8 @@ void CDV_DxfReader::AddLwPolyline(const CDV_DxfLwPolyline& polyline)
 
 void CDV_DxfReader::AddPolyline(const CDV_DxfPolyline& polyline)
 {
+  if (!Shows(polyline))
+    return;
   const auto& v = polyline.m_vVertices;
   if (m_pfnBeginPolyline)
     m_pfnBeginPolyline(m_pUser, polyline);
@@ -418,29 +460,39 @@ void CDV_DxfReader::AddPolyline(const CDV_DxfPolyline& polyline)
 
 void CDV_DxfReader::AddSpline(const CDV_DxfSpline& spline)
 {
+  if (!Shows(spline))
+    return;
   EmitDxfSpline(spline, *this);
 }
 
 void CDV_DxfReader::AddInsert(const CDV_DxfInsert& insert)
 {
+  if (!Shows(insert))
+    return;
   if (m_pfnInsert)
     m_pfnInsert(insert, m_pUser);
 }
 
 void CDV_DxfReader::AddText(const CDV_DxfText& text)
 {
+  if (!Shows(text))
+    return;
   if (m_pfnText)
     m_pfnText(text, m_pUser);
 }
 
 void CDV_DxfReader::AddMText(const CDV_DxfMText& text)
 {
+  if (!Shows(text))
+    return;
   if (m_pfnMText)
     m_pfnMText(text, m_pUser);
 }
 
 void CDV_DxfReader::AddLeader(const CDV_DxfLeader& leader)
 {
+  if (!Shows(leader))
+    return;
   if (m_pfnLeader)
     m_pfnLeader(leader, m_pUser);
 }

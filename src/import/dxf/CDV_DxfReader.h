@@ -8,6 +8,9 @@
 // one connected path. Only x and y of every coordinate are used.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include <cstdint>
 
 #include "foundation/CDV_Path.h"
@@ -61,6 +64,9 @@ public:
   // The library's callbacks.
   void AddHeader(const CDV_DxfHeader& header) override;
   void AddDimStyle(const CDV_DxfDimStyle& style) override;
+  // Entities on a layer that is off or frozen are left out, as drawing programs leave them out
+  // (an insert on such a layer with all it holds).
+  void AddLayerState(const std::string& name, bool shown) override;
   void AddBlock(const CDV_DxfBlock& block) override;
   void EndBlock() override;
   void AddLine(const CDV_DxfLine& line) override;
@@ -110,6 +116,12 @@ public:
 
   // How many entities reached the callbacks in the last read.
   int64_t m_nEntityCount = 0;
+
+private:
+  // Whether the entity's layer shows (layer names compare without case).
+  bool Shows(const CDV_DxfEntity& entity) const;
+
+  std::set<std::string> m_hiddenLayers;  // in upper case
 };
 
 // The DWG reader: no DWG library is built into this program, so it reads nothing.

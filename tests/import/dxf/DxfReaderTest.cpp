@@ -13,6 +13,7 @@
 #include "import/dxf/internal/CDV_DxfSplineSampling.h"
 #include "geometry/CDV_BSplineSampler.h"
 #include "formats/dxfrw/CDV_DxfEntities.h"
+#include "DxfFixtures.h"
 
 namespace dxf_reader_test {
 
@@ -305,6 +306,36 @@ TEST(DxfReader, MakeSplineCurveCopiesTheEntityWithUnitWeights)
   EXPECT_EQ(curve->m_vControlPoints[1].x, 1.0);
   EXPECT_EQ(curve->m_vControlPoints[1].y, 2.0);
   EXPECT_EQ(curve->m_vWeights, std::vector<double>(4, 1.0));
+}
+
+// The layer table's states: a layer that is off (a negative colour) or frozen (flag 1) hides
+// what is on it, whatever the case of the name an entity gives; a locked one (flag 4) shows.
+TEST(DxfReader, EntitiesOnLayersThatAreOffOrFrozenAreLeftOut)
+{
+  using dxftest::operator+;
+  const auto layer = [](const char* name, const char* flags, const char* colour) {
+    return dxftest::Groups{{0, "LAYER"}, {2, name}, {70, flags}, {62, colour}, {6, "CONTINUOUS"}};
+  };
+  const auto line = [](const char* onLayer, double x) {
+    dxftest::Groups g = dxftest::Line(x, 0, x, 1);
+    g[1].second = onLayer;
+    return g;
+  };
+  const dxftest::Groups tables = dxftest::Groups{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "4"}} +
+                                 layer("Shown", "0", "7") + layer("Locked", "4", "3") + layer("Off", "0", "-7") +
+                                 layer("Frozen", "1", "7") + dxftest::Groups{{0, "ENDTAB"}, {0, "ENDSEC"}};
+  const std::string entities = dxftest::AsciiDrawing(line("SHOWN", 1) + line("locked", 2) + line("Off", 3) +
+                                                     line("FROZEN", 4) + line("Unlisted", 5) + line("0", 6));
+  const std::string drawing = dxftest::AsciiGroups(tables) + entities;
+  CDV_DxfReader reader;
+  Log log;
+  Wire(reader, log);
+  ASSERT_TRUE(reader.ReadBytes(drawing.data(), drawing.size()));
+  std::vector<double> shown;
+  for (const Call& c : log.calls)
+    if (c.kind == "M")
+      shown.push_back(c.v[0]);
+  EXPECT_EQ(shown, (std::vector<double>{1, 2, 5, 6}));
 }
 
 TEST(DwgReader, ReadsNothing)

@@ -45,6 +45,7 @@ EDV_OracleRun Outcome(int status, const std::string& png)
 
 // The DXF flattener: every entity of the model space, blocks expanded, as SVG paths in drawing
 // coordinates under a transform that turns y upward; the root is the extents' size in inches.
+// Entities on layers that are off or frozen (and inserts on them, with all they hold) are left out.
 const char* const kDxfToSvg = R"PY(
 import sys
 import ezdxf
@@ -53,14 +54,26 @@ from ezdxf import disassemble
 source, target, units, kind = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
 doc = ezdxf.readfile(source)
 filled_types = {"HATCH", "SOLID", "TRACE", "3DFACE", "MPOLYGON"}
+def hidden(entity):
+    # A layer that is off or frozen, as ezdxf reads the layer table: what is on it is not drawn.
+    name = entity.dxf.get("layer", "0") if entity is not None else "0"
+    if not doc.layers.has_entry(name):
+        return False
+    layer = doc.layers.get(name)
+    return layer.is_off() or layer.is_frozen()
 shapes = []
-for primitive in disassemble.to_primitives(disassemble.recursive_decompose(doc.modelspace())):
-    points = [(v.x, v.y) for v in primitive.vertices()]
-    if not points:
+for top in doc.modelspace():
+    if hidden(top):
         continue
-    entity = primitive.entity.dxftype() if primitive.entity is not None else ""
-    closed = len(points) > 2 and abs(points[0][0] - points[-1][0]) < 1e-9 and abs(points[0][1] - points[-1][1]) < 1e-9
-    shapes.append((points, entity in filled_types or closed))
+    for primitive in disassemble.to_primitives(disassemble.recursive_decompose([top])):
+        if hidden(primitive.entity):
+            continue
+        points = [(v.x, v.y) for v in primitive.vertices()]
+        if not points:
+            continue
+        entity = primitive.entity.dxftype() if primitive.entity is not None else ""
+        closed = len(points) > 2 and abs(points[0][0] - points[-1][0]) < 1e-9 and abs(points[0][1] - points[-1][1]) < 1e-9
+        shapes.append((points, entity in filled_types or closed))
 if not shapes:
     sys.exit(2)
 xs = [p[0] for s in shapes for p in s[0]]

@@ -1,7 +1,7 @@
 // DXF drawings made by the generator below (ezdxf writes them), each a set of the constructs
 // drawings carry: lines and arcs, polylines with bulges and in a mirrored plane, ellipses,
 // splines by control points and by fit points, hatches with holes and edge boundaries, blocks
-// inserted scaled, turned, nested and in arrays, several layers. Each is imported and held
+// inserted scaled, turned, nested and in arrays, several layers, layers off and frozen. Each is imported and held
 // against ezdxf's own flattening of it, drawn by rsvg-convert at the same scale: the filled
 // areas (closed outlines and hatches filled on both sides) to an intersection over union of
 // 0.98, the cut lines within two pixels both ways, the size to half a percent.
@@ -96,6 +96,19 @@ elif case == 'blocks':
     msp.add_blockref('PAIR', (10, 60), dxfattribs={'rotation': -20})
     msp.add_blockref('PART', (80, 60), dxfattribs={'column_count': 3, 'row_count': 2, 'column_spacing': 15,
                                                     'row_spacing': 15})
+elif case == 'layers':
+    # Layers switched off and frozen, as drawings keep construction lines and dimensions: what is
+    # on them (an insert on one with all it holds, an entity of a block on one) is not drawn.
+    doc.layers.add('CONSTRUCTION', color=8).off()
+    doc.layers.add('Frozen', color=2).freeze()
+    b = doc.blocks.new('TAG')
+    b.add_circle((5, 5), 4)
+    b.add_line((0, 0), (10, 10), dxfattribs={'layer': 'construction'})
+    msp.add_lwpolyline([(0, 0), (60, 0), (60, 40), (0, 40)], close=True, dxfattribs={'layer': 'CUT'})
+    msp.add_line((-30, -30), (120, 90), dxfattribs={'layer': 'CONSTRUCTION'})
+    msp.add_circle((90, 20), 15, dxfattribs={'layer': 'FROZEN'})
+    msp.add_blockref('TAG', (70, 50))
+    msp.add_blockref('TAG', (140, 50), dxfattribs={'layer': 'Frozen'})
 doc.saveas(out)
 )PY";
 
@@ -160,7 +173,8 @@ TEST_P(DxfOracle, FillsCutLinesAndSizeMatchEzdxf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, DxfOracle,
-                         ::testing::Values("lines-arcs", "polylines", "ellipses", "splines", "hatches", "blocks"),
+                         ::testing::Values("lines-arcs", "polylines", "ellipses", "splines", "hatches", "blocks",
+                                           "layers"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name = info.param;
                            for (char& c : name)
