@@ -209,7 +209,9 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
       if (type3)
       {
         width = std::max(font->CodeWidth(code), 0.0) * font->m_fontMatrix[0];
-        DrawType3Glyph(state, code, pen, lineY, fill ? fillColor : strokeColor);
+        // Invisible text (mode 3, and text of a hidden layer) draws no glyph procedure either.
+        if (fill || stroke || clip)
+          DrawType3Glyph(state, code, pen, lineY, fill ? fillColor : strokeColor);
       }
       else
       {

@@ -450,6 +450,33 @@ TEST(PdfImporter, HiddenTextMovesThePenAsInvisibleTextDoes)
   EXPECT_DOUBLE_EQ(a.maxY - a.minY, b.maxY - b.minY);
 }
 
+// A Type 3 font's glyph is a content stream of its own: invisible text (mode 3) and text of a
+// hidden layer run none, as pdftocairo draws them, and the text after them stands where it would.
+TEST(PdfImporter, InvisibleType3TextDrawsNoGlyph)
+{
+  const char* const contents[] = {
+      "0 g BT /T3 40 Tf 0 0 Td (a) Tj 3 Tr (a) Tj 0 Tr (a) Tj ET",
+      "0 g BT /T3 40 Tf 0 0 Td (a) Tj /OC /A BDC (a) Tj EMC (a) Tj ET",
+  };
+  for (const char* content : contents)
+  {
+    pdftest::Writer w = pdftest::OnePage(content, "<< /Properties << /A 5 0 R >> /Font << /T3 6 0 R >> >>");
+    w.Object(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R] /D << /OFF [5 0 R] >> >> >>");
+    w.Object(5, "<< /Type /OCG /Name (A) >>");
+    w.Object(6,
+             "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0]"
+             " /CharProcs << /sq 7 0 R >> /Encoding << /Type /Encoding /Differences [97 /sq] >>"
+             " /FirstChar 97 /LastChar 97 /Widths [1000] /Resources << >> >>");
+    w.Stream(7, "<<", "1000 0 0 0 750 750 d1 0 0 750 750 re f");
+    auto group = Import(w);
+    ASSERT_TRUE(group) << content;
+    EXPECT_EQ(CountLeaves(group.get()), 2) << content;
+    // Squares of 30 points at 0 and at 80 (three advances of 40, the second unpainted).
+    const CDV_Box2d b = group->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, 110.0, 1e-6) << content;
+  }
+}
+
 TEST(PdfImporter, FromFileAndFirstPage)
 {
   vrimtest::TempDir dir;
