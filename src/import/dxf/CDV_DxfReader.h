@@ -8,10 +8,9 @@
 // one connected path. Only x and y of every coordinate are used.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
-
-#include <cstdint>
 
 #include "foundation/CDV_Path.h"
 #include "formats/dxfrw/CDV_DxfInterface.h"

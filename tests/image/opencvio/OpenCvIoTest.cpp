@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,9 +16,8 @@
 #include "image/CDV_ImageJpg.h"
 #include "image/CDV_ImagePng.h"
 #include "image/opencvio/CDV_OpenCvIo.h"
+#include "support/RunCommand.h"
 #include "support/TestSupport.h"
-
-extern char** environ;
 
 namespace opencv_io_tests {
 
@@ -46,42 +41,6 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
 
 // The folder the child run of DISABLED_WithoutTheModuleEveryUseFailsAndTheLogSaysWhy logs into.
 constexpr const char* kChildLogVariable = "VRIM_TEST_OPENCV_IO_LOG";
-
-std::string ReadWholeFile(const std::string& path)
-{
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs `program` with `args` and the environment of this process without googletest's shard
-// variables (the child runs one named test) and with `extra` ("NAME=value") added. Its exit
-// status, or -1.
-int RunChild(const std::string& program, std::vector<std::string> args, const std::string& extra)
-{
-  std::vector<std::string> environment;
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "GTEST_SHARD_INDEX=", 18) != 0 && std::strncmp(*e, "GTEST_TOTAL_SHARDS=", 19) != 0)
-      environment.emplace_back(*e);
-  environment.push_back(extra);
-  std::vector<char*> envp;
-  for (std::string& e : environment)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
-  args.insert(args.begin(), program);
-  std::vector<char*> argv;
-  for (std::string& a : args)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-    return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-    return -1;
-  return WEXITSTATUS(status);
-}
 
 }  // namespace
 
@@ -194,19 +153,20 @@ TEST(OpenCvIo, AProgramWithoutTheModuleRunsAndItsLogNamesThePathsTriedAndWhy)
   fs::create_directories(dir.File("log"));
   const std::string copy = dir.File("bin/test-without-module");
   fs::copy_file(fs::read_symlink("/proc/self/exe"), copy);
-  ASSERT_EQ(RunChild(copy,
-                     {"--gtest_also_run_disabled_tests",
-                      "--gtest_filter=OpenCvIo.DISABLED_WithoutTheModuleEveryUseFailsAndTheLogSaysWhy"},
-                     std::string(kChildLogVariable) + "=" + dir.File("log")),
+  // The child runs the one test: googletest's shard variables would make it run none.
+  ASSERT_EQ(vrimtest::RunCommand({copy, "--gtest_also_run_disabled_tests",
+                                  "--gtest_filter=OpenCvIo.DISABLED_WithoutTheModuleEveryUseFailsAndTheLogSaysWhy"},
+                                 {std::string(kChildLogVariable) + "=" + dir.File("log")},
+                                 {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS"}),
             0);
-  const std::string error = ReadWholeFile(dir.File("log/error.txt"));
+  const std::string error = vrimtest::ReadBytes(dir.File("log/error.txt"));
   const std::string missing = ": cannot open shared object file: No such file or directory";
   EXPECT_EQ(error, dir.File("bin/vrim-opencv-io.so") + missing + "; " +
                        fs::path(dir.File("lib/vrim/modules/vrim-opencv-io.so")).lexically_normal().string() + missing);
   std::string logged;
   for (const auto& entry : fs::directory_iterator(dir.File("log")))
     if (entry.path().filename() != "error.txt")
-      logged += ReadWholeFile(entry.path().string());
+      logged += vrimtest::ReadBytes(entry.path().string());
   // One line for the three uses, whatever the time stamp before it.
   const std::string line = "Picture codecs and camera unavailable: " + error + "\n";
   ASSERT_GE(logged.size(), line.size()) << logged;
