@@ -67,6 +67,34 @@ inline Groups operator+(Groups a, const Groups& b)
   return a;
 }
 
+// The entity's groups on `layer` (its group 8).
+inline Groups OnLayer(Groups entity, const std::string& layer)
+{
+  for (auto& g : entity)
+    if (g.first == 8)
+      g.second = layer;
+  return entity;
+}
+
+// A layer of the layer table: its name, flags (70: 1 frozen, 4 locked) and colour (62: negative
+// when it is off).
+struct LayerRow
+{
+  const char* name;
+  const char* flags;
+  const char* colour;
+};
+
+// A TABLES section of a layer table, in the text to put before AsciiDrawing's.
+inline std::string LayerTables(const std::vector<LayerRow>& layers)
+{
+  Groups g{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, std::to_string(layers.size())}};
+  for (const LayerRow& l : layers)
+    g = g + Groups{{0, "LAYER"}, {2, l.name}, {70, l.flags}, {62, l.colour}, {6, "CONTINUOUS"}};
+  g = g + Groups{{0, "ENDTAB"}, {0, "ENDSEC"}};
+  return AsciiGroups(g);
+}
+
 inline const char* Python()
 {
   return "/usr/bin/python3";

@@ -512,6 +512,41 @@ TEST(DxfImporter, InsertNestingStopsAtSixteenLevels)
   EXPECT_EQ(subpaths.size(), 7u);
 }
 
+// At the size of a large drawing: 100,000 lines on a grid, every second one on a layer that is
+// off or frozen (named in another case). Exactly the other 50,000 come in, each where it was drawn.
+TEST(DxfImporter, AHundredThousandLinesHalfOfThemOnHiddenLayers)
+{
+  constexpr int kColumns = 400, kCount = 100000;
+  const char* const kLayers[4] = {"Cut", "off", "CUT", "FROZEN"};
+  Groups lines;
+  lines.reserve(static_cast<size_t>(kCount) * 8);
+  for (int i = 0; i < kCount; ++i)
+  {
+    const double x = 0.1 * (i % kColumns), y = 0.1 * (i / kColumns);
+    const Groups line = dxftest::OnLayer(Line(x, y, x + 0.05, y), kLayers[i % 4]);
+    lines.insert(lines.end(), line.begin(), line.end());
+  }
+  const Imported result = Import(dxftest::LayerTables({{"CUT", "0", "1"}, {"Off", "0", "-3"}, {"Frozen", "1", "5"}}) +
+                                 AsciiDrawing(lines, kInches));
+  ASSERT_NE(result.object, nullptr) << result.error;
+  std::vector<CDV_VrimSubpath*> subpaths;
+  CollectSubpaths(result.object.get(), subpaths);
+  ASSERT_EQ(subpaths.size(), static_cast<size_t>(kCount / 2));
+  // Every kept line is one of an even place (a column's parity is its place's), and none twice.
+  const CDV_Box2d all = result.object->GetBounds();
+  // From the first kept column to the end of the last (column 398, half a step long).
+  const double step = (all.maxX - all.minX) / (kColumns - 2 + 0.5);
+  std::vector<bool> seen(kCount, false);
+  for (const CDV_VrimSubpath* s : subpaths)
+  {
+    const int column = static_cast<int>(std::lround((s->m_rcBounds.minX - all.minX) / step));
+    const int row = static_cast<int>(std::lround((s->m_rcBounds.minY - all.minY) / step));
+    const int index = row * kColumns + column;
+    ASSERT_TRUE(index >= 0 && index < kCount && column % 2 == 0 && !seen[index]) << index;
+    seen[index] = true;
+  }
+}
+
 TEST(DxfImporter, InsertCopiesStopAtTheCloneLimit)
 {
   Groups insert = Insert("B", 0, 0) + Groups{{70, "100"}, {71, "100"}, {44, "2"}, {45, "2"}};

@@ -313,20 +313,11 @@ TEST(DxfReader, MakeSplineCurveCopiesTheEntityWithUnitWeights)
 TEST(DxfReader, EntitiesOnLayersThatAreOffOrFrozenAreLeftOut)
 {
   using dxftest::operator+;
-  const auto layer = [](const char* name, const char* flags, const char* colour) {
-    return dxftest::Groups{{0, "LAYER"}, {2, name}, {70, flags}, {62, colour}, {6, "CONTINUOUS"}};
-  };
-  const auto line = [](const char* onLayer, double x) {
-    dxftest::Groups g = dxftest::Line(x, 0, x, 1);
-    g[1].second = onLayer;
-    return g;
-  };
-  const dxftest::Groups tables = dxftest::Groups{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "4"}} +
-                                 layer("Shown", "0", "7") + layer("Locked", "4", "3") + layer("Off", "0", "-7") +
-                                 layer("Frozen", "1", "7") + dxftest::Groups{{0, "ENDTAB"}, {0, "ENDSEC"}};
-  const std::string entities = dxftest::AsciiDrawing(line("SHOWN", 1) + line("locked", 2) + line("Off", 3) +
-                                                     line("FROZEN", 4) + line("Unlisted", 5) + line("0", 6));
-  const std::string drawing = dxftest::AsciiGroups(tables) + entities;
+  const auto line = [](const char* layer, double x) { return dxftest::OnLayer(dxftest::Line(x, 0, x, 1), layer); };
+  const std::string drawing =
+      dxftest::LayerTables({{"Shown", "0", "7"}, {"Locked", "4", "3"}, {"Off", "0", "-7"}, {"Frozen", "1", "7"}}) +
+      dxftest::AsciiDrawing(line("SHOWN", 1) + line("locked", 2) + line("Off", 3) + line("FROZEN", 4) +
+                            line("Unlisted", 5) + line("0", 6));
   CDV_DxfReader reader;
   Log log;
   Wire(reader, log);

@@ -427,6 +427,37 @@ TEST(PdfImporter, ContentOfHiddenLayersIsLeftOut)
   }
 }
 
+// At the size of a large drawing: 100,000 squares, each in a mark of its own, every second one
+// of the hidden layer. Exactly the other 50,000 come in, each where it was drawn.
+TEST(PdfImporter, AHundredThousandMarkedSquaresHalfOfThemHidden)
+{
+  constexpr int kColumns = 400, kCount = 100000;
+  std::string content;
+  content.reserve(static_cast<size_t>(kCount) * 48);
+  for (int i = 0; i < kCount; ++i)
+    content += std::string(i % 2 ? "/OC /A BDC " : "/OC /B BDC ") + std::to_string(2 * (i % kColumns)) + " " +
+               std::to_string(2 * (i / kColumns)) + " 1 1 re f EMC\n";
+  pdftest::Writer w = pdftest::OnePage(content, "<< /Properties << /A 5 0 R /B 6 0 R >> >>", "[0 0 800 500]");
+  w.Object(1, "<< /Type /Catalog /Pages 2 0 R /OCProperties << /OCGs [5 0 R 6 0 R] /D << /OFF [5 0 R] >> >> >>");
+  w.Object(5, "<< /Type /OCG /Name (A) >>");
+  w.Object(6, "<< /Type /OCG /Name (B) >>");
+  auto group = Import(w);
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->GetChildCount(), kCount / 2);
+  // The import stands at the origin: a square's place, in points, is its column and row times 2.
+  const CDV_Box2d all = group->GetBounds();
+  std::vector<bool> seen(kCount, false);
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+  {
+    const CDV_Box2d b = group->GetChild(i)->GetBounds();
+    const int column = static_cast<int>(std::lround((b.minX - all.minX) * 0.75 / 2.0));
+    const int row = static_cast<int>(std::lround((all.maxY - b.maxY) * 0.75 / 2.0));
+    const int index = row * kColumns + column;
+    ASSERT_TRUE(index >= 0 && index < kCount && index % 2 == 0 && !seen[index]) << i << ": " << index;
+    seen[index] = true;
+  }
+}
+
 // Text of a hidden layer is laid out as invisible text is: what follows stands where it would.
 TEST(PdfImporter, HiddenTextMovesThePenAsInvisibleTextDoes)
 {
