@@ -14,6 +14,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectCopy.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/CDV_VrimClipperPaths.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/internal/CDV_ClipperRings.h"
 #include "effects/internal/CDV_VrimObjectSimplify.h"
@@ -23,37 +24,14 @@
 
 namespace {
 
-// Flattening step of the conversion (path units) and the scale into Clipper units.
-const double kClipperFlattenStep = 0.4;
-const double kClipperScale = 100.0;
+// The scale into Clipper units.
+const double kClipperScale = kVrimClipperScale;
 // Accuracy of the refitting of result shapes.
 const double kClipperRefitAccuracy = 0.1;
 // Values beyond this (Clipper units) are clamped; Clipper's own limit lies far beyond.
 const double kClipperClamp = 1.0e15;
 // Attribute groups copied onto results: stroke and fill.
 const int kClipperCopyStrokeFill = kVrimCopyStroke | kVrimCopyFill;
-
-ClipperLib::cInt RoundHalfAway(double v)
-{
-  if (std::isnan(v))
-    return 0;
-  v = std::clamp(v, -kClipperClamp, kClipperClamp);
-  return static_cast<ClipperLib::cInt>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
-bool IsBlackoutStyle(CDV_VrimObject* object)
-{
-  int style = 0;
-  object->GetStyle(style);
-  return style == 2 || style == 3;
-}
-
-void DeletePoints(std::vector<CDV_VrimPathPoint*>& points)
-{
-  for (CDV_VrimPathPoint* p : points)
-    delete p;
-  points.clear();
-}
 
 // A new subpath of anchors at the path's points (Clipper units back into path units).
 CDV_VrimSubpath* SubpathFromClipperPath(const ClipperLib::Path& path, bool close)
@@ -85,35 +63,7 @@ bool IsEmptySet(const ClipperLib::Paths& paths)
 bool ExecuteWithFill(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, ClipperLib::PolyFillType fill,
                      ClipperLib::Paths& closed, ClipperLib::Paths& open, bool lines)
 {
-  closed.clear();
-  open.clear();
-  try
-  {
-    if (!lines)
-    {
-      if (!clipper.Execute(type, closed, fill, fill))
-      {
-        closed.clear();
-        return false;
-      }
-      closed.erase(
-          std::remove_if(closed.begin(), closed.end(), [](const ClipperLib::Path& ring) { return ring.size() < 3; }),
-          closed.end());
-      return true;
-    }
-    ClipperLib::PolyTree tree;
-    if (!clipper.Execute(type, tree, fill, fill))
-      return false;
-    ClipperLib::ClosedPathsFromPolyTree(tree, closed);
-    ClipperLib::OpenPathsFromPolyTree(tree, open);
-    return true;
-  }
-  catch (...)
-  {
-    closed.clear();
-    open.clear();
-    return false;
-  }
+  return VrimClipperExecute(clipper, type, fill, fill, closed, open, lines);
 }
 
 // The same with the even-odd rule.
@@ -129,14 +79,7 @@ bool ExecuteEvenOdd(ClipperLib::Clipper& clipper, ClipperLib::ClipType type, Cli
 bool AddClipperPaths(ClipperLib::Clipper& clipper, const ClipperLib::Paths& paths, ClipperLib::PolyType type,
                      bool closed)
 {
-  try
-  {
-    return clipper.AddPaths(paths, type, closed);
-  }
-  catch (...)
-  {
-    return false;
-  }
+  return VrimClipperAddPaths(clipper, paths, type, closed);
 }
 
 // The same for one path.
@@ -184,32 +127,12 @@ void DestroyClipperPathsPair(ClipperShapeParams& params)
 
 ClipperLib::cInt ToClipperUnits(double v)
 {
-  return RoundHalfAway(v * kClipperScale);
+  return VrimToClipperUnits(v);
 }
 
 bool SubpathToClipperPath(const CDV_VrimSubpath* subpath, ClipperLib::Path& out, const ClipperShapeParams& params)
 {
-  out.clear();
-  if (!subpath)
-    return false;
-  std::vector<CDV_VrimPathPoint*> flat;
-  if (params.useBasePositions)
-    CDV_VrimSubpath::FlattenPointsAtBase(subpath->m_vecPoints, flat, kClipperFlattenStep, kClipperScale);
-  else
-    subpath->FlattenToVector(flat, false, kClipperFlattenStep, kClipperScale);
-  for (const CDV_VrimPathPoint* p : flat)
-  {
-    const ClipperLib::IntPoint q(RoundHalfAway(p->m_dX), RoundHalfAway(p->m_dY));
-    if (out.empty() || !(out.back() == q))
-      out.push_back(q);
-  }
-  DeletePoints(flat);
-  // A closed ring does not repeat its start. Only closed subpaths lose their trailing returns:
-  // an open polyline that comes back to its start keeps its last segment.
-  if (params.closedAsPolygons && subpath->m_bClosed)
-    while (!out.empty() && out.back() == out.front())
-      out.pop_back();
-  return true;
+  return VrimSubpathToClipperPath(subpath, out, params.useBasePositions != 0, params.closedAsPolygons != 0);
 }
 
 bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, ClipperLib::Paths& open,
@@ -220,7 +143,7 @@ bool ObjectToClipperPaths(CDV_VrimObject* object, ClipperLib::Paths& closed, Cli
   CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
   if (!list)
     return true;
-  const bool skipInner = IsBlackoutStyle(object) || (params.outerOnly & 1);
+  const bool skipInner = VrimIsBlackoutStyle(object) || (params.outerOnly & 1);
   if (skipInner)
     list->ComputeContainment();
   for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
@@ -640,7 +563,7 @@ CDV_VrimSubpath* OwnRingCopy(CDV_VrimObject* object, const UnionOperand& operand
   CDV_VrimPathList* list = object->GetPathList(static_cast<int>(params.pathSelector));
   if (!list)
     return nullptr;
-  const bool skipInner = IsBlackoutStyle(object);
+  const bool skipInner = VrimIsBlackoutStyle(object);
   for (const CDV_VrimSubpath* s : list->m_vecSubpaths)
   {
     if ((skipInner && s->m_nContainment == CDV_VrimSubpath::kInner) || s->GetPointCount() <= 1 || !s->m_bClosed)

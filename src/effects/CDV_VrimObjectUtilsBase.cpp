@@ -9,6 +9,8 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -82,6 +84,39 @@ void CDV_VrimObjectUtilsBase::CollectLeafObjects(std::vector<CDV_VrimObject*>& o
   RemoveAdjacentDuplicates(out);
 }
 
+namespace {
+
+// Childless descendants as AppendChildlessDescendants finds them, a clipped group as one.
+void AppendLeafUnits(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out, int flags)
+{
+  if (object && VrimIsClipContainer(object))
+  {
+    out.push_back(object);
+    return;
+  }
+  if (object && object->GetChildCount() > 0)
+  {
+    for (CDV_VrimObject* child : object->m_vecChildren)
+      AppendLeafUnits(child, out, flags);
+    return;
+  }
+  AppendChildlessDescendants(object, out, flags);
+}
+
+}  // namespace
+
+void CDV_VrimObjectUtilsBase::CollectVisibleLeafObjects(std::vector<CDV_VrimObject*>& out, int flags)
+{
+  std::vector<CDV_VrimObject*> units;
+  for (CDV_VrimObject* leaf : m_Leaves)
+    AppendLeafUnits(leaf, units, flags);
+  VrimExpandClipContainers(
+      units, [flags](CDV_VrimObject* o, std::vector<CDV_VrimObject*>& found) { AppendLeafUnits(o, found, flags); },
+      m_VisibleParts);
+  out.insert(out.end(), units.begin(), units.end());
+  RemoveAdjacentDuplicates(out);
+}
+
 void CDV_VrimObjectUtilsBase::BakeTopLevelTransforms(const std::vector<CDV_VrimObject*>& objects)
 {
   std::vector<CDV_VrimObject*> topLevel;
@@ -145,7 +180,40 @@ CDV_VrimObject* CDV_VrimObjectUtilsBase::GetReferenceObject()
 void CDV_VrimObjectUtilsBase::CollectPathObjects(std::vector<CDV_VrimObject*>& out, int pathFlags)
 {
   for (CDV_VrimObject* input : m_Inputs)
-    CollectPathObjectsOf(input, out, pathFlags);
+    CollectVisiblePathObjectsOf(input, out, pathFlags, m_VisibleParts);
+}
+
+namespace {
+
+// The path holders of an object, children before their parent, a clipped group as one.
+void CollectPathUnits(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out, int pathFlags)
+{
+  if (!object)
+    return;
+  if (VrimIsClipContainer(object))
+  {
+    out.push_back(object);
+    return;
+  }
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    CollectPathUnits(child, out, pathFlags);
+  const CDV_VrimPathList* list = object->GetPathList(pathFlags);
+  if (list && list->GetSubpathCount() > 0)
+    out.push_back(object);
+}
+
+}  // namespace
+
+void CDV_VrimObjectUtilsBase::CollectVisiblePathObjectsOf(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out,
+                                                          int pathFlags, TDV_VrimMadeObjects& made)
+{
+  std::vector<CDV_VrimObject*> units;
+  CollectPathUnits(object, units, pathFlags);
+  VrimExpandClipContainers(
+      units,
+      [pathFlags](CDV_VrimObject* o, std::vector<CDV_VrimObject*>& found) { CollectPathUnits(o, found, pathFlags); },
+      made);
+  out.insert(out.end(), units.begin(), units.end());
 }
 
 void CDV_VrimObjectUtilsBase::CollectPathObjectsOf(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out,

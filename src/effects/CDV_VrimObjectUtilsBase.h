@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "effects/CDV_VrimVisibleParts.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimObject;
@@ -55,6 +56,10 @@ public:
     // children), depth first in child order; the flags apply to the childless objects only.
     // Adjacent duplicates are removed afterwards.
     virtual void CollectLeafObjects(std::vector<CDV_VrimObject*>& out, int flags);
+    // The same for the utilities that make new outlines of the leaves (offsets): a clipped or
+    // masked group gives what it shows, the leaves its clip cuts as new shapes kept in
+    // m_VisibleParts, its clip path never.
+    void CollectVisibleLeafObjects(std::vector<CDV_VrimObject*>& out, int flags);
     // Each top-level object of the vector applies the identity with the bake option: its
     // transform goes into its points and its matrices become the identity.
     virtual void BakeTopLevelTransforms(const std::vector<CDV_VrimObject*>& objects);
@@ -73,7 +78,8 @@ public:
     // is none).
     virtual CDV_VrimObject* GetReferenceObject();
     // For each input, every object of its subtree whose path list (for the path flags) holds at
-    // least one subpath, children before their parent.
+    // least one subpath, children before their parent; a clipped or masked group gives what it
+    // shows (CollectVisiblePathObjectsOf, the new shapes kept in m_VisibleParts).
     virtual void CollectPathObjects(std::vector<CDV_VrimObject*>& out, int pathFlags);
     // The accept test: 0 for null, for a locked object under flag bit 1 and an invisible one
     // under bit 0; a folder counts the sum over its children (itself never a leaf); any other
@@ -94,8 +100,13 @@ public:
 
     // ================= Plain operations =================
 
-    // The recursive step of CollectPathObjects for one object.
+    // The recursive step of CollectPathObjects for one object, every path holder as it is.
     static void CollectPathObjectsOf(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out, int pathFlags);
+    // The same with each clipped or masked group standing for what it shows
+    // (src/effects/CDV_VrimVisibleParts.h): its path holders within its clip as they are, those
+    // its clip cuts as new shapes put into `made`, its clip path never.
+    static void CollectVisiblePathObjectsOf(CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out, int pathFlags,
+                                            TDV_VrimMadeObjects& made);
     // The union of the objects' exact bounds rectangles (GetBounds); false, rect untouched, for
     // an empty vector.
     static bool GetUnionBounds(const std::vector<CDV_VrimObject*>& objects, CDV_Box2d& rect);
@@ -110,5 +121,6 @@ public:
     std::vector<CDV_VrimObject*> m_Inputs;  // accepted inputs, in order; not owned
     std::vector<CDV_VrimObject*> m_Leaves;  // what the accept test collected; not owned
     std::vector<CDV_VrimObject*> m_Temporaries;  // owned; deleted by DeleteTemporaries
+    TDV_VrimMadeObjects m_VisibleParts;          // the shapes of clipped parts CollectPathObjects made
     uint8_t m_bChanged = 1;  // 1 after construction, Reset and each accepted input; else a status
 };

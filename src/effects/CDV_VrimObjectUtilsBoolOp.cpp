@@ -8,6 +8,7 @@
 #include "document/objects/CDV_VrimObjectCopy.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/internal/CDV_VrimObjectSimplify.h"
@@ -58,10 +59,11 @@ CDV_VrimObject* NewContainer(bool group, const char* name)
   return container;
 }
 
-std::vector<CDV_VrimObject*> LeavesOf(CDV_VrimObject* object, int selector)
+// The path holders of an object as it shows (a clipped group's parts; new shapes go to `made`).
+std::vector<CDV_VrimObject*> LeavesOf(CDV_VrimObject* object, int selector, TDV_VrimMadeObjects& made)
 {
   std::vector<CDV_VrimObject*> leaves;
-  CDV_VrimObjectUtilsBase::CollectPathObjectsOf(object, leaves, selector);
+  CDV_VrimObjectUtilsBase::CollectVisiblePathObjectsOf(object, leaves, selector, made);
   return leaves;
 }
 
@@ -105,7 +107,8 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::PaintedOutlineOf(CDV_VrimObject* cont
 {
   if (!container || container->GetChildCount() == 0)
     return nullptr;
-  std::vector<CDV_VrimObject*> parts = LeavesOf(container, 0xFFFF);
+  TDV_VrimMadeObjects visible;
+  std::vector<CDV_VrimObject*> parts = LeavesOf(container, 0xFFFF, visible);
   std::vector<std::unique_ptr<CDV_VrimObject>> lines;
   for (CDV_VrimObject*& part : parts)
   {
@@ -257,7 +260,8 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::CombineLeaves(CDV_VrimObject* target,
   m_pAnchor = target;
   CDV_VrimObject* made = nullptr;
   CDV_VrimObject* cutter = CombinedCutter(other, made);
-  const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF);
+  TDV_VrimMadeObjects visible;
+  const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF, visible);
   if (leaves.empty())
   {
     delete made;
@@ -320,6 +324,15 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Exclude(int flags, double /*accuracy*
   auto merged = [](CDV_VrimObject* object) -> CDV_VrimObject* {
     if (!NeedsFusing(object))
       return nullptr;
+    // A clipped or masked group takes part by what it shows.
+    if (VrimIsClipContainer(object))
+    {
+      TDV_VrimMadeObjects visible;
+      const std::vector<CDV_VrimObject*> parts = LeavesOf(object, 0xFFFF, visible);
+      if (parts.size() == 1)
+        return parts[0]->NewShapeCopy(false, 0xFFFF);
+      return parts.empty() ? nullptr : ClipperUnionObjects(parts, false);
+    }
     CDV_VrimObjectUtilsMerge merge;
     merge.AddInput(object, 0);
     return merge.Merge(0);
@@ -405,7 +418,8 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::EachWithFront(int flags, bool cut)
     if (target == front || std::find(targets.begin(), targets.begin() + t, target) != targets.begin() + t)
       continue;
     m_pAnchor = target;
-    const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF);
+    TDV_VrimMadeObjects visible;
+    const std::vector<CDV_VrimObject*> leaves = LeavesOf(target, 0xFFFF, visible);
     if (leaves.empty())
       continue;
     CDV_VrimObject* folder = nullptr;

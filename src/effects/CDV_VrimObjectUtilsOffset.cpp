@@ -77,7 +77,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsOffset::OffsetObject(const PathOffsetParams& 
     FillShapeParams(params, shapeParams);
     if (m_bChanged || params.m_bTraceImages) {
         std::vector<CDV_VrimObject*> leaves;
-        CollectLeafObjects(leaves, InputFlags(params));
+        CollectVisibleLeafObjects(leaves, InputFlags(params));
         std::vector<CDV_VrimObject*> images;
         std::vector<CDV_VrimObject*> rest;
         for (CDV_VrimObject* leaf : leaves)
@@ -116,7 +116,7 @@ bool CDV_VrimObjectUtilsOffset::BuildPreview(const PathOffsetParams& params)
     FillShapeParams(params, shapeParams);
     if (m_bChanged) {
         std::vector<CDV_VrimObject*> leaves;
-        CollectLeafObjects(leaves, InputFlags(params));
+        CollectVisibleLeafObjects(leaves, InputFlags(params));
         ClearPreview();
         for (CDV_VrimObject* leaf : leaves) {
             if (leaf->m_nKind == kVrimKindImage)

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsCrop.h"
+#include "effects/CDV_VrimVisibleParts.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ CDV_VrimExportProcessor::~CDV_VrimExportProcessor()
 void CDV_VrimExportProcessor::Init()
 {
   m_Inputs.clear();
+  m_ClipParts.clear();
   m_Output.clear();
   m_Images.clear();
   CDV_VrimExportProcessOptions::Init(m_Options);
@@ -187,6 +189,10 @@ void CDV_VrimExportProcessor::AddCuttableObjects(CDV_VrimPage* page)
     return;
   std::vector<CDV_VrimObject*> objects;
   page->CollectCuttable(objects);
+  // A clipped or masked group is cut by what it shows.
+  VrimExpandClipContainers(
+      objects, [](CDV_VrimObject* object, std::vector<CDV_VrimObject*>& out) { object->CollectCuttable(out); },
+      m_ClipParts);
   AppendUnique(objects);
 }
 

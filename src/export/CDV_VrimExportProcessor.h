@@ -1,4 +1,5 @@
-// Path preparation of plotter-style outputs: gathers a page's objects, unites overlapping
+// Path preparation of plotter-style outputs: gathers a page's objects (a clipped or masked group
+// by the parts it shows, src/effects/CDV_VrimVisibleParts.h), unites overlapping
 // objects that carry the weld flag, crops objects that reach outside the cut area, replaces
 // dashed outlines by dash objects, and hands out the result filtered by visibility, selection
 // and cut action.
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "geometry/CDV_Point.h"
@@ -87,6 +89,9 @@ private:
     bool IsOutside(CDV_VrimObject* object) const { return m_Outside.count(object) != 0; }
     void UpdateDash(CDV_VrimObject* object);
 
+    // The shapes of the visible parts that clips cut, made as the inputs were added; they stay
+    // with the inputs until Init or the processor's end.
+    std::vector<std::unique_ptr<CDV_VrimObject>> m_ClipParts;
     std::vector<CDV_VrimObject*> m_WeldResults;        // owned
     std::vector<CDV_VrimObject*> m_CropResults;        // owned
     std::vector<CDV_VrimObject*> m_DashObjects;        // owned

@@ -8,6 +8,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "geometry/CDV_GeomHelpers.h"
 #include "geometry/CDV_Matrix3x3.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -350,7 +351,12 @@ void CDV_VrimObject::RecomputeBoundsRecursive(bool recomputeLeaf)
   for (CDV_VrimObject* child : m_vecChildren)
     if (!child->m_vecChildren.empty())
       child->RecomputeBoundsRecursive(recomputeLeaf);
-  if (!m_vecChildren.empty())
+  if (!m_vecChildren.empty() && VrimIsClipContainer(this))
+  {
+    CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
+    UnionOfChildren(m_rcControlBounds, m_rcBounds, false);
+  }
+  else if (!m_vecChildren.empty())
   {
     CDV_VrimParentBoundsBatch::SettleOwnBounds(this);
     bool first = true;
@@ -381,6 +387,9 @@ void CDV_VrimObject::RecomputeBoundsRecursive(bool recomputeLeaf)
 
 bool CDV_VrimObject::UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool internal)
 {
+  // A clipped or masked container measures what it shows.
+  if (VrimIsClipContainer(this))
+    return VrimVisibleBounds(this, control, exact, internal);
   bool any = false;
   for (CDV_VrimObject* child : m_vecChildren)
   {

@@ -16,6 +16,7 @@
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectRecord.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPen.h"
 #include "foundation/CDV_BitStream.h"
 #include "geometry/CDV_Matrix3x3.h"
@@ -683,6 +684,8 @@ int CDV_VrimObjectGroup_Base::GetPatternFillAggregate(const CDV_VrimPatternFill*
   return AggregatePointers(
       m_vecChildren, out,
       [](CDV_VrimObject* c, Fill*& v) {
+        if (c == nullptr)
+          return kAggregateAgree;
         if (CDV_VrimObjectGroup_Base* g = dynamic_cast<CDV_VrimObjectGroup_Base*>(c))
           return g->GetPatternFillAggregate(v);
         c->GetPatternFillInto(v);
@@ -716,8 +719,13 @@ CDV_VrimObjectGroup::~CDV_VrimObjectGroup() = default;
 
 void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
-  if (Rare().m_pClippingChild)
+  // A clipped or masked group is cut by what it shows: it stands as one, and the cut takes
+  // its visible parts (VrimCollectVisibleParts), never its clip path.
+  if (VrimIsClipContainer(this))
+  {
+    out.push_back(this);
     return;
+  }
   ForEachChild(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 

@@ -152,7 +152,8 @@ public:
     ~CDV_VrimObjectGroup() override;
 
     // ---- Overrides, in the order of the base class's table ----
-    // Nothing when the group has a clipping child; otherwise the children's.
+    // The group itself when it is clipped or masked (VrimIsClipContainer), for the cut to take
+    // what it shows; otherwise the children's.
     void CollectCuttable(std::vector<CDV_VrimObject*>& out) override;
     // The group itself (and not its children) when its clip mode is 1 or 2 or it has a clipping
     // child; otherwise the children's.

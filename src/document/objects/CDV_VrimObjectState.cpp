@@ -3,6 +3,8 @@
 // Selection is not a document change; visibility, lock and clip changes are counted.
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 
 bool CDV_VrimObject::IsSelected()
 {
@@ -63,9 +65,14 @@ int CDV_VrimObject::GetClip(int& out)
 
 void CDV_VrimObject::SetClip(int clip)
 {
-  if (clip != m_nClip)
+  if (clip == m_nClip)
+    return;
+  m_nClip = clip;
+  ++g_nChangeCount;
+  // What the container shows, and so its rectangles, follow its clip.
+  if (!m_vecChildren.empty() && !CDV_VrimParentBoundsBatch::DeferOwnBounds(this))
   {
-    m_nClip = clip;
-    ++g_nChangeCount;
+    UniteChildBounds();
+    UpdateParentBounds();
   }
 }

@@ -9,6 +9,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -76,7 +77,17 @@ bool CDV_VrimObject::InsertChild(CDV_VrimObject* child, int64_t index)
   else
     m_vecChildren.insert(m_vecChildren.begin() + index, child);
 
-  if (!(child->IsContainerKind() && child->m_vecChildren.empty()))
+  if (VrimIsClipContainer(this))
+  {
+    // What a clipped container shows depends on all of its children: measured again whole.
+    child->RecomputeBoundsFromChildren();
+    if (!CDV_VrimParentBoundsBatch::DeferOwnBounds(this))
+    {
+      UnionOfChildren(m_rcControlBounds, m_rcBounds, true);
+      UpdateParentBounds();
+    }
+  }
+  else if (!(child->IsContainerKind() && child->m_vecChildren.empty()))
   {
     // The bounds are the union of the children's: the new child's subtree is brought up to
     // date and the union grows by it alone, so that filling a container with N objects

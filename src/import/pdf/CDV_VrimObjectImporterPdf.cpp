@@ -255,6 +255,27 @@ bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
   return true;
 }
 
+// The box of every leaf under the object, clipped or not.
+CDV_Box2d DrawnExtent(CDV_VrimObject* object)
+{
+  if (object->GetChildCount() == 0)
+    return object->GetBounds();
+  bool any = false;
+  CDV_Box2d box;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+  {
+    const CDV_Box2d b = DrawnExtent(object->GetChild(i));
+    if (b.minX == 0 && b.minY == 0 && b.maxX == 0 && b.maxY == 0)
+      continue;
+    if (!any)
+      box = b;
+    box = CDV_Box2d{std::min(box.minX, b.minX), std::min(box.minY, b.minY), std::max(box.maxX, b.maxX),
+                    std::max(box.maxY, b.maxY)};
+    any = true;
+  }
+  return box;
+}
+
 // Clipping groups that clip away nothing lose their clip, and what lies wholly outside a clip
 // goes: neither shows, and both would make the design larger than what it draws. Filled
 // polygons that reach out of a convex clip of straight lines are cut to it.
@@ -996,8 +1017,10 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   CDV_VrimObject* group = s->m_pClipGroup;
   if (!group || !m_pParent)
     return;
-  RefreshImportedBounds(group);
-  const CDV_Box2d box = group->GetBounds();
+  // The shading fills the clip's box (the group's last child), whatever the group holds so far.
+  CDV_VrimObject* clipPath = group->GetChildCount() > 0 ? group->GetChild(group->GetChildCount() - 1) : group;
+  RefreshImportedBounds(clipPath);
+  const CDV_Box2d box = clipPath->GetBounds();
   gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
   // The record's points in user space: scaled here, then through the CTM like every point.
   const double k = m_dScale;
@@ -1136,7 +1159,8 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
   if (!page)
     return;
   RefreshImportedBounds(page);
-  const CDV_Box2d b = page->GetBounds();
+  // Everything drawn, clip paths included: a clip as large as that clips nothing.
+  const CDV_Box2d b = DrawnExtent(page);
   for (int64_t i = 0; i < page->GetChildCount(); ++i)
   {
     CDV_VrimObject* child = page->GetChild(i);

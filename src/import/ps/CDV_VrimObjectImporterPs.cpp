@@ -610,8 +610,10 @@ void CDV_VrimObjectImporterPs::PaintShading(CDV_PostscriptParser_Gradient* recor
   CDV_Box2d box;
   if (clip)
   {
-    RefreshImportedBounds(clip);
-    box = clip->GetBounds();
+    // The clip's box: its path, the group's last child (the group measures only what it shows).
+    CDV_VrimObject* path = clip->GetChildCount() > 0 ? clip->GetChild(clip->GetChildCount() - 1) : clip;
+    RefreshImportedBounds(path);
+    box = path->GetBounds();
   }
   else
   {

@@ -156,10 +156,11 @@ bool MakeClip(CDV_VrimSelection& selection, int mode)
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     (*it)->RemoveFromParent();
   auto* group = new CDV_VrimObjectGroup();
-  group->SetClip(mode);
   group->SetName(name);
   for (CDV_VrimObject* object : list)
     group->AddChild(object);
+  // Clipped once all are in: a clipped group measures what it shows over all of its children.
+  group->SetClip(mode);
   parent->InsertChild(group, std::min<int64_t>(index, parent->GetChildCount()));
   selection.AddObject(group, false, true);
   return true;

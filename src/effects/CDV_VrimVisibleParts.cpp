@@ -1,0 +1,88 @@
+#include "effects/CDV_VrimVisibleParts.h"
+
+#include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
+#include "effects/CDV_ClipperShapes.h"
+
+CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part)
+{
+  CDV_VrimObject* object = part.m_pObject;
+  if (!object || !part.m_pClip)
+    return nullptr;
+  ClipperLib::Paths closed, open;
+  VrimVisiblePaths(part, closed, open);
+  if (closed.empty() && open.empty())
+    return nullptr;
+  ClipperShapeParams params;
+  params.simplifyResult = 1;
+  CDV_VrimObject* shape = ShapeFromClipperPaths(closed, open, params);
+  if (!shape || shape->GetOwnPathList().GetSubpathCount() == 0)
+  {
+    delete shape;
+    return nullptr;
+  }
+  // A text or another container gives the appearance of its first member, as a crop takes it.
+  CDV_VrimObject* style = object->GetChildCount() > 0 ? object->GetChild(0) : object;
+  style->ExportAppearance(shape);
+  // The rings came out of one union: they cover alike by either rule.
+  shape->SetFillRule(0);
+  shape->SetName(object->m_strName.GetBuffer());
+  shape->SetRare(&CDV_VrimObjectRareFields::m_nUserTag, object->Rare().m_nUserTag);
+  uint8_t weld = 0;
+  object->GetWeld(weld);
+  shape->SetWeld(weld);
+  int64_t tool = 0;
+  object->GetTool(tool);
+  shape->SetTool(tool);
+  shape->SetCutMaterialPreset(object->GetCutMaterialPreset());
+  shape->SetLayerColorRecursive(object->m_clrLayer);
+  shape->m_nOrder = object->m_nOrder;
+  if (object->IsSelected())
+    shape->SetSelected(true, false);
+  return shape;
+}
+
+void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_VrimCollectUnits& collect,
+                              TDV_VrimMadeObjects& made)
+{
+  bool any = false;
+  for (CDV_VrimObject* object : objects)
+    if (VrimIsClipContainer(object))
+    {
+      any = true;
+      break;
+    }
+  if (!any)
+    return;
+  std::vector<CDV_VrimObject*> expanded;
+  expanded.reserve(objects.size());
+  std::vector<SDV_VrimVisiblePart> parts;
+  for (CDV_VrimObject* object : objects)
+  {
+    if (!VrimIsClipContainer(object))
+    {
+      expanded.push_back(object);
+      continue;
+    }
+    parts.clear();
+    VrimCollectVisibleParts(object, collect, parts);
+    for (const SDV_VrimVisiblePart& part : parts)
+    {
+      // A picture is no outline: it stays whole, for those who draw it to clip.
+      if (!part.m_pClip || part.m_pObject->m_nKind == kVrimKindImage)
+      {
+        expanded.push_back(part.m_pObject);
+        continue;
+      }
+      if (CDV_VrimObject* shape = VrimVisiblePartShape(part))
+      {
+        made.emplace_back(shape);
+        // A part of a selected container counts as selected, as its members do.
+        if (object->IsSelected())
+          shape->SetSelected(true, false);
+        expanded.push_back(shape);
+      }
+    }
+  }
+  objects = std::move(expanded);
+}
