@@ -257,11 +257,15 @@ protected:
   // File, the file's name in the folder and OK, and the closing message is answered as it shows.
   // True when the save window took the name and the file was written.
   // Each message box that shows on the way is answered; its text is added to `messages` when given.
+  // `inWindow` sets the cut window up first (the blade offset, the cut mode).
   static bool CutToPlotFile(const std::function<bool()>& start, const std::string& folder, const char* name,
-                            std::vector<std::string>* messages = nullptr)
+                            std::vector<std::string>* messages = nullptr,
+                            const std::function<void()>& inWindow = std::function<void()>())
   {
     bool saved = false;
     WhenShown(kVrimCutSettingsWindowClass, [&] {
+      if (inWindow)
+        inWindow();
       WhenShown(kVrimSaveCutWindowClass, [&] {
         auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
         if (save == nullptr)

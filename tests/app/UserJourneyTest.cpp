@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "AppLaunchFixture.h"
+#include "PlotOutlines.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"
 #include "UiTestSupport.h"
@@ -59,35 +60,8 @@ const char* const kSquareSvg =
     "<rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>";
 
 // One pen-up move and the pen-down moves after it: an outline of the plot stream.
-struct Outline
-{
-  std::vector<std::pair<long, long>> points;  // the start, then every line's end
-};
-
-// The outlines of an HP-GL stream of "PUx,y;" and "PDx,y;" commands (others are skipped); the
-// final pen-up move home starts an outline without lines, which is dropped.
-std::vector<Outline> OutlinesOf(const std::string& stream)
-{
-  std::vector<Outline> outlines;
-  std::istringstream commands(stream);
-  std::string command;
-  while (std::getline(commands, command, ';'))
-  {
-    if (command.size() < 3 || (command.rfind("PU", 0) != 0 && command.rfind("PD", 0) != 0))
-      continue;
-    const size_t comma = command.find(',');
-    if (comma == std::string::npos)
-      continue;
-    const std::pair<long, long> point{std::stol(command.substr(2, comma - 2)), std::stol(command.substr(comma + 1))};
-    if (command[1] == 'U')
-      outlines.push_back(Outline{{point}});
-    else if (!outlines.empty())
-      outlines.back().points.push_back(point);
-  }
-  while (!outlines.empty() && outlines.back().points.size() < 2)
-    outlines.pop_back();
-  return outlines;
-}
+using Outline = apptest::PlotOutline;
+using apptest::PlotOutlinesOf;
 
 class UserJourney : public apptest::LaunchFixture
 {
@@ -322,7 +296,7 @@ TEST_F(UserJourney, DrawImportWeldUndoNewPageSaveReopenAndCutToAPlotFile)
   const std::string stream = vrimtest::ReadBytes(dir.File("journey.plt"));
   ASSERT_EQ(stream.rfind("IN;PA;SP1;", 0), 0u) << stream;
   EXPECT_EQ(stream.substr(stream.size() - std::string("PU0,0;!PG;@;@").size()), "PU0,0;!PG;@;@") << stream;
-  const std::vector<Outline> outlines = OutlinesOf(stream);
+  const std::vector<Outline> outlines = PlotOutlinesOf(stream);
   ASSERT_EQ(outlines.size(), 2u) << stream;
   // Each outline comes back to its start (then runs on by the overcut) and spans its shape's size
   // at 1000 units an inch, grown by the blade offset on either side (the model's 0.3 mm, 12

@@ -214,7 +214,8 @@ public:
   // area when they were collected beyond it.
   bool SplitIntoTiles(CDV_VrimPage* page);
   // The parts of the page's design that a tiled cut cuts: per tile that SplitIntoTiles cuts,
-  // in tile order, a crop (the caller's) of each cuttable object that has something inside.
+  // in tile order, a crop (the caller's) of each object the collection takes from the page over
+  // the tiles (a clipped group as the parts it shows) that has something inside.
   // False, with nothing collected, while tiles are off or when no tile meets the design (the
   // cut is then made as without tiles).
   bool CollectTileParts(CDV_VrimPage* page, std::vector<std::unique_ptr<CDV_VrimObject>>& out) const;

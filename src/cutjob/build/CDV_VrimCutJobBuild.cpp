@@ -780,9 +780,26 @@ bool CDV_VrimCutJobList::CollectTileParts(CDV_VrimPage* page, std::vector<std::u
   out.clear();
   if (!m_bTilesEnabled || !page || !GetCutJobHooks().cropToRect)
     return false;
+  const std::vector<TileRect> tiles = GetCutTileRects(page);
+  if (tiles.empty())
+    return false;
+  // The design as a cut collects it (a clipped group as the parts it shows), over all the tiles.
+  double area[4] = {1e300, 1e300, -1e300, -1e300};
+  const double unit = GetUnitsPerInch();
+  for (const TileRect& tile : tiles)
+  {
+    area[0] = std::min(area[0], static_cast<double>(tile.rect[0]) / unit);
+    area[1] = std::min(area[1], static_cast<double>(tile.rect[1]) / unit);
+    area[2] = std::max(area[2], static_cast<double>(tile.rect[2]) / unit);
+    area[3] = std::max(area[3], static_cast<double>(tile.rect[3]) / unit);
+  }
   std::vector<CDV_VrimObject*> design;
-  page->CollectCuttable(design);
-  for (const TileRect& tile : GetCutTileRects(page))
+  std::unique_ptr<CDV_VrimCutCollection> collection;
+  if (GetCutJobHooks().collectCuttable)
+    GetCutJobHooks().collectCuttable(page, area, nullptr, design, collection);
+  else
+    page->CollectCuttable(design);
+  for (const TileRect& tile : tiles)
   {
     const CDV_Box2d box{static_cast<double>(tile.rect[0]), static_cast<double>(tile.rect[1]),
                         static_cast<double>(tile.rect[2]), static_cast<double>(tile.rect[3])};
