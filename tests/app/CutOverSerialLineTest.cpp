@@ -50,6 +50,7 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimDocument.h"
 #include "support/TestSupport.h"
+#include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -61,6 +62,7 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Sleeper.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "support/PtyPair.h"
@@ -1049,7 +1051,8 @@ Point OnTheMat(const MachineFrame& frame, const Point& machine, double unitsPerI
 // Shown on Mat" and the blade offset and overcut are the model's own. The points the machine
 // received, put back onto the mat by where the family's machine has its origin and which way its
 // axes run, make three shapes whose boxes lie within the blade offset and overcut of the design's,
-// and the triangle's three corners are cut where they lie, its apex at the top.
+// and the triangle's three corners are cut where they lie, its apex at the top. Cut by tiles,
+// the tile's rectangle lies at the mat's origin: the points are moved back by its corner.
 TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
 {
   const Family& f = GetParam();
@@ -1094,12 +1097,26 @@ TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
                        tool->m_dOvercut / recordUnits + 2 / f.unitsPerInch;
 
   const MachineFrame frame = FrameOf(f.name);
+  // Cut by tiles, the page's one tile (the design and its margin) is cut as the mat shows it:
+  // its rectangle's corner at the mat's origin, the shapes with it.
+  Point tileCorner{0, 0};
+  if (f.tiles)
+  {
+    const CDV_VrimTileSet& tiles = Page()->m_tiles;
+    ASSERT_EQ(tiles.GetCount(), 1);
+    int64_t rect[4];
+    tiles.GetTileRectWithOverlap(tiles.GetTile(0), rect);
+    tileCorner = Point{rect[0] / GetUnitsPerInch(), rect[1] / GetUnitsPerInch()};
+  }
   std::vector<Outline> onTheMat;
   for (const Outline& outline : f.read(bytes))
   {
     onTheMat.push_back({});
     for (const Point& p : outline)
-      onTheMat.back().push_back(OnTheMat(frame, p, f.unitsPerInch));
+    {
+      const Point mat = OnTheMat(frame, p, f.unitsPerInch);
+      onTheMat.back().push_back(Point{mat.x + tileCorner.x, mat.y + tileCorner.y});
+    }
   }
   const std::vector<Box> cut = CutBoxes(onTheMat);
   std::string cutText;
@@ -1854,6 +1871,139 @@ TEST_F(CutOverSerialLine, EveryFamilyGivenAnEmptyJobSaysSoAndSendsNoByte)
   }
   EXPECT_GT(families, 100u);
 }
+
+// A design twice the mat's width cut in 2 by 2 tiles over the line, to families whose machines
+// have their origins at different corners of the mat: rectangles over 22 by 8 inches (two across
+// each seam), the page's tiles laid out in two even columns and rows, "Cut tiles" ticked, the cut
+// mode as shown on the mat, no blade offset. Each tile is a job of its own (the colour-job window
+// before each is answered with Cut, and its preview shows the tile's part at the mat's origin, as
+// it is cut): every point the machine receives lies on the 12-inch mat, each tile's outlines lie
+// inside its rectangle moved to the mat's origin, and moved back by their tiles' corners the cut
+// outlines cover the design's rectangles exactly: each rectangle is cut whole, in one piece or in
+// the pieces the seams cut it into.
+class TilesOverTheLine : public CutOverSerialLine, public ::testing::WithParamInterface<Family>
+{
+};
+
+TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
+{
+  const Family& f = GetParam();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterNotesClosed(f.brand, f.model);
+  const std::vector<Box> design = {{1, 1, 5, 3}, {9, 2, 15, 4},  {18, 1, 22, 3},
+                                   {2, 6, 6, 9}, {10, 4, 14, 8}, {19, 6, 23, 9}};
+  const double u = GetUnitsPerInch();
+  for (const Box& b : design)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{b.minX * u, b.minY * u, b.maxX * u, b.maxY * u});
+    shape->RecomputeBoundsFromPaths();
+    ASSERT_TRUE(Page()->AddObject(shape, 0, nullptr));
+  }
+  CDV_VrimTileSet& tiles = Page()->m_tiles;
+  ASSERT_TRUE(tiles.FitToPage(Page()));
+  tiles.SetColEven(2);
+  tiles.SetRowEven(2);
+  ASSERT_EQ(tiles.GetCount(), 4);
+  std::vector<Box> rects;
+  for (int64_t i = 0; i < tiles.GetCount(); ++i)
+  {
+    int64_t r[4];
+    tiles.GetTileRectWithOverlap(tiles.GetTile(i), r);
+    rects.push_back(Box{r[0] / u, r[1] / u, r[2] / u, r[3] / u});
+  }
+  // Before each tile's job: the job's preview, then Cut.
+  std::vector<Box> previews;
+  QTimer jobs;
+  jobs.setInterval(5);
+  QObject::connect(&jobs, &QTimer::timeout, [&] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != kVrimColourJobWindowClass)
+      return;
+    auto* window = dynamic_cast<CDV_VrimCutColorJobDialog*>(controller->m_pCPPDlg);
+    DV_REALRECT shown;
+    if (window != nullptr && window->m_PreviewData.GetBounds(shown))
+      previews.push_back(Box{shown.left, shown.top, shown.right, shown.bottom});
+    uitest::Click("bCut");
+  });
+  jobs.start();
+  m_bAsShownOnMat = true;
+  std::string bytes;
+  {
+    Peer peer(pty, f.answer);
+    CutOverTheLine(pty.SlavePath(), true);
+    bytes = peer.ReceivedAll();
+  }
+  jobs.stop();
+  // The jobs one by one: each starts with the language's "IN;".
+  std::vector<std::string> jobsSent;
+  for (size_t at = bytes.find("IN;"); at != std::string::npos;)
+  {
+    const size_t next = bytes.find("IN;", at + 3);
+    jobsSent.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(jobsSent.size(), rects.size()) << bytes;
+  const MachineFrame frame = FrameOf(f.name);
+  const double slack = 2 / f.unitsPerInch;
+  std::vector<Box> movedBack;
+  for (size_t t = 0; t < jobsSent.size(); ++t)
+  {
+    const double w = rects[t].maxX - rects[t].minX, h = rects[t].maxY - rects[t].minY;
+    for (const Outline& outline : f.read(jobsSent[t]))
+    {
+      Box b;
+      for (const Point& machine : outline)
+      {
+        const Point p = OnTheMat(frame, machine, f.unitsPerInch);
+        EXPECT_TRUE(p.x >= -slack && p.y >= -slack && p.x <= 12 + slack && p.y <= 12 + slack)
+            << "a point off the mat at (" << p.x << ", " << p.y << ")";
+        b.minX = std::min(b.minX, p.x), b.minY = std::min(b.minY, p.y), b.maxX = std::max(b.maxX, p.x),
+        b.maxY = std::max(b.maxY, p.y);
+      }
+      if (outline.size() < 2 || (b.Width() <= 0 && b.Height() <= 0))
+        continue;
+      // Inside the tile's rectangle, which lies at the mat's origin.
+      EXPECT_TRUE(b.minX >= -slack && b.minY >= -slack && b.maxX <= w + slack && b.maxY <= h + slack)
+          << "tile " << t + 1 << " cuts past its rectangle: (" << b.minX << ", " << b.minY << ")-(" << b.maxX << ", "
+          << b.maxY << ")";
+      movedBack.push_back(
+          Box{b.minX + rects[t].minX, b.minY + rects[t].minY, b.maxX + rects[t].minX, b.maxY + rects[t].minY});
+    }
+  }
+  // Each rectangle of the design is covered by the pieces inside it, edge to edge.
+  for (const Box& shape : design)
+  {
+    double covered = 0;
+    for (const Box& piece : movedBack)
+    {
+      const double w = std::min(piece.maxX, shape.maxX) - std::max(piece.minX, shape.minX);
+      const double h = std::min(piece.maxY, shape.maxY) - std::max(piece.minY, shape.minY);
+      if (w > slack && h > slack)
+      {
+        EXPECT_TRUE(piece.minX >= shape.minX - slack && piece.maxX <= shape.maxX + slack &&
+                    piece.minY >= shape.minY - slack && piece.maxY <= shape.maxY + slack)
+            << "a piece reaches out of the rectangle at (" << shape.minX << ", " << shape.minY << ")";
+        covered += w * h;
+      }
+    }
+    EXPECT_NEAR(covered, shape.Width() * shape.Height(), 0.01)
+        << "the rectangle at (" << shape.minX << ", " << shape.minY << ") is not cut whole";
+  }
+  // Each job's preview shows its tile's part where the machine cuts it, inside the mat.
+  ASSERT_EQ(previews.size(), 4u);
+  for (const Box& shown : previews)
+    EXPECT_TRUE(shown.minX >= -slack && shown.minY >= -slack && shown.maxX <= 12 && shown.maxY <= 12)
+        << "a preview shows the tile at (" << shown.minX << ", " << shown.minY << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Origins, TilesOverTheLine,
+                         ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
+                                           Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+                                           Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl,
+                                                  LikCutAnswers}),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -88,11 +88,12 @@ bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bo
   bool met = false;
   for (const CDV_VrimCutTile& tile : tiles)
   {
-    // The tile's part of the design, as the device places a tile's job.
-    const CDV_Box2d part{std::max(design.minX, static_cast<double>(tile.left)),
-                         std::max(design.minY, static_cast<double>(tile.top)),
-                         std::min(design.maxX, static_cast<double>(tile.right)),
-                         std::min(design.maxY, static_cast<double>(tile.bottom))};
+    // The tile's part of the design where the tile is cut: with the tile's rectangle at the
+    // mat's origin, each tile is judged against the mat on its own.
+    const double left = static_cast<double>(tile.left), top = static_cast<double>(tile.top);
+    const CDV_Box2d part{std::max(design.minX, left) - left, std::max(design.minY, top) - top,
+                         std::min(design.maxX, static_cast<double>(tile.right)) - left,
+                         std::min(design.maxY, static_cast<double>(tile.bottom)) - top};
     if (part.maxX < part.minX || part.maxY < part.minY)
       continue;
     met = true;
@@ -101,8 +102,8 @@ bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bo
       SetOverhang(part, out);
       continue;
     }
-    out.m_dRight = std::max(out.m_dRight, Beyond((part.maxX - part.minX) / unit - areaWidth));
-    out.m_dBottom = std::max(out.m_dBottom, Beyond((part.maxY - part.minY) / unit - areaHeight));
+    out.m_dRight = std::max(out.m_dRight, Beyond(part.maxX / unit - areaWidth));
+    out.m_dBottom = std::max(out.m_dBottom, Beyond(part.maxY / unit - areaHeight));
   }
   // No active tile meets the design: the cut is made as without tiles.
   return met ? true : FindCutAreaOverhang(document, page, selectionOnly, out);

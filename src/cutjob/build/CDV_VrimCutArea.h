@@ -30,11 +30,11 @@ struct CDV_VrimCutAreaOverhang
 bool FindCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool selectionOnly,
                          CDV_VrimCutAreaOverhang& out);
 
-// With the cut's tiles on each active tile is cut on its own: only the design inside the active
-// tiles counts. Where the cut mode keeps positions (`keepsPositions`) that part must lie inside
-// the cut area; in the other modes each tile's part of the design is moved to the origin and
-// must be no larger than the cut area: what the largest part is wider or higher by shows as
-// overhang on the right or the bottom. Without an active tile that meets the design (the cut is
+// With the cut's tiles on each active tile is cut on its own, its rectangle moved to the mat's
+// origin: only the design inside the active tiles counts, each tile's part where its tile puts
+// it. Where the cut mode keeps positions (`keepsPositions`) that part must lie inside the cut
+// area; in the other modes it must reach no further from the tile's corner than the cut area is
+// wide and high: what it reaches further by shows as overhang on the right or the bottom. Without an active tile that meets the design (the cut is
 // then made as without tiles), as FindCutAreaOverhang.
 bool FindTiledCutAreaOverhang(CDV_VrimDocument* document, CDV_VrimPage* page, bool selectionOnly,
                               bool keepsPositions, CDV_VrimCutAreaOverhang& out);

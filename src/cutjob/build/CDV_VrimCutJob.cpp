@@ -226,7 +226,11 @@ bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
   {
     if (!o)
       continue;
-    const CDV_Box2d& b = o->GetBoundsInternal();
+    // A tile's job cuts its copies, which lie where the tile is cut.
+    CDV_VrimObject* cut = m_bTile ? o->ResolveLinkedObject(0, this) : o;
+    if (!cut)
+      continue;
+    const CDV_Box2d& b = cut->GetBoundsInternal();
     if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
       continue;
     UniteBox(out, b, any);

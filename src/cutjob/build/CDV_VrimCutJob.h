@@ -73,6 +73,8 @@ public:
   void SetMaterialPreset(const CDV_VrimCutMaterialPreset* preset);
   void SetPen(const CDV_VrimPen* pen);
   // Left, top, right, bottom in tile units; marks the job as a tile job.
+  // The tile a tile's job cuts, where it lies in the design (tile units); the job's copies lie
+  // with that rectangle's corner at the mat's origin (CropJobObjects).
   void SetTile(const int64_t rect[4]);
   void GetTileRect(int64_t rect[4]) const;
   void SetParentJob(CDV_VrimCutJob* parent);
@@ -84,7 +86,8 @@ public:
   CDV_VrimCutJob* GetNextJob() const;
   bool IsContinuedByNext() const;
   int64_t CountContinuations() const;
-  // Union of the objects' stored bounds, skipping empty ones; false when none counts.
+  // Union of the objects' stored bounds (a tile's job: of the copies it cuts, at the mat's
+  // origin), skipping empty ones; false when none counts.
   bool GetObjectsBounds(CDV_Box2d& out) const;
 
   // ---- contents
@@ -287,7 +290,9 @@ private:
   void OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options);
   // Gives `to` the crops of `from`'s objects to the rectangle (tile units) as its copies; `to`
   // keeps only the objects with something inside. Nothing changes without the crop hook.
-  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4]);
+  // Each object of `from` cut to the rectangle becomes its copy for `to` (moved with the
+  // rectangle's corner to the mat's origin with `toOrigin`); objects with nothing inside leave.
+  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], bool toOrigin = false);
   // The cut area in tile units, rounded outwards.
   void GetCutAreaInTileUnits(int64_t area[4]) const;
   // The rectangles (tile units) of the tiles a tiled cut cuts, with their numbers: the active

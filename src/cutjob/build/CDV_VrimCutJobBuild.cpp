@@ -719,7 +719,23 @@ bool IntersectRect(int64_t rect[4], const int64_t with[4])
 
 }  // namespace
 
-void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4])
+namespace {
+
+// An object whose points were moved is measured again: its leaves by their outlines, each
+// container by what it holds.
+void RemeasureMoved(CDV_VrimObject* object)
+{
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    RemeasureMoved(object->GetChild(i));
+  if (object->GetChildCount() == 0)
+    object->RecomputeBoundsFromPaths();
+  else
+    object->UniteChildBounds();
+}
+
+}  // namespace
+
+void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], bool toOrigin)
 {
   if (!GetCutJobHooks().cropToRect)
     return;
@@ -732,6 +748,13 @@ void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to
     CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
     if (!cropped)
       continue;
+    if (toOrigin)
+    {
+      // The rectangle's corner moves to the mat's origin, its part of the design with it.
+      const double shift[9] = {1, 0, 0, 0, 1, 0, -box.minX, -box.minY, 1};
+      cropped->ApplyMatrix(shift, 2);
+      RemeasureMoved(cropped);
+    }
     cropped->SetTool(BuildToolOf(o));
     cropped->SetCutMaterialPreset(o->GetCutMaterialPreset());
     if (from == to)
@@ -756,21 +779,12 @@ std::vector<CDV_VrimCutJobList::TileRect> CDV_VrimCutJobList::GetCutTileRects(CD
   std::vector<CDV_VrimCutTile> tiles;
   if (GetCutJobHooks().getTiles)
     GetCutJobHooks().getTiles(page, tiles);
-  int64_t cutArea[4];
-  GetCutAreaInTileUnits(cutArea);
-  CDV_VrimCutterSettings* settings = m_pCutter ? m_pCutter->GetSettings() : nullptr;
-  const bool keepsPositions = m_bCutAreaKnown && (!settings || settings->m_nCutMode == 0);
   std::vector<TileRect> rects;
   for (size_t n = 0; n < tiles.size(); ++n)
   {
     const CDV_VrimCutTile& tile = tiles[n];
-    if (!tile.enabled)
-      continue;
-    TileRect entry{static_cast<int>(n + 1), {tile.left, tile.top, tile.right, tile.bottom}};
-    // A tile cut where it lies reaches no further than the cutter does.
-    if (keepsPositions && !IntersectRect(entry.rect, cutArea))
-      continue;
-    rects.push_back(entry);
+    if (tile.enabled)
+      rects.push_back(TileRect{static_cast<int>(n + 1), {tile.left, tile.top, tile.right, tile.bottom}});
   }
   return rects;
 }
@@ -834,7 +848,9 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
       T->CopyFields(*job, 0xFF);
       T->m_ToolData0.CopyFrom(job->m_ToolData0);
       T->m_ToolData1.CopyFrom(job->m_ToolData1);
-      CropJobObjects(job, T, rect);
+      // The tile is cut as the mat shows it: its rectangle (with its overlap) at the mat's
+      // origin, whatever the cut mode, so that a tile beyond the mat's edge is cut whole.
+      CropJobObjects(job, T, rect, true);
       T->SetTile(rect);
       T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), tile.number);
       tileJobs.push_back(T);

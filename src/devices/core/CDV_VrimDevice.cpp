@@ -331,14 +331,13 @@ void CDV_VrimDevice::GetJobBounds(TDV_DeviceRect& out)
   else
   {
     have = m_pJobList->GetJobsBounds(box);
+    // A tile's job is placed by its tile's rectangle (at the mat's origin, with its overlap), so
+    // that the tile lands on the machine as the mat shows it.
     if (have && m_pJob->m_bTile)
     {
       int64_t rect[4];
       m_pJob->GetTileRect(rect);
-      box.minX = std::max(box.minX, static_cast<double>(rect[0]));
-      box.minY = std::max(box.minY, static_cast<double>(rect[1]));
-      box.maxX = std::min(box.maxX, static_cast<double>(rect[2]));
-      box.maxY = std::min(box.maxY, static_cast<double>(rect[3]));
+      box = CDV_Box2d{0.0, 0.0, static_cast<double>(rect[2] - rect[0]), static_cast<double>(rect[3] - rect[1])};
     }
   }
   if (!have)

@@ -390,14 +390,14 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
 // Tiles reach past the cut area: the design runs 2 inches past the 24-inch edge of the 12 by 24
 // mat (a 4 by 2 inch rectangle from 22 inches, and a half-inch square at 25, 4.5 in the
 // overhang), the page is laid out in two even columns (the tile area is the design grown by the
-// 0.1-inch margin, 9 units: 2103 to 2505, split at 2304, 24 inches), and the tiles are switched
-// on in the Tiles tab. Cut from the origin, no warning is shown, since each tile's part (2 by 3
-// inches) fits the cut area, and Save to File writes two jobs: the left half of the rectangle
-// alone, and the right half with the square. Each part's box (the design's bounds within the tile:
-// 22 to 24 and 24 to 26 across, 2 to 5 down) is placed with its corner at the origin of the
-// generic HP-GL model (1000 units an inch; the mat lies across, so the part's right edge, x 24
-// or 26, is 0 across the machine and its bottom, y 5, is 0 along it); the rectangle's cropped
-// outline runs from its first corner inside the tile.
+// 0.1-inch margin, 9 units: 2103 to 2505 across, 183 to 489 down, split at 2304, 24 inches), and
+// the tiles are switched on in the Tiles tab. Each tile is cut as the mat shows it: its rectangle
+// at the mat's origin, its part of the design with it, whatever the cut mode; so no warning is
+// shown (each tile fits the mat), and Save to File writes two jobs: the left half of the rectangle
+// alone, and the right half with the square. The generic HP-GL model writes 1000 units an inch
+// and the mat lies across. Cut from the origin, the tile's corner at the model's origin is its
+// right edge (x 24 or 26.094, 0 across the machine) and its bottom (y 5.094, 0 along it); kept
+// in place, the tile's top left lies at the mat's, and a point is (12 - y, 24 - x) from there.
 TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
 {
   ASSERT_NO_FATAL_FAILURE(MakeDesignPastTheCutAreaInTwoTiles());
@@ -411,22 +411,26 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
     std::vector<std::string> names;    // the plot files' names in the same order
   };
   const std::vector<Case> cases = {
-      // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1000..3000 (5 - y). Then the
-      // square 25..25.5 by 4.5..5 at 500..1000 and 0..500 (26 - x, 5 - y), and the rectangle
-      // 24..26 by 2..4, from its corner at the tile's left edge.
+      // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1094..3094 (5.094 - y). Then
+      // the rectangle 24..26 at 94..2094 across (26.094 - x), and the square 25..25.5 by 4.5..5
+      // at 594..1094 across and 94..594 along.
       {"From Origin",
        "",
-       {"IN;PA;SP1;SP1;VS20;FS10;PU1000,2000;PD3000,2000;PD3000,0;PD1000,0;PD1000,2000;PU0,0;!PG;@;@",
-        "IN;PA;SP1;SP1;VS20;FS10;PU0,1000;PD500,1000;PD500,500;PD0,500;PD0,1000;"
-        "PU1000,0;PD1000,2000;PD3000,2000;PD3000,0;PD1000,0;PU0,0;!PG;@;@"},
+       {"IN;PA;SP1;SP1;VS20;FS10;PU1094,2000;PD3094,2000;PD3094,0;PD1094,0;PD1094,2000;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;VS20;FS10;PU1094,2094;PD3094,2094;PD3094,94;PD1094,94;PD1094,2094;"
+        "PU94,594;PD94,1094;PD594,1094;PD594,594;PD94,594;PU0,0;!PG;@;@"},
        {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
-      // Where the cut mode keeps positions the tiles are cut where they lie: the second tile lies
-      // past the cut area, so the window warns, and the first tile's rectangle is the only job,
-      // in its place on the mat (across 24 - x, along 12 - y).
+      // Kept in place, the first tile's rectangle from its top left at the mat's (x 21.906,
+      // y 1.906): 9906..11906 along (12 - y), 21906..23906 across (24 - x); the second tile's
+      // from x 24: the rectangle at 22000..24000 across, the square at 22500..23000 across and
+      // 8906..9406 along. Before, the second tile lay past the mat where it was, and only the
+      // first was cut.
       {"As Shown on Mat",
-       "the design reaches 2.00 in past the right edge.",
-       {"IN;PA;SP1;SP1;VS20;FS10;PU8000,2000;PD10000,2000;PD10000,0;PD8000,0;PD8000,2000;PU0,0;!PG;@;@"},
-       {"tiles.plt"}},
+       "",
+       {"IN;PA;SP1;SP1;VS20;FS10;PU9906,23906;PD11906,23906;PD11906,21906;PD9906,21906;PD9906,23906;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;VS20;FS10;PU9906,24000;PD11906,24000;PD11906,22000;PD9906,22000;PD9906,24000;"
+        "PU8906,22500;PD8906,23000;PD9406,23000;PD9406,22500;PD8906,22500;PU0,0;!PG;@;@"},
+       {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
   };
   for (const Case& c : cases)
   {
