@@ -114,6 +114,20 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::UnionOfObject(CDV_VrimObject* object)
   return ClipperUnionObjects(leaves, false);
 }
 
+CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::PaintedAreaOf(CDV_VrimObject* leaf, std::unique_ptr<CDV_VrimObject>& made)
+{
+  made.reset();
+  int fill = 0, stroke = 0;
+  double width = 0.0;
+  leaf->GetFillType(fill);
+  leaf->GetStrokeType(stroke);
+  leaf->GetStrokeWidth(width);
+  if (fill != 0 || stroke == 0 || width <= 0.0)
+    return leaf;
+  made.reset(CDV_VrimObjectUtilsStrokePath::StrokeOutlineOf(leaf));
+  return made.get();
+}
+
 CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::PaintedOutlineOf(CDV_VrimObject* container)
 {
   if (!container || container->GetChildCount() == 0)
@@ -123,15 +137,10 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::PaintedOutlineOf(CDV_VrimObject* cont
   std::vector<std::unique_ptr<CDV_VrimObject>> lines;
   for (CDV_VrimObject*& part : parts)
   {
-    int fill = 0, stroke = 0;
-    double width = 0.0;
-    part->GetFillType(fill);
-    part->GetStrokeType(stroke);
-    part->GetStrokeWidth(width);
-    if (fill != 0 || stroke == 0 || width <= 0.0)
-      continue;
-    lines.emplace_back(CDV_VrimObjectUtilsStrokePath::StrokeOutlineOf(part));
-    part = lines.back().get();
+    std::unique_ptr<CDV_VrimObject> line;
+    part = PaintedAreaOf(part, line);
+    if (line)
+      lines.push_back(std::move(line));
   }
   parts.erase(std::remove(parts.begin(), parts.end(), nullptr), parts.end());
   if (parts.empty())

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "effects/CDV_VrimObjectUtilsBase.h"
@@ -63,6 +64,9 @@ public:
     // outline of that line (as Stroke to Path makes it), every other leaf by its area. A new
     // shape without a parent; null for an object without children or when nothing results.
     static CDV_VrimObject* PaintedOutlineOf(CDV_VrimObject* container);
+    // What one leaf paints when it cuts others: a leaf drawn with a line and no fill the outline
+    // of that line (put into `made`; null when none results), any other leaf itself.
+    static CDV_VrimObject* PaintedAreaOf(CDV_VrimObject* leaf, std::unique_ptr<CDV_VrimObject>& made);
 
     CDV_VrimObject* m_pAnchor = nullptr;  // set by the operations
 

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectCopy.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
 
@@ -61,6 +64,44 @@ void DressAsFront(CDV_VrimObject* front, CDV_VrimObject* container)
   container->SetName(kKnockoutFrontName);
 }
 
+// The front part of a group (or folder) in front: each member's own piece over the area behind
+// (and within `inset` when it is given), in the members' order, each with its member's look (a
+// line's piece filled in the line's colour), in a group named "Front". Null when no piece results.
+CDV_VrimObject* FrontPiecesOfMembers(CDV_VrimObject* front, CDV_VrimObject* behind, CDV_VrimObject* inset)
+{
+  TDV_VrimMadeObjects visible;
+  std::vector<CDV_VrimObject*> members;
+  CDV_VrimObjectUtilsBase::CollectVisiblePathObjectsOf(front, members, 0xFFFF, visible);
+  auto group = std::make_unique<CDV_VrimObjectGroup>();
+  for (CDV_VrimObject* member : members)
+  {
+    std::unique_ptr<CDV_VrimObject> line;
+    CDV_VrimObject* area = CDV_VrimObjectUtilsBoolOp::PaintedAreaOf(member, line);
+    if (!area)
+      continue;
+    std::unique_ptr<CDV_VrimObject> piece(ClipperCombineOutlines(area, behind, kClipperCombineIntersect, true));
+    if (piece && inset)
+      piece.reset(ClipperCombineOutlines(piece.get(), inset, kClipperCombineIntersect, true));
+    if (!piece || piece->GetOwnPathList().GetTotalPointCount() < 2)
+      continue;
+    member->CopyAttributesTo(piece.get(), kFrontAttributes);
+    if (line)
+    {
+      CDV_Color colour;
+      member->GetStrokeColor(colour);
+      piece->SetFillType(1);
+      piece->SetFillColor(colour);
+    }
+    piece->m_nOrder = member->m_nOrder;
+    group->AddChild(piece.release());
+  }
+  if (group->GetChildCount() == 0)
+    return nullptr;
+  front->CopyAttributesTo(group.get(), kVrimCopyState);
+  group->SetName(kKnockoutFrontName);
+  return group.release();
+}
+
 }  // namespace
 
 CDV_VrimObjectUtilsKnockout::~CDV_VrimObjectUtilsKnockout() = default;
@@ -107,6 +148,19 @@ CDV_VrimObject* CDV_VrimObjectUtilsKnockout::Knockout(const CDV_VrimKnockoutSett
     CDV_VrimObjectUtilsBoolOp op;
     op.AddInputs(backs, 0);
     united = op.Union(kBoolOpSimplify, 0.1);
+  }
+  // A group in front keeps each member's own piece, colour and order.
+  if (painted)
+  {
+    std::unique_ptr<CDV_VrimObject> inset;
+    if (settings.m_dGap < 0)
+      inset.reset(OutlineOf(cutter, settings.m_dGap * scale));
+    if (settings.m_dGap >= 0 || inset)
+      if (CDV_VrimObject* pieces = FrontPiecesOfMembers(front, united ? united : backs.front(), inset.get()))
+        result->AddChild(pieces);
+    delete united;
+    delete widened;
+    return result;
   }
   CDV_VrimObject* overlap = IntersectPair(united ? united : backs.front(), cutter);
   if (overlap)

@@ -26,6 +26,8 @@
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "document/CDV_VrimTileSet.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimKnockoutDialog.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_NumberText.h"
@@ -227,6 +229,71 @@ TEST_F(PathEffectsWiring, KnockoutOfAGroupInFrontCutsByTheLinesAndShapesItDraws)
   {
     EXPECT_EQ(Inside(back, p.x, p.y), p.inBack) << p.where;
     EXPECT_EQ(Inside(front, p.x, p.y), p.inFront) << p.where;
+  }
+}
+
+// Knockout of a group of coloured squares in front of a bar, and of a bar in front of a group of
+// coloured squares, through Effects > Knockout: each member keeps its own piece, colour and place
+// among the others. A group in front gives "Front" as the members' pieces over the bar (red,
+// green and blue, each its square's part of the bar, in their order); a group behind gives
+// "Back" as each member less the bar, in its own colour, and the bar's "Front" over them.
+TEST_F(PathEffectsWiring, KnockoutKeepsEachMembersPieceColourAndOrder)
+{
+  const double u = GetUnitsPerInch();
+  const uint32_t colours[3] = {0x0000FF, 0x00FF00, 0xFF0000};  // red, green, blue
+  const auto shape = [&](double x0, double y0, double x1, double y1, uint32_t colour) {
+    CDV_VrimObjectShape* s = CDV_VrimObjectShape::Create();
+    s->GetOwnPathList().AddRectangle(CDV_Box2d{x0 * u, y0 * u, x1 * u, y1 * u});
+    s->RecomputeBoundsFromPaths();
+    s->SetFillType(1);
+    CDV_Color c;
+    c.SetFromRgbValue(colour);
+    s->SetFillColor(c);
+    return s;
+  };
+  const auto colourOf = [](CDV_VrimObject* o) {
+    CDV_Color c;
+    o->GetFillColor(c);
+    return c.ToARGB() & 0xFFFFFFu;
+  };
+  for (const bool groupInFront : {true, false})
+  {
+    SCOPED_TRACE(groupInFront ? "a group in front of a bar" : "a bar in front of a group");
+    Page()->GetRoot()->RemoveAllChildren(true);
+    auto* group = new CDV_VrimObjectGroup();
+    for (int i = 0; i < 3; ++i)
+      group->AddChild(shape(1 + i, 1, 2 + i, 3, colours[i]));
+    CDV_VrimObjectShape* bar = shape(0.5, 1.5, 4.5, 2.5, 0x000000);
+    ASSERT_TRUE(Page()->AddObject(groupInFront ? static_cast<CDV_VrimObject*>(bar) : group, 0, nullptr));
+    ASSERT_TRUE(Page()->AddObject(groupInFront ? static_cast<CDV_VrimObject*>(group) : bar, 0, nullptr));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(Selection()->GetCount(), 2);
+    WhenShown(kKnockoutWindowController, [] { uitest::Click("ok  "); });
+    ASSERT_TRUE(Choose("mOKn"));
+    ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+    CDV_VrimObject* result = Top();
+    ASSERT_EQ(result->GetChildCount(), 2);
+    CDV_VrimObject* back = result->GetChild(0);
+    CDV_VrimObject* front = result->GetChild(1);
+    ASSERT_EQ(NameOf(back), "Back");
+    ASSERT_EQ(NameOf(front), "Front");
+    // The pieces of the coloured squares, in their order, and the bar's.
+    CDV_VrimObject* squares = groupInFront ? front : back;
+    ASSERT_EQ(squares->GetChildCount(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+      CDV_VrimObject* piece = squares->GetChild(i);
+      EXPECT_EQ(colourOf(piece), colours[i]) << "piece " << i;
+      if (groupInFront)
+        ExpectBox(Inches(piece), CDV_Box2d{1.0 + i, 1.5, 2.0 + i, 2.5}, 0.002, "a square's part of the bar");
+      else
+        ExpectBox(Inches(piece), CDV_Box2d{1.0 + i, 1.0, 2.0 + i, 3.0}, 0.002, "a square less the bar");
+    }
+    CDV_VrimObject* barPart = groupInFront ? back : front;
+    ExpectBox(Inches(barPart), groupInFront ? CDV_Box2d{0.5, 1.5, 4.5, 2.5} : CDV_Box2d{1.0, 1.5, 4.0, 2.5}, 0.002,
+              "the bar's part");
+    const CDV_VrimObject* barPiece = barPart->GetChildCount() > 0 ? barPart->GetChild(0) : barPart;
+    EXPECT_EQ(colourOf(const_cast<CDV_VrimObject*>(barPiece)), 0x000000u);
   }
 }
 
