@@ -34,7 +34,9 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "export/CDV_VrimExportProcessor.h"
 #include "document/CDV_VrimPage.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "BenchBoolSettings.h"
@@ -601,3 +603,89 @@ BENCHMARK(BM_WeldFlow)
     ->Iterations(2);
 
 }  // namespace
+
+// ---- A drawing clipped by its page against the same drawing unclipped --------------------------
+// 100,000 squares of 0.05 inch on a 0.1-inch grid (316 by 317), the first 299 columns inside the
+// page rectangle (29.95 inches wide) that clips the drawing, the next one across its edge and the
+// rest past it:
+// the cut (collected through the program's collector, which takes a clipped group by the parts it
+// shows, then built into HP-GL records) and Path > Weld of the drawing, each on the clipped group
+// and on a plain group of the squares inside the page. Goal: the clipped cut and weld at most 1.5
+// times the unclipped ones. Counters: the seconds of each and the ratios.
+namespace {
+
+constexpr int kClipColumns = 316;
+constexpr int kClipRows = 317;
+
+// The drawing as the one layer of a new page: a group of the squares, clipped by the page's
+// rectangle (its last child) or, unclipped, only the squares that lie inside the page.
+CDV_VrimObject* ClippedDrawingPage(CDV_VrimDocument& doc, CDV_VrimPage*& page, bool clipped)
+{
+  doc.m_nMatWidth = doc.m_nMatHeight = 120000;
+  page = new CDV_VrimPage(&doc);
+  doc.AddPage(page);
+  const double u = 96.0, pageRight = 29.95 * u;
+  auto* group = new CDV_VrimObjectGroup();
+  for (int row = 0; row < kClipRows; ++row)
+    for (int col = 0; col < kClipColumns; ++col)
+    {
+      const double x = (0.1 * col + 0.02) * u, y = (0.1 * row + 0.02) * u, side = 0.05 * u;
+      if (!clipped && x >= pageRight)
+        continue;
+      CDV_VrimObjectShape* square = CDV_VrimObjectShape::Create();
+      square->GetOwnPathList().AddRectangle(CDV_Box2d{x, y, x + side, y + side});
+      square->RecomputeBoundsFromPaths();
+      group->AddChild(square);
+    }
+  if (clipped)
+  {
+    CDV_VrimObjectShape* clip = CDV_VrimObjectShape::Create();
+    clip->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, pageRight, kClipRows * 0.1 * u});
+    clip->RecomputeBoundsFromPaths();
+    group->AddChild(clip);
+  }
+  if (clipped)
+    group->SetClip(1);
+  page->GetRoot()->AddChild(group);
+  return group;
+}
+
+}  // namespace
+
+void BM_ClippedAgainstPlain(benchmark::State& state)
+{
+  InstallExportCutJobHooks();
+  BenchCutter cutter;
+  CDV_VrimHpglCommandBuilder builder(nullptr);
+  vrimbench::DefaultBoolSettings settings;
+  double cut[2] = {0, 0}, weld[2] = {0, 0};
+  int64_t records[2] = {0, 0};
+  for (auto _ : state)
+    for (const bool clipped : {false, true})
+    {
+      CDV_VrimDocument doc(nullptr);
+      CDV_VrimPage* page = nullptr;
+      CDV_VrimObject* drawing = ClippedDrawingPage(doc, page, clipped);
+      auto start = std::chrono::steady_clock::now();
+      records[clipped] = CutOnce(doc, page, cutter, builder);
+      cut[clipped] += SecondsSince(start);
+      start = std::chrono::steady_clock::now();
+      if (!RunBoolCommand(page, {drawing}, kVrimBoolCommandUnion, settings))
+      {
+        state.SkipWithError("the weld failed");
+        return;
+      }
+      weld[clipped] += SecondsSince(start);
+    }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["cut_plain_s"] = cut[0] / n;
+  state.counters["cut_clipped_s"] = cut[1] / n;
+  state.counters["cut_ratio"] = cut[1] / cut[0];
+  state.counters["weld_plain_s"] = weld[0] / n;
+  state.counters["weld_clipped_s"] = weld[1] / n;
+  state.counters["weld_ratio"] = weld[1] / weld[0];
+  state.counters["records_plain"] = static_cast<double>(records[0]);
+  state.counters["records_clipped"] = static_cast<double>(records[1]);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+BENCHMARK(BM_ClippedAgainstPlain)->Unit(benchmark::kMillisecond)->Iterations(1);

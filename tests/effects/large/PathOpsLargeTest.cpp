@@ -25,10 +25,13 @@
 
 #include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
+#include "effects/CDV_VrimObjectUtilsBoolOp.h"
 #include "effects/CDV_VrimObjectUtilsOffset.h"
+#include "effects/CDV_VrimVisibleParts.h"
 #include "EffectsTestSupport.h"
 #include "PathOpsTestSupport.h"
 
@@ -528,5 +531,63 @@ std::string OperationName(const ::testing::TestParamInfo<Operation>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PathOpsLargeOperation, ::testing::ValuesIn(kOperations), OperationName);
+
+}  // namespace path_ops_large_test
+
+namespace path_ops_large_test {
+
+// A drawing of 100,000 squares of 0.05 inch on a 0.1-inch grid (316 columns by 317 rows) clipped
+// by a page 29.95 inches wide: the first 299 columns show whole, the next is cut at the page's
+// edge, the rest are hidden. The cut's parts are the 94,783 squares inside as they are and the
+// 317 of the column across the edge cut to it; the weld is one shape of their 95,100 outlines,
+// as wide as the page shows them.
+TEST(PathOpsLarge, AHundredThousandSquaresClippedByThePageAreCutAndWeldedByWhatShows)
+{
+  constexpr int kColumns = 316, kRows = 317, kInside = 299;
+  const double u = 96.0, pageRight = 29.95 * u, side = 0.05 * u;
+  auto group = std::make_unique<CDV_VrimObjectGroup>();
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kColumns; ++col)
+    {
+      const double x = (0.1 * col + 0.02) * u, y = (0.1 * row + 0.02) * u;
+      CDV_VrimObjectShape* square = CDV_VrimObjectShape::Create();
+      square->GetOwnPathList().AddRectangle(CDV_Box2d{x, y, x + side, y + side});
+      square->RecomputeBoundsFromPaths();
+      group->AddChild(square);
+    }
+  CDV_VrimObjectShape* clip = CDV_VrimObjectShape::Create();
+  clip->GetOwnPathList().AddRectangle(CDV_Box2d{0, 0, pageRight, kRows * 0.1 * u});
+  clip->RecomputeBoundsFromPaths();
+  group->AddChild(clip);
+  group->SetClip(1);
+  const CDV_Box2d box = group->GetBounds();
+  EXPECT_NEAR(box.minX, 0.02 * u, 1e-9);
+  EXPECT_NEAR(box.maxX, pageRight, 1e-9);
+  EXPECT_NEAR(box.maxY, (0.1 * (kRows - 1) + 0.07) * u, 1e-9);
+
+  std::vector<CDV_VrimObject*> parts{group.get()};
+  TDV_VrimMadeObjects made;
+  VrimExpandClipContainers(
+      parts, [](CDV_VrimObject* o, std::vector<CDV_VrimObject*>& out) { o->CollectCuttable(out); }, made);
+  ASSERT_EQ(parts.size(), static_cast<size_t>((kInside + 1) * kRows));
+  ASSERT_EQ(made.size(), static_cast<size_t>(kRows));
+  for (const std::unique_ptr<CDV_VrimObject>& piece : made)
+  {
+    const CDV_Box2d b = piece->GetBounds();
+    EXPECT_NEAR(b.minX, (0.1 * kInside + 0.02) * u, 0.01);
+    EXPECT_NEAR(b.maxX, pageRight, 0.01);
+    EXPECT_NEAR(b.maxY - b.minY, side, 0.01);
+  }
+  EXPECT_EQ(std::count(parts.begin(), parts.end(), clip), 0);
+
+  CDV_VrimObjectUtilsBoolOp op;
+  op.AddInput(group.get(), 0);
+  std::unique_ptr<CDV_VrimObject> welded(op.Union(0, 0.0));
+  ASSERT_NE(welded, nullptr);
+  EXPECT_EQ(welded->GetOwnPathList().GetSubpathCount(), (kInside + 1) * kRows);
+  const CDV_Box2d w = welded->GetBounds();
+  EXPECT_NEAR(w.minX, 0.02 * u, 0.01);
+  EXPECT_NEAR(w.maxX, pageRight, 0.01);
+}
 
 }  // namespace path_ops_large_test
