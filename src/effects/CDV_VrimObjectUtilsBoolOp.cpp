@@ -34,17 +34,6 @@ bool NeedsFusing(CDV_VrimObject* object)
   return object->CountSubpaths(true) > 1 || object->GetChildCount() > 0;
 }
 
-// Whether the object is or holds a clipped or masked group.
-bool HoldsClipContainer(CDV_VrimObject* object)
-{
-  if (VrimIsClipContainer(object))
-    return true;
-  for (CDV_VrimObject* child : object->m_vecChildren)
-    if (HoldsClipContainer(child))
-      return true;
-  return false;
-}
-
 // A result with fewer than 2 points in all is deleted; answers whether it is kept.
 bool KeepResult(CDV_VrimObject*& result)
 {
@@ -184,7 +173,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsBoolOp::Union(int flags, double /*accuracy*/)
   }
   m_pAnchor = m_Inputs.empty() ? nullptr : m_Inputs.front();
   // A clipped group of one part welds to that part as it shows, without its clip.
-  const bool clipped = std::any_of(m_Inputs.begin(), m_Inputs.end(), HoldsClipContainer);
+  const bool clipped = std::any_of(m_Inputs.begin(), m_Inputs.end(), VrimHoldsClipContainer);
   if (((flags & kBoolOpCopySingle) || clipped) && leaves.size() == 1)
   {
     CDV_VrimObject* single = leaves[0]->NewShapeCopy(false, selector);

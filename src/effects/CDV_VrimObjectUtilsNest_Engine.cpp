@@ -10,12 +10,14 @@
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/internal/CDV_VrimObjectUtilsHull.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
+#include "effects/CDV_VrimVisibleParts.h"
 #include "foundation/CDV_Color.h"
 
 namespace {
@@ -30,7 +32,9 @@ CDV_VrimObject* ShapeCopy(CDV_VrimObject* object)
 {
     if (!object)
         return nullptr;
-    CDV_VrimObject* copy = object->NewShapeCopy(false, kNestEveryPath);
+    // A clipped or masked group is nested by what it shows.
+    CDV_VrimObject* copy = VrimHoldsClipContainer(object) ? VrimShownOutlineCopy(object, kNestEveryPath)
+                                                          : object->NewShapeCopy(false, kNestEveryPath);
     if (!copy)
         return nullptr;
     const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};

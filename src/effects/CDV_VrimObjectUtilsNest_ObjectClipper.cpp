@@ -1,12 +1,15 @@
 // Building a nesting part from a document object and the geometry on its outline.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/internal/CDV_SubpathSampling.h"
 #include "effects/CDV_VrimObjectUtilsNest.h"
+#include "effects/CDV_VrimVisibleParts.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
@@ -26,6 +29,13 @@ ClipperLib::cInt ScaledRound(double v)
 
 void FlattenInto(CDV_VrimObject* object, ClipperLib::Paths& polygons, ClipperLib::Paths& openPaths, int pathFlags)
 {
+  // A clipped or masked group takes its place by what it shows.
+  if (VrimIsClipContainer(object))
+  {
+    if (std::unique_ptr<CDV_VrimObject> shown{VrimShownOutlineCopy(object, pathFlags)})
+      FlattenInto(shown.get(), polygons, openPaths, pathFlags);
+    return;
+  }
   for (int64_t i = 0; i < object->GetChildCount(); ++i)
     if (CDV_VrimObject* child = object->GetChild(i))
       FlattenInto(child, polygons, openPaths, pathFlags);

@@ -2,7 +2,10 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperShapes.h"
+#include "effects/CDV_VrimObjectUtilsBase.h"
 
 CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part)
 {
@@ -85,4 +88,20 @@ void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_V
     }
   }
   objects = std::move(expanded);
+}
+
+CDV_VrimObject* VrimShownOutlineCopy(CDV_VrimObject* object, int pathFlags)
+{
+  if (!object)
+    return nullptr;
+  TDV_VrimMadeObjects made;
+  std::vector<CDV_VrimObject*> holders;
+  CDV_VrimObjectUtilsBase::CollectVisiblePathObjectsOf(object, holders, pathFlags, made);
+  if (holders.empty())
+    return nullptr;
+  CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
+  for (CDV_VrimObject* holder : holders)
+    shape->GetOwnPathList().AppendCopy(holder->GetPathList(pathFlags), 0);
+  shape->RecomputeBoundsFromPaths();
+  return shape;
 }

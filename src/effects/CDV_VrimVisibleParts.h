@@ -24,3 +24,8 @@ CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part);
 // they are, in their place.
 void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_VrimCollectUnits& collect,
                               TDV_VrimMadeObjects& made);
+
+// One new shape (owned by the caller) holding every outline the object shows: each path holder
+// as it is, a clipped or masked group's parts cut to their clips, its clip path never. Null when
+// the object shows nothing.
+CDV_VrimObject* VrimShownOutlineCopy(CDV_VrimObject* object, int pathFlags);

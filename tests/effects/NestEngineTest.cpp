@@ -15,6 +15,7 @@
 #include "EffectsTestSupport.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 namespace nest_engine_test {
 
@@ -496,5 +497,22 @@ TEST(NestEngine, ProgressCountsThePairsOfTheAttempt)
 }
 
 }  // namespace
+
+}  // namespace nest_engine_test
+
+namespace nest_engine_test {
+
+// A clipped group takes its place in a nest by what it shows: its part is the square's piece
+// inside the clip (one inch wide), not the two-inch square nor the clip path.
+TEST(NestEngine, AClippedGroupIsNestedByWhatItShows)
+{
+  auto group = std::make_unique<CDV_VrimObjectGroup>();
+  group->AddChild(NewRect(0, 0, 192, 192));
+  group->AddChild(NewRect(96, -400, 192, 400));
+  group->SetClip(1);
+  Part part;
+  ASSERT_TRUE(part.BuildFromObject(group.get(), 0.0));
+  EXPECT_NEAR(std::fabs(part.GetArea()), 96.0 * 192.0, 1.0);
+}
 
 }  // namespace nest_engine_test

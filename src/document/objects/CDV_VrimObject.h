@@ -738,7 +738,8 @@ public:
     int64_t GetChildCount() const { return static_cast<int64_t>(m_vecChildren.size()); }
 
     // ---- Collecting ----
-    // The leaves of the subtree; flag 1 skips objects that are not visible, flag 2 locked ones.
+    // The leaves of the subtree; flag 1 skips objects that are not visible, flag 2 locked ones;
+    // with flag 4 a clipped or masked container stands as one (it measures what it shows).
     void CollectLeaves(std::vector<CDV_VrimObject*>& out, int flags);
     // Sorts into tree order (ascending order number).
     static void SortObjectPointers(std::vector<CDV_VrimObject*>& objects);

@@ -645,7 +645,7 @@ void CDV_VrimObject::CollectLeaves(std::vector<CDV_VrimObject*>& out, int flags)
     return;
   if ((flags & 1) && !IsVisible())
     return;
-  if (m_vecChildren.empty())
+  if (m_vecChildren.empty() || ((flags & 4) && VrimIsClipContainer(this)))
   {
     out.push_back(this);
     return;

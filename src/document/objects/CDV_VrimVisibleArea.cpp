@@ -469,6 +469,18 @@ bool VrimIsClipContainer(CDV_VrimObject* object)
   return clip == 1 || clip == 2 || HasClippingGroup(object);
 }
 
+bool VrimHoldsClipContainer(CDV_VrimObject* object)
+{
+  if (!object)
+    return false;
+  if (VrimIsClipContainer(object))
+    return true;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    if (VrimHoldsClipContainer(object->GetChild(i)))
+      return true;
+  return false;
+}
+
 CDV_VrimClipRegion VrimRegionOf(CDV_VrimObject* object, bool mask)
 {
   return RegionOf(object, mask);

@@ -77,6 +77,8 @@ using TDV_VrimClipRegionRef = std::shared_ptr<const CDV_VrimClipRegion>;
 // Whether the mat draws the object through a clip or a mask: an object with children whose clip
 // mode is 1 or 2, or a container with a clipping group (kind 19) among its children.
 bool VrimIsClipContainer(CDV_VrimObject* object);
+// Whether the object is, or holds, such a container.
+bool VrimHoldsClipContainer(CDV_VrimObject* object);
 
 // The area an object covers as a clip path: each visible leaf's outline (every subpath, as a fill
 // closes it) by the leaf's own fill rule, united; a picture its box; a clipped or masked container

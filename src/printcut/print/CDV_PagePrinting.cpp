@@ -134,8 +134,9 @@ bool GetPrintedDesignBounds(CDV_VrimPage* page, bool selectionOnly, double box[4
 {
   if (page == nullptr || page->GetRoot() == nullptr)
     return false;
+  // A clipped group prints what it shows, and measures so.
   std::vector<CDV_VrimObject*> objects;
-  page->GetRoot()->CollectLeaves(objects, 1);
+  page->GetRoot()->CollectLeaves(objects, 1 | 4);
   if (selectionOnly)
     objects.erase(std::remove_if(objects.begin(), objects.end(),
                                  [](CDV_VrimObject* object) { return object == nullptr || !object->IsSelected(); }),

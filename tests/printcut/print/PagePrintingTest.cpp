@@ -13,6 +13,7 @@
 #include "PrintToolStandIns.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
@@ -290,6 +291,25 @@ TEST_F(PagePrintingTest, MarksAroundTheDesignAreKeptOnThePaper)
   // Printed again, nothing more is asked: the marks now lie inside.
   EXPECT_EQ(PrintWithMarksCheck(&m_Document, m_pPage, m_Options, m_Format, kVrimPrintRenderDocument, "x", checks), 0);
   EXPECT_EQ(asked.size(), 2u);
+}
+
+// A design clipped by a smaller rectangle prints what the clip shows, and the marks go round
+// that: the printed design's box is the clipped square's part, not the square or the clip.
+TEST_F(PagePrintingTest, AClippedDesignIsMeasuredByWhatItPrints)
+{
+  auto* group = new CDV_VrimObjectGroup();
+  for (const CDV_Box2d box : {CDV_Box2d{1, 1, 6, 6}, CDV_Box2d{3, 0.5, 4, 4}})
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{box.minX * 96, box.minY * 96, box.maxX * 96, box.maxY * 96});
+    shape->RecomputeBoundsFromPaths();
+    group->AddChild(shape);
+  }
+  group->SetClip(1);
+  ASSERT_TRUE(m_pPage->AddObject(group, 0, nullptr));
+  double design[4];
+  ASSERT_TRUE(GetPrintedDesignBounds(m_pPage, false, design));
+  EXPECT_EQ(std::vector<double>(design, design + 4), (std::vector<double>{3, 1, 4, 4}));
 }
 
 TEST_F(PagePrintingTest, AHorizontalPageIsReadTurnedAsItPrints)
