@@ -37,7 +37,7 @@ void CDV_VrimJurnContext::Clear()
   m_mapMissingImages.clear();
   m_mapMissingCsvFiles.clear();
   m_vecPendingSelection.clear();
-  m_vecPendingIds.clear();
+  m_mapPendingIds.clear();
 }
 
 bool CDV_VrimJurnContext::AddFontName(const char* name)
@@ -63,26 +63,22 @@ void CDV_VrimJurnContext::AddMissingCsvFile(const char* fileName, CDV_VrimTempla
 
 void CDV_VrimJurnContext::AddPendingSelection(int64_t id)
 {
+  m_mapPendingIds[id].push_back(m_vecPendingSelection.size());
   m_vecPendingSelection.push_back({id, nullptr});
-  m_vecPendingIds.push_back(id);
 }
 
 void CDV_VrimJurnContext::MatchPendingSelection(CDV_VrimObject* object)
 {
   if (!object)
     return;
-  auto it = std::find(m_vecPendingIds.begin(), m_vecPendingIds.end(), object->m_nId);
-  if (it == m_vecPendingIds.end())
+  // The first entry of the id that has no object yet takes it.
+  const auto it = m_mapPendingIds.find(object->m_nId);
+  if (it == m_mapPendingIds.end())
     return;
-  m_vecPendingIds.erase(it);
-  for (auto& entry : m_vecPendingSelection)
-  {
-    if (entry.id == object->m_nId && !entry.object)
-    {
-      entry.object = object;
-      break;
-    }
-  }
+  m_vecPendingSelection[it->second.front()].object = object;
+  it->second.erase(it->second.begin());
+  if (it->second.empty())
+    m_mapPendingIds.erase(it);
 }
 
 void CDV_VrimJurnContext::ApplyPendingSelection(CDV_VrimSelection* selection)
@@ -90,14 +86,18 @@ void CDV_VrimJurnContext::ApplyPendingSelection(CDV_VrimSelection* selection)
   if (selection)
   {
     selection->DeselectAll();
+    std::vector<CDV_VrimObject*> objects;
+    objects.reserve(m_vecPendingSelection.size());
     for (auto& entry : m_vecPendingSelection)
     {
       if (entry.object)
-        selection->AddObject(entry.object, false, false);
+        objects.push_back(entry.object);
     }
+    // As one AddObject after the other, in one pass over the selection.
+    selection->AddObjects(objects, false);
   }
   m_vecPendingSelection.clear();
-  m_vecPendingIds.clear();
+  m_mapPendingIds.clear();
 }
 
 void CDV_VrimJurnContext::AddPendingAction(int64_t id, CDV_VrimJurnPendingAction* action)

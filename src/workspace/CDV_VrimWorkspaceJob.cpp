@@ -106,6 +106,8 @@ void CDV_VrimWorkspaceJob::Reset()
   m_LeftOut.clear();
   m_bCancelled = false;
   m_ExportWrite = nullptr;
+  m_EditWork = nullptr;
+  m_EditPutBack = nullptr;
   m_nWriteError = 0;
   m_WindowText.clear();
 }

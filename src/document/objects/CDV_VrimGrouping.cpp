@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/objects/CDV_VrimBreakTextPieces.h"
 #include "document/objects/CDV_VrimChildrenInternal.h"
 #include "document/objects/CDV_VrimConvertToPaths.h"
@@ -13,6 +14,7 @@
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -75,9 +77,10 @@ void GroupingDissolve(CDV_VrimObject* container)
   if (!parent)
     return;
   const std::vector<CDV_VrimObject*> children = container->m_vecChildren;
+  // The parent's bounds follow once, not after every child it takes.
+  CDV_VrimParentBoundsBatch batch;
   container->RemoveAllChildren(false);
-  for (CDV_VrimObject* child : children)
-    parent->AddChild(child);
+  AddChildrenInOrder(parent, children);
   container->RemoveFromParent();
   delete container;
 }
@@ -96,6 +99,28 @@ void AppendObjectRange(std::vector<CDV_VrimObject*>& out, const std::vector<CDV_
   out.insert(out.end(), in.begin(), in.end());
 }
 
+void RemoveObjectsFromParents(const std::vector<CDV_VrimObject*>& list)
+{
+  // The containers' bounds follow once, when the objects have left, and each container's list
+  // loses them in one pass: one by one, every removal shifted the list and gathered the
+  // container's rectangles again (quadratic in the objects).
+  CDV_VrimParentBoundsBatch batch;
+  CDV_VrimChildRemovalRun removals;
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (*it)
+      (*it)->RemoveFromParent();
+}
+
+void AddChildrenInOrder(CDV_VrimObject* container, const std::vector<CDV_VrimObject*>& list)
+{
+  if (!container)
+    return;
+  container->m_vecChildren.reserve(container->m_vecChildren.size() + list.size());
+  for (CDV_VrimObject* object : list)
+    if (object)
+      container->AddChild(object);
+}
+
 CDV_VrimObject* GroupObjects(const std::vector<CDV_VrimObject*>& list)
 {
   std::vector<CDV_VrimObject*> objects;
@@ -104,10 +129,8 @@ CDV_VrimObject* GroupObjects(const std::vector<CDV_VrimObject*>& list)
     return nullptr;
   CDV_VrimObjectGroup* group = new CDV_VrimObjectGroup();
   const CDV_Color layer = objects.back()->m_clrLayer;
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    (*it)->RemoveFromParent();
-  for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    group->AddChild(*it);
+  RemoveObjectsFromParents(objects);
+  AddChildrenInOrder(group, std::vector<CDV_VrimObject*>(objects.rbegin(), objects.rend()));
   group->SetName("<group>");
   group->SetLayerColorRecursive(layer);
   return group;
