@@ -20,6 +20,7 @@
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_MessageBox.h"
@@ -191,6 +192,10 @@ bool CDV_VrimWorkspaceUI::RunEditJob(const std::string& message, const std::func
     work();
     return false;
   }
+  // A large edit frees much at once (the weld's working outlines, the undo snapshot's parsed
+  // elements, the objects a step replaced): the allocator hands those pages back, or the program
+  // would go on holding what a step of 100,000 objects needed at its peak.
+  ReturnFreedMemory();
   return job.m_bCancelled;
 }
 
