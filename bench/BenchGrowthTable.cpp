@@ -6,6 +6,9 @@
 //   Move        one drag of the selection by the select tool
 //   Undo        Edit > Undo of that move
 //   Weld        Path > Weld of n selected squares, each overlapping its neighbours
+//   Group       Object > Group of the n selected squares
+//   Ungroup     Object > Ungroup of the selected group of n squares
+//   UndoDelete  Edit > Undo of Edit > Delete of that group
 //   CutJob      the cut of the n squares: the jobs built for a cutter and sent as HP-GL bytes
 //   ExportPdf   File > Export's job of the page as a PDF
 //   Save        File > Save's job (the project written)
@@ -33,6 +36,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "document/objects/CDV_VrimGrouping.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "export/CDV_VrimExportImageSettings.h"
@@ -178,6 +182,66 @@ void BM_Weld(benchmark::State& state)
   });
 }
 BENCHMARK(BM_Weld)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The squares selected and grouped (timed unless `timeGroup` is false): one group of every square.
+bool GroupAll(SquaresOnMat& scene, double& took, bool timeGroup = true)
+{
+  // What the program's start-up installs for Object > Group and Ungroup.
+  static const bool installed = [] {
+    InstallGroupingHooks();
+    return true;
+  }();
+  (void)installed;
+  scene.workspace.OnSelectAll();
+  const double groupTook = Timed([&] { scene.workspace.OnGroup(); });
+  if (timeGroup)
+    took = groupTook;
+  return scene.TopLevelCount() == 1 && SelectedCount(scene) == 1;
+}
+
+void BM_Group(benchmark::State& state)
+{
+  RunGrowthRow(state, "Group made no group of every square", [](int64_t count, int64_t& objects) {
+    SquaresOnMat scene(count);
+    double took = 0.0;
+    if (!GroupAll(scene, took))
+      return -1.0;
+    objects = scene.page->GetRoot()->GetChild(0)->GetChildCount();
+    return objects == count && scene.document->m_pUndoManager->GetCount() == 1 ? took : -1.0;
+  });
+}
+BENCHMARK(BM_Group)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Ungroup(benchmark::State& state)
+{
+  RunGrowthRow(state, "Ungroup did not leave every square on the page", [](int64_t count, int64_t& objects) {
+    SquaresOnMat scene(count);
+    double took = 0.0;
+    if (!GroupAll(scene, took, false))
+      return -1.0;
+    took = Timed([&] { scene.workspace.OnUngroup(); });
+    objects = scene.TopLevelCount();
+    return objects == count && SelectedCount(scene) == count ? took : -1.0;
+  });
+}
+BENCHMARK(BM_Ungroup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UndoDelete(benchmark::State& state)
+{
+  RunGrowthRow(state, "Undo did not bring the deleted group back", [](int64_t count, int64_t& objects) {
+    SquaresOnMat scene(count);
+    double took = 0.0;
+    if (!GroupAll(scene, took, false))
+      return -1.0;
+    scene.workspace.OnDelete();
+    if (scene.TopLevelCount() != 0)
+      return -1.0;
+    took = Timed([&] { scene.workspace.OnUndo(); });
+    objects = scene.TopLevelCount() == 1 ? scene.page->GetRoot()->GetChild(0)->GetChildCount() : 0;
+    return objects == count && SelectedCount(scene) == 1 ? took : -1.0;
+  });
+}
+BENCHMARK(BM_UndoDelete)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The cut of the squares: the jobs built for the cutter as the cut window builds them, then the
 // HP-GL device's send (the cut order and the command records, written as HP-GL to a port that

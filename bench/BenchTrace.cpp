@@ -5,7 +5,9 @@
 // time and the peak heap above its start.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -210,10 +212,34 @@ void ReportSideBySide(benchmark::State& state, double ours, double theirs)
   state.counters["ratio"] = ours > 0.0 ? theirs / ours : 0.0;
 }
 
-// The seeded picture of the side-by-side runs: 24-bit in `image` and 8-bit as the BMP the potrace
-// command reads. False (the run skipped with the reason) when potrace is missing or the picture
-// cannot be made.
-bool SideBySidePicture(benchmark::State& state, CDV_Image& image, const std::string& bmp)
+// The picture as a PBM file (P4: rows of bits, 1 black), black where the grey is at most the
+// level, as the file tracer's black level 0.5 and the Trace window's threshold read it.
+bool WritePbm(const std::vector<uint8_t>& grey, int w, int h, const std::string& file)
+{
+  constexpr int kLevel = 127;
+  std::string out = "P4\n" + std::to_string(w) + " " + std::to_string(h) + "\n";
+  const size_t rowBytes = (static_cast<size_t>(w) + 7) / 8;
+  std::vector<uint8_t> row(rowBytes);
+  for (int y = 0; y < h; ++y)
+  {
+    std::fill(row.begin(), row.end(), 0);
+    const uint8_t* g = &grey[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x)
+      if (g[x] <= kLevel)
+        row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    out.append(reinterpret_cast<const char*>(row.data()), row.size());
+  }
+  std::FILE* out_file = std::fopen(file.c_str(), "wb");
+  if (!out_file)
+    return false;
+  const bool written = std::fwrite(out.data(), 1, out.size(), out_file) == out.size();
+  return std::fclose(out_file) == 0 && written;
+}
+
+// The seeded picture of the side-by-side runs: 24-bit in `image` and the same pixels as the PBM
+// the potrace command reads (the picture is black and white at the level). False (the run
+// skipped with the reason) when potrace is missing or the picture cannot be made.
+bool SideBySidePicture(benchmark::State& state, CDV_Image& image, const std::string& pbm)
 {
   if (!std::filesystem::exists(kPotrace))
   {
@@ -230,23 +256,24 @@ bool SideBySidePicture(benchmark::State& state, CDV_Image& image, const std::str
   uint8_t* p = image.GetPixels();
   for (size_t i = 0; i < grey.size(); ++i, p += 3)
     p[0] = p[1] = p[2] = grey[i];
-  if (!WriteBmpFile(w, h, 8, grey.data(), CDV_Path(bmp)))
+  if (!WritePbm(grey, w, h, pbm))
   {
-    state.SkipWithError("cannot write the BMP");
+    state.SkipWithError("cannot write the PBM");
     return false;
   }
   return true;
 }
 
-// The file tracer and the potrace command side by side on the same picture, each timed in every
-// iteration; "ratio" is the command's time over the tracer's (at least 0.9 is the goal: the
-// program traces about as fast as potrace itself).
+// The file tracer (a picture in, an SVG file out, as potrace's own driver runs) and `potrace -s`
+// on the same picture as a PBM side by side, each timed in every iteration; "ratio" is the
+// command's time over the tracer's (at least 0.9 is the goal: the program traces about as fast
+// as potrace itself).
 void TraceFileAgainstPotrace(benchmark::State& state)
 {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   CDV_Image image;
-  const std::string bmp = Scratch() + "/side-by-side.bmp";
-  if (!SideBySidePicture(state, image, bmp))
+  const std::string pbm = Scratch() + "/side-by-side.pbm";
+  if (!SideBySidePicture(state, image, pbm))
     return;
   CDV_TraceOptions options;
   const CDV_Path svg(Scratch() + "/side-by-side.svg");
@@ -259,13 +286,13 @@ void TraceFileAgainstPotrace(benchmark::State& state)
     if (tracer.Trace(image, svg, options) != 0)
       state.SkipWithError("trace failed");
     ours += SecondsSince(start);
-    theirs += SecondsOfPotrace(state, {kPotrace, "-b", "svg", "-o", reference, bmp});
+    theirs += SecondsOfPotrace(state, {kPotrace, "-s", "-o", reference, pbm});
   }
   ReportSideBySide(state, ours, theirs);
   state.counters["MP"] = static_cast<double>(w) * h / 1e6;
 }
 
-// The Trace window's route against `potrace -s` on the same picture, each timed in every
+// The Trace window's route against `potrace -s` on the same picture as a PBM, each timed in every
 // iteration: the window's working picture made from the 24-bit source (white, then black and
 // white at the threshold) and traced in memory with the window's default options. "ratio" is
 // the command's time over the route's; the goal is at least 0.9.
@@ -273,8 +300,8 @@ void TraceWindowAgainstPotrace(benchmark::State& state)
 {
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   CDV_Image source;
-  const std::string bmp = Scratch() + "/window-route.bmp";
-  if (!SideBySidePicture(state, source, bmp))
+  const std::string pbm = Scratch() + "/window-route.pbm";
+  if (!SideBySidePicture(state, source, pbm))
     return;
   CDV_TraceOptions options;
   options.writeFile = false;
@@ -304,7 +331,7 @@ void TraceWindowAgainstPotrace(benchmark::State& state)
       subpaths = tracer.m_pResult->GetOwnPathList().GetSubpathCount();
     delete tracer.m_pResult;
     ours += SecondsSince(start);
-    theirs += SecondsOfPotrace(state, {kPotrace, "-s", "-o", reference, bmp});
+    theirs += SecondsOfPotrace(state, {kPotrace, "-s", "-o", reference, pbm});
   }
   ReportSideBySide(state, ours, theirs);
   state.counters["subpaths"] = static_cast<double>(subpaths);

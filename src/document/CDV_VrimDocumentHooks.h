@@ -71,6 +71,8 @@ struct CDV_VrimDocumentHooks
     std::function<void(CDV_VrimSelection* selection)> deselectAll;
     // Adds a selectable object once and marks it selected.
     std::function<void(CDV_VrimSelection* selection, CDV_VrimObject* object)> selectObject;
+    // selectObject of each object in turn, in one pass over the selection's list.
+    std::function<void(CDV_VrimSelection* selection, const std::vector<CDV_VrimObject*>& objects)> selectObjects;
     std::function<void(CDV_VrimSelection* selection, CDV_VrimObject* object)> deselectObject;
     // The selected objects in selection order.
     std::function<void(CDV_VrimSelection* selection, std::vector<CDV_VrimObject*>& out)> getSelectedObjects;

@@ -745,7 +745,10 @@ bool CDV_VrimPage::UngroupSelected()
   for (CDV_VrimObject* object : selected)
   {
     CDV_VrimObject* container = object->GetParent();
-    const std::vector<CDV_VrimObject*> before = container ? container->m_vecChildren : std::vector<CDV_VrimObject*>();
+    const std::unordered_set<const CDV_VrimObject*> before =
+        container ? std::unordered_set<const CDV_VrimObject*>(container->m_vecChildren.begin(),
+                                                              container->m_vecChildren.end())
+                  : std::unordered_set<const CDV_VrimObject*>();
     if (!hooks.ungroupObject || !hooks.ungroupObject(object))
     {
       select.push_back(object);
@@ -753,12 +756,10 @@ bool CDV_VrimPage::UngroupSelected()
     }
     result = true;
     for (CDV_VrimObject* child : container->m_vecChildren)
-      if (std::find(before.begin(), before.end(), child) == before.end())
+      if (before.count(child) == 0)
         select.push_back(child);
   }
-  if (m_pSelection && hooks.selectObject)
-    for (CDV_VrimObject* object : select)
-      hooks.selectObject(m_pSelection, object);
+  SelectObjects(select);
   return result;
 }
 
@@ -769,9 +770,24 @@ void CDV_VrimPage::SelectAll(bool select)
   if (!select || !m_pSelection || !hooks.selectObject)
     return;
   const std::vector<CDV_VrimObject*>& layers = m_pRoot->m_vecChildren;
+  std::vector<CDV_VrimObject*> objects;
+  objects.reserve(layers.size());
   for (auto it = layers.rbegin(); it != layers.rend(); ++it)
     if ((*it)->IsVisible() && !(*it)->IsLocked())
-      hooks.selectObject(m_pSelection, *it);
+      objects.push_back(*it);
+  SelectObjects(objects);
+}
+
+void CDV_VrimPage::SelectObjects(const std::vector<CDV_VrimObject*>& objects)
+{
+  CDV_VrimDocumentHooks& hooks = GetDocumentHooks();
+  if (!m_pSelection)
+    return;
+  if (hooks.selectObjects)
+    hooks.selectObjects(m_pSelection, objects);
+  else if (hooks.selectObject)
+    for (CDV_VrimObject* object : objects)
+      hooks.selectObject(m_pSelection, object);
 }
 
 CDV_VrimObject* CDV_VrimPage::NextObject(CDV_VrimObject* object)

@@ -178,6 +178,8 @@ public:
   // that were no group. Whether anything was ungrouped.
   bool UngroupSelected();
   void SelectAll(bool select);
+  // Selects each object in turn (as selecting them one by one), in one pass over the selection.
+  void SelectObjects(const std::vector<CDV_VrimObject*>& objects);
   void DeselectAll();
   // The selected objects, in selection order, into `list` (emptied first); then nothing is
   // selected.

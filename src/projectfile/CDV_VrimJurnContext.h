@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/CDV_Path.h"
@@ -96,5 +97,7 @@ public:
     CDV_Path m_file;
     int64_t m_nBodyError = 0;
     std::vector<CDV_VrimJurnPendingSelect> m_vecPendingSelection;
-    std::vector<int64_t> m_vecPendingIds;
+    // The entries of m_vecPendingSelection no object was matched to yet, by id (in their order):
+    // a page of 100,000 selected objects matches each in one look-up.
+    std::unordered_map<int64_t, std::vector<size_t>> m_mapPendingIds;
 };

@@ -363,7 +363,7 @@ bool CDV_VrimJurnOld::ReadProject(const CDV_Path& path, CDV_VrimDocument* docume
         delete entry.second;
     m_context.m_mapPendingActions.clear();
     m_context.m_vecPendingSelection.clear();
-    m_context.m_vecPendingIds.clear();
+    m_context.m_mapPendingIds.clear();
     uint64_t& word = m_context.m_nReadFlags;
     if (readFlags & kVrimJurnReadFlagMerge) {
         word |= kVrimJurnReadMerge;

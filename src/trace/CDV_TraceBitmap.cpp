@@ -8,53 +8,16 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
-#include "foundation/CDV_TempFolder.h"
 #include "trace/internal/CDV_TraceSvgText.h"
 #include "image/CDV_Image.h"
-#include "image/CDV_ImageBmp.h"
 #include "image/CDV_TraceOptions.h"
 
 namespace
 {
 constexpr int kDV_WordBits = static_cast<int>(8 * sizeof(potrace_word));
-
-// A temporary file with a name of its own in the program's private folder, removed when the
-// object goes.
-class CDV_UniqueTempFile
-{
-public:
-  explicit CDV_UniqueTempFile(const char* suffix)
-  {
-    std::string folder;
-    if (!GetProgramTempFolder(folder))
-      return;
-    std::string name = folder + "/trace-XXXXXX" + suffix;
-    std::vector<char> buffer(name.begin(), name.end());
-    buffer.push_back('\0');
-    const int fd = mkstemps(buffer.data(), static_cast<int>(strlen(suffix)));
-    if (fd < 0)
-      return;
-    close(fd);
-    m_path.assign(buffer.data());
-  }
-  ~CDV_UniqueTempFile()
-  {
-    if (!m_path.empty())
-      unlink(m_path.c_str());
-  }
-  CDV_UniqueTempFile(const CDV_UniqueTempFile&) = delete;
-  CDV_UniqueTempFile& operator=(const CDV_UniqueTempFile&) = delete;
-  const std::string& GetPath() const { return m_path; }
-
-private:
-  std::string m_path;
-};
 
 // Buffered little-endian reading with a running byte position.
 class CDV_BmpReader
@@ -228,18 +191,10 @@ int64_t CDV_TraceBitmap::Trace(const CDV_Image& image, const CDV_Path& svgPath,
     return 1;
   m_Writer.m_dResolution = options.resolution;
 
-  CDV_UniqueTempFile bmpFile(".bmp");
-  if (bmpFile.GetPath().empty())
-    return 1;
-  const CDV_Path bmpPath(bmpFile.GetPath());
-  if (!WriteBmpFile(image.GetWidth(), image.GetHeight(), image.GetBitsPerPixel(),
-                    image.GetPixels(), bmpPath))
-    return 1;
-
   CDV_PotraceBitmap bitmap;
-  const int64_t read = ReadTraceBmp(bitmap, bmpPath, options.threshold);
-  if (read != 0)
-    return read;
+  const int64_t filled = FillTraceBitmapFromPicture(bitmap, image, options.threshold);
+  if (filled != 0)
+    return filled;
 
   potrace_state_t* state = RunPotrace(bitmap.GetBitmap(), options);
   if (!state)
@@ -248,6 +203,54 @@ int64_t CDV_TraceBitmap::Trace(const CDV_Image& image, const CDV_Path& svgPath,
     WriteTracedPathsSvg(m_Writer, svgPath, state->plist, bitmap.GetWidth(), bitmap.GetHeight());
   potrace_state_free(state);
   return written;
+}
+
+// ---- The picture ----
+
+int64_t FillTraceBitmapFromPicture(CDV_PotraceBitmap& bitmap, const CDV_Image& image, double blackLevel)
+{
+  const int64_t width = image.GetWidth(), height = image.GetHeight();
+  const int bits = image.GetBitsPerPixel();
+  const uint8_t* pixels = image.GetPixels();
+  uint64_t bytes = 0;
+  if (!pixels || width <= 0 || height <= 0 || width > INT32_MAX || height > INT32_MAX || bits <= 0 || bits % 8 != 0 ||
+      !DV_ImageByteCount(width, height, static_cast<uint16_t>(bits), bytes) ||
+      !DV_ImageByteCount(width, height, 24, bytes))
+    return 1;
+  if (!bitmap.Allocate(width, height))
+    return -2;
+  // The rule of a BMP's 24-bit pixels: black when R + G + B is at most three times the level;
+  // a grey pixel counts its value three times, a pixel of four bytes its first three.
+  const double limit = 3.0 * blackLevel * 255.0;
+  const int sumLimit = limit < 0.0 ? -1 : limit > 765.0 ? 765 : static_cast<int>(std::floor(limit));
+  const int64_t step = bits / 8;
+  const int64_t rowBytes = width * step;
+  for (int64_t y = 0; y < height; ++y)
+  {
+    // Row 0 of the bitmap is the bottom row, as a BMP stores it.
+    const uint8_t* row = pixels + (height - 1 - y) * rowBytes;
+    potrace_word* words = bitmap.GetRow(y);
+    for (int64_t x0 = 0; x0 < width; x0 += kDV_WordBits)
+    {
+      const int64_t end = std::min<int64_t>(width - x0, kDV_WordBits);
+      const uint8_t* p = row + x0 * step;
+      potrace_word word = 0;
+      if (step >= 3)
+      {
+        for (int64_t i = 0; i < end; ++i, p += step)
+          if (p[0] + p[1] + p[2] <= sumLimit)
+            word |= potrace_word(1) << (kDV_WordBits - 1 - i);
+      }
+      else
+      {
+        for (int64_t i = 0; i < end; ++i, p += step)
+          if (3 * p[0] <= sumLimit)
+            word |= potrace_word(1) << (kDV_WordBits - 1 - i);
+      }
+      words[x0 / kDV_WordBits] = word;
+    }
+  }
+  return 0;
 }
 
 // ---- The BMP reader ----

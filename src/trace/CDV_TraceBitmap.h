@@ -1,8 +1,9 @@
 // The file tracer: a picture becomes filled outlines with potrace and is written as an SVG
 // file that the caller imports.
 //
-// The road is picture -> temporary 24-bit BMP -> one-bit potrace bitmap with a black level ->
-// potrace's path tree -> SVG. The BMP reader and the SVG writer are also used on their own.
+// The road is picture -> one-bit potrace bitmap with a black level (filled straight from the
+// picture's rows, as a 24-bit BMP of the picture read back would fill it) -> potrace's path tree
+// -> SVG. The BMP reader and the SVG writer are also used on their own.
 #pragma once
 
 #include <cstdint>
@@ -84,8 +85,8 @@ public:
   virtual ~CDV_TraceBitmap() = default;
 
   // Traces the picture into an SVG file at svgPath. 0 when the file was written; 1 when the
-  // picture has no pixels, the temporary BMP cannot be written or the SVG file cannot be
-  // created; -1 when potrace fails; otherwise the non-zero result of ReadTraceBmp. On a
+  // picture has no pixels or a layout FillTraceBitmapFromPicture refuses, or the SVG file cannot
+  // be created; -2 when the bitmap would pass the pixel budget; -1 when potrace fails. On a
   // failure the file at svgPath is left as it was.
   virtual int64_t Trace(const CDV_Image& image, const CDV_Path& svgPath,
                         const CDV_TraceOptions& options);
@@ -93,6 +94,12 @@ public:
   CDV_TraceSvgState m_Writer;
 };
 
+// Fills the bitmap from the picture (8, 16, 24 or 32 bits a pixel), row 0 the bottom row, as
+// ReadTraceBmp fills it from a 24-bit BMP of the picture: a pixel is black when R + G + B (three
+// times the first byte for fewer than three bytes a pixel) is at most 3 x blackLevel x 255. 0;
+// 1 for a picture without pixels or of a depth that is no whole number of bytes or too large to
+// hold as 24 bits; -2 when the bitmap would pass kDV_MaxTracePixels.
+int64_t FillTraceBitmapFromPicture(CDV_PotraceBitmap& bitmap, const CDV_Image& image, double blackLevel);
 // Reads a BMP file into a one-bit bitmap, row 0 the bottom row: a pixel is black when its
 // colour's R + G + B is at most 3 x blackLevel x 255. 0 on success, 1 when the file ends early
 // (the rows read so far stay), -1 when it cannot be opened, -2 for a format error (including a

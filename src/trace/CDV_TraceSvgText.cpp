@@ -1,6 +1,9 @@
 #include "trace/internal/CDV_TraceSvgText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_NumberText.h"
@@ -9,6 +12,19 @@
 
 namespace
 {
+// The number as "%.3f " writes it in the C locale (to_chars with a precision is printf's
+// conversion), appended without a format to read: a large trace writes millions of them.
+void AppendFixed3(std::string& out, double value)
+{
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof(buffer) - 1, value, std::chars_format::fixed, 3);
+  char* end = written.ec == std::errc() ? written.ptr : buffer;
+  if (end == buffer)
+    end = std::copy_n("0.000", 5, buffer);
+  *end++ = ' ';
+  out.append(buffer, static_cast<size_t>(end - buffer));
+}
+
 void VisitChildren(const potrace_path_t* list,
                    const std::function<void(const potrace_curve_t&, bool)>& visit)
 {
@@ -38,7 +54,8 @@ void AppendCommand(std::string& out, CDV_TraceSvgState& state, char letter,
   {
     const double x = points[i].x * scale;
     const double y = points[i].y * scale;
-    out += FormatCLocale("%.3f %.3f ", x - baseX, y - baseY);
+    AppendFixed3(out, x - baseX);
+    AppendFixed3(out, y - baseY);
   }
   state.m_dCurrentX = points[count - 1].x * scale;
   state.m_dCurrentY = points[count - 1].y * scale;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Thread.h"
@@ -81,6 +82,31 @@ struct JobShared
   }
 };
 
+// Wakes the main queue at the end of the window's delay, unless cancelled first.
+class JobDelayWaker
+{
+public:
+  void WakeAt(std::chrono::steady_clock::time_point deadline)
+  {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (!m_changed.wait_until(lock, deadline, [this] { return m_bCancelled; }))
+      GetMainQueue().Wake();
+  }
+  void Cancel()
+  {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_bCancelled = true;
+    }
+    m_changed.notify_all();
+  }
+
+private:
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  bool m_bCancelled = false;  // guarded by m_mutex
+};
+
 void* JobEntry(void* argument)
 {
   auto* holder = static_cast<std::shared_ptr<JobShared>*>(argument);
@@ -106,6 +132,8 @@ void CDV_VrimWorkspaceJob::Reset()
   m_LeftOut.clear();
   m_bCancelled = false;
   m_ExportWrite = nullptr;
+  m_EditWork = nullptr;
+  m_EditPutBack = nullptr;
   m_nWriteError = 0;
   m_WindowText.clear();
 }
@@ -159,11 +187,19 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCan
     delete holder;
     return false;
   }
-  // A short job ends without any window.
+  // A short job ends without any window. Meanwhile the main thread serves its queue, as it does
+  // once the window is up (the main window takes no input during a job): the window's delay is
+  // no span in which the program does not answer. A waker ends the wait at the delay.
   {
-    std::unique_lock<std::mutex> lock(shared->mutex);
-    shared->changed.wait_for(lock, std::chrono::milliseconds(GetWorkspaceJobWindowDelay()),
-                             [&] { return shared->workEnded; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(GetWorkspaceJobWindowDelay());
+    auto waker = std::make_shared<JobDelayWaker>();
+    std::thread wake([waker, deadline] { waker->WakeAt(deadline); });
+    GetMainQueue().RunUntil([&] {
+      std::lock_guard<std::mutex> lock(shared->mutex);
+      return shared->workEnded || std::chrono::steady_clock::now() >= deadline;
+    });
+    waker->Cancel();
+    wake.join();
   }
   std::unique_ptr<CDV_PleaseWaitHud> window;
   bool ended = false;

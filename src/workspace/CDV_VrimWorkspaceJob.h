@@ -24,6 +24,8 @@ constexpr int64_t kDV_JobExport = 9;
 // The recovery copy of the document an import's step asked for, written once the import is
 // placed (the document's undo manager holds the request).
 constexpr int64_t kDV_JobRecoveryCopy = 10;
+// An edit of the document that can take long at many objects (CDV_VrimWorkspaceUI::RunEditJob).
+constexpr int64_t kDV_JobEdit = 11;
 
 class CDV_VrimWorkspaceJob : public CDV_DialogWorkerThreadParams
 {
@@ -56,6 +58,9 @@ public:
   bool m_bCancelled = false;
   // Export: writes the file from what it owns (the worker's part); whether it was written.
   std::function<bool()> m_ExportWrite;
+  // Edit: the change of the document and what takes it back after a Cancel (the worker's part).
+  std::function<void()> m_EditWork;
+  std::function<void()> m_EditPutBack;
   // Save and export: the errno of the failed call when the file could not be written (0 when no
   // call of the file system failed).
   int m_nWriteError = 0;

@@ -20,6 +20,7 @@
 #include "projectfile/CDV_VrimJurn.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
 #include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_MessageBox.h"
@@ -92,6 +93,16 @@ void CDV_VrimWorkspaceUI::DoWork(CDV_DialogWorkerThreadParams* params)
     SaveWork(*job);
     break;
   case kDV_JobExport: ExportWork(*job); break;
+  case kDV_JobEdit:
+    if (job->m_EditWork)
+      job->m_EditWork();
+    // Asked once: what the caller hears is what was done.
+    if (job->m_EditPutBack && IsWorkCancelled())
+    {
+      job->m_EditPutBack();
+      job->m_bCancelled = true;
+    }
+    break;
   case kDV_JobRecoveryCopy:
     if (auto* document = static_cast<CDV_VrimDocument*>(job->m_pContext); document && document->m_pUndoManager)
       document->m_pUndoManager->WriteRecoveryCopy();
@@ -135,7 +146,8 @@ bool CDV_VrimWorkspaceUI::RunJob(CDV_VrimWorkspaceJob& job)
   const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
   if (hooks.mainWindowBusy)
     hooks.mainWindowBusy(true);
-  const bool canCancel = job.m_nTaskKind == kDV_JobImportFile || job.m_nTaskKind == kDV_JobReadImage;
+  const bool canCancel =
+      job.m_nTaskKind == kDV_JobImportFile || job.m_nTaskKind == kDV_JobReadImage || job.m_nTaskKind == kDV_JobEdit;
   const bool ran = RunWorkspaceJob(
       [this, &job] {
         RunWorkspaceJobWorkerHook(job.m_nTaskKind);
@@ -157,6 +169,34 @@ bool CDV_VrimWorkspaceUI::RunJobToEnd(CDV_VrimWorkspaceJob& job)
     return false;
   OnWorkDone(&job);
   return true;
+}
+
+bool CDV_VrimWorkspaceUI::RunEditJob(const std::string& message, const std::function<void()>& work,
+                                     const std::function<void()>& putBack)
+{
+  if (!work)
+    return false;
+  if (m_pRunningJob)
+  {
+    work();
+    return false;
+  }
+  CDV_VrimWorkspaceJob job;
+  job.m_nTaskKind = kDV_JobEdit;
+  job.m_pWorker = this;
+  job.m_EditWork = work;
+  job.m_EditPutBack = putBack;
+  job.m_WindowText = message;
+  if (!RunJob(job))
+  {
+    work();
+    return false;
+  }
+  // A large edit frees much at once (the weld's working outlines, the undo snapshot's parsed
+  // elements, the objects a step replaced): the allocator hands those pages back, or the program
+  // would go on holding what a step of 100,000 objects needed at its peak.
+  ReturnFreedMemory();
+  return job.m_bCancelled;
 }
 
 bool CDV_VrimWorkspaceUI::RefuseSecondJob()

@@ -756,8 +756,17 @@ public:
   bool RunJob(CDV_VrimWorkspaceJob& job);
   // RunJob, then the job's completion step; false (and no completion) when it could not start.
   bool RunJobToEnd(CDV_VrimWorkspaceJob& job);
+  // Runs an edit of the document that can take long (Group, a weld, an Undo of a large step) as
+  // a background job (kDV_JobEdit): `work` runs on the worker, the window saying `message` shows
+  // when it outlasts the window's delay and offers Cancel; when the user pressed it by the time
+  // `work` has ended, `putBack` (on the worker too) puts the document back as it was. Both touch
+  // only the document (no window); the caller refreshes the windows afterwards. Without a worker
+  // (another job runs, no thread could start) `work` runs here. Answers whether the edit was put
+  // back.
+  bool RunEditJob(const std::string& message, const std::function<void()>& work, const std::function<void()>& putBack);
   // Whether a job runs now.
   bool IsJobRunning() const { return m_pRunningJob != nullptr; }
+  bool IsBackgroundJobRunning() override { return IsJobRunning(); }
   // With a job running: tells the user that the new one has to wait, and true (the caller
   // starts nothing); else false.
   bool RefuseSecondJob();

@@ -40,6 +40,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -613,6 +614,135 @@ TEST_F(BackgroundJobs, CancelInTheImportsWindowDropsTheImport)
   ASSERT_TRUE(Choose("mImp"));
   ASSERT_EQ(ObjectCount(), 1);
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 50);
+}
+
+// Squares of an inch, each overlapping the next, all selected: what Group and Weld take.
+void AddSelectedSquares(CDV_VrimPage* page, int count)
+{
+  for (int i = 0; i < count; ++i)
+  {
+    CDV_VrimObject* square = Square(96 + 72 * i, 96, 96);
+    page->AddObject(square, 0, nullptr);
+    page->GetSelection()->AddObject(square, false, false);
+  }
+}
+
+// Group, Weld and Undo run as background jobs: their window shows, names the command and offers
+// Cancel, the main window takes none of the keys and menu items meanwhile, and those keys do not
+// run once the job has ended (Delete would take the result away, Ctrl+Z the step).
+TEST_F(BackgroundJobs, GroupWeldAndUndoRunAsJobsAndTheKeysPressedMeanwhileDoNotRunAfterThem)
+{
+  struct Case
+  {
+    const char* code;
+    const char* message;
+    int64_t objectsAfter;
+  };
+  for (const Case& c : {Case{"mObg", "Group\xE2\x80\xA6", 1}, Case{"mNun", "Weld\xE2\x80\xA6", 1}})
+  {
+    SCOPED_TRACE(c.code);
+    m_workspace->OnSelectAll();
+    m_workspace->OnDelete();
+    m_workspace->GetDocument()->m_pUndoManager->Clear();
+    AddSelectedSquares(Page(), 5);
+    std::string message;
+    bool ran = false;
+    const DuringJob seen = ChooseTryingEdits(c.code, kDV_JobEdit, ran, [&] {
+      if (auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId))
+        message = label->text().toStdString();
+      QAbstractButton* cancel = uitest::Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+      EXPECT_TRUE(cancel != nullptr && cancel->isVisible());
+    });
+    ASSERT_TRUE(ran);
+    ExpectEditsRefused(seen, 5);
+    EXPECT_EQ(message, c.message);
+    // The result stands, one step; the keys of the job's time did nothing afterwards.
+    EXPECT_EQ(ObjectCount(), c.objectsAfter);
+    EXPECT_EQ(m_workspace->GetDocument()->m_pUndoManager->GetCount(), 1);
+    EXPECT_EQ(Page()->GetSelection()->GetCount(), 1);
+    EXPECT_TRUE(MatView()->isEnabled());
+
+    // Undo runs as a job too, named after its step.
+    std::string undoMessage;
+    const DuringJob undoing = ChooseTryingEdits("undV", kDV_JobEdit, ran, [&] {
+      if (auto* label = uitest::Find<QLabel>(kDV_PleaseWaitMessageId))
+        undoMessage = label->text().toStdString();
+    });
+    ASSERT_TRUE(ran);
+    ExpectEditsRefused(undoing, c.objectsAfter);
+    EXPECT_EQ(undoMessage, std::string("Undoing ") + c.message);
+    EXPECT_EQ(ObjectCount(), 5);
+  }
+}
+
+// Cancel in the window of Group, Weld, Ungroup or Undo leaves the page as it was: the objects,
+// their order and the selection, and no step is recorded (an Undo cancelled keeps its step).
+TEST_F(BackgroundJobs, CancelInTheWindowOfAnEditLeavesThePageAsItWas)
+{
+  // Presses Cancel once the held job's window is up; whether it could.
+  const auto chooseCancelling = [&](const char* code) {
+    JobHold hold(kDV_JobEdit);
+    bool cancelled = false;
+    WhenShown(kDV_PleaseWaitControllerClass, [&] {
+      if (uitest::RunUntil([&] { return hold.IsHeld(); }))
+      {
+        QAbstractButton* cancel = uitest::Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+        if (cancel != nullptr && uitest::RunUntil([&] { return cancel->isEnabled(); }))
+        {
+          cancel->click();
+          cancelled = true;
+        }
+      }
+      hold.Release();
+    });
+    EXPECT_TRUE(Choose(code)) << code;
+    return cancelled;
+  };
+  const auto page = [&] {
+    std::vector<CDV_VrimObject*> objects;
+    for (int64_t i = 0; i < ObjectCount(); ++i)
+      objects.push_back(Page()->GetRoot()->GetChild(i));
+    return objects;
+  };
+  CDV_UndoManager* undo = m_workspace->GetDocument()->m_pUndoManager;
+  for (const char* code : {"mObg", "mNun"})
+  {
+    SCOPED_TRACE(code);
+    m_workspace->OnSelectAll();
+    m_workspace->OnDelete();
+    undo->Clear();
+    AddSelectedSquares(Page(), 5);
+    const std::vector<CDV_VrimObject*> before = page();
+    ASSERT_TRUE(chooseCancelling(code));
+    std::vector<std::string> shapes;
+    for (CDV_VrimObject* object : page())
+      shapes.push_back(std::to_string(object->m_nKind) + " " + std::to_string(object->GetBoundsInternal().minX));
+    ASSERT_EQ(shapes.size(), 5u);
+    for (size_t i = 0; i < shapes.size(); ++i)
+      EXPECT_EQ(shapes[i], std::to_string(kVrimKindShape) + " " + std::to_string(96.0 + 72.0 * static_cast<double>(i)));
+    EXPECT_EQ(Page()->GetSelection()->GetCount(), 5);
+    EXPECT_EQ(undo->GetCount(), 0);
+  }
+
+  // Ungroup of a group, cancelled: the group stays, selected.
+  m_workspace->OnSelectAll();
+  ASSERT_TRUE(Choose("mObg"));
+  ASSERT_EQ(ObjectCount(), 1);
+  ASSERT_TRUE(chooseCancelling("mObu"));
+  ASSERT_EQ(ObjectCount(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 5);
+  EXPECT_EQ(undo->GetCount(), 1);
+
+  // The group deleted, its Undo cancelled: still deleted, and the step can be undone later.
+  m_workspace->OnDelete();
+  ASSERT_EQ(ObjectCount(), 0);
+  ASSERT_TRUE(chooseCancelling("undV"));
+  EXPECT_EQ(ObjectCount(), 0);
+  SetWorkspaceJobWorkerHook({});
+  ASSERT_TRUE(Choose("undV"));
+  ASSERT_EQ(ObjectCount(), 1);
+  EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 5);
+  EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 // What the file holds that the import leaves out is said once the rest is on the page (SVG: a text

@@ -155,7 +155,7 @@ TEST(JurnFrame, PendingSelectionMatchesObjectsAsTheyAreRead)
     ASSERT_EQ(context.m_vecPendingSelection.size(), 2u);
     EXPECT_EQ(context.m_vecPendingSelection[0].object, &c);
     EXPECT_EQ(context.m_vecPendingSelection[1].object, &a);
-    EXPECT_TRUE(context.m_vecPendingIds.empty());
+    EXPECT_TRUE(context.m_mapPendingIds.empty());
     context.ApplyPendingSelection(nullptr);
     EXPECT_TRUE(context.m_vecPendingSelection.empty());
 

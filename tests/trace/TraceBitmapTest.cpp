@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
 
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
+#include "trace/internal/CDV_TraceSvgText.h"
+#include "image/CDV_ImageBmp.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 #include "TraceSvgPath.h"
@@ -190,6 +194,72 @@ TEST_F(TraceBitmapTest, NumbersIgnoreTheUserLocale)
   const std::string text = TraceToText(picture.image);
   EXPECT_EQ(tracetest::PathData(text).find(','), std::string::npos);
   EXPECT_NE(text.find("scale(1.000000,-1.000000)"), std::string::npos);
+}
+
+// The file tracer fills potrace's bitmap straight from the picture: bit for bit what a 24-bit BMP
+// of the picture read back gives, for every depth, at black levels that split the greys, in rows
+// that end inside a word.
+TEST_F(TraceBitmapTest, TheBitmapIsThatOfTheSameBmpReadBack)
+{
+  const int w = 67, h = 13;
+  std::mt19937 random(20270101u);
+  for (const int bits : {8, 24, 32})
+  {
+    CDV_Image image;
+    ASSERT_TRUE(image.Create(w, h, static_cast<uint16_t>(bits), nullptr, false));
+    uint8_t* p = image.GetPixels();
+    for (int64_t i = 0; i < image.GetByteSize(); ++i)
+      p[i] = static_cast<uint8_t>(random() % 256);
+    // A pixel exactly at the limit of level 0.5 (sum 382) and one just past it.
+    if (bits >= 24)
+    {
+      uint8_t* at = image.GetPixelPtr(1, 0);
+      at[0] = 128, at[1] = 127, at[2] = 127;
+      uint8_t* past = image.GetPixelPtr(2, 0);
+      past[0] = 128, past[1] = 128, past[2] = 127;
+    }
+    const std::string bmp = m_dir.File("picture.bmp");
+    ASSERT_TRUE(WriteBmpFile(w, h, bits, image.GetPixels(), CDV_Path(bmp)));
+    for (const double level : {0.5, 0.2, 0.0, 1.0})
+    {
+      SCOPED_TRACE(std::to_string(bits) + " bits, level " + std::to_string(level));
+      CDV_PotraceBitmap read, filled;
+      ASSERT_EQ(ReadTraceBmp(read, CDV_Path(bmp), level), 0);
+      ASSERT_EQ(FillTraceBitmapFromPicture(filled, image, level), 0);
+      ASSERT_EQ(filled.GetWidth(), w);
+      ASSERT_EQ(filled.GetHeight(), h);
+      int differ = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          differ += read.Get(x, y) != filled.Get(x, y) ? 1 : 0;
+      EXPECT_EQ(differ, 0);
+    }
+  }
+  CDV_PotraceBitmap none;
+  EXPECT_EQ(FillTraceBitmapFromPicture(none, CDV_Image(), 0.5), 1);
+}
+
+// The path writer writes each number as "%.3f " does, negative zero and halves included.
+TEST_F(TraceBitmapTest, TheWritersNumbersAreThoseOfPrintf)
+{
+  const double values[] = {0.0,     -0.0,      0.0005,    -0.0005,    0.00049999,  1.0005,     2.5,
+                           -2.0625, 1234.5675, 7999.9995, -7999.9996, 1e7 + 0.125, 123.456789, -0.0004};
+  for (const double x : values)
+  {
+    potrace_dpoint_t c[1][3] = {{{0, 0}, {x, -x}, {x / 3, x * 7}}};
+    int tag[1] = {POTRACE_CORNER};
+    potrace_path_t path{};
+    path.curve.n = 1;
+    path.curve.tag = tag;
+    path.curve.c = c;
+    CDV_TraceSvgState writer;
+    writer.m_dResolution = 72.0;
+    const std::string d = tracetest::PathData(MakeTracedPathsSvgText(writer, &path, 1, 1, false));
+    const double ex = x / 3, ey = x * 7;
+    const std::string expected =
+        FormatCLocale("M%.3f %.3f l%.3f %.3f %.3f %.3f z ", ex, ey, x - ex, -x - ey, ex - x, ey + x);
+    EXPECT_EQ(d, expected) << x;
+  }
 }
 
 TEST_F(TraceBitmapTest, TheTemporaryBitmapIsRemoved)

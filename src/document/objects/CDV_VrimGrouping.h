@@ -32,6 +32,14 @@ void AppendObjects(std::vector<CDV_VrimObject*>& out, const std::vector<CDV_Vrim
 // Appends every pointer of `in` (nulls included) to `out`.
 void AppendObjectRange(std::vector<CDV_VrimObject*>& out, const std::vector<CDV_VrimObject*>& in);
 
+// Takes the listed objects out of their parents, from the last to the first, as one
+// RemoveFromParent after the other leaves them (each keeps its place on the page), but with each
+// container's list compacted and its bounds gathered once: linear in the objects.
+void RemoveObjectsFromParents(const std::vector<CDV_VrimObject*>& list);
+// Appends the objects, in their order, to the container (which takes them as AddChild does, its
+// list grown once).
+void AddChildrenInOrder(CDV_VrimObject* container, const std::vector<CDV_VrimObject*>& list);
+
 // A new ordinary group named "<group>" that takes the listed objects out of their parents: the
 // last listed object becomes its bottom child, the first its top child; the group and its subtree
 // (not below folders) take the last object's layer colour. Null for an empty list.

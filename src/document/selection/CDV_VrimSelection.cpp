@@ -541,6 +541,9 @@ void InstallSelectionHooks()
   h.deleteSelection = [](CDV_VrimSelection* s) { delete s; };
   h.deselectAll = [](CDV_VrimSelection* s) { s->DeselectAll(); };
   h.selectObject = [](CDV_VrimSelection* s, CDV_VrimObject* o) { s->AddObject(o, false, false); };
+  h.selectObjects = [](CDV_VrimSelection* s, const std::vector<CDV_VrimObject*>& objects) {
+    s->AddObjects(objects, false);
+  };
   h.deselectObject = [](CDV_VrimSelection* s, CDV_VrimObject* o) { s->DeselectObject(o); };
   h.getSelectedObjects = [](CDV_VrimSelection* s, std::vector<CDV_VrimObject*>& out) { out = s->GetObjects(); };
   h.countLeafObjects = [](CDV_VrimSelection* s) { return s->CountLeafObjects(nullptr); };

@@ -14,6 +14,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Point.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
@@ -31,6 +32,8 @@ constexpr int kBringForwardUndoId = 4014;
 constexpr int kSendBackwardUndoId = 4015;
 constexpr int kSendToBackUndoId = 4016;
 constexpr int kAlignUndoId = 4057;
+// The window of a step that runs long: "%s…" with the step's name.
+constexpr int kEditJobText = 10614;
 
 // The distribute references of "distribute_obj_to".
 constexpr int64_t kDistributeInMat = 0;
@@ -46,17 +49,28 @@ CDV_VrimSelection* SelectionOf(CDV_VrimPage* page)
 }
 
 // One page-mode step around a change of the page's structure (the mat view's pending edit is
-// committed first); answers whether a step was recorded.
+// committed first); answers whether a step was recorded. The pages before and after and the
+// change itself take long at many objects: they run as a background job, whose window names the
+// step and offers Cancel (which leaves the page as it was and records nothing).
 bool RunStructureStep(CDV_VrimWorkspaceUI& workspace, int undoId, const std::function<void(CDV_VrimPage&)>& change)
 {
   CDV_VrimPage* page = workspace.GetCurrentPage();
   if (!page)
     return false;
-  CDV_VrimObjectCommand frame(workspace, CDV_String(undoId).GetBuffer(), kDV_CommandPageMode,
-                              kDV_CommandCommitEdit | kDV_CommandStructure, page->GetSelection());
+  const CDV_String name(undoId);
+  CDV_VrimObjectCommand frame(workspace, name.GetBuffer(), kDV_CommandPageMode,
+                              kDV_CommandCommitEdit | kDV_CommandStructure | kDV_CommandStateLater,
+                              page->GetSelection());
   if (!frame.IsOpen())
     return false;
-  change(*page);
+  workspace.RunEditJob(
+      FillLocalizedString(kEditJobText, {name.GetBuffer()}),
+      [&] {
+        frame.WriteBefore();
+        change(*page);
+        frame.Record();
+      },
+      [&] { frame.PutBack(); });
   return frame.Finish();
 }
 
@@ -418,8 +432,9 @@ bool HoldsObjectLocked(CDV_VrimObject* container, bool locked)
 void CDV_VrimWorkspaceUI::OnGroup()
 {
   bool grouped = false;
-  RunStructureStep(*this, kGroupUndoId, [&](CDV_VrimPage& page) { grouped = page.GroupSelected(); });
-  EnableObjectMenuItem("mObu", grouped);
+  const bool recorded =
+      RunStructureStep(*this, kGroupUndoId, [&](CDV_VrimPage& page) { grouped = page.GroupSelected(); });
+  EnableObjectMenuItem("mObu", grouped && recorded);
 }
 
 void CDV_VrimWorkspaceUI::OnUngroup()

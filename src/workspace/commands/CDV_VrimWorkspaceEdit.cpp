@@ -13,6 +13,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_Clipboard.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
@@ -43,6 +44,9 @@ constexpr uint32_t kForwardDeleteKey = 0xF728;
 // Undo state of the manager while it is told the direction.
 constexpr int32_t kUndoDirectionUndo = 1;
 constexpr int32_t kUndoDirectionRedo = 2;
+// The windows of an undo or redo that runs long ("Undoing %s…" with the step's name).
+constexpr int kUndoingText = 10615;
+constexpr int kRedoingText = 10616;
 
 // The document tool kind for which undo and redo end after telling the current tool.
 constexpr int32_t kToolKindEndsUndo = 37;
@@ -338,10 +342,18 @@ static void StepUndo(CDV_VrimWorkspaceUI& workspace, bool undo)
   CDV_VrimControlMatUI* view = workspace.GetMatView();
   if (view)
     view->BeginToolUndo(!undo);
-  if (undo)
-    manager->Undo();
-  else
-    manager->Redo();
+  // A large step (a deleted group of 100,000 objects, the pages of a weld) takes long: it runs as
+  // a background job whose window offers Cancel, which takes the step back again.
+  CDV_UndoAction* action = undo ? manager->GetUndoAction() : manager->GetRedoAction();
+  const std::string name = action ? action->GetDescription().GetBuffer() : "";
+  const auto step = [manager](bool back) {
+    if (back)
+      manager->Undo();
+    else
+      manager->Redo();
+  };
+  workspace.RunEditJob(
+      FillLocalizedString(undo ? kUndoingText : kRedoingText, {name}), [&] { step(undo); }, [&] { step(!undo); });
   workspace.RefreshProperties();
   workspace.UpdateUndoMenu();
   CDV_VrimPage* page = workspace.GetCurrentPage();

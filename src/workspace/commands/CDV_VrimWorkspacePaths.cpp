@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/objects/CDV_VrimConvertToPaths.h"
+#include "document/objects/CDV_VrimGrouping.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -21,6 +22,7 @@
 #include "effects/CDV_VrimObjectUtilsMerge.h"
 #include "effects/CDV_VrimObjectUtilsPathSegmentJoin.h"
 #include "effects/CDV_VrimObjectUtilsStrokePath.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "ui/CDV_MessageBox.h"
@@ -61,6 +63,9 @@ constexpr int kClipNone = 0;
 constexpr int kClipPath = 1;
 constexpr int kClipMask = 2;
 
+// The window of a command that runs long: "%s…" with the command's name.
+constexpr int kEditJobText = 10614;
+
 // Preparations before the objects are offered.
 constexpr int kRenumber = 0x1;
 constexpr int kCollectGroups = 0x2;
@@ -75,16 +80,32 @@ void RunPathStep(CDV_VrimWorkspaceUI& workspace, const char* undoName, int prepa
   CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
   if (!selection || selection->GetCount() == 0)
     return;
-  CDV_VrimObjectCommand frame(workspace, undoName, kDV_CommandPageMode, kDV_CommandCommitEdit | kDV_CommandStructure,
-                              selection);
+  CDV_VrimObjectCommand frame(workspace, undoName, kDV_CommandPageMode,
+                              kDV_CommandCommitEdit | kDV_CommandStructure | kDV_CommandStateLater, selection);
   if (!frame.IsOpen())
     return;
-  if (prepare & kRenumber)
-    page->RenumberObjects();
-  if (prepare & kCollectGroups)
-    CollectSelectedGroups(selection, 2);
-  if (operation(*page, *selection))
+  // The pages before and after and the operation take long at many objects: they run as a
+  // background job, whose window's Cancel leaves the page as it was.
+  bool made = false;
+  workspace.RunEditJob(
+      FillLocalizedString(kEditJobText, {undoName}),
+      [&] {
+        frame.WriteBefore();
+        if (prepare & kRenumber)
+          page->RenumberObjects();
+        if (prepare & kCollectGroups)
+          CollectSelectedGroups(selection, 2);
+        made = operation(*page, *selection);
+        if (made)
+          frame.Record();
+      },
+      [&] {
+        if (made)
+          frame.PutBack();
+      });
+  if (made)
   {
+    // An operation put back records nothing.
     frame.Finish();
     return;
   }
@@ -153,12 +174,10 @@ bool MakeClip(CDV_VrimSelection& selection, int mode)
   if (!parent)
     return false;
   const int64_t index = parent->IndexOfChild(list.front());
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    (*it)->RemoveFromParent();
+  RemoveObjectsFromParents(list);
   auto* group = new CDV_VrimObjectGroup();
   group->SetName(name);
-  for (CDV_VrimObject* object : list)
-    group->AddChild(object);
+  AddChildrenInOrder(group, list);
   // Clipped once all are in: a clipped group measures what it shows over all of its children.
   group->SetClip(mode);
   parent->InsertChild(group, std::min<int64_t>(index, parent->GetChildCount()));

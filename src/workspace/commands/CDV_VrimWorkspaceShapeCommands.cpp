@@ -27,6 +27,8 @@ constexpr const char* kBooleanFailedMessage = "The outlines of the selected obje
 // Undo names of the flips.
 constexpr int kFlipHorizontalUndoStringId = 4004;
 constexpr int kFlipVerticalUndoStringId = 4005;
+// The window of a command that runs long: "%s…" with the command's name.
+constexpr int kEditJobText = 10614;
 
 std::string UndoName(int id)
 {
@@ -46,12 +48,38 @@ void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
   if (!selection)
     return;
   const std::string undoName = UndoName(GetBoolCommandUndoStringId(command));
-  CDV_VrimObjectCommand frame(workspace, undoName.c_str(), kDV_CommandPageMode, kDV_CommandCommitEdit, selection);
+  CDV_VrimObjectCommand frame(workspace, undoName.c_str(), kDV_CommandPageMode,
+                              kDV_CommandCommitEdit | kDV_CommandStateLater, selection);
   if (!frame.IsOpen())
     return;
   const std::vector<CDV_VrimObject*> objects = selection->GetObjects();
   int status = 0;
-  CDV_VrimObject* result = RunBoolCommand(page, objects, command, WorkspaceBoolOpSettings(), &status);
+  // The pages before and after and the operation run as a background job at many objects; its
+  // window's Cancel leaves the page as it was.
+  const CDV_VrimBoolOpSettings& settings = WorkspaceBoolOpSettings();
+  CDV_VrimObject* result = nullptr;
+  const bool putBack = workspace.RunEditJob(
+      FillLocalizedString(kEditJobText, {undoName}),
+      [&] {
+        frame.WriteBefore();
+        result = RunBoolCommand(page, objects, command, settings, &status);
+        if (!result)
+          return;
+        selection->AddObject(result, false, true);
+        frame.Record();
+      },
+      [&] {
+        if (result)
+          frame.PutBack();
+      });
+  if (result && putBack)
+  {
+    frame.Finish();
+    workspace.UpdateObjectMenu(true, selection);
+    workspace.UpdatePathMenu();
+    workspace.RefreshProperties();
+    return;
+  }
   if (!result)
   {
     // The utility leaves the inputs where they were; only the selection is to be put back.
@@ -63,7 +91,6 @@ void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
       ShowMessageBox(workspace.GetOwner(), undoName.c_str(), "%s", kBooleanFailedMessage);
     return;
   }
-  selection->AddObject(result, false, true);
   frame.Finish();
   workspace.UpdateObjectMenu(true, selection);
   workspace.UpdatePathMenu();

@@ -805,6 +805,13 @@ void CDV_VrimControlMatUI::RequestPaint(int32_t mode)
 
 void CDV_VrimControlMatUI::Repaint()
 {
+  // A job's worker may be changing the page: nothing of it is drawn until the job has ended.
+  if (m_pOwner && m_pOwner->IsBackgroundJobRunning())
+  {
+    m_bRenderHeld = true;
+    m_nPaintMode = 0;
+    return;
+  }
   const int32_t mode = m_nPaintMode;
   if (mode == 0 || mode > 7) {
     CDV_DrawContext& target = *m_Buffers[mode == 0 ? kDV_MatBufferScene : kDV_MatBufferPreview];

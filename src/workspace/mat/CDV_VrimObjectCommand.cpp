@@ -3,6 +3,7 @@
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
+#include "document/CDV_VrimPage.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/selection/CDV_VrimSelection.h"
 
@@ -24,13 +25,21 @@ CDV_VrimObjectCommand::CDV_VrimObjectCommand(CDV_VrimUndoHost& host, const char*
     m_pAction = host.NewUndoAction(description, actionFlags);
   if (!m_pAction)
     return;
-  m_pAction->WriteSnapshotBefore(mode);
-  if (mode & kDV_CommandPageMode)
+  if (!(options & kDV_CommandStateLater))
+    WriteBefore();
+}
+
+void CDV_VrimObjectCommand::WriteBefore()
+{
+  if (!m_pAction)
     return;
-  if (selection && (options & kDV_CommandTransforms))
-    selection->SnapshotTransforms();
-  if (selection && (options & kDV_CommandAppearance))
-    selection->AddAppearanceUndoItems(m_pAction);
+  m_pAction->WriteSnapshotBefore(m_nMode);
+  if (m_nMode & kDV_CommandPageMode)
+    return;
+  if (m_pSelection && (m_nOptions & kDV_CommandTransforms))
+    m_pSelection->SnapshotTransforms();
+  if (m_pSelection && (m_nOptions & kDV_CommandAppearance))
+    m_pSelection->AddAppearanceUndoItems(m_pAction);
 }
 
 CDV_VrimObjectCommand::~CDV_VrimObjectCommand()
@@ -52,25 +61,49 @@ bool CDV_VrimObjectCommand::ReadChanged()
   return m_bChanged;
 }
 
+bool CDV_VrimObjectCommand::Record()
+{
+  if (m_bRecorded || m_bFinished)
+    return m_bChanged;
+  m_bRecorded = true;
+  const bool changed = ReadChanged();
+  if (m_pAction && changed)
+  {
+    const bool itemMode = !(m_nMode & kDV_CommandPageMode);
+    if (itemMode && m_pSelection && (m_nOptions & kDV_CommandTransforms))
+      m_pSelection->AddTransformUndoItems(m_pAction);
+    if (itemMode)
+      m_pAction->Commit();
+    m_pAction->WriteSnapshotAfter(m_nMode);
+  }
+  return changed;
+}
+
+void CDV_VrimObjectCommand::PutBack()
+{
+  if (!m_bRecorded || m_bPutBack || !m_pAction)
+    return;
+  m_bPutBack = true;
+  if (!m_bChanged)
+    return;
+  m_pAction->Undo();
+  if (m_pAction->m_pDocument)
+    if (CDV_VrimPage* page = m_pAction->m_pDocument->GetCurrentPage())
+      m_pAction->RestoreSelectionIds(page, 0);
+}
+
 bool CDV_VrimObjectCommand::Finish()
 {
   if (m_bFinished)
     return false;
+  const bool changed = Record() && !m_bPutBack;
   m_bFinished = true;
   bool recorded = false;
-  const bool changed = ReadChanged();
   if (m_pAction) {
-    if (changed) {
-      const bool itemMode = !(m_nMode & kDV_CommandPageMode);
-      if (itemMode && m_pSelection && (m_nOptions & kDV_CommandTransforms))
-        m_pSelection->AddTransformUndoItems(m_pAction);
-      if (itemMode)
-        m_pAction->Commit();
-      m_pAction->WriteSnapshotAfter(m_nMode);
+    if (changed)
       recorded = m_Host.AddUndoAction(m_pAction);
-    } else {
+    else
       delete m_pAction;
-    }
     m_pAction = nullptr;
     if (m_pSelection && (m_nOptions & kDV_CommandTransforms))
       m_pSelection->ClearSnapshotFlag();

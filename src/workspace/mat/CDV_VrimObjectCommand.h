@@ -51,6 +51,9 @@ constexpr uint32_t kDV_CommandAppearance = 0x2;   // item mode: appearance items
 constexpr uint32_t kDV_CommandStructure = 0x4;    // the object and path menus and the panel follow
 constexpr uint32_t kDV_CommandCommitEdit = 0x8;   // the mat view commits its pending edit first
 constexpr uint32_t kDV_CommandNoRefresh = 0x10;   // the caller redraws itself
+// The "before" state is written by WriteBefore, not by the constructor: the frame opens on the
+// main thread, and the document's part (WriteBefore, the edit, Record) runs as a background job.
+constexpr uint32_t kDV_CommandStateLater = 0x20;
 
 class CDV_VrimObjectCommand
 {
@@ -74,6 +77,14 @@ public:
   // Whether anything changed since the frame opened (reading clears the counter; the changes
   // seen are kept for Finish).
   bool ReadChanged();
+  // With kDV_CommandStateLater: step 5, the "before" state (the document's side only).
+  void WriteBefore();
+  // The document's side of step 7 (the change read, the items and the "after" state written),
+  // which Finish otherwise does itself; answers whether anything changed.
+  bool Record();
+  // After Record: the change is taken back (the step's Undo, the selection as it was before), so
+  // that the document is as it was when the frame opened; Finish then records nothing.
+  void PutBack();
   // Steps 7 and 8; answers whether an undo step was recorded.
   bool Finish();
   // Destroys the action without recording (the edit was cancelled and put back).
@@ -87,6 +98,8 @@ private:
   uint32_t m_nOptions;
   bool m_bFinished = false;
   bool m_bChanged = false;
+  bool m_bRecorded = false;  // Record ran
+  bool m_bPutBack = false;
 };
 
 // The whole frame around one operation (which may use the action for its own items); answers

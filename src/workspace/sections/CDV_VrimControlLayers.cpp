@@ -594,8 +594,13 @@ void CDV_VrimControlLayers::OnDraw(CDV_NativeGraphicsContext context)
     m_nListWidth = width;
     InitLayout();
   }
-  if (!m_bOverlay)
+  // A job's worker may be changing the page: the rows drawn last stay until it has ended (the
+  // job's end refreshes the panel).
+  const bool held = m_pWorkspace && m_pWorkspace->IsBackgroundJobRunning();
+  if (!m_bOverlay && !held)
     DrawRows();
+  if (held && !(m_bOverlay ? m_dcOverlay : m_dcMain).IsValid())
+    return;
   // The surface holds the visible rows; the view is the scroll view's document, so the picture
   // goes where the visible area starts.
   CDV_DrawContext& surface = m_bOverlay ? m_dcOverlay : m_dcMain;

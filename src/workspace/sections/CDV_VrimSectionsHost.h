@@ -43,6 +43,9 @@ public:
   virtual bool AdoptSectionWindow(CDV_Dialog* window) = 0;
   // A line of the main window's diagnostics log.
   virtual void Log(const char* line) = 0;
+  // Whether a background job of the main window runs: its worker may be changing the document,
+  // which the sections then leave alone (they draw what they showed).
+  virtual bool IsBackgroundJobRunning() { return false; }
 
   // ---- commands and menus
   // A command of the main window's command table, as if chosen from the menu; whether it ran.

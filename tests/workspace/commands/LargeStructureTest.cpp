@@ -1,0 +1,240 @@
+// The commands that put many objects into a new container or take them out of one, at the size of
+// a large drawing (100,000 squares), through the workspace's dispatch: Group, Ungroup, Make Clip
+// Path, Merge and Break Apart each give their result, and one Undo puts the page back exactly as
+// it was (every object's kind, name, clip, place in its container and points).
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CommandTestSupport.h"
+#include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "document/CDV_VrimPathList.h"
+#include "document/selection/CDV_VrimSelection.h"
+#include "document/ObjectTestShapes.h"
+#include "geometry/CDV_VrimSubpath.h"
+
+namespace large_structure_test {
+
+using namespace cmdtest;
+
+namespace {
+
+constexpr int64_t kSquares = 100000;
+// Squares of 5 units, 10 apart, 400 to a row.
+constexpr double kSide = 5.0;
+constexpr double kStep = 10.0;
+constexpr int64_t kRow = 400;
+
+double SquareLeft(int64_t i)
+{
+  return kStep * static_cast<double>(i % kRow);
+}
+double SquareTop(int64_t i)
+{
+  return kStep * static_cast<double>(i / kRow);
+}
+
+// One line per object, its subtree's below it indented: kind, name, clip mode, and the points of
+// its own subpaths (exact numbers).
+void Describe(CDV_VrimObject* object, int depth, std::string& out)
+{
+  char line[160];
+  int clip = 0;
+  object->GetClip(clip);
+  std::snprintf(line, sizeof(line), "%*skind %d clip %d name %s:", depth, "", static_cast<int>(object->m_nKind), clip,
+                object->m_strName.GetBuffer() ? object->m_strName.GetBuffer() : "");
+  out += line;
+  CDV_VrimPathList& list = object->GetOwnPathList();
+  for (int64_t s = 0; s < list.GetSubpathCount(); ++s)
+  {
+    const CDV_VrimSubpath* subpath = list.GetSubpath(s);
+    out += subpath->m_bClosed ? " [" : " (";
+    for (const CDV_VrimPathPoint* point : subpath->m_vecPoints)
+    {
+      std::snprintf(line, sizeof(line), " %.17g,%.17g", point->m_dX, point->m_dY);
+      out += line;
+    }
+    out += subpath->m_bClosed ? " ]" : " )";
+  }
+  out += "\n";
+  for (CDV_VrimObject* child : object->m_vecChildren)
+    Describe(child, depth + 1, out);
+}
+
+class LargeStructure : public CommandTest
+{
+protected:
+  void SetUp() override
+  {
+    CommandTest::SetUp();
+    InstallGroupingHooks();
+    m_pDocument = AddDocument(1);
+    m_pPage = m_pDocument->GetCurrentPage();
+  }
+
+  // The square of index i, named by it.
+  static CDV_VrimObject* Square(int64_t i)
+  {
+    CDV_VrimObject* shape = vrimtest::NewRectShape(SquareLeft(i), SquareTop(i), kSide, kSide);
+    shape->SetName(("s" + std::to_string(i)).c_str());
+    return shape;
+  }
+  // The squares side by side on the page, each selected.
+  void AddSelectedSquares()
+  {
+    std::vector<CDV_VrimObject*> squares;
+    squares.reserve(kSquares);
+    for (int64_t i = 0; i < kSquares; ++i)
+    {
+      squares.push_back(Square(i));
+      m_pPage->GetRoot()->AddChild(squares.back());
+    }
+    m_pPage->GetSelection()->AddObjects(squares, true);
+  }
+  // One selected group of the squares (square 0 its bottom child).
+  CDV_VrimObject* AddSelectedGroup()
+  {
+    auto* group = new CDV_VrimObjectGroup();
+    group->SetName("<group>");
+    for (int64_t i = 0; i < kSquares; ++i)
+      group->AddChild(Square(i));
+    m_pPage->GetRoot()->AddChild(group);
+    m_pPage->GetSelection()->AddObject(group, false, true);
+    return group;
+  }
+
+  std::string Design()
+  {
+    std::string out;
+    Describe(m_pPage->GetRoot(), 0, out);
+    return out;
+  }
+  int64_t Steps() { return m_pDocument->m_pUndoManager->GetCount(); }
+  void Run(const char* code) { m_Workspace.OnCommand(CodeOf(code)); }
+  CDV_VrimObject* Top(int64_t i) { return m_pPage->GetRoot()->GetChild(i); }
+
+  // Runs the command on the page as it stands, checks its result, then one Undo: the page is
+  // back as it was before the command.
+  void RunAndUndo(const char* code, const std::function<void()>& expectResult)
+  {
+    const std::string before = Design();
+    Run(code);
+    EXPECT_EQ(Steps(), 1) << code;
+    expectResult();
+    Run("undV");
+    // Compared as a whole only when the first difference is not found: 100,000 lines would not
+    // help the reader.
+    const std::string after = Design();
+    size_t at = 0;
+    while (at < before.size() && at < after.size() && before[at] == after[at])
+      ++at;
+    EXPECT_EQ(at, before.size()) << code << ": the page after Undo differs at\n"
+                                 << before.substr(before.rfind('\n', at) + 1, 200) << "\nfrom\n"
+                                 << after.substr(after.rfind('\n', at) + 1, 200);
+    EXPECT_EQ(after.size(), before.size()) << code;
+  }
+
+  // The squares, in order, are the container's children (square 0 its first).
+  static void ExpectSquaresIn(CDV_VrimObject* container)
+  {
+    ASSERT_EQ(container->GetChildCount(), kSquares);
+    for (int64_t i = 0; i < kSquares; ++i)
+    {
+      const char* name = container->GetChild(i)->m_strName.GetBuffer();
+      if (!name || std::string(name) != "s" + std::to_string(i))
+      {
+        ADD_FAILURE() << "child " << i << " is " << (name ? name : "(none)");
+        return;
+      }
+    }
+  }
+
+  ScopedUndoFiles m_undo;
+  CDV_VrimDocument* m_pDocument = nullptr;
+  CDV_VrimPage* m_pPage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LargeStructure, GroupOfAHundredThousandSquaresTakesThemInTheirOrderAndUndoPutsThemBack)
+{
+  AddSelectedSquares();
+  RunAndUndo("mObg", [&] {
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+    CDV_VrimObject* group = Top(0);
+    EXPECT_STREQ(group->m_strName.GetBuffer(), "<group>");
+    ExpectSquaresIn(group);
+    ASSERT_EQ(m_pPage->GetSelection()->GetCount(), 1);
+    EXPECT_EQ(m_pPage->GetSelection()->GetObject(0), group);
+    // The group's box is that of every square.
+    const CDV_Box2d box = group->GetBoundsInternal();
+    EXPECT_EQ(box.minX, 0.0);
+    EXPECT_EQ(box.minY, 0.0);
+    EXPECT_EQ(box.maxX, SquareLeft(kRow - 1) + kSide);
+    EXPECT_EQ(box.maxY, SquareTop(kSquares - 1) + kSide);
+  });
+}
+
+TEST_F(LargeStructure, UngroupOfAHundredThousandSquaresLeavesThemSelectedInTheirOrderAndUndoRegroups)
+{
+  AddSelectedGroup();
+  RunAndUndo("mObu", [&] {
+    ExpectSquaresIn(m_pPage->GetRoot());
+    EXPECT_EQ(m_pPage->GetSelection()->GetCount(), kSquares);
+    EXPECT_TRUE(m_pPage->GetSelection()->Contains(Top(0)));
+    EXPECT_TRUE(m_pPage->GetSelection()->Contains(Top(kSquares - 1)));
+  });
+}
+
+TEST_F(LargeStructure, MakeClipPathOfAHundredThousandSquaresClipsByTheBackmostAndUndoTakesItApart)
+{
+  AddSelectedSquares();
+  RunAndUndo("mCPm", [&] {
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+    CDV_VrimObject* group = Top(0);
+    int clip = 0;
+    group->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    ExpectSquaresIn(group);
+  });
+}
+
+TEST_F(LargeStructure, MergeOfAHundredThousandSquaresMakesOneShapeOfTheirOutlinesAndUndoSplitsItAgain)
+{
+  AddSelectedSquares();
+  RunAndUndo("mOmg", [&] {
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+    CDV_VrimPathList& list = Top(0)->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), kSquares);
+    // The outlines in the page's order, back to front: the last one is the last square's.
+    EXPECT_EQ(list.GetSubpath(kSquares - 1)->m_vecPoints[0]->m_dX, SquareLeft(kSquares - 1));
+    EXPECT_EQ(list.GetSubpath(kSquares - 1)->m_vecPoints[0]->m_dY, SquareTop(kSquares - 1));
+  });
+}
+
+TEST_F(LargeStructure, BreakApartOfAShapeOfAHundredThousandOutlinesMakesAShapeOfEachAndUndoJoinsThem)
+{
+  AddSelectedSquares();
+  Run("mOmg");
+  ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+  m_pDocument->m_pUndoManager->Clear();
+  RunAndUndo("mObb", [&] {
+    // The pieces come in a folder in the shape's place, one outline each.
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1);
+    CDV_VrimObject* folder = Top(0);
+    EXPECT_EQ(folder->m_nKind, kVrimKindFolder);
+    ASSERT_EQ(folder->GetChildCount(), kSquares);
+    for (int64_t i = 0; i < kSquares; i += 997)
+    {
+      CDV_VrimPathList& list = folder->GetChild(i)->GetOwnPathList();
+      ASSERT_EQ(list.GetSubpathCount(), 1) << i;
+      EXPECT_EQ(list.GetSubpath(0)->m_vecPoints[0]->m_dX, SquareLeft(i)) << i;
+      EXPECT_EQ(list.GetSubpath(0)->m_vecPoints[0]->m_dY, SquareTop(i)) << i;
+    }
+  });
+}
+
+}  // namespace large_structure_test
