@@ -1215,8 +1215,9 @@ INSTANTIATE_TEST_SUITE_P(
 // and then the design arrived whole), it comes within the family's stated wait on the line's
 // clock, nothing is said to be sent that did not leave, and a lost line says how many bytes had
 // left (never fewer than arrived). The second run is cancelled as soon as the machine has
-// something: Cancel was enabled at the first look at the progress window, and the run ended
-// within one second of the line's clock after the click.
+// something: Cancel was enabled at the first look at the progress window, the run ended within one
+// second of the line's clock after the click, the machine's last bytes are the family's stop, and
+// the message says how much of the job the cutter had received and that it may still cut it.
 struct Misbehaviour
 {
   const char* name;
@@ -1303,6 +1304,53 @@ Behaviour StaleBytes(const std::string& bytes)
   return b;
 }
 
+// The words of a run cancelled once the machine had bytes of it: how many it had received (which
+// is never more than the machine got), that it may still cut them, and whether it was sent its
+// stop; the bytes it got after the click end with that stop (empty: the family has none).
+const std::string kCancelledStart = "The cut was cancelled. The cutter had received ";
+const std::string kCancelledStopSent =
+    " of the job and may still cut what it received; nothing more of the job was sent, and the cutter was sent its "
+    "stop command. To stop it at once, press the pause or stop key on the cutter, or switch it off.";
+const std::string kCancelledNoStop =
+    " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
+    "or stop key on the cutter, or switch it off.";
+
+void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop)
+{
+  const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
+  ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
+  ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
+  ASSERT_EQ(said.substr(said.size() - end.size()), end) << said;
+  const std::string count = said.substr(kCancelledStart.size(), said.size() - kCancelledStart.size() - end.size());
+  const uint64_t bytes = count == "1 byte" ? 1 : std::strtoull(count.c_str(), nullptr, 10);
+  EXPECT_TRUE(count == "1 byte" || count == std::to_string(bytes) + " bytes") << count;
+  EXPECT_GT(bytes, 0u) << said;
+  EXPECT_LE(bytes + stop.size(), received.size()) << said;
+  ASSERT_GE(received.size(), stop.size());
+  EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+}
+
+// The stop each family of the misbehaving lines sends after a cancel: the G-code machine's "TC",
+// the pen lifted where it stands and the end of the job in the HP-GL and DMPL dialects (the Likcut
+// machines also give the mat back), the Pazzles cancel byte twice, the Vevor Smart reset; the
+// Ecraft frames have none.
+std::string FamilyStop(const std::string& brand)
+{
+  static const std::vector<std::pair<std::string, std::string>> kStops = {
+      {"ZUMBrA", "TC\n"},
+      {"Singer", "U @;"},
+      {"Likcut", "PU;!PG;SSSUPLOAD;"},
+      {"Craftwell eCraft", ""},
+      {"Pazzles Inspiration", "\x18\x18"},
+      {"Vevor Smart", "TB66;"},
+  };
+  for (const auto& [name, stop] : kStops)
+    if (name == brand)
+      return stop;
+  ADD_FAILURE() << "no stop known for " << brand;
+  return {};
+}
+
 class MisbehavingLine : public CutOverSerialLine, public ::testing::WithParamInterface<Misbehaviour>
 {
 protected:
@@ -1366,12 +1414,14 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
     return;
   // The run cancelled once the machine has its first bytes.
   RunWatch cancelled;
+  std::string after;
   {
     vrimtest::PtyPair pty;
     ASSERT_TRUE(pty.IsOpen());
     Peer peer(pty, c.answer, c.behaviour);
     cancelled.cancelWhen = [&peer] { return !peer.Received().empty(); };
     said = CutOverTheLine(pty.SlavePath(), false, &cancelled);
+    after = peer.ReceivedAll();
   }
   EXPECT_TRUE(cancelled.cancelEnabledAtFirstLook);
   ASSERT_TRUE(cancelled.cancelClicked) << Joined(said);
@@ -1380,13 +1430,16 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   ASSERT_EQ(said.size(), 1u) << Joined(said);
   // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
   // is what the user is told.
-  if (c.behaviour.kind != Behaviour::Closes || said[0].rfind(kLostStart, 0) != 0)
-    EXPECT_EQ(said[0], "The cut was cancelled.");
+  if (c.behaviour.kind != Behaviour::Closes)
+    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand));
+  else if (said[0].rfind(kLostStart, 0) != 0)
+    EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
-// the line's clock, the window goes only then, and the user is told that the cut was cancelled
-// (no failure message turns up later). Two silent machines, closed mid-handshake.
+// the line's clock, the window goes only then, the machine's last bytes are the family's stop, and
+// the user is told that the cut was cancelled and what the cutter had received (no failure message
+// turns up later). Two silent machines, closed mid-handshake.
 struct ClosedMidRun
 {
   const char* name;
@@ -1413,7 +1466,8 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   ASSERT_TRUE(watch.cancelClicked) << Joined(said);
   ASSERT_GT(watch.endedAt, 0u);
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
-  EXPECT_EQ(said, (std::vector<std::string>{"The cut was cancelled."}));
+  ASSERT_EQ(said.size(), 1u) << Joined(said);
+  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand));
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,

@@ -160,7 +160,34 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_strFailure.clear();
   m_nLastWriteProgressMs = 0;
   if (m_pPort)
+  {
     m_pPort->ResetReport();
+    m_pPort->SetCancelStop(this);
+  }
+}
+
+std::string CDV_VrimDevice::TextAfterCancel(const std::string& notLeft, const std::string& leftTail)
+{
+  std::string text;
+  if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
+  {
+    const std::string rest = notLeft + GetUnsentText();
+    size_t end = 0;
+    while (end < rest.size() && !IsCommandEnd(rest[end]))
+      ++end;
+    text = rest.substr(0, std::min(rest.size(), end + 1));
+  }
+  const std::string stop = GetStopText();
+  m_nOwnStopBytes = stop.size();
+  return text + stop;
+}
+
+bool CDV_VrimDevice::GetCancelStop(TDV_PortReport& report) const
+{
+  if (!m_pPort || !m_pPort->GetReport().m_bCancelStopped)
+    return false;
+  report = m_pPort->GetReport();
+  return true;
 }
 
 bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
@@ -603,10 +630,15 @@ bool CDV_VrimDevice::CheckLineLost()
 
 bool CDV_VrimDevice::DrainLine()
 {
+  if (m_bFormatAside)
+    return false;
   if (!m_pPort || m_bRunFailed)
     return !m_bRunFailed;
   if (m_pPort->Drain())
+  {
+    m_pPort->NoteDelivered();
     return true;
+  }
   if (IsWorkStopped())
     return true;  // cancelled: what is left does not matter any more
   if (!CheckLineLost())
@@ -639,8 +671,11 @@ bool CDV_VrimDevice::RanOverSerialLine() const
 
 void CDV_VrimDevice::WaitUntilUserDone()
 {
-  if (!m_pProgress)
+  if (!m_pProgress || m_bFormatAside)
     return;
+  // Everything was sent and has left: closing the window from now on stops nothing.
+  if (m_pPort && !IsCancelled())
+    m_pPort->NoteDelivered();
   m_pProgress->SetCanCancel(false);
   m_pProgress->SetCanKeepConnectionAlive(true);
   m_pProgress->SetStatus(kVrimStatusJobOnMachine);

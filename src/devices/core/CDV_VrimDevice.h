@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_LineSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TransportLog.h"
@@ -32,7 +33,6 @@ class CDV_VrimCutterSettingsToolData;
 class CDV_VrimDocument;
 class CDV_VrimProgress;
 class CDV_VrimRegMarksBase;
-class CDV_VrimUsb_Base;
 
 // Failure codes of `m_nLastError`.
 enum : uint64_t
@@ -141,12 +141,12 @@ struct TDV_ConnectionTestMotion
 void SetDeviceLogFolder(const CDV_Path& folder);
 CDV_Path GetDeviceLogFolder();
 
-class CDV_VrimDevice
+class CDV_VrimDevice : public CDV_PortCancelStop
 {
 public:
   CDV_VrimDevice();
   // The base Close, then the strings.
-  virtual ~CDV_VrimDevice();
+  ~CDV_VrimDevice() override;
   CDV_VrimDevice(const CDV_VrimDevice&) = delete;
   CDV_VrimDevice& operator=(const CDV_VrimDevice&) = delete;
 
@@ -286,6 +286,31 @@ public:
   virtual bool BeforeSendCommands(CDV_VrimProgress* progress) { (void)progress; return true; }
   virtual void ApplyOffsets(int64_t& x, int64_t& y);
   virtual void ApplyOffsetsReal(double& x, double& y);
+
+  // ---- a cancelled run's stop (the port object asks for it as it closes; see CDV_PortCancelStop)
+  // Whether the byte ends a command of the family's language, so that the machine's parser is
+  // between two commands after it. True here: a language of frames the device writes whole.
+  virtual bool IsCommandEnd(char byte)
+  {
+    (void)byte;
+    return true;
+  }
+  // The text the device built and has not handed to the port yet.
+  virtual std::string GetUnsentText() { return {}; }
+  // The family's own stop after a cancel (pen or blade up, the end of the job, a reset), where its
+  // language has one; empty here.
+  virtual std::string GetStopText() { return {}; }
+  // The rest of the command in progress (from what had not left and the unsent text, up to the
+  // first command end) when the last byte that left ended none, then the family's stop.
+  std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
+  // A cancelled run's stop as the port object reports it (false when the run sent no stop: it was
+  // not cancelled on its way, or had no port).
+  bool GetCancelStop(TDV_PortReport& report) const;
+  // The bytes of the family's own stop in the last text after a cancel (0: its language has none).
+  uint64_t m_nOwnStopBytes = 0;
+  // While set, the family's commands are formatted aside (its stop): the writers keep the text,
+  // and no drain or wait for the user runs.
+  bool m_bFormatAside = false;
 
   // ---- helpers
   // Waits through the program's sleeper; 0 returns at once.

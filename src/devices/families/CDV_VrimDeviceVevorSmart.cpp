@@ -77,11 +77,22 @@ bool CDV_VrimDeviceVevorSmart::SendMatCommand()
   return true;
 }
 
+namespace {
+
+constexpr char kVevorSmartStop[] = "TB66;";
+
+}  // namespace
+
+std::string CDV_VrimDeviceVevorSmart::GetStopText()
+{
+  return kVevorSmartStop;
+}
+
 bool CDV_VrimDeviceVevorSmart::Cancel()
 {
   // The packet writer sends nothing once the user cancelled, and this command is what stops the
   // machine: it goes to the port (or plot file) directly.
-  m_strCommands = "TB66;";
+  m_strCommands = kVevorSmartStop;
   if (m_pPlotFile)
     Flush();
   else

@@ -26,6 +26,8 @@ public:
   ~CDV_VrimDeviceVevorSmart() override;
 
   bool Cancel() override;
+  // "TB66;", as Cancel sends it.
+  std::string GetStopText() override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;

@@ -292,9 +292,20 @@ bool CDV_VrimDeviceZumbra::Resume()
   return true;
 }
 
+namespace {
+
+constexpr char kZumbraStop[] = "TC\n";
+
+}  // namespace
+
+std::string CDV_VrimDeviceZumbra::GetStopText()
+{
+  return kZumbraStop;
+}
+
 bool CDV_VrimDeviceZumbra::Cancel()
 {
-  m_strCommands = "TC\n";
+  m_strCommands = kZumbraStop;
   uint64_t written = 0;
   if (m_pPort)
     m_pPort->Write(m_strCommands.data(), m_strCommands.size(), written);

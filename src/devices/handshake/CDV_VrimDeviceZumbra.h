@@ -17,6 +17,10 @@ public:
   bool Pause() override;
   bool Resume() override;
   bool Cancel() override;
+  // G-code: a command ends with its line.
+  bool IsCommandEnd(char byte) override { return byte == '\n'; }
+  // "TC\n", as Cancel sends it.
+  std::string GetStopText() override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
   // Homes the machine and cuts the small test pattern; false with code 30 when homing failed.

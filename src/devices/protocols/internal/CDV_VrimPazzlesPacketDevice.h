@@ -57,6 +57,14 @@ public:
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   // The cancel byte twice, then 500 ms.
   bool Cancel() override;
+  // The packets are written whole: no command is left half-way.
+  bool IsCommandEnd(char byte) override
+  {
+    (void)byte;
+    return true;
+  }
+  // The cancel byte twice, as Cancel sends it.
+  std::string GetStopText() override { return std::string(2, static_cast<char>(kCancelByte)); }
   bool TestConnection(CDV_VrimDocument* document) override;
   TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void ReinitializeDevice() override;
