@@ -688,7 +688,9 @@ void CDV_VrimDeviceHpgl::FinishRun()
   // ends that pause at once).
   if (m_bRunFailed)
     return;
-  SleepMs(m_nEndPauseMs);
+  // The pause lets a machine finish; a plot file is done once it is written.
+  if (!m_pPlotFile)
+    SleepMs(m_nEndPauseMs);
   if (IsCancelled())
     return;
   if (m_pPort && m_pPort->IsSerialLine() && m_pProgress && !m_pPlotFile)
@@ -862,6 +864,11 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
   const bool unsent = !toPlotFile && !m_strCommands.empty() && !IsCancelled();
   if (!toPlotFile && !unsent && !userCancelled)
     DrainLine();
+  // A plot file the user cancelled is not put in place: the folder keeps what it had, as the
+  // message "The cut was cancelled." says.
+  if (toPlotFile && userCancelled)
+    if (auto* file = dynamic_cast<CDV_VrimDevice_GenericFile*>(m_pPlotFile.get()))
+      file->Abandon();
   int64_t closeError = 0;
   const bool placed = ClosePlotFile(&closeError);
   if (toPlotFile && !m_bRunFailed && (!m_strCommands.empty() || !placed))
@@ -1317,7 +1324,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
   }
 
   AfterCut();
-  if (!(m_bUseRegMarks && m_bSegmented) && !m_bRunFailed)
+  if (!(m_bUseRegMarks && m_bSegmented) && !m_bRunFailed && !m_pPlotFile)
     SleepMs(m_nEndPauseMs);
   return m_nLastError == kVrimDeviceOk;
 }
