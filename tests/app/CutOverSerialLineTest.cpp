@@ -851,6 +851,29 @@ protected:
       watch->messageTimes = presenter.m_vTimes;
     return presenter.m_vMessages;
   }
+  // Ctrl+K, "Serial (COM)" with the line's path, Test Connection, and OK to its question (after
+  // `atTheQuestion`, which sees the question window); the cut window is closed once the test has
+  // reported.
+  void TestConnectionOverTheLine(const std::string& path, const std::function<void()>& atTheQuestion)
+  {
+    bool closed = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+      EXPECT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
+      Type("ePrt", path.c_str());
+      WhenShown(kVrimTestConnectionConfirmClass, [&] {
+        atTheQuestion();
+        uitest::Click("ok  ");
+      });
+      uitest::Click("bTst");
+      if (window)
+        window->GetGeneralPane()->WaitForTestConnection();
+      uitest::Click("not!");
+      closed = true;
+    });
+    EXPECT_TRUE(Choose("zUvo"));
+    EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
+  }
   // What the progress window said when it offered Done (empty when it never did).
   std::string m_strDoneSaid;
   // The cut ticks "Use software speed & pressure" where the window offers it.
@@ -1240,7 +1263,8 @@ struct Misbehaviour
 const char* const kLost = "(the line lost)";
 const std::string kLostStart = "The connection to the cutter was lost (Input/output error) after ";
 const std::string kLostEnd =
-    " bytes of the job had left. The cutter did not get the whole job: check its cable and that it is switched on, "
+    " bytes of the job had left the program. The cutter did not get the whole job: check its cable and that it is "
+    "switched on, "
     "then cut again.";
 
 const char* const kZumbraNoStatus =
@@ -1261,6 +1285,41 @@ const char* const kPazzlesNoAck =
 const char* const kVevorNotLoaded =
     "The cutter did not answer the load-status query \"TB42;\" within 120 s: the program waited for \"LOADSUCCESS\", "
     "which says that the material is loaded." CHECK_LINE;
+
+// A machine that answers, but not what the family waits for: the message quotes the first bytes it
+// sent (where "<...>" stands, the rest of them, as many as came before the wait ended).
+#define CHECK_MODEL \
+  " Check that the cutter on this line is the model chosen, and that its speed and flow control match the settings."
+#define GARBAGE_START "\"\\x7F#?!%zz\\r\\n"
+const char* const kAnythingBetween = "<...>";
+const char* const kZumbraHomingGarbage = "The cutter answered the homing command \"HPX\" with " GARBAGE_START
+                                         "<...> instead of \"RSP_OK:\", which ends its homing." CHECK_MODEL;
+const char* const kSingerMatGarbage = "The cutter answered the mat query \";BD:36;\" with " GARBAGE_START
+                                      "<...> instead of \"RCMD=36,\" with two values above 0." CHECK_MODEL;
+const char* const kLikCutPaperGarbage =
+    "The cutter answered the mat load \"SSSSTART:12192,12192;\" with " GARBAGE_START
+    "<...> instead of \"SSSPAPERERR:OK;\", which says that the paper is in." CHECK_MODEL;
+const char* const kPazzlesEndGarbage =
+    "The cutter answered the end of the job with " GARBAGE_START
+    "<...> instead of the acknowledgement 0x06, then 0x04 when the job is done." CHECK_MODEL;
+const char* const kVevorLoadGarbage =
+    "The cutter answered the load-status query \"TB42;\" with " GARBAGE_START
+    "<...> instead of \"LOADSUCCESS\", which says that the material is loaded." CHECK_MODEL;
+
+// Whether the message is the expected one, where "<...>" in it stands for any text.
+void ExpectSaid(const std::string& said, const std::string& expected)
+{
+  const size_t gap = expected.find(kAnythingBetween);
+  if (gap == std::string::npos)
+  {
+    EXPECT_EQ(said, expected);
+    return;
+  }
+  const std::string start = expected.substr(0, gap), end = expected.substr(gap + std::strlen(kAnythingBetween));
+  EXPECT_EQ(said.substr(0, start.size()), start) << said;
+  ASSERT_GE(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+}
 
 Behaviour Silent()
 {
@@ -1404,7 +1463,7 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   }
   else
   {
-    EXPECT_EQ(said[0], c.said);
+    ExpectSaid(said[0], c.said);
     // Nothing was cut: the machine never got past its handshake (or, where the job goes first,
     // the job arrived whole before the wait for the machine's word).
     EXPECT_EQ(boxes.size(), c.jobBeforeReply ? 2u : 0u) << bytes;
@@ -1483,8 +1542,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The G-code machine: its status query, its homing, its acknowledgements.
         Misbehaviour{"ZumbraSilent", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Silent(), kZumbraNoStatus,
                      10500},
-        Misbehaviour{"ZumbraGarbage", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Garbage(), kZumbraNotHomed,
-                     2 * (10 * 300 + 2000 + 7000 + 1000)},
+        Misbehaviour{"ZumbraGarbage", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Garbage(),
+                     kZumbraHomingGarbage, 2 * (10 * 300 + 2000 + 7000 + 1000)},
         Misbehaviour{"ZumbraOnlyOkPerLine", "ZUMBrA", nullptr, 2540, ReadGcode, OkPerLine, {}, kZumbraNoStatus, 10500},
         Misbehaviour{"ZumbraLate", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Late(12000), kZumbraNoStatus,
                      10500},
@@ -1497,7 +1556,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Singer machines: the mat query.
         Misbehaviour{"SingerSilent", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Silent(), kSingerNoAnswer,
                      10500},
-        Misbehaviour{"SingerGarbage", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Garbage(), kSingerNoAnswer,
+        Misbehaviour{"SingerGarbage", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Garbage(), kSingerMatGarbage,
                      10500},
         Misbehaviour{"SingerLate", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Late(12000), kSingerNoAnswer,
                      10500},
@@ -1510,7 +1569,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The LikCut machines: the mat, the paper and the progress reports.
         Misbehaviour{"LikCutSilent", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Silent(), kLikCutNoUnload,
                      27000},
-        Misbehaviour{"LikCutGarbage", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Garbage(), kLikCutNoPaper,
+        Misbehaviour{"LikCutGarbage", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Garbage(), kLikCutPaperGarbage,
                      27000},
         Misbehaviour{"LikCutLate", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Late(30000), kLikCutNoUnload,
                      27000},
@@ -1533,7 +1592,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"PazzlesSilent", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Silent(),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesGarbage", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Garbage(),
-                     kPazzlesNoAck, 16000, true},
+                     kPazzlesEndGarbage, 16000, true},
         Misbehaviour{"PazzlesLate", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Late(12000),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesReadsSlowly", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
@@ -1546,7 +1605,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"VevorSmartSilent", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Silent(),
                      kVevorNotLoaded, 128000},
         Misbehaviour{"VevorSmartGarbage", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Garbage(),
-                     kVevorNotLoaded, 128000},
+                     kVevorLoadGarbage, 128000},
         Misbehaviour{"VevorSmartReadsSlowly", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ReadsSlowly(),
                      kSent, 600000},
         Misbehaviour{"VevorSmartLineLost", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ClosesAfter(300),
@@ -1689,24 +1748,10 @@ TEST_P(TestConnectionSays, HowFarTheTestMovesTheHead)
   std::string question, bytes;
   {
     Peer peer(pty, nullptr);
-    bool closed = false;
-    WhenShown(kVrimCutSettingsWindowClass, [&] {
-      auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
-      EXPECT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
-      Type("ePrt", pty.SlavePath().c_str());
-      WhenShown(kVrimTestConnectionConfirmClass, [&] {
-        if (auto* text = qobject_cast<QLabel*>(Tagged("sMsg")))
-          question = text->text().toStdString();
-        uitest::Click("ok  ");
-      });
-      uitest::Click("bTst");
-      if (window)
-        window->GetGeneralPane()->WaitForTestConnection();
-      uitest::Click("not!");
-      closed = true;
+    TestConnectionOverTheLine(pty.SlavePath(), [&] {
+      if (auto* text = qobject_cast<QLabel*>(Tagged("sMsg")))
+        question = text->text().toStdString();
     });
-    EXPECT_TRUE(Choose("zUvo"));
-    EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
     // The test's bytes have left before it reported: the machine takes what the line holds.
     bytes = peer.ReceivedAll();
   }
@@ -1735,6 +1780,153 @@ INSTANTIATE_TEST_SUITE_P(
         TestMotionCase{"Summa", "Summa", "Summa HPGL", 1000, ReadHpgl,
                        "move its head 0.10 in (3 mm) and back, cutting a line of one machine step on the way"}),
     [](const ::testing::TestParamInfo<TestMotionCase>& info) { return std::string(info.param.name); });
+
+// Test Connection of the families whose test waits for the machine (the G-code machines, the
+// Singer queries, the LikCut handshakes), through the cut window's button, against a machine that
+// is silent, answers garbage, answers later than the step waits, answers within the wait but
+// late, or answers as it should; and one test cancelled once the machine has its first bytes. The
+// test runs in a progress window whose Cancel is enabled at the first look; it stops at the first
+// step the machine did not complete and says which step and what it waited for ("did not answer"
+// for silence, "answered … instead of …" with the first bytes for a wrong answer), within the
+// step's stated time-out and one second more on the line's clock after the user's OK; it says
+// "works" only when every step was answered. Cancel ends it within one second.
+struct AnsweringTest
+{
+  std::string name;
+  const char* brand;
+  Peer::Answer answer;
+  Behaviour behaviour;
+  // The message after the port's path (which the test puts in front); "<...>" stands for any text.
+  std::string said;
+  uint64_t withinMs;  // after OK, on the line's clock (0: the test has no time-out to keep)
+  bool cancel = false;
+};
+
+const char* const kCancelledTest =
+    "The connection test was cancelled; the rest of the test was not sent to the cutter.";
+
+void PrintTo(const AnsweringTest& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class TestConnectionOfAnsweringFamilies : public CutOverSerialLine, public ::testing::WithParamInterface<AnsweringTest>
+{
+};
+
+TEST_P(TestConnectionOfAnsweringFamilies, StopsAtTheFirstUnansweredStepWithinItsTimeOut)
+{
+  const AnsweringTest& c = GetParam();
+  AddCutterNotesClosed(c.brand, nullptr);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  LineAlerts alerts;
+  SetAlertPresenter(&alerts);
+  uint64_t okAt = 0, cancelAt = 0;
+  bool progressShown = false, cancelEnabled = false;
+  {
+    Peer peer(pty, c.answer, c.behaviour);
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString() != kVrimProgressWindowClass)
+        return;
+      auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+      if (!progressShown)
+      {
+        progressShown = true;
+        cancelEnabled = cancel != nullptr && cancel->isEnabled();
+      }
+      if (c.cancel && cancelAt == 0 && !peer.Received().empty())
+      {
+        cancelAt = TheClock().NowMs();
+        uitest::Click("not!");
+      }
+    });
+    watch.start();
+    TestConnectionOverTheLine(pty.SlavePath(), [&] { okAt = TheClock().NowMs(); });
+  }
+  SetAlertPresenter(nullptr);
+  EXPECT_TRUE(progressShown) << "the test showed no progress window";
+  EXPECT_TRUE(cancelEnabled) << "the progress window's Cancel was not enabled at its first look";
+  ASSERT_EQ(alerts.m_vMessages.size(), 1u) << Joined(alerts.m_vMessages);
+  const std::string said = alerts.m_vMessages[0];
+  if (c.cancel)
+  {
+    ASSERT_GT(cancelAt, 0u) << said;
+    EXPECT_EQ(said, kCancelledTest);
+    EXPECT_LE(alerts.m_vTimes[0] - cancelAt, 1000u);
+    return;
+  }
+  ExpectSaid(said, pty.SlavePath() + c.said);
+  if (c.withinMs > 0)
+  {
+    EXPECT_LE(alerts.m_vTimes[0] - okAt, c.withinMs) << said;
+  }
+}
+
+#define ZUMBRA_SILENT                                                                                        \
+  "The cutter did not answer the status query \"?\" within 10 s: the program waited for its state, such as " \
+  "\"<Idle>\"." CHECK_LINE
+#define SINGER_SILENT                                                                                         \
+  "The cutter did not answer the value query \";BD:10;\" within 10 s: the program waited for an answer that " \
+  "begins \"RCMD=10,\"." CHECK_LINE
+#define LIKCUT_SILENT                                                                                                  \
+  "The cutter did not answer the mat unload \"SSSUPLOAD;\" within 25 s: the program waited for \"SSSUPLOADFINISH;\", " \
+  "which says that the mat is out." CHECK_LINE
+
+// One family's rows: its first step's stated wait, and what it says of a silent machine, of the
+// garbage answer and when everything was answered.
+struct AnsweringFamily
+{
+  const char* name;
+  const char* brand;
+  Peer::Answer answer;
+  uint64_t waitMs;
+  const char* silent;
+  const char* garbage;
+  const char* works;
+};
+
+std::vector<AnsweringTest> AnsweringRows(const std::vector<AnsweringFamily>& families)
+{
+  const std::string stopped = " opened, but the test stopped. ";
+  std::vector<AnsweringTest> rows;
+  for (const AnsweringFamily& f : families)
+  {
+    const std::string name = f.name;
+    const uint64_t within = f.waitMs + 1000;
+    rows.push_back({name + "Silent", f.brand, f.answer, Silent(), stopped + f.silent, within});
+    rows.push_back({name + "Garbage", f.brand, f.answer, Garbage(), stopped + f.garbage, within});
+    rows.push_back({name + "LateBeyondItsWait", f.brand, f.answer, Late(f.waitMs + 2000), stopped + f.silent, within});
+    rows.push_back({name + "LateWithinItsWait", f.brand, f.answer, Late(3000), f.works, 0});
+    rows.push_back({name + "Good", f.brand, f.answer, {}, f.works, 0});
+    rows.push_back({name + "Cancelled", f.brand, f.answer, Silent(), "", 0, true});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, TestConnectionOfAnsweringFamilies,
+    ::testing::ValuesIn(AnsweringRows({
+        {"Zumbra", "ZUMBrA", ZumbraAnswers, 10000, ZUMBRA_SILENT,
+         "The cutter answered the status query \"?\" with " GARBAGE_START
+         "\" instead of its state, such as \"<Idle>\"." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the status query \"?\", the homing command \"HPX\" "
+         "and the test's 10 lines)."},
+        {"Singer", "Singer", SingerAnswers, 10000, SINGER_SILENT,
+         "The cutter answered the value query \";BD:10;\" with " GARBAGE_START
+         "<...> instead of an answer that begins \"RCMD=10,\"." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the value query \";BD:10;\" and the value query "
+         "\";BD:13;\")."},
+        {"LikCut", "Likcut", LikCutAnswers, 25000, LIKCUT_SILENT,
+         "The cutter answered the mat unload \"SSSUPLOAD;\" with " GARBAGE_START
+         "<...> instead of \"SSSUPLOADFINISH;\", which says that the mat is out." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the mat unload \"SSSUPLOAD;\", the mat load "
+         "\"SSSSTART:12192,12192;\" and the end of the test \"!PG;\")."},
+    })),
+    [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
@@ -1766,10 +1958,10 @@ TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
 }
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line tells the truth about the
-// connection: "No cutter connected" until Next reaches the cutter, then "Cutter connected"; a
-// click on the pad's up arrow then moves the head over the line (a pen-up move along the
-// device's x axis).
-TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextReachesIt)
+// connection: "No cutter connected" until Next opens the line, then that the line is open (the
+// machine sends nothing back on it, so nothing proves a cutter is there); a click on the pad's up
+// arrow then moves the head over the line (a pen-up move along the device's x axis).
+TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheLineIsOpenOnceNextOpensIt)
 {
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
   vrimtest::PtyPair pty;
@@ -1806,7 +1998,7 @@ TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextRe
     ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
   }
   EXPECT_EQ(before, "No cutter connected");
-  EXPECT_EQ(after, "Cutter connected");
+  EXPECT_EQ(after, "Line to the cutter open");
   EXPECT_NE(jog.find("PU"), std::string::npos) << jog;
 }
 

@@ -591,15 +591,77 @@ void CDV_VrimDevice::FailRun(uint64_t code, const std::string& text)
     m_pLog->Printf("Run failed: %s", text.c_str());
 }
 
-void CDV_VrimDevice::FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected)
+void CDV_VrimDevice::FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                                  const std::string& reply)
 {
   if (m_bRunFailed || (m_pProgress && m_pProgress->IsCancelled()))
     return;
   // A line that went away is the reason the machine said nothing.
   if (CheckLineLost())
     return;
+  if (!reply.empty())
+  {
+    FailRun(kVrimDeviceNoAnswer, FillLocalizedString(kVrimStringWrongAnswer, {asked, QuoteReply(reply), expected}));
+    return;
+  }
   const uint64_t seconds = (waitedMs + 999) / 1000;
   FailRun(kVrimDeviceNoAnswer, FillLocalizedString(kVrimStringNoAnswer, {asked, std::to_string(seconds), expected}));
+}
+
+bool CDV_VrimDevice::CheckAnswer(bool answered, const std::string& asked, uint64_t waitedMs,
+                                 const std::string& expected, const std::string& reply)
+{
+  if (answered && !IsCancelled())
+  {
+    m_vStepsAnswered.push_back(asked);
+    return true;
+  }
+  if (!answered)
+    FailNoAnswer(asked, waitedMs, expected, reply);
+  return false;
+}
+
+bool CDV_VrimDevice::RunConnectionTest(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+{
+  m_pProgress = progress;
+  m_bRunFailed = false;
+  m_strFailure.clear();
+  m_nLastError = kVrimDeviceOk;
+  m_vStepsAnswered.clear();
+  bool result = false;
+  {
+    CDV_WorkStopScope stop(progress ? &progress->m_bCancelled : nullptr);
+    result = TestConnection(document);
+  }
+  m_pProgress = nullptr;
+  return result && !m_bRunFailed;
+}
+
+std::string QuoteReply(const std::string& reply, size_t limit)
+{
+  std::string text = "\"";
+  for (size_t i = 0; i < reply.size() && i < limit; ++i)
+  {
+    const auto byte = static_cast<unsigned char>(reply[i]);
+    if (byte == '\r')
+      text += "\\r";
+    else if (byte == '\n')
+      text += "\\n";
+    else if (byte == '"' || byte == '\\')
+      text += std::string("\\") + static_cast<char>(byte);
+    else if (byte >= 0x20 && byte < 0x7F)
+      text += static_cast<char>(byte);
+    else
+    {
+      static const char kHex[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0x0F];
+    }
+  }
+  if (reply.size() > limit)
+    text += "\u2026";
+  return text + "\"";
 }
 
 namespace {

@@ -83,7 +83,23 @@ enum : int
   kVrimStringExpectLoaded = 3777,
   kVrimStringAskMatUnload = 3778,  // the command
   kVrimStringExpectMatOut = 3779,
+  // The machine answered, but not what the run waited for: what was asked, the first bytes of
+  // what came (QuoteReply), the answer expected.
+  kVrimStringWrongAnswer = 3785,
+  // Further steps the connection tests ask and wait for.
+  kVrimStringAskTestLines = 3789,  // the number of lines
+  kVrimStringExpectOkPerLine = 3790,
+  kVrimStringAskValues = 3791,         // the query
+  kVrimStringExpectReplyStart = 3792,  // the reply's start
+  kVrimStringExpectReady = 3793,
+  kVrimStringAskTestEnd = 3794,  // the command
+  kVrimStringExpectCutDone = 3795,
 };
+
+// The first bytes of a machine's reply as a message quotes them: in double quotes, printable
+// ASCII as it is, line ends as \r and \n, other bytes as \xNN, and "…" after the first `limit`
+// bytes.
+std::string QuoteReply(const std::string& reply, size_t limit = 24);
 
 // How long a run lets the machine take no byte at all before it counts the line as stalled
 // (milliseconds).
@@ -226,6 +242,14 @@ public:
   // The head position in inches (see the .cpp).
   virtual bool GetHeadPosition(double& x, double& y);
   virtual bool TestConnection(CDV_VrimDocument* document) { (void)document; return false; }
+  // Whether the family's connection test waits for the machine at each step (its status, homing,
+  // mat or value answers): such a test stops at the first step the machine did not complete, and
+  // has worked only when it answered every step. False here: the test only sends.
+  virtual bool TestWaitsForAnswers() const { return false; }
+  // The connection test as the cut window runs it on its worker: with the progress window's
+  // Cancel (every wait of the thread ends on it) and no failure from before; the failure, when
+  // the test stopped, is m_strFailure (HasRunFailed), the steps answered m_vStepsAnswered.
+  bool RunConnectionTest(CDV_VrimDocument* document, CDV_VrimProgress* progress);
   virtual bool TestCut() { return false; }
   virtual bool AreaTest(CDV_VrimCutterSettings* run) { (void)run; return false; }
   virtual void ReinitializeDevice() {}
@@ -342,8 +366,14 @@ public:
   void FailRun(uint64_t code, const std::string& text);
   bool HasRunFailed() const { return m_bRunFailed; }
   // FailRun with the machine's silence: what was asked, how long the run waited and the answer
-  // it waited for (all as the user reads them).
-  void FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected);
+  // it waited for (all as the user reads them). With `reply` (what came instead) the machine did
+  // answer, and the failure quotes its first bytes: "answered … instead of …".
+  void FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                    const std::string& reply = {});
+  // One step of a run or connection test that waited for the machine: with `answered` the step is
+  // noted (m_vStepsAnswered) and true; otherwise FailNoAnswer with what came, and false.
+  bool CheckAnswer(bool answered, const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                   const std::string& reply);
   // During a run (with a progress interface): whether the port object found the connection gone;
   // the run then fails with the line lost, saying how many bytes had left.
   bool CheckLineLost();
@@ -371,6 +401,10 @@ public:
   // A test motion of the kind whose farthest point lies at (first, second) machine units, along
   // the settings record's first and second axis.
   TDV_ConnectionTestMotion TestMotion(EDV_ConnectionTestMotion kind, double first, double second) const;
+
+  // The steps of the last connection test (or run) that the machine answered, as the messages
+  // name what was asked.
+  std::vector<std::string> m_vStepsAnswered;
 
   // ---- run context
   CDV_VrimCutter* m_pCutter = nullptr;

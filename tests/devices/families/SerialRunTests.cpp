@@ -131,6 +131,22 @@ TEST_F(SlowLineRun, TheJobIsOnTheCutterOnlyOnceTheLineHasEmptied)
   EXPECT_EQ(line.Dropped(), 0u);
 }
 
+// A machine that takes nothing more (the line's queue stays full): the run ends as stalled after
+// 10 s of the clock, and says how many bytes had left the program, which is what the program
+// handed to the line, not what the machine received.
+TEST_F(SlowLineRun, AStalledLineSaysHowManyBytesHadLeftTheProgram)
+{
+  vrimtest::SlowLine line(0.0, 1024);
+  RecordingProgress progress;
+  EXPECT_FALSE(Run(progress));
+  EXPECT_EQ(line.Delivered(), 0u);
+  EXPECT_EQ(m_Device.m_strFailure,
+            "The cutter took no data for 10 s after " + std::to_string(line.Written()) +
+                " bytes of the job had left the program, and the job was stopped. Check that the cutter is online and "
+                "not paused, and that its flow control matches the settings, then cut again.");
+  EXPECT_EQ(line.Written(), 1024u);
+}
+
 // Cancel at three moments, each while the machine is inside a command (the last byte it got is a
 // digit of a point): after the first bytes left, in the middle of the send, and once the whole job
 // was handed to the line but had not left. What the machine gets ends the command it was in and

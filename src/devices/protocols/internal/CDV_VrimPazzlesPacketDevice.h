@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
@@ -82,6 +83,8 @@ public:
   // Writes in pieces of at most 128 bytes; false when the run was cancelled (Pazzles) or the
   // port took nothing twelve times in a row.
   bool WriteChunked(const uint8_t* bytes, size_t length);
+  // What the last wait for a reply read (the reply of a machine that sent another byte).
+  std::string m_strReply;
   bool WaitForAck() { return WaitForReply(kReplyAck); }
   bool WaitForDone() { return WaitForReply(kReplyDone); }
   // True when a cancel ended the run (code 6); a pause holds the machine until it is lifted.
