@@ -300,11 +300,12 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
 namespace {
 
 // Whether the open port proves a machine: a USB device was found by its ids, or the machine sent
-// something back. A serial line, a TCP connection or a printer queue opens without any machine.
+// something back. A serial line, a TCP connection or a printer queue opens without any machine;
+// a device that reaches its machine without a port object is taken at its word.
 bool PortProvesMachine(const CDV_VrimDevice* device)
 {
   if (!device || !device->m_pPort)
-    return false;
+    return true;
   const TDV_PortReport& report = device->m_pPort->GetReport();
   if (report.m_nBytesRead > 0)
     return true;
