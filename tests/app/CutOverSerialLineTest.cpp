@@ -761,6 +761,8 @@ protected:
       }
       if (m_bAsShownOnMat)
         m_bCutModeChosen = ChooseEntry("mCmd", "As Shown on Mat");
+      if (m_AtTheCutWindow)
+        m_AtTheCutWindow();
       if (watch)
         watch->cutAt = TheClock().NowMs();
       cut = uitest::Click("bCut");
@@ -876,6 +878,8 @@ protected:
   }
   // What the progress window said when it offered Done (empty when it never did).
   std::string m_strDoneSaid;
+  // Run in the cut window just before Cut (after the line and the options were set).
+  std::function<void()> m_AtTheCutWindow;
   // The cut ticks "Use software speed & pressure" where the window offers it.
   bool m_bSoftwareSpeed = false;
   // The cut keeps the blade offset and overcut of the model instead of setting both to 0.
@@ -1718,6 +1722,114 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"LineNamedForWorkhorse", "Workhorse", nullptr, 1016, 0, ReadHpgl, nullptr},
         Family{"LineNamedForYingHe", "YingHe", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// The cut window shows what the family's stream carries: the generic HP-GL models send "VS" and
+// "FS" while "Use software speed & pressure" is ticked, and the window shows the box and both
+// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider;
+// the generic DMPL model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of
+// those controls and selects its pen with DMPL's "P1;".
+struct StreamControls
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  bool tick;                                        // "Use software speed & pressure" ticked where the window shows it
+  std::vector<std::pair<const char*, bool>> shown;  // the controls and whether the window shows them
+  // What the stream carries, from the first cut tool's speed and force after the cut; and what
+  // it does not carry.
+  std::function<std::string(int64_t speed, int64_t force)> sends;
+  std::vector<const char*> omits;
+};
+
+void PrintTo(const StreamControls& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class StreamMatchesControls : public CutOverSerialLine, public ::testing::WithParamInterface<StreamControls>
+{
+};
+
+TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
+{
+  const StreamControls& c = GetParam();
+  AddCutterNotesClosed(c.brand, c.model);
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  std::vector<std::pair<std::string, bool>> shown;
+  m_AtTheCutWindow = [&] {
+    auto* box = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
+    if (box != nullptr && uitest::IsShown(box) && box->isChecked() != c.tick)
+      box->click();
+    for (const auto& [tag, expected] : c.shown)
+    {
+      QWidget* control = Tagged(tag);
+      shown.push_back({tag, control != nullptr && uitest::IsShown(control) && control->isEnabled()});
+    }
+  };
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  std::string bytes;
+  {
+    Peer peer(pty, nullptr);
+    CutOverTheLine(pty.SlavePath());
+    bytes = peer.ReceivedAll();
+  }
+  m_AtTheCutWindow = nullptr;
+  for (size_t i = 0; i < c.shown.size(); ++i)
+    EXPECT_EQ(shown[i].second, c.shown[i].second) << c.shown[i].first;
+  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
+  ASSERT_NE(tool, nullptr);
+  const std::string sends = c.sends(tool->m_nSpeed, tool->m_nPressure);
+  EXPECT_NE(bytes.find(sends), std::string::npos) << sends << "\n" << bytes;
+  for (const char* omitted : c.omits)
+    EXPECT_EQ(bytes.find(omitted), std::string::npos) << omitted << "\n" << bytes;
+}
+
+std::string Formatted(const char* format, int64_t a, int64_t b = 0)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, format, static_cast<long long>(a), static_cast<long long>(b));
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StreamMatchesControls,
+                         ::testing::Values(StreamControls{"GenericHpglTicked",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic HPGL",
+                                                          true,
+                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                                                          [](int64_t speed, int64_t force) {
+                                                            return Formatted("VS%lld;FS%lld;", speed, force);
+                                                          },
+                                                          {}},
+                                           StreamControls{"GenericHpglUnticked",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic HPGL",
+                                                          false,
+                                                          {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
+                                                          [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
+                                                          {"VS", "FS"}},
+                                           StreamControls{"RolandGx24",
+                                                          "Roland",
+                                                          "GX-24",
+                                                          true,
+                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                                                          [](int64_t speed, int64_t force) {
+                                                            return Formatted("VS%lld;!FS%lld;", speed, force);
+                                                          },
+                                                          {}},
+                                           StreamControls{"GenericDmpl",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic DMPL",
+                                                          true,
+                                                          {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                                                          [](int64_t, int64_t) { return std::string("P1;"); },
+                                                          {"SP", "VS", "FS"}}),
+                         [](const ::testing::TestParamInfo<StreamControls>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Test Connection in the cut window, over the line: the question before the test says how far
 // the family's test moves the head, and that is how far the bytes on the line move it (their
