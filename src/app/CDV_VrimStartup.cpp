@@ -222,6 +222,9 @@ std::function<void()>& RecoveryScan()
 
 int64_t g_nRestoredCopyCount = 0;
 
+// "Documents of an earlier run that ended unexpectedly were found: %s. Recover them?"
+constexpr int kRecoverNamedStartQuestion = 3780;
+
 // Recovery copies: every undo manager keeps one; the start-up check looks for those an ended run
 // left behind and offers to restore them into the Recovery folder.
 void InstallRecoveryCopies()
@@ -229,9 +232,14 @@ void InstallRecoveryCopies()
   InstallAutoSave();
   SetRecoveryScanHook([] {
     CDV_VrimAutoSave::SetRecoveryFolder(CDV_VrimRecoveredDocsUI::GetRecoveryFolder());
-    g_nRestoredCopyCount = CheckForRecoveryCopies([] {
+    g_nRestoredCopyCount = CheckForRecoveryCopies([](const std::string& projects) {
+      // Each project the copies hold is named (name, folder, time of its last copy).
       CDV_MessageBox box(nullptr, 0x2208, nullptr, nullptr);
-      box.ShowId(3098, 3099);
+      if (projects.empty())
+        box.ShowId(3098, 3099);
+      else
+        box.Show(CDV_String(3098).GetBuffer(), "%s",
+                 FillLocalizedString(kRecoverNamedStartQuestion, {projects}).c_str());
       return box.m_nAnswer;
     });
   });

@@ -15,6 +15,8 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "foundation/CDV_Resources.h"
+#include "foundation/CDV_String.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 const char* const kSettingPathOffsetInch = "path_offset_inch";
@@ -30,6 +32,9 @@ constexpr double kInsetDistance = 0.05;
 constexpr double kDefaultMiter = 1.0;
 constexpr int64_t kDefaultTypeCode = 2;
 constexpr int kOverlayLayer = 0;
+// The distance field as its messages name it, and their title.
+constexpr int kOffsetDistanceName = 3807;
+constexpr int kMessageTitle = 10000;
 
 }  // namespace
 
@@ -206,8 +211,14 @@ int64_t CDV_VrimPathOffsetDialog::OnEditEnd(int64_t id)
   double value = 0.0;
   if (id == kPathOffsetTagDistance)
   {
-    if (!m_editOffset.GetDouble(value) || !(m_dUnitFactor > 0.0))
+    if (!(m_dUnitFactor > 0.0))
       return 1;
+    if (!ReadDistance(value))
+    {
+      // The distance stays what it was, and the field shows it again.
+      ShowDistance();
+      return 1;
+    }
     const double distance = value / m_dUnitFactor;
     const bool changed = distance != m_dDistance;
     m_dDistance = distance;
@@ -284,10 +295,29 @@ int64_t CDV_VrimPathOffsetDialog::OnCommand(int64_t id, int64_t* /*result*/)
   return 0;
 }
 
+bool CDV_VrimPathOffsetDialog::ReadDistance(double& value)
+{
+  CDV_String text;
+  m_editOffset.GetTextString(text);
+  std::string typed = text.GetBuffer() ? text.GetBuffer() : "";
+  typed.erase(0, typed.find_first_not_of(" \t"));
+  typed.erase(typed.find_last_not_of(" \t") + 1);
+  const std::string name = CDV_String(kOffsetDistanceName).GetBuffer();
+  std::string refused;
+  if (typed.empty() || !m_editOffset.GetDouble(value))
+    refused = m_editOffset.DescribeMissingNumber(name);
+  else
+    refused = m_editOffset.DescribeOutOfRange(name, typed, value);
+  if (refused.empty())
+    return true;
+  ShowMessageBox(GetParentHandle(), CDV_String(kMessageTitle).GetBuffer(), "%s", refused.c_str());
+  return false;
+}
+
 bool CDV_VrimPathOffsetDialog::OnOK()
 {
   double distance = 0.0, miter = 0.0;
-  if (!m_editOffset.GetDouble(distance) || !m_editMiter.GetDouble(miter) || !(m_dUnitFactor > 0.0))
+  if (!(m_dUnitFactor > 0.0) || !ReadDistance(distance) || !m_editMiter.GetDouble(miter))
     return false;
   m_dDistance = distance / m_dUnitFactor;
   m_dMiter = miter;

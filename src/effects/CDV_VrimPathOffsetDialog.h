@@ -109,6 +109,9 @@ private:
     void ShowDistance();
     void ShowMiterControls();
     bool OnOK();
+    // The distance typed, in the field's unit; false, with a message that names what is missing
+    // or the field's range, for a field without a number or with one outside the range.
+    bool ReadDistance(double& value);
     void Finish(int64_t code);
     double Scale() const;
 };

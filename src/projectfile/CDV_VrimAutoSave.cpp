@@ -1,7 +1,10 @@
 #include "projectfile/CDV_VrimAutoSave.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,6 +17,7 @@
 #include "foundation/CDV_DateTime.h"
 #include "foundation/CDV_FileInfo.h"
 #include "foundation/CDV_LogFile.h"
+#include "foundation/CDV_Resources.h"
 #include "foundation/CDV_TempFolder.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "foundation/CDV_XmlReader.h"
@@ -22,6 +26,11 @@
 #include "projectfile/CDV_VrimJurnV6.h"
 
 namespace {
+
+// A recovered project named in a recovery question: its name, folder and the time of its last
+// copy; one never saved: its name and the time.
+constexpr int kRecoveredInFolder = 3798;
+constexpr int kRecoveredNeverSaved = 3799;
 
 // The end code of a confirmed message box.
 constexpr int64_t kAutoSaveConfirmed = 0x6F6B2020;
@@ -549,7 +558,48 @@ void InstallAutoSave()
   SetUndoRecoverySaver([](CDV_VrimDocument* document, int flags) { WriteAutoSaveIndex(document, flags); });
 }
 
-int64_t CheckForRecoveryCopies(const std::function<int64_t()>& ask)
+std::string DescribeRecoveredProject(const std::string& name, const std::string& path, int64_t copiedAt)
+{
+  char when[32] = "";
+  const time_t at = static_cast<time_t>(copiedAt);
+  struct tm local = {};
+  if (copiedAt > 0 && localtime_r(&at, &local))
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M", &local);
+  std::string shown = name;
+  const size_t slash = path.find_last_of('/');
+  if (shown.empty())
+    shown = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (path.empty() || slash == std::string::npos)
+    return FillLocalizedString(kRecoveredNeverSaved, {shown, when});
+  return FillLocalizedString(kRecoveredInFolder, {shown, slash == 0 ? "/" : path.substr(0, slash), when});
+}
+
+std::string DescribeRecoveryCopies(const std::vector<CDV_Path*>& indexes)
+{
+  std::string list;
+  for (const CDV_Path* index : indexes)
+  {
+    if (!index)
+      continue;
+    std::string name, path;
+    CDV_XmlReader reader;
+    CDV_XmlNode root, element;
+    CDV_XmlAttributeList attributes;
+    if (reader.OpenFile(*index) && reader.GetRootElement(root) && FindChildElement(root, "vrim_auto", element) &&
+        element.GetAttributes(attributes))
+    {
+      CDV_XmlNode value;
+      name = attributes.GetAttribute("name", value) ? value.GetStdStringValue() : std::string();
+      path = attributes.GetAttribute("path", value) ? value.GetStdStringValue() : std::string();
+    }
+    struct stat info = {};
+    const int64_t copiedAt = stat(index->GetPathString().c_str(), &info) == 0 ? info.st_mtime : 0;
+    list += (list.empty() ? "" : ", ") + DescribeRecoveredProject(name, path, copiedAt);
+  }
+  return list;
+}
+
+int64_t CheckForRecoveryCopies(const std::function<int64_t(const std::string& projects)>& ask)
 {
   CDV_UndoManager_Vrim search(nullptr, -1);
   CDV_VrimAutoSave* record = dynamic_cast<CDV_VrimAutoSave*>(search.GetRecoveryRecord());
@@ -565,7 +615,7 @@ int64_t CheckForRecoveryCopies(const std::function<int64_t()>& ask)
   int64_t restored = 0;
   if (found)
   {
-    const int64_t answer = ask ? ask() : 0;
+    const int64_t answer = ask ? ask(DescribeRecoveryCopies(list)) : 0;
     if (answer == kAutoSaveConfirmed)
     {
       record->RestoreAll(list);

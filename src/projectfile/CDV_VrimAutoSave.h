@@ -128,7 +128,15 @@ bool WriteAutoSaveIndex(CDV_VrimDocument* document, int flags);
 // Makes every undo manager own a record and the undo manager's trigger write through it.
 void InstallAutoSave();
 
+// One recovered project as the recovery questions name it: its name, the folder of its file (or
+// that it was never saved) and the local time of its last recovery copy ("2027-01-01 21:36").
+std::string DescribeRecoveredProject(const std::string& name, const std::string& path, int64_t copiedAt);
+// The projects of the copies (index files) as the start-up question lists them, each described
+// from what its index keeps (name, path) and the time its index was written; joined by ", ".
+std::string DescribeRecoveryCopies(const std::vector<CDV_Path*>& indexes);
+
 // The start-up check, run before anything removes an ended run's files: looks for left-over
-// copies, asks whether to restore them (`ask` answers the message box's end code) and restores
-// them on 0x6F6B2020, else deletes them. Answers the number of copies restored.
-int64_t CheckForRecoveryCopies(const std::function<int64_t()>& ask);
+// copies, asks whether to restore them (`ask`, given the copies' projects as
+// DescribeRecoveryCopies names them, answers the message box's end code) and restores them on
+// 0x6F6B2020, else deletes them. Answers the number of copies restored.
+int64_t CheckForRecoveryCopies(const std::function<int64_t(const std::string& projects)>& ask);

@@ -260,7 +260,11 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
   else
   {
     if (document->m_pUndoManager)
+    {
       document->m_pUndoManager->MarkSaved();
+      // Saved: its file holds the recovered work now.
+      document->m_pUndoManager->SetFromRecoveryCopy(0);
+    }
     SetDocumentModified(document, false);
     document->SetFilePath(*job.m_pPath);
     // The file is this program's now: saving it again asks nothing.

@@ -763,6 +763,8 @@ protected:
       }
       if (m_bAsShownOnMat)
         m_bCutModeChosen = ChooseEntry("mCmd", "As Shown on Mat");
+      if (m_AtTheCutWindow)
+        m_AtTheCutWindow();
       if (watch)
         watch->cutAt = TheClock().NowMs();
       cut = uitest::Click("bCut");
@@ -853,8 +855,33 @@ protected:
       watch->messageTimes = presenter.m_vTimes;
     return presenter.m_vMessages;
   }
+  // Ctrl+K, "Serial (COM)" with the line's path, Test Connection, and OK to its question (after
+  // `atTheQuestion`, which sees the question window); the cut window is closed once the test has
+  // reported.
+  void TestConnectionOverTheLine(const std::string& path, const std::function<void()>& atTheQuestion)
+  {
+    bool closed = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
+      EXPECT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
+      Type("ePrt", path.c_str());
+      WhenShown(kVrimTestConnectionConfirmClass, [&] {
+        atTheQuestion();
+        uitest::Click("ok  ");
+      });
+      uitest::Click("bTst");
+      if (window)
+        window->GetGeneralPane()->WaitForTestConnection();
+      uitest::Click("not!");
+      closed = true;
+    });
+    EXPECT_TRUE(Choose("zUvo"));
+    EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
+  }
   // What the progress window said when it offered Done (empty when it never did).
   std::string m_strDoneSaid;
+  // Run in the cut window just before Cut (after the line and the options were set).
+  std::function<void()> m_AtTheCutWindow;
   // The cut ticks "Use software speed & pressure" where the window offers it.
   bool m_bSoftwareSpeed = false;
   // The cut keeps the blade offset and overcut of the model instead of setting both to 0.
@@ -1232,8 +1259,9 @@ INSTANTIATE_TEST_SUITE_P(
 // and then the design arrived whole), it comes within the family's stated wait on the line's
 // clock, nothing is said to be sent that did not leave, and a lost line says how many bytes had
 // left (never fewer than arrived). The second run is cancelled as soon as the machine has
-// something: Cancel was enabled at the first look at the progress window, and the run ended
-// within one second of the line's clock after the click.
+// something: Cancel was enabled at the first look at the progress window, the run ended within one
+// second of the line's clock after the click, the machine's last bytes are the family's stop, and
+// the message says how much of the job the cutter had received and that it may still cut it.
 struct Misbehaviour
 {
   const char* name;
@@ -1256,7 +1284,8 @@ struct Misbehaviour
 const char* const kLost = "(the line lost)";
 const std::string kLostStart = "The connection to the cutter was lost (Input/output error) after ";
 const std::string kLostEnd =
-    " bytes of the job had left. The cutter did not get the whole job: check its cable and that it is switched on, "
+    " bytes of the job had left the program. The cutter did not get the whole job: check its cable and that it is "
+    "switched on, "
     "then cut again.";
 
 const char* const kZumbraNoStatus =
@@ -1277,6 +1306,41 @@ const char* const kPazzlesNoAck =
 const char* const kVevorNotLoaded =
     "The cutter did not answer the load-status query \"TB42;\" within 120 s: the program waited for \"LOADSUCCESS\", "
     "which says that the material is loaded." CHECK_LINE;
+
+// A machine that answers, but not what the family waits for: the message quotes the first bytes it
+// sent (where "<...>" stands, the rest of them, as many as came before the wait ended).
+#define CHECK_MODEL \
+  " Check that the cutter on this line is the model chosen, and that its speed and flow control match the settings."
+#define GARBAGE_START "\"\\x7F#?!%zz\\r\\n"
+const char* const kAnythingBetween = "<...>";
+const char* const kZumbraHomingGarbage = "The cutter answered the homing command \"HPX\" with " GARBAGE_START
+                                         "<...> instead of \"RSP_OK:\", which ends its homing." CHECK_MODEL;
+const char* const kSingerMatGarbage = "The cutter answered the mat query \";BD:36;\" with " GARBAGE_START
+                                      "<...> instead of \"RCMD=36,\" with two values above 0." CHECK_MODEL;
+const char* const kLikCutPaperGarbage =
+    "The cutter answered the mat load \"SSSSTART:12192,12192;\" with " GARBAGE_START
+    "<...> instead of \"SSSPAPERERR:OK;\", which says that the paper is in." CHECK_MODEL;
+const char* const kPazzlesEndGarbage =
+    "The cutter answered the end of the job with " GARBAGE_START
+    "<...> instead of the acknowledgement 0x06, then 0x04 when the job is done." CHECK_MODEL;
+const char* const kVevorLoadGarbage =
+    "The cutter answered the load-status query \"TB42;\" with " GARBAGE_START
+    "<...> instead of \"LOADSUCCESS\", which says that the material is loaded." CHECK_MODEL;
+
+// Whether the message is the expected one, where "<...>" in it stands for any text.
+void ExpectSaid(const std::string& said, const std::string& expected)
+{
+  const size_t gap = expected.find(kAnythingBetween);
+  if (gap == std::string::npos)
+  {
+    EXPECT_EQ(said, expected);
+    return;
+  }
+  const std::string start = expected.substr(0, gap), end = expected.substr(gap + std::strlen(kAnythingBetween));
+  EXPECT_EQ(said.substr(0, start.size()), start) << said;
+  ASSERT_GE(said.size(), start.size() + end.size()) << said;
+  EXPECT_EQ(said.substr(said.size() - end.size()), end) << said;
+}
 
 Behaviour Silent()
 {
@@ -1318,6 +1382,53 @@ Behaviour StaleBytes(const std::string& bytes)
   b.kind = Behaviour::Stale;
   b.stale = bytes;
   return b;
+}
+
+// The words of a run cancelled once the machine had bytes of it: how many it had received (which
+// is never more than the machine got), that it may still cut them, and whether it was sent its
+// stop; the bytes it got after the click end with that stop (empty: the family has none).
+const std::string kCancelledStart = "The cut was cancelled. The cutter had received ";
+const std::string kCancelledStopSent =
+    " of the job and may still cut what it received; nothing more of the job was sent, and the cutter was sent its "
+    "stop command. To stop it at once, press the pause or stop key on the cutter, or switch it off.";
+const std::string kCancelledNoStop =
+    " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
+    "or stop key on the cutter, or switch it off.";
+
+void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop)
+{
+  const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
+  ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
+  ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
+  ASSERT_EQ(said.substr(said.size() - end.size()), end) << said;
+  const std::string count = said.substr(kCancelledStart.size(), said.size() - kCancelledStart.size() - end.size());
+  const uint64_t bytes = count == "1 byte" ? 1 : std::strtoull(count.c_str(), nullptr, 10);
+  EXPECT_TRUE(count == "1 byte" || count == std::to_string(bytes) + " bytes") << count;
+  EXPECT_GT(bytes, 0u) << said;
+  EXPECT_LE(bytes + stop.size(), received.size()) << said;
+  ASSERT_GE(received.size(), stop.size());
+  EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+}
+
+// The stop each family of the misbehaving lines sends after a cancel: the G-code machine's "TC",
+// the pen lifted where it stands and the end of the job in the HP-GL and DMPL dialects (the Likcut
+// machines also give the mat back), the Pazzles cancel byte twice, the Vevor Smart reset; the
+// Ecraft frames have none.
+std::string FamilyStop(const std::string& brand)
+{
+  static const std::vector<std::pair<std::string, std::string>> kStops = {
+      {"ZUMBrA", "TC\n"},
+      {"Singer", "U @;"},
+      {"Likcut", "PU;!PG;SSSUPLOAD;"},
+      {"Craftwell eCraft", ""},
+      {"Pazzles Inspiration", "\x18\x18"},
+      {"Vevor Smart", "TB66;"},
+  };
+  for (const auto& [name, stop] : kStops)
+    if (name == brand)
+      return stop;
+  ADD_FAILURE() << "no stop known for " << brand;
+  return {};
 }
 
 class MisbehavingLine : public CutOverSerialLine, public ::testing::WithParamInterface<Misbehaviour>
@@ -1373,7 +1484,7 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   }
   else
   {
-    EXPECT_EQ(said[0], c.said);
+    ExpectSaid(said[0], c.said);
     // Nothing was cut: the machine never got past its handshake (or, where the job goes first,
     // the job arrived whole before the wait for the machine's word).
     EXPECT_EQ(boxes.size(), c.jobBeforeReply ? 2u : 0u) << bytes;
@@ -1383,12 +1494,14 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
     return;
   // The run cancelled once the machine has its first bytes.
   RunWatch cancelled;
+  std::string after;
   {
     vrimtest::PtyPair pty;
     ASSERT_TRUE(pty.IsOpen());
     Peer peer(pty, c.answer, c.behaviour);
     cancelled.cancelWhen = [&peer] { return !peer.Received().empty(); };
     said = CutOverTheLine(pty.SlavePath(), false, &cancelled);
+    after = peer.ReceivedAll();
   }
   EXPECT_TRUE(cancelled.cancelEnabledAtFirstLook);
   ASSERT_TRUE(cancelled.cancelClicked) << Joined(said);
@@ -1397,13 +1510,16 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   ASSERT_EQ(said.size(), 1u) << Joined(said);
   // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
   // is what the user is told.
-  if (c.behaviour.kind != Behaviour::Closes || said[0].rfind(kLostStart, 0) != 0)
-    EXPECT_EQ(said[0], "The cut was cancelled.");
+  if (c.behaviour.kind != Behaviour::Closes)
+    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand));
+  else if (said[0].rfind(kLostStart, 0) != 0)
+    EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
-// the line's clock, the window goes only then, and the user is told that the cut was cancelled
-// (no failure message turns up later). Two silent machines, closed mid-handshake.
+// the line's clock, the window goes only then, the machine's last bytes are the family's stop, and
+// the user is told that the cut was cancelled and what the cutter had received (no failure message
+// turns up later). Two silent machines, closed mid-handshake.
 struct ClosedMidRun
 {
   const char* name;
@@ -1430,7 +1546,8 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   ASSERT_TRUE(watch.cancelClicked) << Joined(said);
   ASSERT_GT(watch.endedAt, 0u);
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
-  EXPECT_EQ(said, (std::vector<std::string>{"The cut was cancelled."}));
+  ASSERT_EQ(said.size(), 1u) << Joined(said);
+  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand));
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
@@ -1446,8 +1563,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The G-code machine: its status query, its homing, its acknowledgements.
         Misbehaviour{"ZumbraSilent", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Silent(), kZumbraNoStatus,
                      10500},
-        Misbehaviour{"ZumbraGarbage", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Garbage(), kZumbraNotHomed,
-                     2 * (10 * 300 + 2000 + 7000 + 1000)},
+        Misbehaviour{"ZumbraGarbage", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Garbage(),
+                     kZumbraHomingGarbage, 2 * (10 * 300 + 2000 + 7000 + 1000)},
         Misbehaviour{"ZumbraOnlyOkPerLine", "ZUMBrA", nullptr, 2540, ReadGcode, OkPerLine, {}, kZumbraNoStatus, 10500},
         Misbehaviour{"ZumbraLate", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Late(12000), kZumbraNoStatus,
                      10500},
@@ -1460,7 +1577,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Singer machines: the mat query.
         Misbehaviour{"SingerSilent", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Silent(), kSingerNoAnswer,
                      10500},
-        Misbehaviour{"SingerGarbage", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Garbage(), kSingerNoAnswer,
+        Misbehaviour{"SingerGarbage", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Garbage(), kSingerMatGarbage,
                      10500},
         Misbehaviour{"SingerLate", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Late(12000), kSingerNoAnswer,
                      10500},
@@ -1473,7 +1590,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The LikCut machines: the mat, the paper and the progress reports.
         Misbehaviour{"LikCutSilent", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Silent(), kLikCutNoUnload,
                      27000},
-        Misbehaviour{"LikCutGarbage", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Garbage(), kLikCutNoPaper,
+        Misbehaviour{"LikCutGarbage", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Garbage(), kLikCutPaperGarbage,
                      27000},
         Misbehaviour{"LikCutLate", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Late(30000), kLikCutNoUnload,
                      27000},
@@ -1496,7 +1613,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"PazzlesSilent", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Silent(),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesGarbage", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Garbage(),
-                     kPazzlesNoAck, 16000, true},
+                     kPazzlesEndGarbage, 16000, true},
         Misbehaviour{"PazzlesLate", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Late(12000),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesReadsSlowly", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
@@ -1509,7 +1626,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"VevorSmartSilent", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Silent(),
                      kVevorNotLoaded, 128000},
         Misbehaviour{"VevorSmartGarbage", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Garbage(),
-                     kVevorNotLoaded, 128000},
+                     kVevorLoadGarbage, 128000},
         Misbehaviour{"VevorSmartReadsSlowly", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ReadsSlowly(),
                      kSent, 600000},
         Misbehaviour{"VevorSmartLineLost", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ClosesAfter(300),
@@ -1623,6 +1740,114 @@ INSTANTIATE_TEST_SUITE_P(
         Family{"LineNamedForYingHe", "YingHe", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
+// The cut window shows what the family's stream carries: the generic HP-GL models send "VS" and
+// "FS" while "Use software speed & pressure" is ticked, and the window shows the box and both
+// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider;
+// the generic DMPL model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of
+// those controls and selects its pen with DMPL's "P1;".
+struct StreamControls
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  bool tick;                                        // "Use software speed & pressure" ticked where the window shows it
+  std::vector<std::pair<const char*, bool>> shown;  // the controls and whether the window shows them
+  // What the stream carries, from the first cut tool's speed and force after the cut; and what
+  // it does not carry.
+  std::function<std::string(int64_t speed, int64_t force)> sends;
+  std::vector<const char*> omits;
+};
+
+void PrintTo(const StreamControls& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class StreamMatchesControls : public CutOverSerialLine, public ::testing::WithParamInterface<StreamControls>
+{
+};
+
+TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
+{
+  const StreamControls& c = GetParam();
+  AddCutterNotesClosed(c.brand, c.model);
+  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  std::vector<std::pair<std::string, bool>> shown;
+  m_AtTheCutWindow = [&] {
+    auto* box = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
+    if (box != nullptr && uitest::IsShown(box) && box->isChecked() != c.tick)
+      box->click();
+    for (const auto& [tag, expected] : c.shown)
+    {
+      QWidget* control = Tagged(tag);
+      shown.push_back({tag, control != nullptr && uitest::IsShown(control) && control->isEnabled()});
+    }
+  };
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  std::string bytes;
+  {
+    Peer peer(pty, nullptr);
+    CutOverTheLine(pty.SlavePath());
+    bytes = peer.ReceivedAll();
+  }
+  m_AtTheCutWindow = nullptr;
+  for (size_t i = 0; i < c.shown.size(); ++i)
+    EXPECT_EQ(shown[i].second, c.shown[i].second) << c.shown[i].first;
+  CDV_VrimCutter* cutter = GetCurrentCutter();
+  CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
+  CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
+  ASSERT_NE(tool, nullptr);
+  const std::string sends = c.sends(tool->m_nSpeed, tool->m_nPressure);
+  EXPECT_NE(bytes.find(sends), std::string::npos) << sends << "\n" << bytes;
+  for (const char* omitted : c.omits)
+    EXPECT_EQ(bytes.find(omitted), std::string::npos) << omitted << "\n" << bytes;
+}
+
+std::string Formatted(const char* format, int64_t a, int64_t b = 0)
+{
+  char text[64];
+  std::snprintf(text, sizeof text, format, static_cast<long long>(a), static_cast<long long>(b));
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, StreamMatchesControls,
+                         ::testing::Values(StreamControls{"GenericHpglTicked",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic HPGL",
+                                                          true,
+                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                                                          [](int64_t speed, int64_t force) {
+                                                            return Formatted("VS%lld;FS%lld;", speed, force);
+                                                          },
+                                                          {}},
+                                           StreamControls{"GenericHpglUnticked",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic HPGL",
+                                                          false,
+                                                          {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
+                                                          [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
+                                                          {"VS", "FS"}},
+                                           StreamControls{"RolandGx24",
+                                                          "Roland",
+                                                          "GX-24",
+                                                          true,
+                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                                                          [](int64_t speed, int64_t force) {
+                                                            return Formatted("VS%lld;!FS%lld;", speed, force);
+                                                          },
+                                                          {}},
+                                           StreamControls{"GenericDmpl",
+                                                          "AM.CO.ZA",
+                                                          "AM-Generic DMPL",
+                                                          true,
+                                                          {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                                                          [](int64_t, int64_t) { return std::string("P1;"); },
+                                                          {"SP", "VS", "FS"}}),
+                         [](const ::testing::TestParamInfo<StreamControls>& info) {
+                           return std::string(info.param.name);
+                         });
+
 // Test Connection in the cut window, over the line: the question before the test says how far
 // the family's test moves the head, and that is how far the bytes on the line move it (their
 // farthest point, in the family's units). The families' tests differ: the Roland goes 2000 units
@@ -1652,24 +1877,10 @@ TEST_P(TestConnectionSays, HowFarTheTestMovesTheHead)
   std::string question, bytes;
   {
     Peer peer(pty, nullptr);
-    bool closed = false;
-    WhenShown(kVrimCutSettingsWindowClass, [&] {
-      auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
-      EXPECT_TRUE(ChooseEntry("mCnT", "Serial (COM)"));
-      Type("ePrt", pty.SlavePath().c_str());
-      WhenShown(kVrimTestConnectionConfirmClass, [&] {
-        if (auto* text = qobject_cast<QLabel*>(Tagged("sMsg")))
-          question = text->text().toStdString();
-        uitest::Click("ok  ");
-      });
-      uitest::Click("bTst");
-      if (window)
-        window->GetGeneralPane()->WaitForTestConnection();
-      uitest::Click("not!");
-      closed = true;
+    TestConnectionOverTheLine(pty.SlavePath(), [&] {
+      if (auto* text = qobject_cast<QLabel*>(Tagged("sMsg")))
+        question = text->text().toStdString();
     });
-    EXPECT_TRUE(Choose("zUvo"));
-    EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
     // The test's bytes have left before it reported: the machine takes what the line holds.
     bytes = peer.ReceivedAll();
   }
@@ -1698,6 +1909,153 @@ INSTANTIATE_TEST_SUITE_P(
         TestMotionCase{"Summa", "Summa", "Summa HPGL", 1000, ReadHpgl,
                        "move its head 0.10 in (3 mm) and back, cutting a line of one machine step on the way"}),
     [](const ::testing::TestParamInfo<TestMotionCase>& info) { return std::string(info.param.name); });
+
+// Test Connection of the families whose test waits for the machine (the G-code machines, the
+// Singer queries, the LikCut handshakes), through the cut window's button, against a machine that
+// is silent, answers garbage, answers later than the step waits, answers within the wait but
+// late, or answers as it should; and one test cancelled once the machine has its first bytes. The
+// test runs in a progress window whose Cancel is enabled at the first look; it stops at the first
+// step the machine did not complete and says which step and what it waited for ("did not answer"
+// for silence, "answered … instead of …" with the first bytes for a wrong answer), within the
+// step's stated time-out and one second more on the line's clock after the user's OK; it says
+// "works" only when every step was answered. Cancel ends it within one second.
+struct AnsweringTest
+{
+  std::string name;
+  const char* brand;
+  Peer::Answer answer;
+  Behaviour behaviour;
+  // The message after the port's path (which the test puts in front); "<...>" stands for any text.
+  std::string said;
+  uint64_t withinMs;  // after OK, on the line's clock (0: the test has no time-out to keep)
+  bool cancel = false;
+};
+
+const char* const kCancelledTest =
+    "The connection test was cancelled; the rest of the test was not sent to the cutter.";
+
+void PrintTo(const AnsweringTest& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
+class TestConnectionOfAnsweringFamilies : public CutOverSerialLine, public ::testing::WithParamInterface<AnsweringTest>
+{
+};
+
+TEST_P(TestConnectionOfAnsweringFamilies, StopsAtTheFirstUnansweredStepWithinItsTimeOut)
+{
+  const AnsweringTest& c = GetParam();
+  AddCutterNotesClosed(c.brand, nullptr);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  LineAlerts alerts;
+  SetAlertPresenter(&alerts);
+  uint64_t okAt = 0, cancelAt = 0;
+  bool progressShown = false, cancelEnabled = false;
+  {
+    Peer peer(pty, c.answer, c.behaviour);
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName().toStdString() != kVrimProgressWindowClass)
+        return;
+      auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+      if (!progressShown)
+      {
+        progressShown = true;
+        cancelEnabled = cancel != nullptr && cancel->isEnabled();
+      }
+      if (c.cancel && cancelAt == 0 && !peer.Received().empty())
+      {
+        cancelAt = TheClock().NowMs();
+        uitest::Click("not!");
+      }
+    });
+    watch.start();
+    TestConnectionOverTheLine(pty.SlavePath(), [&] { okAt = TheClock().NowMs(); });
+  }
+  SetAlertPresenter(nullptr);
+  EXPECT_TRUE(progressShown) << "the test showed no progress window";
+  EXPECT_TRUE(cancelEnabled) << "the progress window's Cancel was not enabled at its first look";
+  ASSERT_EQ(alerts.m_vMessages.size(), 1u) << Joined(alerts.m_vMessages);
+  const std::string said = alerts.m_vMessages[0];
+  if (c.cancel)
+  {
+    ASSERT_GT(cancelAt, 0u) << said;
+    EXPECT_EQ(said, kCancelledTest);
+    EXPECT_LE(alerts.m_vTimes[0] - cancelAt, 1000u);
+    return;
+  }
+  ExpectSaid(said, pty.SlavePath() + c.said);
+  if (c.withinMs > 0)
+  {
+    EXPECT_LE(alerts.m_vTimes[0] - okAt, c.withinMs) << said;
+  }
+}
+
+#define ZUMBRA_SILENT                                                                                        \
+  "The cutter did not answer the status query \"?\" within 10 s: the program waited for its state, such as " \
+  "\"<Idle>\"." CHECK_LINE
+#define SINGER_SILENT                                                                                         \
+  "The cutter did not answer the value query \";BD:10;\" within 10 s: the program waited for an answer that " \
+  "begins \"RCMD=10,\"." CHECK_LINE
+#define LIKCUT_SILENT                                                                                                  \
+  "The cutter did not answer the mat unload \"SSSUPLOAD;\" within 25 s: the program waited for \"SSSUPLOADFINISH;\", " \
+  "which says that the mat is out." CHECK_LINE
+
+// One family's rows: its first step's stated wait, and what it says of a silent machine, of the
+// garbage answer and when everything was answered.
+struct AnsweringFamily
+{
+  const char* name;
+  const char* brand;
+  Peer::Answer answer;
+  uint64_t waitMs;
+  const char* silent;
+  const char* garbage;
+  const char* works;
+};
+
+std::vector<AnsweringTest> AnsweringRows(const std::vector<AnsweringFamily>& families)
+{
+  const std::string stopped = " opened, but the test stopped. ";
+  std::vector<AnsweringTest> rows;
+  for (const AnsweringFamily& f : families)
+  {
+    const std::string name = f.name;
+    const uint64_t within = f.waitMs + 1000;
+    rows.push_back({name + "Silent", f.brand, f.answer, Silent(), stopped + f.silent, within});
+    rows.push_back({name + "Garbage", f.brand, f.answer, Garbage(), stopped + f.garbage, within});
+    rows.push_back({name + "LateBeyondItsWait", f.brand, f.answer, Late(f.waitMs + 2000), stopped + f.silent, within});
+    rows.push_back({name + "LateWithinItsWait", f.brand, f.answer, Late(3000), f.works, 0});
+    rows.push_back({name + "Good", f.brand, f.answer, {}, f.works, 0});
+    rows.push_back({name + "Cancelled", f.brand, f.answer, Silent(), "", 0, true});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, TestConnectionOfAnsweringFamilies,
+    ::testing::ValuesIn(AnsweringRows({
+        {"Zumbra", "ZUMBrA", ZumbraAnswers, 10000, ZUMBRA_SILENT,
+         "The cutter answered the status query \"?\" with " GARBAGE_START
+         "\" instead of its state, such as \"<Idle>\"." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the status query \"?\", the homing command \"HPX\" "
+         "and the test's 10 lines)."},
+        {"Singer", "Singer", SingerAnswers, 10000, SINGER_SILENT,
+         "The cutter answered the value query \";BD:10;\" with " GARBAGE_START
+         "<...> instead of an answer that begins \"RCMD=10,\"." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the value query \";BD:10;\" and the value query "
+         "\";BD:13;\")."},
+        {"LikCut", "Likcut", LikCutAnswers, 25000, LIKCUT_SILENT,
+         "The cutter answered the mat unload \"SSSUPLOAD;\" with " GARBAGE_START
+         "<...> instead of \"SSSUPLOADFINISH;\", which says that the mat is out." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the mat unload \"SSSUPLOAD;\", the mat load "
+         "\"SSSSTART:12192,12192;\" and the end of the test \"!PG;\")."},
+    })),
+    [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
@@ -1729,10 +2087,10 @@ TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
 }
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line tells the truth about the
-// connection: "No cutter connected" until Next reaches the cutter, then "Cutter connected"; a
-// click on the pad's up arrow then moves the head over the line (a pen-up move along the
-// device's x axis).
-TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextReachesIt)
+// connection: "No cutter connected" until Next opens the line, then that the line is open (the
+// machine sends nothing back on it, so nothing proves a cutter is there); a click on the pad's up
+// arrow then moves the head over the line (a pen-up move along the device's x axis).
+TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheLineIsOpenOnceNextOpensIt)
 {
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
   vrimtest::PtyPair pty;
@@ -1769,7 +2127,7 @@ TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheCutterIsConnectedOnceNextRe
     ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
   }
   EXPECT_EQ(before, "No cutter connected");
-  EXPECT_EQ(after, "Cutter connected");
+  EXPECT_EQ(after, "Line to the cutter open");
   EXPECT_NE(jog.find("PU"), std::string::npos) << jog;
 }
 

@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <string>
+#include <vector>
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
@@ -154,6 +155,69 @@ TEST_F(PosSizeSectionTest, AWidthOfZeroOrLessApplies001Inch)
     EXPECT_EQ(Text("ePsw"), "0.010 in") << typed;
   }
 }
+
+// A number beyond the field's range is refused with a message that names the field, what was
+// typed and the range in the shown unit (X and Y from -99999 to 99999, width and height up to
+// 99999, as their arrows run); the selection stays where it was, no undo step is recorded, and the
+// field shows its value again. The ends of the range apply.
+struct OutOfRange
+{
+  const char* field;
+  const char* typed;
+  int units;            // the document's unit
+  const char* message;  // empty: applied
+};
+
+class PosSizeOutOfRange : public PosSizeSectionTest, public ::testing::WithParamInterface<OutOfRange>
+{
+};
+
+TEST_P(PosSizeOutOfRange, IsRefusedWithTheFieldsRange)
+{
+  const OutOfRange& c = GetParam();
+  Workspace()->GetDocument()->SetMatUnits(c.units);
+  AddRectangle(1, 1, 3, 2);
+  apptest::RecordingPresenter presenter;
+  SetAlertPresenter(&presenter);
+  const CDV_Box2d before = Bounds();
+  const std::string shown = Text(c.field);
+  const int64_t steps = UndoSteps();
+  Type(c.field, c.typed);
+  SetAlertPresenter(nullptr);
+  if (std::string(c.message).empty())
+  {
+    EXPECT_EQ(presenter.m_vMessages, std::vector<std::string>{});
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    return;
+  }
+  ASSERT_EQ(presenter.m_vMessages.size(), 1u);
+  EXPECT_EQ(presenter.m_vMessages[0], c.message);
+  const CDV_Box2d after = Bounds();
+  EXPECT_EQ(after.minX, before.minX);
+  EXPECT_EQ(after.minY, before.minY);
+  EXPECT_EQ(after.maxX, before.maxX);
+  EXPECT_EQ(after.maxY, before.maxY);
+  EXPECT_EQ(UndoSteps(), steps);
+  EXPECT_EQ(Text(c.field), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PosSizeOutOfRange,
+    ::testing::Values(OutOfRange{"ePsx", "1e300", kVrimUnitsInches,
+                                 "X position: 1e300 is out of range. Enter a number from -99999 to 99999 in."},
+                      OutOfRange{"ePsx", "-1e300", kVrimUnitsInches,
+                                 "X position: -1e300 is out of range. Enter a number from -99999 to 99999 in."},
+                      OutOfRange{"ePsy", "100000", kVrimUnitsMillimetres,
+                                 "Y position: 100000 is out of range. Enter a number from -99999 to 99999 mm."},
+                      OutOfRange{"ePsy", "-1e300", kVrimUnitsMillimetres,
+                                 "Y position: -1e300 is out of range. Enter a number from -99999 to 99999 mm."},
+                      OutOfRange{"ePsw", "1e300", kVrimUnitsInches,
+                                 "Width: 1e300 is out of range. Enter a number from 0.1 to 99999 in."},
+                      OutOfRange{"ePsh", "99999.5", kVrimUnitsMillimetres,
+                                 "Height: 99999.5 is out of range. Enter a number from 0.1 to 99999 mm."},
+                      OutOfRange{"ePsx", "-99999", kVrimUnitsMillimetres, ""},
+                      OutOfRange{"ePsh", "99999", kVrimUnitsMillimetres, ""}),
+    [](const ::testing::TestParamInfo<OutOfRange>& info) { return "Row" + std::to_string(info.index); });
 
 // Each press of a nudge button moves the selection by the nudge step (0.01 inch) and is one
 // undo step; keeping proportions is an undo step too, and a width then scales both sides.

@@ -175,9 +175,11 @@ public:
   int Present(const CDVNS_AlertSpec& alert) override
   {
     m_vMessages.push_back(alert.title);
+    m_vTexts.push_back(alert.message);
     return alert.defaultButton;
   }
   std::vector<std::string> m_vMessages;
+  std::vector<std::string> m_vTexts;  // what each said
 };
 
 // ---- the children --------------------------------------------------------------------------
@@ -315,6 +317,7 @@ TEST_F(RecoveryRecoverRun, DISABLED_RecoverOpenAndWait)
   Hand("report-" + run + ".txt", report.str());
   Hand("listed-" + run + ".txt", listed);
   Hand("proposed-" + run + ".txt", GetProjectPanelName(document, "jurn6") + "\n");
+  Hand("question-" + run + ".txt", m_presenter.m_vTexts.empty() ? std::string() : m_presenter.m_vTexts[0]);
   ASSERT_FALSE(HasFailure());
   Hand("opened-" + run, "");
   WaitForTheEnd();
@@ -401,6 +404,13 @@ TEST_F(RecoveryAfterKill, TheWholeDocumentComesBackUnderItsNameAndStaysRecoverab
     EXPECT_EQ(records::Differences(before, after), std::vector<std::string>{});
     EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("origin-" + run + ".txt")), origin);
     EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("listed-" + run + ".txt")), "Garden\n");
+    // The start-up question names the project, its folder and when its copy was last kept.
+    const std::string question = vrimtest::ReadBytes(ExchangeFile("question-" + run + ".txt"));
+    const std::string start = "Documents of an earlier run that ended unexpectedly were found: \"Garden\" in " +
+                              m_profile.File("exchange") + " (last kept ";
+    EXPECT_EQ(question.substr(0, start.size()), start) << question;
+    EXPECT_EQ(question.size(), start.size() + std::string("2027-01-01 21:36). Recover them?").size()) << question;
+    EXPECT_NE(question.find("). Recover them?", start.size()), std::string::npos) << question;
     // Asked once; the open document has its own copy, is unsaved, and its recovered file is gone.
     EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("report-" + run + ".txt")), "asked 1\ncopy 1\nmodified 1\nleft 0\n");
   }
@@ -416,6 +426,11 @@ TEST_F(RecoveryAfterKill, AnUnsavedNamedProjectComesBackUnderItsName)
   ASSERT_TRUE(RunAndKill("RecoveryRecoverRun.DISABLED_RecoverOpenAndWait", "1", "opened-1")) << m_output;
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("origin-1.txt")), "RecoveryTest\n\n");
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("listed-1.txt")), "RecoveryTest\n");
+  const std::string question = vrimtest::ReadBytes(ExchangeFile("question-1.txt"));
+  const std::string start =
+      "Documents of an earlier run that ended unexpectedly were found: \"RecoveryTest\", never saved (last kept ";
+  EXPECT_EQ(question.substr(0, start.size()), start) << question;
+  EXPECT_NE(question.find("). Recover them?", start.size()), std::string::npos) << question;
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("proposed-1.txt")), "RecoveryTest.jurn6\n");
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("report-1.txt")), "asked 1\ncopy 1\nmodified 1\nleft 0\n");
 }

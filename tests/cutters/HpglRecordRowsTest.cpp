@@ -709,8 +709,10 @@ const Row kRows[] = {
      2,          "CDV_VrimRegMarks_AutoScanOrvex3",
      4,          false,
      12,         40},
+    // The Roland models whose device sends "!FS%d;" show the pressure slider (0x4000000); the
+    // STIKA record (RolandSV) sends none.
     {"Roland", Make<CDV_VrimCutterSettings_Roland>("CM"),
-     0x5,      0x120e3d7b,
+     0x5,      0x160e3d7b,
      0x200,    12,
      0,        572,
      952,      1016,
@@ -764,7 +766,7 @@ const Row kRows[] = {
     {"RolandGX24",
      Make<CDV_VrimCutterSettings_RolandGX24>("GX-24"),
      0x5,
-     0x120e3d7b,
+     0x160e3d7b,
      0x200,
      12,
      0,

@@ -124,11 +124,14 @@ using namespace std::string_literals;
 
 std::vector<Golden> Rows()
 {
+  // The HP-GL models (command language 1) add to their capability word the cut window's "Use
+  // software speed & pressure" box and its speed and pressure sliders (0x1000, 0x2000000,
+  // 0x4000000): they send the speed and the pressure those set.
   return {
       {"AmCoZaHpgl",
        Make<CDV_VrimCutterSettings_AmCoZaHpgl>,
        0x8007,
-       0x102fad7f,
+       0x162fbd7f,
        0x40,
        2,
        1,
@@ -180,7 +183,7 @@ std::vector<Golden> Rows()
       {"AmCoZaVSeriesCom",
        Make<CDV_VrimCutterSettings_AmCoZaVSeriesCom>,
        0x8007,
-       0x102fad7f,
+       0x162fbd7f,
        0x40,
        2,
        1,
@@ -206,7 +209,7 @@ std::vector<Golden> Rows()
       {"AmCoZaVSeriesPrinter",
        Make<CDV_VrimCutterSettings_AmCoZaVSeriesPrinter>,
        0x8007,
-       0x102fad7f,
+       0x162fbd7f,
        0x40,
        2,
        1,
@@ -232,7 +235,7 @@ std::vector<Golden> Rows()
       {"AmCoZaVSmartV3",
        Make<CDV_VrimCutterSettings_AmCoZaVSmartV3>,
        0x8007,
-       0x102fad7f,
+       0x162fbd7f,
        0x40,
        2,
        1,
@@ -310,7 +313,7 @@ std::vector<Golden> Rows()
       {"AmCoZaFlatCut",
        Make<CDV_VrimCutterSettings_AmCoZaFlatCut>,
        0x4008007,
-       0x502fad7f,
+       0x562fbd7f,
        0x40,
        8,
        1,

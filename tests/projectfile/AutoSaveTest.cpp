@@ -3,7 +3,12 @@
 // project files with the document's name and path beside them.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
+#include <utility>
 
 #include <algorithm>
 #include <cstdio>
@@ -457,6 +462,52 @@ TEST_F(AutoSaveTest, UnreadableIndexKeepsTheCopyAndPageNamesStayBesideTheIndex)
   EXPECT_STREQ(document.m_vecPages[0]->m_strName.GetBuffer(), "Outside");
 }
 
+// The start-up question names each project the copies of ended runs hold: its name, the folder of
+// its file, or that it was never saved, and the time of its last copy (the index's time, local).
+TEST_F(AutoSaveTest, StartUpQuestionNamesEachProjectWithItsFolderAndTheTimeOfItsLastCopy)
+{
+  // The times are read in UTC here; the zone of the machine comes back after the test.
+  struct UtcZone
+  {
+    UtcZone() { tzset(); }
+    ~UtcZone()
+    {
+      zone.reset();
+      tzset();
+    }
+    std::unique_ptr<ScopedEnv> zone{new ScopedEnv("TZ", "UTC")};
+  } utc;
+  const int64_t self = getpid();
+  CDV_VrimAutoSave::SetProcessCheck([self](int64_t pid) { return pid == self; });
+  const std::string root = m_scope.Root();
+  AddPage("One");
+  const std::string saved = m_scope.m_dir.File("Projects");
+  m_pDocument->SetFilePath(CDV_Path((saved + "/Garden.jurn6").c_str()));
+  ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+  fs::create_directories(root + "/3999997");
+  fs::copy(Folder(), root + "/3999997/1");
+  m_pDocument->SetFilePath(CDV_Path());
+  m_pDocument->SetName("RecoveryTest");
+  ASSERT_TRUE(WriteAutoSaveIndex(m_pDocument.get(), kDV_AutoSaveAllPages));
+  fs::create_directories(root + "/3999998");
+  fs::copy(Folder(), root + "/3999998/1");
+  // The copies were last written at 21:36 and 21:37 on 1 January 2027.
+  for (const auto& [folder, at] : {std::pair<std::string, int64_t>{"3999997", 1798839360}, {"3999998", 1798839420}})
+  {
+    const timespec times[2] = {{static_cast<time_t>(at), 0}, {static_cast<time_t>(at), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (root + "/" + folder + "/1/_vrimauto_0").c_str(), times, 0), 0);
+  }
+  std::string asked;
+  EXPECT_EQ(CheckForRecoveryCopies([&](const std::string& projects) {
+              asked = projects;
+              return int64_t{0x6E6F7421};
+            }),
+            0);
+  EXPECT_EQ(asked, "\"Garden\" in " + saved +
+                       " (last kept 2027-01-01 21:36), \"RecoveryTest\", never saved (last kept "
+                       "2027-01-01 21:37)");
+}
+
 TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
 {
   const int64_t self = getpid();
@@ -468,7 +519,7 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
   fs::copy(Folder(), root + "/3999997/1");
 
   int asked = 0;
-  EXPECT_EQ(CheckForRecoveryCopies([&] {
+  EXPECT_EQ(CheckForRecoveryCopies([&](const std::string&) {
               ++asked;
               return int64_t{0x6E6F7421};
             }),
@@ -480,7 +531,7 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
 
   fs::create_directories(root + "/3999997");
   fs::copy(Folder(), root + "/3999997/1");
-  EXPECT_EQ(CheckForRecoveryCopies([] { return int64_t{0x6F6B2020}; }), 1);
+  EXPECT_EQ(CheckForRecoveryCopies([](const std::string&) { return int64_t{0x6F6B2020}; }), 1);
   const std::vector<std::string> restored = Names(m_scope.RecoveryFolder());
   ASSERT_EQ(restored.size(), 2u);  // the project and the file with its name and path
   EXPECT_EQ(restored[1], restored[0] + ".origin");
@@ -489,7 +540,7 @@ TEST_F(AutoSaveTest, StartUpCheckRestoresOnConfirmationAndDeletesOtherwise)
 
   // Nothing left: no question.
   asked = 0;
-  EXPECT_EQ(CheckForRecoveryCopies([&] {
+  EXPECT_EQ(CheckForRecoveryCopies([&](const std::string&) {
               ++asked;
               return int64_t{0x6F6B2020};
             }),

@@ -207,9 +207,11 @@ TEST(Controls, EditBoxFieldFiltersByDisplayOption)
     const char* text;
     bool accepted;
   };
-  for (const Case& c : {Case{4, "123", true}, Case{4, "12a", false}, Case{3, "-12", true}, Case{6, "1.5", true},
-                        Case{6, "-1.5", false}, Case{5, "-1.5", true}, Case{2, "abc", true}, Case{2, "ab1", false},
-                        Case{7, "a_1", true}, Case{0, "any text!", true}}) {
+  for (const Case& c :
+       {Case{4, "123", true}, Case{4, "12a", false}, Case{3, "-12", true}, Case{6, "1.5", true}, Case{6, "-1.5", false},
+        Case{5, "-1.5", true}, Case{5, "-1e300", true}, Case{6, "1e300", true}, Case{5, "1x3", false},
+        Case{2, "abc", true}, Case{2, "ab1", false}, Case{7, "a_1", true}, Case{0, "any text!", true}})
+  {
     dialog.m_Edit.SetDisplayOption(c.kind);
     QString input = QString::fromUtf8(c.text);
     int position = 0;

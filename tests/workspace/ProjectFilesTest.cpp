@@ -752,6 +752,62 @@ struct ScopedAutoSave
   ScopedAutoSave& operator=(const ScopedAutoSave&) = delete;
 };
 
+// Save of a recovered project that kept its file's path writes there only after the user's word:
+// the question names the file and its folder; Cancel leaves the file as it was saved before the
+// run ended, OK replaces it with the recovered document (no file panel), and later saves ask
+// nothing.
+TEST_F(ProjectFilesTest, SavingARecoveredProjectAsksBeforeItReplacesTheProjectsFile)
+{
+  ScopedAutoSave autoSave;
+  const std::string file = m_dir.File("Garden.jurn6");
+  NewDocumentWithSquares(1);
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(file), 0));
+  m_workspace.CloseDocument();
+  const std::string before = vrimtest::ReadBytes(file);
+  // The recovered copy: the same project with a second square, saved into the recovery folder.
+  NewDocumentWithSquares(2);
+  const std::string recovered = m_workspace.GetRecoveryFolder() + "/2026_01_02_03_04_05.jurn6";
+  std::filesystem::create_directories(m_workspace.GetRecoveryFolder());
+  ASSERT_TRUE(m_workspace.SaveProjectInBackground(P(recovered), 0));
+  m_workspace.CloseDocument();
+  ASSERT_TRUE(WriteRecoveredOrigin(CDV_Path(recovered), "Garden", file));
+  ASSERT_TRUE(m_workspace.OpenProject(P(recovered), kDV_OpenUntitled));
+  CDV_VrimDocument* opened = m_workspace.GetDocument();
+  ASSERT_NE(opened, nullptr);
+  ASSERT_EQ(opened->m_pathFile.GetPathString(), file);
+
+  const std::string question =
+      "This document was recovered after the program ended unexpectedly. Saving it replaces "
+      "\"Garden.jurn6\" in " +
+      m_dir.Str() +
+      ", as it was last saved, with the recovered "
+      "document. Replace the file?";
+  m_services.m_alerts.clear();
+  m_services.m_answers = {1};  // Cancel
+  m_workspace.OnCommand(DV_FourCC("save"));
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message, question);
+  EXPECT_EQ(vrimtest::ReadBytes(file), before);
+  EXPECT_TRUE(m_workspace.IsDocumentModified(opened));
+
+  m_services.m_alerts.clear();
+  m_services.m_answers = {0};  // OK
+  m_workspace.OnCommand(DV_FourCC("save"));
+  ASSERT_EQ(m_services.m_alerts.size(), 1u);
+  EXPECT_EQ(m_services.m_alerts[0].message, question);
+  EXPECT_TRUE(m_panel.requests.empty());
+  EXPECT_FALSE(m_workspace.IsDocumentModified(opened));
+  m_workspace.CloseDocument();
+  ASSERT_TRUE(m_workspace.OpenProject(P(file), 0));
+  EXPECT_EQ(m_workspace.GetDocument()->GetCurrentPage()->GetRoot()->GetChildCount(), 2);
+
+  // Saved once: the next save asks nothing.
+  m_services.m_alerts.clear();
+  EXPECT_TRUE(m_workspace.Save());
+  EXPECT_TRUE(m_services.m_alerts.empty());
+  m_workspace.CloseDocument();
+}
+
 // The recovery timer keeps a copy of a document's unsaved work and drops it once the work is
 // saved; a recovered project opens under the name and path it kept, unsaved, and its recovered
 // file goes only once the document has a copy of its own.

@@ -1077,6 +1077,10 @@ void CDV_VrimCutUI::DoCutWork()
         if (result && progress && device->RanOverSerialLine() && !progress->IsDone())
           device->WaitUntilUserDone();
       }
+      // A run cancelled on its way closes its port here, within the stop: the machine gets the
+      // rest of its command and the family's stop even where the family left the port open.
+      if (progress && progress->IsCancelled())
+        device->ClosePort();
     }
     else
     {
@@ -1101,7 +1105,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     bool result = true;
     if (IsUserCancel(code, status))
     {
-      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
+      ShowCancelled();
       result = false;
     }
     else if (m_Worker.m_bSendResult)
@@ -1124,7 +1128,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   const uint64_t status = m_pDevice ? m_pDevice->m_nLastError : 0;
   if (IsUserCancel(code, status))
   {
-    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
+    ShowCancelled();
     m_nNextJob = kVrimCutStopIndex;
     NextJob();
     return false;
@@ -1226,6 +1230,22 @@ bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
   // What a cancelled send left in its code (a wait cut short, a handshake left half-way) is the
   // cancel's doing; only a failure the device put in words before the cancel is told instead.
   return status == 0 || m_pDevice == nullptr || !m_pDevice->HasRunFailed();
+}
+
+void CDV_VrimCutUI::ShowCancelled()
+{
+  TDV_PortReport report;
+  if (m_pDevice && m_pDevice->GetCancelStop(report) && report.m_nBytesReceived > 0)
+  {
+    const int text = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0 ? kVrimStringCutCancelledStopSent
+                                                                          : kVrimStringCutCancelledReceived;
+    const std::string bytes = report.m_nBytesReceived == 1
+                                  ? FillLocalizedString(kVrimStringOneByte, {})
+                                  : FillLocalizedString(kVrimStringBytes, {std::to_string(report.m_nBytesReceived)});
+    m_pWorkspace->ShowMessageText(kVrimStringTitleCut, FillLocalizedString(text, {bytes}), kVrimStyleNotice);
+    return;
+  }
+  m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);
 }
 
 void CDV_VrimCutUI::ShowFailure(uint64_t status)

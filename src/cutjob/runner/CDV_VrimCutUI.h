@@ -72,6 +72,11 @@ enum : int
   kVrimStringTitleApp = 10000,
   kVrimStringTitleCut = 3005,
   kVrimStringCutCancelled = 3000,
+  // A run cancelled on its way: the bytes the cutter had received (with its stop sent, without).
+  kVrimStringCutCancelledStopSent = 3781,
+  kVrimStringCutCancelledReceived = 3782,
+  kVrimStringOneByte = 3783,
+  kVrimStringBytes = 3784,  // the count
   kVrimStringCutSent = 3081,
   kVrimStringFilesWritten = 1245,
   kVrimStringFileWrittenIn = 10612,   // The plotter file "%s" was written in the folder "%s".
@@ -234,6 +239,9 @@ public:
   // A failed send's message: the device's own words when it gave some, else the message of its
   // status code.
   void ShowFailure(uint64_t status);
+  // "The cut was cancelled.", and where the cutter had bytes of the job, how many: it may still
+  // cut them; whether it was sent its stop, and how to stop it at the machine.
+  void ShowCancelled();
   // The window ended with Cancel and the send failed for no reason of its own: the user is told
   // that the cut was cancelled.
   bool IsUserCancel(int64_t code, uint64_t status) const;

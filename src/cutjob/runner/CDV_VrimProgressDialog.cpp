@@ -363,7 +363,7 @@ void CDV_VrimProgressDialog::SetFinished(bool finished)
 {
   m_bFinished = finished;
   // A cancelled send ends the window as soon as it has stopped, not at the next tick.
-  if (finished && IsCancelled())
+  if (finished && (IsCancelled() || m_bEndsWithWork))
     OnMain([](CDV_VrimProgressDialog& w) { w.OnTimer(kVrimProgressTimerId); });
 }
 

@@ -93,6 +93,9 @@ public:
   void SetDoneRequested(bool on) { m_bDone = on; }
   void SetCancelled(bool on) { m_bCancelled = on; }
   void SetPauseUnsupported();
+  // The window ends as soon as its work has finished (not at the poll's next tick), as it does
+  // after a cancel: for work whose end the user waits for, such as a connection test.
+  void SetEndsWithWork(bool on) { m_bEndsWithWork = on; }
 
   // ---- the device's interface
   void SetStatus(int64_t id) override { SetStatusId(id); }
@@ -149,6 +152,7 @@ private:
   std::atomic<bool> m_bCanKeep{false};
   std::atomic<bool> m_bCanRewindFlag{false};
   std::atomic<bool> m_bPauseUnsupported{false};
+  std::atomic<bool> m_bEndsWithWork{false};
   std::atomic<int64_t> m_nPosition{0};
   std::atomic<int64_t> m_nMinimum{0};
   std::atomic<int64_t> m_nMaximum{100};

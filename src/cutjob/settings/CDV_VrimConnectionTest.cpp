@@ -1,9 +1,11 @@
 #include "cutjob/settings/internal/CDV_VrimConnectionTest.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdarg>
 
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {
@@ -74,8 +76,44 @@ std::string FormatConnectionTestQuestion(const CDV_VrimConnectionTestSubject& su
               DescribeConnectionTestMotion(subject.m_Motion).c_str());
 }
 
-std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report)
+namespace {
+
+// The steps answered as a list: "a", "a and b", "a, b and c" (a step asked twice is named once).
+std::string JoinSteps(const std::vector<std::string>& steps)
 {
+  std::vector<std::string> unique;
+  for (const std::string& step : steps)
+    if (std::find(unique.begin(), unique.end(), step) == unique.end())
+      unique.push_back(step);
+  if (unique.empty())
+    return {};
+  std::string list = unique.back();
+  if (unique.size() >= 2)
+  {
+    std::string head = unique[0];
+    for (size_t i = 1; i + 1 < unique.size(); ++i)
+      head += ", " + unique[i];
+    list = Text(kVrimStringTestStepsAnd, head.c_str(), unique.back().c_str());
+  }
+  return list;
+}
+
+}  // namespace
+
+bool IsConnectionTestFailure(const TDV_PortReport& report, const CDV_VrimConnectionTestAnswers& answers)
+{
+  if (answers.m_bCancelled)
+    return false;
+  if (ClassifyConnectionTest(report) < EDV_ConnectionTestOutcome::Sent)
+    return true;
+  return answers.m_bWaits && !answers.m_strFailure.empty();
+}
+
+std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report,
+                                       const CDV_VrimConnectionTestAnswers& answers)
+{
+  if (answers.m_bCancelled)
+    return Text(kVrimStringTestCancelled);
   // The port the transport was given names the line best; the settings' one stands in before
   // anything was found.
   const std::string port = !report.m_strTarget.empty() ? report.m_strTarget
@@ -95,9 +133,60 @@ std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subj
     return Text(kVrimStringTestNoAnswer, port.c_str(), written, static_cast<long long>(subject.m_nBaudRate));
   case EDV_ConnectionTestOutcome::SendFailed:
     return Text(kVrimStringTestSendFailed, port.c_str(), TransportErrorText(report.m_nWriteError).c_str());
-  case EDV_ConnectionTestOutcome::Sent: return Text(kVrimStringTestSent, port.c_str(), written);
-  case EDV_ConnectionTestOutcome::Answered:
-    return Text(kVrimStringTestAnswered, port.c_str(), written, static_cast<unsigned long long>(report.m_nBytesRead));
+  case EDV_ConnectionTestOutcome::Sent:
+  case EDV_ConnectionTestOutcome::Answered: break;
   }
-  return std::string();
+  // A test that waits for the machine worked only when every step was answered; it stopped at
+  // the first that was not, in the device's words (silence, or what came instead).
+  if (answers.m_bWaits && !answers.m_strFailure.empty())
+    return Text(kVrimStringTestStopped, port.c_str(), answers.m_strFailure.c_str());
+  if (answers.m_bWaits && !answers.m_vSteps.empty())
+    return Text(kVrimStringTestWorks, port.c_str(), JoinSteps(answers.m_vSteps).c_str());
+  if (ClassifyConnectionTest(report) == EDV_ConnectionTestOutcome::Answered)
+    return Text(kVrimStringTestAnswered, port.c_str(), written, static_cast<unsigned long long>(report.m_nBytesRead));
+  return Text(kVrimStringTestSent, port.c_str(), written);
+}
+
+// ---------------------------------------------------------------- progress window
+
+CDV_VrimConnectionTestProgress::CDV_VrimConnectionTestProgress(CDV_VrimDevice* device, CDV_VrimDocument* document)
+    : CDV_VrimProgressDialog(nullptr, nullptr), m_pDevice(device), m_pDocument(document)
+{
+  SetEndsWithWork(true);
+  SetPauseUnsupported();
+}
+
+CDV_VrimConnectionTestProgress::~CDV_VrimConnectionTestProgress()
+{
+  if (m_Worker.joinable())
+    m_Worker.join();
+}
+
+bool CDV_VrimConnectionTestProgress::OnInitDialog()
+{
+  // Cancel is live from the first moment of the test.
+  SetCanCancel(true);
+  CDV_VrimProgressDialog::OnInitDialog();
+  SetStatusId(kVrimStringTestRunning);
+  return true;
+}
+
+bool CDV_VrimConnectionTestProgress::StartWork()
+{
+  if (!m_pDevice || m_bStarted)
+    return false;
+  m_bStarted = true;
+  m_Worker = std::thread([this] {
+    m_bResult = m_pDevice->RunConnectionTest(m_pDocument, this);
+    SetFinished(true);
+    GetMainQueue().Wake();
+  });
+  return true;
+}
+
+bool CDV_VrimConnectionTestProgress::Result()
+{
+  if (m_Worker.joinable())
+    m_Worker.join();
+  return m_bResult;
 }

@@ -73,8 +73,6 @@ CDV_VrimCutSettingsGeneralControls4::CDV_VrimCutSettingsGeneralControls4(CDV_Dia
 CDV_VrimCutSettingsGeneralControls4::~CDV_VrimCutSettingsGeneralControls4()
 {
   m_pAlive->store(false);
-  if (m_TestThread.joinable())
-    m_TestThread.join();
   CDV_VrimPortDiscoveryServices& services = GetPortDiscoveryServices();
   if (services.m_pBluetooth && m_nScanType == kVrimConnTypeBluetooth)
     services.m_pBluetooth->StopScan();
@@ -662,9 +660,6 @@ bool CDV_VrimCutSettingsGeneralControls4::TestConnection()
     ApplyModel();
   if (m_nCapA & kVrimCapA_Port)
     ApplyPort();
-  // The previous test has reported already; its thread only has to be released.
-  if (m_TestThread.joinable())
-    m_TestThread.join();
   m_bTestRunning = true;
   m_buttonTestConnection.Enable(false);
   OnTestConnectionRunning(true);
@@ -672,31 +667,32 @@ bool CDV_VrimCutSettingsGeneralControls4::TestConnection()
   m_TestSubject = GetTestSubject();
   if (m_pDevice->m_pPort)
     m_pDevice->m_pPort->ResetReport();
-  CDV_VrimDevice* device = m_pDevice;
-  CDV_VrimDocument* document = m_pDocument;
-  std::shared_ptr<std::atomic<bool>> alive = m_pAlive;
-  m_TestThread = std::thread([this, device, document, alive]() {
-    const bool result = device->TestConnection(document);
-    GetMainQueue().PostAsync([this, alive, result]() {
-      if (alive->load())
-        FinishTestConnection(result);
-    });
-    GetMainQueue().Wake();
-  });
+  // The test runs in its progress window, which ends once the test has returned.
+  CDV_VrimConnectionTestProgress window(m_pDevice, m_pDocument);
+  window.DoModal(GetAppInstance(), kVrimProgressWindowClass, m_pDialog ? m_pDialog->GetParentHandle() : nullptr,
+                 kVrimProgressDialogId, nullptr);
+  const bool result = window.Result();
+  CDV_VrimConnectionTestAnswers answers;
+  answers.m_bWaits = m_pDevice->TestWaitsForAnswers();
+  answers.m_bCancelled = window.IsCancelled();
+  if (m_pDevice->HasRunFailed())
+    answers.m_strFailure = m_pDevice->m_strFailure;
+  answers.m_vSteps = m_pDevice->m_vStepsAnswered;
+  FinishTestConnection(result, answers);
   return true;
 }
 
-void CDV_VrimCutSettingsGeneralControls4::FinishTestConnection(bool result)
+void CDV_VrimCutSettingsGeneralControls4::FinishTestConnection(bool result,
+                                                               const CDV_VrimConnectionTestAnswers& answers)
 {
   m_bTestRunning = false;
   m_buttonTestConnection.Enable(true);
   OnTestConnectionRunning(false);
   const TDV_PortReport report = m_pDevice && m_pDevice->m_pPort ? m_pDevice->m_pPort->GetReport() : TDV_PortReport();
-  m_strTestReport = FormatConnectionTestReport(m_TestSubject, report);
+  m_strTestReport = FormatConnectionTestReport(m_TestSubject, report, answers);
   OnTestConnectionDone(result);
   CDV_String title(kVrimStringTestConnectionTitle);
-  const uint64_t look = ClassifyConnectionTest(report) >= EDV_ConnectionTestOutcome::Sent ? kDV_MessageBoxInformational
-                                                                                           : kDV_MessageBoxWarning;
+  const uint64_t look = IsConnectionTestFailure(report, answers) ? kDV_MessageBoxWarning : kDV_MessageBoxInformational;
   CDV_MessageBox box(m_pDialog ? m_pDialog->GetParentHandle() : nullptr, kDV_MessageBoxOK | look, nullptr, nullptr);
   box.Show(title.GetBuffer(), "%s", m_strTestReport.c_str());
 }

@@ -7,10 +7,10 @@
 // the cut preview and the job list, and selects sub-models. It edits the settings record of the
 // cutter's current sub-model and talks to the protocol device of the dialog's run.
 //
-// The connection test runs on a worker thread this group owns. While it runs, "bTst" is disabled
-// and the owner is told (OnTestConnectionRunning) so that it can hold its OK and Cancel buttons;
-// the end is reported on the main thread, where a message tells the user what the test tried and
-// what happened (CDV_VrimConnectionTest.h). The destructor waits for a running test.
+// The connection test runs in its progress window, with Cancel, on that window's worker. While it
+// runs, "bTst" is disabled and the owner is told (OnTestConnectionRunning) so that it can hold its
+// OK and Cancel buttons; once the window has ended, a message tells the user what the test tried
+// and what happened (CDV_VrimConnectionTest.h).
 #pragma once
 
 #include <atomic>
@@ -250,8 +250,8 @@ public:
   CDV_ControlEditBox m_editPages;
 
 protected:
-  // The main-thread end of the connection test.
-  void FinishTestConnection(bool result);
+  // The end of the connection test: the buttons back, the report shown.
+  void FinishTestConnection(bool result, const CDV_VrimConnectionTestAnswers& answers);
   CDV_VrimConnectionTestSubject m_TestSubject;
   std::string m_strTestReport;
   // Adds a found Bluetooth device to the list of its type, unless listed.
@@ -269,8 +269,6 @@ protected:
   std::vector<int64_t> m_vecEndActions;
   std::vector<int64_t> m_vecConnectionTypes;
   CDV_Dialog* m_pOwnerDialog;
-  // The connection test's worker, joined by the next test or the destructor.
-  std::thread m_TestThread;
   bool m_bTestRunning = false;
   std::shared_ptr<std::atomic<bool>> m_pAlive;
 };

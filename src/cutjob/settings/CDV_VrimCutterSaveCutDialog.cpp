@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
+#include "devices/transport/CDV_Device.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_FileDialog.h"
 
@@ -203,12 +204,15 @@ bool CDV_VrimCutterSaveCutDialog::ControlsToData()
     message(kVrimStringBadSaveName, kVrimStyleError);
     return false;
   }
+  // The plot file keeps the whole name typed ("c0.5" is "c0.5.plt", not "c0.plt"): ".plt" is added
+  // unless the name ends with it.
+  std::string name = m_strName;
+  const std::string ending = name.size() >= 4 ? LowerCaseText(name.substr(name.size() - 4).c_str()) : std::string();
+  if (ending != ".plt")
+    name += ".plt";
   CDV_Path file;
-  file.SetChildPath(m_strName.c_str(), m_Folder);
-  // The device writes its plot file under the name with ".plt"; either file being there asks.
-  CDV_Path plotFile(file);
-  plotFile.SetExtension(".plt");
-  if ((file.Exists() || plotFile.Exists()) && message(kVrimStringReplaceFile, kVrimStyleTwoButtons) != kDV_EndOK)
+  file.SetChildPath(name.c_str(), m_Folder);
+  if (file.Exists() && message(kVrimStringReplaceFile, kVrimStyleTwoButtons) != kDV_EndOK)
     return false;
   if (m_pDevice)
   {

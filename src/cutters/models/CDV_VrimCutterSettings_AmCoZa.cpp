@@ -25,12 +25,15 @@ struct AmCoZaValues
 
 // The mark layout "3tbr" that the Terrak-style sets get.
 constexpr int32_t kMarkType3tbr = 13;
+// The cut window's "Use software speed & pressure" box and its speed and pressure sliders: the
+// HP-GL models send "VS%d;" and "FS%d;" while the box is ticked, so the window shows what goes.
+constexpr uint64_t kSpeedAndPressureControls = 0x1000 | 0x2000000 | 0x4000000;
 
 CDV_VrimModelTable MakeTable(const AmCoZaValues& v)
 {
   TDV_VrimHpglRecordValues row;
   row.features = v.sensorMarks ? 0x4008007 : 0x8007;
-  row.word1 = v.capabilities, row.word2 = 0x40;
+  row.word1 = v.capabilities | (v.commandLanguage == 1 ? kSpeedAndPressureControls : 0), row.word2 = 0x40;
   row.kind = static_cast<int64_t>(v.kindWord);
   row.commandLanguage = v.commandLanguage;
   row.forceScan = v.sensorMarks ? 1 : 0;

@@ -8,6 +8,9 @@ using V = TDV_VrimHpglRecordValues;
 using S = CDV_VrimCutterSettings;
 
 constexpr EDV_VrimRegMarksClass kRolandMarks = EDV_VrimRegMarksClass::Roland;
+// The cut window's pressure slider: the device sends "!FS%d;" with the pressure for every model
+// but the STIKA, so those models show what goes.
+constexpr uint64_t kPressureSlider = 0x4000000;
 
 // The Roland pattern with the row's capability word and, where given (speed above 0), the
 // speeds and pressures of the built-in "Cut" and "Pen" presets.
@@ -47,7 +50,7 @@ V RolandGR(bool network)
 
 V RolandGX24()
 {
-  V v = Roland(0x120e3d7b, 30);
+  V v = Roland(0x120e3d7b | kPressureSlider, 30);
   v.kinds |= kVrimConnTcp;
   v.ports = VrimHpglNetworkPorts();  // with usb_r and tcp
   v.tcp = 8080;
@@ -85,7 +88,7 @@ CDV_VrimRegMarksBase* CDV_VrimCutterSettings_RolandRecord::GetRegMarks()
   {                                                                                                \
   }
 
-VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_Roland, Roland(0x120e3d7b))
+VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_Roland, Roland(0x120e3d7b | kPressureSlider))
 VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_RolandGR, RolandGR(true))
 VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_RolandGR2, RolandGR(false))
 VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_RolandGX, Roland(0x160e3d7b, 30))

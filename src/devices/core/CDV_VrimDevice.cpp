@@ -160,7 +160,34 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_strFailure.clear();
   m_nLastWriteProgressMs = 0;
   if (m_pPort)
+  {
     m_pPort->ResetReport();
+    m_pPort->SetCancelStop(this);
+  }
+}
+
+std::string CDV_VrimDevice::TextAfterCancel(const std::string& notLeft, const std::string& leftTail)
+{
+  std::string text;
+  if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
+  {
+    const std::string rest = notLeft + GetUnsentText();
+    size_t end = 0;
+    while (end < rest.size() && !IsCommandEnd(rest[end]))
+      ++end;
+    text = rest.substr(0, std::min(rest.size(), end + 1));
+  }
+  const std::string stop = GetStopText();
+  m_nOwnStopBytes = stop.size();
+  return text + stop;
+}
+
+bool CDV_VrimDevice::GetCancelStop(TDV_PortReport& report) const
+{
+  if (!m_pPort || !m_pPort->GetReport().m_bCancelStopped)
+    return false;
+  report = m_pPort->GetReport();
+  return true;
 }
 
 bool CDV_VrimDevice::PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress)
@@ -563,15 +590,77 @@ void CDV_VrimDevice::FailRun(uint64_t code, const std::string& text)
     m_pLog->Printf("Run failed: %s", text.c_str());
 }
 
-void CDV_VrimDevice::FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected)
+void CDV_VrimDevice::FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                                  const std::string& reply)
 {
   if (m_bRunFailed || (m_pProgress && m_pProgress->IsCancelled()))
     return;
   // A line that went away is the reason the machine said nothing.
   if (CheckLineLost())
     return;
+  if (!reply.empty())
+  {
+    FailRun(kVrimDeviceNoAnswer, FillLocalizedString(kVrimStringWrongAnswer, {asked, QuoteReply(reply), expected}));
+    return;
+  }
   const uint64_t seconds = (waitedMs + 999) / 1000;
   FailRun(kVrimDeviceNoAnswer, FillLocalizedString(kVrimStringNoAnswer, {asked, std::to_string(seconds), expected}));
+}
+
+bool CDV_VrimDevice::CheckAnswer(bool answered, const std::string& asked, uint64_t waitedMs,
+                                 const std::string& expected, const std::string& reply)
+{
+  if (answered && !IsCancelled())
+  {
+    m_vStepsAnswered.push_back(asked);
+    return true;
+  }
+  if (!answered)
+    FailNoAnswer(asked, waitedMs, expected, reply);
+  return false;
+}
+
+bool CDV_VrimDevice::RunConnectionTest(CDV_VrimDocument* document, CDV_VrimProgress* progress)
+{
+  m_pProgress = progress;
+  m_bRunFailed = false;
+  m_strFailure.clear();
+  m_nLastError = kVrimDeviceOk;
+  m_vStepsAnswered.clear();
+  bool result = false;
+  {
+    CDV_WorkStopScope stop(progress ? &progress->m_bCancelled : nullptr);
+    result = TestConnection(document);
+  }
+  m_pProgress = nullptr;
+  return result && !m_bRunFailed;
+}
+
+std::string QuoteReply(const std::string& reply, size_t limit)
+{
+  std::string text = "\"";
+  for (size_t i = 0; i < reply.size() && i < limit; ++i)
+  {
+    const auto byte = static_cast<unsigned char>(reply[i]);
+    if (byte == '\r')
+      text += "\\r";
+    else if (byte == '\n')
+      text += "\\n";
+    else if (byte == '"' || byte == '\\')
+      text += std::string("\\") + static_cast<char>(byte);
+    else if (byte >= 0x20 && byte < 0x7F)
+      text += static_cast<char>(byte);
+    else
+    {
+      static const char kHex[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kHex[byte >> 4];
+      text += kHex[byte & 0x0F];
+    }
+  }
+  if (reply.size() > limit)
+    text += "\u2026";
+  return text + "\"";
 }
 
 namespace {
@@ -602,10 +691,15 @@ bool CDV_VrimDevice::CheckLineLost()
 
 bool CDV_VrimDevice::DrainLine()
 {
+  if (m_bFormatAside)
+    return false;
   if (!m_pPort || m_bRunFailed)
     return !m_bRunFailed;
   if (m_pPort->Drain())
+  {
+    m_pPort->NoteDelivered();
     return true;
+  }
   if (IsWorkStopped())
     return true;  // cancelled: what is left does not matter any more
   if (!CheckLineLost())
@@ -638,8 +732,11 @@ bool CDV_VrimDevice::RanOverSerialLine() const
 
 void CDV_VrimDevice::WaitUntilUserDone()
 {
-  if (!m_pProgress)
+  if (!m_pProgress || m_bFormatAside)
     return;
+  // Everything was sent and has left: closing the window from now on stops nothing.
+  if (m_pPort && !IsCancelled())
+    m_pPort->NoteDelivered();
   m_pProgress->SetCanCancel(false);
   m_pProgress->SetCanKeepConnectionAlive(true);
   m_pProgress->SetStatus(kVrimStatusJobOnMachine);

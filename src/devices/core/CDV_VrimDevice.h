@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/transport/CDV_LineSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TransportLog.h"
@@ -32,7 +33,6 @@ class CDV_VrimCutterSettingsToolData;
 class CDV_VrimDocument;
 class CDV_VrimProgress;
 class CDV_VrimRegMarksBase;
-class CDV_VrimUsb_Base;
 
 // Failure codes of `m_nLastError`.
 enum : uint64_t
@@ -83,7 +83,23 @@ enum : int
   kVrimStringExpectLoaded = 3777,
   kVrimStringAskMatUnload = 3778,  // the command
   kVrimStringExpectMatOut = 3779,
+  // The machine answered, but not what the run waited for: what was asked, the first bytes of
+  // what came (QuoteReply), the answer expected.
+  kVrimStringWrongAnswer = 3785,
+  // Further steps the connection tests ask and wait for.
+  kVrimStringAskTestLines = 3789,  // the number of lines
+  kVrimStringExpectOkPerLine = 3790,
+  kVrimStringAskValues = 3791,         // the query
+  kVrimStringExpectReplyStart = 3792,  // the reply's start
+  kVrimStringExpectReady = 3793,
+  kVrimStringAskTestEnd = 3794,  // the command
+  kVrimStringExpectCutDone = 3795,
 };
+
+// The first bytes of a machine's reply as a message quotes them: in double quotes, printable
+// ASCII as it is, line ends as \r and \n, other bytes as \xNN, and "…" after the first `limit`
+// bytes.
+std::string QuoteReply(const std::string& reply, size_t limit = 24);
 
 // How long a run lets the machine take no byte at all before it counts the line as stalled
 // (milliseconds).
@@ -141,12 +157,12 @@ struct TDV_ConnectionTestMotion
 void SetDeviceLogFolder(const CDV_Path& folder);
 CDV_Path GetDeviceLogFolder();
 
-class CDV_VrimDevice
+class CDV_VrimDevice : public CDV_PortCancelStop
 {
 public:
   CDV_VrimDevice();
   // The base Close, then the strings.
-  virtual ~CDV_VrimDevice();
+  ~CDV_VrimDevice() override;
   CDV_VrimDevice(const CDV_VrimDevice&) = delete;
   CDV_VrimDevice& operator=(const CDV_VrimDevice&) = delete;
 
@@ -226,6 +242,14 @@ public:
   // The head position in inches (see the .cpp).
   virtual bool GetHeadPosition(double& x, double& y);
   virtual bool TestConnection(CDV_VrimDocument* document) { (void)document; return false; }
+  // Whether the family's connection test waits for the machine at each step (its status, homing,
+  // mat or value answers): such a test stops at the first step the machine did not complete, and
+  // has worked only when it answered every step. False here: the test only sends.
+  virtual bool TestWaitsForAnswers() const { return false; }
+  // The connection test as the cut window runs it on its worker: with the progress window's
+  // Cancel (every wait of the thread ends on it) and no failure from before; the failure, when
+  // the test stopped, is m_strFailure (HasRunFailed), the steps answered m_vStepsAnswered.
+  bool RunConnectionTest(CDV_VrimDocument* document, CDV_VrimProgress* progress);
   virtual bool TestCut() { return false; }
   virtual bool AreaTest(CDV_VrimCutterSettings* run) { (void)run; return false; }
   virtual void ReinitializeDevice() {}
@@ -287,6 +311,31 @@ public:
   virtual void ApplyOffsets(int64_t& x, int64_t& y);
   virtual void ApplyOffsetsReal(double& x, double& y);
 
+  // ---- a cancelled run's stop (the port object asks for it as it closes; see CDV_PortCancelStop)
+  // Whether the byte ends a command of the family's language, so that the machine's parser is
+  // between two commands after it. True here: a language of frames the device writes whole.
+  virtual bool IsCommandEnd(char byte)
+  {
+    (void)byte;
+    return true;
+  }
+  // The text the device built and has not handed to the port yet.
+  virtual std::string GetUnsentText() { return {}; }
+  // The family's own stop after a cancel (pen or blade up, the end of the job, a reset), where its
+  // language has one; empty here.
+  virtual std::string GetStopText() { return {}; }
+  // The rest of the command in progress (from what had not left and the unsent text, up to the
+  // first command end) when the last byte that left ended none, then the family's stop.
+  std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
+  // A cancelled run's stop as the port object reports it (false when the run sent no stop: it was
+  // not cancelled on its way, or had no port).
+  bool GetCancelStop(TDV_PortReport& report) const;
+  // The bytes of the family's own stop in the last text after a cancel (0: its language has none).
+  uint64_t m_nOwnStopBytes = 0;
+  // While set, the family's commands are formatted aside (its stop): the writers keep the text,
+  // and no drain or wait for the user runs.
+  bool m_bFormatAside = false;
+
   // ---- helpers
   // Waits through the program's sleeper; 0 returns at once.
   static void SleepMs(uint64_t milliseconds);
@@ -317,8 +366,14 @@ public:
   void FailRun(uint64_t code, const std::string& text);
   bool HasRunFailed() const { return m_bRunFailed; }
   // FailRun with the machine's silence: what was asked, how long the run waited and the answer
-  // it waited for (all as the user reads them).
-  void FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected);
+  // it waited for (all as the user reads them). With `reply` (what came instead) the machine did
+  // answer, and the failure quotes its first bytes: "answered … instead of …".
+  void FailNoAnswer(const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                    const std::string& reply = {});
+  // One step of a run or connection test that waited for the machine: with `answered` the step is
+  // noted (m_vStepsAnswered) and true; otherwise FailNoAnswer with what came, and false.
+  bool CheckAnswer(bool answered, const std::string& asked, uint64_t waitedMs, const std::string& expected,
+                   const std::string& reply);
   // During a run (with a progress interface): whether the port object found the connection gone;
   // the run then fails with the line lost, saying how many bytes had left.
   bool CheckLineLost();
@@ -346,6 +401,10 @@ public:
   // A test motion of the kind whose farthest point lies at (first, second) machine units, along
   // the settings record's first and second axis.
   TDV_ConnectionTestMotion TestMotion(EDV_ConnectionTestMotion kind, double first, double second) const;
+
+  // The steps of the last connection test (or run) that the machine answered, as the messages
+  // name what was asked.
+  std::vector<std::string> m_vStepsAnswered;
 
   // ---- run context
   CDV_VrimCutter* m_pCutter = nullptr;

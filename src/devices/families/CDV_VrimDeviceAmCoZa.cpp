@@ -159,10 +159,13 @@ void CDV_VrimDeviceAmCoZa::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, i
 
 void CDV_VrimDeviceAmCoZa::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
 {
-  // Only a change of pen is sent, at once.
+  // Only a change of pen is sent, at once, in the job's language: "SP%d;" in HP-GL, "P%d;" in
+  // DMPL.
   if (!tool || tool->m_nToolIndex == m_nLastTool)
     return;
-  m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(tool->m_nToolIndex + 1));
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  const bool dmpl = settings && settings->m_nCommandLanguage == 2;
+  m_strCommands.AppendFormat(dmpl ? "P%lld;" : "SP%lld;", static_cast<long long>(tool->m_nToolIndex + 1));
   Flush();
   m_nLastTool = tool->m_nToolIndex;
 }

@@ -57,6 +57,8 @@ int CDV_VrimDeviceVevorSmart::PollStatus()
   if (!m_pPort || !m_pPort->Read(buffer, 64, received))
     return kVevorStateUnknown;
   buffer[received < 64 ? received : 64] = '\0';
+  if (received > 0)
+    m_strReply.assign(buffer, received < 64 ? received : 64);
   if (m_pLog)
     m_pLog->Printf("Status: %s", buffer);
   return StateOfReply(buffer);
@@ -77,11 +79,22 @@ bool CDV_VrimDeviceVevorSmart::SendMatCommand()
   return true;
 }
 
+namespace {
+
+constexpr char kVevorSmartStop[] = "TB66;";
+
+}  // namespace
+
+std::string CDV_VrimDeviceVevorSmart::GetStopText()
+{
+  return kVevorSmartStop;
+}
+
 bool CDV_VrimDeviceVevorSmart::Cancel()
 {
   // The packet writer sends nothing once the user cancelled, and this command is what stops the
   // machine: it goes to the port (or plot file) directly.
-  m_strCommands = "TB66;";
+  m_strCommands = kVevorSmartStop;
   if (m_pPlotFile)
     Flush();
   else
@@ -107,6 +120,7 @@ bool CDV_VrimDeviceVevorSmart::WaitForLoad(uint64_t pauseMs, bool pauseAfter)
   if (SavingToFile())
     return true;
   const uint64_t start = GetSleeper().NowMs();
+  m_strReply.clear();
   int state = PollStatus();
   while (state != kVevorStateLoaded)
   {
@@ -115,7 +129,7 @@ bool CDV_VrimDeviceVevorSmart::WaitForLoad(uint64_t pauseMs, bool pauseAfter)
     {
       Cancel();
       FailNoAnswer(CDV_String(kVrimStringAskLoadStatus).GetBuffer(), kLoadLimitMs,
-                   CDV_String(kVrimStringExpectLoaded).GetBuffer());
+                   CDV_String(kVrimStringExpectLoaded).GetBuffer(), m_strReply);
       return false;
     }
     SleepMs(pauseMs);

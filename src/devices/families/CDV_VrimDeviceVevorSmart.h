@@ -4,6 +4,8 @@
 // ("TB27,...") and wait for its verdict. "TB66;" cancels a running job.
 #pragma once
 
+#include <string>
+
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 // Machine states of `PollStatus`.
@@ -26,6 +28,8 @@ public:
   ~CDV_VrimDeviceVevorSmart() override;
 
   bool Cancel() override;
+  // "TB66;", as Cancel sends it.
+  std::string GetStopText() override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
@@ -55,6 +59,8 @@ public:
 
   int64_t m_nToolOffsetX = 0, m_nToolOffsetY = 0;
   CDV_VrimUsb_VevorSmart m_Port;
+  // The last reply the status poll read (kept over the polls that read nothing).
+  std::string m_strReply;
 
 private:
   // Polls until the material is loaded; false (after Cancel) when the user cancels or the

@@ -45,6 +45,9 @@ public:
   // ---- operations of the device base
   virtual bool PrepareSend() { return true; }
   bool Close() override;
+  // GP-GL ends a command with 0x03 (or a line end).
+  bool IsCommandEnd(char byte) override { return byte == '\x03' || byte == '\n'; }
+  std::string GetUnsentText() override { return m_strCommandBuffer; }
   bool FindDevice() override;
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   bool SendCommands(CDV_VrimProgress* progress) override;

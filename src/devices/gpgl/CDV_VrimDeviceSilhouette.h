@@ -59,6 +59,9 @@ public:
 
   // ---- operations of the device base
   bool Close() override;
+  // GP-GL ends a command with 0x03 (or a line end).
+  bool IsCommandEnd(char byte) override { return byte == '\x03' || byte == '\n'; }
+  std::string GetUnsentText() override { return m_strCommandBuffer; }
   bool FindDevice() override;
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;

@@ -52,6 +52,7 @@ bool CDV_VrimDeviceLikCut::UnloadMat()
   SleepMs(100);
   CDV_VrimReplyReader reader(*this, kReadSize);
   reader.ReadComplete(';', 500, kAnswerLimitMs);
+  m_strReply = reader.m_strText;
   m_bUnloadSilent = reader.m_strText.empty();
   return reader.m_strText == "SSSUPLOADFINISH;";
 }
@@ -77,6 +78,7 @@ bool CDV_VrimDeviceLikCut::LoadMat()
   m_strCommands.Format("SSSSTART:%lld,%lld;", static_cast<long long>(width * 1016.0),
                        static_cast<long long>(height * 1016.0));
   const std::string command = m_strCommands.str();
+  m_strLoadCommand = command;
   Flush();
   const int paper = WaitForPaper();
   if (paper == 0)
@@ -88,7 +90,7 @@ bool CDV_VrimDeviceLikCut::LoadMat()
     m_strCommands = "SSSUPLOAD;";
     Flush();
     FailNoAnswer(FillLocalizedString(kVrimStringAskMatLoad, {command}), kAnswerLimitMs,
-                 CDV_String(kVrimStringExpectPaper).GetBuffer());
+                 CDV_String(kVrimStringExpectPaper).GetBuffer(), m_strPaperReply);
     return false;
   }
   UnloadMat();
@@ -102,10 +104,16 @@ int CDV_VrimDeviceLikCut::WaitForPaper()
   const size_t prefixLength = std::strlen(kPrefix);
   CDV_VrimReplyReader reader(*this, kReadSize);
   m_bPaperAnswered = false;
+  m_strPaperReply.clear();
   for (;;)
   {
     SleepMs(100);
-    if (!reader.ReadComplete(';', 500, kAnswerLimitMs))
+    const size_t before = reader.m_strText.size();
+    const bool complete = reader.ReadComplete(';', 500, kAnswerLimitMs);
+    // What came, as the machine sent it (the judged statuses are taken out of the text below).
+    if (reader.m_strText.size() > before && m_strPaperReply.size() < kVrimReplyTextLimit)
+      m_strPaperReply += reader.m_strText.substr(before);
+    if (!complete)
       return 1;
     m_bPaperAnswered = m_bPaperAnswered || reader.m_strText.find(kPrefix) != std::string::npos;
     // Judge every complete status; earlier text stays in front of what came later.
@@ -133,6 +141,7 @@ bool CDV_VrimDeviceLikCut::ReadReplyUntilSemicolon(const char* expected)
   SleepMs(100);
   CDV_VrimReplyReader reader(*this, kReadSize);
   reader.ReadComplete(';', 500, kVrimReplyIdleMs);
+  m_strReply = reader.m_strText;
   return reader.m_strText == expected;
 }
 
@@ -183,14 +192,15 @@ void CDV_VrimDeviceLikCut::AppendFooter()
   Flush();
 }
 
-void CDV_VrimDeviceLikCut::WaitForCutEnd()
+bool CDV_VrimDeviceLikCut::WaitForCutEnd(uint64_t idleLimitMs)
 {
   static const char kPrefix[] = "SSSRATE:";
   const size_t prefixLength = std::strlen(kPrefix);
   // The job is on the machine only once its bytes have left the line.
   if (!m_pPlotFile && !DrainLine())
-    return;
-  if (m_pProgress)
+    return false;
+  m_strReply.clear();
+  if (m_pProgress && idleLimitMs == 0)
   {
     m_pProgress->SetCanCancel(false);
     m_pProgress->SetCanKeepConnectionAlive(true);
@@ -199,16 +209,17 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
   std::string text;
   int reports = 0;
   int emptyReads = 0;
+  uint64_t lastByte = GetSleeper().NowMs();
   char buffer[512];
   for (;;)
   {
     if (m_pProgress && m_pProgress->IsDone())
     {
       OnFinishConfirmed();
-      return;
+      return false;
     }
     if (IsDeviceStopped(*this))
-      return;
+      return false;
     uint64_t received = 0;
     if (!m_pPort || !m_pPort->Read(buffer, sizeof buffer - 1, received))
       received = 0;
@@ -217,7 +228,9 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
     {
       ++emptyReads;
       if (reports >= 3 && emptyReads >= 7)
-        return;
+        return false;
+      if (idleLimitMs > 0 && GetSleeper().NowMs() - lastByte >= idleLimitMs)
+        return false;
       // A long first path on a slow machine may keep it silent for minutes: before three
       // reports only the user (through the kept-open connection) or a dead connection ends
       // the wait.
@@ -226,12 +239,15 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
         if (m_pLog)
           m_pLog->Printf("Connection lost while waiting for the cut to end");
         m_nLastError = kVrimDeviceNotFound;
-        return;
+        return false;
       }
       SleepMs(50);
       continue;
     }
     emptyReads = 0;
+    lastByte = GetSleeper().NowMs();
+    if (m_strReply.size() < kVrimReplyTextLimit)
+      m_strReply.append(buffer, received);
     text.append(buffer, received);
     for (;;)
     {
@@ -254,7 +270,7 @@ void CDV_VrimDeviceLikCut::WaitForCutEnd()
       const long value = std::strtol(text.c_str() + at + prefixLength, nullptr, 10);
       ++reports;
       if (value == 100)
-        return;
+        return true;
       text.erase(0, end + 1);
     }
   }
@@ -409,6 +425,47 @@ bool CDV_VrimDeviceLikCut::SearchMarks(CDV_VrimRegMarksBase* marks)
 
 // ---------------------------------------------------------------- connection test
 
+bool CDV_VrimDeviceLikCut::RunTestSteps()
+{
+  // The first model's eject and ready wait, every model's load: each must be answered as asked.
+  if (IsFirstModel())
+  {
+    const bool out = UnloadMat();
+    if (!CheckAnswer(out, FillLocalizedString(kVrimStringAskMatUnload, {"SSSUPLOAD;"}), kAnswerLimitMs,
+                     CDV_String(kVrimStringExpectMatOut).GetBuffer(), m_strReply))
+      return false;
+  }
+  const bool loaded = LoadMat();
+  if (HasRunFailed())
+    return false;
+  if (!CheckAnswer(loaded, FillLocalizedString(kVrimStringAskMatLoad, {m_strLoadCommand}), kAnswerLimitMs,
+                   CDV_String(kVrimStringExpectPaper).GetBuffer(), m_strPaperReply))
+    return false;
+  if (IsFirstModel())
+  {
+    ReportStatus(kVrimStatusWaitingReady);
+    if (!CheckAnswer(ReadReplyUntilSemicolon("SSSSTART;"),
+                     FillLocalizedString(kVrimStringAskMatLoad, {m_strLoadCommand}), kVrimReplyIdleMs,
+                     CDV_String(kVrimStringExpectReady).GetBuffer(), m_strReply))
+      return false;
+  }
+  m_strCommands.Format("SSSDDDTOTALCUT:%lld;", static_cast<long long>(m_pBuilder ? m_pBuilder->GetCommandCount() : 0));
+  Flush();
+  m_strCommands += "IN;";
+  Flush();
+  MoveTo(0, 500);
+  MoveTo(0, 0);
+  Flush();
+  m_strCommands += "!PG;";
+  Flush();
+  // The pattern is short: its end is reported within the idle limit.
+  const bool ended = WaitForCutEnd(kVrimReplyIdleMs);
+  m_strCommands += "SSSUPLOAD;";
+  Flush();
+  return CheckAnswer(ended, FillLocalizedString(kVrimStringAskTestEnd, {"!PG;"}), kVrimReplyIdleMs,
+                     CDV_String(kVrimStringExpectCutDone).GetBuffer(), m_strReply);
+}
+
 bool CDV_VrimDeviceLikCut::TestConnection(CDV_VrimDocument* document)
 {
   m_pCutter = FindCurrentCutter();
@@ -419,15 +476,15 @@ bool CDV_VrimDeviceLikCut::TestConnection(CDV_VrimDocument* document)
   m_nPacketSize = 5000;
   if (!OpenForTest(document))
     return false;
-  BuildHeader();
-  Flush();
-  MoveTo(0, 500);
-  MoveTo(0, 0);
-  AppendFooter();
-  WritePackets(true, true);
-  SleepMs(100);
-  SubmitOutput();
-  SleepMs(1000);
+  // The test stops at the first step the machine did not complete.
+  const bool worked = RunTestSteps();
+  if (worked)
+  {
+    WritePackets(true, true);
+    SleepMs(100);
+    SubmitOutput();
+    SleepMs(1000);
+  }
   Close();
-  return true;
+  return worked;
 }

@@ -27,7 +27,10 @@ public:
   bool Cancel() override { return true; }
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
+  // The first model's eject, the load and its paper report, the ready report, the short test
+  // pattern and its end report; stops at the first step the machine did not complete.
   bool TestConnection(CDV_VrimDocument* document) override;
+  bool TestWaitsForAnswers() const override { return true; }
   bool LoadMat() override;
   bool UnloadMat() override;
   bool BuildHeader() override;
@@ -39,8 +42,12 @@ public:
   virtual int WaitForPaper();
   virtual bool WaitForStart();
 
-  // Reads the progress reports until the machine reports 100.
-  void WaitForCutEnd();
+  // Reads the progress reports until the machine reports 100 (true). With `idleLimitMs` the wait
+  // ends also once no byte came for that long, and the progress window is left as it is (the
+  // connection test); without, only the user's Done or a lost line end it before three reports.
+  bool WaitForCutEnd(uint64_t idleLimitMs = 0);
+  // The test's steps (TestConnection).
+  bool RunTestSteps();
   // Reads one reply after a short pause; whether it is the expected text.
   bool ReadReplyUntilSemicolon(const char* expected);
   // To the status sink when one is set, else to the progress interface.
@@ -52,6 +59,11 @@ public:
   bool m_bPaperAnswered = false;
   // The last unload of the first model got no byte at all.
   bool m_bUnloadSilent = false;
+  // What the last unload, ready or progress wait read, what came to the last paper wait, and the
+  // last load command.
+  std::string m_strReply;
+  std::string m_strPaperReply;
+  std::string m_strLoadCommand;
   // The unload before a load; a first model that gives no byte to it fails the run (no answer).
   bool UnloadBeforeLoad();
 

@@ -49,7 +49,7 @@ bool CDV_VrimDeviceSinger::BeginJob()
     m_nLastError = kVrimDeviceNoMat;
   else
     FailNoAnswer(FillLocalizedString(kVrimStringAskMat, {";BD:36;"}), kVrimReplyIdleMs,
-                 FillLocalizedString(kVrimStringExpectMatValues, {"RCMD=36,"}));
+                 FillLocalizedString(kVrimStringExpectMatValues, {"RCMD=36,"}), m_strReply);
   return false;
 }
 
@@ -133,6 +133,7 @@ bool CDV_VrimDeviceSinger::QueryValuePair(int n)
   m_strCommands.Format(";BD:%d;", n);
   Flush();
   const std::string reply = ReadAnswer();
+  m_strReply = reply;
   const std::string key = "RCMD=" + std::to_string(n) + ",";
   const size_t at = reply.find(key);
   m_bQueryAnswered = at != std::string::npos;
@@ -164,11 +165,22 @@ bool CDV_VrimDeviceSinger::TestConnection(CDV_VrimDocument* document)
     m_strCommands += command;
     Flush();
   }
+  // The machine answers its value queries once it has taken the test: the test has worked only
+  // when both answers came (their values are not used).
   m_strCommands = ";BD:10;";
   Flush();
-  ReadAnswer();
-  QueryValuePair(13);
-  SleepMs(1000);
+  m_strReply = ReadAnswer();
+  bool worked = CheckAnswer(m_strReply.find("RCMD=10,") != std::string::npos,
+                            FillLocalizedString(kVrimStringAskValues, {";BD:10;"}), kVrimReplyIdleMs,
+                            FillLocalizedString(kVrimStringExpectReplyStart, {"RCMD=10,"}), m_strReply);
+  if (worked)
+  {
+    QueryValuePair(13);
+    worked = CheckAnswer(m_bQueryAnswered, FillLocalizedString(kVrimStringAskValues, {";BD:13;"}), kVrimReplyIdleMs,
+                         FillLocalizedString(kVrimStringExpectReplyStart, {"RCMD=13,"}), m_strReply);
+  }
+  if (worked)
+    SleepMs(1000);
   Close();
-  return true;
+  return worked;
 }

@@ -10,7 +10,10 @@ class CDV_VrimDeviceSinger : public CDV_VrimDeviceSkyCut
 {
 public:
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
+  // Sends the test pattern, then the value queries ";BD:10;" and ";BD:13;": the test stops at the
+  // first the machine does not answer.
   bool TestConnection(CDV_VrimDocument* document) override;
+  bool TestWaitsForAnswers() const override { return true; }
   bool IsMatLoaded() override { return QueryValuePair(36); }
   bool BuildHeader() override;
   void FormatMove(int64_t x, int64_t y) override;
@@ -32,4 +35,6 @@ public:
   int64_t m_nToolTypeCode = 0;
   // The last value query got the reply it asked for ("RCMD=<n>,..."), whatever its values.
   bool m_bQueryAnswered = false;
+  // What the last query read.
+  std::string m_strReply;
 };

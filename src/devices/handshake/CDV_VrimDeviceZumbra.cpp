@@ -23,6 +23,28 @@ double ToMillimetres(int64_t value)
   return static_cast<double>(value) * 25.4 / 1016.0;
 }
 
+// The text without the machine's status reports ("<Idle|...>" and its line end), which answer
+// the status queries a wait for acknowledgements sends.
+std::string WithoutStatusReports(const std::string& text)
+{
+  std::string rest;
+  for (size_t at = 0; at < text.size();)
+  {
+    if (text[at] != '<')
+    {
+      rest += text[at++];
+      continue;
+    }
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos)
+      break;
+    at = end + 1;
+    while (at < text.size() && (text[at] == '\r' || text[at] == '\n'))
+      ++at;
+  }
+  return rest;
+}
+
 int64_t CountOk(const std::string& text)
 {
   int64_t count = 0;
@@ -72,6 +94,7 @@ bool CDV_VrimDeviceZumbra::WaitForOk()
     if (n == 0)
       SleepMs(kVrimReplyPollMs);
   }
+  m_strReply = reader.m_strText;
   const int64_t count = CountOk(reader.m_strText);
   m_nPendingAcks -= count;
   return count > 0;
@@ -83,6 +106,7 @@ int CDV_VrimDeviceZumbra::QueryStatus()
   Flush();
   CDV_VrimReplyReader reader(*this, kReadSize);
   reader.ReadComplete('\n', kVrimReplyPollMs);
+  m_strReply = reader.m_strText;
   m_bStatusSilent = reader.m_strText.empty();
   if (reader.m_strText.find("<Idle") != std::string::npos)
     return 1;
@@ -119,6 +143,7 @@ bool CDV_VrimDeviceZumbra::WaitForHome()
     if (IsCancelled())
       return false;
     const size_t n = reader.ReadOnce();
+    m_strReply = reader.m_strText;
     if (IsIDrell())
     {
       if (n == 0)
@@ -175,6 +200,8 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
   if (m_pPlotFile)
     return true;
   const char* closing = nullptr;
+  // What the machine said to the last homing command (its acknowledgement and the homing's end).
+  std::string homingReply;
   for (int attempt = 0; attempt < 2 && !closing && !IsCancelled(); ++attempt)
   {
     if (!PollUntilIdle(250, true))
@@ -185,7 +212,9 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
       m_strCommands = "HAX\n";
       Flush();
       SleepMs(100);
-      if (WaitForHome())
+      const bool homed = WaitForHome();
+      homingReply = m_strReply;
+      if (homed)
       {
         PollUntilIdle(100);
         closing = "TS 0,0,1\n";
@@ -197,10 +226,13 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
       ++m_nPendingAcks;
       Flush();
       WaitForOk();
+      homingReply = m_strReply;
       SleepMs(100);
       if (IsIDrell())
         WaitForAnyReply();
-      if (WaitForHome())
+      const bool homed = WaitForHome();
+      homingReply += m_strReply;
+      if (homed)
       {
         PollUntilIdle(200);
         closing = "TS 0,0,0\n";
@@ -210,7 +242,7 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
   if (!closing)
   {
     FailNoAnswer(FillLocalizedString(kVrimStringAskHoming, {m_bUseRegMarks ? "HAX" : "HPX"}), kHomingMs,
-                 CDV_String(kVrimStringExpectHomed).GetBuffer());
+                 CDV_String(kVrimStringExpectHomed).GetBuffer(), homingReply);
     return false;
   }
   SendCounted(closing);
@@ -292,9 +324,20 @@ bool CDV_VrimDeviceZumbra::Resume()
   return true;
 }
 
+namespace {
+
+constexpr char kZumbraStop[] = "TC\n";
+
+}  // namespace
+
+std::string CDV_VrimDeviceZumbra::GetStopText()
+{
+  return kZumbraStop;
+}
+
 bool CDV_VrimDeviceZumbra::Cancel()
 {
-  m_strCommands = "TC\n";
+  m_strCommands = kZumbraStop;
   uint64_t written = 0;
   if (m_pPort)
     m_pPort->Write(m_strCommands.data(), m_strCommands.size(), written);
@@ -425,6 +468,85 @@ TDV_ConnectionTestMotion CDV_VrimDeviceZumbra::GetConnectionTestMotion()
   return motion;
 }
 
+namespace {
+
+// The test's lines after the homing: the origin, the speed, millimetres and absolute moves, the
+// blade up, the 30 mm line out and back, the park and the end.
+const char* const kTestLines[] = {"TS 0,0,0\n",    "TF 1000,7000\n", "G21\n",       "G90\n", "G0Z0\n",
+                                  "G1X30.0Y0.0\n", "G1X0.0Y0.0\n",   "G0X150Y39\n", "M2\n",  "TE\n"};
+
+}  // namespace
+
+bool CDV_VrimDeviceZumbra::TestStatus()
+{
+  // Up to ten queries until the machine says its state; a query it leaves without a byte ends
+  // the step, and so does the tenth answer that is no state.
+  std::string first;
+  for (int i = 0; i < 10 && !IsCancelled(); ++i)
+  {
+    const int status = QueryStatus();
+    if (first.empty())
+      first = m_strReply;
+    if (status != 0)
+      return CheckAnswer(true, CDV_String(kVrimStringAskStatus).GetBuffer(), kVrimReplyIdleMs, {}, {});
+    if (m_bStatusSilent)
+      break;
+    SleepMs(100);
+  }
+  return CheckAnswer(false, CDV_String(kVrimStringAskStatus).GetBuffer(), kVrimReplyIdleMs,
+                     CDV_String(kVrimStringExpectState).GetBuffer(), first);
+}
+
+bool CDV_VrimDeviceZumbra::WaitForPendingAcks(std::string& replies)
+{
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  uint64_t lastByte = GetSleeper().NowMs();
+  while (m_nPendingAcks > 0 && !IsCancelled())
+  {
+    reader.Clear();
+    if (reader.ReadOnce() > 0)
+    {
+      replies += reader.m_strText;
+      m_nPendingAcks -= CountOk(reader.m_strText);
+      lastByte = GetSleeper().NowMs();
+      continue;
+    }
+    if (GetSleeper().NowMs() - lastByte >= kVrimReplyIdleMs)
+      return false;
+    SleepMs(kVrimReplyPollMs);
+  }
+  return m_nPendingAcks <= 0 && !IsCancelled();
+}
+
+bool CDV_VrimDeviceZumbra::RunTestSteps()
+{
+  if (!TestStatus())
+    return false;
+  SendReady();
+  m_nPendingAcks = 0;
+  m_strCommands += "HPX\n";
+  Flush();
+  if (!CheckAnswer(WaitForHome(), FillLocalizedString(kVrimStringAskHoming, {"HPX"}), kHomingMs,
+                   CDV_String(kVrimStringExpectHomed).GetBuffer(), m_strReply))
+    return false;
+  PollUntilIdle(100);
+  // Every line is acknowledged: the acknowledgements still missing after the last line come
+  // within the idle limit.
+  m_nPendingAcks = 0;
+  std::string replies;
+  for (const char* line : kTestLines)
+  {
+    SendCounted(line);
+    replies += m_strReply;
+  }
+  const std::string lines = std::to_string(sizeof kTestLines / sizeof kTestLines[0]);
+  if (!CheckAnswer(WaitForPendingAcks(replies), FillLocalizedString(kVrimStringAskTestLines, {lines}), kVrimReplyIdleMs,
+                   CDV_String(kVrimStringExpectOkPerLine).GetBuffer(), WithoutStatusReports(replies)))
+    return false;
+  PollUntilIdle(100);
+  return !IsCancelled();
+}
+
 bool CDV_VrimDeviceZumbra::TestConnection(CDV_VrimDocument* document)
 {
   m_pCutter = FindCurrentCutter();
@@ -436,29 +558,15 @@ bool CDV_VrimDeviceZumbra::TestConnection(CDV_VrimDocument* document)
   m_nPacketSize = 5000;
   if (!OpenForTest(document))
     return false;
-  PollUntilIdle(100, false);
-  m_strCommands += "HPX\n";
-  ++m_nPendingAcks;
-  Flush();
-  const bool homed = WaitForHome();
-  if (homed)
+  // The test stops at the first step the machine did not complete; only a test that went through
+  // waits for the machine to finish its last moves.
+  const bool worked = RunTestSteps();
+  if (worked)
   {
-    PollUntilIdle(100);
-    static const char* const kLines[] = {"TS 0,0,0\n", "TF 1000,7000\n", "G21\n",      "G90\n", "G0Z0\n",
-                                         "G1X30.0Y0.0\n", "G1X0.0Y0.0\n", "G0X150Y39\n", "M2\n",  "TE\n"};
-    for (const char* line : kLines)
-      SendCounted(line);
-    PollUntilIdle(100);
+    SleepMs(100);
+    SubmitOutput();
+    SleepMs(1000);
   }
-  SleepMs(100);
-  SubmitOutput();
-  SleepMs(1000);
   Close();
-  if (!homed)
-  {
-    // A machine that did not home is not ready, whatever the port said.
-    m_nLastError = kVrimDeviceNotReady;
-    return false;
-  }
-  return true;
+  return worked;
 }

@@ -17,10 +17,17 @@ public:
   bool Pause() override;
   bool Resume() override;
   bool Cancel() override;
+  // G-code: a command ends with its line.
+  bool IsCommandEnd(char byte) override { return byte == '\n'; }
+  // "TC\n", as Cancel sends it.
+  std::string GetStopText() override;
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   void SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags) override;
-  // Homes the machine and cuts the small test pattern; false with code 30 when homing failed.
+  // Asks the machine's state, homes it, sends the small test pattern and waits for every line's
+  // acknowledgement; stops at the first step the machine did not complete (the run's failure says
+  // which, and what came instead of its answer).
   bool TestConnection(CDV_VrimDocument* document) override;
+  bool TestWaitsForAnswers() const override { return true; }
   TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   bool IsMatLoaded() override;
   bool LoadMat() override;
@@ -41,10 +48,19 @@ public:
   // a query the machine leaves without any answer fails the run (no answer to the status
   // query); false when the run failed or was cancelled.
   bool PollUntilIdle(uint64_t pauseMs, bool mustAnswer = false);
+  // The test's steps: the state (a query left silent, or ten answers that are no state, fail it),
+  // the homing, the pattern's acknowledgements.
+  bool TestStatus();
+  bool RunTestSteps();
+  // Reads until every counted line is acknowledged; false when no byte came for the idle limit.
+  // What came is added to `replies`.
+  bool WaitForPendingAcks(std::string& replies);
   // The second sub-model.
   bool IsIDrell() { return GetSubModel() == 1; }
 
   int64_t m_nPendingAcks = 0;
+  // What the last wait read (an acknowledgement, a status, the homing's end).
+  std::string m_strReply;
   // The last status query got no byte at all.
   bool m_bStatusSilent = false;
   CDV_VrimUsb_Zumbra m_Port;

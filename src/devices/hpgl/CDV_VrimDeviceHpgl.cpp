@@ -87,6 +87,34 @@ void CDV_VrimDeviceHpgl::AppendFooter()
   m_strCommands += "!PG;";
 }
 
+bool CDV_VrimDeviceHpgl::IsCommandEnd(char byte)
+{
+  return byte == ';' || byte == ' ' || byte == '\n' || byte == '\r' || byte == '\x03';
+}
+
+std::string CDV_VrimDeviceHpgl::GetStopText()
+{
+  // The family's own move and footer, formatted aside (nothing written, no wait): a pen-up move
+  // ("PU0,0;", "U0,0 ") without its point lifts the pen where the head is.
+  const std::string unsent = m_strCommands.str();
+  m_bFormatAside = true;
+  m_strCommands.clear();
+  FormatMove(0, 0);
+  const std::string move = m_strCommands.str();
+  m_strCommands.clear();
+  AppendFooter();
+  const std::string footer = m_strCommands.str();
+  m_strCommands.clear();
+  m_strCommands.Append(unsent.data(), unsent.size());
+  m_bFormatAside = false;
+  std::string up;
+  const size_t point = move.find_first_of("-0123456789");
+  const size_t end = move.find_last_of("0123456789");
+  if (point != std::string::npos && point > 0 && move[point - 1] == 'U')
+    up = move.substr(0, point) + move.substr(end + 1);
+  return up + footer;
+}
+
 void CDV_VrimDeviceHpgl::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
                                           int64_t height)
 {
@@ -230,7 +258,7 @@ void CDV_VrimDeviceHpgl::MatchDmplUnits()
 
 void CDV_VrimDeviceHpgl::WritePackets(bool force, bool second)
 {
-  if (m_strCommands.empty())
+  if (m_strCommands.empty() || m_bFormatAside)
     return;
   MatchDmplUnits();
   // A plot file takes the commands as they come: whole, without packets or pauses. A write the
@@ -660,7 +688,9 @@ void CDV_VrimDeviceHpgl::FinishRun()
   // ends that pause at once).
   if (m_bRunFailed)
     return;
-  SleepMs(m_nEndPauseMs);
+  // The pause lets a machine finish; a plot file is done once it is written.
+  if (!m_pPlotFile)
+    SleepMs(m_nEndPauseMs);
   if (IsCancelled())
     return;
   if (m_pPort && m_pPort->IsSerialLine() && m_pProgress && !m_pPlotFile)
@@ -834,6 +864,11 @@ bool CDV_VrimDeviceHpgl::SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* 
   const bool unsent = !toPlotFile && !m_strCommands.empty() && !IsCancelled();
   if (!toPlotFile && !unsent && !userCancelled)
     DrainLine();
+  // A plot file the user cancelled is not put in place: the folder keeps what it had, as the
+  // message "The cut was cancelled." says.
+  if (toPlotFile && userCancelled)
+    if (auto* file = dynamic_cast<CDV_VrimDevice_GenericFile*>(m_pPlotFile.get()))
+      file->Abandon();
   int64_t closeError = 0;
   const bool placed = ClosePlotFile(&closeError);
   if (toPlotFile && !m_bRunFailed && (!m_strCommands.empty() || !placed))
@@ -1289,7 +1324,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
   }
 
   AfterCut();
-  if (!(m_bUseRegMarks && m_bSegmented) && !m_bRunFailed)
+  if (!(m_bUseRegMarks && m_bSegmented) && !m_bRunFailed && !m_pPlotFile)
     SleepMs(m_nEndPauseMs);
   return m_nLastError == kVrimDeviceOk;
 }

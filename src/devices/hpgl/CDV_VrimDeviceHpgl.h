@@ -54,6 +54,11 @@ public:
   bool SendCommands(CDV_VrimProgress* progress) override;
   CDV_VrimCommandBuilderBase* CreateCommandBuilder() override;
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
+  // HP-GL and its dialects end a command with ";", a blank or a line end (GP-GL with 0x03).
+  bool IsCommandEnd(char byte) override;
+  std::string GetUnsentText() override { return m_strCommands.str(); }
+  // The pen lifted where it stands (the family's move without its point), then its footer.
+  std::string GetStopText() override;
 
   // ---- further virtual operations
   virtual double GetUnitsPerInch() { return 1016.0; }

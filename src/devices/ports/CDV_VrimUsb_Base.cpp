@@ -1,5 +1,6 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -44,6 +45,7 @@ CDV_Device* BuiltInTransport(int slot, CDV_VrimCutter* cutter)
 }  // namespace
 
 CDV_PortTransportProvider::~CDV_PortTransportProvider() = default;
+CDV_PortCancelStop::~CDV_PortCancelStop() = default;
 
 bool CDV_PortTransportProvider::FindByName(int, CDV_Device*, CDV_VrimCutter*, const char*)
 {
@@ -139,6 +141,10 @@ bool CDV_VrimUsb_Base::Close()
     if (m_Report.m_bOpened && m_Report.m_nBytesWritten > 0 && m_Report.m_nWriteError == 0 &&
         !m_Report.m_bConnectionLost && !IsWorkStopped())
       Drain();
+    // A run cancelled on its way leaves the machine with a whole command and the family's stop.
+    if (m_Report.m_bOpened && m_Report.m_nBytesWritten > 0 && !m_Report.m_bConnectionLost && !m_Report.m_bDelivered &&
+        !m_Report.m_bCancelStopped && IsWorkStopped())
+      StopAfterCancel(m_pSlots[slot]);
     m_pSlots[slot]->Close();
     ClearSlot(slot);
   }
@@ -154,11 +160,45 @@ bool CDV_VrimUsb_Base::Write(const void* data, uint64_t length, uint64_t& writte
   CDV_Device* transport = m_pSlots[slot];
   const bool ok = transport->Write(data, length, written);
   m_Report.m_nBytesWritten += written;
+  m_strWrittenTail.append(static_cast<const char*>(data), static_cast<size_t>(std::min(written, length)));
+  if (m_strWrittenTail.size() > 2 * kVrimWrittenTailBytes)
+    m_strWrittenTail.erase(0, m_strWrittenTail.size() - kVrimWrittenTailBytes);
   if (!ok && m_Report.m_nWriteError == 0)
     m_Report.m_nWriteError = transport->GetLastError() != 0 ? transport->GetLastError() : -1;
   if (!ok && transport->IsConnectionLost())
     NoteLost(transport);
   return ok;
+}
+
+void CDV_VrimUsb_Base::StopAfterCancel(CDV_Device* transport)
+{
+  m_Report.m_bCancelStopped = true;
+  const int64_t dropped = std::max<int64_t>(0, transport->DiscardOutput());
+  const size_t kept = m_strWrittenTail.size();
+  const size_t notLeftCount = std::min<size_t>(kept, static_cast<size_t>(dropped));
+  const std::string notLeft = m_strWrittenTail.substr(kept - notLeftCount);
+  const std::string leftTail = m_strWrittenTail.substr(0, kept - notLeftCount);
+  m_Report.m_nBytesDropped = static_cast<uint64_t>(dropped);
+  m_Report.m_nBytesReceived =
+      m_Report.m_nBytesWritten > m_Report.m_nBytesDropped ? m_Report.m_nBytesWritten - m_Report.m_nBytesDropped : 0;
+  const std::string text = m_pCancelStop ? m_pCancelStop->TextAfterCancel(notLeft, leftTail) : std::string();
+  if (m_pLog)
+    m_pLog->Printf("Cancelled: %llu bytes dropped, %zu bytes of stop", static_cast<unsigned long long>(dropped),
+                   text.size());
+  if (text.empty())
+    return;
+  // The run was stopped, but its stop must go out: its own waits end after their stated time.
+  const std::atomic<bool> going{false};
+  CDV_WorkStopScope stopGoes(&going);
+  uint64_t written = 0;
+  const bool sent = transport->WriteWithin(text.data(), text.size(), written, kVrimCancelStopStallMs) &&
+                    transport->DrainWithin(kVrimCancelStopStallMs);
+  m_Report.m_nBytesWritten += written;
+  m_Report.m_bStopSent = sent;
+  m_Report.m_nStopBytes = text.size();
+  m_strWrittenTail.append(text, 0, static_cast<size_t>(std::min<uint64_t>(written, text.size())));
+  if (!sent && transport->IsConnectionLost())
+    NoteLost(transport);
 }
 
 void CDV_VrimUsb_Base::NoteLost(CDV_Device* transport)

@@ -66,6 +66,25 @@ public:
 void RegisterPortTransportProvider(int slot, CDV_PortTransportProvider* provider);
 CDV_PortTransportProvider* GetPortTransportProvider(int slot);
 
+// What the device of a run sends its machine when the run is cancelled while the port is open:
+// the port object asks it once, after it dropped what had not left (DiscardOutput).
+class CDV_PortCancelStop
+{
+public:
+  virtual ~CDV_PortCancelStop();
+  // The bytes to send: the rest of the command the machine was in the middle of (it continues
+  // `notLeft`, the bytes dropped, and whatever the device still holds unsent; `leftTail` ends with
+  // the last byte that left) and the family's own stop. Empty: nothing is sent.
+  virtual std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) = 0;
+};
+
+// How long the stop of a cancelled run may take to leave once the line takes nothing
+// (milliseconds): its write and its wait for the line each stop after this.
+inline constexpr uint64_t kVrimCancelStopStallMs = 500;
+// How many of the last bytes written the port object keeps, to finish the command in progress
+// of a cancelled run from the bytes it dropped.
+inline constexpr size_t kVrimWrittenTailBytes = 65536;
+
 // A vendor and product id pair of a search.
 struct TDV_UsbId
 {
@@ -93,6 +112,17 @@ struct TDV_PortReport
   int64_t m_nLostError = 0;
   // The output stopped moving (the machine took nothing for the transport's stall time).
   bool m_bStalled = false;
+  // The run's bytes all left (its drain ended well): a later Cancel has nothing to stop.
+  bool m_bDelivered = false;
+  // A cancelled run's stop: the port dropped `m_nBytesDropped` bytes that had not left, so that
+  // the machine had `m_nBytesReceived` of the job (the rest of a command in progress it was sent
+  // with the stop included), and whether the stop (`m_nStopBytes`, the family's own bytes after
+  // that rest) left.
+  bool m_bCancelStopped = false;
+  uint64_t m_nBytesDropped = 0;
+  uint64_t m_nBytesReceived = 0;
+  uint64_t m_nStopBytes = 0;
+  bool m_bStopSent = false;
 };
 
 class CDV_VrimUsb_Base
@@ -173,7 +203,17 @@ public:
   // Whether the kernel has its FTDI serial driver.
   virtual bool IsFtdiDriverLoaded();
 
-  void ResetReport() { m_Report = TDV_PortReport(); }
+  void ResetReport()
+  {
+    m_Report = TDV_PortReport();
+    m_strWrittenTail.clear();
+  }
+  // The device whose stop a cancelled run sends (not owned; null: none).
+  void SetCancelStop(CDV_PortCancelStop* stop) { m_pCancelStop = stop; }
+  // The run's bytes have all left: Cancel from now on stops nothing.
+  void NoteDelivered() { m_Report.m_bDelivered = true; }
+  // The last bytes written (at most kVrimWrittenTailBytes).
+  const std::string& GetWrittenTail() const { return m_strWrittenTail; }
   const TDV_PortReport& GetReport() const { return m_Report; }
 
   void SetLog(CDV_TransportLog* log) { m_pLog = log; }
@@ -193,8 +233,14 @@ public:
   CDV_Device* m_pSlots[kDV_SlotCount] = {};
   CDV_VrimCutter* m_pCutter = nullptr;
   TDV_PortReport m_Report;
+  CDV_PortCancelStop* m_pCancelStop = nullptr;
+  std::string m_strWrittenTail;
 
 protected:
+  // The work of this thread was stopped (Cancel) while the run's bytes were on their way: what
+  // had not left is dropped, and the device's text after a cancel (the command in progress
+  // finished, the family's stop) is sent within kVrimCancelStopStallMs; noted in the report.
+  void StopAfterCancel(CDV_Device* transport);
   // Notes in the report that the connection went away (once; the transport's error kept).
   void NoteLost(CDV_Device* transport);
   // A new transport of the slot's kind (a registered provider first), or null.

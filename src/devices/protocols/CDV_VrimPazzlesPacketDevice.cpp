@@ -238,6 +238,7 @@ bool CDV_VrimPazzlesPacketDevice::WaitForReply(uint8_t expected)
     return true;
   if (!m_pPort)
     return false;
+  m_strReply.clear();
   StartTimer();
   while (!CheckPauseCancel())
   {
@@ -246,6 +247,7 @@ bool CDV_VrimPazzlesPacketDevice::WaitForReply(uint8_t expected)
     if (!m_pPort->Read(bytes, sizeof bytes, received))
       received = 0;
     received = std::min<uint64_t>(received, sizeof bytes);
+    m_strReply.append(reinterpret_cast<const char*>(bytes), received);
     for (uint64_t i = 0; i < received; ++i)
     {
       if (bytes[i] != kReplyFiller)
@@ -528,7 +530,7 @@ bool CDV_VrimPazzlesPacketDevice::SendCommands(CDV_VrimProgress* progress)
   if (!acknowledged && !m_pNetTransport && !IsCancelled())
   {
     FailNoAnswer(CDV_String(kVrimStringAskJobEnd).GetBuffer(), kReplyIdleMs,
-                 CDV_String(kVrimStringExpectJobDone).GetBuffer());
+                 CDV_String(kVrimStringExpectJobDone).GetBuffer(), m_strReply);
     return false;
   }
   return !HasRunFailed();

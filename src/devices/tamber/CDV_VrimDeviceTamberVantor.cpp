@@ -424,10 +424,21 @@ bool CDV_VrimDeviceTamberVantor::Connect(CDV_VrimDocument* document, CDV_VrimPro
   return true;
 }
 
+namespace {
+
+constexpr char kTamberVantorStop[] = "!CAN;";
+
+}  // namespace
+
+std::string CDV_VrimDeviceTamberVantor::GetStopText()
+{
+  return kTamberVantorStop;
+}
+
 bool CDV_VrimDeviceTamberVantor::Cancel()
 {
   m_bCancelRequested = true;
-  SendCommand("!CAN;");
+  SendCommand(kTamberVantorStop);
   ReadReply(3000);
   return true;
 }

@@ -30,6 +30,8 @@ public:
   bool Connect(CDV_VrimDocument* document, CDV_VrimProgress* progress) override;
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   bool Cancel() override;
+  // "!CAN;", as Cancel sends it.
+  std::string GetStopText() override;
   bool StopJog() override;
   void MoveToStart(int64_t x, int64_t y) override;
   bool TestConnection(CDV_VrimDocument* document) override;

@@ -25,6 +25,23 @@ bool CDV_Device::Drain()
   return true;
 }
 
+bool CDV_Device::WriteWithin(const void* data, uint64_t length, uint64_t& written, uint64_t stallMs)
+{
+  (void)stallMs;
+  return Write(data, length, written);
+}
+
+bool CDV_Device::DrainWithin(uint64_t stallMs)
+{
+  (void)stallMs;
+  return Drain();
+}
+
+int64_t CDV_Device::DiscardOutput()
+{
+  return 0;
+}
+
 bool CDV_Device::IsHungUp()
 {
   return false;

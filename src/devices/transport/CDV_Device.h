@@ -36,6 +36,9 @@ public:
   virtual bool Reset();
   // Sends the bytes; `written` tells how many left.
   virtual bool Write(const void* data, uint64_t length, uint64_t& written) = 0;
+  // Write, ending once the connection takes nothing for `stallMs` where the transport waits for
+  // room itself (a serial line); Write here.
+  virtual bool WriteWithin(const void* data, uint64_t length, uint64_t& written, uint64_t stallMs);
   // Receives at most `capacity` bytes; `received` tells how many arrived.
   virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received) = 0;
   // Whether the last operation found the machine gone (unplugged, switched off, link broken),
@@ -47,6 +50,12 @@ public:
   // output made no progress for the transport's stall time. True here: the USB transports'
   // writes return once their transfer is done.
   virtual bool Drain();
+  // Drain with `stallMs` as the time the output may stand still (a serial line); Drain here.
+  virtual bool DrainWithin(uint64_t stallMs);
+  // Drops what was written and has not left yet (a cancelled send): the bytes dropped, 0 when
+  // the transport holds none back (here: its writes return once the bytes are gone), -1 when it
+  // could not tell.
+  virtual int64_t DiscardOutput();
   // Whether the far side hung up, looked at without waiting; false here.
   virtual bool IsHungUp();
   // The log (not owned; null: no logging).

@@ -189,6 +189,14 @@ bool CDV_VrimDevice_GenericFile::Read(void*, uint64_t, uint64_t& received)
   return false;
 }
 
+void CDV_VrimDevice_GenericFile::Abandon()
+{
+  if (m_pFile)
+    m_pFile->Abort();
+  m_pFile.reset();
+  m_bWriteFailed = false;
+}
+
 bool CDV_VrimDevice_GenericFile::Close()
 {
   bool placed = true;

@@ -64,6 +64,9 @@ public:
   // A failed write (or a file that cannot be put in place) leaves the system's errno value in
   // m_nLastError.
   bool OpenFile(const std::string& path, bool keepEmpty);
+  // Drops the file being written: nothing is put in place and the old file stays (a cancelled
+  // run).
+  void Abandon();
   // The file being written (the last one opened).
   const std::string& GetFilePath() const { return m_strPath; }
 

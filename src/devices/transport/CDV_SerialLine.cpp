@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -40,7 +41,59 @@ void LogFailure(CDV_TransportLog* log, const char* what, int error)
     log->Printf("%s failed: %d, %s", what, error, strerror(error));
 }
 
+std::atomic<CDV_SerialOutputQueue*> g_OutputQueue{nullptr};
+
 }  // namespace
+
+CDV_SerialOutputQueue::~CDV_SerialOutputQueue() = default;
+
+ssize_t CDV_SerialOutputQueue::Write(int fd, const void* data, size_t length)
+{
+  return write(fd, data, length);
+}
+
+short CDV_SerialOutputQueue::WaitForRoom(int fd, uint64_t timeoutMs)
+{
+  return GetSleeper().WaitForDescriptor(fd, POLLOUT, timeoutMs);
+}
+
+int CDV_SerialOutputQueue::Pending(int fd)
+{
+  int pending = 0;
+  return ioctl(fd, TIOCOUTQ, &pending) == 0 ? pending : -1;
+}
+
+bool CDV_SerialOutputQueue::Suspend(int fd, bool suspend)
+{
+  return tcflow(fd, suspend ? TCOOFF : TCOON) == 0;
+}
+
+bool CDV_SerialOutputQueue::Discard(int fd)
+{
+  return tcflush(fd, TCOFLUSH) == 0;
+}
+
+bool CDV_SerialOutputQueue::WaitUntilSent(int fd)
+{
+  int rc;
+  do
+  {
+    rc = tcdrain(fd);
+  } while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
+CDV_SerialOutputQueue& GetSerialOutputQueue()
+{
+  static CDV_SerialOutputQueue* system = new CDV_SerialOutputQueue;
+  CDV_SerialOutputQueue* installed = g_OutputQueue.load(std::memory_order_acquire);
+  return installed != nullptr ? *installed : *system;
+}
+
+void SetSerialOutputQueue(CDV_SerialOutputQueue* queue)
+{
+  g_OutputQueue.store(queue, std::memory_order_release);
+}
 
 speed_t SerialSpeedConstant(int64_t baudRate)
 {
@@ -187,6 +240,7 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
   if (flags >= 0)
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   CDV_Sleeper& clock = GetSleeper();
+  CDV_SerialOutputQueue& queue = GetSerialOutputQueue();
   bool ok = true;
   int error = 0;
   // The time without progress: the clock's, or the waits that ran out, whichever says more (a
@@ -200,7 +254,7 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
       error = ECANCELED;
       break;
     }
-    ssize_t count = write(fd, bytes + written, length - written);
+    ssize_t count = queue.Write(fd, bytes + written, length - written);
     if (count > 0) {
       written += uint64_t(count);
       lastProgress = clock.NowMs();
@@ -222,7 +276,7 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
       error = ETIMEDOUT;
       break;
     }
-    const short events = clock.WaitForDescriptor(fd, POLLOUT, timeoutMs - idle);
+    const short events = queue.WaitForRoom(fd, timeoutMs - idle);
     if (events == 0)
       waited = idle + (timeoutMs - idle);
     if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (events & POLLOUT) == 0)
@@ -299,6 +353,7 @@ bool DrainSerialLine(int fd, uint64_t stallMs)
   // The line's queue empties as the machine takes the bytes; a machine that stopped taking
   // them (or a line that went away) must not hold the program.
   CDV_Sleeper& clock = GetSleeper();
+  CDV_SerialOutputQueue& queue = GetSerialOutputQueue();
   uint64_t lastProgress = clock.NowMs();
   int last = -1;
   for (;;)
@@ -308,8 +363,8 @@ bool DrainSerialLine(int fd, uint64_t stallMs)
       errno = EIO;
       return false;
     }
-    int pending = 0;
-    if (ioctl(fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
+    const int pending = queue.Pending(fd);
+    if (pending <= 0)
       break;
     if (last < 0 || pending < last)
       lastProgress = clock.NowMs();
@@ -327,17 +382,36 @@ bool DrainSerialLine(int fd, uint64_t stallMs)
     SleepMs(kDrainStepMs);
   }
   // What is left sits in the line's own buffer and leaves within a character time.
-  int rc;
-  do
-  {
-    rc = tcdrain(fd);
-  } while (rc != 0 && errno == EINTR);
+  queue.WaitUntilSent(fd);
   if (IsSerialLineHungUp(fd))
   {
     errno = EIO;
     return false;
   }
   return true;
+}
+
+int64_t DiscardSerialOutput(int fd)
+{
+  if (fd < 0)
+  {
+    errno = EBADF;
+    return -1;
+  }
+  CDV_SerialOutputQueue& queue = GetSerialOutputQueue();
+  // Stopped, the queue holds still while it is counted and dropped: what it held never left.
+  const bool suspended = queue.Suspend(fd, true);
+  const int pending = queue.Pending(fd);
+  const int error = errno;
+  queue.Discard(fd);
+  if (suspended)
+    queue.Suspend(fd, false);
+  if (pending < 0)
+  {
+    errno = error;
+    return -1;
+  }
+  return pending;
 }
 
 void CloseSerialLine(int& fd, const termios* restore)
@@ -347,7 +421,7 @@ void CloseSerialLine(int& fd, const termios* restore)
   // What has not left once the line stops taking it is discarded, so that a machine that stopped
   // reading does not hold the close.
   if (!DrainSerialLine(fd, kCloseDrainStallMs))
-    tcflush(fd, TCOFLUSH);
+    GetSerialOutputQueue().Discard(fd);
   if (restore)
     tcsetattr(fd, TCSANOW, restore);
   close(fd);

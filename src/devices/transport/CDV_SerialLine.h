@@ -4,9 +4,38 @@
 
 #include <termios.h>
 
+#include <sys/types.h>
+
 #include <cstdint>
 
 class CDV_TransportLog;
+
+// What the line layer asks of a line's output queue: the bytes handed to the system that have not
+// left yet. The system's calls serve by default; a test installs a line of its own whose queue
+// empties at a rate it sets (a pseudo-terminal's queue is always empty to the program), so that
+// the waits for the output and the discard of a cancelled send can be seen to work.
+class CDV_SerialOutputQueue
+{
+public:
+  virtual ~CDV_SerialOutputQueue();
+  // write(2): the bytes the line took, or -1 with errno (EAGAIN while the queue is full).
+  virtual ssize_t Write(int fd, const void* data, size_t length);
+  // Waits (through the sleeper in force) until the queue has room, the line hung up or failed, or
+  // the time ran out: the poll events, 0 after the time-out.
+  virtual short WaitForRoom(int fd, uint64_t timeoutMs);
+  // The bytes still in the queue (TIOCOUTQ), or -1.
+  virtual int Pending(int fd);
+  // Stops (true) or restarts the output (tcflow TCOOFF, TCOON): while stopped no byte leaves.
+  virtual bool Suspend(int fd, bool suspend);
+  // Drops what is in the queue (tcflush TCOFLUSH).
+  virtual bool Discard(int fd);
+  // Waits until the last bytes have left the line's own buffer (tcdrain).
+  virtual bool WaitUntilSent(int fd);
+};
+// The queue in force: the one installed, else the system's.
+CDV_SerialOutputQueue& GetSerialOutputQueue();
+// Installs a queue (kept alive by the caller while installed); null restores the system's.
+void SetSerialOutputQueue(CDV_SerialOutputQueue* queue);
 
 // What a serial line is set up with (taken from the cutter's serial-line settings).
 struct TDV_SerialLineRequest
@@ -78,6 +107,10 @@ void FlushSerialInput(int fd);
 // when the calling thread's work was stopped (errno ECANCELED). The waits go through the sleeper
 // in force.
 bool DrainSerialLine(int fd, uint64_t stallMs = kSerialWriteStallMs);
+// Drops the output that has not left yet, with the output stopped while it is counted so that
+// the count is what never reached the machine; the output goes on afterwards. The bytes dropped
+// (0 when the queue was empty), or -1 when the line could not tell (errno set).
+int64_t DiscardSerialOutput(int fd);
 // Whether the far side of the line hung up (looked at without waiting).
 bool IsSerialLineHungUp(int fd);
 // Whether a line's error number means the line is gone (hung up, unplugged, failed), as against

@@ -95,7 +95,12 @@ bool CDV_VrimDevice_SerialCallout::Close()
 
 bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint64_t& written)
 {
-  const bool ok = SerialWrite(m_fd, data, length, written, SerialRequestOf(m_LineSettings).m_nWriteTimeout);
+  return WriteWithin(data, length, written, SerialRequestOf(m_LineSettings).m_nWriteTimeout);
+}
+
+bool CDV_VrimDevice_SerialCallout::WriteWithin(const void* data, uint64_t length, uint64_t& written, uint64_t stallMs)
+{
+  const bool ok = SerialWrite(m_fd, data, length, written, stallMs);
   if (!ok)
     m_nLastError = m_fd >= 0 ? errno : EBADF;
   return ok;
@@ -117,10 +122,23 @@ bool CDV_VrimDevice_SerialCallout::IsConnectionLost()
 bool CDV_VrimDevice_SerialCallout::Drain()
 {
   const uint64_t stall = SerialRequestOf(m_LineSettings).m_nWriteTimeout;
-  const bool ok = DrainSerialLine(m_fd, stall ? stall : kSerialWriteStallMs);
+  return DrainWithin(stall ? stall : kSerialWriteStallMs);
+}
+
+bool CDV_VrimDevice_SerialCallout::DrainWithin(uint64_t stallMs)
+{
+  const bool ok = DrainSerialLine(m_fd, stallMs);
   if (!ok)
     m_nLastError = m_fd >= 0 ? errno : EBADF;
   return ok;
+}
+
+int64_t CDV_VrimDevice_SerialCallout::DiscardOutput()
+{
+  const int64_t dropped = DiscardSerialOutput(m_fd);
+  if (dropped < 0)
+    m_nLastError = m_fd >= 0 ? errno : EBADF;
+  return dropped;
 }
 
 bool CDV_VrimDevice_SerialCallout::IsHungUp()

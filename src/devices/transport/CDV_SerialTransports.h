@@ -39,11 +39,15 @@ public:
   bool Open(const TDV_LineSettings& settings) override;
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
+  bool WriteWithin(const void* data, uint64_t length, uint64_t& written, uint64_t stallMs) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
   // The line hung up or failed (its last error is one of a line that is gone).
   bool IsConnectionLost() override;
   // The output queue empties (DrainSerialLine with the line's write time-out as stall time).
   bool Drain() override;
+  bool DrainWithin(uint64_t stallMs) override;
+  // The line's output queue dropped (DiscardSerialOutput).
+  int64_t DiscardOutput() override;
   bool IsHungUp() override;
 
   bool IsLineOpen() const { return m_fd >= 0; }

@@ -58,7 +58,9 @@ public:
   void SetUndoLimit(int64_t limit) { m_nLimit = limit; }
   int64_t GetUndoLimit() const { return m_nLimit; }
   void MarkSaved() { m_bSaved = 1; }
+  // The document was opened from a recovery copy and not saved since (its file on disk is older).
   void SetFromRecoveryCopy(uint8_t value) { m_bFromRecoveryCopy = value; }
+  bool IsFromRecoveryCopy() const { return m_bFromRecoveryCopy != 0; }
   CDV_UndoAction* GetUndoAction() const;
   bool CanUndo() const { return GetUndoAction() != nullptr; }
   CDV_UndoAction* GetRedoAction() const;

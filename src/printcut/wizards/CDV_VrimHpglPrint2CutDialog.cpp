@@ -10,6 +10,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
+#include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Path.h"
@@ -296,6 +297,25 @@ void CDV_VrimHpglPrint2CutDialog::SetPage(int page)
     pad.EnablePad(true);
 }
 
+namespace {
+
+// Whether the open port proves a machine: a USB device was found by its ids, or the machine sent
+// something back. A serial line, a TCP connection or a printer queue opens without any machine;
+// a device that reaches its machine without a port object is taken at its word.
+bool PortProvesMachine(const CDV_VrimDevice* device)
+{
+  if (!device || !device->m_pPort)
+    return true;
+  const TDV_PortReport& report = device->m_pPort->GetReport();
+  if (report.m_nBytesRead > 0)
+    return true;
+  const bool writeOnly = report.m_bSerialLine || report.m_nSlot == kDV_SlotTcp ||
+                         report.m_nSlot == kDV_SlotPrinterQueue || report.m_nSlot == kDV_SlotParallel;
+  return !writeOnly;
+}
+
+}  // namespace
+
 bool CDV_VrimHpglPrint2CutDialog::OpenDevice()
 {
   m_bCutterConnected = OpenPrint2CutDevice(m_pDevice, m_pDocument, m_pWorkspace, this);
@@ -317,7 +337,7 @@ void CDV_VrimHpglPrint2CutDialog::ShowConnectionState()
   CDV_VrimJogPad& pad = GetJogPad();
   if (m_bCutterConnected)
   {
-    m_staticPosition.SetNativeText(kVrimTextCutterConnected, true);
+    m_staticPosition.SetNativeText(PortProvesMachine(m_pDevice) ? kVrimTextCutterConnected : kVrimTextLineOpen, true);
     // A pad that was only telling why nothing moves stops doing so.
     if (pad.GetPadMode() == kVrimPadCentreDirections)
     {

@@ -62,6 +62,9 @@ inline constexpr int kVrimStringMarkTypeRefused = 3290;
 // What the position readout says once Next has reached the cutter, and the mark texts before
 // their mark is measured.
 inline constexpr const char* kVrimTextCutterConnected = "Cutter connected";
+// What it says instead on a line that only carries bytes to the machine (a serial line, TCP, a
+// printer queue) when nothing came back on it: the line opened, which does not prove a cutter.
+inline constexpr const char* kVrimTextLineOpen = "Line to the cutter open";
 inline constexpr const char* kVrimTextMarkNotMeasured = "Not measured";
 // Why a press on the pad moves nothing while no cutter is connected.
 inline constexpr const char* kVrimTextPadWithoutCutter =

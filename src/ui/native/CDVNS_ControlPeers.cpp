@@ -159,8 +159,10 @@ void CDVNS_ControlEditBox_Impl::SetDisplayOption(int64_t kind)
     case 2: pattern = "\\p{L}*"; break;
     case 3: pattern = "[0-9-]*"; break;
     case 4: pattern = "[0-9]*"; break;
-    case 5: pattern = "[0-9.-]*"; break;
-    case 6: pattern = "[0-9.]*"; break;
+    // The decimal kinds take a number in exponent form whole ("1e300"): a field that dropped the
+    // "e" would read 1300, where the whole number is refused with the field's range.
+    case 5: pattern = "[0-9.eE+-]*"; break;
+    case 6: pattern = "[0-9.eE+]*"; break;
     case 7: pattern = "[\\p{L}0-9_]*"; break;
     default: break;
   }

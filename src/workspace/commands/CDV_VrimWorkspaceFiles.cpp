@@ -7,6 +7,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,7 @@
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "text/CDV_VrimFont.h"
+#include "foundation/CDV_Resources.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/internal/CDV_CloudDrive.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
@@ -62,6 +64,8 @@ constexpr uint64_t kReplaceNewerStyle = kDV_MessageBoxOKCancel | kDV_MessageBoxW
 constexpr int kNewerProjectTitleId = 10000;
 constexpr int kNewerProjectOpenedId = 10522;
 constexpr int kNewerProjectReplaceId = 10523;
+// "%s" was recovered …: Save replaces the file in its folder with the recovered document.
+constexpr int kRecoveredReplaceId = 3800;
 constexpr uint64_t kRecoverStyle = 0x2208;
 // The recovery timer and how often it brings the open documents' recovery copies up to date.
 constexpr int64_t kRecoveryCopyTimer = 0x61536176;  // 'aSav'
@@ -638,6 +642,9 @@ bool CDV_VrimWorkspaceUI::OpenProject(const CDV_Path& path, int64_t flags)
     m_pDataList->AddDocument(made, untitled ? kVrimAddDocumentUntitled : 0);
   }
   const bool finished = FinishOpenProject(reader, target, flags);
+  // A recovered project that kept its file's path is saved there only after the user's word.
+  if (finished && haveOrigin && !originPath.empty() && target->m_pUndoManager)
+    target->m_pUndoManager->SetFromRecoveryCopy(1);
   if (finished && (flags & kDV_OpenUntitled) && !inserting)
   {
     // The recovered file goes only once the document has a recovery copy of its own: a run that
@@ -883,6 +890,26 @@ bool CDV_VrimWorkspaceUI::Save()
         return false;
       }
     }
+    // A recovered document goes over its project's file only when the user says so: the file
+    // holds what was saved before the run ended.
+    CDV_UndoManager_Vrim* undo = document->m_pUndoManager;
+    if (undo && undo->IsFromRecoveryCopy())
+    {
+      BeforeQuestion();
+      const std::string file = document->m_pathFile.GetPathString();
+      const size_t slash = file.find_last_of('/');
+      const std::string question = FillLocalizedString(
+          kRecoveredReplaceId, {document->m_pathFile.GetFileName(),
+                                slash == std::string::npos ? "." : file.substr(0, std::max<size_t>(slash, 1))});
+      CDV_MessageBox box(this, kReplaceNewerStyle, nullptr, nullptr);
+      box.Show(CDV_String(kNewerProjectTitleId).GetBuffer(), "%s", question.c_str());
+      if (box.m_nAnswer != kDV_EndOK)
+      {
+        m_nLastAnswer = kDV_AnswerCancelled;
+        m_nPendingAction = kDV_PendingNone;
+        return false;
+      }
+    }
     // A file in a synced cloud folder is an ordinary local file: it is saved where it is.
     const CDV_Path path(document->m_pathFile);
     if (!SaveProjectInBackground(path, 3))
@@ -1080,10 +1107,21 @@ bool CDV_VrimWorkspaceUI::CheckForRecoveredDocuments()
     m_nRecoveredCount = restoredAtStart;
     return false;
   }
-  // The question names what was found: each document by its file's name, quoted.
+  // The question names what was found: each project by its name, folder and the time it was
+  // kept, where the recovered file keeps them; otherwise by the file's name, quoted.
   std::string names;
   for (const CDV_Path& path : m_vRecoveredPaths)
-    names += (names.empty() ? "\"" : ", \"") + path.GetFileName() + "\"";
+  {
+    std::string name, origin;
+    std::string entry = "\"" + path.GetFileName() + "\"";
+    if (ReadRecoveredIdentity(path, name, origin))
+    {
+      struct stat info = {};
+      entry =
+          DescribeRecoveredProject(name, origin, stat(path.GetPathString().c_str(), &info) == 0 ? info.st_mtime : 0);
+    }
+    names += (names.empty() ? "" : ", ") + entry;
+  }
   OnRecoverAnswer(Ask(this, kRecoverStyle, 3098, kRecoverNamedQuestion, names.c_str()));
   m_nRecoveredCount += restoredAtStart;
   return true;

@@ -14,6 +14,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "foundation/CDV_String.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_VrimPropViewPeers.h"
 #include "workspace/mat/CDV_VrimObjectCommand.h"
 #include "workspace/sections/CDV_VrimSectionsHost.h"
@@ -29,6 +30,14 @@ constexpr int kSizeRulesUndoName = 1234;
 // The smallest width or height a typed value gives, in inches.
 constexpr double kSmallestSize = 0.01;
 constexpr const char* kMixedRule = "-- mixed --";
+// The fields as a refused number's message names them, and that message's title.
+constexpr int kXPositionName = 3802;
+constexpr int kYPositionName = 3803;
+constexpr int kWidthName = 3804;
+constexpr int kHeightName = 3805;
+constexpr int kWidthLimitName = 3808;
+constexpr int kHeightLimitName = 3809;
+constexpr int kMessageTitle = 10000;
 
 const int64_t kNudgeIds[4] = {DV_FourCC("bNdl"), DV_FourCC("bNdr"), DV_FourCC("bNdu"), DV_FourCC("bNdd")};
 const int kNudgeTips[4] = {2110, 2111, 2112, 2113};
@@ -137,13 +146,28 @@ void CDV_VrimPropertiesSectionUI4PosSize::ShowMeasure(CDV_ControlEditBoxMeasure&
   field.SetText(text, false);
 }
 
-bool CDV_VrimPropertiesSectionUI4PosSize::ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches)
+bool CDV_VrimPropertiesSectionUI4PosSize::ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches, int nameId,
+                                                      bool checkMinimum)
 {
   CDV_String text;
   field.GetTextString(text);
   double value = 0.0;
   if (!ParseMeasure(text.GetBuffer(), m_nUnit, value))
     return false;
+  if (nameId != 0)
+  {
+    std::string typed = text.GetBuffer() ? text.GetBuffer() : "";
+    typed.erase(0, typed.find_first_not_of(" \t"));
+    typed.erase(typed.find_last_not_of(" \t") + 1);
+    const std::string refused = field.DescribeOutOfRange(CDV_String(nameId).GetBuffer(), typed, value, checkMinimum);
+    if (!refused.empty())
+    {
+      CDV_VrimSectionsHost* workspace = GetWorkspace();
+      ShowMessageBox(workspace != nullptr ? workspace->GetHostWindow() : nullptr, CDV_String(kMessageTitle).GetBuffer(),
+                     "%s", refused.c_str());
+      return false;
+    }
+  }
   inches = value / m_dUnitFactor;
   return true;
 }
@@ -168,7 +192,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionX(double& left)
 {
   CDV_VrimSelection* selection = GetSelection();
   double x = 0.0;
-  if (selection == nullptr || !ReadMeasure(m_editX, x))
+  if (selection == nullptr || !ReadMeasure(m_editX, x, kXPositionName))
     return false;
   left = LeftFromReference(x, selection->GetWidth(), PropReferencePoint());
   return true;
@@ -178,7 +202,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionY(double& top)
 {
   CDV_VrimSelection* selection = GetSelection();
   double y = 0.0;
-  if (selection == nullptr || !ReadMeasure(m_editY, y))
+  if (selection == nullptr || !ReadMeasure(m_editY, y, kYPositionName))
     return false;
   top = TopFromReference(y, selection->GetHeight(), PropReferencePoint());
   return true;
@@ -186,7 +210,8 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionY(double& top)
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ReadWidth(double& width)
 {
-  if (!ReadMeasure(m_editW, width))
+  // A width of 0 or less is the smallest size: only a width too large is refused.
+  if (!ReadMeasure(m_editW, width, kWidthName, false))
     return false;
   if (width <= 0.0)
     width = kSmallestSize;
@@ -195,7 +220,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadWidth(double& width)
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ReadHeight(double& height)
 {
-  if (!ReadMeasure(m_editH, height))
+  if (!ReadMeasure(m_editH, height, kHeightName, false))
     return false;
   if (height <= 0.0)
     height = kSmallestSize;
@@ -712,7 +737,8 @@ bool CDV_VrimPropertiesSectionUI4PosSize::OnFieldEdited(CDV_Control* field)
   {
     const bool width = field == &m_editWidthLimit;
     double limit = 0.0;
-    if (!ReadMeasure(width ? m_editWidthLimit : m_editHeightLimit, limit))
+    if (!ReadMeasure(width ? m_editWidthLimit : m_editHeightLimit, limit, width ? kWidthLimitName : kHeightLimitName,
+                     false))
     {
       if (CDV_VrimSelection* selection = GetUsableSelection())
         ShowSizeRules(selection);

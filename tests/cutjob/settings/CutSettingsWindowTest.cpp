@@ -335,8 +335,9 @@ TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
 }
 
 // The generic HP-GL model of AM.CO.ZA as a new user meets it: the catalogue's material and blade
-// presets are offered, and the rows of values this cutter has not (quality, blade depth, the
-// software speed box) are not shown, empty, in the window; its passes row is.
+// presets are offered, and the rows of values this cutter has not (quality, blade depth) are not
+// shown, empty, in the window; its passes row is, and so is the software speed box, since the
+// model sends the speed and force it sets.
 TEST_F(CutSettingsWindow, TheGenericHpglModelOffersItsPresetsAndShowsNoRowItHasNot)
 {
   AmCoZaOnCapturePort cutter;
@@ -366,7 +367,7 @@ TEST_F(CutSettingsWindow, TheGenericHpglModelOffersItsPresetsAndShowsNoRowItHasN
             (std::vector<std::string>{"Cut", "Pen", "< Custom Cut Preset >", "< Custom Draw Preset >"}));
   EXPECT_EQ(holders, (std::vector<std::string>{"Blade (0.30 mm, 1.02 mm)", "Pen (0.00 mm, 0.00 mm)",
                                                "< Custom Cut Preset >"}));
-  EXPECT_EQ(shown, (std::vector<std::string>{"sMul", "mMul"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"cFSp", "sMul", "mMul"}));
 }
 
 }  // namespace

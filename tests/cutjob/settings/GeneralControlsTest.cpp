@@ -8,6 +8,7 @@
 
 #include "GroupTestSupport.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_Native.h"
 #include "devices/transport/FakeUsbBackend.h"
 #include "foundation/CDV_ConfigFile.h"
@@ -432,54 +433,74 @@ TEST_F(GeneralGroupTest, BluetoothLeWithoutNamedServicesListsEveryDeviceTheNameC
 
 // ---------------------------------------------------------------- connection test
 
-TEST_F(GeneralGroupTest, TheTestButtonStaysDisabledWhileTheDeviceTests)
+// The test runs in its progress window, which shows Cancel enabled from the first moment; while
+// the device tests, "bTst" is disabled, the owner holds its buttons and a second test is refused.
+// The window ends once the device has returned, and the report follows.
+TEST_F(GeneralGroupTest, TheTestRunsInAProgressWindowWithCancelWhileTheButtonIsDisabled)
 {
+  ASSERT_TRUE(InstallCutRunnerWindows());
   auto host = Open(kVrimCapA_Material);
   ASSERT_TRUE(Enabled(host->m_buttonTestConnection));
+  bool seen = false;
+  uitest::WhenShown shown("sSta", [&] {
+    WaitForCall();
+    seen = true;
+    EXPECT_FALSE(Enabled(host->m_buttonTestConnection));
+    EXPECT_TRUE(host->IsTestConnectionRunning());
+    EXPECT_EQ(host->m_Running, (std::vector<bool>{true}));
+    auto* cancel = uitest::Find<QAbstractButton>("not!");
+    EXPECT_TRUE(cancel != nullptr && cancel->isEnabled());
+    EXPECT_FALSE(host->TestConnection());
+    m_device.Release();
+  });
   ASSERT_TRUE(host->TestConnection());
-  EXPECT_FALSE(Enabled(host->m_buttonTestConnection));
-  EXPECT_TRUE(host->IsTestConnectionRunning());
-  EXPECT_EQ(host->m_Running, (std::vector<bool>{true}));
-  // A second test is refused while the first runs.
-  EXPECT_FALSE(host->TestConnection());
-  // The main thread serves its queue for a while: nothing ends the test.
-  WaitForCall();
-  uitest::Flush();
-  EXPECT_FALSE(Enabled(host->m_buttonTestConnection));
-  EXPECT_TRUE(host->IsTestConnectionRunning());
-
-  m_device.Release();
-  host->WaitForTestConnection();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(uitest::ModalWindow(), nullptr);
   EXPECT_TRUE(Enabled(host->m_buttonTestConnection));
   EXPECT_FALSE(host->IsTestConnectionRunning());
   EXPECT_EQ(host->m_Running, (std::vector<bool>{true, false}));
   EXPECT_EQ(m_device.Calls(), 1);
+  EXPECT_FALSE(m_device.SawCancel());
 }
 
-TEST_F(GeneralGroupTest, ClosingTheWindowWaitsForARunningTest)
+// Cancel in the progress window stops the device's test (its waits end on it); the window goes
+// once the device has returned, and the user is told that the test was cancelled.
+TEST_F(GeneralGroupTest, CancelInTheProgressWindowStopsTheTest)
 {
+  ASSERT_TRUE(InstallCutRunnerWindows());
   auto host = Open(kVrimCapA_Material);
-  ASSERT_TRUE(host->TestConnection());
-  WaitForCall();
-  std::thread releaser([this] { m_device.Release(); });
-  host.reset();  // joins the worker; its report is dropped
-  releaser.join();
-  uitest::Flush();
-  EXPECT_EQ(m_device.Calls(), 1);
+  for (const bool closeButton : {false, true})
+  {
+    SCOPED_TRACE(closeButton ? "the window's close" : "Cancel");
+    const size_t before = m_alerts.GetAlerts().size();
+    uitest::WhenShown shown("sSta", [&] {
+      WaitForCall();
+      if (closeButton)
+        uitest::ModalWindow()->close();
+      else
+        Click("not!");
+    });
+    ASSERT_TRUE(host->TestConnection());
+    EXPECT_EQ(uitest::ModalWindow(), nullptr);
+    EXPECT_TRUE(m_device.SawCancel());
+    EXPECT_FALSE(host->IsTestConnectionRunning());
+    ASSERT_EQ(m_alerts.GetAlerts().size(), before + 1);
+    EXPECT_EQ(m_alerts.GetAlerts().back().message,
+              "The connection test was cancelled; the rest of the test was not sent to the cutter.");
+  }
 }
 
 TEST_F(GeneralGroupTest, TheTestButtonAsksFirstAndTestsOnlyAfterOk)
 {
+  ASSERT_TRUE(InstallCutRunnerWindows());
   auto host = Open(kVrimCapA_Material);
+  m_device.Release();
   for (const char* button : {"not!", "ok  "}) {
     const int64_t handled = uitest::RunModal([&] { return host->OnCommand(kVrimTagTestConnection, nullptr); },
                                              [&] { ASSERT_TRUE(Click(button)); });
     EXPECT_EQ(handled, 1);
-    EXPECT_EQ(host->IsTestConnectionRunning(), std::string(button) == "ok  ") << button;
+    EXPECT_EQ(m_device.Calls(), std::string(button) == "ok  " ? 1 : 0) << button;
   }
-  m_device.Release();
-  host->WaitForTestConnection();
-  EXPECT_EQ(m_device.Calls(), 1);
 }
 
 }  // namespace

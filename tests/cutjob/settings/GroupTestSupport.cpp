@@ -3,6 +3,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 
+#include <chrono>
+
+#include "foundation/CDV_Sleeper.h"
 #include "ui/CDVNS_Control_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
@@ -105,8 +108,17 @@ bool BlockingDevice::TestConnection(CDV_VrimDocument*)
 {
   std::unique_lock<std::mutex> lock(m_Mutex);
   ++m_nCalls;
-  m_Wake.wait(lock, [this] { return m_bReleased; });
-  return true;
+  // The test's Cancel ends the wait as it ends every wait of the test's thread.
+  while (!m_bReleased && !IsWorkStopped())
+    m_Wake.wait_for(lock, std::chrono::milliseconds(5));
+  m_bSawCancel = !m_bReleased;
+  return m_bReleased;
+}
+
+bool BlockingDevice::SawCancel()
+{
+  std::lock_guard<std::mutex> lock(m_Mutex);
+  return m_bSawCancel;
 }
 
 void BlockingDevice::Release()

@@ -51,7 +51,7 @@ private:
   std::vector<std::unique_ptr<TestSettings>> m_vecOwned;
 };
 
-// A device whose connection test waits until the test releases it.
+// A device whose connection test waits until the test releases it, or until the test's Cancel.
 class BlockingDevice : public CDV_VrimDevice
 {
 public:
@@ -59,11 +59,14 @@ public:
   bool TestConnection(CDV_VrimDocument* document) override;
   void Release();
   int Calls();
+  // The last test ended on Cancel, not released.
+  bool SawCancel();
 
 private:
   std::mutex m_Mutex;
   std::condition_variable m_Wake;
   bool m_bReleased = false;
+  bool m_bSawCancel = false;
   int m_nCalls = 0;
 };
 

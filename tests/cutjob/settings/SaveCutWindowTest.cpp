@@ -159,6 +159,30 @@ TEST_F(SaveCutWindow, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
   EXPECT_EQ(vrimtest::ReadBytes(m_Dir.File("cut.plt")), "old");  // the window itself writes nothing
 }
 
+// The plot file keeps the whole name typed: a dot in it is part of the name, and ".plt" is added
+// unless the name ends with it (in any case of its letters).
+TEST_F(SaveCutWindow, ANameWithADotKeepsItsWholeName)
+{
+  struct Case
+  {
+    const char* typed;
+    const char* file;
+  };
+  for (const Case& c : {Case{"c0.5", "c0.5.plt"}, Case{"cut", "cut.plt"}, Case{"cut.plt", "cut.plt"},
+                        Case{"Cut.PLT", "Cut.PLT"}, Case{"v1.2.final", "v1.2.final.plt"}})
+  {
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    const int64_t code = Run(dialog, [&] {
+      dialog.SetChosenFolder(CDV_Path(m_Dir.Str()));
+      TypeName(c.typed);
+      Button("ok  ")->click();
+    });
+    EXPECT_EQ(code, kDV_EndOK) << c.typed;
+    ASSERT_NE(m_pDevice->GetOutputFile(), nullptr) << c.typed;
+    EXPECT_EQ(m_pDevice->GetOutputFile()->GetPathString(), m_Dir.File(c.file)) << c.typed;
+  }
+}
+
 TEST_F(SaveCutWindow, MarksChoiceGoesToTheDeviceAndLocksTheBarcodeName)
 {
   m_Cutter.m_nCompanyId = 123;

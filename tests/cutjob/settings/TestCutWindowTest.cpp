@@ -138,14 +138,19 @@ TEST(TestConnectionWindow, CancelRunsNoTestAndOkRunsIt)
   EXPECT_FALSE(host.IsTestConnectionRunning());
   EXPECT_EQ(device.Calls(), 0);
 
-  WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
-  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagTestConnection);
-  EXPECT_TRUE(host.IsTestConnectionRunning());
   CDV_HeadlessDesktopServices alerts;
   CDV_DesktopServices* previous = &GetDesktopServices();
   SetDesktopServices(&alerts);
-  device.Release();
-  host.WaitForTestConnection();
+  WhenShown(kVrimTestConnectionConfirmClass, [] { Button("ok  ")->click(); });
+  // The test runs in its progress window until the device returns.
+  bool running = false;
+  uitest::WhenShown progress("sSta", [&] {
+    running = host.IsTestConnectionRunning();
+    device.Release();
+  });
+  host.CDV_VrimCutSettingsGeneralControls4::OnCommand(kVrimTagTestConnection);
+  EXPECT_TRUE(running);
+  EXPECT_FALSE(host.IsTestConnectionRunning());
   SetDesktopServices(previous);
   EXPECT_EQ(device.Calls(), 1);
   // The report says what happened: nothing was found for the cutter.

@@ -26,16 +26,22 @@ public:
     CapturePort::Write(data, length, written);
     const std::string text(static_cast<const char*>(data), length);
     if (text == "?")
-      Answer("<Idle|MPos:0,0>\n", false);
+    {
+      if (m_bStates)
+        Answer("<Idle|MPos:0,0>\n", false);
+    }
     else if (text == "HPX\n")
     {
       Answer("ok\n", false);
-      Answer("RSP_OK:\n", true);
+      if (m_bHomes)
+        Answer("RSP_OK:\n", true);
     }
-    else if (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    else if (!text.empty() && (text.back() == '\n' || text.back() == '\r') && (m_bAcknowledges || text == "\x85\r"))
       Answer("ok\n", false);
     return true;
   }
+  // What the machine does: say its state, end its homing, acknowledge the lines after the homing.
+  bool m_bStates = true, m_bHomes = true, m_bAcknowledges = true;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override
   {
     received = 0;
@@ -243,13 +249,63 @@ TEST(Zumbra, StatusOtherThanIdleOrHomeIsLogged)
   EXPECT_NE(vrimtest::ReadBytes(file.GetPathString()).find("Status ? <Run|MPos:1,2>"), std::string::npos);
 }
 
-TEST(Zumbra, ConnectionTestFailsWhenHomingFails)
+// The connection test stops at the first step the machine does not complete, and says which
+// step and what it waited for: a machine that says nothing to the status query, one that
+// acknowledges the homing command but never ends its homing, one that takes the test's lines
+// without acknowledging them. Nothing after that step is sent.
+struct StoppedStep
 {
-  ZumbraFixture z;
-  EXPECT_FALSE(z.device.TestConnection(&z.f.m_Document));
-  EXPECT_EQ(z.device.m_nLastError, kVrimDeviceNotReady);
-  EXPECT_EQ(z.device.m_Capture.Taken().find("TS 0,0,0\n"), std::string::npos);
+  const char* name;
+  bool states, homes, acknowledges;
+  const char* failure;  // the failure's first sentence; the second follows from `silent`
+  bool silent;          // the machine said nothing to the step
+  const char* notSent;  // the first bytes of the step after the one that failed (null: none)
+};
+
+const char* const kCheck =
+    " Check that the cutter is switched on and connected, and that its speed and flow control match the settings.";
+const char* const kCheckModel =
+    " Check that the cutter on this line is the model chosen, and that its speed and flow control match the settings.";
+
+class ZumbraConnectionTest : public ::testing::TestWithParam<StoppedStep>
+{
+};
+
+TEST_P(ZumbraConnectionTest, StopsAtTheFirstStepTheMachineDidNotComplete)
+{
+  const StoppedStep& c = GetParam();
+  RunFixture f;
+  ScriptedDevice<CDV_VrimDeviceZumbra> device(&f.m_Cutter);
+  ZumbraMachine machine;
+  machine.m_bStates = c.states;
+  machine.m_bHomes = c.homes;
+  machine.m_bAcknowledges = c.acknowledges;
+  device.m_pPort = &machine;
+  EXPECT_FALSE(device.RunConnectionTest(&f.m_Document, nullptr));
+  EXPECT_TRUE(device.HasRunFailed());
+  EXPECT_EQ(device.m_nLastError, kVrimDeviceNoAnswer);
+  EXPECT_EQ(device.m_strFailure, std::string(c.failure) + (c.silent ? kCheck : kCheckModel));
+  if (c.notSent)
+    EXPECT_EQ(machine.Taken().find(c.notSent), std::string::npos) << machine.Taken();
+  device.m_pPort = &device.m_Capture;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ZumbraConnectionTest,
+    ::testing::Values(
+        StoppedStep{"SilentToTheStatusQuery", false, true, true,
+                    "The cutter did not answer the status query \"?\" within 10 s: the program waited for its state, "
+                    "such as \"<Idle>\".",
+                    true, "HPX"},
+        StoppedStep{"NoEndOfHoming", true, false, true,
+                    "The cutter answered the homing command \"HPX\" with \"ok\\n\" instead of \"RSP_OK:\", which "
+                    "ends its homing.",
+                    false, "TS 0,0,0"},
+        StoppedStep{"LinesNotAcknowledged", true, true, false,
+                    "The cutter did not answer the test's 10 lines within 10 s: the program waited for \"ok\" after "
+                    "each line.",
+                    true, nullptr}),
+    [](const ::testing::TestParamInfo<StoppedStep>& info) { return std::string(info.param.name); });
 
 TEST(Zumbra, ConnectionTestCutsThePatternAfterHoming)
 {

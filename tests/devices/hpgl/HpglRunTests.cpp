@@ -205,6 +205,47 @@ TEST(HpglRun, SaveToFileWritesThePlotFile)
             "IN;PA;PU;U0,0 D1016,0 D1016,1016 D0,1016 D0,0 U0,0 !PG;");
   EXPECT_TRUE(device.m_Capture.m_vWrites.empty());
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1244}));
+  // A plot file is done once it is written: the run takes none of the 2-second pauses that let a
+  // machine finish, so that the window's progress ends with the file.
+  for (uint64_t pause : f.m_Clock.GetPauseLengths())
+    EXPECT_LT(pause, 2000u);
+}
+
+// Cancel while the plot file is written leaves no file, and a file of that name from before stays
+// as it was: the message says that the cut was cancelled, and the folder shows it.
+TEST(HpglRun, SaveToFileCancelledLeavesNoFile)
+{
+  for (const bool before : {false, true})
+  {
+    RunFixture f;
+    if (before)
+      ASSERT_TRUE(vrimtest::WriteBytes(f.m_Dir.File("job.plt"), "old"));
+    Device device(&f.m_Cutter);
+    device.m_Script = SquarePath;
+    CDV_Path out(f.m_Dir.File("job.txt"));
+    device.SetOutputFile(&out);
+    struct CancelWhileWriting : RecordingProgress
+    {
+      void SetStatus(int64_t id) override
+      {
+        RecordingProgress::SetStatus(id);
+        if (id == 1244)
+          m_bCancelled = true;
+      }
+    } progress;
+    device.SendJob(f.Run(), &progress);
+    if (before)
+      EXPECT_EQ(vrimtest::ReadBytes(f.m_Dir.File("job.plt")), "old");
+    else
+      EXPECT_FALSE(std::filesystem::exists(f.m_Dir.File("job.plt")));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(f.m_Dir.Str()))
+    {
+      const std::string name = entry.path().filename().string();
+      files += name.rfind("job", 0) == 0 || name.find(".vrim-write") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(files, before ? 1u : 0u) << "a temporary file was left";
+  }
 }
 
 // A sign maker's job of 100,000 paths written to a plot file through the file transport: every

@@ -19,6 +19,7 @@
 #include "effects/CDV_VrimFxWorkspace.h"
 #include "effects/CDV_VrimPathOffsetDialog.h"
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Platform.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 
@@ -166,16 +167,72 @@ TEST_F(PathOffsetDialogTest, OkOffsetsTheShapeAndStoresTheSettings)
 
 TEST_F(PathOffsetDialogTest, AnUnreadableDistanceKeepsTheWindowOpen)
 {
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  CDV_VrimPathOffsetDialog dialog(&m_workspace, &m_selection, &m_settings);
+  bool stillOpen = false;
+  uitest::RunDoModal(dialog, kPathOffsetWindowController, [&] {
+    dialog.m_editOffset.SetText("abc", false);
+    Click("ok  ");
+    stillOpen = uitest::ModalWindow() != nullptr && Widget("eSiz") != nullptr;
+    Click("not!");
+  });
+  SetDesktopServices(previous);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_TRUE(m_settings.m_values.empty());
+  // What is wrong is said: no number.
+  ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(alerts.GetAlerts()[0].message, "Offset distance: a number is missing. Enter a number from 0.001 to 10 in.");
+}
+
+// OK with the distance left empty, or with one outside the field's range (0.001 to 10 inches, as
+// its arrows run), says what is missing or the range, keeps the window open and changes nothing;
+// the end of the range is applied.
+TEST_F(PathOffsetDialogTest, OkWithoutADistanceOrWithOneOutOfRangeSaysWhy)
+{
+  struct Case
+  {
+    const char* typed;
+    const char* said;  // empty: applied
+  };
+  const Case cases[] = {
+      {"", "Offset distance: a number is missing. Enter a number from 0.001 to 10 in."},
+      {"1300", "Offset distance: 1300 is out of range. Enter a number from 0.001 to 10 in."},
+      {"1e300", "Offset distance: 1e300 is out of range. Enter a number from 0.001 to 10 in."},
+      {"0", "Offset distance: 0 is out of range. Enter a number from 0.001 to 10 in."},
+      {"10", ""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.typed);
+    CDV_HeadlessDesktopServices alerts;
+    CDV_DesktopServices* previous = &GetDesktopServices();
+    SetDesktopServices(&alerts);
     CDV_VrimPathOffsetDialog dialog(&m_workspace, &m_selection, &m_settings);
     bool stillOpen = false;
-    uitest::RunDoModal(dialog, kPathOffsetWindowController, [&] {
-        dialog.m_editOffset.SetText("abc", false);
-        Click("ok  ");
-        stillOpen = uitest::ModalWindow() != nullptr && Widget("eSiz") != nullptr;
+    const int64_t code = uitest::RunDoModal(dialog, kPathOffsetWindowController, [&] {
+      dialog.m_editOffset.SetText(c.typed, false);
+      Click("ok  ");
+      stillOpen = uitest::ModalWindow() != nullptr && Widget("eSiz") != nullptr;
+      if (stillOpen)
         Click("not!");
     });
+    SetDesktopServices(previous);
+    if (std::string(c.said).empty())
+    {
+      EXPECT_EQ(code, kDV_EndOK);
+      EXPECT_TRUE(alerts.GetAlerts().empty());
+      continue;
+    }
     EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(code, kDV_EndCancel);
+    ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+    EXPECT_EQ(alerts.GetAlerts()[0].message, c.said);
     EXPECT_TRUE(m_settings.m_values.empty());
+    m_square->RecomputeBoundsFromPaths();
+    EXPECT_EQ(m_square->GetBounds().maxX, 96.0);
+  }
 }
 
 }  // namespace

@@ -1,12 +1,21 @@
 // What the connection test tells the user: before it runs, which connection it will try; after
 // it ran, what happened on it, from the port object's report (TDV_PortReport): nothing found,
 // the port refused (permission, missing, another reason), the machine took no data within the
-// time-out, the bytes went out, or the machine answered.
+// time-out, the bytes went out, or the machine answered. A family whose test waits for the
+// machine at each step (TestWaitsForAnswers) is told apart: its test stopped at a step, naming
+// what it asked and waited for, or worked, with every step answered.
+//
+// The test runs in a progress window with Cancel (CDV_VrimConnectionTestProgress), on a worker
+// of its own; the window ends as soon as the test has returned.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
@@ -35,6 +44,15 @@ enum class EDV_ConnectionTestOutcome
   Answered,          // the machine sent bytes back
 };
 
+// What the device said of a test that waits for the machine's answers.
+struct CDV_VrimConnectionTestAnswers
+{
+  bool m_bWaits = false;              // the family's test waits for the machine at each step
+  bool m_bCancelled = false;          // the user cancelled the test
+  std::string m_strFailure;           // the step the machine did not complete, in the device's words
+  std::vector<std::string> m_vSteps;  // the steps it answered, as the messages name them
+};
+
 // The outcome of a test from the port object's report.
 EDV_ConnectionTestOutcome ClassifyConnectionTest(const TDV_PortReport& report);
 
@@ -48,7 +66,37 @@ std::string DescribeConnectionTestMotion(const TDV_ConnectionTestMotion& motion)
 std::string FormatConnectionTestQuestion(const CDV_VrimConnectionTestSubject& subject);
 // The message after the test: what it tried and what happened (with the group and udev hint
 // for a refused port).
-std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report);
+std::string FormatConnectionTestReport(const CDV_VrimConnectionTestSubject& subject, const TDV_PortReport& report,
+                                       const CDV_VrimConnectionTestAnswers& answers = {});
+// Whether the report tells of a failure (the warning look of its message).
+bool IsConnectionTestFailure(const TDV_PortReport& report, const CDV_VrimConnectionTestAnswers& answers);
+
+// The progress window of a connection test: the cut's progress window with Cancel live from its
+// first moment and no Pause. Its worker runs the device's test (RunConnectionTest, so that every
+// wait ends on Cancel) and the window ends as soon as the test has returned; Result joins the
+// worker.
+class CDV_VrimConnectionTestProgress : public CDV_VrimProgressDialog
+{
+public:
+  CDV_VrimConnectionTestProgress(CDV_VrimDevice* device, CDV_VrimDocument* document);
+  // Joins the worker.
+  ~CDV_VrimConnectionTestProgress() override;
+  CDV_VrimConnectionTestProgress(const CDV_VrimConnectionTestProgress&) = delete;
+  CDV_VrimConnectionTestProgress& operator=(const CDV_VrimConnectionTestProgress&) = delete;
+
+  bool OnInitDialog() override;
+  bool StartWork() override;
+  // Once the window has ended: joins the worker; the test's result (false when it never ran).
+  bool Result();
+  bool HasStarted() const { return m_Worker.joinable() || m_bStarted; }
+
+private:
+  CDV_VrimDevice* m_pDevice;
+  CDV_VrimDocument* m_pDocument;
+  std::thread m_Worker;
+  std::atomic<bool> m_bResult{false};
+  bool m_bStarted = false;
+};
 
 // String ids of the texts.
 inline constexpr int kVrimStringTestConnectionTitle = 3700;
@@ -71,3 +119,10 @@ inline constexpr int kVrimStringTestMotionRectangle = 3724;
 inline constexpr int kVrimStringTestMotionHoming = 3725;
 inline constexpr int kVrimStringTestMotionUnknown = 3726;
 inline constexpr int kVrimStringTestDistance = 3727;
+// The tests that wait for the machine: stopped at a step (the port, the device's words), worked
+// (the port, the steps answered), cancelled; two steps of a list, and the window's status.
+inline constexpr int kVrimStringTestStopped = 3786;
+inline constexpr int kVrimStringTestWorks = 3787;
+inline constexpr int kVrimStringTestCancelled = 3788;
+inline constexpr int kVrimStringTestStepsAnd = 3796;
+inline constexpr int kVrimStringTestRunning = 3797;

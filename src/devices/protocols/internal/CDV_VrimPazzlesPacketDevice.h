@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
@@ -57,6 +58,14 @@ public:
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   // The cancel byte twice, then 500 ms.
   bool Cancel() override;
+  // The packets are written whole: no command is left half-way.
+  bool IsCommandEnd(char byte) override
+  {
+    (void)byte;
+    return true;
+  }
+  // The cancel byte twice, as Cancel sends it.
+  std::string GetStopText() override { return std::string(2, static_cast<char>(kCancelByte)); }
   bool TestConnection(CDV_VrimDocument* document) override;
   TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void ReinitializeDevice() override;
@@ -74,6 +83,8 @@ public:
   // Writes in pieces of at most 128 bytes; false when the run was cancelled (Pazzles) or the
   // port took nothing twelve times in a row.
   bool WriteChunked(const uint8_t* bytes, size_t length);
+  // What the last wait for a reply read (the reply of a machine that sent another byte).
+  std::string m_strReply;
   bool WaitForAck() { return WaitForReply(kReplyAck); }
   bool WaitForDone() { return WaitForReply(kReplyDone); }
   // True when a cancel ended the run (code 6); a pause holds the machine until it is lifted.
