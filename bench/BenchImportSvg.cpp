@@ -23,6 +23,11 @@
 // Drawing: a letter page of 1 mm tiles turned by 30 degrees, imported once and drawn as the
 // mat draws it (96 pixels an inch, the tiles rendered anew each time). Goal: under 100 ms.
 //
+// Long text: a text of N glyphs in lines of 20 spans of 10 characters (every line a span with a
+// place of its own, a chunk centred on its anchor; the spans between in two fills and weights),
+// laid out by the program's text objects. Goal: ten times the glyphs no more than about eleven
+// times the time.
+//
 // Many patterned shapes: 100 shapes (rectangles and ellipses) on a 400 by 400 mm page, each
 // filled with one of four patterns of 1 mm tiles (user space; turned through a second pattern
 // that refers to the first; in the box's units with its content in them; a viewBox), some shapes
@@ -38,6 +43,7 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "ui/CDV_DrawContext.h"
 #include "support/SvgShapeFiles.h"
+#include "text/CDV_VrimTextObjectRegistration.h"
 
 #include <algorithm>
 #include <chrono>
@@ -192,5 +198,35 @@ void BM_DrawTurnedPagePattern(benchmark::State& state)
 BENCHMARK(BM_DrawTurnedPagePattern)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ImportSvgManyPatterns)->ArgNames({"shapes"})->Arg(100)->Unit(benchmark::kMillisecond);
+
+std::string LongTextSvg(int glyphs)
+{
+  const int spans = glyphs / 10, lines = (spans + 19) / 20;
+  std::string body;
+  body.reserve(static_cast<size_t>(glyphs) * 6);
+  body += "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"" +
+          std::to_string(lines * 20 + 40) +
+          "\"><text x=\"1000\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"16\" text-anchor=\"middle\">";
+  for (int i = 0; i < spans; ++i)
+  {
+    if (i % 20 == 0)
+      body += "<tspan x=\"1000\" y=\"" + std::to_string(30 + i / 20 * 20) + "\">";
+    body += i % 2 ? "<tspan fill=\"#c33\" font-weight=\"bold\">Cut a line</tspan>" : "<tspan>Weed it up</tspan>";
+    if (i % 20 == 19 || i == spans - 1)
+      body += "</tspan>\n";
+  }
+  return body + "</text></svg>\n";
+}
+
+void BM_ImportSvgLongText(benchmark::State& state)
+{
+  const int glyphs = static_cast<int>(state.range(0));
+  SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, "text" + std::to_string(glyphs) + ".svg",
+                                                            LongTextSvg(glyphs));
+  SetSvgTextRunMaker(nullptr);
+  state.counters["glyphs"] = glyphs;
+}
+BENCHMARK(BM_ImportSvgLongText)->ArgNames({"glyphs"})->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -439,12 +439,17 @@ void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
         length.m_nAxis = i % 2 == 0 ? kDV_SvgAxisHorizontal : kDV_SvgAxisVertical;
         positions.m_lists[i].push_back(length);
       }
+  // A rotate list with a value that is no plain number (an angle with a unit) is no list.
   if (const char* value = FindSvgAttribute(attributes, "rotate"))
     for (const std::string& token : tokens(value))
     {
       double v = 0;
-      if (!ReadSvgNumber(token.c_str(), v, nullptr))
+      const char* end = nullptr;
+      if (!ReadSvgNumber(token.c_str(), v, &end) || *end)
+      {
+        positions.m_rotate.clear();
         break;
+      }
       positions.m_rotate.push_back(v);
     }
 }
@@ -1066,6 +1071,43 @@ void LeaveNamespaces(SvgParseContext& ctx)
   ctx.m_namespaceMarks.pop_back();
 }
 
+// Appends character data to the text of a run as renderers take white space: under
+// xml:space="preserve" every tab and line feed is a space and every space is kept; otherwise line
+// feeds go, tabs and carriage returns are spaces, a space after a space goes (also across the
+// pieces the XML reader delivers), and so do the spaces that begin the character data of an
+// element before any child element of it (`leading`). The spaces that end it after the last child
+// element go when the element ends (TrimCharacterDataEnd).
+void AppendCharacterData(std::string& out, size_t nodeStart, const char* text, int length, bool preserve, bool leading)
+{
+  for (int i = 0; i < length; ++i)
+  {
+    const char c = text[i];
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (preserve)
+    {
+      out.push_back(space ? ' ' : c);
+      continue;
+    }
+    if (c == '\n')
+      continue;
+    if (space && ((leading && out.size() == nodeStart) || (out.size() > nodeStart && out.back() == ' ')))
+      continue;
+    out.push_back(space ? ' ' : c);
+  }
+}
+
+// The character data an element ends with, after its last child element, loses its spaces at
+// the end.
+void TrimCharacterDataEnd(SvgParseContext& ctx)
+{
+  SvgElement* run = ctx.m_pCharsRun;
+  if (!ctx.m_bCharacterRunOpen || !run || ctx.m_bCharsPreserved)
+    return;
+  std::string& text = run->Run().m_text;
+  while (text.size() > ctx.m_nCharsStart && text.back() == ' ')
+    text.pop_back();
+}
+
 void SvgStartElementHandler(void* userData, const char* name, const char** attributes)
 {
   CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
@@ -1073,6 +1115,9 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
   const char* local = EnterNamespaces(ctx, name, attributes);
   reader->SetElementName(local ? local : name);
   ctx.m_bCharacterRunOpen = false;
+  // The character data after this element is no longer at its parent's start.
+  if (reader->m_nSkipDepth == 0 && !ctx.m_stack.empty())
+    ctx.m_stack.back().m_bHadElement = true;
   if (reader->m_nSkipDepth != 0)
   {
     ++reader->m_nSkipDepth;
@@ -1152,12 +1197,14 @@ void SvgEndElementHandler(void* userData, const char*)
   CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
   SvgParseContext& ctx = *Context(userData);
   LeaveNamespaces(ctx);
-  ctx.m_bCharacterRunOpen = false;
   if (reader->m_nSkipDepth != 0)
   {
+    ctx.m_bCharacterRunOpen = false;
     --reader->m_nSkipDepth;
     return;
   }
+  TrimCharacterDataEnd(ctx);
+  ctx.m_bCharacterRunOpen = false;
   if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
   {
     ctx.m_pTextSheet->ParseText();
@@ -1180,54 +1227,49 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
   SvgParseContext& ctx = *Context(userData);
   if (length <= 0)
     return;
-  // Runs of spaces and tabs become one space; line feeds are dropped. Under
-  // xml:space="preserve" every tab and line feed is a space, and every space is kept.
   const bool preserve = !ctx.m_stack.empty() && ctx.m_stack.back().m_bPreserveSpace;
-  std::string copy;
-  copy.reserve(static_cast<size_t>(length));
-  bool bSpace = false;
-  for (int i = 0; i < length; ++i)
+  if (reader->m_nStyleTextMode != kDV_SvgStyleTextNone)
   {
-    const char c = text[i];
-    if (preserve)
-    {
-      copy.push_back(c == '\n' || c == '\t' || c == '\r' ? ' ' : c);
-      continue;
-    }
-    if (c == '\n')
-      continue;
-    if (c == ' ' || c == '\t')
-    {
-      if (!bSpace)
-        copy.push_back(' ');
-      bSpace = true;
-      continue;
-    }
-    bSpace = false;
-    copy.push_back(c);
+    // Style sheets: runs of spaces and tabs are one space, line feeds go.
+    std::string copy;
+    copy.reserve(static_cast<size_t>(length));
+    AppendCharacterData(copy, 0, text, length, preserve, false);
+    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+      ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
+    else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
+      reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
   }
-  if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
-    ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
-  else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
-    reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
-  if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
+  if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty())
     return;
   SvgParseContext::StackEntry& entry = ctx.m_stack.back();
+  // The first piece of the element's character data since its last child element (or its start).
+  const bool opens = !ctx.m_bCharacterRunOpen;
+  ctx.m_bCharacterRunOpen = true;
+  SvgElement* run = nullptr;
   if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
   {
-    // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
-    if (ctx.m_bCharacterRunOpen && entry.m_pRun)
+    // Character data the XML reader delivers in pieces (entities, buffer ends) is one run, made
+    // when the first of them leaves some text.
+    run = !opens && ctx.m_pCharsRun && ctx.m_pCharsRun == entry.m_pRun ? entry.m_pRun : nullptr;
+    if (!run)
     {
-      entry.m_pRun->Run().m_text += copy;
+      std::string first;
+      AppendCharacterData(first, 0, text, length, preserve, !entry.m_bHadElement);
+      if (opens)
+        ctx.m_pCharsRun = nullptr;
+      if (first.empty())
+        return;
+      run = NewElement(ctx, entry, kDV_SvgKindRun);
+      if (!run)
+        return;
+      run->Run().m_bPreserveSpace = preserve;
+      run->Run().m_text = std::move(first);
+      entry.m_pRun = run;
+      ctx.m_pCharsRun = run;
+      ctx.m_nCharsStart = 0;
+      ctx.m_bCharsPreserved = preserve;
       return;
     }
-    SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
-    if (!run)
-      return;
-    run->Run().m_text = copy;
-    run->Run().m_bPreserveSpace = preserve;
-    entry.m_pRun = run;
-    ctx.m_bCharacterRunOpen = true;
   }
   else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
            entry.m_nRow == kRowFlowSpan || entry.m_nRow == kRowTextPath || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
@@ -1243,10 +1285,18 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
       next->Run().m_bPreserveSpace = preserve;
       entry.m_pSpan = next;
     }
-    SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
-    if (run && run->Run().m_text.size() < (1u << 24))
-      run->Run().m_text += copy;
+    run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
   }
+  if (!run || run->Run().m_text.size() >= (1u << 24))
+    return;
+  std::string& out = run->Run().m_text;
+  if (opens || ctx.m_pCharsRun != run)
+  {
+    ctx.m_pCharsRun = run;
+    ctx.m_nCharsStart = out.size();
+    ctx.m_bCharsPreserved = preserve;
+  }
+  AppendCharacterData(out, ctx.m_nCharsStart, text, length, preserve, !entry.m_bHadElement);
 }
 
 CDV_SvgSaxStyleSheet* NewCdataSheet()
@@ -1995,13 +2045,29 @@ int CDV_SvgParser::WalkText(SvgElement& text)
   // The path the runs before followed, and whether it could be reported.
   const SvgTextOnPath* path = nullptr;
   bool pathReported = false;
+  // A span without text of its own (its text is in spans inside it) gives its place to the run
+  // after it: its x and y unless that run has its own, its shifts on top of that run's.
+  const SvgElement* placeOf = nullptr;
+  int carried = 0;
+  CDV_SvgLength carriedShift[2];
   for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
       continue;
     if (run->Run().m_text.empty())
     {
-      ReportStyle(run->m_style);
+      const int own = run->Run().m_nPositionFlags & 15;
+      for (int i = 0; i < 2; ++i)
+        if (own & (4 << i))
+        {
+          CDV_SvgLength& shift = carriedShift[i];
+          shift.m_dValue = (carried & (4 << i) ? shift.m_dValue : 0.0) + run->m_lengths[2 + i].m_dValue;
+          shift.m_nUnit = run->m_lengths[2 + i].m_nUnit;
+          shift.m_nAxis = run->m_lengths[2 + i].m_nAxis;
+        }
+      if (own & 3)
+        placeOf = run.get();
+      carried |= own;
       continue;
     }
     const SvgTextOnPath* onPath = run->Run().m_pOnPath.get();
@@ -2016,10 +2082,20 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     ReportStyle(run->m_style);
     const int flags = run->Run().m_nPositionFlags;
     SvgTextPlacement placement;
-    placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
-    placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
+    placement.x = (flags & 1) ? &run->m_lengths[0] : (carried & 1) && placeOf ? &placeOf->m_lengths[0] : nullptr;
+    placement.y = (flags & 2) ? &run->m_lengths[1] : (carried & 2) && placeOf ? &placeOf->m_lengths[1] : nullptr;
     placement.dx = (flags & 4) ? run->m_lengths[2] : CDV_SvgLength();
     placement.dy = (flags & 8) ? run->m_lengths[3] : CDV_SvgLength();
+    for (int i = 0; i < 2 && carried; ++i)
+      if (carried & (4 << i))
+      {
+        CDV_SvgLength& shift = i == 0 ? placement.dx : placement.dy;
+        if (!(flags & (4 << i)))
+          shift.m_nUnit = carriedShift[i].m_nUnit;
+        shift.m_dValue += carriedShift[i].m_dValue;
+      }
+    carried = 0;
+    placeOf = nullptr;
     placement.textX = &text.m_lengths[0];
     placement.textY = &text.m_lengths[1];
     placement.startsText = first;
@@ -2052,6 +2128,7 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     m_pCallbacks->TextRun(placement, run->Run().m_text.c_str());
     m_pCallbacks->EndTextRun();
   }
+  m_pCallbacks->EndText();
   return kDV_SvgOk;
 }
 

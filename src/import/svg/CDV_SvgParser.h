@@ -151,6 +151,8 @@ public:
   {
     Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
   }
+  // After the last run of a text.
+  virtual void EndText() {}
   virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                      const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height)
   {
@@ -184,6 +186,8 @@ struct SvgParseContext
     SvgElement* m_pOwnSpan = nullptr;
     // xml:space="preserve" is in force.
     bool m_bPreserveSpace = false;
+    // A child element has begun: character data from here on is not at the element's start.
+    bool m_bHadElement = false;
   };
 
   explicit SvgParseContext(CDV_SvgParser* parser);
@@ -209,7 +213,12 @@ struct SvgParseContext
   CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
   CDV_SvgSaxContext m_reader;
   std::vector<StackEntry> m_stack;
-  bool m_bCharacterRunOpen = false;  // the last event was character data of a run
+  bool m_bCharacterRunOpen = false;  // the last event was character data
+  // The run the character data read since the last element's start or end went into, where in
+  // its text that data begins, and whether it was read under xml:space="preserve".
+  SvgElement* m_pCharsRun = nullptr;
+  size_t m_nCharsStart = 0;
+  bool m_bCharsPreserved = false;
   // What the document holds that the import leaves out: the parts of texts on a path that the
   // program's layout along a path cannot hold (textPath elements that stretch the glyphs, put
   // them on the other side, space them by their own rule, give their own path, follow nothing,

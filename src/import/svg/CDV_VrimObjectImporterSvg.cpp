@@ -190,12 +190,13 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
   delete m_pRoot;
   delete m_pPathGuide;
   ForgetTextsOnPaths();
+  DropChunk();
 }
 
 namespace {
 
 // The font size of the root's parent, what rem and em on the root refer to.
-constexpr double kInitialFontSize = 10.0;
+constexpr double kInitialFontSize = 12.0;
 
 // A length by its unit code: physical units at `r` units an inch, em and ex from the font size,
 // percentages and plain numbers as their numbers.
@@ -211,9 +212,6 @@ double UnitLength(const CDV_SvgLength& length, double r, double em)
     case kDV_SvgUnitMm: return v / 25.4 * r;
     case kDV_SvgUnitPc: return v / 6 * r;
     case kDV_SvgUnitPt: return v / 72 * r;
-    case kDV_SvgUnitQ: return v / 101.6 * r;
-    case kDV_SvgUnitRem: return v * kInitialFontSize;
-    case kDV_SvgUnitCh: return v * em / 2;
     default: return v;
   }
 }
@@ -239,16 +237,6 @@ double CDV_VrimObjectImporterSvg::ToUserUnits(const CDV_SvgLength& length) const
                           : length.m_nAxis == kDV_SvgAxisVertical ? h
                                                                   : std::sqrt((w * w + h * h) / 2);
     return length.m_dValue * extent / 100;
-  }
-  // Shares of the document's viewport.
-  const double w = m_viewportWidth, h = m_viewportHeight;
-  switch (length.m_nUnit)
-  {
-    case kDV_SvgUnitVw: return length.m_dValue * w / 100;
-    case kDV_SvgUnitVh: return length.m_dValue * h / 100;
-    case kDV_SvgUnitVmin: return length.m_dValue * std::min(w, h) / 100;
-    case kDV_SvgUnitVmax: return length.m_dValue * std::max(w, h) / 100;
-    default: break;
   }
   const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
   return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
@@ -290,6 +278,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   delete m_pPathGuide;
   m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
   ForgetTextsOnPaths();
+  DropChunk();
   m_nTextPathPartsLeftOut = 0;
   m_nGradientFills = 0;
 }
@@ -841,7 +830,6 @@ void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_Sv
       case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
       case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
       case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
-      case kDV_SvgUnitQ: unitsPerInch = extent / (v / 101.6); return extent;
       case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
       case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
       case kDV_SvgUnitEm: return unitsPerInch * v / 1024;

@@ -188,6 +188,7 @@ public:
   // Follows the runs of a text: each starts where the one before it ended, unless it gives a
   // position of its own, and moves by its shifts.
   void TextRun(const SvgTextPlacement& placement, const char* text) override;
+  void EndText() override;
   void BeginTextPathGuide(const CDV_SvgMatrix& transform, bool drawn) override;
   void EndTextPathGuide() override;
   void BeginTextRun() override;
@@ -218,7 +219,7 @@ private:
     int m_nFontStyle = 0;  // 0 normal, 1 italic, 2 oblique
     int m_nFontWeight = 400;
     int m_nTextAnchor = 0;
-    double m_dFontSize = 10.0;  // the initial font size, what em on the root refers to
+    double m_dFontSize = 12.0;  // the initial font size, what em on the root refers to
     int m_nFillRule = 0;        // 0 nonzero, 1 evenodd
     int m_nClipRule = 0;        // the same, for the shapes of a clip path
     std::vector<double> m_dashes;
@@ -301,17 +302,40 @@ private:
   void PushMode(int mode);
   void PopMode();
   int CurrentMode() const;
-  // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
-  // where the pen ends (x), or x itself when nothing was placed.
-  // Blank text moves the pen too when `keepBlank` (preserved spaces).
-  double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false, double rotate = 0.0);
+  // Lays one run out into the chunk with its pen position at (x, y) (user units); answers where
+  // the pen ends (x), or x itself when nothing was laid out. Blank text moves the pen too.
+  double PlaceTextRun(double x, double y, const char* text, double rotate = 0.0);
+  // A line of flowed text at the pen, a chunk of its own (placed at once).
+  double PlaceFlowedLine(const std::string& line);
+  // The text chunk being laid out: the objects of its runs with their places in the text's
+  // space, each with the style of its run, until the chunk ends; its anchor moves them all by
+  // the chunk's extent along the line (`from` to `to`, user units: x, or y in vertical writing).
+  struct SDV_SvgChunkPiece
+  {
+    CDV_VrimObject* object;
+    Matrix place;
+    SvgImportStyle style;
+  };
+  std::vector<SDV_SvgChunkPiece> m_chunk;
+  bool m_bChunkOpen = false;
+  bool m_bChunkVertical = false;
+  int m_nChunkAnchor = 0;
+  double m_dChunkFrom = 0.0, m_dChunkTo = 0.0;
+  int m_nRunOuterAnchor = 0;  // the anchor around the run being reported (the text's, for its first)
+  void BeginChunk(int anchor, bool vertical);
+  // An object of the chunk (null for blank text, which only adds to its extent).
+  void AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to);
+  // Places the chunk's objects by its anchor and adds them to the current group.
+  void EndChunk();
+  // Frees what a chunk holds that was not placed.
+  void DropChunk();
   // A run whose characters have places of their own (x, y, dx, dy and rotate lists): the
   // characters between two such places stay one run; turned characters stand alone.
   void PlacePositionedRun(const SvgTextPlacement& placement, const char* text);
   // A run written top to bottom from (x, y): the characters that stand upright one em below
   // the other, the others a horizontal run turned a quarter clockwise about its central
   // baseline; answers the pen's y after the run.
-  double PlaceVerticalRun(double x, double y, const char* text, bool keepBlank);
+  double PlaceVerticalRun(double x, double y, const char* text);
   // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
   // the first on the frame's top at the font's ascent), a paragraph starting a new line.
   void FlowTextRun(const SvgTextPlacement& placement, const char* text);
@@ -394,7 +418,6 @@ private:
   // and moving the drawing leaves no gradient to move.
   int64_t m_nGradientFills = 0;
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line
-  bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
   double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
   int64_t m_nTextCharacter = 0;     // characters of the text placed before the run
   double m_dLetterSpacing = 0.0;    // the run's letter-spacing, user units

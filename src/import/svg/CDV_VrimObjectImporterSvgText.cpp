@@ -84,16 +84,25 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
 {
   if (!text)
     return;
+  if (placement.startsText)
+    EndChunk();
   if (placement.flowed)
   {
     FlowTextRun(placement, text);
     return;
   }
+  const SvgImportStyle* s = TopStyle();
+  // The text and each span with a place of its own begin a chunk, which the anchor of the
+  // element that begins it places as a whole: the text's own, or the span's.
+  if (!placement.onPath && (placement.startsText || placement.x || placement.y))
+  {
+    EndChunk();
+    BeginChunk(placement.x || placement.y ? (s ? s->m_nTextAnchor : 0) : m_nRunOuterAnchor, placement.vertical);
+  }
   if (placement.startsText)
   {
     m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
     m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
-    m_bTextEndsInSpace = false;
     m_nTextCharacter = 0;
   }
   if (placement.x)
@@ -102,36 +111,100 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     m_dPenY = ToUserUnits(*placement.y);
   m_dPenX += ToUserUnits(placement.dx);
   m_dPenY += ToUserUnits(placement.dy);
-  // White space at the start of a text, or where a run is put at a place of its own, is not
-  // drawn and moves nothing; a space after one that ended the run before is the same space.
-  // Preserved spaces all count.
-  if (!placement.preserveSpaces)
-  {
-    if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
-      while (*text == ' ')
-        ++text;
-    if (*text)
-      m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
-  }
-  else
-    m_bTextEndsInSpace = false;
-  const SvgImportStyle* s = TopStyle();
   const double size = s ? s->m_dFontSize : 0.0;
   m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
   m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
+  // The reader has taken the white space as renderers take it: every space left counts.
   if (placement.onPath)
+  {
+    EndChunk();
     PlaceRunOnPath(placement, text);
+  }
   else if (placement.vertical)
-    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
+    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text);
   else if (placement.runPositions || placement.textPositions)
     PlacePositionedRun(placement, text);
   else
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text);
   m_dBaselineShift = 0.0;
   m_dLetterSpacing = 0.0;
   for (const char* p = text; *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
       ++m_nTextCharacter;
+}
+
+void CDV_VrimObjectImporterSvg::EndText()
+{
+  EndChunk();
+}
+
+void CDV_VrimObjectImporterSvg::BeginChunk(int anchor, bool vertical)
+{
+  m_nChunkAnchor = anchor;
+  m_bChunkVertical = vertical;
+  m_bChunkOpen = true;
+  m_dChunkFrom = HUGE_VAL;
+  m_dChunkTo = -HUGE_VAL;
+}
+
+void CDV_VrimObjectImporterSvg::AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to)
+{
+  if (!m_bChunkOpen)
+    BeginChunk(0, false);
+  m_dChunkFrom = std::min({m_dChunkFrom, from, to});
+  m_dChunkTo = std::max({m_dChunkTo, from, to});
+  if (!object)
+    return;
+  if (m_pCurrentShape)
+    object->m_strName = m_pCurrentShape->m_strName;
+  const SvgImportStyle* s = TopStyle();
+  m_chunk.push_back({object, place, s ? *s : SvgImportStyle()});
+}
+
+void CDV_VrimObjectImporterSvg::EndChunk()
+{
+  if (!m_bChunkOpen)
+    return;
+  m_bChunkOpen = false;
+  std::vector<SDV_SvgChunkPiece> pieces;
+  pieces.swap(m_chunk);
+  // The anchor moves the chunk by its extent along the line: its middle or its end to where it
+  // starts.
+  const double extent = m_dChunkTo > m_dChunkFrom ? m_dChunkTo - m_dChunkFrom : 0.0;
+  const double shift = m_nChunkAnchor == 1 ? -extent / 2 : m_nChunkAnchor == 2 ? -extent : 0.0;
+  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  for (SDV_SvgChunkPiece& piece : pieces)
+  {
+    piece.place[m_bChunkVertical ? 7 : 6] += shift;
+    const Matrix m = Multiply(piece.place, outer);
+    if (IsFiniteMatrix(m))
+      piece.object->ApplyMatrix(m.data(), 2);
+    if (!m_pCurrentGroup)
+    {
+      delete piece.object;
+      continue;
+    }
+    m_pCurrentGroup->AddChild(piece.object);
+    m_styleStack.push_back(std::move(piece.style));
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = piece.object;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+    m_styleStack.pop_back();
+  }
+  // The pen goes on from where the chunk ended, moved with it.
+  if (m_bChunkVertical)
+    m_dPenY += shift;
+  else
+    m_dPenX += shift;
+}
+
+void CDV_VrimObjectImporterSvg::DropChunk()
+{
+  for (SDV_SvgChunkPiece& piece : m_chunk)
+    delete piece.object;
+  m_chunk.clear();
+  m_bChunkOpen = false;
 }
 
 void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
@@ -181,11 +254,20 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
     if (turn == 0.0)
       while (end < starts.size() && rotation(end) == 0.0 && !placed(end))
         ++end;
-    CDV_SvgLength v;
-    if (value(0, k, v))
-      m_dPenX = ToUserUnits(v);
-    if (value(1, k, v))
-      m_dPenY = ToUserUnits(v);
+    CDV_SvgLength x, y, v;
+    const bool ownX = value(0, k, x);
+    const bool ownY = value(1, k, y);
+    // A character at a place of its own begins a chunk.
+    if (ownX || ownY)
+    {
+      EndChunk();
+      const SvgImportStyle* s = TopStyle();
+      BeginChunk(s ? s->m_nTextAnchor : 0, false);
+    }
+    if (ownX)
+      m_dPenX = ToUserUnits(x);
+    if (ownY)
+      m_dPenY = ToUserUnits(y);
     if (value(2, k, v))
       m_dPenX += ToUserUnits(v);
     if (value(3, k, v))
@@ -193,13 +275,15 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
     const size_t from = starts[k];
     const size_t to = end < starts.size() ? starts[end] : std::strlen(text);
     const std::string piece(text + from, to - from);
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), true, turn);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), turn);
     k = end;
   }
 }
 
 void CDV_VrimObjectImporterSvg::BeginTextRun()
 {
+  const SvgImportStyle* s = TopStyle();
+  m_nRunOuterAnchor = s ? s->m_nTextAnchor : 0;
   PushStyleCopy();
 }
 
@@ -305,55 +389,46 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
       continue;
     }
     if (!line.empty())
-      PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+      PlaceFlowedLine(line);
     newLine(0.0);
     line = w;
   }
   if (!line.empty())
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+    m_dPenX = PlaceFlowedLine(line);
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank, double rotate)
+double CDV_VrimObjectImporterSvg::PlaceFlowedLine(const std::string& line)
+{
+  const double end = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+  EndChunk();
+  return end;
+}
+
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, double rotate)
 {
   const SvgImportStyle* s = TopStyle();
   if (!text || !*text || !s || !m_pCurrentGroup)
     return x;
-  if (IsBlankText(text))
-  {
-    if (!keepBlank)
-      return x;
-    SDV_SvgTextRun blank = MakeTextRun(text);
-    delete blank.object;
-    return x + (std::isfinite(blank.advance) ? blank.advance : 0.0);
-  }
   SDV_SvgTextRun laid = MakeTextRun(text);
-  CDV_VrimObject* run = laid.object;
-  if (!run)
-    return x;
-  if (m_pCurrentShape)
-    run->m_strName = m_pCurrentShape->m_strName;
   const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
-  // The run's origin is its pen start on the baseline; the anchor moves it by its advance.
-  const double left = x - (s->m_nTextAnchor == 1 ? advance / 2 : s->m_nTextAnchor == 2 ? advance : 0.0);
-  // Turned (rotate, degrees clockwise) about the pen start.
+  CDV_VrimObject* run = laid.object;
+  if (run && IsBlankText(text))
+  {
+    delete run;
+    run = nullptr;
+  }
+  // The run's origin is its pen start on the baseline, turned (rotate, degrees clockwise) about
+  // it; the chunk's anchor moves it when the chunk ends.
   const double a = rotate * M_PI / 180.0;
   const double cosine = rotate == 0.0 ? 1.0 : std::cos(a), sine = rotate == 0.0 ? 0.0 : std::sin(a);
-  const Matrix place{cosine, sine, 0, -sine, cosine, 0, left, y, 1};
-  const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
-  if (IsFiniteMatrix(m))
-    run->ApplyMatrix(m.data(), 2);
-  m_pCurrentGroup->AddChild(run);
-  CDV_VrimObject* shape = m_pCurrentShape;
-  m_pCurrentShape = run;
-  ApplyStyle();
-  m_pCurrentShape = shape;
-  return left + advance;
+  AddChunkPiece(run, Matrix{cosine, sine, 0, -sine, cosine, 0, x, y, 1}, x, x + advance);
+  return x + advance;
 }
 
-double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text, bool keepBlank)
+double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text)
 {
   const SvgImportStyle* s = TopStyle();
-  if (!text || !*text || !s || !m_pCurrentGroup || (IsBlankText(text) && !keepBlank))
+  if (!text || !*text || !s || !m_pCurrentGroup)
     return y;
   // The text in pieces of upright characters and of turned ones.
   struct Piece
@@ -376,14 +451,7 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     pieces.back().text.append(p, static_cast<size_t>(used));
     p += used;
   }
-  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
-  // Laid out first, so that the anchor can move the whole run.
-  struct Laid
-  {
-    CDV_VrimObject* object;
-    Matrix place;
-  };
-  std::vector<Laid> laid;
+  // The pieces down the column from the pen; the chunk's anchor moves them when it ends.
   double pen = 0.0;
   for (const Piece& piece : pieces)
   {
@@ -393,37 +461,26 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     {
       // As the font places the character top to bottom; without that, one em down the column,
       // centred on it, the baseline an ascent below the pen.
-      if (run.object)
-        laid.push_back({run.object, run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, pen + run.uprightY, 1}
-                                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
-      pen += run.upright ? run.uprightAdvance : s->m_dFontSize;
+      const double step = run.upright ? run.uprightAdvance : s->m_dFontSize;
+      AddChunkPiece(run.object,
+                    run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, y + pen + run.uprightY, 1}
+                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, y + pen + run.ascent, 1},
+                    y + pen, y + pen + step);
+      pen += step;
       continue;
     }
     // Turned a quarter clockwise, the glyphs centred on the column (their central baseline
     // half way between ascent and descent).
     const double central = (run.ascent - run.descent) / 2;
-    if (run.object && !IsBlankText(piece.text.c_str()))
-      laid.push_back({run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, pen, 1}});
-    else
+    if (run.object && IsBlankText(piece.text.c_str()))
+    {
       delete run.object;
+      run.object = nullptr;
+    }
+    AddChunkPiece(run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, y + pen, 1}, y + pen, y + pen + advance);
     pen += advance;
   }
-  const double start = y - (s->m_nTextAnchor == 1 ? pen / 2 : s->m_nTextAnchor == 2 ? pen : 0.0);
-  for (Laid& l : laid)
-  {
-    l.place[7] += start;
-    const Matrix m = Multiply(l.place, outer);
-    if (IsFiniteMatrix(m))
-      l.object->ApplyMatrix(m.data(), 2);
-    if (m_pCurrentShape)
-      l.object->m_strName = m_pCurrentShape->m_strName;
-    m_pCurrentGroup->AddChild(l.object);
-    CDV_VrimObject* shape = m_pCurrentShape;
-    m_pCurrentShape = l.object;
-    ApplyStyle();
-    m_pCurrentShape = shape;
-  }
-  return start + pen;
+  return y + pen;
 }
 
 void CDV_VrimObjectImporterSvg::BeginTextPathGuide(const CDV_SvgMatrix& t, bool drawn)

@@ -217,6 +217,30 @@ TEST(SvgParser, TextRunsAndAdjacentCharacterDataIsOneRun)
   EXPECT_EQ(r.Only("Text"), "Text 1,2 A|Text 7,2 B|Text 1,2 C&D E");
 }
 
+TEST(SvgParser, WhiteSpaceOfTextIsTakenAsRenderersTakeIt)
+{
+  // Line feeds go, tabs and carriage returns are spaces, a space after a space goes (across
+  // character references too), and the spaces that begin an element's text before its first
+  // child element or end it after its last go; xml:space="preserve" keeps every space.
+  const struct
+  {
+    const char* body;
+    const char* runs;
+  } cases[] = {
+      {"<text>&#x9;&#xA;&#xD;&#x20;AB</text>", "Text 0,0 AB"},
+      {"<text>  A \t\n  B  </text>", "Text 0,0 A B"},
+      {"<text>A &#x20; &#x20;B</text>", "Text 0,0 A B"},
+      {"<text><tspan>  In  </tspan></text>", "Text 0,0 In"},
+      {"<text>A<tspan> B</tspan> <tspan>C </tspan>D</text>", "Text 0,0 A|Text 0,0 B|Text 0,0  |Text 0,0 C|Text 0,0 D"},
+      {"<text><tspan>Hello </tspan><tspan>world</tspan></text>", "Text 0,0 Hello|Text 0,0 world"},
+      {"<text>\n  <tspan>Mid</tspan>\n</text>", "Text 0,0 Mid"},
+      {"<text>A\nB</text>", "Text 0,0 AB"},
+      {"<text xml:space=\"preserve\"> A\t\nB </text>", "Text 0,0  A  B "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WalkSvgText(Svg(c.body)).Only("Text"), c.runs) << c.body;
+}
+
 TEST(SvgParser, DisplayVisibilityAndZeroRadius)
 {
   const SvgRecorder r =

@@ -806,6 +806,59 @@ std::vector<SvgCase> MakeCases()
     }
     cases.push_back({"text_generic_families", Svg("width=\"400\" height=\"440\"", body)});
   }
+  // Text chunks: a text and every span with a place of its own (x or y) begin a chunk, which the
+  // text-anchor of the element that began it places as a whole; the anchor of a span inside a
+  // chunk counts for nothing. Arabic chunks alike; a span whose text is all in a span inside it
+  // gives that text its place.
+  cases.push_back(
+      {"text_chunks",
+       textCase(600, 460,
+                "<g font-size=\"40\"><text x=\"300\" y=\"50\" text-anchor=\"middle\">Some <tspan "
+                "font-weight=\"bold\">styled</tspan> text</text>"
+                "<text x=\"300\" y=\"110\" text-anchor=\"end\">Ends <tspan text-anchor=\"start\" "
+                "fill=\"#c33\">here</tspan> now</text>"
+                "<text x=\"300\" y=\"170\" text-anchor=\"middle\">First <tspan x=\"300\" y=\"220\" "
+                "text-anchor=\"end\">second</tspan> line</text>"
+                "<text x=\"300\" y=\"290\" text-anchor=\"middle\">\u0645\u0631\u062d\u0628\u0627 <tspan "
+                "x=\"300\" y=\"360\" text-anchor=\"end\">\u0628\u0627\u0644\u0639\u0627\u0644\u0645</tspan> "
+                "\u0633\u0644\u0627\u0645</text>"
+                "<text x=\"580\" y=\"430\" text-anchor=\"end\"><tspan x=\"150\" text-anchor=\"middle\"><tspan>"
+                "Nested</tspan></tspan></text></g>")});
+  // White space as the renderer takes it: line feeds go, tabs are spaces, runs of spaces are one,
+  // and what starts the text of an element before any child element (or ends it after the last)
+  // goes, written as character references as well.
+  cases.push_back(
+      {"text_white_space",
+       textCase(600, 400,
+                "<g font-size=\"40\"><text x=\"20\" y=\"50\">&#x9;&#xA;&#xD;&#x20;Leading</text>"
+                "<text x=\"20\" y=\"110\"><tspan>   In a span</tspan></text>"
+                "<text x=\"20\" y=\"170\">A<tspan> B</tspan> <tspan fill=\"#c33\">C </tspan>D</text>"
+                "<text x=\"580\" y=\"230\" text-anchor=\"end\">Trailing &#x20; </text>"
+                "<text x=\"20\" y=\"290\">E &#x20; &#x20;F <tspan>Hello </tspan><tspan>world</tspan></text>"
+                "<text x=\"300\" y=\"350\" text-anchor=\"middle\">\n  <tspan>Centred</tspan>\n</text></g>")});
+  // What is inherited and what a value the renderer cannot read leaves: font-style inherit keeps
+  // the element's own anchor, font-weight inherit the group's bold, a weight out of range and a
+  // rotate list in units are left out; larger is 1.2 of the size and a percentage after it of
+  // that.
+  cases.push_back(
+      {"text_inherit_invalid",
+       textCase(600, 340,
+                "<g font-size=\"40\" text-anchor=\"middle\" font-weight=\"bold\"><text x=\"580\" y=\"50\" "
+                "font-style=\"inherit\" text-anchor=\"end\">Anchored</text>"
+                "<text x=\"20\" y=\"110\" font-weight=\"inherit\" text-anchor=\"start\">Bold inherited</text>"
+                "<text x=\"20\" y=\"170\" font-weight=\"1500\" text-anchor=\"start\">Falls back</text></g>"
+                "<text x=\"20\" y=\"230\" font-size=\"40\" rotate=\"5mm\">Not turned</text>"
+                "<g font-size=\"40\"><g font-size=\"larger\"><text x=\"20\" y=\"300\" font-size=\"80%\">Sized "
+                "down</text></g></g>")});
+  // A text without a size, and the root's size in em, ex and percent: shares of the renderer's
+  // initial size, 12 px.
+  for (const auto& [name, size] : {std::pair<const char*, const char*>{"text_size_initial", ""},
+                                   {"text_size_root_em", "font-size=\"3em\""},
+                                   {"text_size_root_ex", "font-size=\"6ex\""},
+                                   {"text_size_root_percent", "font-size=\"300%\""}})
+    cases.push_back({name, Svg(std::string("width=\"600\" height=\"200\" ") + size,
+                               "<g font-family=\"DejaVu Sans\"><text x=\"20\" y=\"80\">Hag Wq</text>"
+                               "<text x=\"20\" y=\"170\" font-size=\"150%\">Hag Wq</text></g>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
