@@ -178,6 +178,9 @@ struct SvgContainer
   // writing-mode given on the element (inherited by the texts in it): -1 not given, 0 left to
   // right, 1 top to bottom.
   int8_t m_nWritingMode = -1;
+  // A mask's maskUnits: 1 objectBoundingBox (its region in the units of the masked element's
+  // box), 0 userSpaceOnUse.
+  int8_t m_nUnits = 1;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text

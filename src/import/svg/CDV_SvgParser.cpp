@@ -631,6 +631,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskContentUnits"), e.m_container.m_nContentUnits, 0, false) !=
           kDV_SvgOk)
         e.m_container.m_nContentUnits = 0;
+      int units = 1;
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskUnits"), units, 1, false) == kDV_SvgOk)
+        e.m_container.m_nUnits = static_cast<int8_t>(units);
       static const char* const kNames[] = {"x", "y", "width", "height"};
       static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
       for (int i = 0; i < 4; ++i)
@@ -1799,11 +1802,21 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s, bool definitions)
     ReportClipAndMask(s);
 }
 
+bool CDV_SvgParser::ClipApplies(const SvgStyleRecord& s) const
+{
+  return m_nClipContent == 0 && s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath && !m_active.count(s.m_pClipPath);
+}
+
+bool CDV_SvgParser::MaskApplies(const SvgStyleRecord& s) const
+{
+  return m_nClipContent == 0 && s.IsGiven(kDV_SvgBitMask) && s.m_pMask && !m_active.count(s.m_pMask);
+}
+
 void CDV_SvgParser::ReportClipAndMask(SvgStyleRecord& s)
 {
-  if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
+  if (ClipApplies(s))
     ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
-  if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+  if (MaskApplies(s))
     ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
@@ -1850,16 +1863,23 @@ void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
       c->SetClipPathSpace(e->m_container.m_nContentUnits, e->m_transform);
   }
   else
+  {
     c->BeginMaskDef(e->HasId() ? e->GetId() : "");
+    if (own)
+      c->SetMaskUnits(e->m_container.m_nUnits);
+  }
   // A definition already being walked is not entered again.
   if (own && m_active.insert(e).second)
   {
     const SvgVisibilityScope visibility(m_bWalkVisible, true);
     if (kind == kDV_SvgKindClipPath)
     {
+      // Only the outlines of a clip path's content count: their own clip paths and masks do not.
+      ++m_nClipContent;
       for (auto& child : e->m_container.m_children)
         if (child && IsClipPathChild(*child))
           WalkElement(*child);
+      --m_nClipContent;
     }
     else
       WalkChildren(e->m_container.m_children);
@@ -2424,8 +2444,10 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
       style.ClearGiven(kDV_SvgBitVisible);
   }
   const SvgVisibilityScope visibility(m_bWalkVisible, style.IsGiven(kDV_SvgBitVisible));
-  const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
-  const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
+  // A clip path or mask that the walk is inside already (one that refers to itself, or two that
+  // refer to each other) is left out, as renderers leave it out, and the element is drawn.
+  const bool clip = ClipApplies(style);
+  const bool mask = MaskApplies(style);
   const char* id = e.GetId();
   // The CSS transform property takes the place of the attribute.
   const CDV_SvgMatrix own = style.IsGiven(kDV_SvgBitTransform) ? style.m_transform : e.m_transform;

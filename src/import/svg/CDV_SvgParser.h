@@ -168,6 +168,10 @@ public:
   virtual void BeginMasked(const char* id) {}
   virtual void EndMasked() {}
   virtual void BeginMaskDef(const char* id) {}
+  // A mask's maskUnits, after BeginMaskDef: 1 when its region is in the units of the masked
+  // element's box (then an element whose box has no width or no height shows nothing), 0 when
+  // it is in user space.
+  virtual void SetMaskUnits(int units) {}
   virtual void EndMaskDef() {}
 };
 
@@ -299,6 +303,10 @@ private:
   // and mask.
   void ReportStyle(SvgStyleRecord& style, bool definitions = true);
   void ReportClipAndMask(SvgStyleRecord& style);
+  // Whether the style's clip path (mask) applies: not inside a clip path's content, and not one
+  // being walked already.
+  bool ClipApplies(const SvgStyleRecord& style) const;
+  bool MaskApplies(const SvgStyleRecord& style) const;
   // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
   void ReportDefinition(const SvgElement& definition, int kind);
   void EmitPath(const SvgPathLists& path);
@@ -333,4 +341,5 @@ private:
   int m_nDefinitionWalks = 0;  // pattern walks under way
   uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
   std::set<const SvgElement*> m_active;  // definitions being walked (no re-entry)
+  int m_nClipContent = 0;                // clip paths whose content is being walked
 };

@@ -264,6 +264,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_pRootClip = nullptr;
   m_bRootViewport = false;
   m_boxClips.clear();
+  m_boxMasks.clear();
   delete m_pRoot;
   m_pRoot = nullptr;
   m_pRegMarks = nullptr;
@@ -464,8 +465,10 @@ bool CDV_VrimObjectImporterSvg::ClipRoot(CDV_VrimObject* root)
   // Nothing in the viewport: nothing shows.
   if (!(b.maxX > x && b.minX < x + w && b.maxY > y && b.minY < y + h))
     return false;
-  const double tolerance = 1e-9 * std::max(w, h);
-  if (b.minX < x - tolerance || b.minY < y - tolerance || b.maxX > x + w + tolerance || b.maxY > y + h + tolerance)
+  // Content that reaches past by no more than the import's resolution (a pixel at its units per
+  // inch, as icons overshoot their box by a rounding) takes no clip.
+  const double tx = m_unitsPerInchX / m_dParseUnitsPerInch, ty = m_unitsPerInchY / m_dParseUnitsPerInch;
+  if (b.minX < x - tx || b.minY < y - ty || b.maxX > x + w + tx || b.maxY > y + h + ty)
   {
     CDV_VrimObject* rectangle = CDV_VrimObjectShape::Create();
     AddRectangle(rectangle->GetOwnPathList(), x, y, w, h);
@@ -547,6 +550,7 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
     m_pRegMarks = group;
   m_bClipJustEnded = false;
   m_nClipDefinitions = 0;
+  m_nMaskDefinitions = 0;
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)
@@ -1107,14 +1111,14 @@ void CDV_VrimObjectImporterSvg::EndClipPathDef()
   EndDefinition();
 }
 
-bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space)
+bool CDV_VrimObjectImporterSvg::ContentBoxIn(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space,
+                                             CDV_Box2d& box)
 {
   Matrix toSpace;
   if (!Invert(space, toSpace))
     return false;
   // The content's box in the element's space: its points taken there and back.
   bool any = false;
-  CDV_Box2d box;
   for (int64_t i = 0; i < clipped->GetChildCount(); ++i)
   {
     CDV_VrimObject* child = clipped->GetChild(i);
@@ -1138,8 +1142,17 @@ bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimOb
     }
     any = true;
   }
+  return any;
+}
+
+bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space)
+{
+  Matrix toSpace;
+  CDV_Box2d box;
+  if (!Invert(space, toSpace) || !ContentBoxIn(clipped, clip, space, box))
+    return false;
   const double w = box.maxX - box.minX, h = box.maxY - box.minY;
-  if (!any || !(w > 0) || !(h > 0))
+  if (!(w > 0) || !(h > 0))
     return false;
   // The unit square onto the box, in the element's space.
   const Matrix fit = Multiply(Multiply(toSpace, Matrix{w, 0, 0, 0, h, 0, box.minX, box.minY, 1}), space);
@@ -1208,11 +1221,20 @@ void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
 
 void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
 {
+  ++m_nMaskDefinitions;
   AttachDefinition(id, " <mask>");
+}
+
+void CDV_VrimObjectImporterSvg::SetMaskUnits(int units)
+{
+  if (units == 1 && m_pCurrentClipGroup)
+    m_boxMasks[m_pCurrentClipGroup] = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
 }
 
 void CDV_VrimObjectImporterSvg::EndMaskDef()
 {
+  if (m_nMaskDefinitions > 0)
+    --m_nMaskDefinitions;
   EndDefinition();
 }
 
@@ -1238,11 +1260,41 @@ void CDV_VrimObjectImporterSvg::EndMasked()
   if (!g)
     return;
   MaskByLuminance(m);
-  // A mask that shows nothing hides its element.
-  if (!HasDrawnContent(m))
+  // A mask that shows nothing hides its element, and so does a mask whose region is in the units
+  // of a box without width or height.
+  bool shows = HasDrawnContent(m);
+  if (const auto box = m_boxMasks.find(m); box != m_boxMasks.end())
+  {
+    CDV_Box2d content;
+    shows = shows && ContentBoxIn(g, m, box->second, content) && content.maxX - content.minX > 0 &&
+            content.maxY - content.minY > 0;
+    m_boxMasks.erase(box);
+  }
+  if (!shows)
   {
     g->RemoveFromParent();
     delete g;
+    return;
+  }
+  // Inside another mask, a mask of plain shapes becomes the clip of its element, the form a
+  // mask's content is drawn with: a group whose first child clips the others.
+  std::vector<CDV_VrimObject*> parts;
+  for (int64_t i = 0; m_nMaskDefinitions > 0 && i < m->GetChildCount(); ++i)
+    CollectMaskParts(m->GetChild(i), parts);
+  if (!parts.empty() &&
+      std::all_of(parts.begin(), parts.end(), [](CDV_VrimObject* o) { return o->m_nKind == kVrimKindShape; }))
+  {
+    auto* clip = new CDV_VrimObjectGroupClipping();
+    for (CDV_VrimObject* part : parts)
+    {
+      DetachImportedChild(part);
+      AttachImportedChild(clip, part, -1);
+    }
+    DetachImportedChild(m);
+    delete m;
+    g->SetClip(0);
+    g->AddChild(clip);
+    MoveChildToFront(g, clip);
     return;
   }
   if (g->GetChildCount() >= 2)

@@ -21,6 +21,7 @@ class CDV_VrimLineStyle;
 class CDV_VrimPatternFill;
 class CDV_VrimObject;
 class CDV_VrimObjectGroup_Base;
+struct CDV_Box2d;
 
 // Import flags.
 constexpr uint64_t kDV_SvgImportKeepPosition = 0x0008;
@@ -203,6 +204,7 @@ public:
   void BeginMasked(const char* id) override;
   void EndMasked() override;
   void BeginMaskDef(const char* id) override;
+  void SetMaskUnits(int units) override;
   void EndMaskDef() override;
 
 private:
@@ -443,9 +445,16 @@ private:
   // Fits a clip path of box units to the content it clips (its group's other children); false
   // when the content has no box (then nothing shows).
   bool FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space);
+  // The box in the element's space `space` of the content (the group's children but `clip`);
+  // false when none of it has a box.
+  bool ContentBoxIn(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space, CDV_Box2d& box);
+  // Masks whose region is in the units of the masked element's box, by their group: the
+  // element's space, where the box is measured when the element ends.
+  std::unordered_map<CDV_VrimObject*, Matrix> m_boxMasks;
   // Turns a mask's content, painted by luminance, into content that masks by its coverage.
   static void MaskByLuminance(CDV_VrimObject* mask);
   int m_nClipDefinitions = 0;  // clip paths whose content is being reported
+  int m_nMaskDefinitions = 0;  // masks whose content is being reported
   // Line styles this import made (pending until the main thread registers them).
   std::vector<CDV_VrimLineStyle*> m_lineStyles;
   std::vector<int> m_modeStack{0};

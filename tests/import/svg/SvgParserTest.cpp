@@ -308,14 +308,15 @@ TEST(SvgParser, HostileDocumentsEndFast)
   for (const std::string& c : l.m_calls)
     EXPECT_LT(c.size(), 4u * 1024 * 1024);
 
-  // Reference cycles: a clip path whose content is clipped by itself; patterns naming each other.
+  // Reference cycles: a clip path whose content is clipped by itself (the content's clip path is
+  // left out, as renderers leave it out); patterns naming each other.
   const SvgRecorder cyc =
       WalkSvgText(Svg("<clipPath id=\"c\"><rect id=\"in\" clip-path=\"url(#c)\" width=\"1\" height=\"1\"/></clipPath>"
                       "<rect id=\"out\" clip-path=\"url(#c)\" width=\"2\" height=\"2\"/>"
                       "<pattern id=\"p\" xlink:href=\"#q\"><rect width=\"1\" height=\"1\"/></pattern>"
                       "<pattern id=\"q\" xlink:href=\"#p\"><rect width=\"1\" height=\"1\"/></pattern>"));
   EXPECT_EQ(cyc.Only("BeginClipPathDef,EndClipPathDef,Rect"),
-            "BeginClipPathDef c|BeginClipPathDef c|EndClipPathDef|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|"
+            "BeginClipPathDef c|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|"
             "Rect 0u8,0u8,2u8,2u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8");
 
   // Numbers that are not finite are refused.

@@ -1021,6 +1021,56 @@ std::vector<SvgCase> MakeCases()
        nullptr,
        0.0,
        6});
+  // Clip paths and masks that refer to themselves or to each other, as rsvg-convert draws them:
+  // a reference that would come back to where it started is left out and the element drawn; a
+  // clip path's content takes no clip path or mask of its own (nor does the clip path), a mask's
+  // content takes its masks. Each blue square is the picture of one case.
+  {
+    const auto place = [](int x, int y, const std::string& attributes) {
+      return "<g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) +
+             ")\"><rect width=\"150\" height=\"140\" fill=\"#33c\" " + attributes + "/></g>";
+    };
+    cases.push_back(
+        {"clip_mask_cycles",
+         Svg("width=\"640\" height=\"330\"",
+             "<defs><clipPath id=\"self\" clip-path=\"url(#self)\"><rect x=\"10\" y=\"10\" width=\"100\" "
+             "height=\"100\"/></clipPath>"
+             "<clipPath id=\"one\" clip-path=\"url(#two)\"><rect x=\"10\" y=\"10\" width=\"100\" height=\"100\"/>"
+             "</clipPath><clipPath id=\"two\" clip-path=\"url(#one)\"><rect x=\"60\" y=\"60\" width=\"80\" "
+             "height=\"80\"/></clipPath>"
+             "<clipPath id=\"inner\"><circle cx=\"60\" cy=\"60\" r=\"50\" clip-path=\"url(#inner)\"/></clipPath>"
+             "<clipPath id=\"plain\"><rect x=\"60\" y=\"60\" width=\"80\" height=\"80\"/></clipPath>"
+             "<clipPath id=\"clipped\"><rect x=\"10\" y=\"10\" width=\"100\" height=\"100\" "
+             "clip-path=\"url(#plain)\"/></clipPath>"
+             "<mask id=\"hidden\" maskUnits=\"userSpaceOnUse\"><rect width=\"20\" height=\"20\" fill=\"white\"/></mask>"
+             "<clipPath id=\"maskedChild\"><rect x=\"10\" y=\"10\" width=\"130\" height=\"120\" mask=\"url(#hidden)\"/>"
+             "</clipPath>"
+             "<mask id=\"mself\" mask=\"url(#mself)\" maskUnits=\"userSpaceOnUse\"><rect x=\"10\" y=\"10\" "
+             "width=\"100\" height=\"100\" fill=\"white\"/></mask>"
+             "<mask id=\"mchild\" maskUnits=\"userSpaceOnUse\"><circle cx=\"60\" cy=\"60\" r=\"50\" fill=\"white\" "
+             "mask=\"url(#mchild)\"/></mask>"
+             "<mask id=\"m1\" maskUnits=\"userSpaceOnUse\"><rect x=\"10\" y=\"10\" width=\"120\" height=\"120\" "
+             "fill=\"white\" mask=\"url(#m2)\"/></mask><mask id=\"m2\" maskUnits=\"userSpaceOnUse\"><rect "
+             "width=\"80\" height=\"80\" fill=\"white\" mask=\"url(#m1)\"/></mask></defs>" +
+                 place(0, 0, "clip-path=\"url(#self)\"") + place(160, 0, "clip-path=\"url(#one)\"") +
+                 place(320, 0, "clip-path=\"url(#inner)\"") + place(480, 0, "clip-path=\"url(#clipped)\"") +
+                 place(0, 170, "clip-path=\"url(#maskedChild)\"") + place(160, 170, "mask=\"url(#mself)\"") +
+                 place(320, 170, "mask=\"url(#mchild)\"") + place(480, 170, "mask=\"url(#m1)\""))});
+  }
+  // A mask in the units of its element's box over an element whose box has no height (a level
+  // line) shows nothing, and a mask's own shapes never come in; a gradient without stops paints
+  // nothing, its fallback colour neither.
+  cases.push_back(
+      {"mask_box_empty_gradient_without_stops",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><mask id=\"box\"><rect x=\"-100\" y=\"-100\" width=\"600\" height=\"500\" fill=\"white\"/></mask>"
+           "<mask id=\"page\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" height=\"300\"><rect "
+           "width=\"400\" height=\"300\" fill=\"white\"/></mask><linearGradient id=\"none\"/></defs>"
+           "<line x1=\"20\" y1=\"40\" x2=\"380\" y2=\"40\" stroke=\"#000\" stroke-width=\"10\" mask=\"url(#box)\"/>"
+           "<line x1=\"20\" y1=\"80\" x2=\"380\" y2=\"80\" stroke=\"#c33\" stroke-width=\"10\" mask=\"url(#page)\"/>"
+           "<rect x=\"20\" y=\"120\" width=\"160\" height=\"140\" fill=\"url(#none)\"/>"
+           "<rect x=\"220\" y=\"120\" width=\"160\" height=\"140\" fill=\"url(#none) #3c3\" stroke=\"#000\"/>"
+           "<rect x=\"100\" y=\"270\" width=\"200\" height=\"20\" fill=\"#33c\" mask=\"url(#box)\"/>")});
   // Style written as entity references of the document's own type declaration, and the
   // namespaces too (as some drawing programs export).
   cases.push_back(
