@@ -19,21 +19,21 @@ struct CDV_PostscriptVM;
 class CDV_PostscriptPaintClient
 {
 public:
-    virtual ~CDV_PostscriptPaintClient() = default;
+  virtual ~CDV_PostscriptPaintClient() = default;
 
-    // The colour of the fill or stroke that follows (red, green, blue, normally 0 to 1).
-    virtual void SetPaintColor(double red, double green, double blue) = 0;
-    virtual void FillPath(CDV_PostscriptVM_Path* path) = 0;
-    virtual void StrokePath(CDV_PostscriptVM_Path* path) = 0;
-    // The path becomes a clip that ends with the graphics state holding it (the client may
-    // keep its own clip group in the current graphics state's host slots).
-    virtual void ClipPath(CDV_PostscriptVM_Path* path) = 0;
-    // The paint of the fill that follows (takes ownership).
-    virtual void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
-    // A shading painted at once (takes ownership).
-    virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
-    // A finished picture (the record stays the caller's).
-    virtual void PaintImage(CDV_PostscriptParser_Image* image) = 0;
+  // The colour of the fill or stroke that follows (red, green, blue, normally 0 to 1).
+  virtual void SetPaintColor(double red, double green, double blue) = 0;
+  virtual void FillPath(CDV_PostscriptVM_Path* path) = 0;
+  virtual void StrokePath(CDV_PostscriptVM_Path* path) = 0;
+  // The path becomes a clip that ends with the graphics state holding it (the client may
+  // keep its own clip group in the current graphics state's host slots).
+  virtual void ClipPath(CDV_PostscriptVM_Path* path) = 0;
+  // The paint of the fill that follows (takes ownership).
+  virtual void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
+  // A shading painted at once (takes ownership).
+  virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
+  // A finished picture (the record stays the caller's).
+  virtual void PaintImage(CDV_PostscriptParser_Image* image) = 0;
 };
 
 // Installs the client as the record's user data and fills every painting callback with a call
