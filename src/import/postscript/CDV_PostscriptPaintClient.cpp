@@ -37,6 +37,10 @@ void OnImage(CDV_PostscriptParser_Image* image, void* user)
 {
   ClientOf(user)->PaintImage(image);
 }
+bool OnShowPage(void* user)
+{
+  return ClientOf(user)->ShowPage();
+}
 
 }  // namespace
 
@@ -51,6 +55,7 @@ void AttachPostscriptPaintClient(CDV_PostscriptVM* vm, CDV_PostscriptPaintClient
   vm->m_pfnGradient = on ? &OnGradient : nullptr;
   vm->m_pfnShading = on ? &OnShading : nullptr;
   vm->m_pfnImage = on ? &OnImage : nullptr;
+  vm->m_pfnShowPage = on ? &OnShowPage : nullptr;
 }
 
 CDV_PostscriptPaintClient* GetPostscriptPaintClient(CDV_PostscriptVM* vm)

@@ -496,48 +496,68 @@ uint32_t SampleAt(const std::vector<uint8_t>& data, size_t rowStart, int64_t ind
 
 }  // namespace
 
-bool CDV_PostscriptParser_Image::ReadSamples(CDV_PostscriptVM* vm, const std::vector<CDV_PostscriptVM_Object*>& sources,
-                                             int kind, int components, bool multiple, const double* decode,
-                                             const SDV_ImageSpaceRef& spaceRef)
+namespace {
+
+// Reads `planeBytes` bytes into each of the planes, the sources asked in turn as the planes fill;
+// false when none gave any (or a limit was reached).
+bool ReadImagePlanes(CDV_PostscriptVM* vm, const std::vector<CDV_PostscriptVM_Object*>& sources, size_t planeBytes,
+                     std::vector<std::vector<uint8_t>>& data)
 {
-  (void)kind;
-  const SDV_ImageSpace& space = *static_cast<const SDV_ImageSpace*>(spaceRef.space);
-  const int bits = static_cast<int>(m_nBitsPerComponent);
-  if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16)
-    return false;
-  if (!Allocate())
-    return false;
-  const int64_t W = m_nWidth, H = m_nHeight;
-  const int planes = multiple ? components : 1;
-  const int perPlane = multiple ? 1 : components;
-  const size_t rowBytes = static_cast<size_t>((W * perPlane * bits + 7) / 8);
-  const size_t planeBytes = rowBytes * static_cast<size_t>(H);
-  // Every plane's data, the sources asked in turn as the planes fill.
-  std::vector<std::vector<uint8_t>> data(static_cast<size_t>(planes));
   std::vector<SDV_ImageSource> readers;
-  for (int p = 0; p < planes; ++p)
-    readers.emplace_back(p < static_cast<int>(sources.size()) ? sources[static_cast<size_t>(p)] : nullptr);
+  for (size_t p = 0; p < data.size(); ++p)
+    readers.emplace_back(p < sources.size() ? sources[p] : nullptr);
   for (bool going = true; going;)
   {
     going = false;
-    for (int p = 0; p < planes; ++p)
+    for (size_t p = 0; p < data.size(); ++p)
     {
-      std::vector<uint8_t>& plane = data[static_cast<size_t>(p)];
+      std::vector<uint8_t>& plane = data[p];
       if (plane.size() >= planeBytes)
         continue;
-      if (readers[static_cast<size_t>(p)].Next(vm, plane, planeBytes - plane.size()))
+      if (readers[p].Next(vm, plane, planeBytes - plane.size()))
         going = true;
     }
     if (vm->m_bLimitReached)
       return false;
   }
-  bool any = false;
-  for (const auto& plane : data)
-    any = any || !plane.empty();
-  if (!any)
+  return std::any_of(data.begin(), data.end(), [](const std::vector<uint8_t>& plane) { return !plane.empty(); });
+}
+
+}  // namespace
+
+bool CDV_PostscriptParser_Image::ReadSamples(CDV_PostscriptVM* vm, const std::vector<CDV_PostscriptVM_Object*>& sources,
+                                             int kind, int components, bool multiple, const double* decode,
+                                             const SDV_ImageSpaceRef& spaceRef)
+{
+  (void)kind;
+  const int bits = static_cast<int>(m_nBitsPerComponent);
+  if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16)
     return false;
+  if (!Allocate())
+    return false;
+  const int planes = multiple ? components : 1;
+  const int perPlane = multiple ? 1 : components;
+  const size_t rowBytes = static_cast<size_t>((m_nWidth * perPlane * bits + 7) / 8);
+  std::vector<std::vector<uint8_t>> data(static_cast<size_t>(planes));
+  if (!ReadImagePlanes(vm, sources, rowBytes * static_cast<size_t>(m_nHeight), data))
+    return false;
+  ConvertSamples(data, components, multiple, decode, spaceRef, nullptr);
+  return true;
+}
+
+void CDV_PostscriptParser_Image::ConvertSamples(const std::vector<std::vector<uint8_t>>& data, int components,
+                                                bool multiple, const double* decode, const SDV_ImageSpaceRef& spaceRef,
+                                                const double* maskDecode)
+{
+  const SDV_ImageSpace& space = *static_cast<const SDV_ImageSpace*>(spaceRef.space);
+  const int bits = static_cast<int>(m_nBitsPerComponent);
+  const int64_t W = m_nWidth, H = m_nHeight;
+  // A mask sample before each pixel's colour (a masked image's interleaved mask) is sample 0.
+  const int lead = maskDecode ? 1 : 0;
+  const int perPlane = multiple ? 1 : components + lead;
+  const size_t rowBytes = static_cast<size_t>((W * perPlane * bits + 7) / 8);
   const double maxSample = std::ldexp(1.0, bits) - 1.0;
-  if (m_bMask)
+  if (m_bMask || maskDecode)
     m_Alpha.assign(static_cast<size_t>(W * H), 0);
   for (int64_t y = 0; y < H; ++y)
   {
@@ -547,9 +567,16 @@ bool CDV_PostscriptParser_Image::ReadSamples(CDV_PostscriptVM* vm, const std::ve
       for (int c = 0; c < components && c < 4; ++c)
       {
         const int p = multiple ? c : 0;
-        const int64_t index = multiple ? x : x * components + c;
+        const int64_t index = multiple ? x : x * perPlane + lead + c;
         const uint32_t sample = SampleAt(data[static_cast<size_t>(p)], static_cast<size_t>(y) * rowBytes, index, bits);
         v[c] = decode[2 * c] + static_cast<double>(sample) * (decode[2 * c + 1] - decode[2 * c]) / maxSample;
+      }
+      if (maskDecode)
+      {
+        // Decoded 0 paints, as in an imagemask.
+        const uint32_t sample = SampleAt(data[0], static_cast<size_t>(y) * rowBytes, x * perPlane, bits);
+        const double m = maskDecode[0] + static_cast<double>(sample) * (maskDecode[1] - maskDecode[0]) / maxSample;
+        m_Alpha[static_cast<size_t>(y * W + x)] = m < 0.5 ? 255 : 0;
       }
       uint8_t* pixel = m_Pixels.data() + (y * W + x) * 3;
       const auto channel = [](double value) { return static_cast<uint8_t>(std::clamp(value, 0.0, 1.0) * 255.0 + 0.5); };
@@ -589,8 +616,140 @@ bool CDV_PostscriptParser_Image::ReadSamples(CDV_PostscriptVM* vm, const std::ve
       }
     }
   }
-  return true;
 }
+
+namespace {
+
+// The numbers of a dictionary's Decode array; empty when it has none.
+std::vector<double> ReadDecode(CDV_PostscriptVM_Object_Dict* dict)
+{
+  std::vector<double> decode;
+  if (CDV_PostscriptVM_Object* d = dict->Get("Decode"); d && d->m_nKind == kPostscriptKindArray)
+  {
+    auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(d);
+    for (int64_t i = 0; i < array->GetLength(); ++i)
+      decode.push_back(array->GetElement(i) ? array->GetElement(i)->GetReal() : 0.0);
+  }
+  return decode;
+}
+
+int64_t IntOf(CDV_PostscriptVM_Object_Dict* dict, const char* key, int64_t absent)
+{
+  CDV_PostscriptVM_Object* v = dict->Get(key);
+  return v ? v->GetInt() : absent;
+}
+
+// A masked image (ImageType 3): the picture of its data dictionary, clear where its mask leaves
+// it out (decoded 0 paints, as in an imagemask). The mask comes interleaved with the colour of each
+// pixel (InterleaveType 1: a sample of the image's depth before the pixel's), in rows of its own
+// between the image's rows (2: the rows of the taller of the two in even blocks), or from a data
+// source of its own (3). A mask of another size covers the same square as the picture.
+bool PaintMaskedImage(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Dict* dict)
+{
+  CDV_PostscriptVM_Object_Dict* image = AsDict(dict->Get("DataDict"));
+  CDV_PostscriptVM_Object_Dict* mask = AsDict(dict->Get("MaskDict"));
+  const int64_t interleave = IntOf(dict, "InterleaveType", 0);
+  SDV_ImageSpace space;
+  if (!image || !mask || interleave < 1 || interleave > 3 || !CurrentImageSpace(vm->CurrentGState(), space))
+    return true;
+  CDV_PostscriptParser_Image parser(vm);
+  parser.m_nWidth = IntOf(image, "Width", 0);
+  parser.m_nHeight = IntOf(image, "Height", 0);
+  parser.m_nBitsPerComponent = IntOf(image, "BitsPerComponent", 8);
+  ReadImageMatrix(image->Get("ImageMatrix"), parser.m_matrix);
+  const int bits = static_cast<int>(parser.m_nBitsPerComponent);
+  const int components = space.components;
+  std::vector<double> decode = ReadDecode(image);
+  if (decode.size() < static_cast<size_t>(2 * components))
+  {
+    decode.clear();
+    const double top = space.kind == 3 ? std::ldexp(1.0, bits) - 1.0 : 1.0;
+    for (int c = 0; c < components; ++c)
+      decode.insert(decode.end(), {0.0, top});
+  }
+  // A mask without its Decode paints its samples of 1, as Ghostscript takes it.
+  std::vector<double> maskDecode = ReadDecode(mask);
+  if (maskDecode.size() < 2)
+    maskDecode = {1.0, 0.0};
+  const int64_t W = parser.m_nWidth, H = parser.m_nHeight;
+  const int64_t maskW = interleave == 1 ? W : IntOf(mask, "Width", 0);
+  const int64_t maskH = interleave == 1 ? H : IntOf(mask, "Height", 0);
+  const int maskBits = interleave == 1 ? bits : static_cast<int>(IntOf(mask, "BitsPerComponent", 1));
+  if ((bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 16) || maskW <= 0 || maskH <= 0 ||
+      maskW > CDV_PostscriptParser_Image::kMaxPixels / maskH || !parser.Allocate())
+    return true;
+  const SDV_ImageSpaceRef ref{&space};
+  std::vector<std::vector<uint8_t>> data(1);
+  std::vector<CDV_PostscriptVM_Object*> sources{image->Get("DataSource")};
+  if (interleave == 1)
+  {
+    const size_t rowBytes = static_cast<size_t>((W * (components + 1) * bits + 7) / 8);
+    if (ReadImagePlanes(vm, sources, rowBytes * static_cast<size_t>(H), data))
+    {
+      parser.ConvertSamples(data, components, false, decode.data(), ref, maskDecode.data());
+      if (vm->m_pfnImage)
+        vm->m_pfnImage(&parser, vm->m_pUserData);
+    }
+    return !vm->m_bLimitReached;
+  }
+  if (maskBits != 1)
+    return true;
+  const size_t rowBytes = static_cast<size_t>((W * components * bits + 7) / 8);
+  const size_t maskRowBytes = static_cast<size_t>((maskW + 7) / 8);
+  std::vector<uint8_t> maskBytes;
+  if (interleave == 2)
+  {
+    // Blocks of rows: as many mask rows to one image row as the mask is taller, or image rows
+    // to one mask row.
+    std::vector<std::vector<uint8_t>> both(1);
+    const size_t total = rowBytes * static_cast<size_t>(H) + maskRowBytes * static_cast<size_t>(maskH);
+    if (!ReadImagePlanes(vm, sources, total, both))
+      return !vm->m_bLimitReached;
+    const int64_t blocks = std::min(H, maskH);
+    const int64_t maskRows = maskH / blocks, imageRows = H / blocks;
+    const std::vector<uint8_t>& all = both[0];
+    size_t at = 0;
+    auto take = [&](std::vector<uint8_t>& out, size_t n) {
+      const size_t end = std::min(all.size(), at + n);
+      out.insert(out.end(), all.begin() + static_cast<std::ptrdiff_t>(std::min(at, all.size())),
+                 all.begin() + static_cast<std::ptrdiff_t>(end));
+      out.resize(out.size() + (at + n - std::max(end, at)), 0);
+      at += n;
+    };
+    for (int64_t b = 0; b < blocks; ++b)
+    {
+      take(maskBytes, maskRowBytes * static_cast<size_t>(maskRows));
+      take(data[0], rowBytes * static_cast<size_t>(imageRows));
+    }
+  }
+  else
+  {
+    std::vector<std::vector<uint8_t>> maskPlane(1);
+    if (!ReadImagePlanes(vm, {mask->Get("DataSource")}, maskRowBytes * static_cast<size_t>(maskH), maskPlane) ||
+        !ReadImagePlanes(vm, sources, rowBytes * static_cast<size_t>(H), data))
+      return !vm->m_bLimitReached;
+    maskBytes = std::move(maskPlane[0]);
+  }
+  parser.ConvertSamples(data, components, false, decode.data(), ref, nullptr);
+  // The mask's sample under each pixel's centre.
+  parser.m_Alpha.assign(static_cast<size_t>(W * H), 0);
+  for (int64_t y = 0; y < H; ++y)
+  {
+    const int64_t my = std::min(maskH - 1, (2 * y + 1) * maskH / (2 * H));
+    for (int64_t x = 0; x < W; ++x)
+    {
+      const int64_t mx = std::min(maskW - 1, (2 * x + 1) * maskW / (2 * W));
+      const double m = maskDecode[0] + SampleAt(maskBytes, static_cast<size_t>(my) * maskRowBytes, mx, 1) *
+                                           (maskDecode[1] - maskDecode[0]);
+      parser.m_Alpha[static_cast<size_t>(y * W + x)] = m < 0.5 ? 255 : 0;
+    }
+  }
+  if (vm->m_pfnImage)
+    vm->m_pfnImage(&parser, vm->m_pUserData);
+  return !vm->m_bLimitReached;
+}
+
+}  // namespace
 
 bool PaintOperatorImage(CDV_PostscriptVM* vm, int kind, CDV_PostscriptVM_Object* dictionary)
 {
@@ -611,6 +770,8 @@ bool PaintOperatorImage(CDV_PostscriptVM* vm, int kind, CDV_PostscriptVM_Object*
     auto* dict = AsDict(dictionary);
     if (!dict)
       return true;
+    if (IntOf(dict, "ImageType", 1) == 3 && kind != 2)
+      return PaintMaskedImage(vm, dict);
     CDV_PostscriptVM_Object* v = dict->Get("Width");
     parser.m_nWidth = v ? v->GetInt() : 0;
     v = dict->Get("Height");
@@ -622,12 +783,7 @@ bool PaintOperatorImage(CDV_PostscriptVM* vm, int kind, CDV_PostscriptVM_Object*
     if (!parser.m_bMask && !CurrentImageSpace(gs, space))
       return true;
     components = parser.m_bMask ? 1 : space.components;
-    if (CDV_PostscriptVM_Object* d = dict->Get("Decode"); d && d->m_nKind == kPostscriptKindArray)
-    {
-      auto* array = static_cast<CDV_PostscriptVM_Object_Array*>(d);
-      for (int64_t i = 0; i < array->GetLength(); ++i)
-        decode.push_back(array->GetElement(i) ? array->GetElement(i)->GetReal() : 0.0);
-    }
+    decode = ReadDecode(dict);
     CDV_PostscriptVM_Object* source = dict->Get("DataSource");
     if (multiple && source && source->m_nKind == kPostscriptKindArray && !source->IsExecutable())
     {

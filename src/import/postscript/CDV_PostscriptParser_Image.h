@@ -45,6 +45,14 @@ public:
   bool ReadSamples(CDV_PostscriptVM* vm, const std::vector<CDV_PostscriptVM_Object*>& sources, int kind, int components,
                    bool multiple, const double* decode, const SDV_ImageSpaceRef& space);
 
+  // Turns read samples (one plane of interleaved components, or a plane each) into the
+  // picture; with `maskDecode` each pixel's samples begin with one of a mask (whose decoded
+  // 0 paints), which gives the picture's alpha.
+  void ConvertSamples(const std::vector<std::vector<uint8_t>>& data, int components, bool multiple,
+                      const double* decode, const SDV_ImageSpaceRef& space, const double* maskDecode);
+  // Zero-filled pixels of width × height; false for an empty or too large picture.
+  bool Allocate();
+
   bool HasPicture() const { return !m_Pixels.empty(); }
 
   static constexpr int64_t kMaxPixels = 100 * 1000 * 1000;
@@ -59,14 +67,13 @@ public:
   int64_t m_nBitsPerComponent = 8;
   bool m_bMultipleDataSources = false;
   std::vector<uint8_t> m_Pixels;
-  // A mask (imagemask): its colour and one alpha byte a pixel; empty for other pictures.
+  // A mask (imagemask): its colour and one alpha byte a pixel; a masked image's alpha; empty
+  // for other pictures.
   bool m_bMask = false;
   double m_MaskColor[3] = {0.0, 0.0, 0.0};
   std::vector<uint8_t> m_Alpha;
 
 private:
-  // Zero-filled pixels of width × height; false for an empty or too large picture.
-  bool Allocate();
   // Samples of n components per pixel, planar rows (stride × width bytes apart, planes width
   // bytes apart) or interleaved.
   void Convert(const std::vector<uint8_t>& data, int components, bool planar, int64_t stride);

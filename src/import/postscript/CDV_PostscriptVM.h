@@ -70,6 +70,9 @@ struct CDV_PostscriptVM
   CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
   CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
   CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
+  // showpage: false from the host ends the painting (the callbacks above are cleared; the
+  // program runs on).
+  bool (*m_pfnShowPage)(void* user) = nullptr;
   int64_t m_nCacheLimit = 13003;
   CDV_PostscriptVM_Stack m_OperandStack;
   CDV_PostscriptVM_Stack m_FileStack;
@@ -129,6 +132,9 @@ struct CDV_PostscriptVM
   int m_nShowDepth = 0;
   // Strings shown (or added to the path) in fonts whose glyphs cannot be drawn.
   int64_t m_nTextsLeftOut = 0;
+  // The page of a program whose header gives no bounding box (width and height in points;
+  // the host sets its default paper).
+  double m_DefaultPage[2] = {612.0, 792.0};
   // Set while rectclip hands its clip over.
   bool m_bRectangleClip = false;
   // Set once a limit ended the run; names the limit.

@@ -234,9 +234,16 @@ int64_t CDV_PostscriptVM_Object_GState::GetComponentCount() const
 {
   const std::string name = GetColorSpaceName();
   static const std::pair<const char*, int64_t> kCounts[] = {
-      {"DeviceGray", 1}, {"DeviceRGB", 3},  {"DeviceCMYK", 4},  {"CIEBasedABC", 3},  {"CIEBasedA", 1}, {"Pattern", 1},
-      {"Indexed", 3},    {"Separation", 3}, {"CIEBasedDEF", 3}, {"CIEBasedDEFG", 4}, {"DeviceN", 3},
+      {"DeviceGray", 1}, {"DeviceRGB", 3}, {"DeviceCMYK", 4}, {"CIEBasedABC", 3}, {"CIEBasedA", 1},
+      {"Pattern", 1},    {"Indexed", 3},   {"Separation", 1}, {"CIEBasedDEF", 3}, {"CIEBasedDEFG", 4},
   };
+  // A DeviceN space has a component for each of its colorants' names.
+  if (name == "DeviceN")
+  {
+    CDV_PostscriptVM_Object* names = m_ColorArray->GetElement(1);
+    const int64_t count = names && names->m_nKind == kPostscriptKindArray ? names->GetLength() : 0;
+    return count > 0 ? count : 1;
+  }
   for (const auto& [space, count] : kCounts)
     if (name == space)
       return count;

@@ -71,8 +71,16 @@ bool CDV_PostscriptVM_Object_Operator_Token::Execute(CDV_PostscriptVM* vm)
   return true;
 }
 
-bool CDV_PostscriptVM_Object_Operator_ShowPage::Execute(CDV_PostscriptVM*)
+bool CDV_PostscriptVM_Object_Operator_ShowPage::Execute(CDV_PostscriptVM* vm)
 {
+  // The host may take only the pages so far: nothing is painted after this one.
+  if (vm->m_pfnShowPage && !vm->m_pfnShowPage(vm->m_pUserData))
+  {
+    vm->m_pfnSetColor = nullptr;
+    vm->m_pfnFillPath = vm->m_pfnStrokePath = vm->m_pfnClipPath = nullptr;
+    vm->m_pfnGradient = vm->m_pfnShading = nullptr;
+    vm->m_pfnImage = nullptr;
+  }
   return true;
 }
 
