@@ -234,6 +234,8 @@ struct SvgTextRun
   bool m_bLetterSpacing = false;
   // The path the run follows (shared by the runs of one textPath); null for a run on a line.
   std::shared_ptr<const SvgTextOnPath> m_pOnPath;
+  // A tref: the id of the text whose characters the run shows (empty for other runs).
+  std::string m_tref;
 };
 
 // Which attributes a pattern element gives itself (the others come through its href chain).

@@ -172,6 +172,7 @@ enum Row
   kRowFlowDiv,
   kRowFlowSpan,
   kRowTextPath,
+  kRowTref,
   kRowCount
 };
 
@@ -182,7 +183,9 @@ const char* const kRowNames[kRowCount] = {
     // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
     "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan",
     // A text's characters laid along a path of the document.
-    "textPath"};
+    "textPath",
+    // The characters of another text, in the style of the text they stand in.
+    "tref"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -469,6 +472,21 @@ bool ReadLetterSpacing(const char** attributes, CDV_SvgLength& out)
   return true;
 }
 
+// An absolute length in px at 96 an inch.
+double SvgAbsoluteLengthInPx(const CDV_SvgLength& length)
+{
+  const double v = length.m_dValue;
+  switch (length.m_nUnit)
+  {
+    case kDV_SvgUnitCm: return v / 2.54 * 96.0;
+    case kDV_SvgUnitIn: return v * 96.0;
+    case kDV_SvgUnitMm: return v / 25.4 * 96.0;
+    case kDV_SvgUnitPc: return v * 16.0;
+    case kDV_SvgUnitPt: return v / 72.0 * 96.0;
+    default: return v;
+  }
+}
+
 // baseline-shift of a span into its run (on top of the enclosing span's): sub and super in em
 // of the font size (0.2 down, 0.4 up, as the renderer has them), percentages of the font size,
 // lengths.
@@ -484,14 +502,23 @@ void ReadBaselineShift(const char** attributes, SvgTextRun& run)
     run.m_dShiftEm += 0.4;
   else
   {
+    // A span's shift adds to the enclosing span's: percentages and em of the font size, other
+    // lengths to the enclosing one's (in its unit, or in px at 96 an inch when they differ).
     CDV_SvgLength length;
     if (length.Parse(value) != kDV_SvgOk)
       return;
-    if (length.m_nUnit == kDV_SvgUnitPercent)
-      run.m_dShiftEm += length.m_dValue / 100.0;
+    if (length.m_nUnit == kDV_SvgUnitPercent || length.m_nUnit == kDV_SvgUnitEm || length.m_nUnit == kDV_SvgUnitEx)
+      run.m_dShiftEm += length.m_dValue / (length.m_nUnit == kDV_SvgUnitPercent ? 100.0
+                                           : length.m_nUnit == kDV_SvgUnitEx    ? 2.0
+                                                                                : 1.0);
     else
     {
       length.m_nAxis = kDV_SvgAxisVertical;
+      if (run.m_bShiftLength && run.m_shiftLength.m_nUnit == length.m_nUnit)
+        length.m_dValue += run.m_shiftLength.m_dValue;
+      else if (run.m_bShiftLength)
+        length.Set(SvgAbsoluteLengthInPx(run.m_shiftLength) + SvgAbsoluteLengthInPx(length), kDV_SvgUnitPx,
+                   kDV_SvgAxisVertical);
       run.m_shiftLength = length;
       run.m_bShiftLength = true;
     }
@@ -692,6 +719,15 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         e.Run().m_bLetterSpacing = true;
       return kDV_SvgOk;
     }
+    case kRowTref:
+      // The reference as renderers read it: xlink:href alone (the element is no part of later
+      // versions, which brought the plain href).
+      if (const char* href = FindSvgAttribute(attributes, "xlink:href"); href && href[0] == '#' && href[1])
+      {
+        e.Run().m_tref = href + 1;
+        ctx.m_textPathTargets.insert(e.Run().m_tref);
+      }
+      return kDV_SvgOk;
     case kRowA:
     case kRowTspan:
       ReadBaselineShift(attributes, e.Run());
@@ -1027,6 +1063,10 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
     case kRowFlowSpan:
       if (!entry.m_pText)
         return kDV_SvgMalformed;
+      return StartSpan(entry, row, make(kDV_SvgKindRun));
+    case kRowTref:
+      if (!entry.m_pText || entry.m_pText->TextPart().m_bFlowed)
+        return kDV_SvgNotHandled;
       return StartSpan(entry, row, make(kDV_SvgKindRun));
     case kRowTextPath:
       // Only a text's own path is followed: one inside a flowed text or another path is not.
@@ -2070,11 +2110,25 @@ int CDV_SvgParser::WalkText(SvgElement& text)
   const SvgElement* placeOf = nullptr;
   int carried = 0;
   CDV_SvgLength carriedShift[2];
+  // The pieces of text a run shows: its own, or a tref's, the characters of each run of the text
+  // it refers to (each laid out on its own, as renderers lay them out).
+  std::vector<const std::string*> pieces;
   for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
       continue;
-    if (run->Run().m_text.empty())
+    pieces.clear();
+    if (!run->Run().m_tref.empty())
+    {
+      const SvgElement* source = FindElement(text.m_pContext, run->Run().m_tref);
+      if (source && source->m_nKind == kDV_SvgKindText && source != &text)
+        for (const auto& part : source->TextPart().m_runs)
+          if (part && part->m_nKind == kDV_SvgKindRun && part->Run().m_tref.empty() && !part->Run().m_text.empty())
+            pieces.push_back(&part->Run().m_text);
+    }
+    else if (!run->Run().m_text.empty())
+      pieces.push_back(&run->Run().m_text);
+    if (pieces.empty())
     {
       const int own = run->Run().m_nPositionFlags & 15;
       for (int i = 0; i < 2; ++i)
@@ -2145,7 +2199,14 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.onPath = onPath != nullptr;
     placement.startsPath = startsPath;
     placement.startOffset = onPath ? &onPath->m_startOffset : nullptr;
-    m_pCallbacks->TextRun(placement, run->Run().m_text.c_str());
+    for (const std::string* piece : pieces)
+    {
+      m_pCallbacks->TextRun(placement, piece->c_str());
+      // The pieces after the first go on from it.
+      placement.x = placement.y = nullptr;
+      placement.dx = placement.dy = CDV_SvgLength();
+      placement.startsText = false;
+    }
     m_pCallbacks->EndTextRun();
   }
   m_pCallbacks->EndText();

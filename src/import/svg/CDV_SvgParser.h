@@ -229,7 +229,7 @@ struct SvgParseContext
   // or spans in them with places of their own) and elements drawn through a filter effect.
   int64_t m_nTextPaths = 0;
   int64_t m_nFilters = 0;
-  // The ids textPath elements refer to: their elements stay after they are drawn.
+  // The ids textPath and tref elements refer to: their elements stay after they are drawn.
   std::set<std::string, std::less<>> m_textPathTargets;
   // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
   // for each open element, how many were in scope before it.

@@ -850,6 +850,19 @@ std::vector<SvgCase> MakeCases()
                 "<text x=\"20\" y=\"230\" font-size=\"40\" rotate=\"5mm\">Not turned</text>"
                 "<g font-size=\"40\"><g font-size=\"larger\"><text x=\"20\" y=\"300\" font-size=\"80%\">Sized "
                 "down</text></g></g>")});
+  // tref brings the characters of the text it refers to (all of them, in spans too) in its own
+  // style; nested baseline shifts add up (a span inside a shifted one stands on the shifted
+  // baseline); dx and dy of later spans move vertical text along and across its column.
+  cases.push_back(
+      {"text_tref_shifts_vertical_spans",
+       textCase(700, 520,
+                "<defs><text id=\"source\">Ref<tspan>er</tspan>red</text></defs><g font-size=\"40\">"
+                "<text x=\"20\" y=\"60\">A <tref xlink:href=\"#source\" fill=\"#c33\"/> B</text>"
+                "<text x=\"20\" y=\"200\">A<tspan baseline-shift=\"20\">B<tspan baseline-shift=\"20\">C<tspan "
+                "baseline-shift=\"-30\">D</tspan></tspan>E</tspan>F<tspan baseline-shift=\"super\">G<tspan "
+                "baseline-shift=\"super\">H</tspan><tspan>I</tspan></tspan></text>"
+                "<text x=\"500\" y=\"40\" writing-mode=\"tb\">Ab<tspan>cd</tspan><tspan dy=\"30\">ef</tspan><tspan "
+                "dx=\"40\" dy=\"-20\">gh</tspan></text></g>")});
   // A text without a size, and the root's size in em, ex and percent: shares of the renderer's
   // initial size, 12 px.
   for (const auto& [name, size] : {std::pair<const char*, const char*>{"text_size_initial", ""},
