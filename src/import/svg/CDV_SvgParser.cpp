@@ -536,8 +536,10 @@ void ReadContainerAttributes(SvgElement& e, const char** attributes)
     ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
     ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
   }
-  // The viewport clips unless its overflow is visible.
-  const char* overflow = FindSvgAttribute(attributes, "overflow");
+  // The viewport clips unless its overflow is visible (as an attribute or in the style, as
+  // drawing programs write their markers).
+  std::string buffer;
+  const char* overflow = FindTextProperty(attributes, "overflow", buffer);
   if (!overflow || (std::strcmp(overflow, "visible") != 0 && std::strcmp(overflow, "auto") != 0))
     e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }

@@ -244,6 +244,22 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
       "<path d=\"M60 220 L260 220\" stroke=\"#000\" marker-start=\"url(#away)\" marker-mid=\"url(#away)\" "
       "marker-end=\"url(#empty)\"/>",
       1 + 3 + 1 + 1));
+  // Stock markers as a drawing program writes them: no size of their own (3 by 3 of the stroke
+  // width), their overflow visible in the style, the shape in a turned and scaled group about the
+  // reference point, arrows by orient auto on both ends.
+  cases.push_back(MarkerCase(
+      "marker_stock_overflow_style",
+      "<defs><marker id=\"ArrowL\" orient=\"auto\" refX=\"0\" refY=\"0\" style=\"overflow:visible;\">"
+      "<path d=\"M0 0 L5 -5 L-12.5 0 L5 5 Z\" style=\"fill-rule:evenodd;stroke:#000;stroke-width:1pt\" "
+      "transform=\"scale(0.8) translate(12.5 0)\"/></marker>"
+      "<marker id=\"DotM\" orient=\"auto\" refX=\"0\" refY=\"0\" style=\"overflow:visible\"><g "
+      "transform=\"scale(0.4) translate(7.4 1)\"><circle cx=\"-7.4\" cy=\"-1\" r=\"8\" style=\"fill:#c33\"/></g>"
+      "</marker></defs>"
+      "<path d=\"M40 60 L300 60\" style=\"stroke:#000;stroke-width:4;marker-end:url(#ArrowL)\"/>"
+      "<path d=\"M40 160 L200 200 L300 140\" style=\"fill:none;stroke:#000;stroke-width:3;marker-start:url(#DotM);"
+      "marker-mid:url(#DotM);marker-end:url(#ArrowL)\"/>",
+      // Each path and arrow, each dot with its group.
+      2 + 1 + 2 * 2 + 1));
   // display does not apply to the marker element (nor to a group around it), only to its content.
   cases.push_back(MarkerCase(
       "marker_display_none",
