@@ -50,6 +50,7 @@
 #include <cmath>
 #include <fstream>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
@@ -228,5 +229,37 @@ void BM_ImportSvgLongText(benchmark::State& state)
   state.counters["glyphs"] = glyphs;
 }
 BENCHMARK(BM_ImportSvgLongText)->ArgNames({"glyphs"})->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The growth of the long text's import from 10,000 to 100,000 glyphs: both files are imported in
+// each iteration, and the counter `growth` is the larger one's processor time over the smaller
+// one's. Goal: at most 11.
+void BM_ImportSvgLongTextGrowth(benchmark::State& state)
+{
+  const int sizes[2] = {10000, 100000};
+  std::string paths[2];
+  for (int k = 0; k < 2; ++k)
+  {
+    paths[k] = vrimbench::ScratchFolder() + "/text" + std::to_string(sizes[k]) + ".svg";
+    std::ofstream out(paths[k], std::ios::binary);
+    out << LongTextSvg(sizes[k]);
+  }
+  SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
+  double seconds[2] = {0.0, 0.0};
+  for (auto _ : state)
+    for (int k = 0; k < 2; ++k)
+    {
+      const std::clock_t start = std::clock();
+      CDV_VrimObjectImporterSvg importer;
+      std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(paths[k]), 0));
+      benchmark::DoNotOptimize(result ? SumBounds(result.get()) : 0.0);
+      seconds[k] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    }
+  SetSvgTextRunMaker(nullptr);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ms_10000"] = seconds[0] / n * 1e3;
+  state.counters["ms_100000"] = seconds[1] / n * 1e3;
+  state.counters["growth"] = seconds[0] > 0.0 ? seconds[1] / seconds[0] : 0.0;
+}
+BENCHMARK(BM_ImportSvgLongTextGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
