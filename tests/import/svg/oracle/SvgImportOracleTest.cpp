@@ -879,6 +879,22 @@ std::vector<SvgCase> MakeCases()
                 "baseline-shift=\"super\">H</tspan><tspan>I</tspan></tspan></text>"
                 "<text x=\"500\" y=\"40\" writing-mode=\"tb\">Ab<tspan>cd</tspan><tspan dy=\"30\">ef</tspan><tspan "
                 "dx=\"40\" dy=\"-20\">gh</tspan></text></g>")});
+  // Runs of mixed direction in the order of the bidirectional algorithm: a sentence of Arabic
+  // words in a font that lacks them (the words from the fallback font, the spaces and the full
+  // stop from the chosen one), right-to-left words and numbers inside left-to-right text, Hebrew
+  // that begins with a space and ends with a full stop.
+  cases.push_back(
+      {"text_bidirectional",
+       textCase(800, 320,
+                "<g font-size=\"36\"><text x=\"780\" y=\"60\" text-anchor=\"end\" font-family=\"DejaVu Serif\" "
+                "xml:space=\"preserve\"><tspan>\u064a\u0648\u0644\u062f \u062c\u0645\u064a\u0639 "
+                "\u0627\u0644\u0646\u0627\u0633 \u0623\u062d\u0631\u0627\u0631\u064b\u0627.</tspan></text>"
+                "<text x=\"20\" y=\"140\">Cut \u0645\u0631\u062d\u0628\u0627 123 \u0628\u0627\u0644\u0639\u0627"
+                "\u0644\u0645 (now) \u05e9\u05dc\u05d5\u05dd, 45 \u05e2\u05d5\u05dc\u05dd!</text>"
+                "<text x=\"780\" y=\"220\" text-anchor=\"end\" font-family=\"DejaVu Serif\" xml:space=\"preserve\">"
+                " \u05db\u05dc \u05d1\u05e0\u05d9 \u05d0\u05d3\u05dd \u05e0\u05d5\u05dc\u05d3\u05d5.</text>"
+                "<text x=\"20\" y=\"300\" font-family=\"DejaVu Serif\">\u0639\u0631\u0628\u064a "
+                "\u0646\u0635 plain \u0646\u0635 2024</text></g>")});
   // A text without a size, and the root's size in em, ex and percent: shares of the renderer's
   // initial size, 12 px.
   for (const auto& [name, size] : {std::pair<const char*, const char*>{"text_size_initial", ""},
