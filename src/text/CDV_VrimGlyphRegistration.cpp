@@ -4,6 +4,7 @@
 // object by kind or element) keep what was registered before for other kinds.
 #include "text/internal/CDV_VrimGlyphRegistration.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "document/CDV_VrimHighlightBox.h"
@@ -176,6 +177,13 @@ void RegisterGlyphClass()
   text.getGlyphAdvance = [](const CDV_VrimObject* glyph) {
     const CDV_VrimObjectGlyph* g = AsGlyph(glyph);
     return g ? g->m_dAdvanceWidth : 0.0;
+  };
+  text.addGlyphAdvance = [](CDV_VrimObject* glyph, double extra) {
+    CDV_VrimObjectGlyph* g = AsGlyph(glyph);
+    if (!g || !std::isfinite(extra))
+      return;
+    g->Invalidate();
+    g->m_dAdvanceWidth += extra;
   };
   text.getGlyphCharacter = [](const CDV_VrimObject* glyph) -> uint32_t {
     const CDV_VrimObjectGlyph* g = AsGlyph(glyph);

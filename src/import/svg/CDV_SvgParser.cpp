@@ -457,6 +457,14 @@ void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
     }
 }
 
+// Whether a span's lists shift characters off their line (dy) or turn them (rotate).
+bool MovesAcrossOrTurns(const SvgCharPositions& positions)
+{
+  return std::any_of(positions.m_lists[3].begin(), positions.m_lists[3].end(),
+                     [](const CDV_SvgLength& dy) { return dy.m_dValue != 0.0; }) ||
+         std::any_of(positions.m_rotate.begin(), positions.m_rotate.end(), [](double turn) { return turn != 0.0; });
+}
+
 // letter-spacing of a text or a span: "normal" is none; false when not given.
 bool ReadLetterSpacing(const char** attributes, CDV_SvgLength& out)
 {
@@ -747,8 +755,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         e.Run().m_nPositionFlags |= 4;
       if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
         e.Run().m_nPositionFlags |= 8;
-      // Along a path the glyphs follow one another: a span's own places are left out.
-      if (e.Run().m_pOnPath && ((e.Run().m_nPositionFlags & 15) != 0 || !e.Run().m_positions.IsEmpty()))
+      // Along a path the glyphs follow one another, their dx shifts moving them along it: a
+      // span's own places, dy shifts and turns are left out.
+      if (e.Run().m_pOnPath && ((e.Run().m_nPositionFlags & 3) != 0 || MovesAcrossOrTurns(e.Run().m_positions)))
         ++ctx.m_nTextPaths;
       return kDV_SvgOk;
     default: return kDV_SvgOk;

@@ -9,6 +9,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
@@ -567,13 +568,42 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
   s->m_dFontSize = size * k;
   SDV_SvgTextRun laid = MakeTextRun(text);
   s->m_dFontSize = size;
-  // The layout puts each glyph one advance after the one before: spacing of its own is left
-  // out.
-  if (m_dLetterSpacing != 0.0 || m_dBaselineShift != 0.0)
+  // The layout puts each glyph one advance after the one before (the letter spacing is in the
+  // advances): a shift of the baseline is left out.
+  if (m_dBaselineShift != 0.0)
     ++m_nTextPathPartsLeftOut;
   CDV_VrimObject* run = laid.object;
   if (!run)
     return;
+  // The characters' dx shifts along the path: room after the glyph before each.
+  if (hooks.addGlyphAdvance && (placement.runPositions || placement.textPositions))
+  {
+    const auto dxAt = [&](size_t k) {
+      const SvgCharPositions* own = placement.runPositions;
+      const SvgCharPositions* whole = placement.textPositions;
+      const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+      if (own && k < own->m_lists[2].size())
+        return ToUserUnits(own->m_lists[2][k]);
+      if (whole && g < whole->m_lists[2].size())
+        return ToUserUnits(whole->m_lists[2][g]);
+      return 0.0;
+    };
+    const double toGlyph = k / g_dUnitsPerInch;
+    const std::vector<CDV_VrimObject*>& glyphs = run->m_vecChildren;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+    {
+      const double dx = dxAt(i);
+      if (dx == 0.0 || !std::isfinite(dx))
+        continue;
+      if (i > 0)
+        hooks.addGlyphAdvance(glyphs[i - 1], dx * toGlyph);
+      else if (!entry.glyphs.empty())
+        hooks.addGlyphAdvance(entry.glyphs.back(), dx * toGlyph);
+      else
+        entry.start += dx * k;
+      entry.advance += dx * k;
+    }
+  }
   entry.advance += std::isfinite(laid.advance) ? laid.advance : 0.0;
   if (m_pCurrentShape)
     run->m_strName = m_pCurrentShape->m_strName;

@@ -162,6 +162,11 @@ TEST_F(SvgTextPath, WhatTheLayoutCannotHoldIsCounted)
       {"<textPath href=\"#p\" spacing=\"auto\">Ab</textPath>", "1 text on a path"},
       {"<textPath href=\"#p\" path=\"M0 0 L50 0\">Ab</textPath>", "1 text on a path"},
       {"<textPath href=\"#p\">A<tspan dy=\"5\">b</tspan></textPath>", "1 text on a path"},
+      {"<textPath href=\"#p\">A<tspan rotate=\"0 30\">b</tspan></textPath>", "1 text on a path"},
+      {"<textPath href=\"#p\">A<tspan baseline-shift=\"super\">b</tspan></textPath>", "1 text on a path"},
+      // What the layout along the path holds: dx shifts along it, dy lists of nothing, letter
+      // spacing.
+      {"<textPath href=\"#p\"><tspan dx=\"0 4\" dy=\"0 0\" style=\"letter-spacing:2\">Ab</tspan></textPath>", ""},
   };
   for (const auto& c : cases)
   {

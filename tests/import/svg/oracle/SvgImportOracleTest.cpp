@@ -27,6 +27,7 @@
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
+#include "text/CDV_VrimTextRegistration.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 
 namespace svg_import_oracle_test {

@@ -117,6 +117,12 @@ std::vector<TextPathFile> Files()
       {"cubic_moved_path", cubic, "translate(20 40) scale(0.85)", false, "href", "30", "", 45.5, 210, "Moved path"},
       // The anchor puts the middle of the text at the start.
       {"arc_middle_anchor", arc, "", false, "xlink:href", "50%", "middle", 60, 230, "Centred"},
+      // A closed path (a circle of two arcs, as drawing programs write one) is followed round.
+      {"circle_closed", "M200 50 A100 100 0 1 1 200 250 A100 100 0 1 1 200 50 Z", "", false, "xlink:href", "", "", 200,
+       50, "Round and round the circle"},
+      // Letter spacing and kerning shifts along the path, as a drawing program writes them.
+      {"spaced_kerned", cubic, "", false, "xlink:href", "20", "", 30, 200,
+       "<tspan style=\"letter-spacing:4\" dx=\"0 6 -3 0 8\">Spaced along</tspan>"},
   };
 }
 
