@@ -173,6 +173,8 @@ enum Row
   kRowFlowSpan,
   kRowTextPath,
   kRowTref,
+  kRowFlowRegionExclude,
+  kRowFlowLine,
   kRowCount
 };
 
@@ -185,7 +187,9 @@ const char* const kRowNames[kRowCount] = {
     // A text's characters laid along a path of the document.
     "textPath",
     // The characters of another text, in the style of the text they stand in.
-    "tref"};
+    "tref",
+    // What a flowed text keeps out of its region, and a line break in it.
+    "flowRegionExclude", "flowLine"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -206,6 +210,7 @@ SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry,
   --ctx.m_pParser->ElementBudget();
   auto element = std::make_unique<SvgElement>();
   element->m_nKind = kind;
+  element->m_container.m_nFlowRegion = entry.m_bFlowExclude ? SvgContainer::kFlowExclusion : entry.m_nFlowRegion;
   element->m_pParent = entry.m_pCurrent;
   element->m_pContext = &ctx;
   element->m_style.m_pContext = &ctx;
@@ -1033,8 +1038,28 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
       entry.m_pRun = nullptr;
       entry.m_pSpan = nullptr;
       return kDV_SvgOk;
+    case kRowFlowLine: {
+      // A line break of flowed text: a run of its own, the text after it in the next run.
+      if (!entry.m_pText || !entry.m_pText->TextPart().m_bFlowed || ctx.m_stack.size() < 2)
+        return kDV_SvgNotHandled;
+      SvgElement* run = make(kDV_SvgKindRun);
+      if (!run)
+        return kDV_SvgNotHandled;
+      if (entry.m_pOwnSpan)
+        TakeSpanPresentation(*run, *entry.m_pOwnSpan);
+      run->Run().m_text = "\n";
+      ctx.m_stack[ctx.m_stack.size() - 2].m_pSpan = nullptr;
+      return kDV_SvgOk;
+    }
     case kRowFlowRegion:
-      // Its rectangle joins the flowed text as the frame.
+    case kRowFlowRegionExclude:
+      // Its shapes join the flowed text as its region (or what it keeps out of it).
+      if (!entry.m_pText || !entry.m_pText->TextPart().m_bFlowed)
+        return kDV_SvgNotHandled;
+      if (row == kRowFlowRegionExclude)
+        entry.m_bFlowExclude = true;
+      else if (entry.m_pText->TextPart().m_nFlowRegions < SvgContainer::kFlowExclusion - 1)
+        entry.m_nFlowRegion = ++entry.m_pText->TextPart().m_nFlowRegions;
       return kDV_SvgNotHandled;
     case kRowImage: return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLinear:
@@ -1202,6 +1227,8 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
     entry.m_pSpan = previous.m_pSpan;
     entry.m_pOwnSpan = previous.m_pOwnSpan;
     entry.m_bPreserveSpace = previous.m_bPreserveSpace;
+    entry.m_nFlowRegion = previous.m_nFlowRegion;
+    entry.m_bFlowExclude = previous.m_bFlowExclude;
   }
   if (const char* space = FindSvgAttribute(attributes, "xml:space"))
     entry.m_bPreserveSpace = std::strcmp(space, "preserve") == 0;
@@ -1328,8 +1355,9 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
   else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
            entry.m_nRow == kRowFlowSpan || entry.m_nRow == kRowTextPath || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
   {
-    // After a nested span the span's text goes on in a run of the span's style.
-    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->TextPart().m_bFlowed)
+    // After a nested span the span's text goes on in a run of the span's style (in flowed text
+    // too: it had gone into the text's first run).
+    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText)
     {
       const SvgElement* own = entry.m_pOwnSpan;
       SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
@@ -2101,16 +2129,15 @@ bool CDV_SvgParser::ReportTextPathGuide(const SvgElement& text, const SvgTextOnP
 
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
-  // A flowed text's frame: the first rectangle of its region.
-  double frame[4] = {0, 0, 0, 0};
-  bool haveFrame = false;
+  // A flowed text's region: its shapes, reported before its runs.
   if (text.TextPart().m_bFlowed)
     for (auto& part : text.TextPart().m_runs)
-      if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
+      if (const uint8_t region = part ? part->m_container.m_nFlowRegion : 0;
+          region > 0 && part->m_nKind != kDV_SvgKindRun)
       {
-        for (int i = 0; i < 4; ++i)
-          frame[i] = part->m_lengths[i].m_dValue;
-        haveFrame = frame[2] > 0;
+        m_pCallbacks->BeginFlowRegion(region == SvgContainer::kFlowExclusion ? -1 : region - 1);
+        WalkElement(*part);
+        m_pCallbacks->EndFlowRegion();
       }
   bool first = true;
   // The path the runs before followed, and whether it could be reported.
@@ -2185,7 +2212,6 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.textY = &text.m_lengths[1];
     placement.startsText = first;
     placement.flowed = text.TextPart().m_bFlowed;
-    placement.frame = haveFrame ? frame : nullptr;
     placement.startsParagraph = (flags & 16) != 0;
     // The text's own shift moves its first run.
     if (first)

@@ -38,9 +38,8 @@ struct SvgTextPlacement
   const CDV_SvgLength* textX = nullptr;
   const CDV_SvgLength* textY = nullptr;
   bool startsText = false;
-  // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
-  // is not flowed, or gives no frame) and whether the run starts a paragraph.
-  const double* frame = nullptr;
+  // Flowed text (in the region its shapes reported before its runs) and whether the run starts
+  // a paragraph.
   bool flowed = false;
   bool startsParagraph = false;
   // xml:space="preserve": every space counts, at the start of a text as well.
@@ -153,6 +152,11 @@ public:
   }
   // After the last run of a text.
   virtual void EndText() {}
+  // Before the runs of a flowed text, the shapes of its regions in their order, each between
+  // these two reports: the number of its flowRegion (from 0) or -1 for a shape the text keeps
+  // out of every region (flowRegionExclude).
+  virtual void BeginFlowRegion(int region) {}
+  virtual void EndFlowRegion() {}
   virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                      const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height)
   {
@@ -192,6 +196,9 @@ struct SvgParseContext
     bool m_bPreserveSpace = false;
     // A child element has begun: character data from here on is not at the element's start.
     bool m_bHadElement = false;
+    // Inside a flowed text's region (the number of its flowRegion, from 1) or its exclusion.
+    uint8_t m_nFlowRegion = 0;
+    bool m_bFlowExclude = false;
   };
 
   explicit SvgParseContext(CDV_SvgParser* parser);

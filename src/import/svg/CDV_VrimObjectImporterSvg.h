@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CDV_SvgParser.h"
+#include "geometry/CDV_Point.h"
 #include "import/CDV_VrimObjectImporter.h"
 
 #include <array>
@@ -43,6 +44,9 @@ struct SDV_SvgTextRun
   double advance = 0.0;
   double ascent = 0.0;
   double descent = 0.0;  // positive; 0 when the maker does not tell
+  // The share of the em above the baseline by the font's typographic ascender and descender
+  // (as a drawing program lays its lines out); 0 when the maker does not tell.
+  double emAscent = 0.0;
   // Where the run's first character stands in vertical writing when it stands upright: the
   // offset of its origin from the pen (x right, y down) and the pen's move down; `upright`
   // false when the maker does not tell.
@@ -78,10 +82,11 @@ void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
 // The same through a measuring layout (the text objects' own), the face given as its family
 // list, weight and style: it answers the run (origin as above) and fills its advance, ascent
 // and descent, and where its first character stands in vertical writing (x, y, advance down;
-// left at 0 when it cannot tell).
+// left at 0 when it cannot tell), and the share of the em above the baseline by the font's
+// typographic metrics (left at 0 when it cannot tell).
 using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int weight, int style,
                                                    double size, double& advance, double& ascent, double* descent,
-                                                   double letterSpacing, double* upright);
+                                                   double letterSpacing, double* upright, double* emAscent);
 void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
@@ -190,6 +195,8 @@ public:
   // position of its own, and moves by its shifts.
   void TextRun(const SvgTextPlacement& placement, const char* text) override;
   void EndText() override;
+  void BeginFlowRegion(int region) override;
+  void EndFlowRegion() override;
   void BeginTextPathGuide(const CDV_SvgMatrix& transform, bool drawn) override;
   void EndTextPathGuide() override;
   void BeginTextRun() override;
@@ -307,8 +314,8 @@ private:
   // Lays one run out into the chunk with its pen position at (x, y) (user units); answers where
   // the pen ends (x), or x itself when nothing was laid out. Blank text moves the pen too.
   double PlaceTextRun(double x, double y, const char* text, double rotate = 0.0);
-  // A line of flowed text at the pen, a chunk of its own (placed at once).
-  double PlaceFlowedLine(const std::string& line);
+  // A line of flowed text at x on the pen's baseline, a chunk of its own (placed at once).
+  double PlaceFlowedLine(double x, const std::string& line);
   // The text chunk being laid out: the objects of its runs with their places in the text's
   // space, each with the style of its run, until the chunk ends; its anchor moves them all by
   // the chunk's extent along the line (`from` to `to`, user units: x, or y in vertical writing).
@@ -338,9 +345,29 @@ private:
   // the other, the others a horizontal run turned a quarter clockwise about its central
   // baseline; answers the pen's y after the run.
   double PlaceVerticalRun(double x, double y, const char* text);
-  // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
-  // the first on the frame's top at the font's ascent), a paragraph starting a new line.
+  // A run of flowed text: its words fill the stretches of room that the lines (boxes 1.25 of the
+  // larger of the run's and the text's font size high, the baseline under half the leading and
+  // the font's share of the em above it) find in the text's regions, one region after the other,
+  // out of its exclusions; a paragraph starts a new
+  // line, and what the regions do not hold is not shown. Without a region the text stands at
+  // its first line, unbroken.
   void FlowTextRun(const SvgTextPlacement& placement, const char* text);
+  // Moves the pen to the next line box of `lineHeight` with room in its em box (`em` high, in its
+  // middle), the baseline `below` its top; false when the regions hold no more.
+  bool NextFlowLine(double below, double lineHeight, double em);
+  // The flowed text's regions (their shapes' outlines as polygons in the text's space, by the
+  // even-odd rule), its exclusions, and where its lines stand: the region, the line box, the
+  // stretches of room of the line and the one the pen is in.
+  std::vector<std::vector<std::vector<CDV_Point>>> m_flowRegions;
+  std::vector<std::vector<CDV_Point>> m_flowExclusions;
+  int m_nFlowRegionShapes = 0;  // the region whose shapes are being reported (-1: exclusions)
+  CDV_VrimObject* m_pFlowSavedClipGroup = nullptr;
+  size_t m_nFlowRegion = 0;
+  double m_dFlowLineTop = 0.0, m_dFlowLineHeight = 0.0;
+  std::vector<std::pair<double, double>> m_flowSpans;
+  size_t m_nFlowSpan = 0;
+  bool m_bFlowEnded = false;  // the regions hold no more of the text
+  double m_dFlowSpace = 0.0;  // the width of the space the run before ended in
   // The run laid out in the top style's font and size; its object belongs to the caller.
   SDV_SvgTextRun MakeTextRun(const char* text) const;
   // A run along the path reported before it: the first run of a path starts a text-on-path

@@ -13,13 +13,16 @@
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
+#include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -50,7 +53,7 @@ void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
     SDV_SvgTextRun run;
     double upright[3] = {0.0, 0.0, 0.0};
     run.object = measure(utf8, face.family, face.weight, face.style, size, run.advance, run.ascent, &run.descent,
-                         letterSpacing, upright);
+                         letterSpacing, upright, &run.emAscent);
     run.SetUpright(upright);
     return run;
   });
@@ -137,6 +140,8 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
 void CDV_VrimObjectImporterSvg::EndText()
 {
   EndChunk();
+  m_flowRegions.clear();
+  m_flowExclusions.clear();
 }
 
 void CDV_VrimObjectImporterSvg::BeginChunk(int anchor, bool vertical)
@@ -333,29 +338,228 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
   return maker(text, face, s->m_dFontSize, m_dLetterSpacing);
 }
 
+void CDV_VrimObjectImporterSvg::BeginFlowRegion(int region)
+{
+  m_nFlowRegionShapes = region;
+  m_pFlowSavedClipGroup = m_pCurrentClipGroup;
+  m_pCurrentClipGroup = nullptr;
+  AttachDefinition(nullptr, " <flowRegion>");
+}
+
+namespace {
+
+// The outlines of a region's shapes (every leaf of the group) as polygons, in the space `toText`
+// takes their points to.
+void CollectFlowPolygons(CDV_VrimObject* o, const std::array<double, 9>& toText,
+                         std::vector<std::vector<CDV_Point>>& out)
+{
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CollectFlowPolygons(o->GetChild(i), toText, out);
+  if (o->GetChildCount() > 0 || o->m_nKind != kVrimKindShape)
+    return;
+  const CDV_VrimPathList& list = o->GetOwnPathList();
+  for (int64_t k = 0; k < list.GetSubpathCount(); ++k)
+  {
+    std::unique_ptr<CDV_VrimSubpath> flat(list.GetSubpath(k)->FlattenCurrent(false, 0.5, 1.0));
+    if (!flat)
+      continue;
+    std::vector<CDV_Point> polygon;
+    for (const CDV_VrimPathPoint* p : flat->m_vecPoints)
+      polygon.push_back({p->m_dX * toText[0] + p->m_dY * toText[3] + toText[6],
+                         p->m_dX * toText[1] + p->m_dY * toText[4] + toText[7]});
+    if (polygon.size() >= 3)
+      out.push_back(std::move(polygon));
+  }
+}
+
+// Where the horizontal line at y crosses the polygons' edges, sorted: the inside lies between the
+// first and second crossing, the third and fourth, ... (the even-odd rule).
+std::vector<double> FlowCrossings(const std::vector<std::vector<CDV_Point>>& polygons, double y)
+{
+  std::vector<double> xs;
+  for (const std::vector<CDV_Point>& polygon : polygons)
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+      const CDV_Point& a = polygon[i];
+      const CDV_Point& b = polygon[(i + 1) % polygon.size()];
+      if ((a.y <= y) != (b.y <= y))
+        xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+using FlowSpans = std::vector<std::pair<double, double>>;
+
+FlowSpans InsideAt(const std::vector<std::vector<CDV_Point>>& polygons, double y)
+{
+  const std::vector<double> xs = FlowCrossings(polygons, y);
+  FlowSpans spans;
+  for (size_t i = 0; i + 1 < xs.size(); i += 2)
+    if (xs[i + 1] > xs[i])
+      spans.emplace_back(xs[i], xs[i + 1]);
+  return spans;
+}
+
+FlowSpans Intersect(const FlowSpans& a, const FlowSpans& b)
+{
+  FlowSpans out;
+  for (const auto& [a0, a1] : a)
+    for (const auto& [b0, b1] : b)
+      if (std::min(a1, b1) > std::max(a0, b0))
+        out.emplace_back(std::max(a0, b0), std::min(a1, b1));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+FlowSpans Subtract(const FlowSpans& a, const FlowSpans& cut)
+{
+  FlowSpans out = a;
+  for (const auto& [c0, c1] : cut)
+  {
+    FlowSpans next;
+    for (const auto& [s0, s1] : out)
+    {
+      if (c1 <= s0 || c0 >= s1)
+      {
+        next.emplace_back(s0, s1);
+        continue;
+      }
+      if (c0 > s0)
+        next.emplace_back(s0, c0);
+      if (c1 < s1)
+        next.emplace_back(c1, s1);
+    }
+    out.swap(next);
+  }
+  return out;
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterSvg::EndFlowRegion()
+{
+  CDV_VrimObject* group = m_pCurrentGroup;
+  Matrix toText;
+  const Matrix& text = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  std::vector<std::vector<CDV_Point>> polygons;
+  if (group && Invert(text, toText))
+    CollectFlowPolygons(group, toText, polygons);
+  // Each shape of the regions is a region of its own: the text flows from one to the next in
+  // their order, as the drawing program flows it.
+  if (m_nFlowRegionShapes < 0)
+    m_flowExclusions.insert(m_flowExclusions.end(), polygons.begin(), polygons.end());
+  else if (!polygons.empty())
+    m_flowRegions.push_back(std::move(polygons));
+  EndDefinition();
+  m_pCurrentClipGroup = m_pFlowSavedClipGroup;
+  m_pFlowSavedClipGroup = nullptr;
+}
+
+bool CDV_VrimObjectImporterSvg::NextFlowLine(double below, double lineHeight, double em)
+{
+  // Without a region the text stands at its first line, unbroken.
+  if (m_flowRegions.empty())
+  {
+    m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : below;
+    m_flowSpans.assign(1, {0.0, HUGE_VAL});
+    m_nFlowSpan = 0;
+    m_dPenX = 0.0;
+    m_bFlowLine = true;
+    return true;
+  }
+  // The next line box that the region holds with room in it, down the regions in their order;
+  // a text that the regions do not hold shows no more.
+  double top = m_bFlowLine ? m_dFlowLineTop + m_dFlowLineHeight : HUGE_VAL;
+  while (!m_bFlowEnded && m_nFlowRegion < m_flowRegions.size())
+  {
+    const std::vector<std::vector<CDV_Point>>& region = m_flowRegions[m_nFlowRegion];
+    double regionTop = HUGE_VAL, regionBottom = -HUGE_VAL;
+    for (const auto& polygon : region)
+      for (const CDV_Point& p : polygon)
+      {
+        regionTop = std::min(regionTop, p.y);
+        regionBottom = std::max(regionBottom, p.y);
+      }
+    if (top == HUGE_VAL)
+      top = regionTop;
+    // The room is that of the line's em box (the line box less its leading): inside the region
+    // at its top, at its bottom and at every corner of the region between them, out of every
+    // exclusion there.
+    const double boxTop = top + (lineHeight - em) / 2, boxBottom = boxTop + em;
+    if (!(boxBottom <= regionBottom + 1e-9) || !(lineHeight > 0))
+    {
+      ++m_nFlowRegion;
+      top = HUGE_VAL;
+      continue;
+    }
+    std::vector<double> levels{boxTop, boxBottom};
+    for (const std::vector<std::vector<CDV_Point>>* polygons : {&region, &std::as_const(m_flowExclusions)})
+      for (const auto& polygon : *polygons)
+        for (const CDV_Point& p : polygon)
+          if (p.y > boxTop && p.y < boxBottom)
+            levels.push_back(p.y);
+    FlowSpans room = InsideAt(region, levels[0]);
+    FlowSpans kept;
+    for (double y : levels)
+    {
+      room = Intersect(room, InsideAt(region, y));
+      const FlowSpans out = InsideAt(m_flowExclusions, y);
+      kept.insert(kept.end(), out.begin(), out.end());
+    }
+    room = Subtract(room, kept);
+    if (room.empty())
+    {
+      top += lineHeight;
+      continue;
+    }
+    m_dFlowLineTop = top;
+    m_dFlowLineHeight = lineHeight;
+    m_dPenY = top + below;
+    m_flowSpans = room;
+    m_nFlowSpan = 0;
+    m_dPenX = room[0].first;
+    m_bFlowLine = true;
+    return true;
+  }
+  m_bFlowEnded = true;
+  return false;
+}
+
 void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
 {
   const SvgImportStyle* s = TopStyle();
   if (placement.startsText)
+  {
     m_bFlowLine = false;
-  if (!s || IsBlankText(text))
+    m_bFlowEnded = false;
+    m_nFlowRegion = 0;
+    m_dFlowSpace = 0.0;
+  }
+  if (!s || m_bFlowEnded)
     return;
-  // Without a frame the text stands at its first line, unbroken.
-  const double frameX = placement.frame ? placement.frame[0] : 0.0;
-  const double frameY = placement.frame ? placement.frame[1] : 0.0;
-  const double right = placement.frame ? frameX + placement.frame[2] : HUGE_VAL;
-  const double lineHeight = 1.25 * s->m_dFontSize;
-  auto newLine = [&](double ascent) {
-    m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : frameY + ascent;
-    m_dPenX = frameX;
-    m_bFlowLine = true;
+  // The line holds the run's font and the text's own (its strut), each 1.25 of its size high.
+  const double strutSize = m_styleStack.size() >= 2 ? m_styleStack[m_styleStack.size() - 2].m_dFontSize : 0.0;
+  const double em = std::max(s->m_dFontSize, strutSize);
+  const double lineHeight = 1.25 * em;
+  auto measure = [&](const std::string& line) {
+    SDV_SvgTextRun run = MakeTextRun(line.c_str());
+    delete run.object;
+    return std::isfinite(run.advance) ? run.advance : 0.0;
   };
-  // The words of the run, one space apart.
+  // The words of the run, one space apart; a space at either end of it stands between it and
+  // the run beside it, as wide as the space of the run it belongs to (white space collapsed, the
+  // first of two kept).
   std::vector<std::string> words;
   std::string word;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const bool lineBreak = std::strcmp(text, "\n") == 0;
+  double spaceBefore = m_dFlowSpace;
+  if (spaceBefore <= 0 && !lineBreak && *text && blank(*text))
+    spaceBefore = measure(" ");
   for (const char* p = text;; ++p)
   {
-    if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+    if (*p && !blank(*p))
     {
       word += *p;
       continue;
@@ -366,41 +570,73 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
     if (!*p)
       break;
   }
-  auto advanceOf = [&](const std::string& line, double* ascent) {
-    SDV_SvgTextRun run = MakeTextRun(line.c_str());
-    delete run.object;
-    if (ascent)
-      *ascent = run.ascent;
-    return run.advance;
-  };
-  if (placement.startsParagraph || !m_bFlowLine)
+  // A line break (flowLine) ends the line.
+  if (lineBreak)
   {
-    double ascent = 0.0;
-    advanceOf(words.front(), &ascent);
-    newLine(ascent);
+    m_dFlowSpace = 0.0;
+    if (m_bFlowLine)
+      NextFlowLine(m_dPenY - m_dFlowLineTop, lineHeight, em);
+    return;
   }
+  if (words.empty())
+  {
+    m_dFlowSpace = spaceBefore;
+    return;
+  }
+  m_dFlowSpace = blank(text[std::strlen(text) - 1]) ? measure(" ") : 0.0;
+  // Each font's box on the line is an em box with half its leading above and below it, the font's
+  // ascent and descent made to share the em, as the drawing program lays flowed text out; the
+  // baselines meet where the lower of them stands.
+  double share = 0.8;
+  {
+    SDV_SvgTextRun run = MakeTextRun(words.front().c_str());
+    delete run.object;
+    if (run.emAscent > 0 && run.emAscent < 1)
+      share = run.emAscent;
+    else if (run.ascent > 0 && run.descent >= 0 && std::isfinite(run.ascent + run.descent))
+      share = run.ascent / (run.ascent + run.descent);
+  }
+  const double below =
+      std::max(0.25 * s->m_dFontSize / 2 + share * s->m_dFontSize, 0.25 * strutSize / 2 + share * strutSize);
+  if ((placement.startsParagraph || !m_bFlowLine) && !NextFlowLine(below, lineHeight, em))
+    return;
+  // The words fill the line's stretches of room from the left; a word that fits in none of them
+  // goes to the next line (alone on an empty line it stands there anyway).
   std::string line;
+  bool atSpanStart = m_dPenX == m_flowSpans[m_nFlowSpan].first;
+  double space = atSpanStart ? 0.0 : spaceBefore;
   for (const std::string& w : words)
   {
-    const std::string trial = line.empty() ? w : line + " " + w;
-    const bool lineStart = line.empty() && m_dPenX == frameX;
-    if (lineStart || m_dPenX + advanceOf(trial, nullptr) <= right)
+    for (;;)
     {
-      line = trial;
-      continue;
+      const std::string trial = line.empty() ? w : line + " " + w;
+      const double right = m_flowSpans[m_nFlowSpan].second;
+      // A word goes where it fits: down the stretches and lines of room until one holds it (a
+      // word that none holds ends what is shown).
+      if (right == HUGE_VAL || m_dPenX + space + measure(trial) <= right + 1e-9)
+      {
+        line = trial;
+        break;
+      }
+      if (!line.empty())
+        m_dPenX = PlaceFlowedLine(m_dPenX + space, line);
+      line.clear();
+      space = 0.0;
+      if (m_nFlowSpan + 1 < m_flowSpans.size())
+        m_dPenX = m_flowSpans[++m_nFlowSpan].first;
+      else if (!NextFlowLine(below, lineHeight, em))
+        return;
+      atSpanStart = true;
     }
-    if (!line.empty())
-      PlaceFlowedLine(line);
-    newLine(0.0);
-    line = w;
+    atSpanStart = false;
   }
   if (!line.empty())
-    m_dPenX = PlaceFlowedLine(line);
+    m_dPenX = PlaceFlowedLine(m_dPenX + space, line);
 }
 
-double CDV_VrimObjectImporterSvg::PlaceFlowedLine(const std::string& line)
+double CDV_VrimObjectImporterSvg::PlaceFlowedLine(double x, const std::string& line)
 {
-  const double end = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+  const double end = PlaceTextRun(x, m_dPenY, line.c_str());
   EndChunk();
   return end;
 }

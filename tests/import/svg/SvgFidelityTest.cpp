@@ -181,22 +181,24 @@ TEST_F(SvgText, AnchorsMoveARunByItsAdvance)
 TEST_F(SvgText, FlowedTextFillsTheLinesOfItsFrame)
 {
   // Words 6 units a character wide at size 10 in a frame 100 wide: "aaaa bbbb cccc" (84) fits,
-  // "dddd" goes to the next line, 12.5 lower; the second paragraph starts a line of its own.
+  // "dddd" goes to the next line, 12.5 lower; the second paragraph starts a line of its own. A
+  // line's baseline stands half its leading (1.25) and the font's share of the em above the
+  // baseline (all of it: the stand-in has no descent) below its top.
   std::unique_ptr<CDV_VrimObject> r = Import(
       "<svg><flowRoot style=\"font-size:10px\">\n  <flowRegion><rect x=\"10\" y=\"20\" width=\"100\" "
       "height=\"100\"/></flowRegion>\n  <flowPara>aaaa bbbb cccc dddd</flowPara>\n"
       "  <flowPara>ee</flowPara>\n</flowRoot></svg>");
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(r->GetChildCount(), 3);
-  ExpectBox(r->GetChild(0), 10, 22, 94, 29, "first line");
-  ExpectBox(r->GetChild(1), 10, 34.5, 34, 41.5, "second line");
-  ExpectBox(r->GetChild(2), 10, 47, 22, 54, "second paragraph");
+  ExpectBox(r->GetChild(0), 10, 24.25, 94, 31.25, "first line");
+  ExpectBox(r->GetChild(1), 10, 36.75, 34, 43.75, "second line");
+  ExpectBox(r->GetChild(2), 10, 49.25, 22, 56.25, "second paragraph");
   // Without a frame the text stands at its first line, unbroken.
   std::unique_ptr<CDV_VrimObject> loose =
       Import("<svg><flowRoot font-size=\"10\"><flowPara>ab cd</flowPara></flowRoot></svg>");
   ASSERT_NE(loose, nullptr);
   ASSERT_EQ(loose->GetChildCount(), 1);
-  ExpectBox(loose->GetChild(0), 0, 2, 30, 9, "no frame");
+  ExpectBox(loose->GetChild(0), 0, 4.25, 30, 11.25, "no frame");
 }
 
 TEST(SvgFidelity, FillRulesReachTheShapes)
