@@ -4,9 +4,13 @@
 // file is imported and every object's bounds are read. The second argument puts an id on every
 // element (as drawing programs write them).
 //
-// Goals: the 100,000-path file (about 28 MB) in at most 4.6 s and 480 MB (aim: 1 s), and ten
+// Goals: the 100,000-path file (about 36 MB) in at most 4.6 s and 480 MB (aim: 1 s), and ten
 // times the paths no more than about ten times the time. With ids on every element the
-// 100,000-path file takes at most 250 MB, and at most 10 % more time than without.
+// 100,000-path file takes at most 250 MB, and at most 10 % more time than without. Side by side
+// with Inkscape (the rows without ids, when /usr/bin/inkscape is installed): "inkscape_ms" is
+// the processor time Inkscape takes to open the same file and measure it (--query-width) less
+// its start on a drawing of one line, "ours_ms" the processor time of one import, each the best
+// of two runs, and "vs_inkscape" theirs over ours; goal at least 10 at 100,000 paths.
 //
 // Pattern fills: a page of 2000 by 2000 units filled with a pattern of 8 by 8 units whose tile
 // holds six shapes (62,500 tiles, 394,000 objects when laid out as objects). With the program's
@@ -42,6 +46,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "ui/CDV_DrawContext.h"
+#include "support/RunCommand.h"
 #include "support/SvgShapeFiles.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
 
@@ -54,15 +59,95 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr const char* kInkscape = "/usr/bin/inkscape";
+
+// The processor seconds (user and system) of one run of the command, its output thrown away;
+// negative when it cannot be run or fails.
+double ProcessorSecondsOfCommand(std::vector<std::string> args)
+{
+  const auto used = [] {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * t.tv_usec; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  };
+  const double before = used();
+  if (vrimtest::RunCommand(std::move(args)) != 0)
+    return -1.0;
+  return used() - before;
+}
+
+// What Inkscape takes to open the file (asked for the drawing's width, so that it reads the whole
+// drawing and measures it), less what it takes for a drawing of one line: its own start. The
+// best of two runs each; negative when Inkscape is missing or fails.
+double InkscapeOpenSeconds(const std::string& file)
+{
+  if (access(kInkscape, X_OK) != 0)
+    return -1.0;
+  const std::string empty = vrimbench::ScratchFolder() + "/one_line.svg";
+  std::ofstream(empty, std::ios::binary)
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><path d=\"M0 0L5 5\"/></svg>\n";
+  const auto best = [](const std::string& svg) {
+    double out = -1.0;
+    for (int i = 0; i < 2; ++i)
+    {
+      const double s = ProcessorSecondsOfCommand({kInkscape, "--query-width", svg});
+      if (s >= 0 && (out < 0 || s < out))
+        out = s;
+    }
+    return out;
+  };
+  const double start = best(empty), whole = best(file);
+  return start >= 0 && whole >= 0 ? std::max(0.0, whole - start) : -1.0;
+}
+
+// The processor seconds of the best of two imports of the file, as the loop imports it.
+double ImportProcessorSeconds(const std::string& file)
+{
+  double out = -1.0;
+  for (int i = 0; i < 2; ++i)
+  {
+    timespec a{}, b{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
+    {
+      CDV_VrimObjectImporterSvg importer;
+      std::unique_ptr<CDV_VrimObject> result(importer.ImportFile(CDV_Path(file), 0));
+      clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+      benchmark::DoNotOptimize(result.get());
+    }
+    const double s = static_cast<double>(b.tv_sec - a.tv_sec) + 1e-9 * static_cast<double>(b.tv_nsec - a.tv_nsec);
+    if (out < 0 || s < out)
+      out = s;
+  }
+  return out;
+}
 
 void BM_ImportSvgFile(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
   const bool ids = state.range(1) != 0;
-  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(
-      state, "paths" + std::to_string(n) + (ids ? "ids" : "") + ".svg", SeededSvgDrawing(n, ids));
+  const std::string name = "paths" + std::to_string(n) + (ids ? "ids" : "") + ".svg";
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterSvg>(state, name, SeededSvgDrawing(n, ids));
+  // Side by side with Inkscape on the same file (the rows without ids): its time to open the
+  // file and ours to import it, both in processor seconds, and their ratio.
+  if (ids)
+    return;
+  const std::string file = vrimbench::ScratchFolder() + "/" + name;
+  const double theirs = InkscapeOpenSeconds(file);
+  if (theirs < 0)
+    return;
+  const double ours = ImportProcessorSeconds(file);
+  state.counters["inkscape_ms"] = 1000.0 * theirs;
+  state.counters["ours_ms"] = 1000.0 * ours;
+  state.counters["vs_inkscape"] = ours > 0 ? theirs / ours : 0.0;
 }
 BENCHMARK(BM_ImportSvgFile)
     ->ArgNames({"paths", "ids"})
