@@ -3,7 +3,9 @@
 // a 0.25 stroke; 10 of every 100 under a saved transform and 2 % turned on their own; the page
 // 20·sqrt(N) mm a side) written through cairo's PostScript surface in EPS mode (its procset,
 // curves, fill and stroke of each path), piece by piece into one file; also with the whole
-// drawing under one page-wide clip. The file is imported and every object's bounds read.
+// drawing under one page-wide clip, and with a picture of its own transparency over every 100th
+// path (a masked image, ImageType 3, as cairo writes it: its mask's rows between the picture's
+// in the program after the operator). The file is imported and every object's bounds read.
 #include <benchmark/benchmark.h>
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -29,7 +31,7 @@ namespace {
 
 // Paths [first, last) of the seeded drawing of the SVG import case (same seed and shapes, the
 // generator carried from piece to piece) painted in millimetres scaled to points.
-void DrawSeededPaths(cairo_t* cr, std::mt19937& random, int first, int last, double side)
+void DrawSeededPaths(cairo_t* cr, std::mt19937& random, int first, int last, double side, cairo_surface_t* picture)
 {
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   const double points = 72.0 / 25.4;
@@ -65,6 +67,15 @@ void DrawSeededPaths(cairo_t* cr, std::mt19937& random, int first, int last, dou
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_stroke(cr);
+    if (picture && i % 100 == 50)
+    {
+      cairo_save(cr);
+      cairo_translate(cr, cx - r, cy - r);
+      cairo_scale(cr, 2 * r / 24.0, 2 * r / 24.0);
+      cairo_set_source_surface(cr, picture, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
     if (turned)
       cairo_restore(cr);
     if (grouped && i % 100 == 9)
@@ -72,14 +83,28 @@ void DrawSeededPaths(cairo_t* cr, std::mt19937& random, int first, int last, dou
   }
 }
 
+// A picture of 24 by 24 pixels, opaque in a disc and clear around it.
+cairo_surface_t* MaskedPicture()
+{
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 24, 24);
+  cairo_t* pc = cairo_create(picture);
+  cairo_set_antialias(pc, CAIRO_ANTIALIAS_NONE);
+  cairo_set_source_rgb(pc, 0.9, 0.4, 0.1);
+  cairo_arc(pc, 12, 12, 10, 0, 2 * 3.141592653589793);
+  cairo_fill(pc);
+  cairo_destroy(pc);
+  return picture;
+}
+
 // One piece of the drawing as cairo's EPS text; empty when cairo fails.
-std::string CairoEpsPiece(std::mt19937& random, int first, int last, double side, const std::string& scratch)
+std::string CairoEpsPiece(std::mt19937& random, int first, int last, double side, const std::string& scratch,
+                          cairo_surface_t* picture)
 {
   const double points = 72.0 / 25.4;
   cairo_surface_t* surface = cairo_ps_surface_create(scratch.c_str(), side * points, side * points);
   cairo_ps_surface_set_eps(surface, 1);
   cairo_t* cr = cairo_create(surface);
-  DrawSeededPaths(cr, random, first, last, side);
+  DrawSeededPaths(cr, random, first, last, side, picture);
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
@@ -95,7 +120,7 @@ std::string CairoEpsPiece(std::mt19937& random, int first, int last, double side
 // on a page, hours for 100,000 paths in one go; each piece's body is balanced on its own.)
 // With `clipped` the bodies are drawn inside one clip of the bounding box, as files whose
 // artwork sits under a page-wide clip have it.
-bool WriteEpsThroughCairo(int n, const std::string& path, bool clipped = false)
+bool WriteEpsThroughCairo(int n, const std::string& path, bool clipped = false, bool pictures = false)
 {
   constexpr int kPiece = 200;  // a multiple of the 100 paths of a saved-transform block
   std::mt19937 random(1234);
@@ -103,9 +128,11 @@ bool WriteEpsThroughCairo(int n, const std::string& path, bool clipped = false)
   const std::string scratch = path + ".piece";
   std::string head, bodies;
   double box[4] = {1e300, 1e300, -1e300, -1e300};
+  std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> picture(pictures ? MaskedPicture() : nullptr,
+                                                                             &cairo_surface_destroy);
   for (int first = 0; first < n; first += kPiece)
   {
-    const std::string piece = CairoEpsPiece(random, first, std::min(n, first + kPiece), side, scratch);
+    const std::string piece = CairoEpsPiece(random, first, std::min(n, first + kPiece), side, scratch, picture.get());
     const size_t setup = piece.find("%%EndPageSetup\n");
     const size_t end = piece.rfind("showpage\n");
     const size_t at = piece.find("%%BoundingBox:");
@@ -149,15 +176,22 @@ bool WriteEpsThroughCairo(int n, const std::string& path, bool clipped = false)
   return static_cast<bool>(file);
 }
 
+// The scratch file of a drawing.
+std::string EpsScratchPath(int n, bool clipped, bool pictures)
+{
+  return vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + (clipped ? "clipped" : "") +
+         (pictures ? "pictures" : "") + ".eps";
+}
+
 // The import of the drawing of state.range(0) paths, the whole drawing under one clip when
-// state.range(1) is 1.
+// state.range(1) is 1, with masked pictures when state.range(2) is 1.
 void BM_ImportEpsFile(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
   const bool clipped = state.range(1) != 0;
-  const std::string path =
-      vrimbench::ScratchFolder() + "/paths" + std::to_string(n) + (clipped ? "clipped" : "") + ".eps";
-  if (!WriteEpsThroughCairo(n, path, clipped))
+  const bool pictures = state.range(2) != 0;
+  const std::string path = EpsScratchPath(n, clipped, pictures);
+  if (!WriteEpsThroughCairo(n, path, clipped, pictures))
   {
     state.SkipWithError("cairo could not write the EPS file");
     return;
@@ -175,22 +209,24 @@ void BM_ImportEpsFile(benchmark::State& state)
   probe.Report(state);
 }
 BENCHMARK(BM_ImportEpsFile)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
-    ->ArgNames({"paths", "clipped"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->ArgNames({"paths", "clipped", "pictures"})
     ->Unit(benchmark::kMillisecond);
 
 // The growth of the import from 10,000 to 100,000 paths (the whole drawing under one clip when
-// state.range(0) is 1): both files are imported in each iteration, and the counter `growth` is
-// the larger one's processor time over the smaller one's. Goal: at most 11.
+// state.range(0) is 1, with masked pictures when state.range(1) is 1): both files are imported in
+// each iteration, and the counter `growth` is the larger one's processor time over the smaller
+// one's. Goal: at most 11.
 void BM_ImportEpsFileGrowth(benchmark::State& state)
 {
   const bool clipped = state.range(0) != 0;
+  const bool pictures = state.range(1) != 0;
   const int sizes[2] = {10000, 100000};
   std::string paths[2];
   for (int k = 0; k < 2; ++k)
   {
-    paths[k] = vrimbench::ScratchFolder() + "/paths" + std::to_string(sizes[k]) + (clipped ? "clipped" : "") + ".eps";
-    if (!WriteEpsThroughCairo(sizes[k], paths[k], clipped))
+    paths[k] = EpsScratchPath(sizes[k], clipped, pictures);
+    if (!WriteEpsThroughCairo(sizes[k], paths[k], clipped, pictures))
     {
       state.SkipWithError("cairo could not write the EPS file");
       return;
@@ -211,6 +247,12 @@ void BM_ImportEpsFileGrowth(benchmark::State& state)
   state.counters["ms_100000"] = seconds[1] / n * 1e3;
   state.counters["growth"] = seconds[0] > 0.0 ? seconds[1] / seconds[0] : 0.0;
 }
-BENCHMARK(BM_ImportEpsFileGrowth)->ArgName("clipped")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportEpsFileGrowth)
+    ->ArgNames({"clipped", "pictures"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,6 +19,9 @@ struct CDV_VrimTextHooks
     // ---- Glyph measures (document units; angles in degrees) ----
     // The advance width of a glyph (0 without the entry).
     std::function<double(const CDV_VrimObject* glyph)> getGlyphAdvance;
+    // Adds to the advance width of a glyph (in the units of getGlyphAdvance): the room after it
+    // in a layout along a line or a path.
+    std::function<void(CDV_VrimObject* glyph, double extra)> addGlyphAdvance;
     // The character code of a glyph (0 without the entry, which counts as a letter).
     std::function<uint32_t(const CDV_VrimObject* glyph)> getGlyphCharacter;
     // The left and right side bearings of a glyph (0 and 0 without the entry).

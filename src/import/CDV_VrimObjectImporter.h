@@ -97,6 +97,8 @@ constexpr int kDV_LeftOutRefusedNumber = 10563;  // "number that is infinite or 
 constexpr int kDV_LeftOutRefusedNumbers = 10564;
 constexpr int kDV_LeftOutFontText = 10566;  // "text in a font that cannot be drawn"
 constexpr int kDV_LeftOutFontTexts = 10567;
+constexpr int kDV_LeftOutPage = 10568;  // "page after the first"
+constexpr int kDV_LeftOutPages = 10569;
 
 // Failures whose reason the user is told: the error codes are the ids of the messages.
 constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not be imported."

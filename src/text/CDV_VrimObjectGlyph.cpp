@@ -622,6 +622,12 @@ void CDV_VrimObjectGlyph::ApplyShaping(const CDV_VrimShapedCharacter& shaped, ui
   }
 }
 
+double CDV_VrimObjectGlyph::ShapingUnitsPerLayoutUnit(double unitsPerEm) const
+{
+  const double scale = m_dFontSize * m_dTracking * m_dFixScaleX;
+  return scale != 0.0 && std::isfinite(scale) ? unitsPerEm / scale : 0.0;
+}
+
 bool CDV_VrimObjectGlyph::BuildOutline(const CDV_ContentKey* key, bool addContentId)
 {
   if (m_pFont->UsesFontData())

@@ -128,6 +128,9 @@ public:
   // (`ownIndex`) at the pen, and the cluster's advance its advance (with the size, tracking and
   // fit). Nothing changes for a vertical glyph or a line break.
   void ApplyShaping(const CDV_VrimShapedCharacter& shaped, uint32_t ownIndex, double unitsPerEm);
+  // The font units (of a face of `unitsPerEm` units an em) in one unit of the advance width, as
+  // ApplyShaping scales them; 0 for a glyph of no size.
+  double ShapingUnitsPerLayoutUnit(double unitsPerEm) const;
   // True when the last outline was built for a character the font has no glyph of.
   bool IsCharacterMissing() const { return m_bCharacterMissing; }
   // True while the outline is that of shaped glyphs rather than the character's own.

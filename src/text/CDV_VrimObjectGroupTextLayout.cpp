@@ -119,40 +119,89 @@ void CDV_VrimObjectGroupText::ShapeLines(int64_t firstLine, int64_t lastLine)
       ++i;
       continue;
     }
-    std::vector<CDV_VrimObjectGlyph*> run;
+    // The glyphs of the line up to its end or a glyph of another kind: the bidirectional
+    // algorithm gives their levels, and each run of one font and one level is shaped in its
+    // direction.
+    std::vector<CDV_VrimObjectGlyph*> line;
     std::u16string units;
     for (; i < count; ++i)
     {
       CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
-      if (!glyph || glyph->IsLineBreak() || glyph->m_nGlyphType != kVrimGlyphHorizontal || !sameRun(first, glyph))
+      if (!glyph || glyph->IsLineBreak() || glyph->m_nGlyphType != kVrimGlyphHorizontal ||
+          glyph->GetLine() != first->GetLine())
         break;
-      run.push_back(glyph);
+      line.push_back(glyph);
       units.push_back(static_cast<char16_t>(glyph->GetCharacter()));
     }
-    std::vector<CDV_VrimShapedCharacter> shaped;
-    std::vector<uint32_t> own(units.size(), 0);
-    std::vector<bool> rightToLeft(units.size(), false);
-    double unitsPerEm = 0.0;
-    const bool done = first->UseShapingFace([&](FT_Face face) {
-      unitsPerEm = face->units_per_EM;
-      for (const CDV_VrimDirectionRun& part : VrimSplitDirectionRuns(units.data(), units.size()))
-      {
-        std::vector<CDV_VrimShapedCharacter> piece;
-        if (VrimShapeRun(face, units.data() + part.m_nStart, part.m_nEnd - part.m_nStart, part.m_bRightToLeft, piece))
-          shaped.insert(shaped.end(), piece.begin(), piece.end());
-        for (size_t k = part.m_nStart; k < part.m_nEnd; ++k)
-          rightToLeft[k] = part.m_bRightToLeft;
-      }
-      for (size_t k = 0; k < units.size(); ++k)
-        own[k] = FT_Get_Char_Index(face, units[k]);
-    });
-    const bool whole = done && shaped.size() == run.size();
-    for (size_t k = 0; k < run.size(); ++k)
+    const std::vector<uint8_t> levels = VrimBidiLevels(units.data(), units.size());
+    struct ShapedRun
     {
-      if (whole)
-        run[k]->ApplyShaping(shaped[k], own[k], unitsPerEm);
-      noSpacingBefore[run[k]] = (whole && !shaped[k].m_bClusterStart) || VrimCharacterIsMark(units[k]) ||
-                                rightToLeft[k] || (k > 0 && rightToLeft[k - 1]);
+      size_t start, end;
+      std::vector<CDV_VrimShapedCharacter> shaped;
+      std::vector<uint32_t> own;
+      double unitsPerEm = 0.0;
+      bool whole = false;
+      double width = 0.0;  // layout units
+    };
+    std::vector<ShapedRun> runs;
+    for (size_t start = 0; start < line.size();)
+    {
+      size_t end = start + 1;
+      while (end < line.size() && sameRun(line[start], line[end]) && levels[end] == levels[start])
+        ++end;
+      ShapedRun run{start, end};
+      const bool rightToLeft = levels[start] % 2 == 1;
+      const bool done = line[start]->UseShapingFace([&](FT_Face face) {
+        run.unitsPerEm = face->units_per_EM;
+        VrimShapeRun(face, units.data() + start, end - start, rightToLeft, run.shaped);
+        for (size_t k = start; k < end; ++k)
+          run.own.push_back(FT_Get_Char_Index(face, units[k]));
+      });
+      run.whole = done && run.shaped.size() == end - start;
+      for (size_t k = start; k < end; ++k)
+      {
+        if (run.whole)
+          line[k]->ApplyShaping(run.shaped[k - start], run.own[k - start], run.unitsPerEm);
+        run.width += line[k]->m_dAdvanceWidth;
+        noSpacingBefore[line[k]] = (run.whole && !run.shaped[k - start].m_bClusterStart) ||
+                                   VrimCharacterIsMark(units[k]) || levels[k] % 2 == 1 ||
+                                   (k > 0 && levels[k - 1] % 2 == 1);
+      }
+      runs.push_back(std::move(run));
+      start = end;
+    }
+    // The runs stand in reading order, one after the other; the levels put them in their
+    // visual order, and every glyph of a run that moves carries the shift to its place there
+    // (the line keeps its width).
+    std::vector<uint8_t> runLevels;
+    for (const ShapedRun& run : runs)
+      runLevels.push_back(levels[run.start]);
+    const std::vector<size_t> order = VrimVisualOrder(runLevels);
+    std::vector<double> logical(runs.size(), 0.0), visual(runs.size(), 0.0);
+    for (size_t r = 1; r < runs.size(); ++r)
+      logical[r] = logical[r - 1] + runs[r - 1].width;
+    double x = 0.0;
+    for (size_t v : order)
+    {
+      visual[v] = x;
+      x += runs[v].width;
+    }
+    for (size_t r = 0; r < runs.size(); ++r)
+    {
+      ShapedRun& run = runs[r];
+      const double shift = visual[r] - logical[r];
+      if (!run.whole || std::fabs(shift) < 1e-12)
+        continue;
+      for (size_t k = run.start; k < run.end; ++k)
+      {
+        // The shift in the run's font units, as the glyph scales its shaping.
+        CDV_VrimObjectGlyph* glyph = line[k];
+        CDV_VrimShapedCharacter moved = run.shaped[k - run.start];
+        const double scale = glyph->ShapingUnitsPerLayoutUnit(run.unitsPerEm);
+        for (CDV_VrimShapedGlyph& g : moved.m_glyphs)
+          g.m_dX += shift * scale;
+        glyph->ApplyShaping(moved, run.own[k - run.start], run.unitsPerEm);
+      }
     }
   }
   if (m_dLetterSpacing == 0.0)

@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include "document/undo/CDV_UndoAction.h"
 #include "document/undo/CDV_UndoActionItem.h"
@@ -579,7 +580,7 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, co
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
                                        double size, double& advance, double& ascent, double* descent,
-                                       double letterSpacing, double* upright)
+                                       double letterSpacing, double* upright, double* emAscent)
 {
   advance = ascent = 0.0;
   if (descent)
@@ -596,6 +597,14 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
         *descent = line.m_dDescent * g_dUnitsPerInch;
     }
   }
+  if (CDV_VrimObjectGroupText* text = AsText(run); text && emAscent && text->GetChildCount() > 0)
+    text->GetGlyphAt(0)->UseShapingFace([&](FT_Face face) {
+      const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+      const double above = os2 && os2->sTypoAscender > 0 ? os2->sTypoAscender : face->ascender;
+      const double below = os2 && os2->sTypoAscender > 0 ? -os2->sTypoDescender : -face->descender;
+      if (above > 0 && below >= 0)
+        *emAscent = above / (above + below);
+    });
   if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
   {
     CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);

@@ -54,10 +54,13 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, co
 // its first line (and, when asked, its descent, positive), all in internal units; the run's
 // first glyph starts at x 0 on the baseline y 0. When asked, `upright` takes where the first
 // character stands in vertical writing (see VrimShapeUpright: x, y and the advance down, in
-// internal units); left alone when it cannot be shaped. The face as weight and slant.
+// internal units); left alone when it cannot be shaped. When asked, `emAscent` takes the share of
+// the em above the baseline by the first glyph's font's typographic ascender and descender (the
+// OS/2 table's, else the face's); left alone when there are none. The face as weight and slant.
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
                                        double size, double& advance, double& ascent, double* descent = nullptr,
-                                       double letterSpacing = 0.0, double* upright = nullptr);
+                                       double letterSpacing = 0.0, double* upright = nullptr,
+                                       double* emAscent = nullptr);
 
 // A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see
 // CDV_VrimTextShaper.h); a character the font lacks comes from the first font of fontconfig's

@@ -3,6 +3,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fribidi.h>
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -18,28 +19,6 @@ bool VrimCharacterIsMark(uint32_t code)
           code != 0x06E9) ||
          (code >= 0x1AB0 && code <= 0x1AFF) || (code >= 0x1DC0 && code <= 0x1DFF) ||
          (code >= 0x20D0 && code <= 0x20FF) || (code >= 0xFE20 && code <= 0xFE2F);
-}
-
-int VrimCharacterDirection(uint32_t code)
-{
-  if ((code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF))
-  {
-    // Combining marks and the Arabic-Indic digits take the direction around them.
-    if (VrimCharacterIsMark(code) || (code >= 0x0660 && code <= 0x0669) || (code >= 0x06F0 && code <= 0x06F9))
-      return 0;
-    return 1;
-  }
-  if (code < 0x80)
-  {
-    const bool letter = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
-    return letter ? -1 : 0;
-  }
-  // General punctuation, combining marks, spaces and symbols read either way.
-  if (VrimCharacterIsMark(code) || (code >= 0x2000 && code <= 0x206F) || code == 0x00A0 ||
-      (code >= 0x00A1 && code <= 0x00BF && code != 0x00AA && code != 0x00B5 && code != 0x00BA) || code == 0x00D7 ||
-      code == 0x00F7)
-    return 0;
-  return -1;
 }
 
 namespace {
@@ -155,39 +134,54 @@ bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double&
   return true;
 }
 
-std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, size_t count)
+std::vector<uint8_t> VrimBidiLevels(const char16_t* units, size_t count)
 {
-  std::vector<int> direction(count, 0);
+  std::vector<uint8_t> levels(count, 0);
+  if (!units || count == 0 || count > (1u << 24))
+    return levels;
+  // UTF-16 units, each a character (as the glyph objects hold them).
+  std::vector<FriBidiChar> characters(units, units + count);
+  std::vector<FriBidiCharType> types(count);
+  std::vector<FriBidiBracketType> brackets(count);
+  std::vector<FriBidiLevel> embedding(count);
+  fribidi_get_bidi_types(characters.data(), static_cast<FriBidiStrIndex>(count), types.data());
+  fribidi_get_bracket_types(characters.data(), static_cast<FriBidiStrIndex>(count), types.data(), brackets.data());
+  FriBidiParType direction = FRIBIDI_PAR_LTR;
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(count),
+                                          &direction, embedding.data()) == 0)
+    return levels;
   for (size_t i = 0; i < count; ++i)
-    direction[i] = VrimCharacterDirection(units[i]);
-  // Neutrals between two right-to-left characters read right to left; the others left to right.
-  for (size_t i = 0; i < count;)
-  {
-    if (direction[i] != 0)
+    levels[i] = static_cast<uint8_t>(embedding[i]);
+  return levels;
+}
+
+std::vector<size_t> VrimVisualOrder(const std::vector<uint8_t>& levels)
+{
+  std::vector<size_t> order(levels.size());
+  for (size_t i = 0; i < order.size(); ++i)
+    order[i] = i;
+  if (levels.empty())
+    return order;
+  const uint8_t highest = *std::max_element(levels.begin(), levels.end());
+  uint8_t lowestOdd = 255;
+  for (uint8_t level : levels)
+    if (level % 2 == 1)
+      lowestOdd = std::min(lowestOdd, level);
+  // From the highest level down to the lowest odd one, every stretch at that level or above
+  // turns round.
+  for (int level = highest; level >= lowestOdd && level > 0; --level)
+    for (size_t i = 0; i < order.size();)
     {
-      ++i;
-      continue;
+      if (levels[order[i]] < level)
+      {
+        ++i;
+        continue;
+      }
+      size_t j = i;
+      while (j < order.size() && levels[order[j]] >= level)
+        ++j;
+      std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i), order.begin() + static_cast<std::ptrdiff_t>(j));
+      i = j;
     }
-    size_t j = i;
-    while (j < count && direction[j] == 0)
-      ++j;
-    const bool rtl = i > 0 && j < count && direction[i - 1] == 1 && direction[j] == 1;
-    // Marks right after a right-to-left letter belong to it.
-    size_t k = i;
-    if (!rtl && i > 0 && direction[i - 1] == 1)
-      while (k < j && VrimCharacterIsMark(units[k]))
-        direction[k++] = 1;
-    for (; k < j; ++k)
-      direction[k] = rtl ? 1 : -1;
-    i = j;
-  }
-  std::vector<CDV_VrimDirectionRun> runs;
-  for (size_t i = 0; i < count; ++i)
-  {
-    const bool rtl = direction[i] == 1;
-    if (runs.empty() || runs.back().m_bRightToLeft != rtl)
-      runs.push_back({i, i, rtl});
-    runs.back().m_nEnd = i + 1;
-  }
-  return runs;
+  return order;
 }

@@ -96,6 +96,11 @@ TEST_F(GlyphHooks, GlyphMeasures)
     CDV_VrimTextHooks& text = GetTextHooks();
     EXPECT_EQ(text.getGlyphCharacter(g.get()), uint32_t('H'));
     EXPECT_EQ(text.getGlyphAdvance(g.get()), g->m_dAdvanceWidth);
+    // Room added after a glyph (as a shift along a path gives it) widens its advance.
+    const double before = g->m_dAdvanceWidth;
+    text.addGlyphAdvance(g.get(), 0.25);
+    EXPECT_DOUBLE_EQ(g->m_dAdvanceWidth, before + 0.25);
+    EXPECT_DOUBLE_EQ(text.getGlyphAdvance(g.get()), before + 0.25);
     double left = -1, right = -1;
     text.getGlyphBearings(g.get(), &left, &right);
     EXPECT_EQ(left, g->m_dLeftBearing);

@@ -6,6 +6,7 @@
 //   - clip/eoclip: ClipPath with the current path; the operator clears it afterwards.
 //   - shfill: PaintShading with a gradient painted at once.
 //   - image/colorimage (dictionary form): PaintImage from the image parser.
+//   - showpage: ShowPage, whose answer says whether the pages after it are painted.
 // The paths are device-space records owned by the graphics state: a client reads them during
 // the call and keeps nothing. Gradients are handed over: the client owns and deletes them (no
 // operator does). An image record stays its maker's and is deleted after the call.
@@ -19,21 +20,23 @@ struct CDV_PostscriptVM;
 class CDV_PostscriptPaintClient
 {
 public:
-    virtual ~CDV_PostscriptPaintClient() = default;
+  virtual ~CDV_PostscriptPaintClient() = default;
 
-    // The colour of the fill or stroke that follows (red, green, blue, normally 0 to 1).
-    virtual void SetPaintColor(double red, double green, double blue) = 0;
-    virtual void FillPath(CDV_PostscriptVM_Path* path) = 0;
-    virtual void StrokePath(CDV_PostscriptVM_Path* path) = 0;
-    // The path becomes a clip that ends with the graphics state holding it (the client may
-    // keep its own clip group in the current graphics state's host slots).
-    virtual void ClipPath(CDV_PostscriptVM_Path* path) = 0;
-    // The paint of the fill that follows (takes ownership).
-    virtual void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
-    // A shading painted at once (takes ownership).
-    virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
-    // A finished picture (the record stays the caller's).
-    virtual void PaintImage(CDV_PostscriptParser_Image* image) = 0;
+  // The colour of the fill or stroke that follows (red, green, blue, normally 0 to 1).
+  virtual void SetPaintColor(double red, double green, double blue) = 0;
+  virtual void FillPath(CDV_PostscriptVM_Path* path) = 0;
+  virtual void StrokePath(CDV_PostscriptVM_Path* path) = 0;
+  // The path becomes a clip that ends with the graphics state holding it (the client may
+  // keep its own clip group in the current graphics state's host slots).
+  virtual void ClipPath(CDV_PostscriptVM_Path* path) = 0;
+  // The paint of the fill that follows (takes ownership).
+  virtual void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) = 0;
+  // A shading painted at once (takes ownership).
+  virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
+  // A finished picture (the record stays the caller's).
+  virtual void PaintImage(CDV_PostscriptParser_Image* image) = 0;
+  // A page is finished (showpage); false: the pages after it are not painted.
+  virtual bool ShowPage() { return true; }
 };
 
 // Installs the client as the record's user data and fills every painting callback with a call

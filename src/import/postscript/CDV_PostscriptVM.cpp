@@ -376,7 +376,9 @@ void GetPostscriptPageBox(CDV_PostscriptVM* vm, double box[4])
       box[i] = static_cast<double>(header->m_nBoundingBox[i]);
     return;
   }
-  box[0] = 0.0, box[1] = 0.0, box[2] = 612.0, box[3] = 792.0;
+  box[0] = 0.0, box[1] = 0.0;
+  box[2] = vm ? vm->m_DefaultPage[0] : 612.0;
+  box[3] = vm ? vm->m_DefaultPage[1] : 792.0;
 }
 
 void InitInterpreter(CDV_PostscriptVM* vm)
@@ -398,6 +400,7 @@ void InitInterpreter(CDV_PostscriptVM* vm)
   vm->m_pfnSpare2 = nullptr;
   vm->m_pfnClipPath = nullptr;
   vm->m_pfnImage = nullptr;
+  vm->m_pfnShowPage = nullptr;
   vm->m_nCacheLimit = 13003;
   vm->m_Tokenizer.Init(vm, &vm->m_bRunning);
   vm->m_pHeader = nullptr;

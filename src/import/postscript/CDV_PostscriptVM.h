@@ -35,16 +35,16 @@ class CDV_PostscriptParser_Image;
 // Error codes of a run (plain integers; 1, 4 and 5 are not used).
 enum : int64_t
 {
-    kErrorType = 2,
-    kErrorStackUnderflow = 3,
-    kErrorRange = 6,
-    kErrorUndefined = 7,
-    kErrorQuit = 8,
-    kErrorExit = 9,
-    kErrorStop = 10,
-    kErrorNotPostScript = 11,
-    kErrorIsPdf = 12,
-    kErrorLimit = kPostscriptErrorLimit,
+  kErrorType = 2,
+  kErrorStackUnderflow = 3,
+  kErrorRange = 6,
+  kErrorUndefined = 7,
+  kErrorQuit = 8,
+  kErrorExit = 9,
+  kErrorStop = 10,
+  kErrorNotPostScript = 11,
+  kErrorIsPdf = 12,
+  kErrorLimit = kPostscriptErrorLimit,
 };
 
 // Bit 0 of the run flags: no document header is read.
@@ -58,86 +58,92 @@ using CDV_PostscriptVM_SpareCallback = void (*)(void* user);
 
 struct CDV_PostscriptVM
 {
-    // The objects the run made; first, so that it frees them after every other member let go.
-    CDV_PostscriptVM_ObjectOwner m_Objects;
-    void* m_pUserData = nullptr;
-    CDV_PostscriptVM_GradientCallback m_pfnGradient = nullptr;
-    CDV_PostscriptVM_GradientCallback m_pfnShading = nullptr;
-    CDV_PostscriptVM_ColorCallback m_pfnSetColor = nullptr;
-    CDV_PostscriptVM_PathCallback m_pfnStrokePath = nullptr;
-    CDV_PostscriptVM_PathCallback m_pfnFillPath = nullptr;
-    CDV_PostscriptVM_SpareCallback m_pfnSpare1 = nullptr;
-    CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
-    CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
-    CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
-    int64_t m_nCacheLimit = 13003;
-    CDV_PostscriptVM_Stack m_OperandStack;
-    CDV_PostscriptVM_Stack m_FileStack;
-    CDV_PostscriptVM_DictStack m_DictStack;
-    CDV_PostscriptVM_GStateStack m_GStateStack;
-    // The graphics state the operators work on.
-    CDV_PostscriptVM_Object_GState* CurrentGState() { return m_GStateStack.GetCurrentGState(); }
-    CDV_PostscriptVM_HalftoneStack m_HalftoneStack;
-    // Resource category name to category dictionary (each an owned reference).
-    std::map<std::string, CDV_PostscriptVM_Object_Dict*> m_Resources;
-    CDV_PostscriptVM_Scanner m_Tokenizer;
-    CDV_PostscriptVM_DocumentHeader* m_pHeader = nullptr;  // owned
-    bool m_bRunning = false;
-    bool m_bStopFlag = false;
-    bool m_bExitFlag = false;
-    int64_t m_nErrorCode = 0;
+  // The objects the run made; first, so that it frees them after every other member let go.
+  CDV_PostscriptVM_ObjectOwner m_Objects;
+  void* m_pUserData = nullptr;
+  CDV_PostscriptVM_GradientCallback m_pfnGradient = nullptr;
+  CDV_PostscriptVM_GradientCallback m_pfnShading = nullptr;
+  CDV_PostscriptVM_ColorCallback m_pfnSetColor = nullptr;
+  CDV_PostscriptVM_PathCallback m_pfnStrokePath = nullptr;
+  CDV_PostscriptVM_PathCallback m_pfnFillPath = nullptr;
+  CDV_PostscriptVM_SpareCallback m_pfnSpare1 = nullptr;
+  CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
+  CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
+  CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
+  // showpage: false from the host ends the painting (the callbacks above are cleared; the
+  // program runs on).
+  bool (*m_pfnShowPage)(void* user) = nullptr;
+  int64_t m_nCacheLimit = 13003;
+  CDV_PostscriptVM_Stack m_OperandStack;
+  CDV_PostscriptVM_Stack m_FileStack;
+  CDV_PostscriptVM_DictStack m_DictStack;
+  CDV_PostscriptVM_GStateStack m_GStateStack;
+  // The graphics state the operators work on.
+  CDV_PostscriptVM_Object_GState* CurrentGState() { return m_GStateStack.GetCurrentGState(); }
+  CDV_PostscriptVM_HalftoneStack m_HalftoneStack;
+  // Resource category name to category dictionary (each an owned reference).
+  std::map<std::string, CDV_PostscriptVM_Object_Dict*> m_Resources;
+  CDV_PostscriptVM_Scanner m_Tokenizer;
+  CDV_PostscriptVM_DocumentHeader* m_pHeader = nullptr;  // owned
+  bool m_bRunning = false;
+  bool m_bStopFlag = false;
+  bool m_bExitFlag = false;
+  int64_t m_nErrorCode = 0;
 
-    // The global-allocation flag of setglobal/currentglobal (0 at the start of a run).
-    uint8_t m_bGlobal = 0;
-    // The packing flag of setpacking/currentpacking (0 at the start of a run).
-    uint8_t m_bPacking = 0;
-    // The generator of rand/srand/rrand (Ghostscript's: 16807 x mod 2^31 - 1, from 1); each
-    // record has its own.
-    std::minstd_rand0 m_Random;
+  // The global-allocation flag of setglobal/currentglobal (0 at the start of a run).
+  uint8_t m_bGlobal = 0;
+  // The packing flag of setpacking/currentpacking (0 at the start of a run).
+  uint8_t m_bPacking = 0;
+  // The generator of rand/srand/rrand (Ghostscript's: 16807 x mod 2^31 - 1, from 1); each
+  // record has its own.
+  std::minstd_rand0 m_Random;
 
-    // Limits of a run; a host may lower (or raise) them before running.
-    CDV_PostscriptVM_Limits m_Limits;
-    // Milliseconds on a monotonic clock; tests replace it. Empty: the steady clock.
-    std::function<int64_t()> m_fnClock;
-    // Set by the importing thread to end the run early (may be null).
-    const std::atomic<bool>* m_pCancel = nullptr;
+  // Limits of a run; a host may lower (or raise) them before running.
+  CDV_PostscriptVM_Limits m_Limits;
+  // Milliseconds on a monotonic clock; tests replace it. Empty: the steady clock.
+  std::function<int64_t()> m_fnClock;
+  // Set by the importing thread to end the run early (may be null).
+  const std::atomic<bool>* m_pCancel = nullptr;
 
-    // Run-time counters.
-    int64_t m_nExecutedObjects = 0;
-    int64_t m_nExecutionDepth = 0;
-    int64_t m_nSectionDepth = 0;
-    int64_t m_nDeadline = 0;
-    int64_t m_nLiveObjectsAtStart = 0;
-    int64_t m_nLiveBytesAtStart = 0;
-    // Path points copied with graphics states (gsave, gstate, currentgstate, setgstate) so far;
-    // held to m_Limits.m_nMaxPathPoints.
-    int64_t m_nCopiedPathPoints = 0;
-    // Executable names already looked up: the entry's value slot in the dictionary that holds it
-    // (null for names found nowhere), valid while no key is added to or removed from any
-    // dictionary and the dictionary stack holds the same dictionaries.
-    std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
-    uint64_t m_nNameCacheGeneration = 0;
-    std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
-    // The host's fonts (may be null) and the fonts of the run by name (defined ones and those
-    // findfont made of the host's; owned references).
-    CDV_PostscriptFontProvider* m_pFontProvider = nullptr;
-    std::map<std::string, CDV_PostscriptVM_Object*> m_Fonts;
-    // The width setcachedevice (or setcharwidth) gave the Type 3 glyph being built.
-    double m_GlyphWidth[2] = {0.0, 0.0};
-    bool m_bGlyphWidthSet = false;
-    // Text shown from inside glyph procedures.
-    int m_nShowDepth = 0;
-    // Strings shown (or added to the path) in fonts whose glyphs cannot be drawn.
-    int64_t m_nTextsLeftOut = 0;
-    // Set while rectclip hands its clip over.
-    bool m_bRectangleClip = false;
-    // Set once a limit ended the run; names the limit.
-    bool m_bLimitReached = false;
-    std::string m_LimitName;
-    // What a failed run met: the operator whose error ended it, and the first name the run
-    // executed that no dictionary held (pushed as a name; empty while there is none).
-    std::string m_FailedOperator;
-    std::string m_FirstUndefinedName;
+  // Run-time counters.
+  int64_t m_nExecutedObjects = 0;
+  int64_t m_nExecutionDepth = 0;
+  int64_t m_nSectionDepth = 0;
+  int64_t m_nDeadline = 0;
+  int64_t m_nLiveObjectsAtStart = 0;
+  int64_t m_nLiveBytesAtStart = 0;
+  // Path points copied with graphics states (gsave, gstate, currentgstate, setgstate) so far;
+  // held to m_Limits.m_nMaxPathPoints.
+  int64_t m_nCopiedPathPoints = 0;
+  // Executable names already looked up: the entry's value slot in the dictionary that holds it
+  // (null for names found nowhere), valid while no key is added to or removed from any
+  // dictionary and the dictionary stack holds the same dictionaries.
+  std::unordered_map<std::string, CDV_PostscriptVM_Object* const*> m_NameCache;
+  uint64_t m_nNameCacheGeneration = 0;
+  std::vector<CDV_PostscriptVM_Object*> m_NameCacheStack;
+  // The host's fonts (may be null) and the fonts of the run by name (defined ones and those
+  // findfont made of the host's; owned references).
+  CDV_PostscriptFontProvider* m_pFontProvider = nullptr;
+  std::map<std::string, CDV_PostscriptVM_Object*> m_Fonts;
+  // The width setcachedevice (or setcharwidth) gave the Type 3 glyph being built.
+  double m_GlyphWidth[2] = {0.0, 0.0};
+  bool m_bGlyphWidthSet = false;
+  // Text shown from inside glyph procedures.
+  int m_nShowDepth = 0;
+  // Strings shown (or added to the path) in fonts whose glyphs cannot be drawn.
+  int64_t m_nTextsLeftOut = 0;
+  // The page of a program whose header gives no bounding box (width and height in points;
+  // the host sets its default paper).
+  double m_DefaultPage[2] = {612.0, 792.0};
+  // Set while rectclip hands its clip over.
+  bool m_bRectangleClip = false;
+  // Set once a limit ended the run; names the limit.
+  bool m_bLimitReached = false;
+  std::string m_LimitName;
+  // What a failed run met: the operator whose error ended it, and the first name the run
+  // executed that no dictionary held (pushed as a name; empty while there is none).
+  std::string m_FailedOperator;
+  std::string m_FirstUndefinedName;
 };
 
 void InitInterpreter(CDV_PostscriptVM* vm);
@@ -172,9 +178,9 @@ int64_t CurrentClockMs(CDV_PostscriptVM* vm);
 using CDV_PostscriptVM_Interpreter = CDV_PostscriptVM;
 inline bool ExecuteToken(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object* object)
 {
-    return ExecuteObject(vm, object);
+  return ExecuteObject(vm, object);
 }
 inline void SetError(CDV_PostscriptVM* vm, int64_t code)
 {
-    SetErrorCode(vm, code);
+  SetErrorCode(vm, code);
 }

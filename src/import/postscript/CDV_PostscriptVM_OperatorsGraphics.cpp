@@ -330,11 +330,58 @@ bool CDV_PostscriptVM_Object_Operator_CurrentColorSpace::Execute(CDV_PostscriptV
   return true;
 }
 
+namespace {
+
+// A Separation or DeviceN colour in its alternate space: the tint transform run on the
+// components, its results read as the alternate space's (gray, RGB or CMYK) into both colours.
+// A transform that fails or answers too little changes nothing.
+void SetAlternateColor(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_Array* components)
+{
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  CDV_PostscriptVM_Object_Array* space = gs->m_ColorArray;
+  CDV_PostscriptVM_Object* alternate = space->GetLength() >= 4 ? space->GetElement(2) : nullptr;
+  CDV_PostscriptVM_Object* transform = space->GetLength() >= 4 ? space->GetElement(3) : nullptr;
+  if (alternate && alternate->m_nKind == kPostscriptKindArray && alternate->GetLength() > 0)
+    alternate = static_cast<CDV_PostscriptVM_Object_Array*>(alternate)->GetElement(0);
+  if (!alternate || !transform || !IsProcedureObject(transform))
+    return;
+  const std::string name = alternate->GetText();
+  const int64_t count = name == "DeviceGray" ? 1 : name == "DeviceRGB" ? 3 : name == "DeviceCMYK" ? 4 : 0;
+  if (count == 0)
+    return;
+  TDV_PostscriptRef keep(transform);
+  transform->Retain();
+  const int64_t depth = vm->m_OperandStack.Count();
+  for (int64_t i = 0; i < components->GetLength(); ++i)
+    PushReal(vm, components->GetElement(i) ? components->GetElement(i)->GetReal() : 0.0);
+  const bool ran = transform->Execute(vm) && !vm->m_bLimitReached;
+  double v[4] = {0, 0, 0, 0};
+  const bool answered = ran && vm->m_OperandStack.Count() >= depth + count;
+  for (int64_t i = count - 1; answered && i >= 0; --i)
+  {
+    TDV_PostscriptRef value(vm->m_OperandStack.Pop());
+    v[i] = value && IsNumberObject(value.get()) ? value->GetReal() : 0.0;
+  }
+  while (vm->m_OperandStack.Count() > depth)
+    ::Release(vm->m_OperandStack.Pop());
+  if (!answered)
+    return;
+  if (count == 1)
+    gs->SetRgb(true, v[0], v[0], v[0]), gs->SetRgb(false, v[0], v[0], v[0]);
+  else if (count == 3)
+    gs->SetRgb(true, v[0], v[1], v[2]), gs->SetRgb(false, v[0], v[1], v[2]);
+  else
+    gs->SetCmyk(true, v[0], v[1], v[2], v[3]), gs->SetCmyk(false, v[0], v[1], v[2], v[3]);
+}
+
+}  // namespace
+
 bool CDV_PostscriptVM_Object_Operator_SetColor::Execute(CDV_PostscriptVM* vm)
 {
   CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
   const std::string family = gs->GetColorSpaceName();
   const int64_t n = family == "Indexed" ? 1 : gs->GetComponentCount();
+  const bool separation = family == "Separation" || family == "DeviceN";
   TDV_PostscriptRef pattern;
   if (family == "Pattern")
   {
@@ -352,6 +399,8 @@ bool CDV_PostscriptVM_Object_Operator_SetColor::Execute(CDV_PostscriptVM* vm)
     array->SetElement(i, component);
   }
   gs->SetColorFromArray(array);
+  if (separation)
+    SetAlternateColor(vm, array);
   return true;
 }
 

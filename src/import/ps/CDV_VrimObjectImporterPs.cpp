@@ -27,6 +27,11 @@
 #include "import/ps/internal/CDV_PsHostFonts.h"
 #include "image/CDV_Image.h"
 
+#include <paper.h>
+
+#include <cstdlib>
+#include <mutex>
+
 namespace {
 
 CDV_Color PsColorOf(uint32_t packed)
@@ -196,6 +201,34 @@ void RemoveClipsThatCutNothing(CDV_VrimObject* group, const std::set<CDV_VrimObj
 
 }  // namespace
 
+namespace {
+
+// The system's default paper in whole points, as Ghostscript takes it (libpaper: PAPERSIZE, the
+// file PAPERCONF names, /etc/papersize, else its default); US Letter when libpaper knows none.
+void DefaultPaper(double size[2])
+{
+  static std::mutex s_paper;
+  std::lock_guard<std::mutex> lock(s_paper);
+  size[0] = 612.0;
+  size[1] = 792.0;
+  if (paperinit() != 0)
+    return;
+  if (char* name = systempapername())
+  {
+    if (const struct paper* info = paperinfo(name))
+      if (paperpswidth(info) >= 1 && paperpsheight(info) >= 1)
+      {
+        // In whole points, as Ghostscript's page sizes are (A4 595 by 842).
+        size[0] = std::round(paperpswidth(info));
+        size[1] = std::round(paperpsheight(info));
+      }
+    std::free(name);
+  }
+  paperdone();
+}
+
+}  // namespace
+
 CDV_VrimObjectImporterPs::CDV_VrimObjectImporterPs() = default;
 
 CDV_VrimObjectImporterPs::~CDV_VrimObjectImporterPs()
@@ -231,6 +264,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_nLastPaintedSerial = 0;
   m_nPathPoints = 0;
   m_bPartial = false;
+  m_nPagesShown = 0;
   m_vLeftOut.clear();
   m_nStopLine = 0;
   SetSourcePath(path);
@@ -241,6 +275,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   auto vm = std::make_unique<CDV_PostscriptVM>();
   InitInterpreter(vm.get());
   vm->m_Limits = m_Limits;
+  DefaultPaper(vm->m_DefaultPage);
   AttachPostscriptPaintClient(vm.get(), this);
   // Text in fonts the program does not define: the system's.
   CDV_PsHostFonts fonts;
@@ -264,11 +299,16 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
     // Out of memory inside the run: what was built so far stays.
     ok = false;
   }
-  const int64_t code = vm->m_nErrorCode;
+  // The first page is whole once it is shown: what fails on the pages after it, which are left
+  // out, costs nothing.
+  if (!ok && m_nPagesShown > 0 && !vm->m_bLimitReached)
+    ok = true;
+  const int64_t code = ok ? 0 : vm->m_nErrorCode;
   m_strFailedOperator = vm->m_FailedOperator;
   m_strFirstUndefinedName = vm->m_FirstUndefinedName;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   NoteLeftOut(vm->m_nTextsLeftOut, kDV_LeftOutFontText, kDV_LeftOutFontTexts);
+  NoteLeftOut(m_nPagesShown - 1, kDV_LeftOutPage, kDV_LeftOutPages);
   AttachPostscriptPaintClient(vm.get(), nullptr);
   AttachPostscriptFontProvider(vm.get(), nullptr);
   // The gradient holds interpreter objects, which end with the interpreter.
@@ -320,6 +360,12 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   group->SetName(name.c_str());
   group->SetSourceName(name.c_str());
   return group;
+}
+
+bool CDV_VrimObjectImporterPs::ShowPage()
+{
+  ++m_nPagesShown;
+  return false;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPs::TargetGroup()

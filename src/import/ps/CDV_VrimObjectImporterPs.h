@@ -24,7 +24,9 @@ public:
   ~CDV_VrimObjectImporterPs() override;
 
   // Runs the file; the group (owned by the caller) or null with the interpreter's error in
-  // m_nError. A run that fails after painting keeps what was painted.
+  // m_nError. A run that fails after painting keeps what was painted. A program of several
+  // pages gives its first (the others are noted in m_vLeftOut); one without a bounding box is
+  // laid out on the system's default paper (libpaper: PAPERSIZE, /etc/papersize).
   CDV_VrimObject* ImportFile(const CDV_Path& path, uint64_t flags) override;
   // Any file is offered to the interpreter, which decides by its header.
   bool CanImportFile(const CDV_Path& path) override;
@@ -37,6 +39,8 @@ public:
   void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintShading(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintImage(CDV_PostscriptParser_Image* image) override;
+  // The first page is the design: the pages after it are counted and left out.
+  bool ShowPage() override;
 
   // The packed colour of the painting that follows: 0xFFBBGGRR, each channel the integer part
   // of the component × 255, held to 0..255.
@@ -78,6 +82,7 @@ private:
   int64_t m_nLastPaintedSerial = 0;
   int64_t m_nPathPoints = 0;
   bool m_bPartial = false;
+  int64_t m_nPagesShown = 0;  // showpage met so far in the run
   int64_t m_nStopLine = 0;
   std::string m_strFailedOperator;
   std::string m_strFirstUndefinedName;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,19 +90,26 @@ int CDV_SvgLength::Parse(const char* text, int defaultUnit)
   const char* end = text;
   if (!ReadSvgNumber(text, v, &end))
     return kDV_SvgMalformed;
-  static const char* const kSuffixes[] = {"cm", "em", "ex",  "in", "mm", "pc", "%",    "pt",
-                                          "px", "Q",  "rem", "ch", "vw", "vh", "vmin", "vmax"};
+  static const char* const kSuffixes[] = {"cm", "em", "ex", "in", "mm", "pc", "%", "pt", "px"};
+  // The CSS units of later versions that renderers do not read: a length in one is no length.
+  static const char* const kUnread[] = {"Q",  "rem", "ch", "vw", "vh", "vmin", "vmax",
+                                        "lh", "rlh", "ic", "vi", "vb", "cap"};
   // The suffix is what follows the number up to trailing white space.
   const char* last = end + std::strlen(end);
   while (last > end && IsSvgSpace(last[-1]))
     --last;
   const size_t n = static_cast<size_t>(last - end);
+  const auto is = [end, n](const char* suffix) {
+    return std::strlen(suffix) == n && std::strncmp(end, suffix, n) == 0;
+  };
+  if (n > 0 && std::any_of(std::begin(kUnread), std::end(kUnread), is))
+    return kDV_SvgMalformed;
   int unit = defaultUnit;
   if (n == 0)
     unit = kDV_SvgUnitPx;
   else
-    for (int i = 0; i < 16; ++i)
-      if (std::strlen(kSuffixes[i]) == n && std::strncmp(end, kSuffixes[i], n) == 0)
+    for (int i = 0; i < static_cast<int>(std::size(kSuffixes)); ++i)
+      if (is(kSuffixes[i]))
         unit = i;
   m_dValue = v;
   m_nUnit = unit;

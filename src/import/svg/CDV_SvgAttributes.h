@@ -31,15 +31,6 @@ constexpr int kDV_SvgUnitPc = 5;
 constexpr int kDV_SvgUnitPercent = 6;
 constexpr int kDV_SvgUnitPt = 7;
 constexpr int kDV_SvgUnitPx = 8;
-// The other CSS units: quarter millimetres, the root's font size, the width of "0", and shares
-// of the viewport.
-constexpr int kDV_SvgUnitQ = 9;
-constexpr int kDV_SvgUnitRem = 10;
-constexpr int kDV_SvgUnitCh = 11;
-constexpr int kDV_SvgUnitVw = 12;
-constexpr int kDV_SvgUnitVh = 13;
-constexpr int kDV_SvgUnitVmin = 14;
-constexpr int kDV_SvgUnitVmax = 15;
 
 // Axis a percentage refers to.
 constexpr int kDV_SvgAxisHorizontal = 0;
@@ -55,7 +46,8 @@ public:
 
   // Reads a number and the unit suffix right after it (white space after the suffix is
   // ignored). No suffix is px; an unknown suffix or one followed by more text gives
-  // `defaultUnit`. 6, leaving the length unchanged, when the text begins with no number.
+  // `defaultUnit`. 6, leaving the length unchanged, when the text begins with no number or its
+  // suffix is a CSS unit renderers do not read (Q, rem, ch, the viewport's and the line's).
   int Parse(const char* text, int defaultUnit = kDV_SvgUnitPx);
   // Stores the number, the unit code and the axis as given.
   void Set(double value, int unit, int axis)

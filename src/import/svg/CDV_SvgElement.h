@@ -178,6 +178,14 @@ struct SvgContainer
   // writing-mode given on the element (inherited by the texts in it): -1 not given, 0 left to
   // right, 1 top to bottom.
   int8_t m_nWritingMode = -1;
+  // A mask's maskUnits: 1 objectBoundingBox (its region in the units of the masked element's
+  // box), 0 userSpaceOnUse.
+  int8_t m_nUnits = 1;
+  // Of any element (kept here, where the record has room): a shape of a flowed text's region
+  // holds the number of its flowRegion (from 1; 0 for none), one of the text's exclusions
+  // (flowRegionExclude) kFlowExclusion.
+  static constexpr uint8_t kFlowExclusion = 255;
+  uint8_t m_nFlowRegion = 0;
 };
 
 // Text part (kind 10): the runs of its character data and tspans, in order. A flowed text
@@ -199,7 +207,8 @@ struct SvgTextPart
 {
   CDV_SvgElementList m_runs;
   bool m_bFlowed = false;
-  bool m_bVertical = false;  // writing-mode top to bottom
+  uint8_t m_nFlowRegions = 0;  // the flowRegion elements of a flowed text so far
+  bool m_bVertical = false;    // writing-mode top to bottom
   SvgCharPositions m_positions;
   // letter-spacing of the text element, when given.
   CDV_SvgLength m_letterSpacing{0.0, kDV_SvgUnitPx, kDV_SvgAxisHorizontal};
@@ -231,6 +240,8 @@ struct SvgTextRun
   bool m_bLetterSpacing = false;
   // The path the run follows (shared by the runs of one textPath); null for a run on a line.
   std::shared_ptr<const SvgTextOnPath> m_pOnPath;
+  // A tref: the id of the text whose characters the run shows (empty for other runs).
+  std::string m_tref;
 };
 
 // Which attributes a pattern element gives itself (the others come through its href chain).

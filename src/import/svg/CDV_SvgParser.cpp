@@ -172,6 +172,9 @@ enum Row
   kRowFlowDiv,
   kRowFlowSpan,
   kRowTextPath,
+  kRowTref,
+  kRowFlowRegionExclude,
+  kRowFlowLine,
   kRowCount
 };
 
@@ -182,7 +185,11 @@ const char* const kRowNames[kRowCount] = {
     // Flowed text as drawing programs write it: a text whose paragraphs flow in a frame.
     "flowRoot", "flowRegion", "flowPara", "flowDiv", "flowSpan",
     // A text's characters laid along a path of the document.
-    "textPath"};
+    "textPath",
+    // The characters of another text, in the style of the text they stand in.
+    "tref",
+    // What a flowed text keeps out of its region, and a line break in it.
+    "flowRegionExclude", "flowLine"};
 
 SvgParseContext* Context(void* userData)
 {
@@ -203,6 +210,7 @@ SvgElement* NewElement(SvgParseContext& ctx, SvgParseContext::StackEntry& entry,
   --ctx.m_pParser->ElementBudget();
   auto element = std::make_unique<SvgElement>();
   element->m_nKind = kind;
+  element->m_container.m_nFlowRegion = entry.m_bFlowExclude ? SvgContainer::kFlowExclusion : entry.m_nFlowRegion;
   element->m_pParent = entry.m_pCurrent;
   element->m_pContext = &ctx;
   element->m_style.m_pContext = &ctx;
@@ -439,14 +447,27 @@ void ReadCharPositions(const char** attributes, SvgCharPositions& positions)
         length.m_nAxis = i % 2 == 0 ? kDV_SvgAxisHorizontal : kDV_SvgAxisVertical;
         positions.m_lists[i].push_back(length);
       }
+  // A rotate list with a value that is no plain number (an angle with a unit) is no list.
   if (const char* value = FindSvgAttribute(attributes, "rotate"))
     for (const std::string& token : tokens(value))
     {
       double v = 0;
-      if (!ReadSvgNumber(token.c_str(), v, nullptr))
+      const char* end = nullptr;
+      if (!ReadSvgNumber(token.c_str(), v, &end) || *end)
+      {
+        positions.m_rotate.clear();
         break;
+      }
       positions.m_rotate.push_back(v);
     }
+}
+
+// Whether a span's lists shift characters off their line (dy) or turn them (rotate).
+bool MovesAcrossOrTurns(const SvgCharPositions& positions)
+{
+  return std::any_of(positions.m_lists[3].begin(), positions.m_lists[3].end(),
+                     [](const CDV_SvgLength& dy) { return dy.m_dValue != 0.0; }) ||
+         std::any_of(positions.m_rotate.begin(), positions.m_rotate.end(), [](double turn) { return turn != 0.0; });
 }
 
 // letter-spacing of a text or a span: "normal" is none; false when not given.
@@ -464,6 +485,21 @@ bool ReadLetterSpacing(const char** attributes, CDV_SvgLength& out)
   return true;
 }
 
+// An absolute length in px at 96 an inch.
+double SvgAbsoluteLengthInPx(const CDV_SvgLength& length)
+{
+  const double v = length.m_dValue;
+  switch (length.m_nUnit)
+  {
+    case kDV_SvgUnitCm: return v / 2.54 * 96.0;
+    case kDV_SvgUnitIn: return v * 96.0;
+    case kDV_SvgUnitMm: return v / 25.4 * 96.0;
+    case kDV_SvgUnitPc: return v * 16.0;
+    case kDV_SvgUnitPt: return v / 72.0 * 96.0;
+    default: return v;
+  }
+}
+
 // baseline-shift of a span into its run (on top of the enclosing span's): sub and super in em
 // of the font size (0.2 down, 0.4 up, as the renderer has them), percentages of the font size,
 // lengths.
@@ -479,14 +515,23 @@ void ReadBaselineShift(const char** attributes, SvgTextRun& run)
     run.m_dShiftEm += 0.4;
   else
   {
+    // A span's shift adds to the enclosing span's: percentages and em of the font size, other
+    // lengths to the enclosing one's (in its unit, or in px at 96 an inch when they differ).
     CDV_SvgLength length;
     if (length.Parse(value) != kDV_SvgOk)
       return;
-    if (length.m_nUnit == kDV_SvgUnitPercent)
-      run.m_dShiftEm += length.m_dValue / 100.0;
+    if (length.m_nUnit == kDV_SvgUnitPercent || length.m_nUnit == kDV_SvgUnitEm || length.m_nUnit == kDV_SvgUnitEx)
+      run.m_dShiftEm += length.m_dValue / (length.m_nUnit == kDV_SvgUnitPercent ? 100.0
+                                           : length.m_nUnit == kDV_SvgUnitEx    ? 2.0
+                                                                                : 1.0);
     else
     {
       length.m_nAxis = kDV_SvgAxisVertical;
+      if (run.m_bShiftLength && run.m_shiftLength.m_nUnit == length.m_nUnit)
+        length.m_dValue += run.m_shiftLength.m_dValue;
+      else if (run.m_bShiftLength)
+        length.Set(SvgAbsoluteLengthInPx(run.m_shiftLength) + SvgAbsoluteLengthInPx(length), kDV_SvgUnitPx,
+                   kDV_SvgAxisVertical);
       run.m_shiftLength = length;
       run.m_bShiftLength = true;
     }
@@ -504,8 +549,10 @@ void ReadContainerAttributes(SvgElement& e, const char** attributes)
     ParseSvgViewBox(viewBox, e.m_container.m_viewBox, e.m_container.m_nAlign);
     ReadSvgAspectRatio(FindSvgAttribute(attributes, "preserveAspectRatio"), e.m_container.m_nAlign);
   }
-  // The viewport clips unless its overflow is visible.
-  const char* overflow = FindSvgAttribute(attributes, "overflow");
+  // The viewport clips unless its overflow is visible (as an attribute or in the style, as
+  // drawing programs write their markers).
+  std::string buffer;
+  const char* overflow = FindTextProperty(attributes, "overflow", buffer);
   if (!overflow || (std::strcmp(overflow, "visible") != 0 && std::strcmp(overflow, "auto") != 0))
     e.m_container.m_nAlign |= kDV_SvgAlignClips;
 }
@@ -626,6 +673,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
       if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskContentUnits"), e.m_container.m_nContentUnits, 0, false) !=
           kDV_SvgOk)
         e.m_container.m_nContentUnits = 0;
+      int units = 1;
+      if (ReadUnitsKeyword(FindSvgAttribute(attributes, "maskUnits"), units, 1, false) == kDV_SvgOk)
+        e.m_container.m_nUnits = static_cast<int8_t>(units);
       static const char* const kNames[] = {"x", "y", "width", "height"};
       static const char* const kDefaults[] = {"-10%", "-10%", "120%", "120%"};
       for (int i = 0; i < 4; ++i)
@@ -684,6 +734,15 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         e.Run().m_bLetterSpacing = true;
       return kDV_SvgOk;
     }
+    case kRowTref:
+      // The reference as renderers read it: xlink:href alone (the element is no part of later
+      // versions, which brought the plain href).
+      if (const char* href = FindSvgAttribute(attributes, "xlink:href"); href && href[0] == '#' && href[1])
+      {
+        e.Run().m_tref = href + 1;
+        ctx.m_textPathTargets.insert(e.Run().m_tref);
+      }
+      return kDV_SvgOk;
     case kRowA:
     case kRowTspan:
       ReadBaselineShift(attributes, e.Run());
@@ -701,8 +760,9 @@ int ReadOwnAttributes(SvgParseContext& ctx, SvgElement& e, int row, const char**
         e.Run().m_nPositionFlags |= 4;
       if (GetSvgLengthAttribute(attributes, "dy", e.m_lengths[3], "0") == kDV_SvgOk)
         e.Run().m_nPositionFlags |= 8;
-      // Along a path the glyphs follow one another: a span's own places are left out.
-      if (e.Run().m_pOnPath && ((e.Run().m_nPositionFlags & 15) != 0 || !e.Run().m_positions.IsEmpty()))
+      // Along a path the glyphs follow one another, their dx shifts moving them along it: a
+      // span's own places, dy shifts and turns are left out.
+      if (e.Run().m_pOnPath && ((e.Run().m_nPositionFlags & 3) != 0 || MovesAcrossOrTurns(e.Run().m_positions)))
         ++ctx.m_nTextPaths;
       return kDV_SvgOk;
     default: return kDV_SvgOk;
@@ -978,8 +1038,28 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
       entry.m_pRun = nullptr;
       entry.m_pSpan = nullptr;
       return kDV_SvgOk;
+    case kRowFlowLine: {
+      // A line break of flowed text: a run of its own, the text after it in the next run.
+      if (!entry.m_pText || !entry.m_pText->TextPart().m_bFlowed || ctx.m_stack.size() < 2)
+        return kDV_SvgNotHandled;
+      SvgElement* run = make(kDV_SvgKindRun);
+      if (!run)
+        return kDV_SvgNotHandled;
+      if (entry.m_pOwnSpan)
+        TakeSpanPresentation(*run, *entry.m_pOwnSpan);
+      run->Run().m_text = "\n";
+      ctx.m_stack[ctx.m_stack.size() - 2].m_pSpan = nullptr;
+      return kDV_SvgOk;
+    }
     case kRowFlowRegion:
-      // Its rectangle joins the flowed text as the frame.
+    case kRowFlowRegionExclude:
+      // Its shapes join the flowed text as its region (or what it keeps out of it).
+      if (!entry.m_pText || !entry.m_pText->TextPart().m_bFlowed)
+        return kDV_SvgNotHandled;
+      if (row == kRowFlowRegionExclude)
+        entry.m_bFlowExclude = true;
+      else if (entry.m_pText->TextPart().m_nFlowRegions < SvgContainer::kFlowExclusion - 1)
+        entry.m_nFlowRegion = ++entry.m_pText->TextPart().m_nFlowRegions;
       return kDV_SvgNotHandled;
     case kRowImage: return make(kDV_SvgKindImage) ? kDV_SvgOk : kDV_SvgNotHandled;
     case kRowLinear:
@@ -1019,6 +1099,10 @@ int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, 
     case kRowFlowSpan:
       if (!entry.m_pText)
         return kDV_SvgMalformed;
+      return StartSpan(entry, row, make(kDV_SvgKindRun));
+    case kRowTref:
+      if (!entry.m_pText || entry.m_pText->TextPart().m_bFlowed)
+        return kDV_SvgNotHandled;
       return StartSpan(entry, row, make(kDV_SvgKindRun));
     case kRowTextPath:
       // Only a text's own path is followed: one inside a flowed text or another path is not.
@@ -1066,6 +1150,43 @@ void LeaveNamespaces(SvgParseContext& ctx)
   ctx.m_namespaceMarks.pop_back();
 }
 
+// Appends character data to the text of a run as renderers take white space: under
+// xml:space="preserve" every tab and line feed is a space and every space is kept; otherwise line
+// feeds go, tabs and carriage returns are spaces, a space after a space goes (also across the
+// pieces the XML reader delivers), and so do the spaces that begin the character data of an
+// element before any child element of it (`leading`). The spaces that end it after the last child
+// element go when the element ends (TrimCharacterDataEnd).
+void AppendCharacterData(std::string& out, size_t nodeStart, const char* text, int length, bool preserve, bool leading)
+{
+  for (int i = 0; i < length; ++i)
+  {
+    const char c = text[i];
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (preserve)
+    {
+      out.push_back(space ? ' ' : c);
+      continue;
+    }
+    if (c == '\n')
+      continue;
+    if (space && ((leading && out.size() == nodeStart) || (out.size() > nodeStart && out.back() == ' ')))
+      continue;
+    out.push_back(space ? ' ' : c);
+  }
+}
+
+// The character data an element ends with, after its last child element, loses its spaces at
+// the end.
+void TrimCharacterDataEnd(SvgParseContext& ctx)
+{
+  SvgElement* run = ctx.m_pCharsRun;
+  if (!ctx.m_bCharacterRunOpen || !run || ctx.m_bCharsPreserved)
+    return;
+  std::string& text = run->Run().m_text;
+  while (text.size() > ctx.m_nCharsStart && text.back() == ' ')
+    text.pop_back();
+}
+
 void SvgStartElementHandler(void* userData, const char* name, const char** attributes)
 {
   CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
@@ -1073,6 +1194,9 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
   const char* local = EnterNamespaces(ctx, name, attributes);
   reader->SetElementName(local ? local : name);
   ctx.m_bCharacterRunOpen = false;
+  // The character data after this element is no longer at its parent's start.
+  if (reader->m_nSkipDepth == 0 && !ctx.m_stack.empty())
+    ctx.m_stack.back().m_bHadElement = true;
   if (reader->m_nSkipDepth != 0)
   {
     ++reader->m_nSkipDepth;
@@ -1103,6 +1227,8 @@ void SvgStartElementHandler(void* userData, const char* name, const char** attri
     entry.m_pSpan = previous.m_pSpan;
     entry.m_pOwnSpan = previous.m_pOwnSpan;
     entry.m_bPreserveSpace = previous.m_bPreserveSpace;
+    entry.m_nFlowRegion = previous.m_nFlowRegion;
+    entry.m_bFlowExclude = previous.m_bFlowExclude;
   }
   if (const char* space = FindSvgAttribute(attributes, "xml:space"))
     entry.m_bPreserveSpace = std::strcmp(space, "preserve") == 0;
@@ -1152,12 +1278,14 @@ void SvgEndElementHandler(void* userData, const char*)
   CDV_SvgSaxContext* reader = static_cast<CDV_SvgSaxContext*>(userData);
   SvgParseContext& ctx = *Context(userData);
   LeaveNamespaces(ctx);
-  ctx.m_bCharacterRunOpen = false;
   if (reader->m_nSkipDepth != 0)
   {
+    ctx.m_bCharacterRunOpen = false;
     --reader->m_nSkipDepth;
     return;
   }
+  TrimCharacterDataEnd(ctx);
+  ctx.m_bCharacterRunOpen = false;
   if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
   {
     ctx.m_pTextSheet->ParseText();
@@ -1180,60 +1308,56 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
   SvgParseContext& ctx = *Context(userData);
   if (length <= 0)
     return;
-  // Runs of spaces and tabs become one space; line feeds are dropped. Under
-  // xml:space="preserve" every tab and line feed is a space, and every space is kept.
   const bool preserve = !ctx.m_stack.empty() && ctx.m_stack.back().m_bPreserveSpace;
-  std::string copy;
-  copy.reserve(static_cast<size_t>(length));
-  bool bSpace = false;
-  for (int i = 0; i < length; ++i)
+  if (reader->m_nStyleTextMode != kDV_SvgStyleTextNone)
   {
-    const char c = text[i];
-    if (preserve)
-    {
-      copy.push_back(c == '\n' || c == '\t' || c == '\r' ? ' ' : c);
-      continue;
-    }
-    if (c == '\n')
-      continue;
-    if (c == ' ' || c == '\t')
-    {
-      if (!bSpace)
-        copy.push_back(' ');
-      bSpace = true;
-      continue;
-    }
-    bSpace = false;
-    copy.push_back(c);
+    // Style sheets: runs of spaces and tabs are one space, line feeds go.
+    std::string copy;
+    copy.reserve(static_cast<size_t>(length));
+    AppendCharacterData(copy, 0, text, length, preserve, false);
+    if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
+      ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
+    else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
+      reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
   }
-  if (reader->m_nStyleTextMode == kDV_SvgStyleTextElement)
-    ctx.m_pTextSheet->AppendText(copy.data(), copy.size());
-  else if (reader->m_nStyleTextMode == kDV_SvgStyleTextCdata && reader->m_pCdataStyleSheet)
-    reader->m_pCdataStyleSheet->AppendText(copy.data(), copy.size());
-  if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty() || copy.empty())
+  if (reader->m_nSkipDepth != 0 || ctx.m_stack.empty())
     return;
   SvgParseContext::StackEntry& entry = ctx.m_stack.back();
+  // The first piece of the element's character data since its last child element (or its start).
+  const bool opens = !ctx.m_bCharacterRunOpen;
+  ctx.m_bCharacterRunOpen = true;
+  SvgElement* run = nullptr;
   if (entry.m_nRow == kRowText || entry.m_nRow == kRowFlowRoot)
   {
-    // Character data the XML reader delivers in pieces (entities, buffer ends) is one run.
-    if (ctx.m_bCharacterRunOpen && entry.m_pRun)
+    // Character data the XML reader delivers in pieces (entities, buffer ends) is one run, made
+    // when the first of them leaves some text.
+    run = !opens && ctx.m_pCharsRun && ctx.m_pCharsRun == entry.m_pRun ? entry.m_pRun : nullptr;
+    if (!run)
     {
-      entry.m_pRun->Run().m_text += copy;
+      std::string first;
+      AppendCharacterData(first, 0, text, length, preserve, !entry.m_bHadElement);
+      if (opens)
+        ctx.m_pCharsRun = nullptr;
+      if (first.empty())
+        return;
+      run = NewElement(ctx, entry, kDV_SvgKindRun);
+      if (!run)
+        return;
+      run->Run().m_bPreserveSpace = preserve;
+      run->Run().m_text = std::move(first);
+      entry.m_pRun = run;
+      ctx.m_pCharsRun = run;
+      ctx.m_nCharsStart = 0;
+      ctx.m_bCharsPreserved = preserve;
       return;
     }
-    SvgElement* run = NewElement(ctx, entry, kDV_SvgKindRun);
-    if (!run)
-      return;
-    run->Run().m_text = copy;
-    run->Run().m_bPreserveSpace = preserve;
-    entry.m_pRun = run;
-    ctx.m_bCharacterRunOpen = true;
   }
   else if (entry.m_nRow == kRowTspan || entry.m_nRow == kRowFlowPara || entry.m_nRow == kRowFlowDiv ||
            entry.m_nRow == kRowFlowSpan || entry.m_nRow == kRowTextPath || (entry.m_nRow == kRowA && entry.m_pOwnSpan))
   {
-    // After a nested span the span's text goes on in a run of the span's style.
-    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText && !entry.m_pText->TextPart().m_bFlowed)
+    // After a nested span the span's text goes on in a run of the span's style (in flowed text
+    // too: it had gone into the text's first run).
+    if (!entry.m_pSpan && entry.m_pOwnSpan && entry.m_pText)
     {
       const SvgElement* own = entry.m_pOwnSpan;
       SvgElement* next = NewElement(ctx, entry, kDV_SvgKindRun);
@@ -1243,10 +1367,18 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
       next->Run().m_bPreserveSpace = preserve;
       entry.m_pSpan = next;
     }
-    SvgElement* run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
-    if (run && run->Run().m_text.size() < (1u << 24))
-      run->Run().m_text += copy;
+    run = entry.m_pSpan ? entry.m_pSpan : entry.m_pRun;
   }
+  if (!run || run->Run().m_text.size() >= (1u << 24))
+    return;
+  std::string& out = run->Run().m_text;
+  if (opens || ctx.m_pCharsRun != run)
+  {
+    ctx.m_pCharsRun = run;
+    ctx.m_nCharsStart = out.size();
+    ctx.m_bCharsPreserved = preserve;
+  }
+  AppendCharacterData(out, ctx.m_nCharsStart, text, length, preserve, !entry.m_bHadElement);
 }
 
 CDV_SvgSaxStyleSheet* NewCdataSheet()
@@ -1749,11 +1881,21 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s, bool definitions)
     ReportClipAndMask(s);
 }
 
+bool CDV_SvgParser::ClipApplies(const SvgStyleRecord& s) const
+{
+  return m_nClipContent == 0 && s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath && !m_active.count(s.m_pClipPath);
+}
+
+bool CDV_SvgParser::MaskApplies(const SvgStyleRecord& s) const
+{
+  return m_nClipContent == 0 && s.IsGiven(kDV_SvgBitMask) && s.m_pMask && !m_active.count(s.m_pMask);
+}
+
 void CDV_SvgParser::ReportClipAndMask(SvgStyleRecord& s)
 {
-  if (s.IsGiven(kDV_SvgBitClipPath) && s.m_pClipPath)
+  if (ClipApplies(s))
     ReportDefinition(*s.m_pClipPath, kDV_SvgKindClipPath);
-  if (s.IsGiven(kDV_SvgBitMask) && s.m_pMask)
+  if (MaskApplies(s))
     ReportDefinition(*s.m_pMask, kDV_SvgKindMask);
 }
 
@@ -1800,16 +1942,23 @@ void CDV_SvgParser::ReportDefinition(const SvgElement& definition, int kind)
       c->SetClipPathSpace(e->m_container.m_nContentUnits, e->m_transform);
   }
   else
+  {
     c->BeginMaskDef(e->HasId() ? e->GetId() : "");
+    if (own)
+      c->SetMaskUnits(e->m_container.m_nUnits);
+  }
   // A definition already being walked is not entered again.
   if (own && m_active.insert(e).second)
   {
     const SvgVisibilityScope visibility(m_bWalkVisible, true);
     if (kind == kDV_SvgKindClipPath)
     {
+      // Only the outlines of a clip path's content count: their own clip paths and masks do not.
+      ++m_nClipContent;
       for (auto& child : e->m_container.m_children)
         if (child && IsClipPathChild(*child))
           WalkElement(*child);
+      --m_nClipContent;
     }
     else
       WalkChildren(e->m_container.m_children);
@@ -1980,28 +2129,57 @@ bool CDV_SvgParser::ReportTextPathGuide(const SvgElement& text, const SvgTextOnP
 
 int CDV_SvgParser::WalkText(SvgElement& text)
 {
-  // A flowed text's frame: the first rectangle of its region.
-  double frame[4] = {0, 0, 0, 0};
-  bool haveFrame = false;
+  // A flowed text's region: its shapes, reported before its runs.
   if (text.TextPart().m_bFlowed)
     for (auto& part : text.TextPart().m_runs)
-      if (part && part->m_nKind == kDV_SvgKindRect && !haveFrame)
+      if (const uint8_t region = part ? part->m_container.m_nFlowRegion : 0;
+          region > 0 && part->m_nKind != kDV_SvgKindRun)
       {
-        for (int i = 0; i < 4; ++i)
-          frame[i] = part->m_lengths[i].m_dValue;
-        haveFrame = frame[2] > 0;
+        m_pCallbacks->BeginFlowRegion(region == SvgContainer::kFlowExclusion ? -1 : region - 1);
+        WalkElement(*part);
+        m_pCallbacks->EndFlowRegion();
       }
   bool first = true;
   // The path the runs before followed, and whether it could be reported.
   const SvgTextOnPath* path = nullptr;
   bool pathReported = false;
+  // A span without text of its own (its text is in spans inside it) gives its place to the run
+  // after it: its x and y unless that run has its own, its shifts on top of that run's.
+  const SvgElement* placeOf = nullptr;
+  int carried = 0;
+  CDV_SvgLength carriedShift[2];
+  // The pieces of text a run shows: its own, or a tref's, the characters of each run of the text
+  // it refers to (each laid out on its own, as renderers lay them out).
+  std::vector<const std::string*> pieces;
   for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
       continue;
-    if (run->Run().m_text.empty())
+    pieces.clear();
+    if (!run->Run().m_tref.empty())
     {
-      ReportStyle(run->m_style);
+      const SvgElement* source = FindElement(text.m_pContext, run->Run().m_tref);
+      if (source && source->m_nKind == kDV_SvgKindText && source != &text)
+        for (const auto& part : source->TextPart().m_runs)
+          if (part && part->m_nKind == kDV_SvgKindRun && part->Run().m_tref.empty() && !part->Run().m_text.empty())
+            pieces.push_back(&part->Run().m_text);
+    }
+    else if (!run->Run().m_text.empty())
+      pieces.push_back(&run->Run().m_text);
+    if (pieces.empty())
+    {
+      const int own = run->Run().m_nPositionFlags & 15;
+      for (int i = 0; i < 2; ++i)
+        if (own & (4 << i))
+        {
+          CDV_SvgLength& shift = carriedShift[i];
+          shift.m_dValue = (carried & (4 << i) ? shift.m_dValue : 0.0) + run->m_lengths[2 + i].m_dValue;
+          shift.m_nUnit = run->m_lengths[2 + i].m_nUnit;
+          shift.m_nAxis = run->m_lengths[2 + i].m_nAxis;
+        }
+      if (own & 3)
+        placeOf = run.get();
+      carried |= own;
       continue;
     }
     const SvgTextOnPath* onPath = run->Run().m_pOnPath.get();
@@ -2016,15 +2194,24 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     ReportStyle(run->m_style);
     const int flags = run->Run().m_nPositionFlags;
     SvgTextPlacement placement;
-    placement.x = (flags & 1) ? &run->m_lengths[0] : nullptr;
-    placement.y = (flags & 2) ? &run->m_lengths[1] : nullptr;
+    placement.x = (flags & 1) ? &run->m_lengths[0] : (carried & 1) && placeOf ? &placeOf->m_lengths[0] : nullptr;
+    placement.y = (flags & 2) ? &run->m_lengths[1] : (carried & 2) && placeOf ? &placeOf->m_lengths[1] : nullptr;
     placement.dx = (flags & 4) ? run->m_lengths[2] : CDV_SvgLength();
     placement.dy = (flags & 8) ? run->m_lengths[3] : CDV_SvgLength();
+    for (int i = 0; i < 2 && carried; ++i)
+      if (carried & (4 << i))
+      {
+        CDV_SvgLength& shift = i == 0 ? placement.dx : placement.dy;
+        if (!(flags & (4 << i)))
+          shift.m_nUnit = carriedShift[i].m_nUnit;
+        shift.m_dValue += carriedShift[i].m_dValue;
+      }
+    carried = 0;
+    placeOf = nullptr;
     placement.textX = &text.m_lengths[0];
     placement.textY = &text.m_lengths[1];
     placement.startsText = first;
     placement.flowed = text.TextPart().m_bFlowed;
-    placement.frame = haveFrame ? frame : nullptr;
     placement.startsParagraph = (flags & 16) != 0;
     // The text's own shift moves its first run.
     if (first)
@@ -2049,9 +2236,17 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.onPath = onPath != nullptr;
     placement.startsPath = startsPath;
     placement.startOffset = onPath ? &onPath->m_startOffset : nullptr;
-    m_pCallbacks->TextRun(placement, run->Run().m_text.c_str());
+    for (const std::string* piece : pieces)
+    {
+      m_pCallbacks->TextRun(placement, piece->c_str());
+      // The pieces after the first go on from it.
+      placement.x = placement.y = nullptr;
+      placement.dx = placement.dy = CDV_SvgLength();
+      placement.startsText = false;
+    }
     m_pCallbacks->EndTextRun();
   }
+  m_pCallbacks->EndText();
   return kDV_SvgOk;
 }
 
@@ -2347,8 +2542,10 @@ int CDV_SvgParser::WalkElement(SvgElement& e)
       style.ClearGiven(kDV_SvgBitVisible);
   }
   const SvgVisibilityScope visibility(m_bWalkVisible, style.IsGiven(kDV_SvgBitVisible));
-  const bool clip = style.IsGiven(kDV_SvgBitClipPath) && style.m_pClipPath;
-  const bool mask = style.IsGiven(kDV_SvgBitMask) && style.m_pMask;
+  // A clip path or mask that the walk is inside already (one that refers to itself, or two that
+  // refer to each other) is left out, as renderers leave it out, and the element is drawn.
+  const bool clip = ClipApplies(style);
+  const bool mask = MaskApplies(style);
   const char* id = e.GetId();
   // The CSS transform property takes the place of the attribute.
   const CDV_SvgMatrix own = style.IsGiven(kDV_SvgBitTransform) ? style.m_transform : e.m_transform;

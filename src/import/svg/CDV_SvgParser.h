@@ -38,9 +38,8 @@ struct SvgTextPlacement
   const CDV_SvgLength* textX = nullptr;
   const CDV_SvgLength* textY = nullptr;
   bool startsText = false;
-  // Flowed text: the frame it flows in (x, y, width, height in user units; null when the text
-  // is not flowed, or gives no frame) and whether the run starts a paragraph.
-  const double* frame = nullptr;
+  // Flowed text (in the region its shapes reported before its runs) and whether the run starts
+  // a paragraph.
   bool flowed = false;
   bool startsParagraph = false;
   // xml:space="preserve": every space counts, at the start of a text as well.
@@ -151,6 +150,13 @@ public:
   {
     Text(placement.x ? *placement.x : *placement.textX, placement.y ? *placement.y : *placement.textY, text);
   }
+  // After the last run of a text.
+  virtual void EndText() {}
+  // Before the runs of a flowed text, the shapes of its regions in their order, each between
+  // these two reports: the number of its flowRegion (from 0) or -1 for a shape the text keeps
+  // out of every region (flowRegionExclude).
+  virtual void BeginFlowRegion(int region) {}
+  virtual void EndFlowRegion() {}
   virtual void Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight, const CDV_SvgLength& x,
                      const CDV_SvgLength& y, const CDV_SvgLength& width, const CDV_SvgLength& height)
   {
@@ -166,6 +172,10 @@ public:
   virtual void BeginMasked(const char* id) {}
   virtual void EndMasked() {}
   virtual void BeginMaskDef(const char* id) {}
+  // A mask's maskUnits, after BeginMaskDef: 1 when its region is in the units of the masked
+  // element's box (then an element whose box has no width or no height shows nothing), 0 when
+  // it is in user space.
+  virtual void SetMaskUnits(int units) {}
   virtual void EndMaskDef() {}
 };
 
@@ -184,6 +194,11 @@ struct SvgParseContext
     SvgElement* m_pOwnSpan = nullptr;
     // xml:space="preserve" is in force.
     bool m_bPreserveSpace = false;
+    // A child element has begun: character data from here on is not at the element's start.
+    bool m_bHadElement = false;
+    // Inside a flowed text's region (the number of its flowRegion, from 1) or its exclusion.
+    uint8_t m_nFlowRegion = 0;
+    bool m_bFlowExclude = false;
   };
 
   explicit SvgParseContext(CDV_SvgParser* parser);
@@ -209,14 +224,19 @@ struct SvgParseContext
   CDV_VrimSvgStyleSheet* m_pCdataSheet = nullptr;
   CDV_SvgSaxContext m_reader;
   std::vector<StackEntry> m_stack;
-  bool m_bCharacterRunOpen = false;  // the last event was character data of a run
+  bool m_bCharacterRunOpen = false;  // the last event was character data
+  // The run the character data read since the last element's start or end went into, where in
+  // its text that data begins, and whether it was read under xml:space="preserve".
+  SvgElement* m_pCharsRun = nullptr;
+  size_t m_nCharsStart = 0;
+  bool m_bCharsPreserved = false;
   // What the document holds that the import leaves out: the parts of texts on a path that the
   // program's layout along a path cannot hold (textPath elements that stretch the glyphs, put
   // them on the other side, space them by their own rule, give their own path, follow nothing,
   // or spans in them with places of their own) and elements drawn through a filter effect.
   int64_t m_nTextPaths = 0;
   int64_t m_nFilters = 0;
-  // The ids textPath elements refer to: their elements stay after they are drawn.
+  // The ids textPath and tref elements refer to: their elements stay after they are drawn.
   std::set<std::string, std::less<>> m_textPathTargets;
   // The namespace declarations in scope while reading (prefix, name; "" the default one) and,
   // for each open element, how many were in scope before it.
@@ -290,6 +310,10 @@ private:
   // and mask.
   void ReportStyle(SvgStyleRecord& style, bool definitions = true);
   void ReportClipAndMask(SvgStyleRecord& style);
+  // Whether the style's clip path (mask) applies: not inside a clip path's content, and not one
+  // being walked already.
+  bool ClipApplies(const SvgStyleRecord& style) const;
+  bool MaskApplies(const SvgStyleRecord& style) const;
   // The content of a clip path or mask (kind 15 or 16) between its begin and end reports.
   void ReportDefinition(const SvgElement& definition, int kind);
   void EmitPath(const SvgPathLists& path);
@@ -324,4 +348,5 @@ private:
   int m_nDefinitionWalks = 0;  // pattern walks under way
   uint64_t m_nPixelBudget = kDV_SvgMaxTotalPixels;
   std::set<const SvgElement*> m_active;  // definitions being walked (no re-entry)
+  int m_nClipContent = 0;                // clip paths whose content is being walked
 };

@@ -26,7 +26,7 @@ const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
     "font",             "transform"};
 
 const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
-    "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "10.0", "normal", "normal",
+    "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "12.0", "normal", "normal",
     "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
     "1.0", "#ffffff", "none", "none", "none", "none", "nonzero", "inherit", "inherit"};
 // clang-format on
@@ -47,6 +47,9 @@ int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>
 int SetKeyword(int& field, SvgStyleRecord& style, int bit, const char* value,
                std::initializer_list<std::pair<const char*, int>> names)
 {
+  // inherit keeps what the element inherits.
+  if (std::strcmp(value, "inherit") == 0)
+    return kDV_SvgOk;
   const int code = Keyword(value, names);
   if (code < 0)
     return kDV_SvgMalformed;
@@ -135,24 +138,50 @@ int SetFontWeight(SvgStyleRecord& style, const char* value)
     return kDV_SvgOk;
   }
   long weight;
+  if (std::strcmp(value, "inherit") == 0)
+    return kDV_SvgOk;
   if (std::strcmp(value, "normal") == 0)
     weight = 400;
   else if (std::strcmp(value, "bold") == 0)
     weight = 700;
   else
   {
+    // A whole number from 1 to 1000; anything else is no weight, and the inherited one stays.
     double v = 0;
-    weight = ReadSvgNumber(value, v, nullptr) && v > -1e9 && v < 1e9 ? static_cast<long>(v) : 0;
-    // Compared as an unsigned number: a negative weight ends at the top.
-    if (weight < 0 || weight > 900)
-      weight = 900;
-    else if (weight < 100)
-      weight = 100;
+    const char* end = value;
+    if (!ReadSvgNumber(value, v, &end) || *end || v != std::floor(v) || v < 1 || v > 1000)
+      return kDV_SvgMalformed;
+    weight = std::clamp(static_cast<long>(v), 100L, 900L);
   }
   style.m_nFontWeight = static_cast<int>(weight);
   style.m_nFontWeightSteps = 0;
   style.m_nFontWeightStepCount = 0;
   style.SetGiven(kDV_SvgBitFontWeight);
+  return kDV_SvgOk;
+}
+
+// font-size: a length, or a keyword: larger and smaller are 1.2 times the inherited size and its
+// 1.2th part, the absolute sizes steps of 1.2 about medium, 12 points.
+int SetFontSize(SvgStyleRecord& style, const char* value)
+{
+  static const char* const kAbsolute[] = {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large"};
+  CDV_SvgLength size;
+  if (std::strcmp(value, "larger") == 0)
+    size.Set(120.0, kDV_SvgUnitPercent, kDV_SvgAxisNone);
+  else if (std::strcmp(value, "smaller") == 0)
+    size.Set(100.0 / 1.2, kDV_SvgUnitPercent, kDV_SvgAxisNone);
+  else
+  {
+    const auto found = std::find_if(std::begin(kAbsolute), std::end(kAbsolute),
+                                    [value](const char* name) { return std::strcmp(value, name) == 0; });
+    if (found != std::end(kAbsolute))
+      size.Set(12.0 * std::pow(1.2, static_cast<double>(found - std::begin(kAbsolute)) - 3.0), kDV_SvgUnitPt,
+               kDV_SvgAxisNone);
+    else if (size.Parse(value, kDV_SvgUnitPx) != kDV_SvgOk)
+      return kDV_SvgMalformed;
+  }
+  style.m_fontSize = size;
+  style.SetGiven(kDV_SvgBitFontSize);
   return kDV_SvgOk;
 }
 
@@ -358,7 +387,7 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
       s.m_fontFamily = v;
       s.SetGiven(kDV_SvgBitFontFamily);
       return kDV_SvgOk;
-    case 7: return SetLength(s.m_fontSize, s, kDV_SvgBitFontSize, v);
+    case 7: return SetFontSize(s, v);
     case 8:
       return SetKeyword(s.m_nFontStyle, s, kDV_SvgBitFontStyle, v, {{"normal", 0}, {"italic", 1}, {"oblique", 2}});
     case 9: return SetFontWeight(s, v);
@@ -546,10 +575,13 @@ int ApplySvgElementStyle(SvgStyleRecord& style, const char** attributes, const c
     return kDV_SvgOk;
   // Presentation attributes first, in the order of the properties: class rules and the `style`
   // attribute override them.
+  // One that does not read is left out, and the others still apply; the first failure is the
+  // step's result.
   int result = kDV_SvgOk;
-  for (int i = 0; i < kTransformProperty && result == kDV_SvgOk; ++i)
+  for (int i = 0; i < kTransformProperty; ++i)
     if (const char* value = presentation[i])
-      result = ApplyProperty(style, i, value);
+      if (const int r = ApplyProperty(style, i, value); r != kDV_SvgOk && result == kDV_SvgOk)
+        result = r;
   // Rules weaker than a class, the class rules, then the stronger ones.
   const SvgCssSheet* sheet = style.m_pContext ? style.m_pContext->m_pTextSheet.get() : nullptr;
   if (sheet)

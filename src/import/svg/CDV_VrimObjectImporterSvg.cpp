@@ -190,12 +190,13 @@ CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
   delete m_pRoot;
   delete m_pPathGuide;
   ForgetTextsOnPaths();
+  DropChunk();
 }
 
 namespace {
 
 // The font size of the root's parent, what rem and em on the root refer to.
-constexpr double kInitialFontSize = 10.0;
+constexpr double kInitialFontSize = 12.0;
 
 // A length by its unit code: physical units at `r` units an inch, em and ex from the font size,
 // percentages and plain numbers as their numbers.
@@ -211,9 +212,6 @@ double UnitLength(const CDV_SvgLength& length, double r, double em)
     case kDV_SvgUnitMm: return v / 25.4 * r;
     case kDV_SvgUnitPc: return v / 6 * r;
     case kDV_SvgUnitPt: return v / 72 * r;
-    case kDV_SvgUnitQ: return v / 101.6 * r;
-    case kDV_SvgUnitRem: return v * kInitialFontSize;
-    case kDV_SvgUnitCh: return v * em / 2;
     default: return v;
   }
 }
@@ -239,16 +237,6 @@ double CDV_VrimObjectImporterSvg::ToUserUnits(const CDV_SvgLength& length) const
                           : length.m_nAxis == kDV_SvgAxisVertical ? h
                                                                   : std::sqrt((w * w + h * h) / 2);
     return length.m_dValue * extent / 100;
-  }
-  // Shares of the document's viewport.
-  const double w = m_viewportWidth, h = m_viewportHeight;
-  switch (length.m_nUnit)
-  {
-    case kDV_SvgUnitVw: return length.m_dValue * w / 100;
-    case kDV_SvgUnitVh: return length.m_dValue * h / 100;
-    case kDV_SvgUnitVmin: return length.m_dValue * std::min(w, h) / 100;
-    case kDV_SvgUnitVmax: return length.m_dValue * std::max(w, h) / 100;
-    default: break;
   }
   const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
   return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
@@ -276,6 +264,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   m_pRootClip = nullptr;
   m_bRootViewport = false;
   m_boxClips.clear();
+  m_boxMasks.clear();
   delete m_pRoot;
   m_pRoot = nullptr;
   m_pRegMarks = nullptr;
@@ -290,6 +279,7 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   delete m_pPathGuide;
   m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
   ForgetTextsOnPaths();
+  DropChunk();
   m_nTextPathPartsLeftOut = 0;
   m_nGradientFills = 0;
 }
@@ -475,8 +465,10 @@ bool CDV_VrimObjectImporterSvg::ClipRoot(CDV_VrimObject* root)
   // Nothing in the viewport: nothing shows.
   if (!(b.maxX > x && b.minX < x + w && b.maxY > y && b.minY < y + h))
     return false;
-  const double tolerance = 1e-9 * std::max(w, h);
-  if (b.minX < x - tolerance || b.minY < y - tolerance || b.maxX > x + w + tolerance || b.maxY > y + h + tolerance)
+  // Content that reaches past by no more than the import's resolution (a pixel at its units per
+  // inch, as icons overshoot their box by a rounding) takes no clip.
+  const double tx = m_unitsPerInchX / m_dParseUnitsPerInch, ty = m_unitsPerInchY / m_dParseUnitsPerInch;
+  if (b.minX < x - tx || b.minY < y - ty || b.maxX > x + w + tx || b.maxY > y + h + ty)
   {
     CDV_VrimObject* rectangle = CDV_VrimObjectShape::Create();
     AddRectangle(rectangle->GetOwnPathList(), x, y, w, h);
@@ -558,6 +550,7 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
     m_pRegMarks = group;
   m_bClipJustEnded = false;
   m_nClipDefinitions = 0;
+  m_nMaskDefinitions = 0;
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)
@@ -841,7 +834,6 @@ void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_Sv
       case kDV_SvgUnitCm: unitsPerInch = extent / (v / 2.54); return extent;
       case kDV_SvgUnitIn: unitsPerInch = extent / v; return extent;
       case kDV_SvgUnitMm: unitsPerInch = extent / (v / 25.4); return extent;
-      case kDV_SvgUnitQ: unitsPerInch = extent / (v / 101.6); return extent;
       case kDV_SvgUnitPt: unitsPerInch = extent / (v / 72); return extent;
       case kDV_SvgUnitPc: unitsPerInch = extent / (v / 6); return extent;
       case kDV_SvgUnitEm: return unitsPerInch * v / 1024;
@@ -1119,14 +1111,14 @@ void CDV_VrimObjectImporterSvg::EndClipPathDef()
   EndDefinition();
 }
 
-bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space)
+bool CDV_VrimObjectImporterSvg::ContentBoxIn(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space,
+                                             CDV_Box2d& box)
 {
   Matrix toSpace;
   if (!Invert(space, toSpace))
     return false;
   // The content's box in the element's space: its points taken there and back.
   bool any = false;
-  CDV_Box2d box;
   for (int64_t i = 0; i < clipped->GetChildCount(); ++i)
   {
     CDV_VrimObject* child = clipped->GetChild(i);
@@ -1150,8 +1142,17 @@ bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimOb
     }
     any = true;
   }
+  return any;
+}
+
+bool CDV_VrimObjectImporterSvg::FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space)
+{
+  Matrix toSpace;
+  CDV_Box2d box;
+  if (!Invert(space, toSpace) || !ContentBoxIn(clipped, clip, space, box))
+    return false;
   const double w = box.maxX - box.minX, h = box.maxY - box.minY;
-  if (!any || !(w > 0) || !(h > 0))
+  if (!(w > 0) || !(h > 0))
     return false;
   // The unit square onto the box, in the element's space.
   const Matrix fit = Multiply(Multiply(toSpace, Matrix{w, 0, 0, 0, h, 0, box.minX, box.minY, 1}), space);
@@ -1220,11 +1221,20 @@ void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
 
 void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
 {
+  ++m_nMaskDefinitions;
   AttachDefinition(id, " <mask>");
+}
+
+void CDV_VrimObjectImporterSvg::SetMaskUnits(int units)
+{
+  if (units == 1 && m_pCurrentClipGroup)
+    m_boxMasks[m_pCurrentClipGroup] = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
 }
 
 void CDV_VrimObjectImporterSvg::EndMaskDef()
 {
+  if (m_nMaskDefinitions > 0)
+    --m_nMaskDefinitions;
   EndDefinition();
 }
 
@@ -1250,11 +1260,41 @@ void CDV_VrimObjectImporterSvg::EndMasked()
   if (!g)
     return;
   MaskByLuminance(m);
-  // A mask that shows nothing hides its element.
-  if (!HasDrawnContent(m))
+  // A mask that shows nothing hides its element, and so does a mask whose region is in the units
+  // of a box without width or height.
+  bool shows = HasDrawnContent(m);
+  if (const auto box = m_boxMasks.find(m); box != m_boxMasks.end())
+  {
+    CDV_Box2d content;
+    shows = shows && ContentBoxIn(g, m, box->second, content) && content.maxX - content.minX > 0 &&
+            content.maxY - content.minY > 0;
+    m_boxMasks.erase(box);
+  }
+  if (!shows)
   {
     g->RemoveFromParent();
     delete g;
+    return;
+  }
+  // Inside another mask, a mask of plain shapes becomes the clip of its element, the form a
+  // mask's content is drawn with: a group whose first child clips the others.
+  std::vector<CDV_VrimObject*> parts;
+  for (int64_t i = 0; m_nMaskDefinitions > 0 && i < m->GetChildCount(); ++i)
+    CollectMaskParts(m->GetChild(i), parts);
+  if (!parts.empty() &&
+      std::all_of(parts.begin(), parts.end(), [](CDV_VrimObject* o) { return o->m_nKind == kVrimKindShape; }))
+  {
+    auto* clip = new CDV_VrimObjectGroupClipping();
+    for (CDV_VrimObject* part : parts)
+    {
+      DetachImportedChild(part);
+      AttachImportedChild(clip, part, -1);
+    }
+    DetachImportedChild(m);
+    delete m;
+    g->SetClip(0);
+    g->AddChild(clip);
+    MoveChildToFront(g, clip);
     return;
   }
   if (g->GetChildCount() >= 2)

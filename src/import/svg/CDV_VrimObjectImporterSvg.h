@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CDV_SvgParser.h"
+#include "geometry/CDV_Point.h"
 #include "import/CDV_VrimObjectImporter.h"
 
 #include <array>
@@ -21,6 +22,7 @@ class CDV_VrimLineStyle;
 class CDV_VrimPatternFill;
 class CDV_VrimObject;
 class CDV_VrimObjectGroup_Base;
+struct CDV_Box2d;
 
 // Import flags.
 constexpr uint64_t kDV_SvgImportKeepPosition = 0x0008;
@@ -42,6 +44,9 @@ struct SDV_SvgTextRun
   double advance = 0.0;
   double ascent = 0.0;
   double descent = 0.0;  // positive; 0 when the maker does not tell
+  // The share of the em above the baseline by the font's typographic ascender and descender
+  // (as a drawing program lays its lines out); 0 when the maker does not tell.
+  double emAscent = 0.0;
   // Where the run's first character stands in vertical writing when it stands upright: the
   // offset of its origin from the pen (x right, y down) and the pen's move down; `upright`
   // false when the maker does not tell.
@@ -77,10 +82,11 @@ void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
 // The same through a measuring layout (the text objects' own), the face given as its family
 // list, weight and style: it answers the run (origin as above) and fills its advance, ascent
 // and descent, and where its first character stands in vertical writing (x, y, advance down;
-// left at 0 when it cannot tell).
+// left at 0 when it cannot tell), and the share of the em above the baseline by the font's
+// typographic metrics (left at 0 when it cannot tell).
 using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int weight, int style,
                                                    double size, double& advance, double& ascent, double* descent,
-                                                   double letterSpacing, double* upright);
+                                                   double letterSpacing, double* upright, double* emAscent);
 void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
@@ -188,6 +194,9 @@ public:
   // Follows the runs of a text: each starts where the one before it ended, unless it gives a
   // position of its own, and moves by its shifts.
   void TextRun(const SvgTextPlacement& placement, const char* text) override;
+  void EndText() override;
+  void BeginFlowRegion(int region) override;
+  void EndFlowRegion() override;
   void BeginTextPathGuide(const CDV_SvgMatrix& transform, bool drawn) override;
   void EndTextPathGuide() override;
   void BeginTextRun() override;
@@ -202,6 +211,7 @@ public:
   void BeginMasked(const char* id) override;
   void EndMasked() override;
   void BeginMaskDef(const char* id) override;
+  void SetMaskUnits(int units) override;
   void EndMaskDef() override;
 
 private:
@@ -218,7 +228,7 @@ private:
     int m_nFontStyle = 0;  // 0 normal, 1 italic, 2 oblique
     int m_nFontWeight = 400;
     int m_nTextAnchor = 0;
-    double m_dFontSize = 10.0;  // the initial font size, what em on the root refers to
+    double m_dFontSize = 12.0;  // the initial font size, what em on the root refers to
     int m_nFillRule = 0;        // 0 nonzero, 1 evenodd
     int m_nClipRule = 0;        // the same, for the shapes of a clip path
     std::vector<double> m_dashes;
@@ -301,20 +311,63 @@ private:
   void PushMode(int mode);
   void PopMode();
   int CurrentMode() const;
-  // Places one run with its pen position at (x, y) (user units) by the text anchor; answers
-  // where the pen ends (x), or x itself when nothing was placed.
-  // Blank text moves the pen too when `keepBlank` (preserved spaces).
-  double PlaceTextRun(double x, double y, const char* text, bool keepBlank = false, double rotate = 0.0);
+  // Lays one run out into the chunk with its pen position at (x, y) (user units); answers where
+  // the pen ends (x), or x itself when nothing was laid out. Blank text moves the pen too.
+  double PlaceTextRun(double x, double y, const char* text, double rotate = 0.0);
+  // A line of flowed text at x on the pen's baseline, a chunk of its own (placed at once).
+  double PlaceFlowedLine(double x, const std::string& line);
+  // The text chunk being laid out: the objects of its runs with their places in the text's
+  // space, each with the style of its run, until the chunk ends; its anchor moves them all by
+  // the chunk's extent along the line (`from` to `to`, user units: x, or y in vertical writing).
+  struct SDV_SvgChunkPiece
+  {
+    CDV_VrimObject* object;
+    Matrix place;
+    SvgImportStyle style;
+  };
+  std::vector<SDV_SvgChunkPiece> m_chunk;
+  bool m_bChunkOpen = false;
+  bool m_bChunkVertical = false;
+  int m_nChunkAnchor = 0;
+  double m_dChunkFrom = 0.0, m_dChunkTo = 0.0;
+  int m_nRunOuterAnchor = 0;  // the anchor around the run being reported (the text's, for its first)
+  void BeginChunk(int anchor, bool vertical);
+  // An object of the chunk (null for blank text, which only adds to its extent).
+  void AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to);
+  // Places the chunk's objects by its anchor and adds them to the current group.
+  void EndChunk();
+  // Frees what a chunk holds that was not placed.
+  void DropChunk();
   // A run whose characters have places of their own (x, y, dx, dy and rotate lists): the
   // characters between two such places stay one run; turned characters stand alone.
   void PlacePositionedRun(const SvgTextPlacement& placement, const char* text);
   // A run written top to bottom from (x, y): the characters that stand upright one em below
   // the other, the others a horizontal run turned a quarter clockwise about its central
   // baseline; answers the pen's y after the run.
-  double PlaceVerticalRun(double x, double y, const char* text, bool keepBlank);
-  // A run of flowed text: its words fill the lines of the frame (1.25 of the font size apart,
-  // the first on the frame's top at the font's ascent), a paragraph starting a new line.
+  double PlaceVerticalRun(double x, double y, const char* text);
+  // A run of flowed text: its words fill the stretches of room that the lines (boxes 1.25 of the
+  // larger of the run's and the text's font size high, the baseline under half the leading and
+  // the font's share of the em above it) find in the text's regions, one region after the other,
+  // out of its exclusions; a paragraph starts a new
+  // line, and what the regions do not hold is not shown. Without a region the text stands at
+  // its first line, unbroken.
   void FlowTextRun(const SvgTextPlacement& placement, const char* text);
+  // Moves the pen to the next line box of `lineHeight` with room in its em box (`em` high, in its
+  // middle), the baseline `below` its top; false when the regions hold no more.
+  bool NextFlowLine(double below, double lineHeight, double em);
+  // The flowed text's regions (their shapes' outlines as polygons in the text's space, by the
+  // even-odd rule), its exclusions, and where its lines stand: the region, the line box, the
+  // stretches of room of the line and the one the pen is in.
+  std::vector<std::vector<std::vector<CDV_Point>>> m_flowRegions;
+  std::vector<std::vector<CDV_Point>> m_flowExclusions;
+  int m_nFlowRegionShapes = 0;  // the region whose shapes are being reported (-1: exclusions)
+  CDV_VrimObject* m_pFlowSavedClipGroup = nullptr;
+  size_t m_nFlowRegion = 0;
+  double m_dFlowLineTop = 0.0, m_dFlowLineHeight = 0.0;
+  std::vector<std::pair<double, double>> m_flowSpans;
+  size_t m_nFlowSpan = 0;
+  bool m_bFlowEnded = false;  // the regions hold no more of the text
+  double m_dFlowSpace = 0.0;  // the width of the space the run before ended in
   // The run laid out in the top style's font and size; its object belongs to the caller.
   SDV_SvgTextRun MakeTextRun(const char* text) const;
   // A run along the path reported before it: the first run of a path starts a text-on-path
@@ -394,7 +447,6 @@ private:
   // and moving the drawing leaves no gradient to move.
   int64_t m_nGradientFills = 0;
   bool m_bFlowLine = false;         // the flowed text being reported has begun its first line
-  bool m_bTextEndsInSpace = false;  // the text's runs so far end in a space (spaces collapse across runs)
   double m_dBaselineShift = 0.0;    // the run's baseline-shift, user units upwards
   int64_t m_nTextCharacter = 0;     // characters of the text placed before the run
   double m_dLetterSpacing = 0.0;    // the run's letter-spacing, user units
@@ -420,9 +472,16 @@ private:
   // Fits a clip path of box units to the content it clips (its group's other children); false
   // when the content has no box (then nothing shows).
   bool FitClipToBox(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space);
+  // The box in the element's space `space` of the content (the group's children but `clip`);
+  // false when none of it has a box.
+  bool ContentBoxIn(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space, CDV_Box2d& box);
+  // Masks whose region is in the units of the masked element's box, by their group: the
+  // element's space, where the box is measured when the element ends.
+  std::unordered_map<CDV_VrimObject*, Matrix> m_boxMasks;
   // Turns a mask's content, painted by luminance, into content that masks by its coverage.
   static void MaskByLuminance(CDV_VrimObject* mask);
   int m_nClipDefinitions = 0;  // clip paths whose content is being reported
+  int m_nMaskDefinitions = 0;  // masks whose content is being reported
   // Line styles this import made (pending until the main thread registers them).
   std::vector<CDV_VrimLineStyle*> m_lineStyles;
   std::vector<int> m_modeStack{0};

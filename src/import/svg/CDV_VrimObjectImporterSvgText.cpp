@@ -9,16 +9,20 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
+#include "geometry/CDV_Point.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -49,7 +53,7 @@ void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
     SDV_SvgTextRun run;
     double upright[3] = {0.0, 0.0, 0.0};
     run.object = measure(utf8, face.family, face.weight, face.style, size, run.advance, run.ascent, &run.descent,
-                         letterSpacing, upright);
+                         letterSpacing, upright, &run.emAscent);
     run.SetUpright(upright);
     return run;
   });
@@ -84,16 +88,25 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
 {
   if (!text)
     return;
+  if (placement.startsText)
+    EndChunk();
   if (placement.flowed)
   {
     FlowTextRun(placement, text);
     return;
   }
+  const SvgImportStyle* s = TopStyle();
+  // The text and each span with a place of its own begin a chunk, which the anchor of the
+  // element that begins it places as a whole: the text's own, or the span's.
+  if (!placement.onPath && (placement.startsText || placement.x || placement.y))
+  {
+    EndChunk();
+    BeginChunk(placement.x || placement.y ? (s ? s->m_nTextAnchor : 0) : m_nRunOuterAnchor, placement.vertical);
+  }
   if (placement.startsText)
   {
     m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
     m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
-    m_bTextEndsInSpace = false;
     m_nTextCharacter = 0;
   }
   if (placement.x)
@@ -102,36 +115,102 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     m_dPenY = ToUserUnits(*placement.y);
   m_dPenX += ToUserUnits(placement.dx);
   m_dPenY += ToUserUnits(placement.dy);
-  // White space at the start of a text, or where a run is put at a place of its own, is not
-  // drawn and moves nothing; a space after one that ended the run before is the same space.
-  // Preserved spaces all count.
-  if (!placement.preserveSpaces)
-  {
-    if (placement.startsText || placement.x || placement.y || m_bTextEndsInSpace)
-      while (*text == ' ')
-        ++text;
-    if (*text)
-      m_bTextEndsInSpace = text[std::strlen(text) - 1] == ' ';
-  }
-  else
-    m_bTextEndsInSpace = false;
-  const SvgImportStyle* s = TopStyle();
   const double size = s ? s->m_dFontSize : 0.0;
   m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
   m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
+  // The reader has taken the white space as renderers take it: every space left counts.
   if (placement.onPath)
+  {
+    EndChunk();
     PlaceRunOnPath(placement, text);
+  }
   else if (placement.vertical)
-    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text, placement.preserveSpaces);
+    m_dPenY = PlaceVerticalRun(m_dPenX, m_dPenY, text);
   else if (placement.runPositions || placement.textPositions)
     PlacePositionedRun(placement, text);
   else
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text, placement.preserveSpaces);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text);
   m_dBaselineShift = 0.0;
   m_dLetterSpacing = 0.0;
   for (const char* p = text; *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
       ++m_nTextCharacter;
+}
+
+void CDV_VrimObjectImporterSvg::EndText()
+{
+  EndChunk();
+  m_flowRegions.clear();
+  m_flowExclusions.clear();
+}
+
+void CDV_VrimObjectImporterSvg::BeginChunk(int anchor, bool vertical)
+{
+  m_nChunkAnchor = anchor;
+  m_bChunkVertical = vertical;
+  m_bChunkOpen = true;
+  m_dChunkFrom = HUGE_VAL;
+  m_dChunkTo = -HUGE_VAL;
+}
+
+void CDV_VrimObjectImporterSvg::AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to)
+{
+  if (!m_bChunkOpen)
+    BeginChunk(0, false);
+  m_dChunkFrom = std::min({m_dChunkFrom, from, to});
+  m_dChunkTo = std::max({m_dChunkTo, from, to});
+  if (!object)
+    return;
+  if (m_pCurrentShape)
+    object->m_strName = m_pCurrentShape->m_strName;
+  const SvgImportStyle* s = TopStyle();
+  m_chunk.push_back({object, place, s ? *s : SvgImportStyle()});
+}
+
+void CDV_VrimObjectImporterSvg::EndChunk()
+{
+  if (!m_bChunkOpen)
+    return;
+  m_bChunkOpen = false;
+  std::vector<SDV_SvgChunkPiece> pieces;
+  pieces.swap(m_chunk);
+  // The anchor moves the chunk by its extent along the line: its middle or its end to where it
+  // starts.
+  const double extent = m_dChunkTo > m_dChunkFrom ? m_dChunkTo - m_dChunkFrom : 0.0;
+  const double shift = m_nChunkAnchor == 1 ? -extent / 2 : m_nChunkAnchor == 2 ? -extent : 0.0;
+  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  for (SDV_SvgChunkPiece& piece : pieces)
+  {
+    piece.place[m_bChunkVertical ? 7 : 6] += shift;
+    const Matrix m = Multiply(piece.place, outer);
+    if (IsFiniteMatrix(m))
+      piece.object->ApplyMatrix(m.data(), 2);
+    if (!m_pCurrentGroup)
+    {
+      delete piece.object;
+      continue;
+    }
+    m_pCurrentGroup->AddChild(piece.object);
+    m_styleStack.push_back(std::move(piece.style));
+    CDV_VrimObject* shape = m_pCurrentShape;
+    m_pCurrentShape = piece.object;
+    ApplyStyle();
+    m_pCurrentShape = shape;
+    m_styleStack.pop_back();
+  }
+  // The pen goes on from where the chunk ended, moved with it.
+  if (m_bChunkVertical)
+    m_dPenY += shift;
+  else
+    m_dPenX += shift;
+}
+
+void CDV_VrimObjectImporterSvg::DropChunk()
+{
+  for (SDV_SvgChunkPiece& piece : m_chunk)
+    delete piece.object;
+  m_chunk.clear();
+  m_bChunkOpen = false;
 }
 
 void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
@@ -181,11 +260,20 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
     if (turn == 0.0)
       while (end < starts.size() && rotation(end) == 0.0 && !placed(end))
         ++end;
-    CDV_SvgLength v;
-    if (value(0, k, v))
-      m_dPenX = ToUserUnits(v);
-    if (value(1, k, v))
-      m_dPenY = ToUserUnits(v);
+    CDV_SvgLength x, y, v;
+    const bool ownX = value(0, k, x);
+    const bool ownY = value(1, k, y);
+    // A character at a place of its own begins a chunk.
+    if (ownX || ownY)
+    {
+      EndChunk();
+      const SvgImportStyle* s = TopStyle();
+      BeginChunk(s ? s->m_nTextAnchor : 0, false);
+    }
+    if (ownX)
+      m_dPenX = ToUserUnits(x);
+    if (ownY)
+      m_dPenY = ToUserUnits(y);
     if (value(2, k, v))
       m_dPenX += ToUserUnits(v);
     if (value(3, k, v))
@@ -193,13 +281,15 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
     const size_t from = starts[k];
     const size_t to = end < starts.size() ? starts[end] : std::strlen(text);
     const std::string piece(text + from, to - from);
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), true, turn);
+    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, piece.c_str(), turn);
     k = end;
   }
 }
 
 void CDV_VrimObjectImporterSvg::BeginTextRun()
 {
+  const SvgImportStyle* s = TopStyle();
+  m_nRunOuterAnchor = s ? s->m_nTextAnchor : 0;
   PushStyleCopy();
 }
 
@@ -248,29 +338,228 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
   return maker(text, face, s->m_dFontSize, m_dLetterSpacing);
 }
 
+void CDV_VrimObjectImporterSvg::BeginFlowRegion(int region)
+{
+  m_nFlowRegionShapes = region;
+  m_pFlowSavedClipGroup = m_pCurrentClipGroup;
+  m_pCurrentClipGroup = nullptr;
+  AttachDefinition(nullptr, " <flowRegion>");
+}
+
+namespace {
+
+// The outlines of a region's shapes (every leaf of the group) as polygons, in the space `toText`
+// takes their points to.
+void CollectFlowPolygons(CDV_VrimObject* o, const std::array<double, 9>& toText,
+                         std::vector<std::vector<CDV_Point>>& out)
+{
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    CollectFlowPolygons(o->GetChild(i), toText, out);
+  if (o->GetChildCount() > 0 || o->m_nKind != kVrimKindShape)
+    return;
+  const CDV_VrimPathList& list = o->GetOwnPathList();
+  for (int64_t k = 0; k < list.GetSubpathCount(); ++k)
+  {
+    std::unique_ptr<CDV_VrimSubpath> flat(list.GetSubpath(k)->FlattenCurrent(false, 0.5, 1.0));
+    if (!flat)
+      continue;
+    std::vector<CDV_Point> polygon;
+    for (const CDV_VrimPathPoint* p : flat->m_vecPoints)
+      polygon.push_back({p->m_dX * toText[0] + p->m_dY * toText[3] + toText[6],
+                         p->m_dX * toText[1] + p->m_dY * toText[4] + toText[7]});
+    if (polygon.size() >= 3)
+      out.push_back(std::move(polygon));
+  }
+}
+
+// Where the horizontal line at y crosses the polygons' edges, sorted: the inside lies between the
+// first and second crossing, the third and fourth, ... (the even-odd rule).
+std::vector<double> FlowCrossings(const std::vector<std::vector<CDV_Point>>& polygons, double y)
+{
+  std::vector<double> xs;
+  for (const std::vector<CDV_Point>& polygon : polygons)
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+      const CDV_Point& a = polygon[i];
+      const CDV_Point& b = polygon[(i + 1) % polygon.size()];
+      if ((a.y <= y) != (b.y <= y))
+        xs.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+using FlowSpans = std::vector<std::pair<double, double>>;
+
+FlowSpans InsideAt(const std::vector<std::vector<CDV_Point>>& polygons, double y)
+{
+  const std::vector<double> xs = FlowCrossings(polygons, y);
+  FlowSpans spans;
+  for (size_t i = 0; i + 1 < xs.size(); i += 2)
+    if (xs[i + 1] > xs[i])
+      spans.emplace_back(xs[i], xs[i + 1]);
+  return spans;
+}
+
+FlowSpans Intersect(const FlowSpans& a, const FlowSpans& b)
+{
+  FlowSpans out;
+  for (const auto& [a0, a1] : a)
+    for (const auto& [b0, b1] : b)
+      if (std::min(a1, b1) > std::max(a0, b0))
+        out.emplace_back(std::max(a0, b0), std::min(a1, b1));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+FlowSpans Subtract(const FlowSpans& a, const FlowSpans& cut)
+{
+  FlowSpans out = a;
+  for (const auto& [c0, c1] : cut)
+  {
+    FlowSpans next;
+    for (const auto& [s0, s1] : out)
+    {
+      if (c1 <= s0 || c0 >= s1)
+      {
+        next.emplace_back(s0, s1);
+        continue;
+      }
+      if (c0 > s0)
+        next.emplace_back(s0, c0);
+      if (c1 < s1)
+        next.emplace_back(c1, s1);
+    }
+    out.swap(next);
+  }
+  return out;
+}
+
+}  // namespace
+
+void CDV_VrimObjectImporterSvg::EndFlowRegion()
+{
+  CDV_VrimObject* group = m_pCurrentGroup;
+  Matrix toText;
+  const Matrix& text = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  std::vector<std::vector<CDV_Point>> polygons;
+  if (group && Invert(text, toText))
+    CollectFlowPolygons(group, toText, polygons);
+  // Each shape of the regions is a region of its own: the text flows from one to the next in
+  // their order, as the drawing program flows it.
+  if (m_nFlowRegionShapes < 0)
+    m_flowExclusions.insert(m_flowExclusions.end(), polygons.begin(), polygons.end());
+  else if (!polygons.empty())
+    m_flowRegions.push_back(std::move(polygons));
+  EndDefinition();
+  m_pCurrentClipGroup = m_pFlowSavedClipGroup;
+  m_pFlowSavedClipGroup = nullptr;
+}
+
+bool CDV_VrimObjectImporterSvg::NextFlowLine(double below, double lineHeight, double em)
+{
+  // Without a region the text stands at its first line, unbroken.
+  if (m_flowRegions.empty())
+  {
+    m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : below;
+    m_flowSpans.assign(1, {0.0, HUGE_VAL});
+    m_nFlowSpan = 0;
+    m_dPenX = 0.0;
+    m_bFlowLine = true;
+    return true;
+  }
+  // The next line box that the region holds with room in it, down the regions in their order;
+  // a text that the regions do not hold shows no more.
+  double top = m_bFlowLine ? m_dFlowLineTop + m_dFlowLineHeight : HUGE_VAL;
+  while (!m_bFlowEnded && m_nFlowRegion < m_flowRegions.size())
+  {
+    const std::vector<std::vector<CDV_Point>>& region = m_flowRegions[m_nFlowRegion];
+    double regionTop = HUGE_VAL, regionBottom = -HUGE_VAL;
+    for (const auto& polygon : region)
+      for (const CDV_Point& p : polygon)
+      {
+        regionTop = std::min(regionTop, p.y);
+        regionBottom = std::max(regionBottom, p.y);
+      }
+    if (top == HUGE_VAL)
+      top = regionTop;
+    // The room is that of the line's em box (the line box less its leading): inside the region
+    // at its top, at its bottom and at every corner of the region between them, out of every
+    // exclusion there.
+    const double boxTop = top + (lineHeight - em) / 2, boxBottom = boxTop + em;
+    if (!(boxBottom <= regionBottom + 1e-9) || !(lineHeight > 0))
+    {
+      ++m_nFlowRegion;
+      top = HUGE_VAL;
+      continue;
+    }
+    std::vector<double> levels{boxTop, boxBottom};
+    for (const std::vector<std::vector<CDV_Point>>* polygons : {&region, &std::as_const(m_flowExclusions)})
+      for (const auto& polygon : *polygons)
+        for (const CDV_Point& p : polygon)
+          if (p.y > boxTop && p.y < boxBottom)
+            levels.push_back(p.y);
+    FlowSpans room = InsideAt(region, levels[0]);
+    FlowSpans kept;
+    for (double y : levels)
+    {
+      room = Intersect(room, InsideAt(region, y));
+      const FlowSpans out = InsideAt(m_flowExclusions, y);
+      kept.insert(kept.end(), out.begin(), out.end());
+    }
+    room = Subtract(room, kept);
+    if (room.empty())
+    {
+      top += lineHeight;
+      continue;
+    }
+    m_dFlowLineTop = top;
+    m_dFlowLineHeight = lineHeight;
+    m_dPenY = top + below;
+    m_flowSpans = room;
+    m_nFlowSpan = 0;
+    m_dPenX = room[0].first;
+    m_bFlowLine = true;
+    return true;
+  }
+  m_bFlowEnded = true;
+  return false;
+}
+
 void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
 {
   const SvgImportStyle* s = TopStyle();
   if (placement.startsText)
+  {
     m_bFlowLine = false;
-  if (!s || IsBlankText(text))
+    m_bFlowEnded = false;
+    m_nFlowRegion = 0;
+    m_dFlowSpace = 0.0;
+  }
+  if (!s || m_bFlowEnded)
     return;
-  // Without a frame the text stands at its first line, unbroken.
-  const double frameX = placement.frame ? placement.frame[0] : 0.0;
-  const double frameY = placement.frame ? placement.frame[1] : 0.0;
-  const double right = placement.frame ? frameX + placement.frame[2] : HUGE_VAL;
-  const double lineHeight = 1.25 * s->m_dFontSize;
-  auto newLine = [&](double ascent) {
-    m_dPenY = m_bFlowLine ? m_dPenY + lineHeight : frameY + ascent;
-    m_dPenX = frameX;
-    m_bFlowLine = true;
+  // The line holds the run's font and the text's own (its strut), each 1.25 of its size high.
+  const double strutSize = m_styleStack.size() >= 2 ? m_styleStack[m_styleStack.size() - 2].m_dFontSize : 0.0;
+  const double em = std::max(s->m_dFontSize, strutSize);
+  const double lineHeight = 1.25 * em;
+  auto measure = [&](const std::string& line) {
+    SDV_SvgTextRun run = MakeTextRun(line.c_str());
+    delete run.object;
+    return std::isfinite(run.advance) ? run.advance : 0.0;
   };
-  // The words of the run, one space apart.
+  // The words of the run, one space apart; a space at either end of it stands between it and
+  // the run beside it, as wide as the space of the run it belongs to (white space collapsed, the
+  // first of two kept).
   std::vector<std::string> words;
   std::string word;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const bool lineBreak = std::strcmp(text, "\n") == 0;
+  double spaceBefore = m_dFlowSpace;
+  if (spaceBefore <= 0 && !lineBreak && *text && blank(*text))
+    spaceBefore = measure(" ");
   for (const char* p = text;; ++p)
   {
-    if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n')
+    if (*p && !blank(*p))
     {
       word += *p;
       continue;
@@ -281,79 +570,102 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
     if (!*p)
       break;
   }
-  auto advanceOf = [&](const std::string& line, double* ascent) {
-    SDV_SvgTextRun run = MakeTextRun(line.c_str());
-    delete run.object;
-    if (ascent)
-      *ascent = run.ascent;
-    return run.advance;
-  };
-  if (placement.startsParagraph || !m_bFlowLine)
+  // A line break (flowLine) ends the line.
+  if (lineBreak)
   {
-    double ascent = 0.0;
-    advanceOf(words.front(), &ascent);
-    newLine(ascent);
+    m_dFlowSpace = 0.0;
+    if (m_bFlowLine)
+      NextFlowLine(m_dPenY - m_dFlowLineTop, lineHeight, em);
+    return;
   }
+  if (words.empty())
+  {
+    m_dFlowSpace = spaceBefore;
+    return;
+  }
+  m_dFlowSpace = blank(text[std::strlen(text) - 1]) ? measure(" ") : 0.0;
+  // Each font's box on the line is an em box with half its leading above and below it, the font's
+  // ascent and descent made to share the em, as the drawing program lays flowed text out; the
+  // baselines meet where the lower of them stands.
+  double share = 0.8;
+  {
+    SDV_SvgTextRun run = MakeTextRun(words.front().c_str());
+    delete run.object;
+    if (run.emAscent > 0 && run.emAscent < 1)
+      share = run.emAscent;
+    else if (run.ascent > 0 && run.descent >= 0 && std::isfinite(run.ascent + run.descent))
+      share = run.ascent / (run.ascent + run.descent);
+  }
+  const double below =
+      std::max(0.25 * s->m_dFontSize / 2 + share * s->m_dFontSize, 0.25 * strutSize / 2 + share * strutSize);
+  if ((placement.startsParagraph || !m_bFlowLine) && !NextFlowLine(below, lineHeight, em))
+    return;
+  // The words fill the line's stretches of room from the left; a word that fits in none of them
+  // goes to the next line (alone on an empty line it stands there anyway).
   std::string line;
+  bool atSpanStart = m_dPenX == m_flowSpans[m_nFlowSpan].first;
+  double space = atSpanStart ? 0.0 : spaceBefore;
   for (const std::string& w : words)
   {
-    const std::string trial = line.empty() ? w : line + " " + w;
-    const bool lineStart = line.empty() && m_dPenX == frameX;
-    if (lineStart || m_dPenX + advanceOf(trial, nullptr) <= right)
+    for (;;)
     {
-      line = trial;
-      continue;
+      const std::string trial = line.empty() ? w : line + " " + w;
+      const double right = m_flowSpans[m_nFlowSpan].second;
+      // A word goes where it fits: down the stretches and lines of room until one holds it (a
+      // word that none holds ends what is shown).
+      if (right == HUGE_VAL || m_dPenX + space + measure(trial) <= right + 1e-9)
+      {
+        line = trial;
+        break;
+      }
+      if (!line.empty())
+        m_dPenX = PlaceFlowedLine(m_dPenX + space, line);
+      line.clear();
+      space = 0.0;
+      if (m_nFlowSpan + 1 < m_flowSpans.size())
+        m_dPenX = m_flowSpans[++m_nFlowSpan].first;
+      else if (!NextFlowLine(below, lineHeight, em))
+        return;
+      atSpanStart = true;
     }
-    if (!line.empty())
-      PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
-    newLine(0.0);
-    line = w;
+    atSpanStart = false;
   }
   if (!line.empty())
-    m_dPenX = PlaceTextRun(m_dPenX, m_dPenY, line.c_str());
+    m_dPenX = PlaceFlowedLine(m_dPenX + space, line);
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, bool keepBlank, double rotate)
+double CDV_VrimObjectImporterSvg::PlaceFlowedLine(double x, const std::string& line)
+{
+  const double end = PlaceTextRun(x, m_dPenY, line.c_str());
+  EndChunk();
+  return end;
+}
+
+double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, double rotate)
 {
   const SvgImportStyle* s = TopStyle();
   if (!text || !*text || !s || !m_pCurrentGroup)
     return x;
-  if (IsBlankText(text))
-  {
-    if (!keepBlank)
-      return x;
-    SDV_SvgTextRun blank = MakeTextRun(text);
-    delete blank.object;
-    return x + (std::isfinite(blank.advance) ? blank.advance : 0.0);
-  }
   SDV_SvgTextRun laid = MakeTextRun(text);
-  CDV_VrimObject* run = laid.object;
-  if (!run)
-    return x;
-  if (m_pCurrentShape)
-    run->m_strName = m_pCurrentShape->m_strName;
   const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
-  // The run's origin is its pen start on the baseline; the anchor moves it by its advance.
-  const double left = x - (s->m_nTextAnchor == 1 ? advance / 2 : s->m_nTextAnchor == 2 ? advance : 0.0);
-  // Turned (rotate, degrees clockwise) about the pen start.
+  CDV_VrimObject* run = laid.object;
+  if (run && IsBlankText(text))
+  {
+    delete run;
+    run = nullptr;
+  }
+  // The run's origin is its pen start on the baseline, turned (rotate, degrees clockwise) about
+  // it; the chunk's anchor moves it when the chunk ends.
   const double a = rotate * M_PI / 180.0;
   const double cosine = rotate == 0.0 ? 1.0 : std::cos(a), sine = rotate == 0.0 ? 0.0 : std::sin(a);
-  const Matrix place{cosine, sine, 0, -sine, cosine, 0, left, y, 1};
-  const Matrix m = Multiply(place, m_matrixStack.empty() ? Identity() : m_matrixStack.back());
-  if (IsFiniteMatrix(m))
-    run->ApplyMatrix(m.data(), 2);
-  m_pCurrentGroup->AddChild(run);
-  CDV_VrimObject* shape = m_pCurrentShape;
-  m_pCurrentShape = run;
-  ApplyStyle();
-  m_pCurrentShape = shape;
-  return left + advance;
+  AddChunkPiece(run, Matrix{cosine, sine, 0, -sine, cosine, 0, x, y, 1}, x, x + advance);
+  return x + advance;
 }
 
-double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text, bool keepBlank)
+double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text)
 {
   const SvgImportStyle* s = TopStyle();
-  if (!text || !*text || !s || !m_pCurrentGroup || (IsBlankText(text) && !keepBlank))
+  if (!text || !*text || !s || !m_pCurrentGroup)
     return y;
   // The text in pieces of upright characters and of turned ones.
   struct Piece
@@ -376,14 +688,7 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     pieces.back().text.append(p, static_cast<size_t>(used));
     p += used;
   }
-  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
-  // Laid out first, so that the anchor can move the whole run.
-  struct Laid
-  {
-    CDV_VrimObject* object;
-    Matrix place;
-  };
-  std::vector<Laid> laid;
+  // The pieces down the column from the pen; the chunk's anchor moves them when it ends.
   double pen = 0.0;
   for (const Piece& piece : pieces)
   {
@@ -393,37 +698,26 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
     {
       // As the font places the character top to bottom; without that, one em down the column,
       // centred on it, the baseline an ascent below the pen.
-      if (run.object)
-        laid.push_back({run.object, run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, pen + run.uprightY, 1}
-                                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, pen + run.ascent, 1}});
-      pen += run.upright ? run.uprightAdvance : s->m_dFontSize;
+      const double step = run.upright ? run.uprightAdvance : s->m_dFontSize;
+      AddChunkPiece(run.object,
+                    run.upright ? Matrix{1, 0, 0, 0, 1, 0, x + run.uprightX, y + pen + run.uprightY, 1}
+                                : Matrix{1, 0, 0, 0, 1, 0, x - advance / 2, y + pen + run.ascent, 1},
+                    y + pen, y + pen + step);
+      pen += step;
       continue;
     }
     // Turned a quarter clockwise, the glyphs centred on the column (their central baseline
     // half way between ascent and descent).
     const double central = (run.ascent - run.descent) / 2;
-    if (run.object && !IsBlankText(piece.text.c_str()))
-      laid.push_back({run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, pen, 1}});
-    else
+    if (run.object && IsBlankText(piece.text.c_str()))
+    {
       delete run.object;
+      run.object = nullptr;
+    }
+    AddChunkPiece(run.object, Matrix{0, 1, 0, -1, 0, 0, x - central, y + pen, 1}, y + pen, y + pen + advance);
     pen += advance;
   }
-  const double start = y - (s->m_nTextAnchor == 1 ? pen / 2 : s->m_nTextAnchor == 2 ? pen : 0.0);
-  for (Laid& l : laid)
-  {
-    l.place[7] += start;
-    const Matrix m = Multiply(l.place, outer);
-    if (IsFiniteMatrix(m))
-      l.object->ApplyMatrix(m.data(), 2);
-    if (m_pCurrentShape)
-      l.object->m_strName = m_pCurrentShape->m_strName;
-    m_pCurrentGroup->AddChild(l.object);
-    CDV_VrimObject* shape = m_pCurrentShape;
-    m_pCurrentShape = l.object;
-    ApplyStyle();
-    m_pCurrentShape = shape;
-  }
-  return start + pen;
+  return y + pen;
 }
 
 void CDV_VrimObjectImporterSvg::BeginTextPathGuide(const CDV_SvgMatrix& t, bool drawn)
@@ -510,13 +804,42 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
   s->m_dFontSize = size * k;
   SDV_SvgTextRun laid = MakeTextRun(text);
   s->m_dFontSize = size;
-  // The layout puts each glyph one advance after the one before: spacing of its own is left
-  // out.
-  if (m_dLetterSpacing != 0.0 || m_dBaselineShift != 0.0)
+  // The layout puts each glyph one advance after the one before (the letter spacing is in the
+  // advances): a shift of the baseline is left out.
+  if (m_dBaselineShift != 0.0)
     ++m_nTextPathPartsLeftOut;
   CDV_VrimObject* run = laid.object;
   if (!run)
     return;
+  // The characters' dx shifts along the path: room after the glyph before each.
+  if (hooks.addGlyphAdvance && (placement.runPositions || placement.textPositions))
+  {
+    const auto dxAt = [&](size_t k) {
+      const SvgCharPositions* own = placement.runPositions;
+      const SvgCharPositions* whole = placement.textPositions;
+      const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
+      if (own && k < own->m_lists[2].size())
+        return ToUserUnits(own->m_lists[2][k]);
+      if (whole && g < whole->m_lists[2].size())
+        return ToUserUnits(whole->m_lists[2][g]);
+      return 0.0;
+    };
+    const double toGlyph = k / g_dUnitsPerInch;
+    const std::vector<CDV_VrimObject*>& glyphs = run->m_vecChildren;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+    {
+      const double dx = dxAt(i);
+      if (dx == 0.0 || !std::isfinite(dx))
+        continue;
+      if (i > 0)
+        hooks.addGlyphAdvance(glyphs[i - 1], dx * toGlyph);
+      else if (!entry.glyphs.empty())
+        hooks.addGlyphAdvance(entry.glyphs.back(), dx * toGlyph);
+      else
+        entry.start += dx * k;
+      entry.advance += dx * k;
+    }
+  }
   entry.advance += std::isfinite(laid.advance) ? laid.advance : 0.0;
   if (m_pCurrentShape)
     run->m_strName = m_pCurrentShape->m_strName;

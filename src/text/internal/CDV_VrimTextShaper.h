@@ -34,11 +34,6 @@ struct CDV_VrimShapedCharacter
   double m_dAdvance = 0.0;
 };
 
-// Reading direction of characters: 1 right to left (Hebrew, Arabic, Syriac, Thaana, N'Ko and
-// their presentation forms), -1 left to right (other letters), 0 neutral (spaces, punctuation,
-// digits, combining marks), which take the direction around them.
-int VrimCharacterDirection(uint32_t code);
-
 // True for combining marks (of Latin, Greek, Cyrillic, Hebrew, Arabic and the combining
 // blocks), which belong to the character before them.
 bool VrimCharacterIsMark(uint32_t code);
@@ -55,13 +50,12 @@ bool VrimShapeRun(FT_Face face, const char16_t* units, size_t count, bool rightT
 // down, in font units. False when the face cannot be shaped. Call it under CDV_VrimFontFaceLock.
 bool VrimShapeUpright(FT_Face face, char16_t unit, double& x, double& y, double& advance);
 
-// Splits the units into runs of one direction on a left-to-right line: neutral characters
-// between two right-to-left characters read right to left, the others left to right. Each run
-// is [start, end) with its direction.
-struct CDV_VrimDirectionRun
-{
-  size_t m_nStart = 0;
-  size_t m_nEnd = 0;
-  bool m_bRightToLeft = false;
-};
-std::vector<CDV_VrimDirectionRun> VrimSplitDirectionRuns(const char16_t* units, size_t count);
+// The embedding levels of the units of a line by the Unicode bidirectional algorithm (fribidi)
+// in a paragraph that reads left to right, as the renderers lay text out: even levels read left
+// to right, odd ones right to left. One level per unit.
+std::vector<uint8_t> VrimBidiLevels(const char16_t* units, size_t count);
+
+// The visual order (left to right) of items of the levels, as the algorithm reorders them: from
+// the highest level down to the lowest odd one, every stretch at that level or above turns round.
+// Item indices, one per item.
+std::vector<size_t> VrimVisualOrder(const std::vector<uint8_t>& levels);

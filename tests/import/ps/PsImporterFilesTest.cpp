@@ -24,6 +24,7 @@
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
+#include "import/ps/CairoEpsFiles.h"
 #include "support/RunCommand.h"
 #include "support/Silhouette.h"
 #include "support/TestSupport.h"
@@ -33,20 +34,6 @@
 namespace ps_importer_files_test {
 
 constexpr double kUnits = 96.0 / 72.0;
-
-// A w × h point drawing written through cairo's PostScript surface in EPS mode.
-bool WriteEpsThroughCairo(const std::string& path, double w, double h, const std::function<void(cairo_t*)>& draw)
-{
-  cairo_surface_t* surface = cairo_ps_surface_create(path.c_str(), w, h);
-  cairo_ps_surface_set_eps(surface, 1);
-  cairo_t* cr = cairo_create(surface);
-  draw(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
-}
 
 // A rectangle (20, 30)-(120, 80), a circle of radius 40 about (200, 100) and a square of side
 // 20 turned by 45° about (300, 60), in cairo's points (y downward), the first two in colour.
@@ -69,7 +56,7 @@ void DrawShapesThroughCairo(cairo_t* cr)
 
 bool WriteCairoEps(const std::string& path)
 {
-  return WriteEpsThroughCairo(path, 400, 200, DrawShapesThroughCairo);
+  return vrimtest::WriteEpsThroughCairo(path, 400, 200, DrawShapesThroughCairo);
 }
 
 uint32_t FillOf(CDV_VrimObject* o)
@@ -99,7 +86,7 @@ TEST(PsImporterFiles, ShapesAfterAPictureReadThroughAFilterComeIn)
 {
   vrimtest::TempDir dir;
   const std::string file = dir.File("masked.eps");
-  ASSERT_TRUE(WriteEpsThroughCairo(file, 400, 200, [](cairo_t* cr) {
+  ASSERT_TRUE(vrimtest::WriteEpsThroughCairo(file, 400, 200, [](cairo_t* cr) {
     cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
     cairo_t* p = cairo_create(picture);
     cairo_set_source_rgba(p, 0.8, 0.2, 0.2, 1.0);
@@ -145,7 +132,7 @@ TEST(PsImporterFiles, TrueTypeTextComesInWholeFromAProgramInPieces)
 {
   vrimtest::TempDir dir;
   const std::string whole = dir.File("whole.eps"), pieces = dir.File("pieces.eps");
-  ASSERT_TRUE(WriteEpsThroughCairo(whole, 300, 150, [](cairo_t* cr) {
+  ASSERT_TRUE(vrimtest::WriteEpsThroughCairo(whole, 300, 150, [](cairo_t* cr) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 100);
     cairo_move_to(cr, 10, 120);
@@ -342,7 +329,7 @@ std::vector<std::string> WriteOracleFixtures(vrimtest::TempDir& dir)
   files.push_back(dir.File("cairo.eps"));
   EXPECT_TRUE(WriteCairoEps(files.back()));
   files.push_back(dir.File("cairo_clip.eps"));
-  EXPECT_TRUE(WriteEpsThroughCairo(files.back(), 360, 260, DrawClippedCurvesThroughCairo));
+  EXPECT_TRUE(vrimtest::WriteEpsThroughCairo(files.back(), 360, 260, DrawClippedCurvesThroughCairo));
   int index = 0;
   for (const char* program : kOraclePrograms)
   {

@@ -846,6 +846,99 @@ TEST(PsImporter, TypeThreeGlyphsPaintWithTheirProcedures)
 // Text in a font whose glyphs cannot be drawn is counted and named: a Type 42 font whose
 // program is no TrueType font (or has no program), a Type 1 font of encrypted charstrings. The
 // text in the system's font beside it comes in.
+// setcolor in a Separation space takes one tint and in a DeviceN space one for each colorant,
+// and paints the colour the tint transform gives in the alternate space (as Ghostscript paints
+// it); what follows imports. Each program comes in as its twin written in the alternate space.
+TEST(PsImporter, SpotColourSpacesPaintTheirAlternateColours)
+{
+  const struct
+  {
+    const char* name;
+    const char* spot;
+    const char* twin;
+  } cases[] = {
+      {"separation over CMYK",
+       "[/Separation /Spot /DeviceCMYK { dup 0.5 mul exch 0 exch 0 } ] setcolorspace 0.8 setcolor",
+       "0.4 0 0.8 0 setcmykcolor"},
+      {"separation over gray", "[/Separation (Gray Spot) /DeviceGray { 1 exch sub } ] setcolorspace 1 setcolor",
+       "0 setgray"},
+      {"DeviceN over RGB", "[/DeviceN [/A /B] /DeviceRGB { 0.5 } ] setcolorspace 0.2 0.9 setcolor",
+       "0.2 0.9 0.5 setrgbcolor"},
+      {"DeviceN of three", "[/DeviceN [/A /B /C] [/DeviceGray] { add add 3 div } ] setcolorspace 0.3 0.6 0.9 setcolor",
+       "0.6 setgray"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string after = " 0 0 50 50 R fill count 0 eq { 0 0 1 setrgbcolor 60 0 50 50 R fill } if";
+    ImportResult spot = ImportProgram(std::string(c.spot) + after);
+    ImportResult twin = ImportProgram(std::string(c.twin) + after);
+    ASSERT_TRUE(spot.group);
+    ASSERT_TRUE(twin.group);
+    EXPECT_FALSE(spot.partial);
+    EXPECT_EQ(spot.error, 0);
+    ASSERT_EQ(spot.group->GetChildCount(), 2);
+    ASSERT_EQ(twin.group->GetChildCount(), 2);
+    for (int64_t i = 0; i < 2; ++i)
+      EXPECT_EQ(FillOf(spot.group->GetChild(i)), FillOf(twin.group->GetChild(i))) << i;
+  }
+}
+
+// A program of several pages comes in as its first page, the others named as left out; what
+// fails on a later page costs nothing; an EPS that ends in showpage has one page.
+TEST(PsImporter, AProgramOfSeveralPagesGivesItsFirst)
+{
+  const struct
+  {
+    const char* name;
+    std::string program;
+    int64_t shapes;
+    std::vector<std::string> leftOut;
+  } cases[] = {
+      {"one page", "0 0 50 50 R fill 60 0 50 50 R fill showpage", 2, {}},
+      {"three pages",
+       "0 0 50 50 R fill showpage 60 0 50 50 R fill showpage 0 60 50 50 R fill showpage",
+       1,
+       {"2 pages after the first"}},
+      {"a failing second page",
+       "0 0 50 50 R fill 60 60 50 50 R fill showpage 1 setgray nosuchoperator showpage",
+       2,
+       {"1 page after the first"}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ImportResult r = ImportProgram(c.program);
+    ASSERT_TRUE(r.group);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_FALSE(r.partial);
+    EXPECT_EQ(r.group->GetChildCount(), c.shapes);
+    EXPECT_EQ(r.leftOut, c.leftOut);
+  }
+}
+
+// A program without a bounding box lays itself out on the system's default paper, as Ghostscript
+// does (libpaper: PAPERSIZE first): its clip path fills the page.
+TEST(PsImporter, AProgramWithoutABoxTakesTheSystemsPaper)
+{
+  const struct
+  {
+    const char* paper;
+    double width, height;  // points
+  } cases[] = {{"a4", 595, 842}, {"letter", 612, 792}, {"a5", 420, 595}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.paper);
+    const vrimtest::ScopedEnv paper("PAPERSIZE", c.paper);
+    ImportResult r = ImportBytes("%!PS\nclippath fill showpage\n", "page.ps");
+    ASSERT_TRUE(r.group);
+    ASSERT_EQ(r.group->GetChildCount(), 1);
+    const CDV_Box2d b = r.group->GetChild(0)->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, c.width * kUnits, 1e-6);
+    EXPECT_NEAR(b.maxY - b.minY, c.height * kUnits, 1e-6);
+  }
+}
+
 TEST(PsImporter, TextInFontsThatCannotBeDrawnIsNamed)
 {
   const std::string type42 =

@@ -111,18 +111,21 @@ TEST(SvgFidelity, LengthsOfTheGeometryTakeTheirUnitsAndPercentages)
   ExpectBox(boxed->GetChild(0), 10 * 3.84, 10 * 3.84, 30 * 3.84, 15 * 3.84, "rect in a viewBox");
 }
 
-TEST(SvgFidelity, TheOtherCssUnitsAreLengths)
+TEST(SvgFidelity, CssUnitsTheRenderersDoNotReadAreNoLengths)
 {
-  // At 96 user units an inch: 40 Q are a centimetre, rem the root's parent font size (10), ch
-  // half the font size, vw and vh shares of the document's viewport.
-  std::unique_ptr<CDV_VrimObject> r = Import(
-      "<svg width=\"400\" height=\"200\"><rect x=\"40Q\" width=\"2rem\" height=\"10vh\"/>"
-      "<rect font-size=\"20\" x=\"10vw\" y=\"2ch\" width=\"10vmin\" height=\"10vmax\"/></svg>");
-  ASSERT_NE(r, nullptr);
-  ASSERT_EQ(r->GetChildCount(), 2);
-  const double cm = 96 / 2.54;
-  ExpectBox(r->GetChild(0), cm, 0, cm + 20, 20, "Q, rem, vh");
-  ExpectBox(r->GetChild(1), 40, 20, 60, 60, "vw, ch, vmin, vmax");
+  // As rsvg-convert draws them: a width or height in Q, rem, ch, the viewport's or the line's
+  // units is none (the rectangle is not drawn), a place in them is the attribute's default 0.
+  for (const char* unit : {"Q", "rem", "ch", "vw", "vh", "vmin", "vmax", "lh", "rlh", "ic", "vi", "vb", "cap"})
+  {
+    const std::string u = unit;
+    std::unique_ptr<CDV_VrimObject> r =
+        Import("<svg width=\"400\" height=\"200\"><rect x=\"10\" y=\"10\" width=\"5" + u +
+               "\" height=\"50\"/><rect x=\"10\" y=\"10\" width=\"50\" height=\"2" + u + "\"/><rect x=\"3" + u +
+               "\" y=\"4" + u + "\" width=\"20\" height=\"30\"/></svg>");
+    ASSERT_NE(r, nullptr) << unit;
+    ASSERT_EQ(r->GetChildCount(), 1) << unit;
+    ExpectBox(r->GetChild(0), 0, 0, 20, 30, unit);
+  }
 }
 
 TEST_F(SvgText, FontSizesTakeTheirUnits)
@@ -132,11 +135,19 @@ TEST_F(SvgText, FontSizesTakeTheirUnits)
       "<text font-size=\"150%\">c</text><text>d</text></g><text font-size=\"5mm\">e</text></svg>");
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(g_sizes.seen, (std::vector<double>{16, 20, 15, 10, 5 * 96 / 25.4}));
-  // em on the root refers to the initial size (10); the font shorthand gives a size too.
+  // em on the root refers to the initial size (12 px, as renderers have it); the font shorthand
+  // gives a size too; larger and smaller are steps of 1.2, the absolute sizes steps of 1.2 about
+  // medium's 12 points.
   g_sizes.seen.clear();
-  r = Import("<svg font-size=\"2em\"><text>a</text><text style=\"font: italic 30px/2 serif\">b</text></svg>");
+  r = Import(
+      "<svg font-size=\"2em\"><text>a</text><text style=\"font: italic 30px/2 serif\">b</text>"
+      "<g font-size=\"30\"><text font-size=\"larger\">c</text><text font-size=\"smaller\">d</text>"
+      "<text font-size=\"medium\">e</text><text font-size=\"x-large\">f</text></g></svg>");
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(g_sizes.seen, (std::vector<double>{20, 30}));
+  ASSERT_EQ(g_sizes.seen.size(), 6u);
+  const std::vector<double> expected{24, 30, 36, 25, 16, 16 * 1.44};
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(g_sizes.seen[i], expected[i], 1e-9) << i;
 }
 
 TEST_F(SvgText, RunsStandOnTheBaselineAndFollowEachOther)
@@ -170,22 +181,24 @@ TEST_F(SvgText, AnchorsMoveARunByItsAdvance)
 TEST_F(SvgText, FlowedTextFillsTheLinesOfItsFrame)
 {
   // Words 6 units a character wide at size 10 in a frame 100 wide: "aaaa bbbb cccc" (84) fits,
-  // "dddd" goes to the next line, 12.5 lower; the second paragraph starts a line of its own.
+  // "dddd" goes to the next line, 12.5 lower; the second paragraph starts a line of its own. A
+  // line's baseline stands half its leading (1.25) and the font's share of the em above the
+  // baseline (all of it: the stand-in has no descent) below its top.
   std::unique_ptr<CDV_VrimObject> r = Import(
       "<svg><flowRoot style=\"font-size:10px\">\n  <flowRegion><rect x=\"10\" y=\"20\" width=\"100\" "
       "height=\"100\"/></flowRegion>\n  <flowPara>aaaa bbbb cccc dddd</flowPara>\n"
       "  <flowPara>ee</flowPara>\n</flowRoot></svg>");
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(r->GetChildCount(), 3);
-  ExpectBox(r->GetChild(0), 10, 22, 94, 29, "first line");
-  ExpectBox(r->GetChild(1), 10, 34.5, 34, 41.5, "second line");
-  ExpectBox(r->GetChild(2), 10, 47, 22, 54, "second paragraph");
+  ExpectBox(r->GetChild(0), 10, 24.25, 94, 31.25, "first line");
+  ExpectBox(r->GetChild(1), 10, 36.75, 34, 43.75, "second line");
+  ExpectBox(r->GetChild(2), 10, 49.25, 22, 56.25, "second paragraph");
   // Without a frame the text stands at its first line, unbroken.
   std::unique_ptr<CDV_VrimObject> loose =
       Import("<svg><flowRoot font-size=\"10\"><flowPara>ab cd</flowPara></flowRoot></svg>");
   ASSERT_NE(loose, nullptr);
   ASSERT_EQ(loose->GetChildCount(), 1);
-  ExpectBox(loose->GetChild(0), 0, 2, 30, 9, "no frame");
+  ExpectBox(loose->GetChild(0), 0, 4.25, 30, 11.25, "no frame");
 }
 
 TEST(SvgFidelity, FillRulesReachTheShapes)

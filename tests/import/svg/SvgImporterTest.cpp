@@ -564,6 +564,35 @@ TEST(SvgImporter, AClippedPathGetsAClippingGroupEndingInTheClipPath)
   }
 }
 
+TEST(SvgImporter, OnlyContentReachingPastThePageByMoreThanAPixelIsClippedToIt)
+{
+  // The page is 400 by 300 px, its viewBox a tenth of that: an overshoot of 1e-4 unit (1e-3 px)
+  // or of 0.09 unit (0.9 px) is a rounding, and the shapes come in alone; 0.12 unit (1.2 px)
+  // reaches past, and the drawing comes in clipped to the page.
+  const struct
+  {
+    const char* over;
+    bool clipped;
+  } cases[] = {{"0.0001", false}, {"0.09", false}, {"0.12", true}};
+  for (const auto& c : cases)
+  {
+    const std::string over = c.over;
+    Imported r =
+        Import("<svg width=\"400\" height=\"300\" viewBox=\"0 0 40 30\"><rect x=\"-" + over +
+                   "\" y=\"0\" width=\"20\" height=\"15\" fill=\"#c33\"/><circle cx=\"30\" cy=\"15\" r=\"10\"/>"
+                   "<path d=\"M0 30 L40 29 L40 " +
+                   std::to_string(30 + std::stod(over)) + " Z\"/></svg>",
+               kDV_SvgImportKeepPosition);
+    ASSERT_NE(r.m_pResult, nullptr) << c.over;
+    CDV_VrimObject* top = r.m_pResult.get();
+    int clip = 0;
+    if (top->GetChildCount() == 1)
+      top->GetChild(0)->GetClip(clip);
+    EXPECT_EQ(clip != 0, c.clipped) << c.over;
+    EXPECT_EQ(top->GetChildCount(), c.clipped ? 1 : 3) << c.over;
+  }
+}
+
 TEST(SvgImporter, FilesAreNamedAfterThemselves)
 {
   vrimtest::TempDir dir;

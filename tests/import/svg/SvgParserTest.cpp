@@ -217,6 +217,30 @@ TEST(SvgParser, TextRunsAndAdjacentCharacterDataIsOneRun)
   EXPECT_EQ(r.Only("Text"), "Text 1,2 A|Text 7,2 B|Text 1,2 C&D E");
 }
 
+TEST(SvgParser, WhiteSpaceOfTextIsTakenAsRenderersTakeIt)
+{
+  // Line feeds go, tabs and carriage returns are spaces, a space after a space goes (across
+  // character references too), and the spaces that begin an element's text before its first
+  // child element or end it after its last go; xml:space="preserve" keeps every space.
+  const struct
+  {
+    const char* body;
+    const char* runs;
+  } cases[] = {
+      {"<text>&#x9;&#xA;&#xD;&#x20;AB</text>", "Text 0,0 AB"},
+      {"<text>  A \t\n  B  </text>", "Text 0,0 A B"},
+      {"<text>A &#x20; &#x20;B</text>", "Text 0,0 A B"},
+      {"<text><tspan>  In  </tspan></text>", "Text 0,0 In"},
+      {"<text>A<tspan> B</tspan> <tspan>C </tspan>D</text>", "Text 0,0 A|Text 0,0 B|Text 0,0  |Text 0,0 C|Text 0,0 D"},
+      {"<text><tspan>Hello </tspan><tspan>world</tspan></text>", "Text 0,0 Hello|Text 0,0 world"},
+      {"<text>\n  <tspan>Mid</tspan>\n</text>", "Text 0,0 Mid"},
+      {"<text>A\nB</text>", "Text 0,0 AB"},
+      {"<text xml:space=\"preserve\"> A\t\nB </text>", "Text 0,0  A  B "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WalkSvgText(Svg(c.body)).Only("Text"), c.runs) << c.body;
+}
+
 TEST(SvgParser, DisplayVisibilityAndZeroRadius)
 {
   const SvgRecorder r =
@@ -284,14 +308,15 @@ TEST(SvgParser, HostileDocumentsEndFast)
   for (const std::string& c : l.m_calls)
     EXPECT_LT(c.size(), 4u * 1024 * 1024);
 
-  // Reference cycles: a clip path whose content is clipped by itself; patterns naming each other.
+  // Reference cycles: a clip path whose content is clipped by itself (the content's clip path is
+  // left out, as renderers leave it out); patterns naming each other.
   const SvgRecorder cyc =
       WalkSvgText(Svg("<clipPath id=\"c\"><rect id=\"in\" clip-path=\"url(#c)\" width=\"1\" height=\"1\"/></clipPath>"
                       "<rect id=\"out\" clip-path=\"url(#c)\" width=\"2\" height=\"2\"/>"
                       "<pattern id=\"p\" xlink:href=\"#q\"><rect width=\"1\" height=\"1\"/></pattern>"
                       "<pattern id=\"q\" xlink:href=\"#p\"><rect width=\"1\" height=\"1\"/></pattern>"));
   EXPECT_EQ(cyc.Only("BeginClipPathDef,EndClipPathDef,Rect"),
-            "BeginClipPathDef c|BeginClipPathDef c|EndClipPathDef|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|"
+            "BeginClipPathDef c|Rect 0u8,0u8,1u8,1u8,0u8,0u8|EndClipPathDef|"
             "Rect 0u8,0u8,2u8,2u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8|Rect 0u8,0u8,1u8,1u8,0u8,0u8");
 
   // Numbers that are not finite are refused.

@@ -15,6 +15,7 @@
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
+#include "import/svg/SvgTextLayoutScope.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "foundation/CDV_Color.h"
 #include "text/CDV_VrimObjectGroupText.h"
@@ -28,23 +29,8 @@ namespace {
 class SvgTextPath : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    m_savedText = GetTextHooks();
-    m_savedObjects = GetObjectHooks();
-    m_saved = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(96.0);
-    // Texts and their layouts along paths as the program makes them.
-    RegisterTextClasses();
-    SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
-  }
-  void TearDown() override
-  {
-    SetSvgTextRunMaker(nullptr);
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_saved);
-    GetTextHooks() = m_savedText;
-    GetObjectHooks() = m_savedObjects;
-  }
+  // Texts and their layouts along paths as the program makes them.
+  SvgTextLayoutScope m_layout{96.0};
 
   std::unique_ptr<CDV_VrimObject> Import(const std::string& body, uint64_t flags = 0)
   {
@@ -58,9 +44,6 @@ protected:
   }
 
   std::unique_ptr<CDV_VrimObjectImporterSvg> m_importer;
-  double m_saved = 72.0;
-  CDV_VrimTextHooks m_savedText;
-  CDV_VrimObjectHooks m_savedObjects;
 };
 
 // The characters of a text's glyphs.
@@ -162,6 +145,11 @@ TEST_F(SvgTextPath, WhatTheLayoutCannotHoldIsCounted)
       {"<textPath href=\"#p\" spacing=\"auto\">Ab</textPath>", "1 text on a path"},
       {"<textPath href=\"#p\" path=\"M0 0 L50 0\">Ab</textPath>", "1 text on a path"},
       {"<textPath href=\"#p\">A<tspan dy=\"5\">b</tspan></textPath>", "1 text on a path"},
+      {"<textPath href=\"#p\">A<tspan rotate=\"0 30\">b</tspan></textPath>", "1 text on a path"},
+      {"<textPath href=\"#p\">A<tspan baseline-shift=\"super\">b</tspan></textPath>", "1 text on a path"},
+      // What the layout along the path holds: dx shifts along it, dy lists of nothing, letter
+      // spacing.
+      {"<textPath href=\"#p\"><tspan dx=\"0 4\" dy=\"0 0\" style=\"letter-spacing:2\">Ab</tspan></textPath>", ""},
   };
   for (const auto& c : cases)
   {

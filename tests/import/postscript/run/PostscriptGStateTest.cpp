@@ -123,10 +123,9 @@ TEST(PostscriptGState, ColorArrayBySpace)
         EXPECT_EQ(state.GetColorSpaceName(), space);
     }
     const std::pair<const char*, int64_t> counts[] = {
-        {"DeviceGray", 1}, {"DeviceRGB", 3}, {"DeviceCMYK", 4}, {"CIEBasedABC", 3}, {"CIEBasedA", 1},
-        {"Pattern", 1}, {"Indexed", 3}, {"Separation", 3}, {"CIEBasedDEF", 3}, {"CIEBasedDEFG", 4},
-        {"DeviceN", 3}, {"Lab", 1},
-    };
+        {"DeviceGray", 1}, {"DeviceRGB", 3},  {"DeviceCMYK", 4},  {"CIEBasedABC", 3},  {"CIEBasedA", 1}, {"Pattern", 1},
+        {"Indexed", 3},    {"Separation", 1}, {"CIEBasedDEF", 3}, {"CIEBasedDEFG", 4}, {"DeviceN", 1},   {"Lab", 1},
+    };  // a Separation space has one tint, a DeviceN space one for each name (none named here)
     for (const auto& [space, count] : counts)
     {
         state.SetColorSpace(space);
@@ -144,7 +143,7 @@ TEST(PostscriptGState, ColorAsArrayAndFromArray)
     color->Release();
     state.SetColorSpace("Separation");
     color = state.GetColorAsArray();
-    EXPECT_EQ(ShowPostscriptObject(color), "[null null null]");
+    EXPECT_EQ(ShowPostscriptObject(color), "[null]");
     color->Release();
 
     state.SetColorSpace("DeviceRGB");

@@ -20,6 +20,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
 #include "import/ps/CDV_VrimObjectImporterPs.h"
+#include "import/ps/CairoEpsFiles.h"
 #include "import/ps/internal/CDV_PsHostFonts.h"
 #include "support/TestSupport.h"
 #include "support/Type42GlyphDirectoryEps.h"
@@ -230,6 +232,112 @@ std::string Pictures(EDV_FileVariant v)
              v);
 }
 
+// Colours in spot colour spaces: a Separation and a DeviceN space (two colorants) over
+// alternate spaces their tint transforms map into; shapes in RGB after them.
+std::string SpotColours(EDV_FileVariant v)
+{
+  return Eps(
+      "[/Separation /Spot /DeviceCMYK { dup 0.2 mul exch 0.9 mul 0 exch 0 } ] setcolorspace\n"
+      "1 setcolor 36 36 144 72 RF 0.4 setcolor 36 144 moveto 108 252 lineto 180 144 lineto closepath F\n"
+      "[/DeviceN [/Cyan /Gold] /DeviceRGB { 0 exch 3 1 roll 0 } ] setcolorspace\n"
+      "0.3 0.8 setcolor 216 36 72 216 RF\n"
+      "0 0 1 setrgbcolor 324 180 36 0 360 arc F 0.5 setgray 300 36 108 72 RF\n",
+      v);
+}
+
+// Masked pictures (ImageType 3), 100 by 50 samples of RGB each, clear outside a disc (where the
+// mask decodes to 1; a mask without Decode paints its samples of 1): the mask interleaved with
+// the samples (InterleaveType 1, a mask sample of 8 bits before each pixel's, Decode [0 1]), in
+// rows of its own twice as many as the picture's between them, the data in the program after the
+// operator (2, as cairo writes them), and from a data source of its own (3).
+std::string MaskedImages(EDV_FileVariant v)
+{
+  constexpr int kW = 100, kH = 50;
+  const auto inDisc = [](double x, double y, double w, double h) {
+    const double dx = (x + 0.5) / w - 0.5, dy = (y + 0.5) / h - 0.5;
+    return dx * dx + dy * dy < 0.2;
+  };
+  const auto colour = [](int x, int y, int c) {
+    return static_cast<char>(c == 0 ? x * 255 / 99 : c == 1 ? y * 255 / 49 : (x / 10 + y / 10) % 2 ? 220 : 30);
+  };
+  // A 1-bit mask of w by h (rows padded to whole bytes): set where it shows (Decode [0 1]).
+  const auto maskRows = [&](int w, int h) {
+    std::string rows;
+    for (int y = 0; y < h; ++y)
+      for (int byte = 0; byte < (w + 7) / 8; ++byte)
+      {
+        int bits = 0;
+        for (int b = 0; b < 8; ++b)
+        {
+          const int x = byte * 8 + b;
+          bits = bits * 2 + (x < w && inDisc(x, y, w, h) ? 1 : 0);
+        }
+        rows += static_cast<char>(bits);
+      }
+    return rows;
+  };
+  std::string interleaved, rgb, blocks;
+  const std::string tall = maskRows(2 * kW, 2 * kH);
+  for (int y = 0; y < kH; ++y)
+  {
+    blocks += tall.substr(static_cast<size_t>(2 * y * ((2 * kW + 7) / 8)), static_cast<size_t>(2 * ((2 * kW + 7) / 8)));
+    for (int x = 0; x < kW; ++x)
+    {
+      interleaved += static_cast<char>(inDisc(x, y, kW, kH) ? 0 : 255);
+      for (int c = 0; c < 3; ++c)
+      {
+        interleaved += colour(x, y, c);
+        rgb += colour(x, y, c);
+        blocks += colour(x, y, c);
+      }
+    }
+  }
+  const auto dict = [&](int interleave, const std::string& data, const std::string& maskWidth,
+                        const std::string& maskHeight, const std::string& maskSource) {
+    return "<< /ImageType 3 /InterleaveType " + std::to_string(interleave) +
+           " /DataDict << /ImageType 1 /Width 100 /Height 50 /BitsPerComponent 8 /Decode [0 1 0 1 0 1]"
+           " /ImageMatrix [100 0 0 -50 0 50] /DataSource " +
+           data + " >> /MaskDict << /ImageType 1 /Width " + maskWidth + " /Height " + maskHeight +
+           " /BitsPerComponent " + (interleave == 1 ? "8 /Decode [0 1]" : "1") + " /ImageMatrix [100 0 0 -50 0 50]" +
+           maskSource + " >> >> image";
+  };
+  // The picture whose data follows the operator: the cut lines' file reads the data past.
+  std::string inline2 = "gsave /DeviceRGB setcolorspace 216 162 translate 200 100 scale\n";
+  inline2 += v == EDV_FileVariant::kCut ? std::string("currentfile /ASCIIHexDecode filter flushfile")
+                                        : dict(2, "currentfile /ASCIIHexDecode filter", "200", "100", "");
+  inline2 += "\n" + Hex(blocks).substr(1) + "\ngrestore\n";
+  return Eps("/interleaved " + Hex(interleaved) + " def /rgb " + Hex(rgb) + " def /disc " + Hex(maskRows(kW, kH)) +
+                 " def\n"
+                 "{ gsave /DeviceRGB setcolorspace 18 162 translate 180 90 scale " +
+                 dict(1, "{ interleaved }", "100", "50", "") + " grestore } PIC\n" +
+                 "{ gsave /DeviceRGB setcolorspace 18 18 translate 180 90 scale " +
+                 dict(3, "{ rgb }", "100", "50", " /DataSource disc") + " grestore } PIC\n" + inline2 +
+                 "0 0 0.6 setrgbcolor 252 18 144 72 RF\n",
+             v);
+}
+
+// A program of two pages: the first is the design, the second (shapes over the first's) is left
+// out. Ghostscript's pictures are of the first page alone.
+std::string TwoPages(EDV_FileVariant v)
+{
+  const std::string first = "1 0 0 setrgbcolor 36 36 144 144 RF 0 0 1 setrgbcolor 300 144 72 0 360 arc F\n";
+  const std::string second = "0 0.6 0 setrgbcolor 120 100 240 150 RF\n";
+  return Eps(first + (v == EDV_FileVariant::kFile ? "showpage\n" + second : std::string()), v);
+}
+
+// A program without a bounding box that lays its drawing out from the page's box (the clip
+// path's): a frame 18 points inside the page and a disc at its middle, on the system's paper.
+std::string PagedFromPaper(EDV_FileVariant v)
+{
+  return "%!PS\n" + Prologue(v) +
+         "clippath pathbbox newpath /top exch def /right exch def /bottom exch def /left exch def\n"
+         "0 0 0.6 setrgbcolor left 18 add bottom 18 add moveto right 18 sub bottom 18 add lineto\n"
+         "right 18 sub top 18 sub lineto left 18 add top 18 sub lineto closepath\n"
+         "left 36 add bottom 36 add moveto left 36 add top 36 sub lineto right 36 sub top 36 sub lineto\n"
+         "right 36 sub bottom 36 add lineto closepath F\n"
+         "0.8 0 0 setrgbcolor left right add 2 div bottom top add 2 div 120 0 360 arc F\nshowpage\n";
+}
+
 std::string Program(EDV_FileVariant v)
 {
   // No document conventions: "%!" alone, and a page background in a colour.
@@ -349,6 +457,7 @@ enum class EDV_PsPage
   kMargined,  // a larger page, the file's box moved in by the margin
   kBox,       // the page is the file's bounding box
   kLetter,    // US Letter, the page of a program without a box
+  kA4,        // the system's paper, A4 (PAPERSIZE for Ghostscript and the import alike)
 };
 
 struct SDV_PsCase
@@ -376,6 +485,10 @@ std::vector<SDV_PsCase> MakePsCases()
       {"waterfall", &Waterfall, "ps", EDV_PsPage::kBox, kTallPageHeight},
       {"unsigned", &Unsigned, "ps", EDV_PsPage::kLetter},
       {"alphabet", &Alphabet, "ps"},
+      {"spot_colours", &SpotColours, "eps"},
+      {"masked_images", &MaskedImages, "eps"},
+      {"two_pages", &TwoPages, "eps"},
+      {"paper_a4", &PagedFromPaper, "ps", EDV_PsPage::kA4},
   };
 }
 
@@ -387,8 +500,8 @@ constexpr int kDownScale = 4;
 EDV_OracleRun Render(const std::string& file, const std::string& png, EDV_PsPage page, int pageHeight)
 {
   const int margin = page == EDV_PsPage::kMargined ? kMargin : 0;
-  const int width = page == EDV_PsPage::kLetter ? 612 : kPageWidth + 2 * margin;
-  const int height = page == EDV_PsPage::kLetter ? 792 : pageHeight + 2 * margin;
+  const int width = page == EDV_PsPage::kLetter ? 612 : page == EDV_PsPage::kA4 ? 595 : kPageWidth + 2 * margin;
+  const int height = page == EDV_PsPage::kLetter ? 792 : page == EDV_PsPage::kA4 ? 842 : pageHeight + 2 * margin;
   const std::string translate =
       "<< /Install { " + std::to_string(margin) + " " + std::to_string(margin) + " translate } >> setpagedevice";
   return RenderPostScriptToPng(
@@ -404,6 +517,9 @@ class PsFileOracle : public ::testing::TestWithParam<SDV_PsCase>
 TEST_P(PsFileOracle, FillsCutLinesAndSizeMatchGhostscript)
 {
   const SDV_PsCase& c = GetParam();
+  // The system's paper, for the programs without a box: A4 where the case says so, US Letter
+  // for the others (as the renderer's page is).
+  const vrimtest::ScopedEnv paper("PAPERSIZE", c.page == EDV_PsPage::kA4 ? "a4" : "letter");
   vrimtest::TempDir dir;
   const std::string file = dir.File(c.name + "." + c.extension);
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.make(EDV_FileVariant::kFile)));
@@ -432,11 +548,8 @@ INSTANTIATE_TEST_SUITE_P(Generated, PsFileOracle, ::testing::ValuesIn(MakePsCase
 // TrueType program of its sfnts strings, shown through cairo's own text procedures. The import
 // holds the glyphs' outlines against Ghostscript's picture of the same file (its cut lines are
 // the outlines of that picture) and leaves nothing out.
-bool WriteCairoTextEps(const std::string& path)
+void DrawCairoText(cairo_t* cr)
 {
-  cairo_surface_t* surface = cairo_ps_surface_create(path.c_str(), kPageWidth, kPageHeight);
-  cairo_ps_surface_set_eps(surface, 1);
-  cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 80);
   cairo_move_to(cr, 16, 96);
@@ -454,18 +567,14 @@ bool WriteCairoTextEps(const std::string& path)
   cairo_move_to(cr, 0, 0);
   cairo_show_text(cr, "Tilt");
   cairo_restore(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
-  return ok;
 }
 
 // The file imports without an error, leaving nothing out, and its outlines match Ghostscript's
 // picture `png` (its cut lines the outlines of that picture); the scores are recorded under
-// `property`.
-void ExpectTextMatches(const std::string& file, const std::string& png, const std::string& property,
-                       const std::string& name)
+// `property`. With `pictures` the file draws pictures, which are no cut lines: its filled areas
+// (the pictures where they are opaque) and its size are what is held against the picture.
+void ExpectImportMatches(const std::string& file, const std::string& png, const std::string& property,
+                         const std::string& name, bool pictures = false)
 {
   SDV_OracleRaster theirs;
   ASSERT_TRUE(LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, theirs));
@@ -477,20 +586,77 @@ void ExpectTextMatches(const std::string& file, const std::string& png, const st
   const SDV_OracleImportComparison result =
       CompareImportWithRenderer(design.get(), theirs, OutlineOfFill(theirs), kPixelsPerInch, name);
   ::testing::Test::RecordProperty(property, result.scores.Describe());
-  EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+  if (pictures)
+  {
+    EXPECT_GE(result.scores.fillIoU, 0.98) << result.scores.Describe();
+    EXPECT_TRUE(result.scores.sizeRight) << result.scores.Describe();
+  }
+  else
+    EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
 }
 
 TEST(PsFileOracleCairo, TrueTypeTextComesInAsItsOutlines)
 {
   vrimtest::TempDir dir;
   const std::string file = dir.File("cairo-text.eps");
-  ASSERT_TRUE(WriteCairoTextEps(file));
+  ASSERT_TRUE(vrimtest::WriteEpsThroughCairo(file, kPageWidth, kPageHeight, DrawCairoText));
   const std::string bytes = vrimtest::ReadBytes(file);
   // The fonts are TrueType fonts, as cairo writes them.
   ASSERT_NE(bytes.find("/FontType 42 def"), std::string::npos);
   ASSERT_NE(bytes.find("/sfnts ["), std::string::npos);
   VRIM_ORACLE_REQUIRE(Render(file, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
-  ExpectTextMatches(file, dir.File("gs.png"), "scores", "ps-cairo-text");
+  ExpectImportMatches(file, dir.File("gs.png"), "scores", "ps-cairo-text");
+}
+
+// Pictures with a transparency of their own, as cairo writes them to EPS: masked images
+// (ImageType 3, the mask's rows between the picture's in the program after the operator), one
+// turned and scaled, with shapes after them in a frame. The import holds them against Ghostscript's
+// picture of the same file (its cut lines the outlines of that picture).
+void DrawCairoMaskedPictures(cairo_t* cr)
+{
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 60, 40);
+  cairo_t* pc = cairo_create(picture);
+  cairo_set_antialias(pc, CAIRO_ANTIALIAS_NONE);
+  cairo_set_source_rgb(pc, 0.8, 0.2, 0.1);
+  cairo_arc(pc, 30, 20, 18, 0, 2 * M_PI);
+  cairo_fill(pc);
+  cairo_set_source_rgb(pc, 0.1, 0.3, 0.9);
+  cairo_rectangle(pc, 4, 4, 14, 10);
+  cairo_fill(pc);
+  cairo_destroy(pc);
+  for (int i = 0; i < 2; ++i)
+  {
+    cairo_save(cr);
+    cairo_translate(cr, 20 + 220 * i, 30);
+    if (i == 1)
+      cairo_rotate(cr, 0.3);
+    cairo_scale(cr, 3, 3);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(picture);
+  cairo_set_source_rgb(cr, 0, 0, 0.5);
+  cairo_rectangle(cr, 30, 200, 360, 50);
+  cairo_fill(cr);
+  // A filled frame around all of it: the cut lines (of outlines, never of pictures) have the
+  // drawing's extent on both sides.
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, 8, 8, 416, 272);
+  cairo_rectangle(cr, 12, 12, 408, 264);
+  cairo_fill(cr);
+}
+
+TEST(PsFileOracleCairo, MaskedPicturesComeInAsGhostscriptDrawsThem)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("cairo-masked.eps");
+  ASSERT_TRUE(vrimtest::WriteEpsThroughCairo(file, kPageWidth, kPageHeight, DrawCairoMaskedPictures));
+  const std::string bytes = vrimtest::ReadBytes(file);
+  ASSERT_NE(bytes.find("/ImageType 3"), std::string::npos);
+  VRIM_ORACLE_REQUIRE(Render(file, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
+  ExpectImportMatches(file, dir.File("gs.png"), "scores", "ps-cairo-masked", true);
 }
 
 // Text in a Type 42 font whose glyphs are downloaded as the document needs them (DejaVu Sans:
@@ -537,7 +703,7 @@ TEST(PsFileOracleType42, DownloadedGlyphsComeInAsGhostscriptDrawsThem)
         vrimtest::Type42GlyphDirectoryEps(font, how, "/T { true charpath currentpoint fill moveto } def\n" + content,
                                           kPageWidth, kPageHeight)));
     VRIM_ORACLE_REQUIRE(Render(fill, dir.File("gs.png"), EDV_PsPage::kMargined, kPageHeight), "gs");
-    ExpectTextMatches(file, dir.File("gs.png"), c.name, std::string("ps-type42-") + c.name);
+    ExpectImportMatches(file, dir.File("gs.png"), c.name, std::string("ps-type42-") + c.name);
   }
 }
 

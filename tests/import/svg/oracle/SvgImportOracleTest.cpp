@@ -27,6 +27,7 @@
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
 #include "text/CDV_VrimTextObjectRegistration.h"
+#include "text/CDV_VrimTextRegistration.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
 
 namespace svg_import_oracle_test {
@@ -244,6 +245,22 @@ void AddMarkerCases(std::vector<SvgCase>& cases)
       "<path d=\"M60 220 L260 220\" stroke=\"#000\" marker-start=\"url(#away)\" marker-mid=\"url(#away)\" "
       "marker-end=\"url(#empty)\"/>",
       1 + 3 + 1 + 1));
+  // Stock markers as a drawing program writes them: no size of their own (3 by 3 of the stroke
+  // width), their overflow visible in the style, the shape in a turned and scaled group about the
+  // reference point, arrows by orient auto on both ends.
+  cases.push_back(MarkerCase(
+      "marker_stock_overflow_style",
+      "<defs><marker id=\"ArrowL\" orient=\"auto\" refX=\"0\" refY=\"0\" style=\"overflow:visible;\">"
+      "<path d=\"M0 0 L5 -5 L-12.5 0 L5 5 Z\" style=\"fill-rule:evenodd;stroke:#000;stroke-width:1pt\" "
+      "transform=\"scale(0.8) translate(12.5 0)\"/></marker>"
+      "<marker id=\"DotM\" orient=\"auto\" refX=\"0\" refY=\"0\" style=\"overflow:visible\"><g "
+      "transform=\"scale(0.4) translate(7.4 1)\"><circle cx=\"-7.4\" cy=\"-1\" r=\"8\" style=\"fill:#c33\"/></g>"
+      "</marker></defs>"
+      "<path d=\"M40 60 L300 60\" style=\"stroke:#000;stroke-width:4;marker-end:url(#ArrowL)\"/>"
+      "<path d=\"M40 160 L200 200 L300 140\" style=\"fill:none;stroke:#000;stroke-width:3;marker-start:url(#DotM);"
+      "marker-mid:url(#DotM);marker-end:url(#ArrowL)\"/>",
+      // Each path and arrow, each dot with its group.
+      2 + 1 + 2 * 2 + 1));
   // display does not apply to the marker element (nor to a group around it), only to its content.
   cases.push_back(MarkerCase(
       "marker_display_none",
@@ -806,6 +823,88 @@ std::vector<SvgCase> MakeCases()
     }
     cases.push_back({"text_generic_families", Svg("width=\"400\" height=\"440\"", body)});
   }
+  // Text chunks: a text and every span with a place of its own (x or y) begin a chunk, which the
+  // text-anchor of the element that began it places as a whole; the anchor of a span inside a
+  // chunk counts for nothing. Arabic chunks alike; a span whose text is all in a span inside it
+  // gives that text its place.
+  cases.push_back(
+      {"text_chunks",
+       textCase(600, 460,
+                "<g font-size=\"40\"><text x=\"300\" y=\"50\" text-anchor=\"middle\">Some <tspan "
+                "font-weight=\"bold\">styled</tspan> text</text>"
+                "<text x=\"300\" y=\"110\" text-anchor=\"end\">Ends <tspan text-anchor=\"start\" "
+                "fill=\"#c33\">here</tspan> now</text>"
+                "<text x=\"300\" y=\"170\" text-anchor=\"middle\">First <tspan x=\"300\" y=\"220\" "
+                "text-anchor=\"end\">second</tspan> line</text>"
+                "<text x=\"300\" y=\"290\" text-anchor=\"middle\">\u0645\u0631\u062d\u0628\u0627 <tspan "
+                "x=\"300\" y=\"360\" text-anchor=\"end\">\u0628\u0627\u0644\u0639\u0627\u0644\u0645</tspan> "
+                "\u0633\u0644\u0627\u0645</text>"
+                "<text x=\"580\" y=\"430\" text-anchor=\"end\"><tspan x=\"150\" text-anchor=\"middle\"><tspan>"
+                "Nested</tspan></tspan></text></g>")});
+  // White space as the renderer takes it: line feeds go, tabs are spaces, runs of spaces are one,
+  // and what starts the text of an element before any child element (or ends it after the last)
+  // goes, written as character references as well.
+  cases.push_back(
+      {"text_white_space",
+       textCase(600, 400,
+                "<g font-size=\"40\"><text x=\"20\" y=\"50\">&#x9;&#xA;&#xD;&#x20;Leading</text>"
+                "<text x=\"20\" y=\"110\"><tspan>   In a span</tspan></text>"
+                "<text x=\"20\" y=\"170\">A<tspan> B</tspan> <tspan fill=\"#c33\">C </tspan>D</text>"
+                "<text x=\"580\" y=\"230\" text-anchor=\"end\">Trailing &#x20; </text>"
+                "<text x=\"20\" y=\"290\">E &#x20; &#x20;F <tspan>Hello </tspan><tspan>world</tspan></text>"
+                "<text x=\"300\" y=\"350\" text-anchor=\"middle\">\n  <tspan>Centred</tspan>\n</text></g>")});
+  // What is inherited and what a value the renderer cannot read leaves: font-style inherit keeps
+  // the element's own anchor, font-weight inherit the group's bold, a weight out of range and a
+  // rotate list in units are left out; larger is 1.2 of the size and a percentage after it of
+  // that.
+  cases.push_back(
+      {"text_inherit_invalid",
+       textCase(600, 340,
+                "<g font-size=\"40\" text-anchor=\"middle\" font-weight=\"bold\"><text x=\"580\" y=\"50\" "
+                "font-style=\"inherit\" text-anchor=\"end\">Anchored</text>"
+                "<text x=\"20\" y=\"110\" font-weight=\"inherit\" text-anchor=\"start\">Bold inherited</text>"
+                "<text x=\"20\" y=\"170\" font-weight=\"1500\" text-anchor=\"start\">Falls back</text></g>"
+                "<text x=\"20\" y=\"230\" font-size=\"40\" rotate=\"5mm\">Not turned</text>"
+                "<g font-size=\"40\"><g font-size=\"larger\"><text x=\"20\" y=\"300\" font-size=\"80%\">Sized "
+                "down</text></g></g>")});
+  // tref brings the characters of the text it refers to (all of them, in spans too) in its own
+  // style; nested baseline shifts add up (a span inside a shifted one stands on the shifted
+  // baseline); dx and dy of later spans move vertical text along and across its column.
+  cases.push_back(
+      {"text_tref_shifts_vertical_spans",
+       textCase(700, 520,
+                "<defs><text id=\"source\">Ref<tspan>er</tspan>red</text></defs><g font-size=\"40\">"
+                "<text x=\"20\" y=\"60\">A <tref xlink:href=\"#source\" fill=\"#c33\"/> B</text>"
+                "<text x=\"20\" y=\"200\">A<tspan baseline-shift=\"20\">B<tspan baseline-shift=\"20\">C<tspan "
+                "baseline-shift=\"-30\">D</tspan></tspan>E</tspan>F<tspan baseline-shift=\"super\">G<tspan "
+                "baseline-shift=\"super\">H</tspan><tspan>I</tspan></tspan></text>"
+                "<text x=\"500\" y=\"40\" writing-mode=\"tb\">Ab<tspan>cd</tspan><tspan dy=\"30\">ef</tspan><tspan "
+                "dx=\"40\" dy=\"-20\">gh</tspan></text></g>")});
+  // Runs of mixed direction in the order of the bidirectional algorithm: a sentence of Arabic
+  // words in a font that lacks them (the words from the fallback font, the spaces and the full
+  // stop from the chosen one), right-to-left words and numbers inside left-to-right text, Hebrew
+  // that begins with a space and ends with a full stop.
+  cases.push_back(
+      {"text_bidirectional",
+       textCase(800, 320,
+                "<g font-size=\"36\"><text x=\"780\" y=\"60\" text-anchor=\"end\" font-family=\"DejaVu Serif\" "
+                "xml:space=\"preserve\"><tspan>\u064a\u0648\u0644\u062f \u062c\u0645\u064a\u0639 "
+                "\u0627\u0644\u0646\u0627\u0633 \u0623\u062d\u0631\u0627\u0631\u064b\u0627.</tspan></text>"
+                "<text x=\"20\" y=\"140\">Cut \u0645\u0631\u062d\u0628\u0627 123 \u0628\u0627\u0644\u0639\u0627"
+                "\u0644\u0645 (now) \u05e9\u05dc\u05d5\u05dd, 45 \u05e2\u05d5\u05dc\u05dd!</text>"
+                "<text x=\"780\" y=\"220\" text-anchor=\"end\" font-family=\"DejaVu Serif\" xml:space=\"preserve\">"
+                " \u05db\u05dc \u05d1\u05e0\u05d9 \u05d0\u05d3\u05dd \u05e0\u05d5\u05dc\u05d3\u05d5.</text>"
+                "<text x=\"20\" y=\"300\" font-family=\"DejaVu Serif\">\u0639\u0631\u0628\u064a "
+                "\u0646\u0635 plain \u0646\u0635 2024</text></g>")});
+  // A text without a size, and the root's size in em, ex and percent: shares of the renderer's
+  // initial size, 12 px.
+  for (const auto& [name, size] : {std::pair<const char*, const char*>{"text_size_initial", ""},
+                                   {"text_size_root_em", "font-size=\"3em\""},
+                                   {"text_size_root_ex", "font-size=\"6ex\""},
+                                   {"text_size_root_percent", "font-size=\"300%\""}})
+    cases.push_back({name, Svg(std::string("width=\"600\" height=\"200\" ") + size,
+                               "<g font-family=\"DejaVu Sans\"><text x=\"20\" y=\"80\">Hag Wq</text>"
+                               "<text x=\"20\" y=\"170\" font-size=\"150%\">Hag Wq</text></g>")});
   // A root without a namespace.
   cases.push_back({"no_namespace", "<svg width=\"400\" height=\"300\">" + shapes + "</svg>"});
   // Pattern fills become the program's pattern fills: one tile drawn into a picture. The
@@ -968,6 +1067,56 @@ std::vector<SvgCase> MakeCases()
        nullptr,
        0.0,
        6});
+  // Clip paths and masks that refer to themselves or to each other, as rsvg-convert draws them:
+  // a reference that would come back to where it started is left out and the element drawn; a
+  // clip path's content takes no clip path or mask of its own (nor does the clip path), a mask's
+  // content takes its masks. Each blue square is the picture of one case.
+  {
+    const auto place = [](int x, int y, const std::string& attributes) {
+      return "<g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) +
+             ")\"><rect width=\"150\" height=\"140\" fill=\"#33c\" " + attributes + "/></g>";
+    };
+    cases.push_back(
+        {"clip_mask_cycles",
+         Svg("width=\"640\" height=\"330\"",
+             "<defs><clipPath id=\"self\" clip-path=\"url(#self)\"><rect x=\"10\" y=\"10\" width=\"100\" "
+             "height=\"100\"/></clipPath>"
+             "<clipPath id=\"one\" clip-path=\"url(#two)\"><rect x=\"10\" y=\"10\" width=\"100\" height=\"100\"/>"
+             "</clipPath><clipPath id=\"two\" clip-path=\"url(#one)\"><rect x=\"60\" y=\"60\" width=\"80\" "
+             "height=\"80\"/></clipPath>"
+             "<clipPath id=\"inner\"><circle cx=\"60\" cy=\"60\" r=\"50\" clip-path=\"url(#inner)\"/></clipPath>"
+             "<clipPath id=\"plain\"><rect x=\"60\" y=\"60\" width=\"80\" height=\"80\"/></clipPath>"
+             "<clipPath id=\"clipped\"><rect x=\"10\" y=\"10\" width=\"100\" height=\"100\" "
+             "clip-path=\"url(#plain)\"/></clipPath>"
+             "<mask id=\"hidden\" maskUnits=\"userSpaceOnUse\"><rect width=\"20\" height=\"20\" fill=\"white\"/></mask>"
+             "<clipPath id=\"maskedChild\"><rect x=\"10\" y=\"10\" width=\"130\" height=\"120\" mask=\"url(#hidden)\"/>"
+             "</clipPath>"
+             "<mask id=\"mself\" mask=\"url(#mself)\" maskUnits=\"userSpaceOnUse\"><rect x=\"10\" y=\"10\" "
+             "width=\"100\" height=\"100\" fill=\"white\"/></mask>"
+             "<mask id=\"mchild\" maskUnits=\"userSpaceOnUse\"><circle cx=\"60\" cy=\"60\" r=\"50\" fill=\"white\" "
+             "mask=\"url(#mchild)\"/></mask>"
+             "<mask id=\"m1\" maskUnits=\"userSpaceOnUse\"><rect x=\"10\" y=\"10\" width=\"120\" height=\"120\" "
+             "fill=\"white\" mask=\"url(#m2)\"/></mask><mask id=\"m2\" maskUnits=\"userSpaceOnUse\"><rect "
+             "width=\"80\" height=\"80\" fill=\"white\" mask=\"url(#m1)\"/></mask></defs>" +
+                 place(0, 0, "clip-path=\"url(#self)\"") + place(160, 0, "clip-path=\"url(#one)\"") +
+                 place(320, 0, "clip-path=\"url(#inner)\"") + place(480, 0, "clip-path=\"url(#clipped)\"") +
+                 place(0, 170, "clip-path=\"url(#maskedChild)\"") + place(160, 170, "mask=\"url(#mself)\"") +
+                 place(320, 170, "mask=\"url(#mchild)\"") + place(480, 170, "mask=\"url(#m1)\""))});
+  }
+  // A mask in the units of its element's box over an element whose box has no height (a level
+  // line) shows nothing, and a mask's own shapes never come in; a gradient without stops paints
+  // nothing, its fallback colour neither.
+  cases.push_back(
+      {"mask_box_empty_gradient_without_stops",
+       Svg("width=\"400\" height=\"300\"",
+           "<defs><mask id=\"box\"><rect x=\"-100\" y=\"-100\" width=\"600\" height=\"500\" fill=\"white\"/></mask>"
+           "<mask id=\"page\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"400\" height=\"300\"><rect "
+           "width=\"400\" height=\"300\" fill=\"white\"/></mask><linearGradient id=\"none\"/></defs>"
+           "<line x1=\"20\" y1=\"40\" x2=\"380\" y2=\"40\" stroke=\"#000\" stroke-width=\"10\" mask=\"url(#box)\"/>"
+           "<line x1=\"20\" y1=\"80\" x2=\"380\" y2=\"80\" stroke=\"#c33\" stroke-width=\"10\" mask=\"url(#page)\"/>"
+           "<rect x=\"20\" y=\"120\" width=\"160\" height=\"140\" fill=\"url(#none)\"/>"
+           "<rect x=\"220\" y=\"120\" width=\"160\" height=\"140\" fill=\"url(#none) #3c3\" stroke=\"#000\"/>"
+           "<rect x=\"100\" y=\"270\" width=\"200\" height=\"20\" fill=\"#33c\" mask=\"url(#box)\"/>")});
   // Style written as entity references of the document's own type declaration, and the
   // namespaces too (as some drawing programs export).
   cases.push_back(

@@ -19,17 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "document/CDV_VrimTextHooks.h"
-#include "document/objects/CDV_VrimObject.h"
-#include "document/objects/CDV_VrimObjectHooks.h"
-#include "foundation/CDV_Path.h"
-#include "import/svg/CDV_VrimObjectImporterSvg.h"
-#include "settings/CDV_VrimApplicationSettings.h"
+#include "SvgTextOracleFixture.h"
 #include "support/TestSupport.h"
 #include "support/oracle/OracleCompare.h"
 #include "support/oracle/OracleRenderers.h"
-#include "text/CDV_VrimTextObjectRegistration.h"
-#include "text/CDV_VrimTextRegistration.h"
 
 namespace svg_text_path_oracle_test {
 
@@ -63,9 +56,7 @@ void PrintTo(const TextPathFile& f, std::ostream* out)
 
 std::string Document(const std::string& body)
 {
-  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-         "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"400\" height=\"300\">\n" +
-         body + "\n</svg>\n";
+  return SvgTextDocument(400, 300, body);
 }
 
 std::string PathElement(const TextPathFile& f)
@@ -117,6 +108,12 @@ std::vector<TextPathFile> Files()
       {"cubic_moved_path", cubic, "translate(20 40) scale(0.85)", false, "href", "30", "", 45.5, 210, "Moved path"},
       // The anchor puts the middle of the text at the start.
       {"arc_middle_anchor", arc, "", false, "xlink:href", "50%", "middle", 60, 230, "Centred"},
+      // A closed path (a circle of two arcs, as drawing programs write one) is followed round.
+      {"circle_closed", "M200 50 A100 100 0 1 1 200 250 A100 100 0 1 1 200 50 Z", "", false, "xlink:href", "", "", 200,
+       50, "Round and round the circle"},
+      // Letter spacing and kerning shifts along the path, as a drawing program writes them.
+      {"spaced_kerned", cubic, "", false, "xlink:href", "20", "", 30, 200,
+       "<tspan style=\"letter-spacing:4\" dx=\"0 6 -3 0 8\">Spaced along</tspan>"},
   };
 }
 
@@ -125,47 +122,7 @@ std::string FileName(const testing::TestParamInfo<TextPathFile>& info)
   return info.param.name;
 }
 
-class SvgTextPathOracle : public testing::TestWithParam<TextPathFile>
-{
-protected:
-  void SetUp() override
-  {
-    m_savedText = GetTextHooks();
-    m_savedObjects = GetObjectHooks();
-    CDV_VrimApplicationSettings settings;
-    m_saved = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(settings.GetSvgDpi()));
-    // Texts and their layouts along paths as the program makes them.
-    RegisterTextClasses();
-    SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
-  }
-  void TearDown() override
-  {
-    SetSvgTextRunMaker(nullptr);
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_saved);
-    GetTextHooks() = m_savedText;
-    GetObjectHooks() = m_savedObjects;
-  }
-
-  // The import of the SVG text drawn filled into a picture of the given size.
-  SDV_OracleRaster ImportedPicture(const std::string& svg, const std::string& name, int64_t width, int64_t height)
-  {
-    const std::string file = m_dir.File(name + ".svg");
-    EXPECT_TRUE(vrimtest::WriteBytes(file, svg));
-    CDV_VrimObjectImporterSvg importer;
-    std::unique_ptr<CDV_VrimObject> imported(importer.ImportFile(CDV_Path(file), kDV_SvgImportKeepPosition));
-    EXPECT_NE(imported, nullptr) << name;
-    SDV_OracleView view;
-    view.pixelsPerInch = kDpi;
-    return imported ? DrawObjectPicture(imported.get(), EDV_OraclePicture::kFill, view, width, height)
-                    : SDV_OracleRaster();
-  }
-
-  vrimtest::TempDir m_dir;
-  double m_saved = 72.0;
-  CDV_VrimTextHooks m_savedText;
-  CDV_VrimObjectHooks m_savedObjects;
-};
+using SvgTextPathOracle = SvgTextOracleFixture<TextPathFile>;
 
 }  // namespace
 
@@ -178,9 +135,9 @@ TEST_P(SvgTextPathOracle, TheTextLiesAlongThePathAsInkscapeDrawsIt)
   SDV_OracleRaster theirs;
   ASSERT_TRUE(LoadPngCoverage(m_dir.File("inkscape.png"), EDV_OracleCoverage::kInk, theirs));
 
-  const SDV_OracleRaster ours = ImportedPicture(OnPath(f), f.name, theirs.width, theirs.height);
-  const SDV_OracleRaster straight = ImportedPicture(OnStraightLine(f), "straight", theirs.width, theirs.height);
-  const SDV_OracleRaster atStart = ImportedPicture(OnPath(f, false), "at_start", theirs.width, theirs.height);
+  const SDV_OracleRaster ours = ImportedPicture(OnPath(f), f.name, kDpi, theirs.width, theirs.height);
+  const SDV_OracleRaster straight = ImportedPicture(OnStraightLine(f), "straight", kDpi, theirs.width, theirs.height);
+  const SDV_OracleRaster atStart = ImportedPicture(OnPath(f, false), "at_start", kDpi, theirs.width, theirs.height);
   const double iou = FilledIoU(ours, theirs);
   const double straightIoU = FilledIoU(straight, theirs);
   const double atStartIoU = FilledIoU(atStart, theirs);
