@@ -1,8 +1,9 @@
 // Clipped and masked artwork through the program's own ways in, held against the renderers'
 // pictures of the same files: File > Import of SVG and PDF files our generators write (content
-// past the page, a clip path of two rings by either clip rule, nested clips, a mask, a page
-// clip of a PDF, a form that draws nothing), then the selection's box, Cut > Save to File (the
-// plot file read back into outlines on the mat) and Path > Weld. What is cut and what the weld
+// past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
+// that refer to themselves, a page clip of a PDF, a form that draws nothing), then the
+// selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
+// Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
 // cut lies where the design lies on the mat, and the selection's box is that of the drawn area.
 #include <gtest/gtest.h>
@@ -171,6 +172,15 @@ std::vector<SDV_ClipCase> Cases()
       {"mask", "svg",
        Svg("<mask id=\"m\"><rect x=\"0\" y=\"0\" width=\"150\" height=\"200\" fill=\"white\"/></mask>"
            "<circle cx=\"150\" cy=\"100\" r=\"80\" mask=\"url(#m)\"/>")},
+      // A clip path that refers to itself, and a mask that refers to a clip path referring back
+      // to it: the renderer drops the recursive reference and draws the element.
+      {"self_referencing_clip", "svg",
+       Svg("<clipPath id=\"s\" clip-path=\"url(#s)\"><circle cx=\"100\" cy=\"100\" r=\"70\"/></clipPath>"
+           "<mask id=\"m\" clip-path=\"url(#t)\"><rect x=\"180\" y=\"20\" width=\"100\" height=\"160\" "
+           "fill=\"white\"/></mask><clipPath id=\"t\" mask=\"url(#m)\"><rect x=\"0\" y=\"0\" width=\"300\" "
+           "height=\"200\"/></clipPath>"
+           "<rect x=\"10\" y=\"10\" width=\"180\" height=\"180\" clip-path=\"url(#s)\"/>"
+           "<rect x=\"200\" y=\"40\" width=\"120\" height=\"120\" mask=\"url(#m)\"/>")},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
   };
