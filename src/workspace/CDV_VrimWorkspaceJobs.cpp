@@ -171,6 +171,14 @@ bool CDV_VrimWorkspaceUI::RunJobToEnd(CDV_VrimWorkspaceJob& job)
   return true;
 }
 
+bool CDV_VrimWorkspaceUI::RunEditStep(const std::string& stepName, const std::function<void()>& work,
+                                      const std::function<void()>& putBack)
+{
+  // "%s…"
+  constexpr int kEditStepText = 10614;
+  return RunEditJob(FillLocalizedString(kEditStepText, {stepName}), work, putBack);
+}
+
 bool CDV_VrimWorkspaceUI::RunEditJob(const std::string& message, const std::function<void()>& work,
                                      const std::function<void()>& putBack)
 {

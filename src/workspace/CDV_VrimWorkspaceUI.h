@@ -764,6 +764,9 @@ public:
   // (another job runs, no thread could start) `work` runs here. Answers whether the edit was put
   // back.
   bool RunEditJob(const std::string& message, const std::function<void()>& work, const std::function<void()>& putBack);
+  // RunEditJob with the window saying "<step name>…" (a command's or its undo step's name).
+  bool RunEditStep(const std::string& stepName, const std::function<void()>& work,
+                   const std::function<void()>& putBack);
   // Whether a job runs now.
   bool IsJobRunning() const { return m_pRunningJob != nullptr; }
   bool IsBackgroundJobRunning() override { return IsJobRunning(); }

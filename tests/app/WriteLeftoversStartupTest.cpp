@@ -135,7 +135,7 @@ TEST_F(WriteLeftoversAtStartup, KillsDuringSaveExportRecoveryCopyAndCutLeaveNoth
     const char* what;
     fs::path folder;  // where its file goes
     std::function<void()> work;
-    std::string left;  // the temporary file the kill left
+    std::string left = {};  // the temporary file the kill left
   };
   std::vector<Kill> kills = {
       {"the save", projects,

@@ -180,8 +180,8 @@ CDV_VrimClipRegion RegionOf(CDV_VrimObject* object, bool mask);
 // them: mode 1 and 2 clip every child but the last by the last one (its outline or its mask),
 // a clipping group clips the siblings after it up to the next one. `within` clips them all
 // (null: nothing). The clip path, the mask and the clipping groups are not handed out.
-void ForEachContent(CDV_VrimObject* container, const TDV_VrimClipRegionRef& within,
-                    const std::function<void(CDV_VrimObject*, const TDV_VrimClipRegionRef&)>& each)
+template <class Each>
+void ForEachContent(CDV_VrimObject* container, const TDV_VrimClipRegionRef& within, Each&& each)
 {
   const int64_t count = container->GetChildCount();
   if (count == 0)
@@ -548,13 +548,17 @@ void VrimVisiblePaths(const SDV_VrimVisiblePart& part, ClipperLib::Paths& closed
                      anyLine);
 }
 
-bool VrimVisibleBounds(CDV_VrimObject* container, CDV_Box2d& control, CDV_Box2d& exact, bool internal)
+namespace {
+
+// The walk of VrimVisibleBounds: the boxes of what each object shows within its area.
+struct VisibleBoxes
 {
-  control = CDV_Box2d();
-  exact = CDV_Box2d();
+  bool internal = false;
+  CDV_Box2d control, exact;
   bool any = false, anyControl = false;
-  std::function<void(CDV_VrimObject*, const TDV_VrimClipRegionRef&)> add;
-  add = [&](CDV_VrimObject* object, const TDV_VrimClipRegionRef& area) {
+
+  void Add(CDV_VrimObject* object, const TDV_VrimClipRegionRef& area)
+  {
     const CDV_Box2d& own = object->GetControlBounds();
     if (IsEmptyBox(own))
       return;
@@ -580,13 +584,14 @@ bool VrimVisibleBounds(CDV_VrimObject* container, CDV_Box2d& control, CDV_Box2d&
     }
     if (VrimIsClipContainer(object))
     {
-      ForEachContent(object, area, add);
+      ForEachContent(object, area,
+                     [this](CDV_VrimObject* child, const TDV_VrimClipRegionRef& within) { Add(child, within); });
       return;
     }
     if (object->GetChildCount() > 0)
     {
       for (int64_t i = 0; i < object->GetChildCount(); ++i)
-        add(object->GetChild(i), area);
+        Add(object->GetChild(i), area);
       return;
     }
     ClipperLib::Paths closed, open;
@@ -599,15 +604,26 @@ bool VrimVisibleBounds(CDV_VrimObject* container, CDV_Box2d& control, CDV_Box2d&
       GrowBox(control, anyControl, shown);
       GrowBox(exact, any, shown);
     }
-  };
-  ForEachContent(container, nullptr, add);
-  if (!any)
+  }
+};
+
+}  // namespace
+
+bool VrimVisibleBounds(CDV_VrimObject* container, CDV_Box2d& control, CDV_Box2d& exact, bool internal)
+{
+  VisibleBoxes walk;
+  walk.internal = internal;
+  ForEachContent(container, nullptr,
+                 [&walk](CDV_VrimObject* child, const TDV_VrimClipRegionRef& area) { walk.Add(child, area); });
+  if (!walk.any)
   {
     control = CDV_Box2d();
     exact = CDV_Box2d();
     return false;
   }
   // The control box holds the exact one.
-  GrowBox(control, anyControl, exact);
+  control = walk.control;
+  exact = walk.exact;
+  GrowBox(control, walk.anyControl, exact);
   return true;
 }

@@ -32,9 +32,6 @@ constexpr int kBringForwardUndoId = 4014;
 constexpr int kSendBackwardUndoId = 4015;
 constexpr int kSendToBackUndoId = 4016;
 constexpr int kAlignUndoId = 4057;
-// The window of a step that runs long: "%s…" with the step's name.
-constexpr int kEditJobText = 10614;
-
 // The distribute references of "distribute_obj_to".
 constexpr int64_t kDistributeInMat = 0;
 constexpr int64_t kDistributeInSelection = 1;
@@ -63,8 +60,8 @@ bool RunStructureStep(CDV_VrimWorkspaceUI& workspace, int undoId, const std::fun
                               page->GetSelection());
   if (!frame.IsOpen())
     return false;
-  workspace.RunEditJob(
-      FillLocalizedString(kEditJobText, {name.GetBuffer()}),
+  workspace.RunEditStep(
+      name.GetBuffer(),
       [&] {
         frame.WriteBefore();
         change(*page);

@@ -63,9 +63,6 @@ constexpr int kClipNone = 0;
 constexpr int kClipPath = 1;
 constexpr int kClipMask = 2;
 
-// The window of a command that runs long: "%s…" with the command's name.
-constexpr int kEditJobText = 10614;
-
 // Preparations before the objects are offered.
 constexpr int kRenumber = 0x1;
 constexpr int kCollectGroups = 0x2;
@@ -87,8 +84,8 @@ void RunPathStep(CDV_VrimWorkspaceUI& workspace, const char* undoName, int prepa
   // The pages before and after and the operation take long at many objects: they run as a
   // background job, whose window's Cancel leaves the page as it was.
   bool made = false;
-  workspace.RunEditJob(
-      FillLocalizedString(kEditJobText, {undoName}),
+  workspace.RunEditStep(
+      undoName,
       [&] {
         frame.WriteBefore();
         if (prepare & kRenumber)

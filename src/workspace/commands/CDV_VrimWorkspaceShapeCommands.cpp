@@ -27,9 +27,6 @@ constexpr const char* kBooleanFailedMessage = "The outlines of the selected obje
 // Undo names of the flips.
 constexpr int kFlipHorizontalUndoStringId = 4004;
 constexpr int kFlipVerticalUndoStringId = 4005;
-// The window of a command that runs long: "%s…" with the command's name.
-constexpr int kEditJobText = 10614;
-
 std::string UndoName(int id)
 {
   std::string name;
@@ -58,8 +55,8 @@ void RunBoolean(CDV_VrimWorkspaceUI& workspace, int command)
   // window's Cancel leaves the page as it was.
   const CDV_VrimBoolOpSettings& settings = WorkspaceBoolOpSettings();
   CDV_VrimObject* result = nullptr;
-  const bool putBack = workspace.RunEditJob(
-      FillLocalizedString(kEditJobText, {undoName}),
+  const bool putBack = workspace.RunEditStep(
+      undoName,
       [&] {
         frame.WriteBefore();
         result = RunBoolCommand(page, objects, command, settings, &status);
