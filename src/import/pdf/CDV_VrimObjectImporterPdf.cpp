@@ -306,6 +306,21 @@ void SimplifyClips(CDV_VrimObject* object)
   RefreshImportedBounds(object);
 }
 
+// A fill closes every subpath of its path, as PDF fills do: one that does not end where it
+// began gets its closing side (a subpath whose ends meet is closed as it is). A stroke alone
+// leaves its open subpaths open.
+void CloseFilledSubpaths(CDV_VrimObjectShape* shape)
+{
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.EndSubpath(2);
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+  {
+    CDV_VrimSubpath* subpath = list.GetSubpath(i);
+    if (subpath && !subpath->m_bClosed && !subpath->CloseIfEndsMeet())
+      subpath->ClosePath();
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- graphics state
@@ -790,7 +805,7 @@ void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetStrokeType(0);
-  shape->GetOwnPathList().EndSubpath(2);
+  CloseFilledSubpaths(shape);
   m_pPath = nullptr;
   PlaceInClipGroup(shape);
 }
@@ -813,7 +828,8 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   }
   else
     shape->SetStrokeType(0);
-  shape->GetOwnPathList().EndSubpath(2);
+  // Filled, and so cut, closed (the stroke of B draws the open side too on a cutter).
+  CloseFilledSubpaths(shape);
   m_pPath = nullptr;
   PlaceInClipGroup(shape);
 }
@@ -918,6 +934,9 @@ void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
   DetachImportedChild(object);
   if (s->m_pClipFolder)
   {
+    // A clip path clips as its subpaths closed.
+    if (object->m_nKind == kVrimKindShape)
+      CloseFilledSubpaths(static_cast<CDV_VrimObjectShape*>(object));
     object->SetName("clippath");
     AttachImportedChild(s->m_pClipFolder, object, -1);
     s->m_pClipFolder = nullptr;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -216,10 +217,22 @@ bool WriteTextAsClipCopy(const std::string& pdf, const std::string& out, std::st
   return true;
 }
 
+bool SDV_ViewerResult::Passes(bool fillsOnly) const
+{
+  if (fillsOnly)
+    return scores.fillIoU >= vrimoracle::kOracleMinFillIoU && scores.sizeRight;
+  return scores.Passes();
+}
+
 SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string& fillPdf, const std::string& name)
 {
   using namespace vrimoracle;
   SDV_ViewerResult result;
+  if (const char* keep = std::getenv("VRIM_PDF_KEEP"))
+  {
+    vrimtest::WriteBytes(std::string(keep) + "/" + name + ".pdf", vrimtest::ReadBytes(pdf));
+    vrimtest::WriteBytes(std::string(keep) + "/" + name + "-fill.pdf", vrimtest::ReadBytes(fillPdf));
+  }
   vrimtest::TempDir dir;
   const EDV_OracleRun run = RenderPdfToPng(fillPdf, dir.File("fill.png"), kPixelsPerInch);
   if (run != EDV_OracleRun::kDone)
@@ -243,6 +256,7 @@ SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string
     return result;
   }
   result.scores = CompareImportWithRenderer(design.get(), fill, OutlineOfFill(fill), kPixelsPerInch, name).scores;
+  std::cout << name << ": " << result.scores.Describe() << "\n";
   return result;
 }
 
