@@ -496,6 +496,12 @@ std::string PdfOfOnePage(const std::string& content, const std::string& mediaBox
   return PdfOfObjects(objects);
 }
 
+// A stream object for PdfOfOnePage's further objects.
+std::string PdfStreamObject(const std::string& dictionaryHead, const std::string& data)
+{
+  return dictionaryHead + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
 std::string MakePdfPage(int n)
 {
   std::mt19937 random(1234);
@@ -552,6 +558,23 @@ void BM_ImportPdfOpenFills(benchmark::State& state)
                                                             PdfOfOnePage(content, "[0 0 800 500]"));
 }
 BENCHMARK(BM_ImportPdfOpenFills)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: N forms on a grid, each filling its square twice too large (its box clips it), leaving
+// a path unfinished and restoring a state it never saved (which ends it).
+
+void BM_ImportPdfFormsWithAStrayRestore(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string content;
+  for (int i = 0; i < n; ++i)
+    content += "q 1 0 0 1 " + std::to_string(2 * (i % 100)) + " " + std::to_string(2 * (i / 100)) + " cm /Fm Do Q\n";
+  const std::string form = PdfStreamObject("<< /Type /XObject /Subtype /Form /BBox [0 0 1 1]",
+                                           "q 2 0 0 2 0 0 cm 0 0 1 1 re f Q 0 0 m 1 0 l 1 1 l Q 0 0 3 3 re f");
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(
+      state, "stray-restores" + std::to_string(n) + ".pdf",
+      PdfOfOnePage(content, "[0 0 800 500]", "<< /XObject << /Fm 5 0 R >> >>", {form}));
+}
+BENCHMARK(BM_ImportPdfFormsWithAStrayRestore)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // ---- PDF: N pages of text as office programs and typesetters write them: 40 lines a page, a
 // word a Tj, in Helvetica (not embedded: drawn in its stand-in), in DejaVu Sans embedded as a

@@ -476,11 +476,17 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
   else if (op == "q")
   {
     in.m_pColorStates->Save();
+    ++in.m_nOpenSaves;
     if (k.OnSaveState)
       k.OnSaveState(u);
   }
   else if (op == "Q")
   {
+    // A stream restores only what it saved itself: a stray Q ends it, as viewers end it, and
+    // leaves the state of the page or form that drew it alone.
+    if (in.m_vecFrames.empty() || in.m_nOpenSaves <= in.m_vecFrames.back()->m_nSavesBefore)
+      return false;
+    --in.m_nOpenSaves;
     in.m_pColorStates->Restore();
     if (k.OnRestoreState)
       k.OnRestoreState(u);
@@ -677,19 +683,43 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
 {
   auto* frame = new PdfContentFrame();
   frame->m_pTokenizer = tokenizer;
+  frame->m_nSavesBefore = in.m_nOpenSaves;
+  frame->m_nTextObjectsBefore = in.m_vecTextStates.size();
   in.m_vecFrames.push_back(frame);
+  const PdfInterpreterSink& sink = in.m_sink;
+  if (!offsets.m_bPage && sink.OnBeginStream)
+    sink.OnBeginStream(sink.m_pUser);
+  // A stream keeps its state to itself, as viewers draw it: the text objects it leaves open end,
+  // the states it leaves saved are restored and its unfinished path goes, whatever ended it.
   struct FrameRelease
   {
     PdfPageInterpreter& in;
     PdfContentFrame* frame;
+    bool page;
     ~FrameRelease()
     {
+      const PdfInterpreterSink& k = in.m_sink;
+      while (in.m_vecTextStates.size() > frame->m_nTextObjectsBefore)
+      {
+        delete in.m_vecTextStates.back();
+        in.m_vecTextStates.pop_back();
+        if (k.OnEndText)
+          k.OnEndText(k.m_pUser);
+      }
+      if (!page && k.OnEndStream)
+        k.OnEndStream(k.m_pUser);
+      for (; in.m_nOpenSaves > frame->m_nSavesBefore; --in.m_nOpenSaves)
+      {
+        in.m_pColorStates->Restore();
+        if (k.OnRestoreState)
+          k.OnRestoreState(k.m_pUser);
+      }
       auto it = std::find(in.m_vecFrames.begin(), in.m_vecFrames.end(), frame);
       if (it != in.m_vecFrames.end())
         in.m_vecFrames.erase(it);
       delete frame;
     }
-  } release{in, frame};
+  } release{in, frame, offsets.m_bPage};
   // Marked content a stream leaves open ends with it.
   struct MarkedContentEnd
   {
@@ -1034,6 +1064,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   in.m_nHiddenMarks = 0;
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
+  in.m_nOpenSaves = 0;
   in.m_nOperatorCount = 0;
   in.m_nTokenCount = 0;
   in.m_nDecodedBytes = 0;
@@ -1069,7 +1100,9 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     in.m_dRotation = rotation;
     std::string content;
     DecodeContents(in, page->GetContents(), content);
-    result = RunPdfContentBytes(in, content, PdfOffsetRecord());
+    PdfOffsetRecord offsets;
+    offsets.m_bPage = true;
+    result = RunPdfContentBytes(in, content, offsets);
     RunAnnotationAppearances(in, page);
   }
   catch (const PdfError& error)

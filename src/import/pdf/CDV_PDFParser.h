@@ -1,6 +1,6 @@
 // The PDF page-content interpreter: loads a page with PoDoFo and walks its content stream
 // operator by operator. It builds no geometry itself: every drawing event goes out through the
-// sink, a record of one user pointer and 36 callbacks (an absent callback drops its event).
+// sink, a record of one user pointer and its callbacks (an absent callback drops its event).
 // Form XObjects, soft-mask groups and tiling-pattern cells re-enter RunPdfContentStream on the
 // same interpreter.
 //
@@ -44,7 +44,7 @@ struct PdfTextState;
 // The operand stack of one content stream: its back is the top.
 using PdfOperandStack = std::deque<PoDoFo::PdfVariant>;
 
-// The 36 callbacks, in this order. `user` is the sink's user pointer.
+// The callbacks, in this order. `user` is the sink's user pointer.
 struct PdfInterpreterSink
 {
   void* m_pUser = nullptr;
@@ -87,6 +87,11 @@ struct PdfInterpreterSink
   void (*OnBeginText)(void* user) = nullptr;
   void (*OnEndText)(void* user) = nullptr;
   void (*OnShowText)(void* user, PdfTextState* state) = nullptr;
+  // A content stream of a form, pattern cell, soft mask, glyph or appearance begins and ends
+  // (not the page's own): a path the stream leaves unpainted ends with it, and the path begun
+  // before it goes on after it.
+  void (*OnBeginStream)(void* user) = nullptr;
+  void (*OnEndStream)(void* user) = nullptr;
 };
 
 // One content stream being read: its tokenizer (not owned) and its operands.
@@ -94,6 +99,11 @@ struct PdfContentFrame
 {
   PoDoFo::PdfContentsTokenizer* m_pTokenizer = nullptr;
   PdfOperandStack m_Operands;
+  // The states saved (q) before the stream began: its Q restores none of them (a Q with
+  // nothing of its own to restore ends the stream), and what it saves and leaves open is
+  // restored at its end. The same for its text objects.
+  int64_t m_nSavesBefore = 0;
+  size_t m_nTextObjectsBefore = 0;
 };
 
 // Where a content stream draws: pattern cells pass the cell origin; forms pass their record.
@@ -102,6 +112,7 @@ struct PdfOffsetRecord
   double m_dX = 0.0;
   double m_dY = 0.0;
   CDV_PDFParser_Form* m_pForm = nullptr;
+  bool m_bPage = false;  // the page's own content: a path it leaves open is kept as drawn
 };
 
 // The limits of one page run (outside input).
@@ -163,6 +174,7 @@ struct PdfPageInterpreter
   std::map<const PoDoFo::PdfObject*, std::shared_ptr<CDV_PDFParser_Font>> m_mapLoadedFonts;
   int64_t m_nXObjectDepth = 0;
   int64_t m_nFormDepth = 0;
+  int64_t m_nOpenSaves = 0;                     // q operators without their Q yet, of all streams being run
   double m_dRotation = 0.0;                     // the page's /Rotate, degrees
   double m_currentPoint[2] = {0.0, 0.0};        // the last point of m, l, c, v, y or re
   // The layers the document's default configuration hides, and the marked content open now

@@ -92,6 +92,16 @@ uint32_t PackColor(double r, double g, double b)
   return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
 }
 
+// The bounds of the object and what it holds, taken out of its container meanwhile so that the
+// containers above it do not take their unions again (a page of many clips stays linear).
+void MeasureAlone(CDV_VrimObject* object)
+{
+  CDV_VrimObject* above = object->GetParent();
+  object->SetParent(nullptr);
+  RefreshImportedBounds(object);
+  object->SetParent(above);
+}
+
 // The corners of a clip path that is one closed convex polygon of straight lines, turning
 // counter-clockwise; false for any other path.
 bool ConvexPolygonOfClip(CDV_VrimObject* folder, std::vector<CDV_Point>& corners)
@@ -205,6 +215,9 @@ bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
     }
     polygons.push_back(std::move(polygon));
   }
+  // Rebuilt out of its container, which takes its union once afterwards.
+  CDV_VrimObject* above = shape->GetParent();
+  shape->SetParent(nullptr);
   list.Clear();
   for (std::vector<CDV_Point>& polygon : polygons)
   {
@@ -252,23 +265,66 @@ bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
     list.EndSubpath(1);
   }
   RefreshImportedBounds(shape);
+  shape->SetParent(above);
   return true;
+}
+
+// Whether the object paints something: a filled or stroked shape with a segment, a text or a
+// picture, or a group holding one (the clip path of a clipping group not counted).
+bool Paints(CDV_VrimObject* object)
+{
+  if (object->m_nKind == kVrimKindShape && object->GetChildCount() == 0)
+  {
+    int fill = 0, stroke = 0;
+    object->GetFillType(fill);
+    object->GetStrokeType(stroke);
+    if (fill == 0 && stroke == 0)
+      return false;
+    const CDV_VrimPathList& list = object->GetOwnPathList();
+    for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+      if (const CDV_VrimSubpath* subpath = list.GetSubpath(i); subpath && subpath->GetPointCount() >= 2)
+        return true;
+    return false;
+  }
+  if (object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindFolder)
+    return true;
+  int clip = 0;
+  object->GetClip(clip);
+  const int64_t content = object->GetChildCount() - (clip == 1 ? 1 : 0);
+  for (int64_t i = 0; i < content; ++i)
+    if (Paints(object->GetChild(i)))
+      return true;
+  return false;
 }
 
 // Clipping groups that clip away nothing lose their clip, and what lies wholly outside a clip
 // goes: neither shows, and both would make the design larger than what it draws. Filled
-// polygons that reach out of a convex clip of straight lines are cut to it.
+// polygons that reach out of a convex clip of straight lines are cut to it. A clipping or mask
+// group whose content paints nothing goes with its clip (a form that draws nothing brings no
+// object, however large its box).
 void SimplifyClips(CDV_VrimObject* object)
 {
-  for (int64_t i = 0; i < object->GetChildCount(); ++i)
-    SimplifyClips(object->GetChild(i));
+  for (int64_t i = 0; i < object->GetChildCount();)
+  {
+    CDV_VrimObject* child = object->GetChild(i);
+    int childClip = 0;
+    child->GetClip(childClip);
+    SimplifyClips(child);
+    if (childClip != 0 && !Paints(child))
+    {
+      DetachImportedChild(child);
+      delete child;
+      continue;
+    }
+    ++i;
+  }
   int clip = 0;
   object->GetClip(clip);
   const int64_t count = object->GetChildCount();
   if (clip != 1 || count < 2)
     return;
   CDV_VrimObject* folder = object->GetChild(count - 1);
-  RefreshImportedBounds(folder);
+  MeasureAlone(folder);
   const CDV_Box2d area = folder->GetBounds();
   std::vector<CDV_Point> polygon;
   const bool convex = ConvexPolygonOfClip(folder, polygon);
@@ -276,7 +332,7 @@ void SimplifyClips(CDV_VrimObject* object)
   for (int64_t i = count - 2; i >= 0; --i)
   {
     CDV_VrimObject* child = object->GetChild(i);
-    RefreshImportedBounds(child);
+    MeasureAlone(child);
     const CDV_Box2d box = child->GetBoundsWithStroke();
     if (Apart(box, area))
     {
@@ -303,7 +359,7 @@ void SimplifyClips(CDV_VrimObject* object)
     DetachImportedChild(folder);
     delete folder;
   }
-  RefreshImportedBounds(object);
+  MeasureAlone(object);
 }
 
 // A fill closes every subpath of its path, as PDF fills do: one that does not end where it
@@ -360,6 +416,8 @@ CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
 {
   for (PdfGraphicsState* state : m_vecStates)
     delete state;
+  for (CDV_VrimObjectShape* path : m_vecWaitingPaths)
+    delete path;
   delete m_pTextClip;
 }
 
@@ -462,6 +520,8 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
     s->m_nFillKind = 3;
   };
   k.OnImage = [](CDV_PDFParser_Image* image, void* u) { Importer(u)->AddImage(image); };
+  k.OnBeginStream = [](void* u) { Importer(u)->BeginStream(); };
+  k.OnEndStream = [](void* u) { Importer(u)->EndStream(); };
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, const CDV_Path* path,
@@ -491,6 +551,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_vecGroups.assign(1, group);
   m_pParent = group;
   m_pPath = nullptr;
+  m_vecWaitingPaths.clear();
 
   double rotation = 0.0;
   PdfOpenResult opened = PdfOpenResult::NotTried;
@@ -740,6 +801,24 @@ void CDV_VrimObjectImporterPdf::DiscardPath()
     m_pPath = nullptr;
     DetachImportedChild(shape);
     delete shape;
+  }
+}
+
+void CDV_VrimObjectImporterPdf::BeginStream()
+{
+  m_vecWaitingPaths.push_back(m_pPath);
+  m_pPath = nullptr;
+}
+
+void CDV_VrimObjectImporterPdf::EndStream()
+{
+  // The path is built detached: unpainted, it was never listed.
+  delete m_pPath;
+  m_pPath = nullptr;
+  if (!m_vecWaitingPaths.empty())
+  {
+    m_pPath = m_vecWaitingPaths.back();
+    m_vecWaitingPaths.pop_back();
   }
 }
 
@@ -1015,7 +1094,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   CDV_VrimObject* group = s->m_pClipGroup;
   if (!group || !m_pParent)
     return;
-  RefreshImportedBounds(group);
+  MeasureAlone(group);
   const CDV_Box2d box = group->GetBounds();
   gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
   // The record's points in user space: scaled here, then through the CTM like every point.

@@ -83,6 +83,10 @@ public:
   virtual void EndPathNoPaint();
   // The path of a hidden layer: gone, unless it is the clip path a clip waits for.
   void DiscardPath();
+  // A nested content stream begins: the path under construction waits until it ends. At its end
+  // the stream's own unfinished path goes and the waiting one is current again.
+  void BeginStream();
+  void EndStream();
   virtual PdfGraphicsState* GetGraphicsState();
 
   void Stroke();
@@ -133,6 +137,7 @@ public:
   std::vector<CDV_VrimObject*> m_vecGroups;
   CDV_VrimObject* m_pParent = nullptr;
   CDV_VrimObjectShape* m_pPath = nullptr;
+  std::vector<CDV_VrimObjectShape*> m_vecWaitingPaths;  // owned: the paths of the streams outside
   CDV_VrimObject* m_pPageGroup = nullptr;
   CDV_VrimObject* m_pTextGroup = nullptr;
   CDV_VrimObjectShape* m_pTextClip = nullptr;  // owned: the glyphs of modes 4-7 until ET

@@ -297,9 +297,7 @@ TEST(PdfImporter, AHundredThousandOpenFillsComeInClosedEachInItsPlace)
     ASSERT_EQ(Corners(subpath).size(), 3u) << i;
     const CDV_Box2d b = shape->GetBounds();
     ASSERT_NEAR((b.maxX - b.minX) * 0.75, 1.0, 1e-9) << i;
-    const int column = static_cast<int>(std::lround((b.minX - all.minX) * 0.75 / 2.0));
-    const int row = static_cast<int>(std::lround((all.maxY - b.maxY) * 0.75 / 2.0));
-    const int index = row * kColumns + column;
+    const int index = pdftest::GridCell(b.minX, b.maxY, all.minX, all.maxY, kColumns, 2.0);
     ASSERT_TRUE(index >= 0 && index < kCount && !seen[index]) << i << ": " << index;
     seen[index] = true;
   }
@@ -529,9 +527,7 @@ TEST(PdfImporter, AHundredThousandMarkedSquaresHalfOfThemHidden)
   for (int64_t i = 0; i < group->GetChildCount(); ++i)
   {
     const CDV_Box2d b = group->GetChild(i)->GetBounds();
-    const int column = static_cast<int>(std::lround((b.minX - all.minX) * 0.75 / 2.0));
-    const int row = static_cast<int>(std::lround((all.maxY - b.maxY) * 0.75 / 2.0));
-    const int index = row * kColumns + column;
+    const int index = pdftest::GridCell(b.minX, b.maxY, all.minX, all.maxY, kColumns, 2.0);
     ASSERT_TRUE(index >= 0 && index < kCount && index % 2 == 0 && !seen[index]) << i << ": " << index;
     seen[index] = true;
   }

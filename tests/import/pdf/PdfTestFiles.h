@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -82,6 +83,16 @@ inline Writer OnePage(const std::string& content, const std::string& resources =
                   " /Contents 4 0 R " + extra + " >>");
   w.Stream(4, "<<", content, deflate);
   return w;
+}
+
+// The cell of a grid that an imported object stands in, counted along its rows from the top
+// left: the import's left edge and top are the grid's (design units, 96 an inch, y downward),
+// the cells `pitch` points apart, `columns` a row.
+inline int GridCell(double minX, double maxY, double importMinX, double importMaxY, int columns, double pitch)
+{
+  const int column = static_cast<int>(std::lround((minX - importMinX) * 0.75 / pitch));
+  const int row = static_cast<int>(std::lround((importMaxY - maxY) * 0.75 / pitch));
+  return row * columns + column;
 }
 
 }  // namespace pdftest

@@ -67,10 +67,45 @@ std::string OpenFills(EDV_Side side)
   return pdftest::OnePage(Marked(content, side), "<< >>", "[0 0 600 400]").Build();
 }
 
+// Text in Helvetica (not embedded, the installed stand-in draws it): in the filled picture as
+// a clip of a fill, so that outlines and not a rasteriser's hinted glyphs are compared.
+std::string TextObject(const std::string& inside, EDV_Side side)
+{
+  return side == EDV_Side::kImport ? "BT " + inside + " ET" : "q BT 7 Tr " + inside + " ET 0 0 10000 10000 re f Q";
+}
+
+const char* const kHelvetica = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+
+// Forms that leave the state unbalanced: one with a stray Q (which ends it: the fill after it is
+// not drawn, its box still clips the fill before it), one leaving a q with a matrix and a clip
+// open (the page draws on where it would have, its text too), one whose stream ends, short of
+// an operand, in the middle of a path (the page's next path does not take it in). pdftocairo
+// draws the file itself; its text as clips.
+std::string FormsKeepTheirState(EDV_Side side)
+{
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 2 390 8 8 re f\n"
+      "q 1 0 0 1 20 20 cm /Stray Do Q\n"
+      "/Open Do 0 0 0.8 rg 300 20 100 100 re f " +
+          TextObject("/F1 60 Tf 300 140 Td (Kept) Tj", side) +
+          "\n"
+          "/Unfinished Do 0.8 0 0 rg 20 200 m 150 200 l 150 330 l h f\n",
+      "<< /XObject << /Stray 5 0 R /Open 6 0 R /Unfinished 7 0 R >> /Font << /F1 8 0 R >> >>", "[0 0 600 400]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 200 150]",
+           "0.2 0.6 0.2 rg 0 0 400 400 re f Q 0 0 1 rg 0 0 500 500 re f");
+  w.Stream(6, "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400]",
+           "q 1 0 0 1 250 0 cm 0.5 g 0 300 40 40 re f 0 0 60 20 re W n");
+  w.Stream(7, "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400]",
+           "0.5 0 0.5 rg 400 200 m 550 200 l 550 350 l 1 rg");
+  w.Object(8, kHelvetica);
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
       {"open_fills", &OpenFills},
+      {"forms_keep_their_state", &FormsKeepTheirState},
   };
 }
 
