@@ -576,6 +576,30 @@ void BM_ImportPdfFormsWithAStrayRestore(benchmark::State& state)
 }
 BENCHMARK(BM_ImportPdfFormsWithAStrayRestore)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// ---- PDF: N glyphs of a bitmap font (a Type 3 font whose glyph paints an inline stencil), lines
+// of 400 (each comes in as the outline of its pixels).
+
+void BM_ImportPdfBitmapGlyphs(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string content = "0 g BT /T3 2 Tf\n";
+  for (int row = 0; row * 400 < n; ++row)
+    content +=
+        "1 0 0 1 0 " + std::to_string(2 * row) + " Tm (" + std::string(std::min(400, n - row * 400), 'a') + ") Tj\n";
+  content += "ET";
+  const std::string font =
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+      "/CharProcs << /ring 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /ring] >> /FirstChar 97 "
+      "/LastChar 97 /Widths [1000] /Resources << >> >>";
+  const std::string glyph =
+      PdfStreamObject("<<", std::string("1000 0 0 0 800 800 d1 q 800 0 0 800 0 0 cm BI /IM true /W 4 /H 4 /BPC 1 ID\n"
+                                        "\x0F\x6F\x6F\x0F\nEI Q"));
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(
+      state, "bitmap-glyphs" + std::to_string(n) + ".pdf",
+      PdfOfOnePage(content, "[0 0 800 500]", "<< /Font << /T3 5 0 R >> >>", {font, glyph}));
+}
+BENCHMARK(BM_ImportPdfBitmapGlyphs)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // ---- PDF: N pages of text as office programs and typesetters write them: 40 lines a page, a
 // word a Tj, in Helvetica (not embedded: drawn in its stand-in), in DejaVu Sans embedded as a
 // simple TrueType font and as a CID TrueType font (Type0, Identity-H), all pages sharing the

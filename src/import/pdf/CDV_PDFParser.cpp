@@ -24,6 +24,7 @@
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
 #include "import/pdf/internal/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfInlineImage.h"
 #include "import/pdf/internal/CDV_PdfRepair.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 
@@ -676,6 +677,31 @@ void ReportPdfColor(PdfPageInterpreter& in, int which, double r, double g, doubl
 
 namespace {
 
+// After ID: the inline image of the operands' dictionary is drawn (unless it is of a hidden
+// layer), and the scanner goes on after its EI.
+void RunInlineImage(PdfPageInterpreter& in, CDV_PdfContentScanner& scanner, PdfOperandStack& operands)
+{
+  size_t length = 0;
+  const char* bytes = scanner.InlineImageBytes(length);
+  size_t used = 0;
+  try
+  {
+    const PdfDictionary dictionary = ReadPdfInlineImageDictionary(operands);
+    used = MeasurePdfInlineImage(in, dictionary, bytes, length);
+    if (in.m_nHiddenMarks == 0 && !DrawPdfInlineImage(in, dictionary, bytes, used))
+      ++in.m_nUnreadPictures;
+  }
+  catch (const PdfError&)
+  {
+    // A picture that cannot be read is left out; the content goes on after it.
+    ++in.m_nUnreadPictures;
+    if (used == 0)
+      used = FindPdfInlineImageEnd(bytes, length, 0, false);
+  }
+  operands.clear();
+  scanner.EndInlineImage(used);
+}
+
 // Runs the tokens of one content stream, from the library's tokenizer or from our own scanner.
 template <typename Reader>
 bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokenizer* tokenizer,
@@ -761,6 +787,17 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
           frame->m_Operands.clear();
           continue;
         }
+        // An inline image: BI, its dictionary's pairs as operands, ID, its data, EI.
+        if (std::strcmp(keyword, "BI") == 0)
+        {
+          frame->m_Operands.clear();
+          continue;
+        }
+        if (std::strcmp(keyword, "ID") == 0)
+        {
+          RunInlineImage(in, reader, frame->m_Operands);
+          continue;
+        }
       }
       // An operator that finds fewer operands than it takes ends the stream, as viewers end it.
       if (taken > 0 && frame->m_Operands.size() < static_cast<size_t>(taken))
@@ -768,7 +805,7 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
       if (!RunOperator(in, keyword, frame->m_Operands, offsets))
         return false;
     }
-    // Inline image data is dropped.
+    // The library's tokenizer hands inline image data over as a token, which is dropped.
   }
   return true;
 }

@@ -235,9 +235,11 @@ bool CDV_PDFParser_ColorSpace::ParseNamed(const std::string& name, PdfVecObjects
   }
   if (name == "Pattern")
     return false;
+  // An entry by reference or written into the ColorSpace dictionary as an array, as viewers read
+  // both (a name there would name a space again, which is not followed).
   if (m_pOwner && m_pOwner->m_pResources)
     if (PdfObject* entry = m_pOwner->m_pResources->FindColorSpace(name, objects))
-      if (entry->IsReference())
+      if (entry->IsReference() || entry->IsArray())
         return Parse(entry, objects);
   if (named)
   {

@@ -24,6 +24,7 @@
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PdfStencilOutline.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -33,6 +34,8 @@ constexpr double kUnitsPerInch = 96.0;
 constexpr double kPi = 3.141592653589793;
 // The resolution of a flat import.
 constexpr double kFlatDpi = 300.0;
+// The largest stencil of a glyph that comes in as an outline (a larger one stays a picture).
+constexpr int64_t kMaxTracedStencilPixels = 1 << 22;
 // The stack of the thread that runs PoDoFo and the interpreter.
 constexpr size_t kWorkerStack = 64u << 20;
 
@@ -1150,13 +1153,27 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
 
 void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
 {
-  if ((m_nImportFlags & kDV_PdfImportSkipImages) || !record || !record->m_pImage || !m_pParent)
+  if (!record || !record->m_pImage || !m_pParent)
     return;
   CDV_Image& picture = *record->m_pImage;
   const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
   if (W <= 0 || H <= 0)
     return;
+  // A glyph's stencil is text, which the flag that leaves pictures out keeps.
+  const bool glyph = record->m_bImageMask && picture.GetBitsPerPixel() == 32 && m_nGlyphDepth > 0 &&
+                     W * H <= static_cast<double>(kMaxTracedStencilPixels);
+  if ((m_nImportFlags & kDV_PdfImportSkipImages) && !glyph)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
+  // The pixel box onto the unit square (y turned over), then the CTM.
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
+  const Matrix m = MultiplyImportMatrices(unit, ctm);
+  if (!IsFiniteImportMatrix(m))
+    return;
+  if (glyph)
+    return AddStencilShape(picture, m);
   if (record->m_bImageMask && picture.GetBitsPerPixel() == 32)
   {
     // A stencil paints in the fill colour (black under a pattern).
@@ -1172,18 +1189,37 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
   image->SetName("img");
-  // The pixel box onto the unit square (y turned over), then the CTM.
-  Matrix ctm;
-  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
-  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
-  const Matrix m = MultiplyImportMatrices(unit, ctm);
-  if (!IsFiniteImportMatrix(m))
-  {
-    delete image;
-    return;
-  }
   image->Transform(m.data(), 4);
   PlaceInClipGroup(image);
+}
+
+void CDV_VrimObjectImporterPdf::AddStencilShape(const CDV_Image& stencil, const CDV_ImportMatrix& m)
+{
+  const std::vector<TDV_StencilPolygon> polygons = TracePdfStencil(stencil);
+  if (polygons.empty())
+    return;
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  for (const TDV_StencilPolygon& polygon : polygons)
+  {
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+      const double x = polygon[i].first, y = polygon[i].second;
+      const double px = x * m[0] + y * m[3] + m[6], py = x * m[1] + y * m[4] + m[7];
+      if (i == 0)
+        list.MoveTo(2, px, py);
+      else
+        list.LineTo(px, py);
+    }
+    list.EndSubpath(1);
+  }
+  const PdfGraphicsState* s = GetGraphicsState();
+  shape->SetFillRule(1);
+  shape->SetFillType(1);
+  shape->SetFillColor(ColorOf(s->m_nFillKind == 1 ? s->m_nFillColor : 0xFF000000u));
+  shape->SetFillAlpha(s->m_dFillAlpha);
+  shape->SetStrokeType(0);
+  PlaceInClipGroup(shape);
 }
 
 void CDV_VrimObjectImporterPdf::SetLineWidth(double width)

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "import/CDV_ImportedTree.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/pdf/CDV_PDFParser.h"
 
 class CDV_PDFParser_Font;
 class CDV_PdfFontProgram;
 class CDV_Color;
+class CDV_Image;
 class CDV_VrimFont;
 class CDV_VrimGradient;
 class CDV_VrimObjectGroup;
@@ -101,6 +103,8 @@ public:
   void EndMaskGroup();
   void PlaceInClipGroup(CDV_VrimObject* object);
   void PaintShading(CDV_PDFParser_Gradient* gradient);
+  // A picture (a stencil in the fill colour). The stencils of Type 3 glyphs (bitmap fonts) come
+  // in as the filled outlines of the pixels they paint: text to cut, in the text's colour.
   void AddImage(CDV_PDFParser_Image* image);
   void SetLineWidth(double width);
   void SetDash(const int64_t* lengths, int64_t count);
@@ -164,9 +168,12 @@ public:
   bool m_bCompat = false;
   int64_t m_nClipCount = 0;
   int64_t m_nMaskCount = 0;
+  int64_t m_nGlyphDepth = 0;                     // Type 3 glyph procedures being run
   PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
 
 protected:
+  // The filled outline of a stencil's painted pixels, placed by the matrix of its pixel corners.
+  void AddStencilShape(const CDV_Image& stencil, const CDV_ImportMatrix& m);
   // The point through the scale and the CTM.
   void MapPoint(double x, double y, double& outX, double& outY) const;
   void BeginPathObject();

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -20,6 +21,24 @@ inline std::string Deflate(const std::string& data)
             static_cast<uLong>(data.size()), 9);
   out.resize(size);
   return out;
+}
+
+// The bytes in ASCII85, ended by "~>".
+inline std::string Ascii85(const std::string& bytes)
+{
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 4)
+  {
+    uint32_t value = 0;
+    const size_t n = bytes.size() - i < 4 ? bytes.size() - i : 4;
+    for (size_t k = 0; k < 4; ++k)
+      value = value * 256 + (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
+    char digits[5];
+    for (int k = 4; k >= 0; --k, value /= 85)
+      digits[k] = static_cast<char>(value % 85 + 33);
+    out.append(digits, n + 1);
+  }
+  return out + "~>";
 }
 
 class Writer

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CDV_Path.h"
+#include "image/CDV_ImageJpg.h"
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
@@ -101,6 +103,21 @@ inline std::string Jbig2Page(const std::string& mmr, int width, int height)
 {
   const std::string region = Be32(width) + Be32(height) + Be32(0) + Be32(0) + '\0' + '\1' + mmr;
   return Jbig2Segment(0, 48, Jbig2PageInfo(width, height)) + Jbig2Segment(1, 39, region) + Jbig2Segment(2, 49, "");
+}
+
+// An 8 x 8 JPEG of one flat colour (200, 40, 90), written by the program's own writer to `file`;
+// empty on failure.
+inline std::string FlatJpeg(const std::string& file)
+{
+  std::vector<uint8_t> rgb(8 * 8 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  CDV_JpegSaveOptions options;
+  options.m_nQuality = 100;
+  options.m_nResolutionX = options.m_nResolutionY = 72;
+  if (!WriteJpegFile(options, 8, 8, 24, rgb.data(), CDV_Path(file.c_str())))
+    return {};
+  return vrimtest::ReadBytes(file);
 }
 
 // RGBA samples, 4 bytes a pixel: red across, green 80, blue down, opaque on the scan's shapes.

@@ -7,11 +7,15 @@
 // with its strokes left out, its text as clips of a fill), which pdftocairo draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../PdfTestFiles.h"
+#include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
 #include "support/TestSupport.h"
 
@@ -101,11 +105,124 @@ std::string FormsKeepTheirState(EDV_Side side)
   return w.Build();
 }
 
+// Run-length coding in literal runs of up to 128 bytes, ended by 128.
+std::string RunLength(const std::string& bytes)
+{
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 128)
+  {
+    const size_t n = std::min<size_t>(128, bytes.size() - i);
+    out += static_cast<char>(n - 1);
+    out += bytes.substr(i, n);
+  }
+  return out + static_cast<char>(128);
+}
+
+std::string Hex(const std::string& bytes)
+{
+  static const char* const kDigits = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : bytes)
+    out += std::string{kDigits[c >> 4], kDigits[c & 15]};
+  return out + ">";
+}
+
+// Inline images, one in each cell: RGB samples with short keys whose bytes hold "EI" between
+// white space (the data's size, not the first EI, ends them), gray samples in hex with the keys
+// written out, a palette image, and stencils of a scan's shapes in colours behind Flate,
+// ASCII85, run-length, CCITT group 4 and JBIG2. Pictures have no cut lines: the filled areas
+// are compared.
+std::string InlineImages(EDV_Side)
+{
+  constexpr int kW = 240, kH = 160;
+  const std::string bits = pdftest::ScanBitmap(kW, kH);
+  vrimtest::TempDir dir;
+  const std::string g4 = pdftest::Group4(bits, kW, kH, dir.File("scan.tif"));
+  const std::string jbig2 = pdftest::Jbig2Page(g4, kW, kH);
+  std::string rgb;
+  for (int i = 0; i < 40 * 30; ++i)
+    rgb +=
+        i == 600 ? std::string("\nEI") : std::string{static_cast<char>(i % 251), static_cast<char>(i % 7 * 30), '\x80'};
+  std::string gray;
+  for (int i = 0; i < 30 * 20; ++i)
+    gray += static_cast<char>(i % 30 * 8);
+  const std::string size = " /W " + std::to_string(kW) + " /H " + std::to_string(kH);
+  const auto cell = [](int column, int row, const std::string& image) {
+    return "q 130 0 0 90 " + std::to_string(20 + column * 150) + " " + std::to_string(290 - row * 140) + " cm " +
+           image + " Q\n";
+  };
+  std::string content = "0 g 2 432 8 8 re f\n";
+  content += cell(0, 0, "BI /W 40 /H 30 /CS /RGB /BPC 8 ID\n" + rgb + "\nEI");
+  content += cell(1, 0,
+                  "BI /Width 30 /Height 20 /ColorSpace /DeviceGray /BitsPerComponent 8 /Filter /ASCIIHexDecode ID " +
+                      Hex(gray) + " EI");
+  content +=
+      cell(2, 0, "BI /W 120 /H 80 /CS [/I /RGB 1 <FF0000 0000FF>] /BPC 1 ID\n" + std::string(15 * 80, '\x5A') + " EI");
+  content +=
+      "0.8 0 0.2 rg " + cell(3, 0, "BI /IM true" + size + " /D [1 0] /F /Fl ID\n" + pdftest::Deflate(bits) + "\nEI");
+  content +=
+      "0 0.5 0 rg " + cell(0, 1, "BI /IM true" + size + " /D [1 0] /F /A85 ID\n" + pdftest::Ascii85(bits) + "\nEI");
+  content += "0 0 0.7 rg " + cell(1, 1, "BI /IM true" + size + " /D [1 0] /F /RL ID\n" + RunLength(bits) + "\nEI");
+  content +=
+      "0.6 0.3 0 rg " + cell(2, 1,
+                             "BI /IM true" + size + " /D [1 0] /F /CCF /DP << /K -1 /Columns " + std::to_string(kW) +
+                                 " /Rows " + std::to_string(kH) + " /BlackIs1 true >> ID\n" + g4 + "\nEI");
+  content += "0.3 0.3 0.3 rg " + cell(3, 1, "BI /IM true" + size + " /F /JBIG2Decode ID\n" + jbig2 + "\nEI");
+  return pdftest::OnePage(content, "<< >>", "[0 0 620 440]").Build();
+}
+
+// A 128 by 128 stencil glyph of bits, 1 where `inside(x, y)` (x and y from 0 to 1, y up).
+template <typename Inside>
+std::string GlyphBits(Inside inside)
+{
+  std::string bits(128 * 16, '\0');
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x)
+      if (inside((x + 0.5) / 128, 1 - (y + 0.5) / 128))
+        bits[static_cast<size_t>(y * 16 + x / 8)] |= static_cast<char>(0x80 >> (x % 8));
+  return bits;
+}
+
+// A bitmap font as scanned statements and drawings carry it: a Type 3 font whose glyph
+// procedures paint inline stencils (d1, so the text's colour paints them), shown in three
+// colours, with TJ spacing, other sizes and a turned text matrix. The glyphs come in as the
+// outlines of their pixels: their cut lines are compared too.
+std::string BitmapGlyphs(EDV_Side)
+{
+  const std::string ring = GlyphBits([](double x, double y) {
+    const double r = std::hypot(x - 0.5, y - 0.5);
+    return r > 0.25 && r < 0.45;
+  });
+  const std::string ell = GlyphBits([](double x, double y) { return (x > 0.1 && x < 0.3) || (y > 0.05 && y < 0.25); });
+  const std::string wedge = GlyphBits([](double x, double y) { return y < 1 - std::abs(x - 0.5) * 2; });
+  const auto glyph = [](const std::string& bits) {
+    return "1000 0 0 0 800 800 d1 q 800 0 0 800 0 0 cm BI /IM true /W 128 /H 128 /BPC 1 /D [1 0] ID\n" + bits +
+           "\nEI Q";
+  };
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 2 692 8 8 re f\n"
+      "0 0 0.8 rg BT /T3 160 Tf 20 500 Td (abcab) Tj ET\n"
+      "0.7 0 0 rg BT /T3 120 Tf 20 330 Td [(ab) -500 (c) 250 (ba)] TJ ET\n"
+      "0 0.5 0 rg BT /T3 140 Tf 0.94 0.34 -0.34 0.94 400 20 Tm (cab) Tj ET\n",
+      "<< /Font << /T3 5 0 R >> >>", "[0 0 940 700]");
+  w.Object(5,
+           "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 800 800] /FontMatrix [0.001 0 0 0.001 0 0] "
+           "/CharProcs << /ring 6 0 R /ell 7 0 R /wedge 8 0 R >> /Encoding << /Type /Encoding "
+           "/Differences [97 /ring /ell /wedge] >> /FirstChar 97 /LastChar 99 /Widths [1000 1000 1000] "
+           "/Resources << >> >>");
+  w.Stream(6, "<<", glyph(ring));
+  w.Stream(7, "<<", glyph(ell));
+  w.Stream(8, "<<", glyph(wedge));
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
       {"open_fills", &OpenFills},
       {"forms_keep_their_state", &FormsKeepTheirState},
+      {"inline_images", &InlineImages, true},
+      {"bitmap_glyphs", &BitmapGlyphs},
   };
 }
 
