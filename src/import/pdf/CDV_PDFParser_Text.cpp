@@ -201,11 +201,11 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
   PdfObject* dictionary = nullptr;
   if (nameOperand.IsName() && in.m_pResources)
   {
+    // The font dictionary by reference or written into the Font dictionary itself.
     PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), in.GetObjects());
     if (entry)
     {
-      const PdfReference& reference = entry->GetReference();  // a direct entry raises
-      PdfObject* target = in.GetObjects() ? in.GetObjects()->GetObject(reference) : nullptr;
+      PdfObject* target = ResolvePdfObject(entry, in.GetObjects());
       if (target && target->IsDictionary())
       {
         dictionary = target;

@@ -156,6 +156,25 @@ TEST(PdfText, ColoursInsideTheTextObject)
   EXPECT_EQ(log.events, (std::vector<std::string>{"rg", "BT", "show", "show", "show", "ET", "rg"}));
 }
 
+// A font dictionary written into the Font resources itself, not by reference, is the font Tf
+// sets, as viewers read it.
+TEST(PdfText, FontDictionaryWrittenInPlace)
+{
+  const std::string bytes =
+      pdftest::OnePage("BT /F1 12 Tf (AB) Tj ET",
+                       "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>")
+          .Build();
+  PdfPageInterpreter in;
+  std::vector<std::string> fonts;
+  in.m_sink.m_pUser = &fonts;
+  in.m_sink.OnShowText = [](void* u, PdfTextState* s) {
+    static_cast<std::vector<std::string>*>(u)->push_back(
+        s->m_pFont && s->m_pFont->m_strBaseName.GetBuffer() ? s->m_pFont->m_strBaseName.GetBuffer() : "");
+  };
+  EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+  EXPECT_EQ(fonts, (std::vector<std::string>{"Helvetica"}));
+}
+
 TEST(PdfText, TextOperatorsOutsideATextObjectShowNothing)
 {
   const Log log = RunText("/F1 10 Tf 1 2 Td (A) Tj [(B)] TJ 1 0 0 1 0 0 Tm");

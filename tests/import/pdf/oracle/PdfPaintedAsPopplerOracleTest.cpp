@@ -5,12 +5,16 @@
 // looks of fields and annotations without appearance streams, and the smaller cases viewers
 // mend. Each case writes the file to import and the file of its filled picture (the same page
 // with its strokes left out, its text as clips of a fill), which pdftocairo draws.
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -216,6 +220,93 @@ std::string BitmapGlyphs(EDV_Side)
   return w.Build();
 }
 
+const char* const kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// DejaVu Sans's glyph index and advance (thousandths of the size) of each character, by FreeType.
+struct SDV_DejaVuGlyphs
+{
+  std::map<char, int> index;
+  std::map<char, int> advance;
+};
+
+SDV_DejaVuGlyphs DejaVuGlyphs(const std::string& characters)
+{
+  SDV_DejaVuGlyphs glyphs;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kDejaVuSans, 0, &face) == 0)
+  {
+    for (const char c : characters)
+    {
+      const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(c));
+      glyphs.index[c] = static_cast<int>(index);
+      if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0)
+        glyphs.advance[c] = static_cast<int>(face->glyph->advance.x * 1000 / face->units_per_EM);
+    }
+    FT_Done_Face(face);
+  }
+  if (library)
+    FT_Done_FreeType(library);
+  return glyphs;
+}
+
+// Font dictionaries written into the Font resources themselves, not by reference, as some
+// programs write them: Helvetica (not embedded), DejaVu Sans embedded as a TrueType font with
+// its descriptor inline, and as a CID font (Type 0, Identity-H) whose descendant, descriptor and
+// system info are inline too; and a text field without an appearance whose DA names a font of
+// the form's default resources written inline. The field's look is compared as pdftocairo draws
+// it (large letters: their shapes, not a rasteriser's hinting).
+std::string InlineFontDictionaries(EDV_Side side)
+{
+  const std::string text = "Cut Me";
+  const SDV_DejaVuGlyphs glyphs = DejaVuGlyphs(text);
+  std::string widths = "[";
+  for (int c = 32; c <= 126; ++c)
+  {
+    const auto found = glyphs.advance.find(static_cast<char>(c));
+    widths += std::to_string(found == glyphs.advance.end() ? 600 : found->second) + " ";
+  }
+  widths += "]";
+  std::string cids = "<";
+  std::string cidWidths = "[";
+  for (const char c : text)
+  {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04X", glyphs.index.at(c));
+    cids += hex;
+    cidWidths += std::to_string(glyphs.index.at(c)) + " [" + std::to_string(glyphs.advance.at(c)) + "] ";
+  }
+  cids += ">";
+  cidWidths += "]";
+  const std::string descriptor =
+      "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] /ItalicAngle 0 "
+      "/Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 6 0 R >>";
+  const std::string fonts =
+      "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+      " /F2 << /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /FirstChar 32 /LastChar 126 /Encoding "
+      "/WinAnsiEncoding /Widths " +
+      widths + " /FontDescriptor " + descriptor +
+      " >>"
+      " /F3 << /Type /Font /Subtype /Type0 /BaseFont /DejaVuSans /Encoding /Identity-H /DescendantFonts [<< /Type "
+      "/Font /Subtype /CIDFontType2 /BaseFont /DejaVuSans /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) "
+      "/Supplement 0 >> /FontDescriptor " +
+      descriptor + " /CIDToGIDMap /Identity /W " + cidWidths + " >>] >> >> >>";
+  pdftest::Writer w = pdftest::OnePage("0 g 2 1090 8 8 re f\n" + TextObject("/F1 160 Tf 20 900 Td (Cut Me) Tj", side) +
+                                           "\n" + TextObject("/F2 160 Tf 20 700 Td (Cut Me) Tj", side) + "\n" +
+                                           TextObject("/F3 160 Tf 20 500 Td " + cids + " Tj", side) + "\n",
+                                       fonts, "[0 0 1300 1100]", "/Annots [5 0 R]");
+  w.Object(1,
+           "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] /NeedAppearances true "
+           "/DR << /Font << /Helv << /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >> "
+           ">> >> >> >>");
+  w.Object(5,
+           "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Kept) /DA (/Helv 240 Tf 0 0 1 rg) "
+           "/Rect [30 40 1270 360] /P 3 0 R >>");
+  w.Stream(6, "<< /Length1 " + std::to_string(vrimtest::ReadBytes(kDejaVuSans).size()),
+           vrimtest::ReadBytes(kDejaVuSans), true);
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -223,6 +314,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"forms_keep_their_state", &FormsKeepTheirState},
       {"inline_images", &InlineImages, true},
       {"bitmap_glyphs", &BitmapGlyphs},
+      {"inline_font_dictionaries", &InlineFontDictionaries},
   };
 }
 
