@@ -249,6 +249,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     RunMarkedContent(in, op, stack);
     return true;
   }
+  KeepPdfLooseText(in, op);
   if (in.m_nHiddenMarks > 0)
   {
     if (PaintsPath(op) || op == "n")
@@ -725,6 +726,8 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
     ~FrameRelease()
     {
       const PdfInterpreterSink& k = in.m_sink;
+      if (in.m_vecTextStates.size() > frame->m_nTextObjectsBefore)
+        ClosePdfLooseText(in);
       while (in.m_vecTextStates.size() > frame->m_nTextObjectsBefore)
       {
         delete in.m_vecTextStates.back();

@@ -166,6 +166,11 @@ struct PdfPageInterpreter
   CDV_PDFParser_ColorStateStack* m_pColorStates = nullptr;  // owned
   CDV_PDFParser_Resources* m_pResources = nullptr;          // owned
   std::vector<PdfTextState*> m_vecTextStates;                // owned, one per open text object
+  // The text shown outside a text object, as viewers show it: its text state is open (the top of
+  // the text states) from a text operator on up to the next operator of another kind, and kept
+  // here for the next such text (owned while not open) until a BT.
+  PdfTextState* m_pLooseText = nullptr;
+  bool m_bLooseTextOpen = false;
   PoDoFo::PdfObject* m_pLastFont = nullptr;                  // the font dictionary of the last Tf
   int64_t m_nLastFontSize = 12;
   std::vector<PdfFontEntry*> m_vecFontEntries;  // owned: fonts set by Tf outside a text object
@@ -224,6 +229,11 @@ void ReportPdfColor(PdfPageInterpreter& interpreter, int which, double red, doub
 const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(const CDV_PDFParser_Form* form);
 // Frees the text states and font entries of the interpreter.
 void FreePdfTextRecords(PdfPageInterpreter& interpreter);
+// Before each operator: a text operator outside a text object opens the loose text state, any
+// other operator (and BT) closes it. `op` is the operator.
+void KeepPdfLooseText(PdfPageInterpreter& interpreter, const std::string& op);
+// Ends the loose text state when it is open (the end of its content stream).
+void ClosePdfLooseText(PdfPageInterpreter& interpreter);
 // sh: loads the shading dictionary and raises OnShading. False when it could not be loaded.
 bool PaintPdfShading(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* shading);
 // gs: applies the ExtGState dictionary to the current colour state. False on failure.

@@ -307,6 +307,23 @@ std::string InlineFontDictionaries(EDV_Side side)
   return w.Build();
 }
 
+// Text shown with no BT as some writers leave it: a font set, Tm and TJ, a colour and a path in
+// between, then text whose Td goes on from where the text before it stood. Viewers show it; the
+// filled picture has the same text in text objects, as clips.
+std::string TextOutsideATextObject(EDV_Side side)
+{
+  const std::string first = "/F1 120 Tf 1 0 0 1 30 600 Tm [(Cut) -200 (Me)] TJ";
+  const std::string second = "1 0 0 1 30 300 Tm (Loose) Tj";
+  const std::string content =
+      side == EDV_Side::kImport ? "0 g 2 790 8 8 re f\n" + first + "\n0.5 g 700 600 100 100 re f\n" + second +
+                                      "\n0 0 1 rg 0 -150 Td (Text) Tj\n"
+                                : "0 g 2 790 8 8 re f\n" + TextObject(first, side) + "\n0.5 g 700 600 100 100 re f\n" +
+                                      TextObject("/F1 120 Tf " + second + " 0 -150 Td (Text) Tj", side) + "\n";
+  pdftest::Writer w = pdftest::OnePage(content, "<< /Font << /F1 5 0 R >> >>", "[0 0 900 800]");
+  w.Object(5, kHelvetica);
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -315,6 +332,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"inline_images", &InlineImages, true},
       {"bitmap_glyphs", &BitmapGlyphs},
       {"inline_font_dictionaries", &InlineFontDictionaries},
+      {"text_outside_a_text_object", &TextOutsideATextObject},
   };
 }
 
