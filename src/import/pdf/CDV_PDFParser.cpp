@@ -1069,18 +1069,16 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
   }
 }
 
-// The page's MediaBox as viewers read it (smallest x, smallest y, largest x, largest y): the
-// page's own or the nearest one above it in the pages tree, and US Letter when there is none;
-// a box that is not an array of four numbers is passed over (so one written with exponents,
-// which viewers read as more elements).
-void PageMediaBox(PdfObject* page, PdfVecObjects* objects, double box[4])
+// A page box (MediaBox, CropBox) as viewers read it (smallest x, smallest y, largest x, largest
+// y): the page's own or the nearest one above it in the pages tree; a box that is not an array of
+// four numbers is passed over (so one written with exponents, which viewers read as more
+// elements). False when there is none.
+bool InheritedPageBox(PdfObject* page, PdfVecObjects* objects, const char* key, double box[4])
 {
-  const double letter[4] = {0, 0, 612, 792};
-  std::copy(letter, letter + 4, box);
   PdfObject* node = page;
   for (int depth = 0; node && node->IsDictionary() && depth < 64; ++depth)
   {
-    PdfObject* value = ResolvePdfObject(PdfDictKey(node, "MediaBox"), objects);
+    PdfObject* value = ResolvePdfObject(PdfDictKey(node, key), objects);
     if (value && value->IsArray() && value->GetArray().size() == 4)
     {
       double v[4];
@@ -1088,11 +1086,28 @@ void PageMediaBox(PdfObject* page, PdfVecObjects* objects, double box[4])
       {
         box[0] = std::min(v[0], v[2]), box[1] = std::min(v[1], v[3]);
         box[2] = std::max(v[0], v[2]), box[3] = std::max(v[1], v[3]);
-        return;
+        return true;
       }
     }
     node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
   }
+  return false;
+}
+
+// The part of the page viewers show: its CropBox within its MediaBox (US Letter without one),
+// the MediaBox without a CropBox or with one that lies outside it.
+void VisiblePageBox(PdfObject* page, PdfVecObjects* objects, double box[4])
+{
+  const double letter[4] = {0, 0, 612, 792};
+  if (!InheritedPageBox(page, objects, "MediaBox", box))
+    std::copy(letter, letter + 4, box);
+  double crop[4];
+  if (!InheritedPageBox(page, objects, "CropBox", crop))
+    return;
+  const double inside[4] = {std::max(box[0], crop[0]), std::max(box[1], crop[1]), std::min(box[2], crop[2]),
+                            std::min(box[3], crop[3])};
+  if (inside[2] > inside[0] && inside[3] > inside[1])
+    std::copy(inside, inside + 4, box);
 }
 
 // Runs the selected page of a loaded document.
@@ -1126,7 +1141,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     in.m_pPage = page;
     in.m_optionalContent.Load(document.GetCatalog(), &document.GetObjects());
     double box[4];
-    PageMediaBox(page->GetObject(), &document.GetObjects(), box);
+    VisiblePageBox(page->GetObject(), &document.GetObjects(), box);
     in.m_pageBox[0] = box[0];
     in.m_pageBox[3] = box[1];
     in.m_pageBox[2] = box[2];

@@ -48,7 +48,8 @@ using PdfOperandStack = std::deque<PoDoFo::PdfVariant>;
 struct PdfInterpreterSink
 {
   void* m_pUser = nullptr;
-  void (*OnPageBox)(void* user, const double box[4]) = nullptr;  // left, top, right, bottom
+  // The part of the page viewers show (its CropBox within its MediaBox): left, top, right, bottom.
+  void (*OnPageBox)(void* user, const double box[4]) = nullptr;
   void (*OnMoveTo)(void* user, double x, double y) = nullptr;
   void (*OnLineTo)(void* user, double x, double y) = nullptr;
   void (*OnCurveTo)(void* user, double x1, double y1, double x2, double y2, double x3, double y3) = nullptr;
@@ -162,7 +163,7 @@ struct PdfPageInterpreter
   // The document's object list (null without a document).
   PoDoFo::PdfVecObjects* GetObjects();
   PoDoFo::PdfPage* m_pPage = nullptr;
-  double m_pageBox[4] = {0.0, 0.0, 0.0, 0.0};      // left, top, right, bottom
+  double m_pageBox[4] = {0.0, 0.0, 0.0, 0.0};               // left, top, right, bottom: what viewers show
   CDV_PDFParser_ColorStateStack* m_pColorStates = nullptr;  // owned
   CDV_PDFParser_Resources* m_pResources = nullptr;          // owned
   std::vector<PdfTextState*> m_vecTextStates;                // owned, one per open text object

@@ -34,6 +34,8 @@ constexpr double kUnitsPerInch = 96.0;
 constexpr double kPi = 3.141592653589793;
 // The resolution of a flat import.
 constexpr double kFlatDpi = 300.0;
+// How far (points) what is drawn may reach past the page before the page clips it.
+constexpr double kPageTolerance = 0.01;
 // The largest stencil of a glyph that comes in as an outline (a larger one stays a picture).
 constexpr int64_t kMaxTracedStencilPixels = 1 << 22;
 // The stack of the thread that runs PoDoFo and the interpreter.
@@ -93,6 +95,31 @@ uint32_t PackColor(double r, double g, double b)
     return scaled >= 255.0 ? 255u : static_cast<uint32_t>(scaled);
   };
   return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
+}
+
+// A closed rectangle of the box (smallest x, smallest y, largest x, largest y).
+CDV_VrimObjectShape* BoxShape(const double box[4])
+{
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& path = shape->GetOwnPathList();
+  path.MoveTo(2, box[0], box[1]);
+  path.LineTo(box[2], box[1]);
+  path.LineTo(box[2], box[3]);
+  path.LineTo(box[0], box[3]);
+  path.EndSubpath(1);
+  return shape;
+}
+
+// A clipping group numbered `number` holding its (empty) clip-path folder, the group's last child.
+CDV_VrimObject* NewClipGroup(int64_t number, CDV_VrimObject*& folder)
+{
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<clipped " + std::to_string(number) + ">").c_str());
+  folder = new CDV_VrimObjectGroupFolder();
+  folder->SetName("<ClipPath>");
+  AttachImportedChild(group, folder, -1);
+  group->SetClip(1);
+  return group;
 }
 
 // The bounds of the object and what it holds, taken out of its container meanwhile so that the
@@ -298,6 +325,39 @@ bool Paints(CDV_VrimObject* object)
     if (Paints(object->GetChild(i)))
       return true;
   return false;
+}
+
+// The box of what the object shows (bounds current): a clipping group's content within its
+// clip's box, a container's children together. False when it shows nothing.
+bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
+{
+  const int64_t count = object->GetChildCount();
+  if (count == 0)
+  {
+    out = object->GetBounds();
+    return object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindFolder;
+  }
+  int clip = 0;
+  object->GetClip(clip);
+  const int64_t content = count - (clip == 1 ? 1 : 0);
+  bool any = false;
+  for (int64_t i = 0; i < content; ++i)
+  {
+    CDV_Box2d box;
+    if (!ShownBox(object->GetChild(i), box))
+      continue;
+    if (!any)
+      out = box;
+    out = {std::min(out.minX, box.minX), std::min(out.minY, box.minY), std::max(out.maxX, box.maxX),
+           std::max(out.maxY, box.maxY)};
+    any = true;
+  }
+  if (!any || clip != 1)
+    return any;
+  const CDV_Box2d area = object->GetChild(count - 1)->GetBounds();
+  out = {std::max(out.minX, area.minX), std::max(out.minY, area.minY), std::min(out.maxX, area.maxX),
+         std::min(out.maxY, area.maxY)};
+  return out.maxX >= out.minX && out.maxY >= out.minY;
 }
 
 // Clipping groups that clip away nothing lose their clip, and what lies wholly outside a clip
@@ -582,7 +642,26 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   delete m_pTextClip;
   m_pTextClip = nullptr;
 
+  // What lies out of range goes first (viewers draw none of it), before clips cut it to the page.
+  LeaveOutOfRange(group, 72.0);
+  CDV_VrimObject* pageClip = ClipToPage();
   SimplifyClips(group);
+  // A page clip that clips nothing away after all is no group of its own.
+  if (pageClip && pageClip->GetParent() == group)
+  {
+    int clip = 0;
+    pageClip->GetClip(clip);
+    if (clip == 0)
+    {
+      std::vector<CDV_VrimObject*> children;
+      children.swap(pageClip->m_vecChildren);
+      DetachImportedChild(pageClip);
+      delete pageClip;
+      for (CDV_VrimObject* child : children)
+        AttachImportedChild(group, child, -1);
+      RefreshImportedBounds(group);
+    }
+  }
   Normalise(rotation);
   RemovePageSizedClips();
   if (opened == PdfOpenResult::NeedsPassword)
@@ -606,10 +685,41 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   return group;
 }
 
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ClipToPage()
+{
+  CDV_VrimObject* page = m_pPageGroup;
+  if (!page || page->GetChildCount() == 0 || !(m_pageBox[2] > m_pageBox[0]) || !(m_pageBox[3] > m_pageBox[1]))
+    return nullptr;
+  RefreshImportedBounds(page);
+  // What a clip hides does not count: only what shows past the page is clipped.
+  CDV_Box2d b;
+  if (!ShownBox(page, b))
+    return nullptr;
+  const double* box = m_pageBox;
+  if (b.minX >= box[0] - kPageTolerance && b.minY >= box[1] - kPageTolerance && b.maxX <= box[2] + kPageTolerance &&
+      b.maxY <= box[3] + kPageTolerance)
+    return nullptr;
+  // The content moves into a clipping group whose clip path is the page's rectangle.
+  CDV_VrimObject* folder = nullptr;
+  CDV_VrimObject* group = NewClipGroup(++m_nClipCount, folder);
+  std::vector<CDV_VrimObject*> children;
+  children.swap(page->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+    AttachImportedChild(group, child, static_cast<int64_t>(group->GetChildCount()) - 1);
+  CDV_VrimObjectShape* rectangle = BoxShape(box);
+  rectangle->SetName("clippath");
+  rectangle->SetFillType(1);
+  rectangle->SetFillColor(ColorOf(0xFFFFFF));
+  rectangle->SetStrokeType(0);
+  AttachImportedChild(folder, rectangle, -1);
+  AttachImportedChild(page, group, -1);
+  RefreshImportedBounds(page);
+  return group;
+}
+
 void CDV_VrimObjectImporterPdf::Normalise(double rotation)
 {
   CDV_VrimObject* group = m_pPageGroup;
-  LeaveOutOfRange(group, 72.0);
   if (group->GetChildCount() == 0)
     return;
   RefreshImportedBounds(group);
@@ -980,19 +1090,14 @@ void CDV_VrimObjectImporterPdf::BeginClipGroup()
   PdfGraphicsState* s = m_pState;
   if (!s)
     return;
-  ++m_nClipCount;
-  auto* group = new CDV_VrimObjectGroup();
-  group->SetName(("<clipped " + std::to_string(m_nClipCount) + ">").c_str());
-  auto* folder = new CDV_VrimObjectGroupFolder();
-  folder->SetName("<ClipPath>");
+  CDV_VrimObject* folder = nullptr;
+  CDV_VrimObject* group = NewClipGroup(++m_nClipCount, folder);
   if (m_pPath)
   {
     m_pPath->SetFillType(1);
     m_pPath->SetFillColor(ColorOf(0xFFFFFF));
     m_pPath->SetStrokeType(0);
   }
-  AttachImportedChild(group, folder, -1);
-  group->SetClip(1);
   if (s->m_pClipGroup)
     AttachImportedChild(s->m_pClipGroup, group, 0);
   else if (m_pParent)
@@ -1081,13 +1186,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   {
     // Without a clip the shading fills the page.
     SaveGraphicsState();
-    m_pPath = new CDV_VrimObjectShape();
-    CDV_VrimPathList& page = m_pPath->GetOwnPathList();
-    page.MoveTo(2, m_pageBox[0], m_pageBox[1]);
-    page.LineTo(m_pageBox[2], m_pageBox[1]);
-    page.LineTo(m_pageBox[2], m_pageBox[3]);
-    page.LineTo(m_pageBox[0], m_pageBox[3]);
-    page.EndSubpath(1);
+    m_pPath = BoxShape(m_pageBox);
     BeginClipGroup();
     EndPathNoPaint();
     PaintShading(record);
@@ -1279,7 +1378,15 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
       continue;
     CDV_VrimObject* folder = child->GetChild(child->GetChildCount() - 1);
     const CDV_Box2d f = folder->GetBounds();
-    if (std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
+    // The clip hides nothing only where all it holds lies within it (whatever the group's own
+    // bounds count).
+    bool within = true;
+    for (int64_t k = 0; k + 1 < child->GetChildCount() && within; ++k)
+    {
+      const CDV_Box2d c = child->GetChild(k)->GetBounds();
+      within = c.minX > f.minX - 1 && c.minY > f.minY - 1 && c.maxX < f.maxX + 1 && c.maxY < f.maxY + 1;
+    }
+    if (within && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
         std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);

@@ -181,6 +181,10 @@ protected:
   CDV_VrimObject* RunImport(const std::string& name, const CDV_Path* path, const std::string* bytes,
                             int64_t page, uint64_t flags);
   void InstallSink(PdfPageInterpreter& interpreter);
+  // What reaches past the part of the page viewers show is clipped to it: the page's content moves
+  // into a clipping group of the page's rectangle (returned), as the SVG import clips to its
+  // viewport; null when everything lies on the page.
+  CDV_VrimObject* ClipToPage();
   void Normalise(double rotation);
   CDV_VrimObject* RenderFlat(CDV_VrimObject* group);
 };

@@ -62,7 +62,8 @@ TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
 // holds it exactly, its axis where the shading's lies on the imported page.
 TEST(PdfImporterPaint, AnExponentialShadingIsATwoStopGradientAlongItsAxis)
 {
-  pdftest::Writer w = pdftest::OnePage("q 36 36 216 216 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>");
+  pdftest::Writer w =
+      pdftest::OnePage("q 36 36 216 216 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>", "[0 0 300 300]");
   w.Object(5, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 252 0] /Extend [true true] "
               "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
   auto page = Import(w);

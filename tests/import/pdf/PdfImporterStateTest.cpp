@@ -184,6 +184,86 @@ TEST(PdfImporterState, WhatPaintsNothingBringsNothing)
   }
 }
 
+// What lies outside the part of the page viewers show (its CropBox within its MediaBox) is
+// clipped away as viewers clip it: it goes where it is wholly outside, fills of straight lines are
+// cut to the page, and what else reaches past the page stays in a clipping group of the page's
+// rectangle; content on the page brings no clip, nor does what a clip hides past the page.
+TEST(PdfImporterState, WhatLiesOutsideThePageIsClippedAway)
+{
+  struct Case
+  {
+    const char* name;
+    const char* boxes;  // the page's MediaBox and CropBox entries
+    const char* content;
+    double width, height;  // of the import, or of the clip where one stays, points
+    int clipGroups;
+  } cases[] = {
+      {"on the page", "/MediaBox [0 0 600 400]", "10 10 100 100 re f", 100, 100, 0},
+      {"far outside goes", "/MediaBox [0 0 600 400]", "10 10 100 100 re f 3000 10 1600 100 re f", 100, 100, 0},
+      {"a fill across the edge is cut", "/MediaBox [0 0 600 400]", "500 10 200 100 re f", 100, 100, 0},
+      {"a curve across the edge keeps the page's clip", "/MediaBox [0 0 600 400]",
+       "500 10 m 800 10 800 110 500 110 c h f", 600, 400, 1},
+      {"the crop box", "/MediaBox [0 0 600 400] /CropBox [100 100 300 300]", "0 0 600 400 re f 150 150 m 400 150 l S",
+       200, 200, 1},
+      {"a crop box past the media box", "/MediaBox [0 0 600 400] /CropBox [-100 -100 300 300]", "-50 -50 400 400 re f",
+       300, 300, 0},
+      {"hidden by a clip past the page", "/MediaBox [0 0 600 400]",
+       "q 10 10 100 100 re W n 0 0 m 0 5000 5000 5000 5000 0 c f Q", 100, 100, 1},
+  };
+  for (const Case& c : cases)
+  {
+    pdftest::Writer w;
+    w.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    w.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    w.Object(3, std::string("<< /Type /Page /Parent 2 0 R ") + c.boxes + " /Resources << >> /Contents 4 0 R >>");
+    w.Stream(4, "<<", c.content);
+    auto group = Import(w);
+    ASSERT_TRUE(group) << c.name;
+    group->RecomputeBoundsRecursive(true);
+    EXPECT_EQ(CountClipGroups(group.get()), c.clipGroups) << c.name;
+    if (c.clipGroups == 0)
+    {
+      const auto [width, height] = SizeOf(group.get());
+      EXPECT_NEAR(width, c.width, 1e-6) << c.name;
+      EXPECT_NEAR(height, c.height, 1e-6) << c.name;
+    }
+    else
+    {
+      // The clip is the page's rectangle (or the clip of the content).
+      CDV_VrimObject* clipped = group->GetChild(0);
+      int clip = 0;
+      clipped->GetClip(clip);
+      ASSERT_EQ(clip, 1) << c.name;
+      const CDV_Box2d area = clipped->GetChild(clipped->GetChildCount() - 1)->GetBounds();
+      EXPECT_NEAR((area.maxX - area.minX) * 0.75, c.width, 1e-6) << c.name;
+      EXPECT_NEAR((area.maxY - area.minY) * 0.75, c.height, 1e-6) << c.name;
+    }
+  }
+  // A shading without a clip fills the part of the page that shows.
+  pdftest::Writer shaded;
+  shaded.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
+  shaded.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+  shaded.Object(3,
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 400] /CropBox [100 100 300 300] /Resources "
+                "<< /Shading << /Sh 5 0 R >> >> /Contents 4 0 R >>");
+  shaded.Stream(4, "<<", "/Sh sh");
+  shaded.Object(5,
+                "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 600 0] /Function << /FunctionType 2 "
+                "/Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+  auto shading = Import(shaded);
+  ASSERT_TRUE(shading);
+  const auto [shadedWidth, shadedHeight] = SizeOf(shading.get());
+  EXPECT_NEAR(shadedWidth, 200, 1e-6);
+  EXPECT_NEAR(shadedHeight, 200, 1e-6);
+  // A page whose drawing lies wholly outside it shows nothing.
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> nothing(
+      importer.ImportFromMemory(pdftest::OnePage("3000 10 1600 100 re f", "<< >>", "[0 0 600 400]").Build(), 0, 0));
+  ASSERT_TRUE(nothing);
+  EXPECT_EQ(nothing->GetChildCount(), 0);
+  EXPECT_EQ(importer.m_nError, kDV_ImportErrorNothingToImport);
+}
+
 }  // namespace
 
 }  // namespace pdf_importer_state_test

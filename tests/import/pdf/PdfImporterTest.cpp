@@ -132,7 +132,8 @@ TEST(PdfImporter, ClipsLeaveNothingOutsideWhatShows)
   };
   for (const SDV_ClipCase& c : cases)
   {
-    auto group = ImportContent(std::string("0 0 100 100 re S ") + c.content);
+    // A page that holds what shows of every case.
+    auto group = ImportContent(std::string("0 0 100 100 re S ") + c.content, "", "[-150 -50 250 250]");
     ASSERT_TRUE(group) << c.name;
     group->RecomputeBoundsRecursive(true);
     const CDV_Box2d b = group->GetBounds();
@@ -144,7 +145,8 @@ TEST(PdfImporter, ClipsLeaveNothingOutsideWhatShows)
     EXPECT_EQ(CountClipGroups(group.get()), c.clipGroups) << c.name;
   }
   // The cut fill of the turned clip is that square itself: four corners and the closing point.
-  auto turned = ImportContent("q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q");
+  auto turned = ImportContent("q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q", "",
+                              "[-150 -50 250 250]");
   ASSERT_EQ(turned->GetChildCount(), 1);
   CDV_VrimObject* o = turned->GetChild(0);
   while (o->GetChildCount() == 1 && o->m_nKind != kVrimKindShape)

@@ -324,6 +324,64 @@ std::string TextOutsideATextObject(EDV_Side side)
   return w.Build();
 }
 
+// The page's content for the import; for the filled picture the same content clipped to the
+// part of the page viewers show, on a page 20 points larger all round, so that no edge of what
+// shows lies on the picture's border (where the pictures could not be laid on each other).
+// `shown` is that part, `mediaBox` the page's box for the import.
+pdftest::Writer PageOfShownPart(EDV_Side side, const std::string& content, const double shown[4],
+                                const std::string& mediaBox, const std::string& resources = "<< >>",
+                                const std::string& extra = "")
+{
+  if (side == EDV_Side::kImport)
+    return pdftest::OnePage(content, resources, mediaBox, extra);
+  char clip[128], box[128];
+  std::snprintf(clip, sizeof clip, "q %g %g %g %g re W n\n", shown[0], shown[1], shown[2] - shown[0],
+                shown[3] - shown[1]);
+  std::snprintf(box, sizeof box, "[%g %g %g %g]", shown[0] - 20, shown[1] - 20, shown[2] + 20, shown[3] + 20);
+  return pdftest::OnePage(clip + content + "Q\n", resources, box);
+}
+
+// Content outside the page as drawings exported with their whole sheet leave it: shapes at x
+// 3,000 to 4,600 points on a 612-point page, a polygon, a curved fill, a picture and a line of
+// text across its right and bottom edges (the mark at the top left lays the pictures on each
+// other). Viewers show the page. (Cut lines of what a clip cuts are its shapes' own outlines,
+// not the clip's edge: the filled areas are compared.)
+std::string ContentOutsideThePage(EDV_Side side)
+{
+  std::string pixels;
+  for (int i = 0; i < 200 * 100; ++i)
+    pixels += std::string{static_cast<char>(i % 200), '\x40', static_cast<char>(i / 200 * 2)};
+  const double page[4] = {0, 0, 612, 792};
+  pdftest::Writer w = PageOfShownPart(side,
+                                      "0 g 2 782 8 8 re f\n"
+                                      "0.8 0 0 rg 3000 100 400 300 re f 3500 100 m 4600 100 l 4000 700 l h f\n"
+                                      "0 0 0.8 rg 500 100 m 700 150 l 600 300 l 450 250 l h f\n"
+                                      "0 0.6 0 rg 50 -100 m 50 100 250 100 250 -100 c h f\n"
+                                      "q 200 0 0 100 300 -50 cm /Im Do Q\n" +
+                                          TextObject("/F1 100 Tf 300 500 Td (Outside) Tj", side) + "\n",
+                                      page, "[0 0 612 792]", "<< /XObject << /Im 5 0 R >> /Font << /F1 6 0 R >> >>");
+  w.Stream(5, "<< /Type /XObject /Subtype /Image /Width 200 /Height 100 /ColorSpace /DeviceRGB /BitsPerComponent 8",
+           pixels, true);
+  w.Object(6, kHelvetica);
+  return w.Build();
+}
+
+// A page whose CropBox, inherited from its pages node, shows a part of its MediaBox: what lies
+// outside the CropBox goes.
+std::string CropBox(EDV_Side side)
+{
+  const double crop[4] = {100, 100, 500, 400};
+  pdftest::Writer w =
+      PageOfShownPart(side,
+                      "0 g 102 392 6 6 re f 0.8 0 0 rg 0 0 300 250 re f 0 0 0.8 rg 350 200 m 700 250 l "
+                      "450 550 l h f 0 0.6 0 rg 150 350 m 150 500 300 500 300 350 c h f 0.5 g 600 50 150 "
+                      "150 re f\n",
+                      crop, "[0 0 800 600]");
+  if (side == EDV_Side::kImport)
+    w.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 /CropBox [100 100 500 400] >>");
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -333,6 +391,8 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"bitmap_glyphs", &BitmapGlyphs},
       {"inline_font_dictionaries", &InlineFontDictionaries},
       {"text_outside_a_text_object", &TextOutsideATextObject},
+      {"content_outside_the_page", &ContentOutsideThePage, true},
+      {"crop_box", &CropBox, true},
   };
 }
 
