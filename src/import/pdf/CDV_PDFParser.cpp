@@ -23,6 +23,7 @@
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
+#include "import/pdf/internal/CDV_PdfAnnotationLooks.h"
 #include "import/pdf/internal/CDV_PdfCryptoScope.h"
 #include "import/pdf/internal/CDV_PdfInlineImage.h"
 #include "import/pdf/internal/CDV_PdfRepair.h"
@@ -872,135 +873,6 @@ bool ReadNumbers(PdfObject* array, PdfVecObjects* objects, double* out, size_t c
   return true;
 }
 
-// A field attribute of a widget, from the widget or the nearest field above it that has it.
-PdfObject* InheritedFieldKey(PdfObject* widget, const char* key, PdfVecObjects* objects)
-{
-  PdfObject* node = widget;
-  for (int depth = 0; node && node->IsDictionary() && depth < 32; ++depth)
-  {
-    if (PdfObject* value = ResolvePdfObject(PdfDictKey(node, key), objects))
-      return value;
-    node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
-  }
-  return nullptr;
-}
-
-// A PDF literal string of the bytes, its delimiters and backslashes escaped.
-std::string PdfLiteral(const std::string& bytes)
-{
-  std::string out = "(";
-  for (const char c : bytes)
-  {
-    if (c == '(' || c == ')' || c == '\\')
-      out += '\\';
-    out += c;
-  }
-  return out + ")";
-}
-
-// The look viewers give a text field that has a value but no appearance stream: the value on
-// one line in the font, size and colour of its default appearance (DA, the form's when the field
-// has none; a size of 0 takes the field's height inside its border, not narrowed to its width),
-// 2 points in from the left edge plus the border,
-// its baseline 0.4 of the size below the middle, clipped to the inside of the border, with the
-// form's default resources. Only left-aligned single-line fields that are not passwords are
-// drawn so; false for any other widget.
-bool RunTextFieldLook(PdfPageInterpreter& in, PdfObject* widget, const double rect[4])
-{
-  PdfVecObjects* objects = in.GetObjects();
-  PdfObject* type = InheritedFieldKey(widget, "FT", objects);
-  PdfObject* value = InheritedFieldKey(widget, "V", objects);
-  if (!type || !type->IsName() || type->GetName().GetName() != "Tx" || !value || !value->IsString())
-    return false;
-  PdfObject* flags = InheritedFieldKey(widget, "Ff", objects);
-  const int64_t ff = flags && IsPdfNumber(*flags) ? PdfWhole(*flags) : 0;
-  PdfObject* quadding = InheritedFieldKey(widget, "Q", objects);
-  if ((ff & (4096 | 8192 | (1 << 24))) || (quadding && IsPdfNumber(*quadding) && PdfWhole(*quadding) != 0))
-    return false;
-  PdfObject* form =
-      in.m_pDocument ? ResolvePdfObject(PdfDictKey(in.m_pDocument->GetCatalog(), "AcroForm"), objects) : nullptr;
-  PdfObject* da = InheritedFieldKey(widget, "DA", objects);
-  if (!da || !da->IsString())
-    da = ResolvePdfObject(PdfDictKey(form, "DA"), objects);
-  if (!da || !da->IsString())
-    return false;
-  // The value in the one-byte codes of the form's simple fonts (Latin-1 of its Unicode).
-  const std::string utf8 = value->GetString().GetStringUtf8();
-  std::string text;
-  for (size_t i = 0; i < utf8.size(); ++i)
-  {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80)
-      text += static_cast<char>(c);
-    else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size())
-    {
-      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-      text += code < 256 ? static_cast<char>(code) : '?';
-    }
-    else
-    {
-      text += '?';
-      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-        ++i;
-    }
-  }
-  if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
-    return false;
-  // The size in the DA (the number before Tf); 0 fits the height inside the border.
-  std::string appearance = da->GetString().GetStringUtf8();
-  const double width = rect[2] - rect[0], height = rect[3] - rect[1];
-  double border = 0.0;
-  if (PdfObject* bs = ResolvePdfObject(PdfDictKey(widget, "BS"), objects); bs && bs->IsDictionary())
-  {
-    PdfObject* w = ResolvePdfObject(PdfDictKey(bs, "W"), objects);
-    border = w && IsPdfNumber(*w) ? PdfReal(*w) : 1.0;
-  }
-  double size = 0.0;
-  const size_t tf = appearance.rfind("Tf");
-  if (tf == std::string::npos)
-    return false;
-  {
-    size_t end = tf;
-    while (end > 0 && appearance[end - 1] == ' ')
-      --end;
-    size_t begin = end;
-    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(appearance[begin - 1])) ||
-                         appearance[begin - 1] == '.' || appearance[begin - 1] == '-'))
-      --begin;
-    if (begin == end)
-      return false;
-    size = CStringToDouble(appearance.substr(begin, end - begin).c_str());
-    if (!(size > 0))
-    {
-      size = std::max(1.0, height - 2 * border);
-      appearance.replace(begin, end - begin, FormatCLocale("%.4f", size));
-    }
-  }
-  const std::string content =
-      FormatCLocale("q %.4f %.4f %.4f %.4f re W n BT ", border, border, width - 2 * border, height - 2 * border) +
-      appearance + FormatCLocale(" %.4f %.4f Td ", border + 2, 0.5 * height - 0.4 * size) + PdfLiteral(text) +
-      " Tj ET Q";
-  const PdfInterpreterSink& k = in.m_sink;
-  PdfObject* resources = ResolvePdfObject(PdfDictKey(form, "DR"), objects);
-  in.m_pResources->PushResources(resources && resources->IsDictionary() ? resources : nullptr);
-  if (k.OnSaveState)
-    k.OnSaveState(k.m_pUser);
-  if (k.OnConcatMatrix)
-    k.OnConcatMatrix(k.m_pUser, 1, 0, 0, 1, rect[0], rect[1]);
-  try
-  {
-    RunPdfContentBytes(in, content, PdfOffsetRecord());
-  }
-  catch (const PdfError&)
-  {
-    // What the look drew stays.
-  }
-  if (k.OnRestoreState)
-    k.OnRestoreState(k.m_pUser);
-  in.m_pResources->PopResources();
-  return true;
-}
-
 // The page's annotations as drawn: each one's normal appearance (the stream of its state when
 // it has several), a form whose box through its matrix is laid on the annotation's Rect; a text
 // field without one gets the look viewers build for it. Hidden annotations and those not to be
@@ -1034,11 +906,9 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
     double rect[4], bbox[4], matrix[6] = {1, 0, 0, 1, 0, 0};
     if (!normal && ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4))
     {
-      PdfObject* subtype = ResolvePdfObject(PdfDictKey(annot, "Subtype"), objects);
       const double r[4] = {std::min(rect[0], rect[2]), std::min(rect[1], rect[3]), std::max(rect[0], rect[2]),
                            std::max(rect[1], rect[3])};
-      if (subtype && subtype->IsName() && subtype->GetName().GetName() == "Widget")
-        RunTextFieldLook(in, annot, r);
+      RunPdfAnnotationLook(in, annot, r);
       continue;
     }
     if (!normal || !normal->HasStream() || !ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4) ||

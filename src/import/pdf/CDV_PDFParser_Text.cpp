@@ -243,6 +243,11 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
 
 }  // namespace
 
+CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PdfObject* dictionary)
+{
+  return LoadFont(interpreter, dictionary);
+}
+
 PdfTextState::PdfTextState(PdfPageInterpreter* owner)
 {
   m_colorState.m_pOwner = owner;

@@ -36,13 +36,20 @@ enum class EDV_Side
   kFill,    // the file of its filled picture
 };
 
+// What is compared.
+enum class EDV_Measure
+{
+  kAll,    // the filled areas, the cut lines and the size
+  kFills,  // the filled areas and the size (pictures have no cut lines)
+  kLines,  // thin strokes: pdftocairo's picture of the file is the cut lines, nothing is filled
+};
+
 struct SDV_PaintedCase
 {
   std::string name;
   // Writes the page for the side.
   std::function<std::string(EDV_Side side)> make;
-  // Only the filled areas and the size are compared (pictures have no cut lines).
-  bool fillsOnly = false;
+  EDV_Measure measure = EDV_Measure::kAll;
 };
 
 // The content with "{B}" painted as B in the file and as f in its filled picture, "{S}" as S
@@ -382,17 +389,85 @@ std::string CropBox(EDV_Side side)
   return w.Build();
 }
 
+// A page with the annotations and form fields of `annotations` (objects 5 on) and the form's
+// default resources (Helvetica as /Helv, object 20).
+std::string AnnotationPage(const std::vector<std::string>& annotations, const std::string& mediaBox)
+{
+  std::string references;
+  for (size_t i = 0; i < annotations.size(); ++i)
+    references += std::to_string(5 + i) + " 0 R ";
+  pdftest::Writer w = pdftest::OnePage("0 g 2 2 8 8 re f\n", "<< >>", mediaBox, "/Annots [" + references + "]");
+  w.Object(1, "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [" + references +
+                  "] /NeedAppearances true /DR << /Font << /Helv 20 0 R >> >> >> >>");
+  for (size_t i = 0; i < annotations.size(); ++i)
+    w.Object(static_cast<int>(5 + i), annotations[i]);
+  w.Object(20, kHelvetica);
+  return w.Build();
+}
+
+// Annotations and fields with no appearance stream, whose looks viewers build: a Highlight of
+// two quadrilaterals, a Polygon filled in its interior colour, a FreeText box with its text, a
+// Text note, and text fields centred, right-aligned, over an MK background and in a comb field.
+// Large letters: their shapes, not a rasteriser's hinting, are compared; pdftocairo draws the
+// file itself. Text on the box and on the background leaves no edge in the filled picture: the
+// filled areas are compared, and the looks' thin strokes are held to pdftocairo's lines apart.
+std::string AnnotationLooks(EDV_Side)
+{
+  return AnnotationPage(
+      {
+          std::string("<< /Type /Annot /Subtype /Highlight /Rect [20 900 520 1060] /C [1 1 0] ") +
+              "/QuadPoints [40 1060 500 1060 40 990 500 990 40 970 300 970 40 900 300 900] >>",
+          std::string(
+              "<< /Type /Annot /Subtype /Polygon /Rect [600 700 1000 1060] /IC [0 0 1] /C [1 0 0] /BS << /W 0 >> ") +
+              "/Vertices [620 720 980 800 800 1040] >>",
+          std::string(
+              "<< /Type /Annot /Subtype /FreeText /Rect [20 700 560 860] /DA (/Helv 60 Tf 0 0 1 rg) /BS << /W 0 >> ") +
+              "/C [1 1 0.8] /Contents (Free text) >>",
+          "<< /Type /Annot /Subtype /Text /Rect [1100 1000 1150 1060] /C [1 1 0] /Contents (A note) >>",
+          std::string("<< /Type /Annot /Subtype /Widget /FT /Tx /T (centred) /V (8) /Q 1 /DA (/Helv 160 Tf 0 g) ") +
+              "/Rect [20 440 420 640] /P 3 0 R >>",
+          std::string("<< /Type /Annot /Subtype /Widget /FT /Tx /T (right) /V (Kept) /Q 2 /DA (/Helv 160 Tf 0 g) ") +
+              "/Rect [460 440 1160 640] /P 3 0 R >>",
+          std::string("<< /Type /Annot /Subtype /Widget /FT /Tx /T (comb) /V (8888) /Ff 16777216 /MaxLen 4 ") +
+              "/DA (/Helv 160 Tf 0 g) /Rect [20 40 800 240] /P 3 0 R >>",
+          std::string("<< /Type /Annot /Subtype /Widget /FT /Tx /T (box) /V (Box) /DA (/Helv 0 Tf 0 g) ") +
+              "/MK << /BG [0.9 0.9 0.9] >> /Rect [840 40 1160 240] /P 3 0 R >>",
+      },
+      "[0 0 1200 1100]");
+}
+
+// The looks that are thin lines: Underline, StrikeOut and Squiggly of their quadrilaterals, a
+// Polygon's border and a FreeText's frame, compared with pdftocairo's lines.
+std::string AnnotationLines(EDV_Side)
+{
+  return AnnotationPage(
+      {
+          std::string("<< /Type /Annot /Subtype /Underline /Rect [40 500 540 560] /C [1 0 0] ") +
+              "/QuadPoints [40 560 540 560 40 500 540 500] >>",
+          std::string("<< /Type /Annot /Subtype /StrikeOut /Rect [40 380 540 440] /C [0 0 1] ") +
+              "/QuadPoints [40 440 540 440 40 380 540 380] >>",
+          std::string("<< /Type /Annot /Subtype /Squiggly /Rect [40 260 540 320] /C [0 0.6 0] ") +
+              "/QuadPoints [40 320 540 320 40 260 540 260] >>",
+          std::string("<< /Type /Annot /Subtype /Polygon /Rect [600 300 1000 560] /C [1 0 0] ") +
+              "/Vertices [620 320 980 380 800 540] >>",
+          "<< /Type /Annot /Subtype /FreeText /Rect [40 40 540 200] /DA (/Helv 20 Tf 0 0 1 rg) >>",
+      },
+      "[0 0 1100 600]");
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
       {"open_fills", &OpenFills},
       {"forms_keep_their_state", &FormsKeepTheirState},
-      {"inline_images", &InlineImages, true},
+      {"inline_images", &InlineImages, EDV_Measure::kFills},
       {"bitmap_glyphs", &BitmapGlyphs},
       {"inline_font_dictionaries", &InlineFontDictionaries},
       {"text_outside_a_text_object", &TextOutsideATextObject},
-      {"content_outside_the_page", &ContentOutsideThePage, true},
-      {"crop_box", &CropBox, true},
+      {"content_outside_the_page", &ContentOutsideThePage, EDV_Measure::kFills},
+      {"crop_box", &CropBox, EDV_Measure::kFills},
+      {"annotation_looks", &AnnotationLooks, EDV_Measure::kFills},
+      {"annotation_lines", &AnnotationLines, EDV_Measure::kLines},
   };
 }
 
@@ -408,11 +483,13 @@ TEST_P(PdfPaintedAsPoppler, ImportsAsPdftocairoDrawsIt)
   const std::string fill = dir.File(c.name + "-fill.pdf");
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.make(EDV_Side::kImport)));
   ASSERT_TRUE(vrimtest::WriteBytes(fill, c.make(EDV_Side::kFill)));
-  const SDV_ViewerResult result = CompareWithPdftocairo(file, fill, "pdf-painted-" + c.name);
+  const SDV_ViewerResult result = c.measure == EDV_Measure::kLines
+                                      ? CompareLinesWithPdftocairo(file, "pdf-painted-" + c.name)
+                                      : CompareWithPdftocairo(file, fill, "pdf-painted-" + c.name);
   if (result.missing)
     GTEST_SKIP() << "pdftocairo is not installed";
   ASSERT_TRUE(result.error.empty()) << result.error;
-  EXPECT_TRUE(result.Passes(c.fillsOnly)) << result.scores.Describe();
+  EXPECT_TRUE(result.Passes(c.measure == EDV_Measure::kFills)) << result.scores.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, PdfPaintedAsPoppler, ::testing::ValuesIn(MakePaintedCases()),

@@ -47,6 +47,9 @@ struct SDV_ViewerResult
   bool Passes(bool fillsOnly) const;
 };
 SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string& fillPdf, const std::string& name);
+// The same for a page that only strokes thin lines: pdftocairo's picture of `pdf` is the cut lines
+// (their centres), and neither side fills anything.
+SDV_ViewerResult CompareLinesWithPdftocairo(const std::string& pdf, const std::string& name);
 
 // Runs ps2pdf (Ghostscript's pdfwrite) over a PostScript program with the extra options;
 // false when it fails.
