@@ -198,6 +198,14 @@ bool CDV_PDFParser_ColorSpace::Parse(PdfObject* object, PdfVecObjects* objects)
       m_nCIEKind = 4;
       return ParseICCBased(object, objects);
     }
+    // The calibrated spaces as the device spaces of as many components (as viewers show them when
+    // the calibration leaves the colours near).
+    if (kind == "CalGray" || kind == "CalRGB")
+    {
+      m_nFamily = kPdfFamilyDevice;
+      m_nDeviceKind = kind == "CalGray" ? 1 : 2;
+      return true;
+    }
     if (kind == "Indexed")
     {
       m_nFamily = kPdfFamilySpecial;

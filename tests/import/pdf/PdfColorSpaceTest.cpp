@@ -71,6 +71,28 @@ TEST(PdfColorSpace, DeviceNamesAndPattern)
   EXPECT_EQ(pattern.m_nSpecialKind, 1);
 }
 
+// The calibrated spaces read as the device spaces of as many components; Lab is none of them.
+TEST(PdfColorSpace, CalibratedSpacesAsDeviceSpaces)
+{
+  pdftest::Loaded doc(pdftest::Objects({{2, "[/CalGray << /WhitePoint [0.9505 1 1.089] /Gamma 2.2 >>]"},
+                                        {3, "[/CalRGB << /WhitePoint [0.9505 1 1.089] >>]"},
+                                        {4, "[/Lab << /WhitePoint [0.9505 1 1.089] >>]"}}));
+  PdfPageInterpreter in;
+  const struct
+  {
+    int object;
+    bool ok;
+    int family, device;
+  } cases[] = {{2, true, 1, 1}, {3, true, 1, 2}, {4, false, 0, 0}};
+  for (const auto& c : cases)
+  {
+    CDV_PDFParser_ColorSpace space(&in, 2);
+    EXPECT_EQ(space.Parse(doc.Object(c.object), doc.Objects()), c.ok) << c.object;
+    EXPECT_EQ(space.m_nFamily, c.family) << c.object;
+    EXPECT_EQ(space.m_nDeviceKind, c.device) << c.object;
+  }
+}
+
 TEST(PdfColorSpace, OneEntryDictionaryIsItsValue)
 {
   const std::string profile(200, '\0');

@@ -39,8 +39,10 @@ inline std::string ScanBitmap(int width, int height)
   return bits;
 }
 
-// The bitmap coded in CCITT group 4 (1 for black), as libtiff's encoder writes it; empty on failure.
-inline std::string Group4(const std::string& bits, int width, int height, const std::string& scratch)
+// The bitmap coded in CCITT fax (1 for black), as libtiff's encoder writes it: group 4, or group 3
+// one-dimensional (PDF's K 0) with no end-of-line codes nor return-to-control at its end; empty on
+// failure.
+inline std::string CcittFax(const std::string& bits, int width, int height, const std::string& scratch, bool group4)
 {
   std::string coded;
   TIFF* out = TIFFOpen(scratch.c_str(), "w");
@@ -51,7 +53,12 @@ inline std::string Group4(const std::string& bits, int width, int height, const 
   TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, 1);
   TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, 1);
   TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, height);
-  TIFFSetField(out, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+  TIFFSetField(out, TIFFTAG_COMPRESSION, group4 ? COMPRESSION_CCITTFAX4 : COMPRESSION_CCITTFAX3);
+  if (!group4)
+  {
+    TIFFSetField(out, TIFFTAG_GROUP3OPTIONS, 0);
+    TIFFSetField(out, TIFFTAG_FAXMODE, FAXMODE_NORTC);
+  }
   TIFFSetField(out, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
   TIFFSetField(out, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
   TIFFSetField(out, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
@@ -72,6 +79,12 @@ inline std::string Group4(const std::string& bits, int width, int height, const 
   }
   TIFFClose(in);
   return coded;
+}
+
+// The bitmap coded in CCITT group 4 (1 for black); empty on failure.
+inline std::string Group4(const std::string& bits, int width, int height, const std::string& scratch)
+{
+  return CcittFax(bits, width, height, scratch, true);
 }
 
 inline std::string Be32(uint32_t v)

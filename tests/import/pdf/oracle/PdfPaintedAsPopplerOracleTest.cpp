@@ -455,6 +455,67 @@ std::string AnnotationLines(EDV_Side)
       "[0 0 1100 600]");
 }
 
+// A form whose BBox is written with its corners the wrong way round ([542 521 827 384]): it
+// clips as the box of those corners.
+std::string InvertedFormBox(EDV_Side)
+{
+  pdftest::Writer w = pdftest::OnePage("0 g 2 590 8 8 re f 0 0 1 rg 10 10 100 50 re f /Fm Do",
+                                       "<< /XObject << /Fm 5 0 R >> >>", "[0 0 900 600]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [542 521 827 384]", "1 0 0 rg 500 300 400 300 re f");
+  return w.Build();
+}
+
+// A number of 400,000 digits in the page's Resources, which viewers read past.
+std::string VastNumberInResources(EDV_Side)
+{
+  pdftest::Writer w =
+      pdftest::OnePage("0 g 2 590 8 8 re f 0 0 1 rg 10 10 300 200 re f /Fm Do",
+                       "<< /Vast 1" + std::string(400000, '2') + " /XObject << /Fm 5 0 R >> >>", "[0 0 900 600]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 900 600]", "1 0 0 rg 500 300 300 200 re f");
+  return w.Build();
+}
+
+// A scanned page as some scanners write it: CCITT group 3 one-dimensional data (K 0) in a CalGray
+// colour space, one bit a sample, beside a stencil of the same scan.
+std::string CcittGroup3CalGray(EDV_Side)
+{
+  constexpr int kW = 240, kH = 160;
+  const std::string bits = pdftest::ScanBitmap(kW, kH);
+  vrimtest::TempDir dir;
+  const std::string g3 = pdftest::CcittFax(bits, kW, kH, dir.File("scan.tif"), false);
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 2 390 8 8 re f q 240 0 0 160 36 200 cm /Gray Do Q q 0.8 0 0.2 rg 240 0 0 160 300 200 cm /Mask Do Q\n",
+      "<< /XObject << /Gray 5 0 R /Mask 6 0 R >> >>", "[0 0 600 400]");
+  const std::string fax = " /Filter /CCITTFaxDecode /DecodeParms << /K 0 /Columns " + std::to_string(kW) + " /Rows " +
+                          std::to_string(kH) + " /BlackIs1 true >>";
+  const std::string dims = " /Width " + std::to_string(kW) + " /Height " + std::to_string(kH);
+  w.Stream(5,
+           "<< /Type /XObject /Subtype /Image" + dims +
+               " /ColorSpace [/CalGray << /WhitePoint [0.9505 1 1.089] /Gamma 1 >>] /BitsPerComponent 1 /Decode [1 0]" +
+               fax,
+           g3);
+  w.Stream(6, "<< /Type /XObject /Subtype /Image" + dims + " /ImageMask true /BitsPerComponent 1 /Decode [1 0]" + fax,
+           g3);
+  return w.Build();
+}
+
+// Mesh shadings whose data holds no triangle (a free-form one of no vertices, one of two, a
+// lattice of one row) paint nothing, in a clip and without one, as viewers show them.
+std::string EmptyMeshShadings(EDV_Side)
+{
+  pdftest::Writer w = pdftest::OnePage(
+      "0 g 2 390 8 8 re f 0 0 1 rg 40 40 100 100 re f /Empty sh\n"
+      "q 200 40 300 300 re W n /Two sh /Row sh Q\n",
+      "<< /Shading << /Empty 5 0 R /Two 6 0 R /Row 7 0 R >> >>", "[0 0 600 400]");
+  const std::string mesh =
+      "/ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 /Decode [0 600 0 400 0 1 0 "
+      "1 0 1]";
+  w.Stream(5, "<< /ShadingType 4 /BitsPerFlag 8 " + mesh, "");
+  w.Stream(6, "<< /ShadingType 4 /BitsPerFlag 8 " + mesh, std::string("\0\x40\x40\xFF\0\0\0\x80\x40\0\xFF\0", 12));
+  w.Stream(7, "<< /ShadingType 5 /VerticesPerRow 2 " + mesh, std::string("\x40\x40\xFF\0\0\x80\x40\0\xFF\0", 10));
+  return w.Build();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -468,6 +529,10 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"crop_box", &CropBox, EDV_Measure::kFills},
       {"annotation_looks", &AnnotationLooks, EDV_Measure::kFills},
       {"annotation_lines", &AnnotationLines, EDV_Measure::kLines},
+      {"inverted_form_box", &InvertedFormBox},
+      {"vast_number_in_resources", &VastNumberInResources},
+      {"ccitt_group3_calgray", &CcittGroup3CalGray, EDV_Measure::kFills},
+      {"empty_mesh_shadings", &EmptyMeshShadings},
   };
 }
 
