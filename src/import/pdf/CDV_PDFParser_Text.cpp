@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
+#include <cstring>
 
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
@@ -483,9 +483,9 @@ void ClosePdfLooseText(PdfPageInterpreter& in)
 
 void KeepPdfLooseText(PdfPageInterpreter& in, const std::string& op)
 {
-  static const std::set<std::string> kText = {"Tc", "Tw", "Tz", "TL", "Tf", "Tr", "Ts", "Td",
-                                              "TD", "Tm", "T*", "Tj", "TJ", "'",  "\""};
-  const bool text = kText.count(op) != 0;
+  // The text operators: Tc Tw Tz TL Tf Tr Ts Td TD Tm T* Tj TJ ' ".
+  const bool text =
+      (op.size() == 2 && op[0] == 'T' && std::strchr("cwzLfrsdDm*jJ", op[1]) != nullptr) || op == "'" || op == "\"";
   if (!text)
   {
     ClosePdfLooseText(in);

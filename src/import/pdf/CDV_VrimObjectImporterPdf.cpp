@@ -14,6 +14,7 @@
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
@@ -364,7 +365,7 @@ bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
 // goes: neither shows, and both would make the design larger than what it draws. Filled
 // polygons that reach out of a convex clip of straight lines are cut to it. A clipping or mask
 // group whose content paints nothing goes with its clip (a form that draws nothing brings no
-// object, however large its box).
+// object, however large its box). The tree's bounds are current, and stay so.
 void SimplifyClips(CDV_VrimObject* object)
 {
   for (int64_t i = 0; i < object->GetChildCount();)
@@ -387,7 +388,6 @@ void SimplifyClips(CDV_VrimObject* object)
   if (clip != 1 || count < 2)
     return;
   CDV_VrimObject* folder = object->GetChild(count - 1);
-  MeasureAlone(folder);
   const CDV_Box2d area = folder->GetBounds();
   std::vector<CDV_Point> polygon;
   const bool convex = ConvexPolygonOfClip(folder, polygon);
@@ -395,7 +395,6 @@ void SimplifyClips(CDV_VrimObject* object)
   for (int64_t i = count - 2; i >= 0; --i)
   {
     CDV_VrimObject* child = object->GetChild(i);
-    MeasureAlone(child);
     const CDV_Box2d box = child->GetBoundsWithStroke();
     if (Apart(box, area))
     {
@@ -422,7 +421,7 @@ void SimplifyClips(CDV_VrimObject* object)
     DetachImportedChild(folder);
     delete folder;
   }
-  MeasureAlone(object);
+  object->UniteChildBounds();
 }
 
 // A fill closes every subpath of its path, as PDF fills do: one that does not end where it
@@ -642,8 +641,9 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   delete m_pTextClip;
   m_pTextClip = nullptr;
 
-  // What lies out of range goes first (viewers draw none of it), before clips cut it to the page.
-  LeaveOutOfRange(group, 72.0);
+  // What lies out of range goes first (viewers draw none of it), before clips cut it to the page;
+  // the rest is measured in the same walk, for the clips below.
+  m_nOutOfRange += LeaveOutOfRangeAndRefreshBounds(group, CDV_VrimObjectRange(72.0));
   CDV_VrimObject* pageClip = ClipToPage();
   SimplifyClips(group);
   // A page clip that clips nothing away after all is no group of its own.
@@ -659,7 +659,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
       delete pageClip;
       for (CDV_VrimObject* child : children)
         AttachImportedChild(group, child, -1);
-      RefreshImportedBounds(group);
+      group->UniteChildBounds();
     }
   }
   Normalise(rotation);
@@ -690,7 +690,6 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::ClipToPage()
   CDV_VrimObject* page = m_pPageGroup;
   if (!page || page->GetChildCount() == 0 || !(m_pageBox[2] > m_pageBox[0]) || !(m_pageBox[3] > m_pageBox[1]))
     return nullptr;
-  RefreshImportedBounds(page);
   // What a clip hides does not count: only what shows past the page is clipped.
   CDV_Box2d b;
   if (!ShownBox(page, b))
@@ -713,7 +712,10 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::ClipToPage()
   rectangle->SetStrokeType(0);
   AttachImportedChild(folder, rectangle, -1);
   AttachImportedChild(page, group, -1);
-  RefreshImportedBounds(page);
+  // The content's bounds are current: only the new containers are measured.
+  MeasureAlone(folder);
+  group->UniteChildBounds();
+  page->UniteChildBounds();
   return group;
 }
 
@@ -722,7 +724,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   CDV_VrimObject* group = m_pPageGroup;
   if (group->GetChildCount() == 0)
     return;
-  RefreshImportedBounds(group);
+  group->UniteChildBounds();
   const CDV_Box2d b = group->GetBounds();
   const double k = kUnitsPerInch / 72.0;
   // Points to internal units, the top-left of the contents to the origin, y downward.
