@@ -460,6 +460,48 @@ BENCHMARK(BM_ReadDxfGroups)->Args({100000, 0})->Args({100000, 1})->Unit(benchmar
 
 namespace {
 
+// A PDF of the objects, numbered from 1 in their order (1 the catalog), with its table.
+std::string PdfOfObjects(const std::vector<std::string>& objects)
+{
+  std::string pdf = "%PDF-1.4\n";
+  std::vector<size_t> offsets;
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    offsets.push_back(pdf.size());
+    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+  }
+  const size_t xref = pdf.size();
+  char buffer[32];
+  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+  for (size_t offset : offsets)
+  {
+    std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
+    pdf += buffer;
+  }
+  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+         std::to_string(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// A one-page PDF: catalog 1, pages 2, page 3 with the box and resources, contents 4, and the
+// further objects (numbered from 5 on, each "<dictionary>" or "<dictionary> stream data").
+std::string PdfOfOnePage(const std::string& content, const std::string& mediaBox,
+                         const std::string& resources = "<< >>", const std::vector<std::string>& more = {})
+{
+  std::vector<std::string> objects = {
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox " + mediaBox + " /Contents 4 0 R /Resources " + resources + " >>",
+      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+  objects.insert(objects.end(), more.begin(), more.end());
+  return PdfOfObjects(objects);
+}
+
+// A stream object for PdfOfOnePage's further objects.
+std::string PdfStreamObject(const std::string& dictionaryHead, const std::string& data)
+{
+  return dictionaryHead + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
 std::string MakePdfPage(int n)
 {
   std::mt19937 random(1234);
@@ -486,27 +528,8 @@ std::string MakePdfPage(int n)
     if (i % 100 == 99 || i == n - 1)
       content += "Q\n";
   }
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<size_t> offsets;
   const std::string box = std::to_string(static_cast<int>(side) + 20);
-  const std::string objects[] = {
-      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + box + " " + box + "] /Contents 4 0 R /Resources << >> >>",
-      "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
-  for (size_t i = 0; i < 4; ++i)
-  {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const size_t xref = pdf.size();
-  pdf += "xref\n0 5\n0000000000 65535 f \n";
-  for (size_t offset : offsets)
-  {
-    std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
-    pdf += buffer;
-  }
-  pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return PdfOfOnePage(content, "[0 0 " + box + " " + box + "]");
 }
 
 void BM_ImportPdfPage(benchmark::State& state)
@@ -516,6 +539,66 @@ void BM_ImportPdfPage(benchmark::State& state)
                                                             MakePdfPage(n));
 }
 BENCHMARK(BM_ImportPdfPage)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: N triangles on a grid, each filled with f and none closed with h (every one comes in
+// closed).
+
+void BM_ImportPdfOpenFills(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string content;
+  content.reserve(static_cast<size_t>(n) * 40);
+  for (int i = 0; i < n; ++i)
+  {
+    const int x = 2 * (i % 400), y = 2 * (i / 400);
+    content += std::to_string(x) + " " + std::to_string(y) + " m " + std::to_string(x + 1) + " " + std::to_string(y) +
+               " l " + std::to_string(x) + " " + std::to_string(y + 1) + " l f\n";
+  }
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "open-fills" + std::to_string(n) + ".pdf",
+                                                            PdfOfOnePage(content, "[0 0 800 500]"));
+}
+BENCHMARK(BM_ImportPdfOpenFills)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: N forms on a grid, each filling its square twice too large (its box clips it), leaving
+// a path unfinished and restoring a state it never saved (which ends it).
+
+void BM_ImportPdfFormsWithAStrayRestore(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string content;
+  for (int i = 0; i < n; ++i)
+    content += "q 1 0 0 1 " + std::to_string(2 * (i % 100)) + " " + std::to_string(2 * (i / 100)) + " cm /Fm Do Q\n";
+  const std::string form = PdfStreamObject("<< /Type /XObject /Subtype /Form /BBox [0 0 1 1]",
+                                           "q 2 0 0 2 0 0 cm 0 0 1 1 re f Q 0 0 m 1 0 l 1 1 l Q 0 0 3 3 re f");
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(
+      state, "stray-restores" + std::to_string(n) + ".pdf",
+      PdfOfOnePage(content, "[0 0 800 500]", "<< /XObject << /Fm 5 0 R >> >>", {form}));
+}
+BENCHMARK(BM_ImportPdfFormsWithAStrayRestore)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: N glyphs of a bitmap font (a Type 3 font whose glyph paints an inline stencil), lines
+// of 400 (each comes in as the outline of its pixels).
+
+void BM_ImportPdfBitmapGlyphs(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string content = "0 g BT /T3 2 Tf\n";
+  for (int row = 0; row * 400 < n; ++row)
+    content +=
+        "1 0 0 1 0 " + std::to_string(2 * row) + " Tm (" + std::string(std::min(400, n - row * 400), 'a') + ") Tj\n";
+  content += "ET";
+  const std::string font =
+      "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+      "/CharProcs << /ring 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /ring] >> /FirstChar 97 "
+      "/LastChar 97 /Widths [1000] /Resources << >> >>";
+  const std::string glyph =
+      PdfStreamObject("<<", std::string("1000 0 0 0 800 800 d1 q 800 0 0 800 0 0 cm BI /IM true /W 4 /H 4 /BPC 1 ID\n"
+                                        "\x0F\x6F\x6F\x0F\nEI Q"));
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(
+      state, "bitmap-glyphs" + std::to_string(n) + ".pdf",
+      PdfOfOnePage(content, "[0 0 800 500]", "<< /Font << /T3 5 0 R >> >>", {font, glyph}));
+}
+BENCHMARK(BM_ImportPdfBitmapGlyphs)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // ---- PDF: N pages of text as office programs and typesetters write them: 40 lines a page, a
 // word a Tj, in Helvetica (not embedded: drawn in its stand-in), in DejaVu Sans embedded as a
@@ -583,23 +666,7 @@ std::string MakeTextPdf(int pages)
     kids += std::to_string(page) + " 0 R ";
   }
   objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
-  std::string pdf = "%PDF-1.4\n";
-  std::vector<size_t> offsets;
-  for (size_t i = 0; i < objects.size(); ++i)
-  {
-    offsets.push_back(pdf.size());
-    pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-  }
-  const size_t xref = pdf.size();
-  pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-  for (size_t offset : offsets)
-  {
-    std::snprintf(buffer, sizeof buffer, "%010zu 00000 n \n", offset);
-    pdf += buffer;
-  }
-  pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-         std::to_string(xref) + "\n%%EOF\n";
-  return pdf;
+  return PdfOfObjects(objects);
 }
 
 void BM_ImportPdfTextPages(benchmark::State& state)

@@ -19,6 +19,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "import/dxf/CDV_VrimImportDxfDialog.h"
 #include "import/dxf/DxfFixtures.h"
 #include "import/pdf/CDV_VrimImportPdfDialog.h"
@@ -133,15 +134,30 @@ TEST_F(ArtworkImport, ProgramsPlotsHatchesAndEmptyPagesThroughFileImport)
   EXPECT_NEAR(Inches(Last()->GetBounds().maxY - Last()->GetBounds().minY), 1.0, 1e-6);
   EXPECT_TRUE(m_presenter.m_vTexts.empty());
 
-  // A PDF page that paints only an inline picture the importer does not read: nothing is placed
+  // A PDF page that paints nothing (a clip with nothing in it, however large): nothing is placed
   // and the message says why.
   const std::string pdf = dir.File("blank.pdf");
-  ASSERT_TRUE(vrimtest::WriteBytes(pdf, pdftest::OnePage("q 10 0 0 10 0 0 cm BI /W 1 /H 1 /CS /G /BPC 8 ID \x80 EI Q\n").Build()));
+  ASSERT_TRUE(vrimtest::WriteBytes(pdf, pdftest::OnePage("q -5000 -5000 10000 10000 re W n Q\n").Build()));
   ASSERT_TRUE(Import(pdf));
   ASSERT_TRUE(uitest::RunUntil([&] { return !m_presenter.m_vTexts.empty(); }));
   EXPECT_EQ(Objects(), 3);
   EXPECT_NE(m_presenter.m_vTexts[0].find("holds nothing that can be imported"), std::string::npos)
       << m_presenter.m_vTexts[0];
+
+  // A PDF page of an inline picture and of a fill whose outline is not closed with h: both come
+  // in, the fill closed, as viewers draw the page.
+  const std::string drawn = dir.File("drawn.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(
+      drawn, pdftest::OnePage("q 10 0 0 10 0 0 cm BI /W 1 /H 1 /CS /G /BPC 8 ID \x80 EI Q 20 0 m 92 0 l 92 72 l f\n")
+                 .Build()));
+  ASSERT_TRUE(Import(drawn));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Objects() == 4; }));
+  CDV_VrimObject* page = Last();
+  ASSERT_EQ(page->GetChildCount(), 2);
+  EXPECT_EQ(page->GetChild(0)->m_nKind, kVrimKindImage);
+  EXPECT_TRUE(page->GetChild(1)->GetOwnPathList().GetSubpath(0)->m_bClosed);
+  EXPECT_NEAR(Inches(page->GetBounds().maxX - page->GetBounds().minX), 92 / 72.0, 1e-6);
+  EXPECT_EQ(m_presenter.m_vTexts.size(), 1u);
 }
 
 // A PDF page that paints a picture the importer cannot read comes in without it and the user is

@@ -23,7 +23,9 @@
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
+#include "import/pdf/internal/CDV_PdfAnnotationLooks.h"
 #include "import/pdf/internal/CDV_PdfCryptoScope.h"
+#include "import/pdf/internal/CDV_PdfInlineImage.h"
 #include "import/pdf/internal/CDV_PdfRepair.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 
@@ -248,6 +250,7 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     RunMarkedContent(in, op, stack);
     return true;
   }
+  KeepPdfLooseText(in, op);
   if (in.m_nHiddenMarks > 0)
   {
     if (PaintsPath(op) || op == "n")
@@ -476,11 +479,17 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
   else if (op == "q")
   {
     in.m_pColorStates->Save();
+    ++in.m_nOpenSaves;
     if (k.OnSaveState)
       k.OnSaveState(u);
   }
   else if (op == "Q")
   {
+    // A stream restores only what it saved itself: a stray Q ends it, as viewers end it, and
+    // leaves the state of the page or form that drew it alone.
+    if (in.m_vecFrames.empty() || in.m_nOpenSaves <= in.m_vecFrames.back()->m_nSavesBefore)
+      return false;
+    --in.m_nOpenSaves;
     in.m_pColorStates->Restore();
     if (k.OnRestoreState)
       k.OnRestoreState(u);
@@ -670,6 +679,31 @@ void ReportPdfColor(PdfPageInterpreter& in, int which, double r, double g, doubl
 
 namespace {
 
+// After ID: the inline image of the operands' dictionary is drawn (unless it is of a hidden
+// layer), and the scanner goes on after its EI.
+void RunInlineImage(PdfPageInterpreter& in, CDV_PdfContentScanner& scanner, PdfOperandStack& operands)
+{
+  size_t length = 0;
+  const char* bytes = scanner.InlineImageBytes(length);
+  size_t used = 0;
+  try
+  {
+    const PdfDictionary dictionary = ReadPdfInlineImageDictionary(operands);
+    used = MeasurePdfInlineImage(in, dictionary, bytes, length);
+    if (in.m_nHiddenMarks == 0 && !DrawPdfInlineImage(in, dictionary, bytes, used))
+      ++in.m_nUnreadPictures;
+  }
+  catch (const PdfError&)
+  {
+    // A picture that cannot be read is left out; the content goes on after it.
+    ++in.m_nUnreadPictures;
+    if (used == 0)
+      used = FindPdfInlineImageEnd(bytes, length, 0, false);
+  }
+  operands.clear();
+  scanner.EndInlineImage(used);
+}
+
 // Runs the tokens of one content stream, from the library's tokenizer or from our own scanner.
 template <typename Reader>
 bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokenizer* tokenizer,
@@ -677,19 +711,45 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
 {
   auto* frame = new PdfContentFrame();
   frame->m_pTokenizer = tokenizer;
+  frame->m_nSavesBefore = in.m_nOpenSaves;
+  frame->m_nTextObjectsBefore = in.m_vecTextStates.size();
   in.m_vecFrames.push_back(frame);
+  const PdfInterpreterSink& sink = in.m_sink;
+  if (!offsets.m_bPage && sink.OnBeginStream)
+    sink.OnBeginStream(sink.m_pUser);
+  // A stream keeps its state to itself, as viewers draw it: the text objects it leaves open end,
+  // the states it leaves saved are restored and its unfinished path goes, whatever ended it.
   struct FrameRelease
   {
     PdfPageInterpreter& in;
     PdfContentFrame* frame;
+    bool page;
     ~FrameRelease()
     {
+      const PdfInterpreterSink& k = in.m_sink;
+      if (in.m_vecTextStates.size() > frame->m_nTextObjectsBefore)
+        ClosePdfLooseText(in);
+      while (in.m_vecTextStates.size() > frame->m_nTextObjectsBefore)
+      {
+        delete in.m_vecTextStates.back();
+        in.m_vecTextStates.pop_back();
+        if (k.OnEndText)
+          k.OnEndText(k.m_pUser);
+      }
+      if (!page && k.OnEndStream)
+        k.OnEndStream(k.m_pUser);
+      for (; in.m_nOpenSaves > frame->m_nSavesBefore; --in.m_nOpenSaves)
+      {
+        in.m_pColorStates->Restore();
+        if (k.OnRestoreState)
+          k.OnRestoreState(k.m_pUser);
+      }
       auto it = std::find(in.m_vecFrames.begin(), in.m_vecFrames.end(), frame);
       if (it != in.m_vecFrames.end())
         in.m_vecFrames.erase(it);
       delete frame;
     }
-  } release{in, frame};
+  } release{in, frame, offsets.m_bPage};
   // Marked content a stream leaves open ends with it.
   struct MarkedContentEnd
   {
@@ -731,6 +791,17 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
           frame->m_Operands.clear();
           continue;
         }
+        // An inline image: BI, its dictionary's pairs as operands, ID, its data, EI.
+        if (std::strcmp(keyword, "BI") == 0)
+        {
+          frame->m_Operands.clear();
+          continue;
+        }
+        if (std::strcmp(keyword, "ID") == 0)
+        {
+          RunInlineImage(in, reader, frame->m_Operands);
+          continue;
+        }
       }
       // An operator that finds fewer operands than it takes ends the stream, as viewers end it.
       if (taken > 0 && frame->m_Operands.size() < static_cast<size_t>(taken))
@@ -738,7 +809,7 @@ bool RunContentTokens(PdfPageInterpreter& in, Reader& reader, PdfContentsTokeniz
       if (!RunOperator(in, keyword, frame->m_Operands, offsets))
         return false;
     }
-    // Inline image data is dropped.
+    // The library's tokenizer hands inline image data over as a token, which is dropped.
   }
   return true;
 }
@@ -802,135 +873,6 @@ bool ReadNumbers(PdfObject* array, PdfVecObjects* objects, double* out, size_t c
   return true;
 }
 
-// A field attribute of a widget, from the widget or the nearest field above it that has it.
-PdfObject* InheritedFieldKey(PdfObject* widget, const char* key, PdfVecObjects* objects)
-{
-  PdfObject* node = widget;
-  for (int depth = 0; node && node->IsDictionary() && depth < 32; ++depth)
-  {
-    if (PdfObject* value = ResolvePdfObject(PdfDictKey(node, key), objects))
-      return value;
-    node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
-  }
-  return nullptr;
-}
-
-// A PDF literal string of the bytes, its delimiters and backslashes escaped.
-std::string PdfLiteral(const std::string& bytes)
-{
-  std::string out = "(";
-  for (const char c : bytes)
-  {
-    if (c == '(' || c == ')' || c == '\\')
-      out += '\\';
-    out += c;
-  }
-  return out + ")";
-}
-
-// The look viewers give a text field that has a value but no appearance stream: the value on
-// one line in the font, size and colour of its default appearance (DA, the form's when the field
-// has none; a size of 0 takes the field's height inside its border, not narrowed to its width),
-// 2 points in from the left edge plus the border,
-// its baseline 0.4 of the size below the middle, clipped to the inside of the border, with the
-// form's default resources. Only left-aligned single-line fields that are not passwords are
-// drawn so; false for any other widget.
-bool RunTextFieldLook(PdfPageInterpreter& in, PdfObject* widget, const double rect[4])
-{
-  PdfVecObjects* objects = in.GetObjects();
-  PdfObject* type = InheritedFieldKey(widget, "FT", objects);
-  PdfObject* value = InheritedFieldKey(widget, "V", objects);
-  if (!type || !type->IsName() || type->GetName().GetName() != "Tx" || !value || !value->IsString())
-    return false;
-  PdfObject* flags = InheritedFieldKey(widget, "Ff", objects);
-  const int64_t ff = flags && IsPdfNumber(*flags) ? PdfWhole(*flags) : 0;
-  PdfObject* quadding = InheritedFieldKey(widget, "Q", objects);
-  if ((ff & (4096 | 8192 | (1 << 24))) || (quadding && IsPdfNumber(*quadding) && PdfWhole(*quadding) != 0))
-    return false;
-  PdfObject* form =
-      in.m_pDocument ? ResolvePdfObject(PdfDictKey(in.m_pDocument->GetCatalog(), "AcroForm"), objects) : nullptr;
-  PdfObject* da = InheritedFieldKey(widget, "DA", objects);
-  if (!da || !da->IsString())
-    da = ResolvePdfObject(PdfDictKey(form, "DA"), objects);
-  if (!da || !da->IsString())
-    return false;
-  // The value in the one-byte codes of the form's simple fonts (Latin-1 of its Unicode).
-  const std::string utf8 = value->GetString().GetStringUtf8();
-  std::string text;
-  for (size_t i = 0; i < utf8.size(); ++i)
-  {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80)
-      text += static_cast<char>(c);
-    else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size())
-    {
-      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-      text += code < 256 ? static_cast<char>(code) : '?';
-    }
-    else
-    {
-      text += '?';
-      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-        ++i;
-    }
-  }
-  if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
-    return false;
-  // The size in the DA (the number before Tf); 0 fits the height inside the border.
-  std::string appearance = da->GetString().GetStringUtf8();
-  const double width = rect[2] - rect[0], height = rect[3] - rect[1];
-  double border = 0.0;
-  if (PdfObject* bs = ResolvePdfObject(PdfDictKey(widget, "BS"), objects); bs && bs->IsDictionary())
-  {
-    PdfObject* w = ResolvePdfObject(PdfDictKey(bs, "W"), objects);
-    border = w && IsPdfNumber(*w) ? PdfReal(*w) : 1.0;
-  }
-  double size = 0.0;
-  const size_t tf = appearance.rfind("Tf");
-  if (tf == std::string::npos)
-    return false;
-  {
-    size_t end = tf;
-    while (end > 0 && appearance[end - 1] == ' ')
-      --end;
-    size_t begin = end;
-    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(appearance[begin - 1])) ||
-                         appearance[begin - 1] == '.' || appearance[begin - 1] == '-'))
-      --begin;
-    if (begin == end)
-      return false;
-    size = CStringToDouble(appearance.substr(begin, end - begin).c_str());
-    if (!(size > 0))
-    {
-      size = std::max(1.0, height - 2 * border);
-      appearance.replace(begin, end - begin, FormatCLocale("%.4f", size));
-    }
-  }
-  const std::string content =
-      FormatCLocale("q %.4f %.4f %.4f %.4f re W n BT ", border, border, width - 2 * border, height - 2 * border) +
-      appearance + FormatCLocale(" %.4f %.4f Td ", border + 2, 0.5 * height - 0.4 * size) + PdfLiteral(text) +
-      " Tj ET Q";
-  const PdfInterpreterSink& k = in.m_sink;
-  PdfObject* resources = ResolvePdfObject(PdfDictKey(form, "DR"), objects);
-  in.m_pResources->PushResources(resources && resources->IsDictionary() ? resources : nullptr);
-  if (k.OnSaveState)
-    k.OnSaveState(k.m_pUser);
-  if (k.OnConcatMatrix)
-    k.OnConcatMatrix(k.m_pUser, 1, 0, 0, 1, rect[0], rect[1]);
-  try
-  {
-    RunPdfContentBytes(in, content, PdfOffsetRecord());
-  }
-  catch (const PdfError&)
-  {
-    // What the look drew stays.
-  }
-  if (k.OnRestoreState)
-    k.OnRestoreState(k.m_pUser);
-  in.m_pResources->PopResources();
-  return true;
-}
-
 // The page's annotations as drawn: each one's normal appearance (the stream of its state when
 // it has several), a form whose box through its matrix is laid on the annotation's Rect; a text
 // field without one gets the look viewers build for it. Hidden annotations and those not to be
@@ -964,11 +906,9 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
     double rect[4], bbox[4], matrix[6] = {1, 0, 0, 1, 0, 0};
     if (!normal && ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4))
     {
-      PdfObject* subtype = ResolvePdfObject(PdfDictKey(annot, "Subtype"), objects);
       const double r[4] = {std::min(rect[0], rect[2]), std::min(rect[1], rect[3]), std::max(rect[0], rect[2]),
                            std::max(rect[1], rect[3])};
-      if (subtype && subtype->IsName() && subtype->GetName().GetName() == "Widget")
-        RunTextFieldLook(in, annot, r);
+      RunPdfAnnotationLook(in, annot, r);
       continue;
     }
     if (!normal || !normal->HasStream() || !ReadNumbers(PdfDictKey(annot, "Rect"), objects, rect, 4) ||
@@ -999,18 +939,16 @@ void RunAnnotationAppearances(PdfPageInterpreter& in, PdfPage* page)
   }
 }
 
-// The page's MediaBox as viewers read it (smallest x, smallest y, largest x, largest y): the
-// page's own or the nearest one above it in the pages tree, and US Letter when there is none;
-// a box that is not an array of four numbers is passed over (so one written with exponents,
-// which viewers read as more elements).
-void PageMediaBox(PdfObject* page, PdfVecObjects* objects, double box[4])
+// A page box (MediaBox, CropBox) as viewers read it (smallest x, smallest y, largest x, largest
+// y): the page's own or the nearest one above it in the pages tree; a box that is not an array of
+// four numbers is passed over (so one written with exponents, which viewers read as more
+// elements). False when there is none.
+bool InheritedPageBox(PdfObject* page, PdfVecObjects* objects, const char* key, double box[4])
 {
-  const double letter[4] = {0, 0, 612, 792};
-  std::copy(letter, letter + 4, box);
   PdfObject* node = page;
   for (int depth = 0; node && node->IsDictionary() && depth < 64; ++depth)
   {
-    PdfObject* value = ResolvePdfObject(PdfDictKey(node, "MediaBox"), objects);
+    PdfObject* value = ResolvePdfObject(PdfDictKey(node, key), objects);
     if (value && value->IsArray() && value->GetArray().size() == 4)
     {
       double v[4];
@@ -1018,11 +956,28 @@ void PageMediaBox(PdfObject* page, PdfVecObjects* objects, double box[4])
       {
         box[0] = std::min(v[0], v[2]), box[1] = std::min(v[1], v[3]);
         box[2] = std::max(v[0], v[2]), box[3] = std::max(v[1], v[3]);
-        return;
+        return true;
       }
     }
     node = ResolvePdfObject(PdfDictKey(node, "Parent"), objects);
   }
+  return false;
+}
+
+// The part of the page viewers show: its CropBox within its MediaBox (US Letter without one),
+// the MediaBox without a CropBox or with one that lies outside it.
+void VisiblePageBox(PdfObject* page, PdfVecObjects* objects, double box[4])
+{
+  const double letter[4] = {0, 0, 612, 792};
+  if (!InheritedPageBox(page, objects, "MediaBox", box))
+    std::copy(letter, letter + 4, box);
+  double crop[4];
+  if (!InheritedPageBox(page, objects, "CropBox", crop))
+    return;
+  const double inside[4] = {std::max(box[0], crop[0]), std::max(box[1], crop[1]), std::min(box[2], crop[2]),
+                            std::min(box[3], crop[3])};
+  if (inside[2] > inside[0] && inside[3] > inside[1])
+    std::copy(inside, inside + 4, box);
 }
 
 // Runs the selected page of a loaded document.
@@ -1034,6 +989,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
   in.m_nHiddenMarks = 0;
   in.m_nXObjectDepth = 0;
   in.m_nFormDepth = 0;
+  in.m_nOpenSaves = 0;
   in.m_nOperatorCount = 0;
   in.m_nTokenCount = 0;
   in.m_nDecodedBytes = 0;
@@ -1055,7 +1011,7 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     in.m_pPage = page;
     in.m_optionalContent.Load(document.GetCatalog(), &document.GetObjects());
     double box[4];
-    PageMediaBox(page->GetObject(), &document.GetObjects(), box);
+    VisiblePageBox(page->GetObject(), &document.GetObjects(), box);
     in.m_pageBox[0] = box[0];
     in.m_pageBox[3] = box[1];
     in.m_pageBox[2] = box[2];
@@ -1069,7 +1025,9 @@ bool RunPage(PdfPageInterpreter& in, PdfMemDocument& document, int64_t pageIndex
     in.m_dRotation = rotation;
     std::string content;
     DecodeContents(in, page->GetContents(), content);
-    result = RunPdfContentBytes(in, content, PdfOffsetRecord());
+    PdfOffsetRecord offsets;
+    offsets.m_bPage = true;
+    result = RunPdfContentBytes(in, content, offsets);
     RunAnnotationAppearances(in, page);
   }
   catch (const PdfError& error)

@@ -1,6 +1,6 @@
 // The PDF page-content interpreter: loads a page with PoDoFo and walks its content stream
 // operator by operator. It builds no geometry itself: every drawing event goes out through the
-// sink, a record of one user pointer and 36 callbacks (an absent callback drops its event).
+// sink, a record of one user pointer and its callbacks (an absent callback drops its event).
 // Form XObjects, soft-mask groups and tiling-pattern cells re-enter RunPdfContentStream on the
 // same interpreter.
 //
@@ -44,11 +44,12 @@ struct PdfTextState;
 // The operand stack of one content stream: its back is the top.
 using PdfOperandStack = std::deque<PoDoFo::PdfVariant>;
 
-// The 36 callbacks, in this order. `user` is the sink's user pointer.
+// The callbacks, in this order. `user` is the sink's user pointer.
 struct PdfInterpreterSink
 {
   void* m_pUser = nullptr;
-  void (*OnPageBox)(void* user, const double box[4]) = nullptr;  // left, top, right, bottom
+  // The part of the page viewers show (its CropBox within its MediaBox): left, top, right, bottom.
+  void (*OnPageBox)(void* user, const double box[4]) = nullptr;
   void (*OnMoveTo)(void* user, double x, double y) = nullptr;
   void (*OnLineTo)(void* user, double x, double y) = nullptr;
   void (*OnCurveTo)(void* user, double x1, double y1, double x2, double y2, double x3, double y3) = nullptr;
@@ -87,6 +88,11 @@ struct PdfInterpreterSink
   void (*OnBeginText)(void* user) = nullptr;
   void (*OnEndText)(void* user) = nullptr;
   void (*OnShowText)(void* user, PdfTextState* state) = nullptr;
+  // A content stream of a form, pattern cell, soft mask, glyph or appearance begins and ends
+  // (not the page's own): a path the stream leaves unpainted ends with it, and the path begun
+  // before it goes on after it.
+  void (*OnBeginStream)(void* user) = nullptr;
+  void (*OnEndStream)(void* user) = nullptr;
 };
 
 // One content stream being read: its tokenizer (not owned) and its operands.
@@ -94,6 +100,11 @@ struct PdfContentFrame
 {
   PoDoFo::PdfContentsTokenizer* m_pTokenizer = nullptr;
   PdfOperandStack m_Operands;
+  // The states saved (q) before the stream began: its Q restores none of them (a Q with
+  // nothing of its own to restore ends the stream), and what it saves and leaves open is
+  // restored at its end. The same for its text objects.
+  int64_t m_nSavesBefore = 0;
+  size_t m_nTextObjectsBefore = 0;
 };
 
 // Where a content stream draws: pattern cells pass the cell origin; forms pass their record.
@@ -102,6 +113,7 @@ struct PdfOffsetRecord
   double m_dX = 0.0;
   double m_dY = 0.0;
   CDV_PDFParser_Form* m_pForm = nullptr;
+  bool m_bPage = false;  // the page's own content: a path it leaves open is kept as drawn
 };
 
 // The limits of one page run (outside input).
@@ -151,10 +163,15 @@ struct PdfPageInterpreter
   // The document's object list (null without a document).
   PoDoFo::PdfVecObjects* GetObjects();
   PoDoFo::PdfPage* m_pPage = nullptr;
-  double m_pageBox[4] = {0.0, 0.0, 0.0, 0.0};      // left, top, right, bottom
+  double m_pageBox[4] = {0.0, 0.0, 0.0, 0.0};               // left, top, right, bottom: what viewers show
   CDV_PDFParser_ColorStateStack* m_pColorStates = nullptr;  // owned
   CDV_PDFParser_Resources* m_pResources = nullptr;          // owned
   std::vector<PdfTextState*> m_vecTextStates;                // owned, one per open text object
+  // The text shown outside a text object, as viewers show it: its text state is open (the top of
+  // the text states) from a text operator on up to the next operator of another kind, and kept
+  // here for the next such text (owned while not open) until a BT.
+  PdfTextState* m_pLooseText = nullptr;
+  bool m_bLooseTextOpen = false;
   PoDoFo::PdfObject* m_pLastFont = nullptr;                  // the font dictionary of the last Tf
   int64_t m_nLastFontSize = 12;
   std::vector<PdfFontEntry*> m_vecFontEntries;  // owned: fonts set by Tf outside a text object
@@ -163,6 +180,7 @@ struct PdfPageInterpreter
   std::map<const PoDoFo::PdfObject*, std::shared_ptr<CDV_PDFParser_Font>> m_mapLoadedFonts;
   int64_t m_nXObjectDepth = 0;
   int64_t m_nFormDepth = 0;
+  int64_t m_nOpenSaves = 0;                     // q operators without their Q yet, of all streams being run
   double m_dRotation = 0.0;                     // the page's /Rotate, degrees
   double m_currentPoint[2] = {0.0, 0.0};        // the last point of m, l, c, v, y or re
   // The layers the document's default configuration hides, and the marked content open now
@@ -212,6 +230,11 @@ void ReportPdfColor(PdfPageInterpreter& interpreter, int which, double red, doub
 const std::map<std::string, CDV_PDFParser_ColorSpace*>* GetPdfFormColorSpaces(const CDV_PDFParser_Form* form);
 // Frees the text states and font entries of the interpreter.
 void FreePdfTextRecords(PdfPageInterpreter& interpreter);
+// Before each operator: a text operator outside a text object opens the loose text state, any
+// other operator (and BT) closes it. `op` is the operator.
+void KeepPdfLooseText(PdfPageInterpreter& interpreter, const std::string& op);
+// Ends the loose text state when it is open (the end of its content stream).
+void ClosePdfLooseText(PdfPageInterpreter& interpreter);
 // sh: loads the shading dictionary and raises OnShading. False when it could not be loaded.
 bool PaintPdfShading(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* shading);
 // gs: applies the ExtGState dictionary to the current colour state. False on failure.

@@ -198,6 +198,14 @@ bool CDV_PDFParser_ColorSpace::Parse(PdfObject* object, PdfVecObjects* objects)
       m_nCIEKind = 4;
       return ParseICCBased(object, objects);
     }
+    // The calibrated spaces as the device spaces of as many components (as viewers show them when
+    // the calibration leaves the colours near).
+    if (kind == "CalGray" || kind == "CalRGB")
+    {
+      m_nFamily = kPdfFamilyDevice;
+      m_nDeviceKind = kind == "CalGray" ? 1 : 2;
+      return true;
+    }
     if (kind == "Indexed")
     {
       m_nFamily = kPdfFamilySpecial;
@@ -235,9 +243,11 @@ bool CDV_PDFParser_ColorSpace::ParseNamed(const std::string& name, PdfVecObjects
   }
   if (name == "Pattern")
     return false;
+  // An entry by reference or written into the ColorSpace dictionary as an array, as viewers read
+  // both (a name there would name a space again, which is not followed).
   if (m_pOwner && m_pOwner->m_pResources)
     if (PdfObject* entry = m_pOwner->m_pResources->FindColorSpace(name, objects))
-      if (entry->IsReference())
+      if (entry->IsReference() || entry->IsArray())
         return Parse(entry, objects);
   if (named)
   {

@@ -14,11 +14,11 @@ using namespace PoDoFo;
 
 namespace {
 
-// The object a key refers to when the key holds an indirect reference, else null.
+// The object a key refers to, or holds itself when it is written in place (a font dictionary
+// written inline often holds its descriptor and system info so, which viewers read).
 PdfObject* Referenced(PdfObject* dictionary, const char* key, PdfVecObjects* objects)
 {
-  PdfObject* value = PdfDictKey(dictionary, key);
-  return value && value->IsReference() ? ResolvePdfObject(value, objects) : nullptr;
+  return ResolvePdfObject(PdfDictKey(dictionary, key), objects);
 }
 
 std::string NameOf(const PdfObject& value)
@@ -598,8 +598,6 @@ void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
   {
     for (PdfObject& item : descendants->GetArray())
     {
-      if (!item.IsReference())
-        continue;
       PdfObject* descendant = ResolvePdfObject(&item, objects);
       if (!descendant || !descendant->IsDictionary())
         continue;

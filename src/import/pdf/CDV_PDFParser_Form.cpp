@@ -300,7 +300,10 @@ bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form, bool ap
   {
     // The form's Matrix maps form space into the space of the Do, and its BBox clips what it
     // draws (in form space).
+    // The path the form was drawn in the middle of waits: the box's clip starts a path of its own.
     const PdfInterpreterSink& k = interpreter.m_sink;
+    if (k.OnBeginStream)
+      k.OnBeginStream(k.m_pUser);
     if (k.OnSaveState)
       k.OnSaveState(k.m_pUser);
     if (record.m_pMatrix && k.OnConcatMatrix)
@@ -327,11 +330,15 @@ bool RunPdfFormXObject(PdfPageInterpreter& interpreter, PdfObject* form, bool ap
     {
       if (k.OnRestoreState)
         k.OnRestoreState(k.m_pUser);
+      if (k.OnEndStream)
+        k.OnEndStream(k.m_pUser);
       record.End();
       throw;
     }
     if (k.OnRestoreState)
       k.OnRestoreState(k.m_pUser);
+    if (k.OnEndStream)
+      k.OnEndStream(k.m_pUser);
   }
   record.End();
   return parsed;

@@ -2,6 +2,7 @@
 
 #include <podofo/podofo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -66,7 +67,48 @@ bool CDV_PDFParser_Gradient::Load(PdfObject* shading, PdfVecObjects* objects)
     return LoadAxial(shading, objects);
   if (m_nShadingType == 3)
     return LoadRadial(shading, objects);
+  if (m_nShadingType >= 4 && m_nShadingType <= 7)
+    return HasMeshElement(shading);
   return true;
+}
+
+bool CDV_PDFParser_Gradient::HasMeshElement(PdfObject* shading) const
+{
+  // The bits of one vertex (types 4, 5) or of the first patch, 12 or 16 points and 4 colours
+  // (types 6, 7), each starting on a byte; a colour is one value with a Function.
+  const auto bits = [&](const char* key) {
+    PdfObject* value = PdfDictKey(shading, key);
+    return value && IsPdfNumber(*value) ? std::clamp<int64_t>(PdfWhole(*value), 0, 32) : 0;
+  };
+  int64_t components = 1;
+  if (!PdfDictKey(shading, "Function"))
+  {
+    const CDV_PDFParser_ColorSpace& space = *m_pColorSpace;
+    components = space.m_nFamily == kPdfFamilyDevice ? (space.m_nDeviceKind == 2   ? 3
+                                                        : space.m_nDeviceKind == 3 ? 4
+                                                                                   : 1)
+                 : space.m_nFamily == kPdfFamilyCIE  ? std::max<int64_t>(1, space.m_nComponents)
+                                                     : 1;
+  }
+  const int64_t flag = m_nShadingType == 5 ? 0 : bits("BitsPerFlag");
+  const int64_t coordinate = bits("BitsPerCoordinate"), component = bits("BitsPerComponent");
+  const int64_t points = m_nShadingType <= 5 ? 1 : m_nShadingType == 6 ? 12 : 16;
+  const int64_t colours = m_nShadingType <= 5 ? 1 : 4;
+  const uint64_t element =
+      static_cast<uint64_t>(flag + points * 2 * coordinate + colours * components * component + 7) / 8;
+  // A triangle takes three vertices (a lattice two rows of its VerticesPerRow), a patch one.
+  uint64_t needed = m_nShadingType == 4 ? 3 : 1;
+  if (m_nShadingType == 5)
+  {
+    PdfObject* row = PdfDictKey(shading, "VerticesPerRow");
+    needed = 2 * static_cast<uint64_t>(row && IsPdfNumber(*row) ? std::clamp<int64_t>(PdfWhole(*row), 2, 1 << 20) : 2);
+  }
+  std::string data;
+  const uint64_t cap = m_pContext ? m_pContext->m_limits.m_nMaxStreamBytes : (256ull << 20);
+  if (element == 0 || !shading->HasStream())
+    return false;
+  DecodePdfStream(shading, data, std::min<uint64_t>(cap, element * needed), nullptr, true);
+  return data.size() >= element * needed;
 }
 
 bool CDV_PDFParser_Gradient::LoadAxial(PdfObject* shading, PdfVecObjects* objects)

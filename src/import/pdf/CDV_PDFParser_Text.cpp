@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
 #include "import/pdf/CDV_PDFParser_Font.h"
@@ -201,11 +202,11 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
   PdfObject* dictionary = nullptr;
   if (nameOperand.IsName() && in.m_pResources)
   {
+    // The font dictionary by reference or written into the Font dictionary itself.
     PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), in.GetObjects());
     if (entry)
     {
-      const PdfReference& reference = entry->GetReference();  // a direct entry raises
-      PdfObject* target = in.GetObjects() ? in.GetObjects()->GetObject(reference) : nullptr;
+      PdfObject* target = ResolvePdfObject(entry, in.GetObjects());
       if (target && target->IsDictionary())
       {
         dictionary = target;
@@ -221,15 +222,31 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
   in.m_nLastFontSize = std::isfinite(size) ? static_cast<int64_t>(std::floor(std::clamp(size, -1e15, 1e15))) : 12;
   if (PdfTextState* state = Top(in))
   {
+    // Outside a text object (the loose text) it is the font of later text objects too.
+    if (state == in.m_pLooseText && font)
+      in.m_vecFontEntries.push_back(new PdfFontEntry(font->Clone(), size));
     delete state->m_pFont;
     state->m_pFont = font;
     state->m_dFontSize = size;
   }
   else
+  {
+    if (PdfTextState* loose = in.m_pLooseText; loose && font)
+    {
+      delete loose->m_pFont;
+      loose->m_pFont = font->Clone();
+      loose->m_dFontSize = size;
+    }
     in.m_vecFontEntries.push_back(new PdfFontEntry(font, size));
+  }
 }
 
 }  // namespace
+
+CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PdfObject* dictionary)
+{
+  return LoadFont(interpreter, dictionary);
+}
 
 PdfTextState::PdfTextState(PdfPageInterpreter* owner)
 {
@@ -454,10 +471,63 @@ bool TakePdfTextColor(PdfPageInterpreter& in, int which, double red, double gree
   return true;
 }
 
+void ClosePdfLooseText(PdfPageInterpreter& in)
+{
+  if (!in.m_bLooseTextOpen || in.m_vecTextStates.empty() || in.m_vecTextStates.back() != in.m_pLooseText)
+    return;
+  in.m_vecTextStates.pop_back();
+  in.m_bLooseTextOpen = false;
+  if (in.m_sink.OnEndText)
+    in.m_sink.OnEndText(in.m_sink.m_pUser);
+}
+
+void KeepPdfLooseText(PdfPageInterpreter& in, const std::string& op)
+{
+  // The text operators: Tc Tw Tz TL Tf Tr Ts Td TD Tm T* Tj TJ ' ".
+  const bool text =
+      (op.size() == 2 && op[0] == 'T' && std::strchr("cwzLfrsdDm*jJ", op[1]) != nullptr) || op == "'" || op == "\"";
+  if (!text)
+  {
+    ClosePdfLooseText(in);
+    if (op == "BT")
+    {
+      // A text object starts its matrices over.
+      if (!in.m_bLooseTextOpen)
+        delete in.m_pLooseText;
+      in.m_pLooseText = nullptr;
+    }
+    return;
+  }
+  // Tf outside a text object sets the font of later ones (and of the loose text).
+  if (op == "Tf" || in.m_bLooseTextOpen || !in.m_vecTextStates.empty())
+    return;
+  PdfTextState* state = in.m_pLooseText;
+  if (!state)
+  {
+    state = in.m_pLooseText = new PdfTextState(&in);
+    if (!in.m_vecFontEntries.empty() && in.m_vecFontEntries.back()->m_pFont)
+    {
+      state->m_pFont = in.m_vecFontEntries.back()->m_pFont->Clone();
+      state->m_dFontSize = in.m_vecFontEntries.back()->m_dSize;
+    }
+  }
+  // Colours set since it was shown last are the graphics state's: the text takes them.
+  state->m_colorState.SetFillSpace(nullptr, false);
+  state->m_colorState.SetStrokeSpace(nullptr, false);
+  in.m_vecTextStates.push_back(state);
+  in.m_bLooseTextOpen = true;
+  if (in.m_sink.OnBeginText)
+    in.m_sink.OnBeginText(in.m_sink.m_pUser);
+}
+
 void FreePdfTextRecords(PdfPageInterpreter& interpreter)
 {
   for (PdfTextState* state : interpreter.m_vecTextStates)
     delete state;
+  if (!interpreter.m_bLooseTextOpen)
+    delete interpreter.m_pLooseText;
+  interpreter.m_pLooseText = nullptr;
+  interpreter.m_bLooseTextOpen = false;
   interpreter.m_vecTextStates.clear();
   for (PdfFontEntry* entry : interpreter.m_vecFontEntries)
     delete entry;

@@ -66,5 +66,8 @@ struct PdfFontEntry
 std::vector<uint32_t> DecodeHexTextCodes(const PdfTextState& state, const std::string& digits);
 // Appends one piece, glyph names from the font's Differences applied.
 void AppendShownPiece(PdfTextState& state, const std::vector<uint32_t>& codes);
+// The font record of a font dictionary, read once a page (the caller owns the copy returned); a
+// font that fails part-way keeps what was read.
+CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* dictionary);
 // Each character's low 16 bits.
 std::vector<uint16_t> ToUtf16Units(const std::wstring& text);

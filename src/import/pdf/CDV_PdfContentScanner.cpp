@@ -1,5 +1,6 @@
 #include "import/pdf/internal/CDV_PdfContentScanner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,21 @@ size_t PdfNumberPrefix(const char* token, size_t length)
     digit = digit || IsDigit(c);
   }
   return digit ? n : 0;
+}
+
+size_t FindPdfInlineImageEnd(const char* data, size_t length, size_t from, bool spaceBefore)
+{
+  for (size_t at = from; at + 1 < length; ++at)
+  {
+    if (data[at] != 'E' || data[at + 1] != 'I')
+      continue;
+    const bool after = at + 2 >= length || IsPdfSpace(static_cast<unsigned char>(data[at + 2])) ||
+                       IsPdfDelimiter(static_cast<unsigned char>(data[at + 2]));
+    const bool before = at > 0 && IsPdfSpace(static_cast<unsigned char>(data[at - 1]));
+    if (after && (before || !spaceBefore))
+      return at;
+  }
+  return length;
 }
 
 CDV_PdfContentScanner::CDV_PdfContentScanner(const char* bytes, size_t length)
@@ -361,30 +377,38 @@ bool CDV_PdfContentScanner::MakeValue(Token token, PdfVariant& value, int depth)
   return false;
 }
 
-// After "ID": one white-space byte, then data up to an "EI" followed by white space or the end
-// (the "EI" is left for the next token).
+// After "ID": one white-space byte, then data up to an "EI" followed by white space, a delimiter
+// or the end (the "EI" is left for the next token).
 bool CDV_PdfContentScanner::ReadInlineImageData(PdfVariant& variant)
 {
-  if (m_nPos < m_nLength && IsPdfSpace(static_cast<unsigned char>(m_pBytes[m_nPos])))
-    ++m_nPos;
-  const size_t start = m_nPos;
-  while (m_nPos < m_nLength)
-  {
-    const char c = m_pBytes[m_nPos++];
-    if (c != 'E' || m_nPos >= m_nLength || m_pBytes[m_nPos] != 'I')
-      continue;
-    const size_t after = m_nPos + 1;
-    if (after >= m_nLength || IsPdfSpace(static_cast<unsigned char>(m_pBytes[after])))
-    {
-      // The interpreter draws no inline images: the data itself is not kept.
-      (void)start;
-      m_nPos -= 1;
-      variant = PdfVariant();
-      m_bInlineImageData = false;
-      return true;
-    }
-  }
-  return false;
+  size_t length = 0;
+  const char* data = InlineImageBytes(length);
+  const size_t end = FindPdfInlineImageEnd(data, length, 0, false);
+  if (end >= length)
+    return false;
+  // The data itself is not kept: the interpreter measures and draws it through EndInlineImage.
+  m_nPos = static_cast<size_t>(data - m_pBytes) + end;
+  variant = PdfVariant();
+  m_bInlineImageData = false;
+  return true;
+}
+
+const char* CDV_PdfContentScanner::InlineImageBytes(size_t& length) const
+{
+  size_t start = m_nPos;
+  if (start < m_nLength && IsPdfSpace(static_cast<unsigned char>(m_pBytes[start])))
+    ++start;
+  length = m_nLength - start;
+  return m_pBytes + start;
+}
+
+void CDV_PdfContentScanner::EndInlineImage(size_t length)
+{
+  size_t available = 0;
+  const char* data = InlineImageBytes(available);
+  const size_t end = FindPdfInlineImageEnd(data, available, std::min(length, available), false);
+  m_nPos = static_cast<size_t>(data - m_pBytes) + std::min(end + 2, available);
+  m_bInlineImageData = false;
 }
 
 bool CDV_PdfContentScanner::ReadNext(EPdfContentsType& type, const char*& keyword, PdfVariant& variant)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -80,6 +81,22 @@ bool IsRegular(char c)
 bool IsDigit(char c)
 {
   return c >= '0' && c <= '9';
+}
+
+// Whether the token is a whole number (a sign, digits) beyond the 64-bit range (which leaves room
+// for the range's end in its place).
+bool IsVastWholeNumber(const char* token, size_t length)
+{
+  const size_t sign = length > 0 && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+  if (length <= sign || !std::all_of(token + sign, token + length, IsDigit))
+    return false;
+  size_t first = sign;
+  while (first + 1 < length && token[first] == '0')
+    ++first;
+  const std::string digits(token + first, length - first);
+  const std::string limit = token[0] == '-' ? "9223372036854775808" : "9223372036854775807";
+  const bool beyond = digits.size() > limit.size() || (digits.size() == limit.size() && digits > limit);
+  return beyond && length >= limit.size() + (token[0] == '-' ? 1 : 0);
 }
 
 }  // namespace
@@ -209,6 +226,16 @@ SDV_PdfViewerReading ReadPdfAsViewers(const std::string& bytes, std::string& vie
         }
         i = end == std::string::npos ? n : end + 9;
         streamLength = kNoLength, afterLength = -1;
+        continue;
+      }
+      // A whole number too large for the library (viewers read it as a vast real): the largest
+      // it reads, padded to the same length.
+      if (number == length && !open.empty() && IsVastWholeNumber(token, length))
+      {
+        if (copy.empty())
+          copy = bytes;
+        const std::string largest = token[0] == '-' ? "-9223372036854775808" : "9223372036854775807";
+        copy.replace(start, length, largest + std::string(length - largest.size(), ' '));
         continue;
       }
       if (number == 0 || number == length || open.empty())

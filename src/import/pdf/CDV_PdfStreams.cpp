@@ -154,6 +154,34 @@ bool InflatePdfData(const std::string& in, const PdfDictionary* parms, std::stri
   return true;
 }
 
+// RunLengthDecode, done here rather than by the library, whose decoder of PoDoFo 0.9.8 puts a
+// byte too many into runs that follow a long one: a length byte of 0 to 127 copies that many and
+// one more bytes, 129 to 255 repeats the next byte 257 less that many times, 128 ends the data
+// (as does the end of the bytes). False when the cap is reached (`over` set).
+bool RunLengthDecodePdfData(const std::string& in, std::string& out, uint64_t cap, bool& over)
+{
+  for (size_t i = 0; i < in.size();)
+  {
+    const auto length = static_cast<unsigned char>(in[i++]);
+    if (length == 128)
+      break;
+    const size_t count = length < 128 ? std::min<size_t>(length + 1u, in.size() - i) : 257u - length;
+    if (out.size() + count > cap)
+    {
+      over = true;
+      return false;
+    }
+    if (length < 128)
+    {
+      out.append(in, i, count);
+      i += count;
+    }
+    else if (i < in.size())
+      out.append(count, in[i++]);
+  }
+  return true;
+}
+
 // One of the other filters through the library's decoder, which this function owns so that a
 // failure half way frees it. False when the filter cannot decode, fails or reaches the cap
 // (`over` set).
@@ -300,6 +328,8 @@ bool DecodePdfStream(PdfObject* object, std::string& out, uint64_t maxBytes, Pdf
       ok = RunPdfJbig2Filter(object, data, parms, decoded, cap);
     else if (filters[i] == ePdfFilter_CCITTFaxDecode)
       ok = RunPdfFaxFilter(object, data, parms, decoded, cap);
+    else if (filters[i] == ePdfFilter_RunLengthDecode)
+      ok = RunLengthDecodePdfData(data, decoded, cap, over);
     else
       ok = RunPdfLibraryFilter(filters[i], data, parms, decoded, cap, over);
     // What a failing step made counts only when it is the last one.

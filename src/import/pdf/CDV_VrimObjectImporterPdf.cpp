@@ -14,6 +14,7 @@
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectImage.h"
+#include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/CDV_VrimPathList.h"
@@ -24,6 +25,7 @@
 #include "import/CDV_ImportedTree.h"
 #include "import/pdf/internal/CDV_PDFParser_Image.h"
 #include "import/pdf/internal/CDV_PdfFontOutlines.h"
+#include "import/pdf/internal/CDV_PdfStencilOutline.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -33,6 +35,10 @@ constexpr double kUnitsPerInch = 96.0;
 constexpr double kPi = 3.141592653589793;
 // The resolution of a flat import.
 constexpr double kFlatDpi = 300.0;
+// How far (points) what is drawn may reach past the page before the page clips it.
+constexpr double kPageTolerance = 0.01;
+// The largest stencil of a glyph that comes in as an outline (a larger one stays a picture).
+constexpr int64_t kMaxTracedStencilPixels = 1 << 22;
 // The stack of the thread that runs PoDoFo and the interpreter.
 constexpr size_t kWorkerStack = 64u << 20;
 
@@ -90,6 +96,41 @@ uint32_t PackColor(double r, double g, double b)
     return scaled >= 255.0 ? 255u : static_cast<uint32_t>(scaled);
   };
   return 0xFF000000u | (channel(b) << 16) | (channel(g) << 8) | channel(r);
+}
+
+// A closed rectangle of the box (smallest x, smallest y, largest x, largest y).
+CDV_VrimObjectShape* BoxShape(const double box[4])
+{
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& path = shape->GetOwnPathList();
+  path.MoveTo(2, box[0], box[1]);
+  path.LineTo(box[2], box[1]);
+  path.LineTo(box[2], box[3]);
+  path.LineTo(box[0], box[3]);
+  path.EndSubpath(1);
+  return shape;
+}
+
+// A clipping group numbered `number` holding its (empty) clip-path folder, the group's last child.
+CDV_VrimObject* NewClipGroup(int64_t number, CDV_VrimObject*& folder)
+{
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName(("<clipped " + std::to_string(number) + ">").c_str());
+  folder = new CDV_VrimObjectGroupFolder();
+  folder->SetName("<ClipPath>");
+  AttachImportedChild(group, folder, -1);
+  group->SetClip(1);
+  return group;
+}
+
+// The bounds of the object and what it holds, taken out of its container meanwhile so that the
+// containers above it do not take their unions again (a page of many clips stays linear).
+void MeasureAlone(CDV_VrimObject* object)
+{
+  CDV_VrimObject* above = object->GetParent();
+  object->SetParent(nullptr);
+  RefreshImportedBounds(object);
+  object->SetParent(above);
 }
 
 // The corners of a clip path that is one closed convex polygon of straight lines, turning
@@ -205,6 +246,9 @@ bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
     }
     polygons.push_back(std::move(polygon));
   }
+  // Rebuilt out of its container, which takes its union once afterwards.
+  CDV_VrimObject* above = shape->GetParent();
+  shape->SetParent(nullptr);
   list.Clear();
   for (std::vector<CDV_Point>& polygon : polygons)
   {
@@ -252,6 +296,7 @@ bool CutFillToPolygon(CDV_VrimObject* shape, const std::vector<CDV_Point>& clip)
     list.EndSubpath(1);
   }
   RefreshImportedBounds(shape);
+  shape->SetParent(above);
   return true;
 }
 
@@ -276,20 +321,94 @@ CDV_Box2d DrawnExtent(CDV_VrimObject* object)
   return box;
 }
 
+// Whether the object paints something: a filled or stroked shape with a segment, a text or a
+// picture, or a group holding one (the clip path of a clipping group not counted).
+bool Paints(CDV_VrimObject* object)
+{
+  if (object->m_nKind == kVrimKindShape && object->GetChildCount() == 0)
+  {
+    int fill = 0, stroke = 0;
+    object->GetFillType(fill);
+    object->GetStrokeType(stroke);
+    if (fill == 0 && stroke == 0)
+      return false;
+    const CDV_VrimPathList& list = object->GetOwnPathList();
+    for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+      if (const CDV_VrimSubpath* subpath = list.GetSubpath(i); subpath && subpath->GetPointCount() >= 2)
+        return true;
+    return false;
+  }
+  if (object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindFolder)
+    return true;
+  int clip = 0;
+  object->GetClip(clip);
+  const int64_t content = object->GetChildCount() - (clip == 1 ? 1 : 0);
+  for (int64_t i = 0; i < content; ++i)
+    if (Paints(object->GetChild(i)))
+      return true;
+  return false;
+}
+
+// The box of what the object shows (bounds current): a clipping group's content within its
+// clip's box, a container's children together. False when it shows nothing.
+bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
+{
+  const int64_t count = object->GetChildCount();
+  if (count == 0)
+  {
+    out = object->GetBounds();
+    return object->m_nKind != kVrimKindGroup && object->m_nKind != kVrimKindFolder;
+  }
+  int clip = 0;
+  object->GetClip(clip);
+  const int64_t content = count - (clip == 1 ? 1 : 0);
+  bool any = false;
+  for (int64_t i = 0; i < content; ++i)
+  {
+    CDV_Box2d box;
+    if (!ShownBox(object->GetChild(i), box))
+      continue;
+    if (!any)
+      out = box;
+    out = {std::min(out.minX, box.minX), std::min(out.minY, box.minY), std::max(out.maxX, box.maxX),
+           std::max(out.maxY, box.maxY)};
+    any = true;
+  }
+  if (!any || clip != 1)
+    return any;
+  const CDV_Box2d area = object->GetChild(count - 1)->GetBounds();
+  out = {std::max(out.minX, area.minX), std::max(out.minY, area.minY), std::min(out.maxX, area.maxX),
+         std::min(out.maxY, area.maxY)};
+  return out.maxX >= out.minX && out.maxY >= out.minY;
+}
+
 // Clipping groups that clip away nothing lose their clip, and what lies wholly outside a clip
 // goes: neither shows, and both would make the design larger than what it draws. Filled
-// polygons that reach out of a convex clip of straight lines are cut to it.
+// polygons that reach out of a convex clip of straight lines are cut to it. A clipping or mask
+// group whose content paints nothing goes with its clip (a form that draws nothing brings no
+// object, however large its box). The tree's bounds are current, and stay so.
 void SimplifyClips(CDV_VrimObject* object)
 {
-  for (int64_t i = 0; i < object->GetChildCount(); ++i)
-    SimplifyClips(object->GetChild(i));
+  for (int64_t i = 0; i < object->GetChildCount();)
+  {
+    CDV_VrimObject* child = object->GetChild(i);
+    int childClip = 0;
+    child->GetClip(childClip);
+    SimplifyClips(child);
+    if (childClip != 0 && !Paints(child))
+    {
+      DetachImportedChild(child);
+      delete child;
+      continue;
+    }
+    ++i;
+  }
   int clip = 0;
   object->GetClip(clip);
   const int64_t count = object->GetChildCount();
   if (clip != 1 || count < 2)
     return;
   CDV_VrimObject* folder = object->GetChild(count - 1);
-  RefreshImportedBounds(folder);
   const CDV_Box2d area = folder->GetBounds();
   std::vector<CDV_Point> polygon;
   const bool convex = ConvexPolygonOfClip(folder, polygon);
@@ -297,7 +416,6 @@ void SimplifyClips(CDV_VrimObject* object)
   for (int64_t i = count - 2; i >= 0; --i)
   {
     CDV_VrimObject* child = object->GetChild(i);
-    RefreshImportedBounds(child);
     const CDV_Box2d box = child->GetBoundsWithStroke();
     if (Apart(box, area))
     {
@@ -324,7 +442,22 @@ void SimplifyClips(CDV_VrimObject* object)
     DetachImportedChild(folder);
     delete folder;
   }
-  RefreshImportedBounds(object);
+  object->UniteChildBounds();
+}
+
+// A fill closes every subpath of its path, as PDF fills do: one that does not end where it
+// began gets its closing side (a subpath whose ends meet is closed as it is). A stroke alone
+// leaves its open subpaths open.
+void CloseFilledSubpaths(CDV_VrimObjectShape* shape)
+{
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  list.EndSubpath(2);
+  for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
+  {
+    CDV_VrimSubpath* subpath = list.GetSubpath(i);
+    if (subpath && !subpath->m_bClosed && !subpath->CloseIfEndsMeet())
+      subpath->ClosePath();
+  }
 }
 
 }  // namespace
@@ -366,6 +499,8 @@ CDV_VrimObjectImporterPdf::~CDV_VrimObjectImporterPdf()
 {
   for (PdfGraphicsState* state : m_vecStates)
     delete state;
+  for (CDV_VrimObjectShape* path : m_vecWaitingPaths)
+    delete path;
   delete m_pTextClip;
 }
 
@@ -468,6 +603,8 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
     s->m_nFillKind = 3;
   };
   k.OnImage = [](CDV_PDFParser_Image* image, void* u) { Importer(u)->AddImage(image); };
+  k.OnBeginStream = [](void* u) { Importer(u)->BeginStream(); };
+  k.OnEndStream = [](void* u) { Importer(u)->EndStream(); };
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, const CDV_Path* path,
@@ -497,6 +634,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_vecGroups.assign(1, group);
   m_pParent = group;
   m_pPath = nullptr;
+  m_vecWaitingPaths.clear();
 
   double rotation = 0.0;
   PdfOpenResult opened = PdfOpenResult::NotTried;
@@ -524,7 +662,27 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   delete m_pTextClip;
   m_pTextClip = nullptr;
 
+  // What lies out of range goes first (viewers draw none of it), before clips cut it to the page;
+  // the rest is measured in the same walk, for the clips below.
+  m_nOutOfRange += LeaveOutOfRangeAndRefreshBounds(group, CDV_VrimObjectRange(72.0));
+  CDV_VrimObject* pageClip = ClipToPage();
   SimplifyClips(group);
+  // A page clip that clips nothing away after all is no group of its own.
+  if (pageClip && pageClip->GetParent() == group)
+  {
+    int clip = 0;
+    pageClip->GetClip(clip);
+    if (clip == 0)
+    {
+      std::vector<CDV_VrimObject*> children;
+      children.swap(pageClip->m_vecChildren);
+      DetachImportedChild(pageClip);
+      delete pageClip;
+      for (CDV_VrimObject* child : children)
+        AttachImportedChild(group, child, -1);
+      group->UniteChildBounds();
+    }
+  }
   Normalise(rotation);
   RemovePageSizedClips();
   if (opened == PdfOpenResult::NeedsPassword)
@@ -548,13 +706,46 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   return group;
 }
 
+CDV_VrimObject* CDV_VrimObjectImporterPdf::ClipToPage()
+{
+  CDV_VrimObject* page = m_pPageGroup;
+  if (!page || page->GetChildCount() == 0 || !(m_pageBox[2] > m_pageBox[0]) || !(m_pageBox[3] > m_pageBox[1]))
+    return nullptr;
+  // What a clip hides does not count: only what shows past the page is clipped.
+  CDV_Box2d b;
+  if (!ShownBox(page, b))
+    return nullptr;
+  const double* box = m_pageBox;
+  if (b.minX >= box[0] - kPageTolerance && b.minY >= box[1] - kPageTolerance && b.maxX <= box[2] + kPageTolerance &&
+      b.maxY <= box[3] + kPageTolerance)
+    return nullptr;
+  // The content moves into a clipping group whose clip path is the page's rectangle.
+  CDV_VrimObject* folder = nullptr;
+  CDV_VrimObject* group = NewClipGroup(++m_nClipCount, folder);
+  std::vector<CDV_VrimObject*> children;
+  children.swap(page->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+    AttachImportedChild(group, child, static_cast<int64_t>(group->GetChildCount()) - 1);
+  CDV_VrimObjectShape* rectangle = BoxShape(box);
+  rectangle->SetName("clippath");
+  rectangle->SetFillType(1);
+  rectangle->SetFillColor(ColorOf(0xFFFFFF));
+  rectangle->SetStrokeType(0);
+  AttachImportedChild(folder, rectangle, -1);
+  AttachImportedChild(page, group, -1);
+  // The content's bounds are current: only the new containers are measured.
+  MeasureAlone(folder);
+  group->UniteChildBounds();
+  page->UniteChildBounds();
+  return group;
+}
+
 void CDV_VrimObjectImporterPdf::Normalise(double rotation)
 {
   CDV_VrimObject* group = m_pPageGroup;
-  LeaveOutOfRange(group, 72.0);
   if (group->GetChildCount() == 0)
     return;
-  RefreshImportedBounds(group);
+  group->UniteChildBounds();
   const CDV_Box2d b = group->GetBounds();
   const double k = kUnitsPerInch / 72.0;
   // Points to internal units, the top-left of the contents to the origin, y downward.
@@ -749,6 +940,24 @@ void CDV_VrimObjectImporterPdf::DiscardPath()
   }
 }
 
+void CDV_VrimObjectImporterPdf::BeginStream()
+{
+  m_vecWaitingPaths.push_back(m_pPath);
+  m_pPath = nullptr;
+}
+
+void CDV_VrimObjectImporterPdf::EndStream()
+{
+  // The path is built detached: unpainted, it was never listed.
+  delete m_pPath;
+  m_pPath = nullptr;
+  if (!m_vecWaitingPaths.empty())
+  {
+    m_pPath = m_vecWaitingPaths.back();
+    m_vecWaitingPaths.pop_back();
+  }
+}
+
 void CDV_VrimObjectImporterPdf::Stroke()
 {
   if (!m_pPath)
@@ -811,7 +1020,7 @@ void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetStrokeType(0);
-  shape->GetOwnPathList().EndSubpath(2);
+  CloseFilledSubpaths(shape);
   m_pPath = nullptr;
   PlaceInClipGroup(shape);
 }
@@ -834,7 +1043,8 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   }
   else
     shape->SetStrokeType(0);
-  shape->GetOwnPathList().EndSubpath(2);
+  // Filled, and so cut, closed (the stroke of B draws the open side too on a cutter).
+  CloseFilledSubpaths(shape);
   m_pPath = nullptr;
   PlaceInClipGroup(shape);
 }
@@ -903,19 +1113,14 @@ void CDV_VrimObjectImporterPdf::BeginClipGroup()
   PdfGraphicsState* s = m_pState;
   if (!s)
     return;
-  ++m_nClipCount;
-  auto* group = new CDV_VrimObjectGroup();
-  group->SetName(("<clipped " + std::to_string(m_nClipCount) + ">").c_str());
-  auto* folder = new CDV_VrimObjectGroupFolder();
-  folder->SetName("<ClipPath>");
+  CDV_VrimObject* folder = nullptr;
+  CDV_VrimObject* group = NewClipGroup(++m_nClipCount, folder);
   if (m_pPath)
   {
     m_pPath->SetFillType(1);
     m_pPath->SetFillColor(ColorOf(0xFFFFFF));
     m_pPath->SetStrokeType(0);
   }
-  AttachImportedChild(group, folder, -1);
-  group->SetClip(1);
   if (s->m_pClipGroup)
     AttachImportedChild(s->m_pClipGroup, group, 0);
   else if (m_pParent)
@@ -939,6 +1144,9 @@ void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
   DetachImportedChild(object);
   if (s->m_pClipFolder)
   {
+    // A clip path clips as its subpaths closed.
+    if (object->m_nKind == kVrimKindShape)
+      CloseFilledSubpaths(static_cast<CDV_VrimObjectShape*>(object));
     object->SetName("clippath");
     AttachImportedChild(s->m_pClipFolder, object, -1);
     s->m_pClipFolder = nullptr;
@@ -1001,13 +1209,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   {
     // Without a clip the shading fills the page.
     SaveGraphicsState();
-    m_pPath = new CDV_VrimObjectShape();
-    CDV_VrimPathList& page = m_pPath->GetOwnPathList();
-    page.MoveTo(2, m_pageBox[0], m_pageBox[1]);
-    page.LineTo(m_pageBox[2], m_pageBox[1]);
-    page.LineTo(m_pageBox[2], m_pageBox[3]);
-    page.LineTo(m_pageBox[0], m_pageBox[3]);
-    page.EndSubpath(1);
+    m_pPath = BoxShape(m_pageBox);
     BeginClipGroup();
     EndPathNoPaint();
     PaintShading(record);
@@ -1019,7 +1221,7 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
     return;
   // The shading fills the clip's box (the group's last child), whatever the group holds so far.
   CDV_VrimObject* clipPath = group->GetChildCount() > 0 ? group->GetChild(group->GetChildCount() - 1) : group;
-  RefreshImportedBounds(clipPath);
+  MeasureAlone(clipPath);
   const CDV_Box2d box = clipPath->GetBounds();
   gradient.FitToRect(box.minX, box.minY, box.maxX, box.maxY);
   // The record's points in user space: scaled here, then through the CTM like every point.
@@ -1075,13 +1277,27 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
 
 void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
 {
-  if ((m_nImportFlags & kDV_PdfImportSkipImages) || !record || !record->m_pImage || !m_pParent)
+  if (!record || !record->m_pImage || !m_pParent)
     return;
   CDV_Image& picture = *record->m_pImage;
   const double W = static_cast<double>(picture.GetWidth()), H = static_cast<double>(picture.GetHeight());
   if (W <= 0 || H <= 0)
     return;
+  // A glyph's stencil is text, which the flag that leaves pictures out keeps.
+  const bool glyph = record->m_bImageMask && picture.GetBitsPerPixel() == 32 && m_nGlyphDepth > 0 &&
+                     W * H <= static_cast<double>(kMaxTracedStencilPixels);
+  if ((m_nImportFlags & kDV_PdfImportSkipImages) && !glyph)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
+  // The pixel box onto the unit square (y turned over), then the CTM.
+  Matrix ctm;
+  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
+  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
+  const Matrix m = MultiplyImportMatrices(unit, ctm);
+  if (!IsFiniteImportMatrix(m))
+    return;
+  if (glyph)
+    return AddStencilShape(picture, m);
   if (record->m_bImageMask && picture.GetBitsPerPixel() == 32)
   {
     // A stencil paints in the fill colour (black under a pattern).
@@ -1097,18 +1313,37 @@ void CDV_VrimObjectImporterPdf::AddImage(CDV_PDFParser_Image* record)
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, (m_nImportFlags & kDV_PdfImportPreview) ? 16 : 1);
   image->SetName("img");
-  // The pixel box onto the unit square (y turned over), then the CTM.
-  Matrix ctm;
-  std::copy(s->m_CTM, s->m_CTM + 9, ctm.begin());
-  const Matrix unit{1 / W, 0, 0, 0, -1 / H, 0, 0, 1, 1};
-  const Matrix m = MultiplyImportMatrices(unit, ctm);
-  if (!IsFiniteImportMatrix(m))
-  {
-    delete image;
-    return;
-  }
   image->Transform(m.data(), 4);
   PlaceInClipGroup(image);
+}
+
+void CDV_VrimObjectImporterPdf::AddStencilShape(const CDV_Image& stencil, const CDV_ImportMatrix& m)
+{
+  const std::vector<TDV_StencilPolygon> polygons = TracePdfStencil(stencil);
+  if (polygons.empty())
+    return;
+  auto* shape = new CDV_VrimObjectShape();
+  CDV_VrimPathList& list = shape->GetOwnPathList();
+  for (const TDV_StencilPolygon& polygon : polygons)
+  {
+    for (size_t i = 0; i < polygon.size(); ++i)
+    {
+      const double x = polygon[i].first, y = polygon[i].second;
+      const double px = x * m[0] + y * m[3] + m[6], py = x * m[1] + y * m[4] + m[7];
+      if (i == 0)
+        list.MoveTo(2, px, py);
+      else
+        list.LineTo(px, py);
+    }
+    list.EndSubpath(1);
+  }
+  const PdfGraphicsState* s = GetGraphicsState();
+  shape->SetFillRule(1);
+  shape->SetFillType(1);
+  shape->SetFillColor(ColorOf(s->m_nFillKind == 1 ? s->m_nFillColor : 0xFF000000u));
+  shape->SetFillAlpha(s->m_dFillAlpha);
+  shape->SetStrokeType(0);
+  PlaceInClipGroup(shape);
 }
 
 void CDV_VrimObjectImporterPdf::SetLineWidth(double width)
@@ -1169,7 +1404,15 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
       continue;
     CDV_VrimObject* folder = child->GetChild(child->GetChildCount() - 1);
     const CDV_Box2d f = folder->GetBounds();
-    if (std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
+    // The clip hides nothing only where all it holds lies within it (whatever the group's own
+    // bounds count).
+    bool within = true;
+    for (int64_t k = 0; k + 1 < child->GetChildCount() && within; ++k)
+    {
+      const CDV_Box2d c = child->GetChild(k)->GetBounds();
+      within = c.minX > f.minX - 1 && c.minY > f.minY - 1 && c.maxX < f.maxX + 1 && c.maxY < f.maxY + 1;
+    }
+    if (within && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
         std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);

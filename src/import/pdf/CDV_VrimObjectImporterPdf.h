@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "import/CDV_ImportedTree.h"
 #include "import/CDV_VrimObjectImporter.h"
 #include "import/pdf/CDV_PDFParser.h"
 
 class CDV_PDFParser_Font;
 class CDV_PdfFontProgram;
 class CDV_Color;
+class CDV_Image;
 class CDV_VrimFont;
 class CDV_VrimGradient;
 class CDV_VrimObjectGroup;
@@ -83,6 +85,10 @@ public:
   virtual void EndPathNoPaint();
   // The path of a hidden layer: gone, unless it is the clip path a clip waits for.
   void DiscardPath();
+  // A nested content stream begins: the path under construction waits until it ends. At its end
+  // the stream's own unfinished path goes and the waiting one is current again.
+  void BeginStream();
+  void EndStream();
   virtual PdfGraphicsState* GetGraphicsState();
 
   void Stroke();
@@ -97,6 +103,8 @@ public:
   void EndMaskGroup();
   void PlaceInClipGroup(CDV_VrimObject* object);
   void PaintShading(CDV_PDFParser_Gradient* gradient);
+  // A picture (a stencil in the fill colour). The stencils of Type 3 glyphs (bitmap fonts) come
+  // in as the filled outlines of the pixels they paint: text to cut, in the text's colour.
   void AddImage(CDV_PDFParser_Image* image);
   void SetLineWidth(double width);
   void SetDash(const int64_t* lengths, int64_t count);
@@ -133,6 +141,7 @@ public:
   std::vector<CDV_VrimObject*> m_vecGroups;
   CDV_VrimObject* m_pParent = nullptr;
   CDV_VrimObjectShape* m_pPath = nullptr;
+  std::vector<CDV_VrimObjectShape*> m_vecWaitingPaths;  // owned: the paths of the streams outside
   CDV_VrimObject* m_pPageGroup = nullptr;
   CDV_VrimObject* m_pTextGroup = nullptr;
   CDV_VrimObjectShape* m_pTextClip = nullptr;  // owned: the glyphs of modes 4-7 until ET
@@ -159,9 +168,12 @@ public:
   bool m_bCompat = false;
   int64_t m_nClipCount = 0;
   int64_t m_nMaskCount = 0;
+  int64_t m_nGlyphDepth = 0;                     // Type 3 glyph procedures being run
   PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
 
 protected:
+  // The filled outline of a stencil's painted pixels, placed by the matrix of its pixel corners.
+  void AddStencilShape(const CDV_Image& stencil, const CDV_ImportMatrix& m);
   // The point through the scale and the CTM.
   void MapPoint(double x, double y, double& outX, double& outY) const;
   void BeginPathObject();
@@ -169,6 +181,10 @@ protected:
   CDV_VrimObject* RunImport(const std::string& name, const CDV_Path* path, const std::string* bytes,
                             int64_t page, uint64_t flags);
   void InstallSink(PdfPageInterpreter& interpreter);
+  // What reaches past the part of the page viewers show is clipped to it: the page's content moves
+  // into a clipping group of the page's rectangle (returned), as the SVG import clips to its
+  // viewport; null when everything lies on the page.
+  CDV_VrimObject* ClipToPage();
   void Normalise(double rotation);
   CDV_VrimObject* RenderFlat(CDV_VrimObject* group);
 };

@@ -331,6 +331,7 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     const bool own = resources && resources->IsDictionary();
     if (own)
       m_pInterpreter->m_pResources->PushResources(resources);
+    ++m_nGlyphDepth;
     try
     {
       RunPdfContentBytes(*m_pInterpreter, content, PdfOffsetRecord());
@@ -339,6 +340,7 @@ void CDV_VrimObjectImporterPdf::DrawType3Glyph(PdfTextState* state, uint32_t cod
     {
       // A glyph procedure that cannot be read draws what it drew.
     }
+    --m_nGlyphDepth;
     if (own)
       m_pInterpreter->m_pResources->PopResources();
     texts.swap(m_pInterpreter->m_vecTextStates);

@@ -71,6 +71,28 @@ TEST(PdfColorSpace, DeviceNamesAndPattern)
   EXPECT_EQ(pattern.m_nSpecialKind, 1);
 }
 
+// The calibrated spaces read as the device spaces of as many components; Lab is none of them.
+TEST(PdfColorSpace, CalibratedSpacesAsDeviceSpaces)
+{
+  pdftest::Loaded doc(pdftest::Objects({{2, "[/CalGray << /WhitePoint [0.9505 1 1.089] /Gamma 2.2 >>]"},
+                                        {3, "[/CalRGB << /WhitePoint [0.9505 1 1.089] >>]"},
+                                        {4, "[/Lab << /WhitePoint [0.9505 1 1.089] >>]"}}));
+  PdfPageInterpreter in;
+  const struct
+  {
+    int object;
+    bool ok;
+    int family, device;
+  } cases[] = {{2, true, 1, 1}, {3, true, 1, 2}, {4, false, 0, 0}};
+  for (const auto& c : cases)
+  {
+    CDV_PDFParser_ColorSpace space(&in, 2);
+    EXPECT_EQ(space.Parse(doc.Object(c.object), doc.Objects()), c.ok) << c.object;
+    EXPECT_EQ(space.m_nFamily, c.family) << c.object;
+    EXPECT_EQ(space.m_nDeviceKind, c.device) << c.object;
+  }
+}
+
 TEST(PdfColorSpace, OneEntryDictionaryIsItsValue)
 {
   const std::string profile(200, '\0');
@@ -207,23 +229,31 @@ TEST(PdfColorSpace, Separations)
   EXPECT_DOUBLE_EQ(k, 0);
 }
 
+// The space by reference and written into the ColorSpace dictionary, as viewers read both.
 TEST(PdfColorSpace, SeparationTintThroughTheInterpreter)
 {
-  pdftest::Writer w = pdftest::OnePage("/CS1 cs 0.5 scn 1 scn", "<< /ColorSpace << /CS1 5 0 R >> >>");
-  w.Object(5, "[/Separation /Orange /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.8 1 0] /N 1 >>]");
-  const std::string bytes = w.Build();
-  PdfPageInterpreter in;
-  Reports r;
-  Listen(in, r);
-  EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
-  ASSERT_EQ(r.colors.size(), 2u);
-  double red, green, blue;
-  CDV_Color::CmykToRgb(0, 0.4, 0.5, 0, red, green, blue);
-  EXPECT_DOUBLE_EQ(r.colors[0][1], red);
-  EXPECT_DOUBLE_EQ(r.colors[0][2], green);
-  EXPECT_DOUBLE_EQ(r.colors[0][3], blue);
-  CDV_Color::CmykToRgb(0, 0.8, 1, 0, red, green, blue);
-  EXPECT_DOUBLE_EQ(r.colors[1][2], green);
+  const std::string separation =
+      "[/Separation /Orange /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 0.8 1 0] /N 1 >>]";
+  for (const bool direct : {false, true})
+  {
+    pdftest::Writer w =
+        pdftest::OnePage("/CS1 cs 0.5 scn 1 scn", direct ? "<< /ColorSpace << /CS1 " + separation + " >> >>"
+                                                         : "<< /ColorSpace << /CS1 5 0 R >> >>");
+    w.Object(5, separation);
+    const std::string bytes = w.Build();
+    PdfPageInterpreter in;
+    Reports r;
+    Listen(in, r);
+    EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+    ASSERT_EQ(r.colors.size(), 2u) << direct;
+    double red, green, blue;
+    CDV_Color::CmykToRgb(0, 0.4, 0.5, 0, red, green, blue);
+    EXPECT_DOUBLE_EQ(r.colors[0][1], red) << direct;
+    EXPECT_DOUBLE_EQ(r.colors[0][2], green) << direct;
+    EXPECT_DOUBLE_EQ(r.colors[0][3], blue) << direct;
+    CDV_Color::CmykToRgb(0, 0.8, 1, 0, red, green, blue);
+    EXPECT_DOUBLE_EQ(r.colors[1][2], green) << direct;
+  }
 }
 
 TEST(PdfColorSpace, DeviceOperandsAndTooFewOperands)

@@ -229,7 +229,8 @@ TEST_F(PdfEmbeddedFont, WhichProgramTheTextGets)
   for (const Case& c : cases)
   {
     CDV_VrimObjectImporterPdf importer;
-    const pdftest::Writer w = FontPage("BT /F1 24 Tf (A) Tj ET", c.baseFont, c.program, c.fileKey, "<<", c.deflate);
+    const pdftest::Writer w =
+        FontPage("BT /F1 24 Tf 10 10 Td (A) Tj ET", c.baseFont, c.program, c.fileKey, "<<", c.deflate);
     std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
     ASSERT_TRUE(page) << c.what;
     bool anyGlyph = false;
@@ -255,8 +256,8 @@ TEST_F(PdfEmbeddedFont, OpenTypeProgramInFontFile3)
   if (!Ready() || program.empty())
     GTEST_SKIP() << "the URW fonts are not installed";
   CDV_VrimObjectImporterPdf importer;
-  const pdftest::Writer w =
-      FontPage("BT /F1 24 Tf (A) Tj ET", "ABCDEF+VrimTestBook", program, "FontFile3", "<< /Subtype /OpenType", true, "Type1");
+  const pdftest::Writer w = FontPage("BT /F1 24 Tf 10 10 Td (A) Tj ET", "ABCDEF+VrimTestBook", program, "FontFile3",
+                                     "<< /Subtype /OpenType", true, "Type1");
   std::unique_ptr<CDV_VrimObject> page(importer.ImportFromMemory(w.Build(), 0, 0));
   ASSERT_TRUE(page);
   bool anyGlyph = false;

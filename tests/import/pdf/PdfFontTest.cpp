@@ -237,6 +237,28 @@ TEST(PdfFont, DescendantWidthsAndTypeThreeProcedures)
   EXPECT_EQ(type3.m_mapCharProcs.count("tri"), 1u);
 }
 
+// A Type 0 font written inline holds its descendant, the descendant's system info and its
+// descriptor inline too: they are read as referenced ones are, as viewers read them.
+TEST(PdfFont, DescendantSystemInfoAndDescriptorWrittenInPlace)
+{
+  pdftest::Writer w = pdftest::Objects(
+      {{5,
+        "<< /Type /Font /Subtype /Type0 /BaseFont /Demo /Encoding /Identity-H /DescendantFonts [<< /Type /Font"
+        " /Subtype /CIDFontType2 /BaseFont /Demo /CIDSystemInfo << /Registry (Adobe) /Ordering (Japan1)"
+        " /Supplement 2 >> /FontDescriptor << /Type /FontDescriptor /FontName /Demo /Flags 4 /FontFile2 6 0 R >>"
+        " /DW 500 /W [3 [600 700]] >>] >>"}});
+  w.Stream(6, "<<", "not a font program", true);
+  pdftest::Loaded doc(w);
+  CDV_PDFParser_Font type0(nullptr);
+  ASSERT_TRUE(type0.Load(doc.Object(5), doc.Objects()));
+  EXPECT_EQ(type0.m_nDescendantKind, 7);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(4), 700.0);
+  EXPECT_DOUBLE_EQ(type0.CodeWidth(5), 500.0);
+  EXPECT_EQ(Str(type0.m_strOrdering), "Japan1");
+  ASSERT_NE(type0.m_pDescriptor, nullptr);
+  EXPECT_EQ(type0.m_pDescriptor->m_nFontDataLength, 18);
+}
+
 // A Japan1 descendant takes the predefined CMap over ToUnicode; Identity keeps ToUnicode.
 TEST(PdfFont, Type0PredefinedCMapReplacesToUnicode)
 {

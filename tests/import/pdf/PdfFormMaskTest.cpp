@@ -275,6 +275,19 @@ TEST(PdfForm, SelfDrawingFormEnds)
   EXPECT_EQ(log, (Lines{"q", "re 0 0 1 1", "W", "n", "m 0 0", "Q"}));
 }
 
+// A form keeps its state to itself: what it saves and leaves open is restored at its end, and a
+// stray Q (nothing of its own to restore) ends its stream, as viewers end it, restoring nothing
+// of the page's nor the state saved for its box. The page goes on in the state it had.
+TEST(PdfForm, KeepsItsStateToItself)
+{
+  const Lines log = RunPage("q /Fm0 Do /Fm1 Do Q 7 7 m", "<< /XObject << /Fm0 5 0 R /Fm1 6 0 R >> >>", {},
+                            {{5, {"<< /Subtype /Form /BBox [0 0 20 20]", "q 1 0 0 1 5 5 cm 0 0 m 1 1 l S"}},
+                             {6, {"<< /Subtype /Form /BBox [0 0 20 20]", "0 0 m 1 1 l S Q 9 9 m"}}});
+  EXPECT_EQ(log,
+            (Lines{"q", "q", "re 0 0 20 20", "W", "n", "q",     "cm 1 0 0 1 5 5", "m 0 0", "l 1 1", "S", "Q",
+                   "Q", "q", "re 0 0 20 20", "W", "n", "m 0 0", "l 1 1",          "S",     "Q",     "Q", "m 7 7"}));
+}
+
 TEST(PdfForm, InlineResourcesArePushedAndPopped)
 {
   pdftest::Writer w = pdftest::Objects({{6, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"}});

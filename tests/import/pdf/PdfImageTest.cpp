@@ -332,15 +332,8 @@ TEST(PdfImage, JpegImagesGoThroughTheProgramsDecoder)
 {
   // An 8 x 8 JPEG of one flat colour, written by the program's own writer.
   vrimtest::TempDir dir;
-  const std::string file = dir.File("flat.jpg");
-  std::vector<uint8_t> rgb(8 * 8 * 3);
-  for (size_t i = 0; i < rgb.size(); i += 3)
-    rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
-  CDV_JpegSaveOptions options;
-  options.m_nQuality = 100;
-  options.m_nResolutionX = options.m_nResolutionY = 72;
-  ASSERT_TRUE(WriteJpegFile(options, 8, 8, 24, rgb.data(), CDV_Path(file.c_str())));
-  const std::string jpeg = vrimtest::ReadBytes(file);
+  const std::string jpeg = pdftest::FlatJpeg(dir.File("flat.jpg"));
+  ASSERT_FALSE(jpeg.empty());
   Seen s = RunImage([&](pdftest::Writer& w) {
     w.Stream(5, "<< /Subtype /Image /Width 8 /Height 8 /BitsPerComponent 8 /ColorSpace /DeviceRGB /Filter /DCTDecode",
              jpeg);

@@ -62,7 +62,8 @@ TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
 // holds it exactly, its axis where the shading's lies on the imported page.
 TEST(PdfImporterPaint, AnExponentialShadingIsATwoStopGradientAlongItsAxis)
 {
-  pdftest::Writer w = pdftest::OnePage("q 36 36 216 216 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>");
+  pdftest::Writer w =
+      pdftest::OnePage("q 36 36 216 216 re W n /Sh0 sh Q", "<< /Shading << /Sh0 5 0 R >> >>", "[0 0 300 300]");
   w.Object(5, "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 252 0] /Extend [true true] "
               "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
   auto page = Import(w);
@@ -81,6 +82,39 @@ TEST(PdfImporterPaint, AnExponentialShadingIsATwoStopGradientAlongItsAxis)
   EXPECT_NEAR(gradient->m_ptDraw[0].x, 0.0, 1e-6);
   EXPECT_NEAR(gradient->m_ptDraw[1].x, 288.0, 1e-6);
   EXPECT_NEAR(gradient->m_ptDraw[0].y, gradient->m_ptDraw[1].y, 1e-6);
+}
+
+// A mesh shading paints (its clip) only when its data holds a triangle or a patch: a free-form
+// one of three vertices does, one of none or two does not, nor does a lattice of one row, a
+// Coons patch short of its first patch; the page keeps its square either way.
+TEST(PdfImporterPaint, MeshShadingsWithoutATrianglePaintNothing)
+{
+  const std::string vertex("\0\x40\x40\xFF\0\0", 6);
+  const std::string mesh =
+      "/ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
+      "/Decode [0 600 0 400 0 1 0 1 0 1]";
+  const struct
+  {
+    const char* name;
+    std::string head, data;
+    int64_t children;
+  } cases[] = {
+      {"three vertices", "<< /ShadingType 4 /BitsPerFlag 8 " + mesh, vertex + vertex + vertex, 2},
+      {"no vertex", "<< /ShadingType 4 /BitsPerFlag 8 " + mesh, "", 1},
+      {"two vertices", "<< /ShadingType 4 /BitsPerFlag 8 " + mesh, vertex + vertex, 1},
+      {"a lattice of one row", "<< /ShadingType 5 /VerticesPerRow 2 " + mesh, vertex.substr(1) + vertex.substr(1), 1},
+      {"a lattice of two rows", "<< /ShadingType 5 /VerticesPerRow 2 " + mesh, std::string(20, '\x40'), 2},
+      {"a patch short", "<< /ShadingType 6 /BitsPerFlag 8 " + mesh, std::string(36, '\x40'), 1},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage("0 0 10 10 re f q 100 100 200 200 re W n /Sh sh Q",
+                                         "<< /Shading << /Sh 5 0 R >> >>", "[0 0 600 400]");
+    w.Stream(5, c.head, c.data);
+    auto page = Import(w);
+    ASSERT_TRUE(page) << c.name;
+    EXPECT_EQ(page->GetChildCount(), c.children) << c.name;
+  }
 }
 
 TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)

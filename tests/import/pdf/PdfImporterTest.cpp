@@ -8,6 +8,7 @@
 
 #include "PdfTestFiles.h"
 #include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
@@ -131,7 +132,8 @@ TEST(PdfImporter, ClipsLeaveNothingOutsideWhatShows)
   };
   for (const SDV_ClipCase& c : cases)
   {
-    auto group = ImportContent(std::string("0 0 100 100 re S ") + c.content);
+    // A page that holds what shows of every case.
+    auto group = ImportContent(std::string("0 0 100 100 re S ") + c.content, "", "[-150 -50 250 250]");
     ASSERT_TRUE(group) << c.name;
     group->RecomputeBoundsRecursive(true);
     const CDV_Box2d b = group->GetBounds();
@@ -143,7 +145,8 @@ TEST(PdfImporter, ClipsLeaveNothingOutsideWhatShows)
     EXPECT_EQ(CountClipGroups(group.get()), c.clipGroups) << c.name;
   }
   // The cut fill of the turned clip is that square itself: four corners and the closing point.
-  auto turned = ImportContent("q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q");
+  auto turned = ImportContent("q 50 -20 m 220 50 l 50 220 l -120 50 l h W n -9000 -9000 20000 20000 re f Q", "",
+                              "[-150 -50 250 250]");
   ASSERT_EQ(turned->GetChildCount(), 1);
   CDV_VrimObject* o = turned->GetChild(0);
   while (o->GetChildCount() == 1 && o->m_nKind != kVrimKindShape)
@@ -218,12 +221,88 @@ TEST(PdfImporter, DashesAreCappedAtTenEntries)
   EXPECT_EQ(style->m_nCount, 10);
 }
 
-TEST(PdfImporter, ClosingWithbAndB)
+// The corners of a subpath, its closing point (on its first) not counted.
+std::vector<std::pair<double, double>> Corners(const CDV_VrimSubpath* subpath)
 {
-  auto group = ImportContent("0 0 m 10 0 l 10 10 l b 20 0 m 30 0 l 30 10 l B");
-  ASSERT_EQ(group->GetChildCount(), 2);
-  EXPECT_TRUE(FirstSubpath(group->GetChild(0))->m_bClosed);
-  EXPECT_FALSE(FirstSubpath(group->GetChild(1))->m_bClosed);
+  std::vector<std::pair<double, double>> corners;
+  for (int i = 0; i < subpath->GetPointCount(); ++i)
+  {
+    const CDV_VrimPathPoint* p = subpath->GetPoint(i);
+    if (p->IsAnchor())
+      corners.emplace_back(std::round(p->m_dX * 0.75 * 1000) / 1000, std::round(p->m_dY * 0.75 * 1000) / 1000);
+  }
+  if (corners.size() > 1 && corners.front() == corners.back())
+    corners.pop_back();
+  return corners;
+}
+
+// A fill closes every subpath of its path, as PDF fills do (f, F, f*, b, B, B*), and is cut
+// closed; a stroke alone leaves an open subpath open, and b and s close theirs with a line.
+TEST(PdfImporter, FillsCloseTheirOpenSubpathsStrokesDoNot)
+{
+  struct Case
+  {
+    const char* content;
+    std::vector<bool> closed;  // each subpath of the one shape
+    int corners;               // of the first subpath
+  } cases[] = {
+      {"10 10 m 110 10 l 110 90 l 10 90 l f", {true}, 4},
+      {"10 10 m 110 10 l 110 90 l 10 90 l F", {true}, 4},
+      {"10 10 m 110 10 l 110 90 l 10 90 l f*", {true}, 4},
+      {"10 10 m 110 10 l 110 90 l B", {true}, 3},
+      {"10 10 m 110 10 l 110 90 l B*", {true}, 3},
+      {"10 10 m 110 10 l 110 90 l b", {true}, 3},
+      {"10 10 m 110 10 l 110 90 l S", {false}, 3},
+      {"10 10 m 110 10 l 110 90 l s", {true}, 3},
+      {"10 10 m 110 10 l 110 60 80 90 10 60 c f", {true}, 3},
+      {"10 10 m 110 10 l 110 90 l 10 10 l f", {true}, 3},
+      {"10 10 m 50 10 l 30 50 l 60 10 m 100 10 l 80 50 l 110 10 m 150 10 l 130 50 l f", {true, true, true}, 3},
+      {"10 10 m 50 10 l 30 50 l 60 10 m 100 10 l 80 50 l S", {false, false}, 3},
+  };
+  for (const Case& c : cases)
+  {
+    auto group = ImportContent(c.content);
+    ASSERT_TRUE(group) << c.content;
+    ASSERT_EQ(group->GetChildCount(), 1) << c.content;
+    const CDV_VrimPathList& list = group->GetChild(0)->GetOwnPathList();
+    ASSERT_EQ(list.GetSubpathCount(), static_cast<int64_t>(c.closed.size())) << c.content;
+    for (size_t i = 0; i < c.closed.size(); ++i)
+      EXPECT_EQ(list.GetSubpath(static_cast<int64_t>(i))->m_bClosed, c.closed[i]) << c.content << " " << i;
+    EXPECT_EQ(static_cast<int>(Corners(list.GetSubpath(0)).size()), c.corners) << c.content;
+  }
+}
+
+// At the size of a large drawing: 100,000 triangles filled with f, none closed with h. Every
+// one comes in closed, its three corners where they were drawn.
+TEST(PdfImporter, AHundredThousandOpenFillsComeInClosedEachInItsPlace)
+{
+  constexpr int kColumns = 400, kCount = 100000;
+  std::string content;
+  content.reserve(static_cast<size_t>(kCount) * 40);
+  for (int i = 0; i < kCount; ++i)
+  {
+    const std::string x = std::to_string(2 * (i % kColumns)), y = std::to_string(2 * (i / kColumns));
+    const std::string x1 = std::to_string(2 * (i % kColumns) + 1), y1 = std::to_string(2 * (i / kColumns) + 1);
+    content += x + " " + y + " m " + x1 + " " + y + " l " + x + " " + y1 + " l f\n";
+  }
+  auto group = Import(pdftest::OnePage(content, "<< >>", "[0 0 800 500]"));
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->GetChildCount(), kCount);
+  const CDV_Box2d all = group->GetBounds();
+  std::vector<bool> seen(kCount, false);
+  for (int64_t i = 0; i < kCount; ++i)
+  {
+    CDV_VrimObject* shape = group->GetChild(i);
+    ASSERT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1) << i;
+    const CDV_VrimSubpath* subpath = FirstSubpath(shape);
+    ASSERT_TRUE(subpath->m_bClosed) << i;
+    ASSERT_EQ(Corners(subpath).size(), 3u) << i;
+    const CDV_Box2d b = shape->GetBounds();
+    ASSERT_NEAR((b.maxX - b.minX) * 0.75, 1.0, 1e-9) << i;
+    const int index = pdftest::GridCell(b.minX, b.maxY, all.minX, all.maxY, kColumns, 2.0);
+    ASSERT_TRUE(index >= 0 && index < kCount && !seen[index]) << i << ": " << index;
+    seen[index] = true;
+  }
 }
 
 TEST(PdfImporter, RotatedPageTurnsClockwiseAsViewersShowIt)
@@ -450,9 +529,7 @@ TEST(PdfImporter, AHundredThousandMarkedSquaresHalfOfThemHidden)
   for (int64_t i = 0; i < group->GetChildCount(); ++i)
   {
     const CDV_Box2d b = group->GetChild(i)->GetBounds();
-    const int column = static_cast<int>(std::lround((b.minX - all.minX) * 0.75 / 2.0));
-    const int row = static_cast<int>(std::lround((all.maxY - b.maxY) * 0.75 / 2.0));
-    const int index = row * kColumns + column;
+    const int index = pdftest::GridCell(b.minX, b.maxY, all.minX, all.maxY, kColumns, 2.0);
     ASSERT_TRUE(index >= 0 && index < kCount && index % 2 == 0 && !seen[index]) << i << ": " << index;
     seen[index] = true;
   }

@@ -56,42 +56,53 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PdfShading,
     ::testing::Values(
         // Red, then the second segment's start (blue) and its end (yellow), packed 0xFFBBGGRR.
-        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 6 0 R >>", true,
-                    {0.0, 0.5, 1.0}, {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}},
+        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 6 0 R >>",
+                    true,
+                    {0.0, 0.5, 1.0},
+                    {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}},
         ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 6 0 R "
                     "/Extend [true true] >>",
-                    true, {0.0, 0.5, 1.0}, {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}},
+                    true,
+                    {0.0, 0.5, 1.0},
+                    {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}},
         // One exponential function of exponent 1 (red to green): its two ends, which the gradient
         // holds exactly; the same as the one function of an array, or written in place.
-        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 7 0 R >>", true,
-                    {0.0, 1.0}, {0xFF0000FFu, 0xFF00FF00u}},
-        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function [7 0 R] >>", true,
-                    {0.0, 1.0}, {0xFF0000FFu, 0xFF00FF00u}},
+        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 7 0 R >>",
+                    true,
+                    {0.0, 1.0},
+                    {0xFF0000FFu, 0xFF00FF00u}},
+        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function [7 0 R] >>",
+                    true,
+                    {0.0, 1.0},
+                    {0xFF0000FFu, 0xFF00FF00u}},
         ShadingCase{std::string("<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function ") +
                         kExponential + " >>",
-                    true, {0.0, 1.0}, {0xFF0000FFu, 0xFF00FF00u}},
+                    true,
+                    {0.0, 1.0},
+                    {0xFF0000FFu, 0xFF00FF00u}},
         // An exponent other than 1 curves between the ends: seventeen samples, each grey the square of
         // its offset (rounded).
         ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function << /FunctionType 2 "
                     "/Domain [0 1] /C0 [0 0 0] /C1 [1 1 1] /N 2 >> >>",
                     true,
-                    {0.0, 0.0625, 0.125, 0.1875, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.5625, 0.625, 0.6875, 0.75,
-                     0.8125, 0.875, 0.9375, 1.0},
-                    {0xFF000000u, 0xFF010101u, 0xFF040404u, 0xFF090909u, 0xFF101010u, 0xFF191919u,
-                     0xFF242424u, 0xFF313131u, 0xFF404040u, 0xFF515151u, 0xFF646464u, 0xFF797979u,
-                     0xFF8F8F8Fu, 0xFFA8A8A8u, 0xFFC3C3C3u, 0xFFE0E0E0u, 0xFFFFFFFFu}},
-        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0 5] /Function 6 0 R >>", false, {},
-                    {}},
+                    {0.0, 0.0625, 0.125, 0.1875, 0.25, 0.3125, 0.375, 0.4375, 0.5, 0.5625, 0.625, 0.6875, 0.75, 0.8125,
+                     0.875, 0.9375, 1.0},
+                    {0xFF000000u, 0xFF010101u, 0xFF040404u, 0xFF090909u, 0xFF101010u, 0xFF191919u, 0xFF242424u,
+                     0xFF313131u, 0xFF404040u, 0xFF515151u, 0xFF646464u, 0xFF797979u, 0xFF8F8F8Fu, 0xFFA8A8A8u,
+                     0xFFC3C3C3u, 0xFFE0E0E0u, 0xFFFFFFFFu}},
+        ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0 5] /Function 6 0 R >>", false, {}, {}},
         ShadingCase{"<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 100 0] >>", false, {}, {}},
-        ShadingCase{"<< /ShadingType 4 /ColorSpace /DeviceRGB >>", true, {}, {}},
-        ShadingCase{"<< /ShadingType 7 /ColorSpace /DeviceRGB >>", true, {}, {}},
+        // Mesh shadings without data hold no triangle or patch: nothing to paint.
+        ShadingCase{"<< /ShadingType 4 /ColorSpace /DeviceRGB >>", false, {}, {}},
+        ShadingCase{"<< /ShadingType 7 /ColorSpace /DeviceRGB >>", false, {}, {}},
         ShadingCase{"<< /ColorSpace /DeviceRGB /Coords [0 0 100 0] /Function 6 0 R >>", false, {}, {}},
-        ShadingCase{"<< /ShadingType 2 /ColorSpace /Nonsense /Coords [0 0 100 0] /Function 6 0 R >>", false, {},
-                    {}},
+        ShadingCase{"<< /ShadingType 2 /ColorSpace /Nonsense /Coords [0 0 100 0] /Function 6 0 R >>", false, {}, {}},
         // A one-element Domain is read as far as it goes.
         ShadingCase{"<< /ShadingType 3 /ColorSpace /DeviceRGB /Coords [0 0 1 50 50 20] /Domain [0.25] "
                     "/Function 6 0 R >>",
-                    true, {0.0, 0.5, 1.0}, {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}}));
+                    true,
+                    {0.0, 0.5, 1.0},
+                    {0xFF0000FFu, 0xFFFF0000u, 0xFF00FFFFu}}));
 
 TEST(PdfShading, CoordinatesAndDomain)
 {

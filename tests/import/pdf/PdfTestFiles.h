@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -19,6 +21,24 @@ inline std::string Deflate(const std::string& data)
             static_cast<uLong>(data.size()), 9);
   out.resize(size);
   return out;
+}
+
+// The bytes in ASCII85, ended by "~>".
+inline std::string Ascii85(const std::string& bytes)
+{
+  std::string out;
+  for (size_t i = 0; i < bytes.size(); i += 4)
+  {
+    uint32_t value = 0;
+    const size_t n = bytes.size() - i < 4 ? bytes.size() - i : 4;
+    for (size_t k = 0; k < 4; ++k)
+      value = value * 256 + (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0);
+    char digits[5];
+    for (int k = 4; k >= 0; --k, value /= 85)
+      digits[k] = static_cast<char>(value % 85 + 33);
+    out.append(digits, n + 1);
+  }
+  return out + "~>";
 }
 
 class Writer
@@ -82,6 +102,16 @@ inline Writer OnePage(const std::string& content, const std::string& resources =
                   " /Contents 4 0 R " + extra + " >>");
   w.Stream(4, "<<", content, deflate);
   return w;
+}
+
+// The cell of a grid that an imported object stands in, counted along its rows from the top
+// left: the import's left edge and top are the grid's (design units, 96 an inch, y downward),
+// the cells `pitch` points apart, `columns` a row.
+inline int GridCell(double minX, double maxY, double importMinX, double importMaxY, int columns, double pitch)
+{
+  const int column = static_cast<int>(std::lround((minX - importMinX) * 0.75 / pitch));
+  const int row = static_cast<int>(std::lround((importMaxY - maxY) * 0.75 / pitch));
+  return row * columns + column;
 }
 
 }  // namespace pdftest

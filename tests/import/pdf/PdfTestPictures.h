@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CDV_Path.h"
+#include "image/CDV_ImageJpg.h"
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
@@ -37,8 +39,10 @@ inline std::string ScanBitmap(int width, int height)
   return bits;
 }
 
-// The bitmap coded in CCITT group 4 (1 for black), as libtiff's encoder writes it; empty on failure.
-inline std::string Group4(const std::string& bits, int width, int height, const std::string& scratch)
+// The bitmap coded in CCITT fax (1 for black), as libtiff's encoder writes it: group 4, or group 3
+// one-dimensional (PDF's K 0) with no end-of-line codes nor return-to-control at its end; empty on
+// failure.
+inline std::string CcittFax(const std::string& bits, int width, int height, const std::string& scratch, bool group4)
 {
   std::string coded;
   TIFF* out = TIFFOpen(scratch.c_str(), "w");
@@ -49,7 +53,12 @@ inline std::string Group4(const std::string& bits, int width, int height, const 
   TIFFSetField(out, TIFFTAG_BITSPERSAMPLE, 1);
   TIFFSetField(out, TIFFTAG_SAMPLESPERPIXEL, 1);
   TIFFSetField(out, TIFFTAG_ROWSPERSTRIP, height);
-  TIFFSetField(out, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4);
+  TIFFSetField(out, TIFFTAG_COMPRESSION, group4 ? COMPRESSION_CCITTFAX4 : COMPRESSION_CCITTFAX3);
+  if (!group4)
+  {
+    TIFFSetField(out, TIFFTAG_GROUP3OPTIONS, 0);
+    TIFFSetField(out, TIFFTAG_FAXMODE, FAXMODE_NORTC);
+  }
   TIFFSetField(out, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
   TIFFSetField(out, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
   TIFFSetField(out, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
@@ -70,6 +79,12 @@ inline std::string Group4(const std::string& bits, int width, int height, const 
   }
   TIFFClose(in);
   return coded;
+}
+
+// The bitmap coded in CCITT group 4 (1 for black); empty on failure.
+inline std::string Group4(const std::string& bits, int width, int height, const std::string& scratch)
+{
+  return CcittFax(bits, width, height, scratch, true);
 }
 
 inline std::string Be32(uint32_t v)
@@ -101,6 +116,21 @@ inline std::string Jbig2Page(const std::string& mmr, int width, int height)
 {
   const std::string region = Be32(width) + Be32(height) + Be32(0) + Be32(0) + '\0' + '\1' + mmr;
   return Jbig2Segment(0, 48, Jbig2PageInfo(width, height)) + Jbig2Segment(1, 39, region) + Jbig2Segment(2, 49, "");
+}
+
+// An 8 x 8 JPEG of one flat colour (200, 40, 90), written by the program's own writer to `file`;
+// empty on failure.
+inline std::string FlatJpeg(const std::string& file)
+{
+  std::vector<uint8_t> rgb(8 * 8 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3)
+    rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  CDV_JpegSaveOptions options;
+  options.m_nQuality = 100;
+  options.m_nResolutionX = options.m_nResolutionY = 72;
+  if (!WriteJpegFile(options, 8, 8, 24, rgb.data(), CDV_Path(file.c_str())))
+    return {};
+  return vrimtest::ReadBytes(file);
 }
 
 // RGBA samples, 4 bytes a pixel: red across, green 80, blue down, opaque on the scan's shapes.

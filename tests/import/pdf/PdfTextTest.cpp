@@ -156,10 +156,51 @@ TEST(PdfText, ColoursInsideTheTextObject)
   EXPECT_EQ(log.events, (std::vector<std::string>{"rg", "BT", "show", "show", "show", "ET", "rg"}));
 }
 
-TEST(PdfText, TextOperatorsOutsideATextObjectShowNothing)
+// A font dictionary written into the Font resources itself, not by reference, is the font Tf
+// sets, as viewers read it.
+TEST(PdfText, FontDictionaryWrittenInPlace)
 {
-  const Log log = RunText("/F1 10 Tf 1 2 Td (A) Tj [(B)] TJ 1 0 0 1 0 0 Tm");
-  EXPECT_TRUE(log.shown.empty());
+  const std::string bytes =
+      pdftest::OnePage("BT /F1 12 Tf (AB) Tj ET",
+                       "<< /Font << /F1 << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> >> >>")
+          .Build();
+  PdfPageInterpreter in;
+  std::vector<std::string> fonts;
+  in.m_sink.m_pUser = &fonts;
+  in.m_sink.OnShowText = [](void* u, PdfTextState* s) {
+    static_cast<std::vector<std::string>*>(u)->push_back(
+        s->m_pFont && s->m_pFont->m_strBaseName.GetBuffer() ? s->m_pFont->m_strBaseName.GetBuffer() : "");
+  };
+  EXPECT_TRUE(OpenPdfPageFromBuffer(in, bytes.data(), bytes.size(), 0));
+  EXPECT_EQ(fonts, (std::vector<std::string>{"Helvetica"}));
+}
+
+// Text shown outside a text object shows, as viewers show it: a text operator opens a text state
+// that the next operator of another kind closes and the next such text takes up again (its
+// matrices and font kept, the colours of the graphics state taken), until a BT.
+TEST(PdfText, TextOutsideATextObjectShowsAsViewersShowIt)
+{
+  const Log log = RunText(
+      "/F1 10 Tf 1 2 Td (A) Tj [(B)] TJ 1 0 0 rg 1 0 0 1 30 40 Tm (C) Tj /F2 20 Tf (D) Tj "
+      "0 g BT (E) Tj ET",
+      {{5, kHelvetica}, {6, "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>"}});
+  ASSERT_EQ(log.shown.size(), 5u);
+  const std::vector<Pieces> pieces = {{L"A"}, {L"B"}, {L"C"}, {L"D"}, {L"E"}};
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(log.shown[i].pieces, pieces[i]) << i;
+  EXPECT_DOUBLE_EQ(log.shown[0].lineX, 1.0);
+  EXPECT_DOUBLE_EQ(log.shown[0].lineY, 2.0);
+  EXPECT_EQ(log.shown[0].size, 10.0);
+  // Tm after the colour: the text state goes on where it was.
+  EXPECT_DOUBLE_EQ(log.shown[2].matrix[6], 30.0);
+  EXPECT_DOUBLE_EQ(log.shown[2].matrix[7], 40.0);
+  EXPECT_EQ(log.shown[2].fill, 0u);  // the graphics state's red: no colour of its own
+  EXPECT_EQ(log.shown[3].size, 20.0);
+  // The text object after it starts over, in the last font set.
+  EXPECT_DOUBLE_EQ(log.shown[4].matrix[6], 0.0);
+  EXPECT_EQ(log.shown[4].size, 20.0);
+  EXPECT_EQ(log.events, (std::vector<std::string>{"BT", "show", "show", "ET", "rg", "BT", "show", "show", "ET", "rg",
+                                                  "BT", "show", "ET"}));
 }
 
 TEST(PdfText, CMapAndGlyphNames)

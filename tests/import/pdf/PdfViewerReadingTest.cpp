@@ -38,6 +38,32 @@ TEST(PdfViewerReading, NumbersWithExponentsReadAsViewersReadThem)
   }
 }
 
+// A whole number beyond the 64-bit range inside an array or dictionary, which the library refuses
+// with the object that holds it, becomes the largest it reads, padded to its length; numbers in
+// the range, and numbers outside objects, stay.
+TEST(PdfViewerReading, VastWholeNumbersBecomeTheLargestTheLibraryReads)
+{
+  const std::string vast = "1" + std::string(40, '2');
+  const struct
+  {
+    std::string bytes;
+    std::string viewer;  // empty: the bytes are left as they are
+  } cases[] = {
+      {"<< /Vast " + vast + " >>", "<< /Vast 9223372036854775807" + std::string(vast.size() - 19, ' ') + " >>"},
+      {"<< /A [-" + vast + "] >>", "<< /A [-9223372036854775808" + std::string(vast.size() - 19, ' ') + "] >>"},
+      {"<< /A [9223372036854775807 -9223372036854775808 0009223372036854775807] >>", ""},
+      {"<< /A [92233720368547758070] >>", "<< /A [9223372036854775807 ] >>"},
+      {vast + " 0 obj\n<< >>\nendobj", ""},
+  };
+  for (const auto& c : cases)
+  {
+    std::string viewer = "untouched";
+    const SDV_PdfViewerReading reading = ReadPdfAsViewers(c.bytes, viewer);
+    EXPECT_EQ(reading.m_bNumbersRewritten, !c.viewer.empty()) << c.bytes.substr(0, 60);
+    EXPECT_EQ(viewer, c.viewer.empty() ? "untouched" : c.viewer) << c.bytes.substr(0, 60);
+  }
+}
+
 TEST(PdfViewerReading, StreamLengthsViewersMend)
 {
   const struct

@@ -34,7 +34,8 @@ public:
   CDV_PDFParser_Gradient(const CDV_PDFParser_Gradient&) = delete;
   CDV_PDFParser_Gradient& operator=(const CDV_PDFParser_Gradient&) = delete;
 
-  // Reads the shading; false when ColorSpace, ShadingType or the type's required keys fail.
+  // Reads the shading; false when ColorSpace, ShadingType or the type's required keys fail, and
+  // for a mesh shading whose data holds no triangle or patch.
   bool Load(PoDoFo::PdfObject* shading, PoDoFo::PdfVecObjects* objects);
   bool LoadAxial(PoDoFo::PdfObject* shading, PoDoFo::PdfVecObjects* objects);
   bool LoadRadial(PoDoFo::PdfObject* shading, PoDoFo::PdfVecObjects* objects);
@@ -54,6 +55,9 @@ public:
 
 private:
   bool LoadCoordinates(PoDoFo::PdfObject* shading, PoDoFo::PdfVecObjects* objects, double* coords, size_t count);
+  // Whether the data of a mesh shading (types 4 to 7) holds one triangle or patch: one without
+  // any paints nothing, as viewers show it.
+  bool HasMeshElement(PoDoFo::PdfObject* shading) const;
 };
 
 class CDV_PDFParser_Pattern

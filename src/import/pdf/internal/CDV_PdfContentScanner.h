@@ -19,6 +19,10 @@ bool IsPdfDelimiter(unsigned char c);
 // The length of the number a regular token starts with as viewers read it: the digits, signs and
 // points before any other character, when they hold a digit; 0 otherwise.
 size_t PdfNumberPrefix(const char* token, size_t length);
+// Where the first "EI" at or after `from` of the `length` bytes stands that is followed by white
+// space, a delimiter or the end (and with `spaceBefore` preceded by white space); `length` when
+// there is none.
+size_t FindPdfInlineImageEnd(const char* data, size_t length, size_t from, bool spaceBefore);
 
 class CDV_PdfContentScanner
 {
@@ -32,6 +36,13 @@ public:
   // Whether the keyword just read followed a number without a space or delimiter between them
   // (the "e2" of "6.0e2").
   bool KeywordEndsNumber() const { return m_bNumberTail; }
+
+  // Just after "ID": the bytes of the inline image's data and all that follows it (from past the
+  // one white-space byte after "ID" to the end of the stream).
+  const char* InlineImageBytes(size_t& length) const;
+  // Ends the inline image after `length` bytes of its data: the next token is the one after the
+  // first "EI" from there (none when no "EI" follows). Without it the data runs to the first "EI".
+  void EndInlineImage(size_t length);
 
   // Arrays and dictionaries nested deeper than this raise an error.
   static constexpr int kMaxNesting = 256;

@@ -20,7 +20,8 @@ struct SDV_PdfViewerReading
   // array or dictionary (outside streams, strings and comments) reads the same to the library:
   // the rest of the number is blanked, and inside an array replaced by an empty string "()", an
   // element that is no number as the keyword is none (viewers drop a keyword where a dictionary
-  // key belongs). Every offset stays where it was.
+  // key belongs). A whole number beyond the 64-bit range there (which the library refuses, with
+  // the object that holds it) becomes the largest one it reads. Every offset stays where it was.
   bool m_bNumbersRewritten = false;
   // A stream whose direct Length is missing, no whole number, or ends before its "endstream":
   // viewers read its data up to the "endstream", as qpdf's repair does.

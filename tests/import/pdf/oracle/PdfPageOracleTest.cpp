@@ -148,20 +148,7 @@ std::string Filters(EDV_PageVariant v)
   w.Object(1, "<< /Type /Catalog /Pages 2 0 R >>");
   w.Object(2, "<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
   w.Object(3, std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + kMediaBox + " /Contents [4 0 R 5 0 R] >>");
-  const std::string first = pdftest::Deflate(Paint("0 0.5 0 rg 36 36 m 216 36 l 126 252 l h {F}\n", v));
-  std::string a85;
-  for (size_t i = 0; i < first.size(); i += 4)
-  {
-    uint32_t value = 0;
-    const size_t n = std::min<size_t>(4, first.size() - i);
-    for (size_t k = 0; k < 4; ++k)
-      value = value * 256 + (k < n ? static_cast<unsigned char>(first[i + k]) : 0);
-    char digits[5];
-    for (int k = 4; k >= 0; --k, value /= 85)
-      digits[k] = static_cast<char>(value % 85 + 33);
-    a85.append(digits, n + 1);
-  }
-  a85 += "~>";
+  const std::string a85 = pdftest::Ascii85(pdftest::Deflate(Paint("0 0.5 0 rg 36 36 m 216 36 l 126 252 l h {F}\n", v)));
   w.Object(4, "<< /Filter [/ASCII85Decode /FlateDecode] /Length " + std::to_string(a85.size()) + " >>\nstream\n" +
                   a85 + "\nendstream");
   const std::string second = Paint("0.5 0 0.5 rg 252 72 144 144 re {F}\n", v);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -216,33 +217,78 @@ bool WriteTextAsClipCopy(const std::string& pdf, const std::string& out, std::st
   return true;
 }
 
-SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string& fillPdf, const std::string& name)
+bool SDV_ViewerResult::Passes(bool fillsOnly) const
+{
+  if (fillsOnly)
+    return scores.fillIoU >= vrimoracle::kOracleMinFillIoU && scores.sizeRight;
+  return scores.Passes();
+}
+
+namespace {
+
+// pdftocairo's picture of `pdf` as coverage into `out`; false (the result says why) when it fails.
+bool PictureOf(const std::string& pdf, const std::string& png, vrimoracle::SDV_OracleRaster& out,
+               SDV_ViewerResult& result)
 {
   using namespace vrimoracle;
-  SDV_ViewerResult result;
-  vrimtest::TempDir dir;
-  const EDV_OracleRun run = RenderPdfToPng(fillPdf, dir.File("fill.png"), kPixelsPerInch);
+  const EDV_OracleRun run = RenderPdfToPng(pdf, png, kPixelsPerInch);
   if (run != EDV_OracleRun::kDone)
   {
     result.missing = run == EDV_OracleRun::kMissing;
-    result.error = "pdftocairo failed on " + fillPdf;
-    return result;
+    result.error = "pdftocairo failed on " + pdf;
+    return false;
   }
-  SDV_OracleRaster fill;
-  if (!LoadPngCoverage(dir.File("fill.png"), EDV_OracleCoverage::kAlpha, fill))
+  if (!LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, out))
   {
-    result.error = "the picture of " + fillPdf + " cannot be read";
-    return result;
+    result.error = "the picture of " + pdf + " cannot be read";
+    return false;
   }
+  return true;
+}
+
+// The import of `pdf` scored against the renderer's filled picture (empty: none) and cut lines.
+void ScoreImport(const std::string& pdf, const vrimoracle::SDV_OracleRaster& fill,
+                 const vrimoracle::SDV_OracleRaster& cut, const std::string& name, SDV_ViewerResult& result)
+{
+  using namespace vrimoracle;
   CDV_VrimObjectImporterPdf importer;
   std::unique_ptr<CDV_VrimObject> design(importer.ImportPage(CDV_Path(pdf.c_str()), 0, 0));
   result.importError = importer.m_nError;
   if (!design)
   {
     result.error = "the import gave nothing, error " + std::to_string(importer.m_nError);
-    return result;
+    return;
   }
-  result.scores = CompareImportWithRenderer(design.get(), fill, OutlineOfFill(fill), kPixelsPerInch, name).scores;
+  result.scores = CompareImportWithRenderer(design.get(), fill, cut, kPixelsPerInch, name).scores;
+  std::cout << name << ": " << result.scores.Describe() << "\n";
+}
+
+}  // namespace
+
+SDV_ViewerResult CompareLinesWithPdftocairo(const std::string& pdf, const std::string& name)
+{
+  SDV_ViewerResult result;
+  vrimtest::TempDir dir;
+  vrimoracle::SDV_OracleRaster lines;
+  if (PictureOf(pdf, dir.File("lines.png"), lines, result))
+    ScoreImport(pdf, vrimoracle::SDV_OracleRaster(), lines, name, result);
+  return result;
+}
+
+SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string& fillPdf, const std::string& name)
+{
+  using namespace vrimoracle;
+  SDV_ViewerResult result;
+  if (const char* keep = std::getenv("VRIM_PDF_KEEP"))
+  {
+    vrimtest::WriteBytes(std::string(keep) + "/" + name + ".pdf", vrimtest::ReadBytes(pdf));
+    vrimtest::WriteBytes(std::string(keep) + "/" + name + "-fill.pdf", vrimtest::ReadBytes(fillPdf));
+  }
+  vrimtest::TempDir dir;
+  SDV_OracleRaster fill;
+  if (!PictureOf(fillPdf, dir.File("fill.png"), fill, result))
+    return result;
+  ScoreImport(pdf, fill, OutlineOfFill(fill), name, result);
   return result;
 }
 

@@ -32,16 +32,24 @@ bool WriteTextAsClipCopy(const std::string& pdf, const std::string& out, std::st
 std::string TextAsClip(const std::string& content);
 
 // The scores of the import of `pdf` (its first page) against pdftocairo's picture of
-// `fillPdf`. False when a renderer is missing (`missing` set) or failed, or the import gave
-// nothing (`error` says which).
+// `fillPdf`, written to the standard output under `name`. False when a renderer is missing
+// (`missing` set) or failed, or the import gave nothing (`error` says which). With VRIM_PDF_KEEP
+// naming a folder both files are copied there.
 struct SDV_ViewerResult
 {
   vrimoracle::SDV_OracleScores scores;
   bool missing = false;
   std::string error;
   int64_t importError = 0;
+
+  // The filled areas, the cut lines and the size within the bounds, or with `fillsOnly` (pictures
+  // have no cut lines) the filled areas and the size.
+  bool Passes(bool fillsOnly) const;
 };
 SDV_ViewerResult CompareWithPdftocairo(const std::string& pdf, const std::string& fillPdf, const std::string& name);
+// The same for a page that only strokes thin lines: pdftocairo's picture of `pdf` is the cut lines
+// (their centres), and neither side fills anything.
+SDV_ViewerResult CompareLinesWithPdftocairo(const std::string& pdf, const std::string& name);
 
 // Runs ps2pdf (Ghostscript's pdfwrite) over a PostScript program with the extra options;
 // false when it fails.

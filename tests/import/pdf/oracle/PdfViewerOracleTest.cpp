@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -515,21 +514,11 @@ TEST_P(PdfViewerOracle, ImportsAsPdftocairoDrawsIt)
     std::string error;
     ASSERT_TRUE(WriteTextAsClipCopy(file, fill, error)) << error;
   }
-  if (const char* keep = std::getenv("VRIM_PDF_KEEP"))
-  {
-    vrimtest::WriteBytes(std::string(keep) + "/" + c.name + ".pdf", vrimtest::ReadBytes(file));
-    vrimtest::WriteBytes(std::string(keep) + "/" + c.name + "-fill.pdf", vrimtest::ReadBytes(fill));
-  }
   const SDV_ViewerResult result = CompareWithPdftocairo(file, fill, "pdf-viewer-" + c.name);
   if (result.missing)
     GTEST_SKIP() << "pdftocairo is not installed";
   ASSERT_TRUE(result.error.empty()) << result.error;
-  std::cout << c.name << ": " << result.scores.Describe() << "\n";
-  if (c.fillsOnly)
-    EXPECT_TRUE(result.scores.fillIoU >= vrimoracle::kOracleMinFillIoU && result.scores.sizeRight)
-        << result.scores.Describe();
-  else
-    EXPECT_TRUE(result.scores.Passes()) << result.scores.Describe();
+  EXPECT_TRUE(result.Passes(c.fillsOnly)) << result.scores.Describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, PdfViewerOracle, ::testing::ValuesIn(MakeViewerCases()),
