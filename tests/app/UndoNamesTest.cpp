@@ -110,8 +110,8 @@ TEST_F(UndoNames, EachImageEffectNamesItsStep)
   vrimtest::TempDir dir;
   m_panels.answers.push_back(WritePicture(dir, "picture.png", 16));
   Run("mImp");
-  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; }))
-      << "the imported picture did not come onto the page";
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; },
+                               "the imported picture's arrival on the page"));
   CDV_VrimObject* picture = Top();
   const struct
   {
