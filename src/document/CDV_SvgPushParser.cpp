@@ -1,5 +1,9 @@
 #include "CDV_SvgPushParser.h"
 
+// The system Expat is built with DTD support; its header shows the entity guards only then.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
 #include <expat.h>
 
 #include <cstdlib>
@@ -9,6 +13,14 @@
 namespace {
 
 CDV_SvgSaxHooks g_hooks;
+
+// The status after Expat refused the text: an entity bomb stays one, whatever Expat says after it.
+int32_t ErrorStatus(XML_Parser parser, int32_t status)
+{
+  return status == kDV_SvgSaxEntityBomb || XML_GetErrorCode(parser) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH
+             ? kDV_SvgSaxEntityBomb
+             : kDV_SvgSaxNotWellFormed;
+}
 
 CDV_SvgSaxContext* Record(void* userData)
 {
@@ -95,6 +107,14 @@ void Complete(CDV_SvgSaxHooks& hooks)
 void SetSvgSaxHooks(const CDV_SvgSaxHooks* hooks)
 {
   g_hooks = hooks ? *hooks : CDV_SvgSaxHooks();
+}
+
+void LimitSvgEntityExpansion(XML_ParserStruct* parser)
+{
+  if (!parser)
+    return;
+  XML_SetBillionLaughsAttackProtectionActivationThreshold(parser, kDV_SvgSaxEntityThresholdBytes);
+  XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser, kDV_SvgSaxEntityAmplification);
 }
 
 const CDV_SvgSaxHooks& GetSvgSaxHooks()
@@ -204,6 +224,7 @@ int CDV_SvgSaxContext::Begin()
     m_nStatus = kDV_SvgSaxNoParser;
     return kDV_SvgSaxNoParser;
   }
+  LimitSvgEntityExpansion(m_pParser);
   XML_SetUserData(m_pParser, this);
   XML_SetElementHandler(m_pParser, StartElement, EndElement);
   XML_SetCharacterDataHandler(m_pParser, CharacterData);
@@ -229,7 +250,7 @@ int CDV_SvgSaxContext::Feed(const char* bytes, int32_t length)
     return m_nStatus;
   }
   if (XML_Parse(m_pParser, bytes, length, XML_FALSE) == XML_STATUS_ERROR)
-    m_nStatus = kDV_SvgSaxNotWellFormed;
+    m_nStatus = ErrorStatus(m_pParser, m_nStatus);
   return m_nStatus;
 }
 
@@ -238,7 +259,7 @@ int CDV_SvgSaxContext::Finish()
   if (!m_pParser)
     return kDV_SvgSaxOutOfSequence;
   if (XML_Parse(m_pParser, nullptr, 0, XML_TRUE) == XML_STATUS_ERROR)
-    m_nStatus = kDV_SvgSaxNotWellFormed;
+    m_nStatus = ErrorStatus(m_pParser, m_nStatus);
   XML_ParserFree(m_pParser);
   m_pParser = nullptr;
   return m_nStatus;

@@ -14,12 +14,23 @@ constexpr int32_t kDV_SvgSaxReadError = 2;     // set by the SVG reader's caller
 constexpr int32_t kDV_SvgSaxFileNotFound = 3;  // set by the SVG reader's callers
 constexpr int32_t kDV_SvgSaxOutOfSequence = 5;
 constexpr int32_t kDV_SvgSaxNotWellFormed = 6;
+// The text's entities expand far beyond the text itself (an entity bomb): the parse stops.
+constexpr int32_t kDV_SvgSaxEntityBomb = 7;
 
 // The SVG reader reads files in chunks of this size.
 constexpr size_t kDV_SvgSaxChunkSize = 8192;
 // Limits on outside input: deeper nesting or more bytes stop the parse with status 6.
 constexpr int32_t kDV_SvgSaxMaxDepth = 1024;
 constexpr uint64_t kDV_SvgSaxMaxInputBytes = 256ull * 1024 * 1024;
+// The bound on entity expansion: once the text and what its entities expand to pass this many
+// bytes, the expansion may make the whole at most kDV_SvgSaxEntityAmplification times the text
+// read. The entity references drawing programs write (namespaces, style strings) stay far below
+// both; a "billion laughs" file of a few hundred bytes stops after this much.
+constexpr unsigned long long kDV_SvgSaxEntityThresholdBytes = 64 * 1024;
+constexpr float kDV_SvgSaxEntityAmplification = 10.0f;
+// Holds an Expat parser to that bound (every parser the SVG reading makes).
+void LimitSvgEntityExpansion(XML_ParserStruct* parser);
+
 // Capacity of the text buffer a style sheet starts for a CDATA section.
 constexpr size_t kDV_SvgSaxStyleTextCapacity = 512;
 // Size of the element-name field, terminator included.
@@ -97,9 +108,11 @@ struct CDV_SvgSaxContext
   int Init(void* owner);
   // Frees the parser and both style sheets; status 0. A second call finds nothing. 0.
   int Release();
-  // Opens a parser: 5 when one is still open (it is replaced), 1 when none can be made.
+  // Opens a parser, held to the entity bound: 5 when one is still open (it is replaced), 1 when
+  // none can be made.
   int Begin();
-  // Parses one chunk (not the last): the status, 5 without a parser, 6 when Expat refuses.
+  // Parses one chunk (not the last): the status, 5 without a parser, 6 when Expat refuses, 7
+  // when the entities expand past their bound.
   int Feed(const char* bytes, int32_t length);
   // The final parse call, then frees the parser: the status, 5 without a parser.
   int Finish();
