@@ -16,20 +16,24 @@ struct SDV_CommandLineOptions
   QCommandLineParser parser;
   QCommandLineOption help{{"h", "help"}, "Shows this help and exits."};
   QCommandLineOption version{{"v", "version"}, "Shows the program's version and exits."};
-  QCommandLineOption import{"import", "Places the next file on the open project's page instead of opening it."};
+  QCommandLineOption import{"import",
+                            "Places the next file, a project, on the open project's page instead of "
+                            "opening it as a project of its own (other files are imported either way)."};
 
   SDV_CommandLineOptions()
   {
     parser.setApplicationDescription(
         "Vrim lays out designs on a cutting mat and sends them to craft and sign cutting plotters.\n"
-        "Files named on the command line open as projects (or, after --import, are imported); when\n"
-        "the program already runs, they are handed to it.");
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(import);
-    parser.addPositionalArgument("files", "Projects to open, or designs to import after --import.",
-                                 "[[--import] file...]");
+        "A project named on the command line opens as a project; any other file the program reads\n"
+        "(the formats of File > Import) is imported onto the page of the open project, or of a new\n"
+        "one. When the program already runs, the files are handed to it.");
+    for (QCommandLineOption* option : Options())
+      parser.addOption(*option);
+    parser.addPositionalArgument("files", "Projects to open and designs to import.", "[[--import] file...]");
   }
+
+  // The program's own options, in the order the usage lists them.
+  std::vector<QCommandLineOption*> Options() { return {&help, &version, &import}; }
 
   bool Parse(const std::vector<std::string>& arguments)
   {
@@ -124,6 +128,19 @@ bool AsksForUsageOrVersion(const std::vector<std::string>& arguments)
       return true;
   }
   return false;
+}
+
+std::vector<std::vector<std::string>> CommandLineOptionNames()
+{
+  SDV_CommandLineOptions options;
+  std::vector<std::vector<std::string>> names;
+  for (const QCommandLineOption* option : options.Options())
+  {
+    names.emplace_back();
+    for (const QString& name : option->names())
+      names.back().push_back((name.size() == 1 ? "-" : "--") + name.toStdString());
+  }
+  return names;
 }
 
 std::string CommandLineUsage()

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/CDV_PictureClaim.h"
+
 class CDV_Color;
 class CDV_Path;
 
@@ -165,6 +167,8 @@ public:
   uint8_t* m_pPixels = nullptr;  // owned, new[]
   CDV_ImagePalette* m_pPalette = nullptr;  // owned, may be null
   bool m_bTransparency = false;
+  // Why the last read of a picture file refused it before allocating for it (None: it did not).
+  SDV_PictureRefusal m_Refusal;
 
 protected:
   // The base Free, callable from destructors.

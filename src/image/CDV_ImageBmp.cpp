@@ -225,6 +225,9 @@ struct BmpResult
   int32_t ppmY = 0;
   bool grey = false;  // an 8-bit file without a palette
   std::unique_ptr<uint8_t[]> rgb;
+  // A picture refused for the size its header claims. The rows are kept as they come, so a file
+  // is never given more than its data holds.
+  SDV_PictureRefusal refusal;
 };
 
 // Decodes BMP bytes; 0 on success, 1 with the reason printed.
@@ -335,6 +338,8 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
   uint64_t bytes = 0;
   if (width == 0 || rows == 0 || !DV_ImageByteCount(width, rows, 24, bytes))
   {
+    if (width != 0 && rows != 0)
+      out.refusal = {EDV_PictureRefusal::LargerThanOpened, int64_t(width), rows};
     Fatal("BMP_READ", "Picture size out of range.");
     return 1;
   }
@@ -356,6 +361,7 @@ int DecodeBmp(const uint8_t* data, size_t size, BmpResult& out)
   }
   if (outcome == BmpRows::kPixelMissing)
   {
+    out.refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, int64_t(width), rows};
     // A paletted 8-bit file reports the pixel only.
     if (bits != 8 || palette.empty())
       Fatal("BMP_READ", bits == 8 ? "BMP_08_DATA_READ failed." : "BMP_24_DATA_READ failed.");
@@ -557,8 +563,12 @@ bool CDV_ImageBmp::LoadFromMemory(const uint8_t* data, size_t size)
   if (!data)
     return false;
   BmpResult result;
+  m_Refusal = {};
   if (DecodeBmp(data, size, result) != 0)
+  {
+    m_Refusal = result.refusal;
     return false;
+  }
   if (!Create(result.width, result.height, 24, result.rgb.get(), false))
     return false;
   result.rgb.release();  // adopted by the image

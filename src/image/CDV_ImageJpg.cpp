@@ -82,10 +82,17 @@ bool RunDecode(DecodeJob* job, CDV_ImageJpg* image, CDV_ColorTransform* transfor
     default:
       return false;
   }
-  // The picture must fit the pixel budget before libjpeg or we allocate for it.
+  // The picture must fit the pixel budget, and its data must be able to hold it (with Huffman
+  // coding each block of 8 x 8 pixels takes a bit at least), before libjpeg or we allocate for it.
   uint64_t bytes = 0;
-  if (!DV_ImageByteCount(cinfo->image_width, cinfo->image_height, 32, bytes))
+  const bool counted = DV_ImageByteCount(cinfo->image_width, cinfo->image_height, 32, bytes);
+  const EDV_PictureRefusal why = JudgePictureClaim(counted, uint64_t(cinfo->image_width) * cinfo->image_height, size,
+                                                   cinfo->arith_code ? kDV_OtherExpansion : kDV_JpegPixelsPerByte);
+  if (why != EDV_PictureRefusal::None)
+  {
+    image->m_Refusal = {why, cinfo->image_width, cinfo->image_height};
     return false;
+  }
   jpeg_start_decompress(cinfo);
   const int64_t width = cinfo->output_width;
   const int64_t height = cinfo->output_height;
@@ -282,6 +289,7 @@ bool CDV_ImageJpg::LoadFile(const CDV_Path& path)
 bool CDV_ImageJpg::LoadFromMemory(const uint8_t* data, size_t size)
 {
   m_nLastError = 0;
+  m_Refusal = {};
   if (!data || size == 0)
     return false;
   CDV_ColorTransform transform;

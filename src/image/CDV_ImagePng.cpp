@@ -44,7 +44,21 @@ struct DecodeState
   // One row as libpng gives it, when that differs from a picture row.
   std::vector<uint8_t> row;
   std::vector<png_bytep> pointers;
+  // Why the picture was refused before anything was allocated for it.
+  SDV_PictureRefusal refusal;
 };
+
+// The bytes of the file's rows as the decoder inflates them (a filter byte a row), at the file's
+// own depth and channels.
+uint64_t InflatedRowBytes(png_uint_32 width, png_uint_32 height, int bitDepth, int colorType)
+{
+  const int channels = colorType == PNG_COLOR_TYPE_RGB_ALPHA    ? 4
+                       : colorType == PNG_COLOR_TYPE_RGB        ? 3
+                       : colorType == PNG_COLOR_TYPE_GRAY_ALPHA ? 2
+                                                                : 1;
+  const uint64_t rowBits = uint64_t(width) * uint64_t(channels) * uint64_t(bitDepth);
+  return uint64_t(height) * (1 + (rowBits + 7) / 8);
+}
 
 void ReadFromBlock(png_structp png, png_bytep out, png_size_t length)
 {
@@ -109,6 +123,19 @@ bool DecodeRows(DecodeState* state)
   state->interlaceType = interlace;
   state->compressionType = compression;
   state->filterType = filter;
+  // What the file's deflated data can give bounds what it may claim, before anything is
+  // allocated: 74 bytes that claim 60,000 x 60,000 pixels are refused here.
+  {
+    uint64_t claimed = 0;
+    const bool counted = DV_ImageByteCount(width, height, 32, claimed);
+    const EDV_PictureRefusal why = JudgePictureClaim(counted, InflatedRowBytes(width, height, bitDepth, colorType),
+                                                     state->size, kDV_DeflateExpansion);
+    if (why != EDV_PictureRefusal::None)
+    {
+      state->refusal = {why, width, height};
+      png_error(png, "picture larger than its data or the budget");
+    }
+  }
 
   png_uint_32 physX = 0, physY = 0;
   int unit = 0;
@@ -461,8 +488,12 @@ bool CDV_ImagePng::LoadFromMemory(const uint8_t* data, size_t size, int64_t requ
   state->size = size;
   state->pos = 8;
   state->requestedBytes = static_cast<int>(requestedBitsPerPixel / 8);
+  m_Refusal = {};
   if (!DecodeRows(state.get()))
+  {
+    m_Refusal = state->refusal;
     return false;
+  }
 
   const int channels = state->channels;
   const int64_t depth = state->pictureBytes * 8;

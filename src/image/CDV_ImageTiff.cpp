@@ -106,6 +106,50 @@ uint64_t ReaderBufferBytes(TIFF* tif)
   return planar == PLANARCONFIG_SEPARATE ? piece * 4 : piece;
 }
 
+// The most bytes one byte of a strip gives under the file's compression.
+uint64_t StripExpansion(TIFF* tif)
+{
+  uint16_t compression = COMPRESSION_NONE;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+  switch (compression)
+  {
+    case COMPRESSION_NONE: return 1;
+    case COMPRESSION_PACKBITS: return kDV_PackBitsExpansion;
+    case COMPRESSION_LZW: return kDV_LzwExpansion;
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE: return kDV_DeflateExpansion;
+    default: return kDV_OtherExpansion;
+  }
+}
+
+// Whether the file's strips (or tiles) can hold the picture its header claims: each lies inside
+// the file, and together, decoded at the compression's densest, they give at least the picture's
+// rows. Asked before anything is allocated for the picture.
+bool StripsHoldThePicture(TIFF* tif, uint64_t fileBytes, uint32_t height)
+{
+  const bool tiled = TIFFIsTiled(tif) != 0;
+  const uint32_t pieces = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+  uint64_t* offsets = nullptr;
+  uint64_t* counts = nullptr;
+  if (pieces == 0 || !TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+      !TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+    return false;
+  uint64_t held = 0;
+  for (uint32_t i = 0; i < pieces; ++i)
+  {
+    if (offsets[i] > fileBytes || counts[i] > fileBytes - offsets[i])
+      return false;  // the piece runs past the file's end
+    held += counts[i];
+  }
+  // The bytes the decoder makes: whole tiles, or the picture's rows (one set a plane).
+  uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+  TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  const uint64_t planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+  const uint64_t coded = tiled ? TIFFTileSize64(tif) * pieces : TIFFScanlineSize64(tif) * height * planes;
+  return coded != 0 && JudgePictureClaim(true, coded, held, StripExpansion(tif)) == EDV_PictureRefusal::None;
+}
+
 }  // namespace
 
 uint64_t TiffPictureCost(uint64_t pixelBytes, uint64_t readerBytes)
@@ -137,6 +181,7 @@ bool CDV_ImageTiff::LoadFromMemory(const uint8_t* data, size_t size)
   if (!data || size == 0)
     return false;
   m_bTooLarge = false;
+  m_Refusal = {};
   MemoryStream stream;
   stream.data = data;
   stream.size = size;
@@ -162,8 +207,20 @@ bool CDV_ImageTiff::LoadFromMemory(const uint8_t* data, size_t size)
     TIFFClose(tif);
     m_bTooLarge = !counted || reader != 0;
     if (m_bTooLarge)
+    {
+      m_Refusal = {EDV_PictureRefusal::LargerThanOpened, width, height};
       WriteProgramLog(GetProgramLog(), "TIFF picture of %u x %u pixels refused: it needs more than %llu MB",
                       width, height, static_cast<unsigned long long>(kDV_MaxTiffPictureBytes >> 20));
+    }
+    return false;
+  }
+  // A header of a few bytes can claim a picture of gigabytes: the strips must hold it.
+  if (!StripsHoldThePicture(tif, size, height))
+  {
+    TIFFClose(tif);
+    m_Refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, width, height};
+    WriteProgramLog(GetProgramLog(), "TIFF picture of %u x %u pixels refused: its strips cannot hold it", width,
+                    height);
     return false;
   }
   // Read again with libtiff held to what is left of the budget once the pixels have theirs.

@@ -311,6 +311,7 @@ bool CDV_GifDecoder::LzwFinishImage()
 bool CDV_GifDecoder::Decode(CDV_Image& image, int bits)
 {
   m_nError = kErrorNone;
+  image.m_Refusal = {};
   m_nTransparent = -1;
   m_bLastImageHadLocalTable = false;
   m_LocalTable.clear();
@@ -319,7 +320,17 @@ bool CDV_GifDecoder::Decode(CDV_Image& image, int bits)
   if (!ReadHeaderAndScreen())
     return false;
   if (int64_t(m_nScreenWidth) * m_nScreenHeight > kMaxScreenPixels)
+  {
+    image.m_Refusal = {EDV_PictureRefusal::LargerThanOpened, m_nScreenWidth, m_nScreenHeight};
     return Fail(kErrorMemory);
+  }
+  // The screen is filled from the file's LZW data: a header of a few bytes cannot claim more.
+  if (JudgePictureClaim(true, uint64_t(m_nScreenWidth) * m_nScreenHeight, m_nSize, kDV_LzwExpansion) !=
+      EDV_PictureRefusal::None)
+  {
+    image.m_Refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, m_nScreenWidth, m_nScreenHeight};
+    return Fail(kErrorMemory);
+  }
   m_Canvas.assign(size_t(m_nScreenWidth) * m_nScreenHeight, static_cast<uint8_t>(m_nBackground));
   for (bool trailer = false; !trailer;)
   {

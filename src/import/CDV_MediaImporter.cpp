@@ -251,6 +251,7 @@ bool CDV_MediaImporter::ReadPictureFile(const CDV_Path& path, std::vector<uint8_
   if (PeekPictureSize(bytes, width, height) &&
       (width < 0 || height < 0 || (width > 0 && height > kDV_MaxMediaPixels / width)))
   {
+    m_Refusal = {EDV_PictureRefusal::LargerThanOpened, width, height};
     bytes.clear();
     return false;
   }
@@ -272,12 +273,16 @@ bool CDV_MediaImporterBmp::CanLoadMemory(const uint8_t* bytes, size_t length)
 bool CDV_MediaImporterBmp::LoadFile(const CDV_Path& path)
 {
   FreePixels();
+  m_Refusal = {};
   std::vector<uint8_t> bytes;
   if (!ReadPictureFile(path, bytes))
     return false;
   CDV_ImageBmp bmp;
   if (!bmp.LoadFromMemory(bytes.data(), bytes.size()) || !TakePixels(bmp))
+  {
+    m_Refusal = bmp.m_Refusal;
     return false;
+  }
   m_nResolutionX = bmp.m_nResolutionX != 0 ? bmp.m_nResolutionX : 72;
   m_nResolutionY = bmp.m_nResolutionY != 0 ? bmp.m_nResolutionY : 72;
   return true;

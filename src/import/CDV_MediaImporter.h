@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/CDV_FileTypeRegistration.h"
+#include "image/CDV_PictureClaim.h"
 
 class CDV_Image;
 
@@ -101,13 +102,18 @@ protected:
   // Whether CopyToImage sets the image's resolution (all but GIF).
   virtual bool SetsImageResolution() const { return true; }
   // Reads the file for a load: the bytes, when the file is a regular file within the size cap
-  // and the picture the header announces has at most kDV_MaxMediaPixels pixels.
-  static bool ReadPictureFile(const CDV_Path& path, std::vector<uint8_t>& bytes);
+  // and the picture the header announces has at most kDV_MaxMediaPixels pixels (a larger one is
+  // refused as larger than the program opens: m_Refusal).
+  bool ReadPictureFile(const CDV_Path& path, std::vector<uint8_t>& bytes);
 
   int64_t m_nWidth = 0;
   int64_t m_nHeight = 0;
   int m_nBitsPerPixel = 24;
   std::unique_ptr<uint8_t[]> m_pPixels;
+
+public:
+  // Why the last LoadFile refused the picture before allocating for it (None: it did not).
+  SDV_PictureRefusal m_Refusal;
 };
 
 // Whether the file starts with `signature` (at least `minimum` bytes must be readable).

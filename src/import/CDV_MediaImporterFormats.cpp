@@ -203,6 +203,7 @@ bool CDV_MediaImporterJpg::LoadFile(const CDV_Path& path)
   m_nLastError = 0;
   m_nResolutionX = m_nResolutionY = m_nResolutionSource = 0;
   m_nOrientation = 0;
+  m_Refusal = {};
   std::vector<uint8_t> bytes;
   if (!ReadPictureFile(path, bytes))
     return false;
@@ -210,6 +211,7 @@ bool CDV_MediaImporterJpg::LoadFile(const CDV_Path& path)
   if (!jpeg.LoadFromMemory(bytes.data(), bytes.size()))
   {
     m_nLastError = jpeg.m_nLastError;
+    m_Refusal = jpeg.m_Refusal;
     return false;
   }
   CDV_ExifReader exif;
@@ -286,11 +288,15 @@ bool CDV_MediaImporterPng::LoadFile(const CDV_Path& path)
   FreePixels();
   m_AlphaMask.clear();
   m_nResolutionX = m_nResolutionY = 72;
+  m_Refusal = {};
   if (!ReadPictureFile(path, m_FileBytes) || !CanLoadMemory(m_FileBytes.data(), m_FileBytes.size()))
     return false;
   CDV_ImagePng png;
   if (!png.LoadFromMemory(m_FileBytes.data(), m_FileBytes.size(), 0))
+  {
+    m_Refusal = png.m_Refusal;
     return false;
+  }
   m_nColorType = png.m_nColorType;
   m_nInterlaceType = png.m_nInterlaceType;
   m_nChannels = png.m_nChannels;
@@ -340,19 +346,30 @@ bool CDV_MediaImporterTiff::CanLoadMemory(const uint8_t* bytes, size_t length)
 bool CDV_MediaImporterTiff::LoadFile(const CDV_Path& path)
 {
   FreePixels();
+  m_Refusal = {};
   TiffTags tags;
   if (!ReadTiffTags(path, tags))
     return false;
   m_fResolutionX = tags.resolutionX;
   m_fResolutionY = tags.resolutionY;
   m_nResolutionUnit = tags.unit;
-  if (tags.width == 0 || tags.height == 0 || int64_t(tags.width) * int64_t(tags.height) > kDV_MaxMediaPixels)
+  if (tags.width == 0 || tags.height == 0)
     return false;
+  if (int64_t(tags.width) * int64_t(tags.height) > kDV_MaxMediaPixels)
+  {
+    m_Refusal = {EDV_PictureRefusal::LargerThanOpened, tags.width, tags.height};
+    return false;
+  }
   std::vector<uint8_t> bytes;
   if (!ReadPictureFile(path, bytes))
     return false;
   CDV_ImageTiff tiff;
-  return tiff.LoadFromMemory(bytes.data(), bytes.size()) && TakePixels(tiff);
+  if (!tiff.LoadFromMemory(bytes.data(), bytes.size()))
+  {
+    m_Refusal = tiff.m_Refusal;
+    return false;
+  }
+  return TakePixels(tiff);
 }
 
 bool CDV_MediaImporterTiff::GetResolution(int64_t& x, int64_t& y) const
@@ -384,5 +401,10 @@ bool CDV_MediaImporterGif::LoadFile(const CDV_Path& path)
 {
   FreePixels();
   CDV_Image decoded;
-  return m_pDecoder->DecodeFile(path, decoded, 32) && TakePixels(decoded);
+  if (!m_pDecoder->DecodeFile(path, decoded, 32))
+  {
+    m_Refusal = decoded.m_Refusal;
+    return false;
+  }
+  return TakePixels(decoded);
 }

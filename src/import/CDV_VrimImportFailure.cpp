@@ -2,17 +2,23 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_Resources.h"
+#include "document/CDV_SvgPushParser.h"
+#include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "foundation/CDV_String.h"
+#include "image/CDV_Image.h"
+#include "import/CDV_MediaImporter.h"
 #include "import/CDV_VrimObjectImporter.h"
 
 namespace {
@@ -32,6 +38,11 @@ constexpr int kReasonNotPlaced = 10540;      // its content could not be placed 
 constexpr int kReasonNoImporter = 10541;     // files of the kind %s cannot be imported
 constexpr int kImportedWithout = 10552;      // The file "%s" was imported without %s.
 constexpr int kReasonOutOfRange = 10562;     // its coordinates are out of range (...)
+constexpr int kReasonEntityBomb = 10568;     // its entity declarations expand to many times its size ...
+constexpr int kReasonNotPdf = 10571;         // it is not a PDF file (...)
+constexpr int kReasonNotDxf = 10572;         // it is not a DXF file (...)
+constexpr int kReasonPictureTooLarge = 10569;  // its picture of %s × %s pixels is larger than the program opens ...
+constexpr int kReasonPictureShort = 10565;     // it is damaged: its picture of %s × %s pixels needs more data ...
 
 constexpr size_t kChunk = 64 * 1024;
 
@@ -85,6 +96,8 @@ std::string SvgReason(std::FILE* file)
   std::unique_ptr<XML_ParserStruct, SDV_ParserFree> parser(XML_ParserCreateNS(nullptr, ' '));
   if (!parser)
     return std::string();
+  // Held to the reading's bound on entities, which a bomb breaches here too.
+  LimitSvgEntityExpansion(parser.get());
   SDV_SvgSniff sniff;
   XML_SetUserData(parser.get(), &sniff);
   XML_SetStartElementHandler(parser.get(), SniffStart);
@@ -102,6 +115,8 @@ std::string SvgReason(std::FILE* file)
     }
     if (XML_Parse(parser.get(), buffer.data(), static_cast<int>(got), last ? 1 : 0) == XML_STATUS_ERROR)
     {
+      if (XML_GetErrorCode(parser.get()) == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
+        return Fill(kReasonEntityBomb);
       const XML_LChar* message = XML_ErrorString(XML_GetErrorCode(parser.get()));
       return Fill(kReasonDamaged, {std::to_string(XML_GetCurrentLineNumber(parser.get())),
                                    std::to_string(XML_GetCurrentColumnNumber(parser.get()) + 1),
@@ -115,6 +130,63 @@ std::string SvgReason(std::FILE* file)
   const std::string local = space == std::string::npos ? sniff.root : sniff.root.substr(space + 1);
   if (local != "svg")
     return Fill(kReasonNotSvg, {local});
+  return std::string();
+}
+
+// The first bytes of the file (at most `size`), the file read from its start.
+std::string FileStart(std::FILE* file, size_t size)
+{
+  std::string bytes(size, '\0');
+  std::rewind(file);
+  bytes.resize(std::fread(bytes.data(), 1, size, file));
+  return bytes;
+}
+
+// Whether the file is a PDF file: "%PDF-" within its first 1024 bytes (where readers look for it).
+bool LooksLikePdf(std::FILE* file)
+{
+  return FileStart(file, 1024).find("%PDF-") != std::string::npos;
+}
+
+// Whether the file is a DXF file: the binary form's sentinel, or the text form's first group (a
+// group code, a number alone on its line, before its value), after a byte order mark.
+bool LooksLikeDxf(std::FILE* file)
+{
+  const std::string start = FileStart(file, 256);
+  if (start.rfind(std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), 0) == 0)
+    return true;
+  size_t at = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  while (at < start.size() && (start[at] == ' ' || start[at] == '\t' || start[at] == '\r' || start[at] == '\n'))
+    ++at;
+  size_t digits = 0;
+  while (at < start.size() && std::isdigit(static_cast<unsigned char>(start[at])))
+    ++at, ++digits;
+  while (at < start.size() && (start[at] == ' ' || start[at] == '\t' || start[at] == '\r'))
+    ++at;
+  return digits > 0 && digits <= 4 && at < start.size() && start[at] == '\n';
+}
+
+// Why a picture file was refused for the picture its header claims, read again through the
+// program's picture decoding (which refuses it before allocating anything); empty when it was not.
+std::string PictureReason(const CDV_Path& path, const std::string& kind)
+{
+  static const char* const kPictureKinds[] = {"BMP", "GIF", "JPG", "JPEG", "PNG", "TIF", "TIFF"};
+  const auto& hooks = GetImageHooks();
+  if (!hooks.decodeImageFile ||
+      std::find(std::begin(kPictureKinds), std::end(kPictureKinds), kind) == std::end(kPictureKinds))
+    return std::string();
+  CDV_Image probe;
+  if (hooks.decodeImageFile(path, probe))
+    return std::string();
+  const SDV_PictureRefusal& refusal = probe.m_Refusal;
+  const std::vector<std::string> size = {std::to_string(refusal.m_nWidth), std::to_string(refusal.m_nHeight)};
+  switch (refusal.m_eWhy)
+  {
+    case EDV_PictureRefusal::LargerThanOpened:
+      return Fill(kReasonPictureTooLarge, {size[0], size[1], std::to_string(kDV_MaxMediaPixels / 1000000)});
+    case EDV_PictureRefusal::MoreThanItsDataHolds: return Fill(kReasonPictureShort, size);
+    case EDV_PictureRefusal::None: break;
+  }
   return std::string();
 }
 
@@ -154,6 +226,8 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
     return Fill(kReasonNothing);
   if (error == kDV_ImportErrorOutOfRange)
     return Fill(kReasonOutOfRange);
+  if (error == kDV_ImportErrorEntityBomb)
+    return Fill(kReasonEntityBomb);
   if (read)
     return Fill(kReasonNotPlaced);
   if (IsSvgFilter(filter))
@@ -166,6 +240,14 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
   const std::string kind = KindOfFilter(filter, path);
   if (!supported)
     return Fill(kReasonNoImporter, {kind});
+  if (const std::string picture = PictureReason(path, kind); !picture.empty())
+    return picture;
+  // Bytes that are not of the file's kind at all are told so, not as a content the importer
+  // cannot read.
+  if (kind == "PDF" && !LooksLikePdf(file.get()))
+    return Fill(kReasonNotPdf);
+  if (kind == "DXF" && !LooksLikeDxf(file.get()))
+    return Fill(kReasonNotDxf);
   return Fill(kReasonUnsupported, {kind});
 }
 

@@ -36,7 +36,17 @@ bool DecodeImageFile(const CDV_Path& file, CDV_Image& out)
     return false;
   std::unique_ptr<CDV_FileImporter> loader(
       registration->FindImporterForFile(file, CDV_ImportMode::Mode1, CDV_ImporterInstance::Fresh));
-  return loader && loader->LoadFile(file) && loader->CopyToImage(&out, nullptr, 32);
+  out.m_Refusal = {};
+  if (!loader)
+    return false;
+  if (!loader->LoadFile(file))
+  {
+    // A picture refused for what it claims says so to the one who asked.
+    if (const auto* media = dynamic_cast<const CDV_MediaImporter*>(loader.get()))
+      out.m_Refusal = media->m_Refusal;
+    return false;
+  }
+  return loader->CopyToImage(&out, nullptr, 32);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionTextHooks.h"
 #include "document/CDV_VrimTextHooks.h"
+#include "foundation/CDV_Thread.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
@@ -633,6 +634,12 @@ CDV_VrimObject* NewVrimTextInFont(const char* utf8, const CDV_VrimFont& font, do
   text->m_dLetterSpacing = std::isfinite(letterSpacing) ? letterSpacing : 0.0;
   for (char16_t c : Utf8ToUtf16(utf8))
   {
+    // A long text is laid out a glyph at a time: a stopped import (Cancel) stops it here too.
+    if (IsWorkCancelled())
+    {
+      delete text;
+      return nullptr;
+    }
     CDV_VrimObjectGlyph* glyph = NewGlyph(c, font, nullptr, size, kVrimGlyphHorizontal);
     if (!glyph)
       continue;

@@ -1,7 +1,10 @@
 #include "trace/CDV_VrimImageFxDialog.h"
 
-#include "document/undo/CDV_UndoAction.h"
+#include <string>
+
 #include "document/selection/CDV_VrimSelection.h"
+#include "document/undo/CDV_UndoAction.h"
+#include "foundation/CDV_Resources.h"
 #include "trace/CDV_VrimImageFx.h"
 #include "trace/CDV_VrimImageFxHost.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -15,13 +18,14 @@ struct LayoutOfKind
   int32_t kind;
   int64_t command;
   const char* layout;
+  int undoName;  // the string id of the undo step's name, as the Edit menu shows it
 };
 
 constexpr LayoutOfKind kLayouts[] = {
-    {kVrimImageFxBlackWhite, DV_FourCC("mIbw"), "IDD_IMAGE_FX_BLACKWHITE"},
-    {kVrimImageFxBrightness, DV_FourCC("mIbr"), "IDD_IMAGE_FX_BRIGHTNESS"},
-    {kVrimImageFxGrayscale, DV_FourCC("mIgr"), "IDD_IMAGE_FX_GRAYSCALE"},
-    {kVrimImageFxHalftone, DV_FourCC("mIhf"), "IDD_IMAGE_FX_HALFTONE"},
+    {kVrimImageFxBlackWhite, DV_FourCC("mIbw"), "IDD_IMAGE_FX_BLACKWHITE", 4120},
+    {kVrimImageFxBrightness, DV_FourCC("mIbr"), "IDD_IMAGE_FX_BRIGHTNESS", 4117},
+    {kVrimImageFxGrayscale, DV_FourCC("mIgr"), "IDD_IMAGE_FX_GRAYSCALE", 4118},
+    {kVrimImageFxHalftone, DV_FourCC("mIhf"), "IDD_IMAGE_FX_HALFTONE", 4119},
 };
 
 }  // namespace
@@ -32,6 +36,19 @@ const char* GetImageFxLayoutName(int32_t kind)
     if (entry.kind == kind)
       return entry.layout;
   return nullptr;
+}
+
+std::string GetImageFxUndoName(int32_t kind)
+{
+  for (const LayoutOfKind& entry : kLayouts)
+    if (entry.kind == kind)
+    {
+      std::string name;
+      if (!LookupLocalizedString(entry.undoName, name))
+        name = std::to_string(entry.undoName);
+      return name;
+    }
+  return {};
 }
 
 int32_t GetImageFxKindOfCommand(int64_t command)
@@ -73,7 +90,7 @@ CDV_VrimImageFxDialog::CDV_VrimImageFxDialog(CDV_VrimImageFxHost* host,
     : m_pSelection(selection), m_pHost(host), m_nKind(kind)
 {
   if (m_pHost)
-    m_pUndoAction = m_pHost->NewUndoAction("FX");
+    m_pUndoAction = m_pHost->NewUndoAction(GetImageFxUndoName(kind).c_str());
   if (m_pUndoAction)
     m_pUndoAction->WriteSnapshotBefore(1);
 }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "trace/internal/CDV_VrimControlImageFxPreview.h"
 #include "ui/CDV_ControlCheckBox.h"
@@ -41,6 +42,9 @@ enum : int32_t
 
 // The window layout of an effect kind, or null for any other kind.
 const char* GetImageFxLayoutName(int32_t kind);
+// The name of an effect kind's undo step ("Black and White", "Brightness", "Grayscale",
+// "Halftone"), as the Edit menu's Undo item shows it; empty for any other kind.
+std::string GetImageFxUndoName(int32_t kind);
 // The effect kind of a workspace command ("mIbw", "mIbr", "mIgr", "mIhf"), or 0.
 int32_t GetImageFxKindOfCommand(int64_t command);
 // A new dialog of the kind over the host and the selection, or null for another kind.
@@ -53,7 +57,8 @@ void DeclareImageFxWindowControllers();
 class CDV_VrimImageFxDialog : public CDV_Dialog
 {
 public:
-  // Asks the host for the undo action "FX" and writes its "before" snapshot at once.
+  // Asks the host for the undo action named for the effect (GetImageFxUndoName) and writes its
+  // "before" snapshot at once.
   CDV_VrimImageFxDialog(CDV_VrimImageFxHost* host, CDV_VrimSelection* selection, int32_t kind);
   // Deletes the effect and an undo action still owned (cancel, or closed without OK): nothing
   // was committed then, so the action is dropped without replaying it.

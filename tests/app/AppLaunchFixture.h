@@ -160,7 +160,7 @@ protected:
   void LaunchWithNewProject()
   {
     Launch();
-    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }, "the workspace's start"));
     NewProjectFromWelcome(m_delegate->GetViewController()->GetWorkspaceDialog()->GetWelcomeWindow());
     uitest::Flush();
     ASSERT_NE(m_delegate->GetViewController()->GetWorkspaceDialog()->GetDocument(), nullptr);
@@ -224,22 +224,11 @@ protected:
     uitest::Flush();
   }
 
-  // Runs `action` once, inside the first modal window of the class, from a timer.
+  // Runs `action` once, inside the first modal window of the class, from a timer (a window of
+  // another class left open half a minute instead fails the test: uitest::WhenWindowShown).
   static void WhenShown(const char* windowClass, std::function<void()> action)
   {
-    auto* timer = new QTimer;
-    PendingWaits().emplace_back(timer);
-    timer->setInterval(5);
-    const std::string name = windowClass;
-    QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-      CDVNS_WindowController* controller = GetInnermostModalController();
-      if (controller == nullptr || controller->GetClassName().toStdString() != name)
-        return;
-      timer->stop();
-      timer->deleteLater();
-      action();
-    });
-    timer->start();
+    PendingWaits().emplace_back(uitest::WhenWindowShown(windowClass, std::move(action)));
   }
   // The waits of WhenShown still polling; a wait that found its window is gone from it (null).
   static std::vector<QPointer<QTimer>>& PendingWaits()

@@ -6,6 +6,8 @@
 // once it has ended, and an import's Cancel drops what it was reading.
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -61,6 +63,7 @@ namespace background_jobs_test {
 
 namespace {
 
+using apptest::JobBound;
 using apptest::JobHold;
 using apptest::WhenShownHere;
 
@@ -742,6 +745,45 @@ TEST_F(BackgroundJobs, CancelInTheWindowOfAnEditLeavesThePageAsItWas)
   ASSERT_TRUE(Choose("undV"));
   ASSERT_EQ(ObjectCount(), 1);
   EXPECT_EQ(Page()->GetRoot()->GetChild(0)->GetChildCount(), 5);
+  EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+// Cancel ends an import at every stage, the layout of a long text among them (a text of a
+// quarter of a million characters, laid out a glyph at a time, took minutes): the window goes
+// soon after Cancel and nothing lands on the page. The window's bound on the wait fails the test
+// where Cancel does not reach the stage.
+TEST_F(BackgroundJobs, CancelEndsTheImportWhileItLaysOutALongText)
+{
+  const std::string file = m_dir.File("long.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file,
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"4in\">"
+                                   "<text x=\"10\" y=\"20\">" +
+                                       std::string(250000, 'x') + "</text></svg>"));
+  ChooseForImport(file);
+  JobHold hold(kDV_JobImportFile);
+  bool cancelled = false;
+  QElapsedTimer sinceCancel;
+  WhenShown(kDV_PleaseWaitControllerClass, [&] {
+    if (!uitest::RunUntil([&] { return hold.IsHeld(); }, "the import job's start"))
+      return;
+    hold.Release();
+    // Well past the reading of the 250 kB file (a few milliseconds): the job lays out the text.
+    QTest::qWait(500);
+    QAbstractButton* cancel = uitest::Find<QAbstractButton>(kDV_PleaseWaitCancelId);
+    cancelled = cancel != nullptr && cancel->isEnabled();
+    if (cancelled)
+    {
+      sinceCancel.start();
+      cancel->click();
+    }
+  });
+  // Without a look at Cancel in the layout the window stays for minutes: the test ends there.
+  JobBound bound("the import of a long text, cancelled,", 15000);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(cancelled);
+  EXPECT_LT(sinceCancel.elapsed(), 15000) << "the import went on after Cancel";
+  std::printf("the import ended %lld ms after Cancel\n", static_cast<long long>(sinceCancel.elapsed()));
+  EXPECT_EQ(ObjectCount(), 0);
   EXPECT_TRUE(m_messages.Texts().empty());
 }
 

@@ -1,6 +1,7 @@
 // The program's command line as a user types it, run as the real program: the usage and the
 // version print without a display, and an option the program does not know is named with the
-// usage and ends the program with status 2, with a display or without one.
+// usage and ends the program with status 2, with a display or without one. The usage and the
+// manual page name the parser's options, and say what the files named do.
 #include <gtest/gtest.h>
 
 #include <QtCore/QCoreApplication>
@@ -8,8 +9,13 @@
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
 
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/internal/CDV_VrimCommandLine.h"
 #include "foundation/CDV_Build.h"
 #include "support/TestSupport.h"
 
@@ -91,6 +97,124 @@ TEST(CommandLine, UnknownOptionsAreNamedWithTheUsageAndEndWithStatusTwo)
       EXPECT_NE(run.err.find("--import"), std::string::npos);
     }
   }
+}
+
+namespace {
+
+// The options the manual page's OPTIONS section describes, as typed ("--import", "-h"), and the
+// text of its synopsis.
+struct SDV_ManualPage
+{
+  std::set<std::string> options;
+  std::string synopsis;
+  std::string importText;  // what it says of --import
+};
+
+std::string Typed(std::string roff)
+{
+  for (size_t at = roff.find("\\-"); at != std::string::npos; at = roff.find("\\-"))
+    roff.replace(at, 2, "-");
+  return roff;
+}
+
+SDV_ManualPage ReadManualPage()
+{
+  std::ifstream file(std::string(VRIM_DOCS_DIR) + "/../dist/vrim.1");
+  SDV_ManualPage page;
+  std::string line, section, tag;
+  bool tagLine = false;
+  while (std::getline(file, line))
+  {
+    if (line.rfind(".SH ", 0) == 0)
+    {
+      section = line.substr(4);
+      continue;
+    }
+    if (section == "SYNOPSIS")
+      page.synopsis += Typed(line) + "\n";
+    if (section != "OPTIONS")
+      continue;
+    if (line == ".TP")
+    {
+      tagLine = true;
+      continue;
+    }
+    if (tagLine)
+    {
+      tagLine = false;
+      std::istringstream words(Typed(line));
+      tag.clear();
+      for (std::string word; words >> word;)
+      {
+        const size_t start = word.find_first_of('-');
+        if (start == std::string::npos)
+          continue;
+        std::string name = word.substr(start);
+        while (!name.empty() && (name.back() == '"' || name.back() == ','))
+          name.pop_back();
+        page.options.insert(name);
+        tag = name;
+      }
+      continue;
+    }
+    if (tag == "--import")
+      page.importText += line + " ";
+  }
+  return page;
+}
+
+}  // namespace
+
+TEST(CommandLine, TheUsageAndTheManualPageNameTheParsersOptionsAndSayWhatTheFilesDo)
+{
+  const std::vector<std::vector<std::string>> parsed = CommandLineOptionNames();
+  ASSERT_EQ(parsed.size(), 3u);
+  std::set<std::string> names;
+  for (const auto& option : parsed)
+    names.insert(option.begin(), option.end());
+  EXPECT_EQ(names, (std::set<std::string>{"-h", "--help", "-v", "--version", "--import"}));
+
+  // "vrim --help" as the program prints it: each option on its line, and what the files do.
+  vrimtest::TempDir home;
+  const SDV_Run run = RunProgram({"--help"}, false, home.Str());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "Usage: vrim [options] [[--import] file...]\n"
+            "Vrim lays out designs on a cutting mat and sends them to craft and sign cutting plotters.\n"
+            "A project named on the command line opens as a project; any other file the program reads\n"
+            "(the formats of File > Import) is imported onto the page of the open project, or of a new\n"
+            "one. When the program already runs, the files are handed to it.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     Shows this help and exits.\n"
+            "  -v, --version  Shows the program's version and exits.\n"
+            "  --import       Places the next file, a project, on the open project's page\n"
+            "                 instead of opening it as a project of its own (other files are\n"
+            "                 imported either way).\n"
+            "\n"
+            "Arguments:\n"
+            "  files          Projects to open and designs to import.\n");
+  for (const auto& option : parsed)
+  {
+    std::string listed = "  ";
+    for (size_t i = 0; i < option.size(); ++i)
+      listed += (i ? ", " : "") + option[i];
+    EXPECT_NE(run.out.find("\n" + listed + " "), std::string::npos) << listed;
+  }
+
+  // The manual page describes exactly the parser's options, each in its synopsis, and says of
+  // --import what the program does: only a project's opening changes.
+  const SDV_ManualPage page = ReadManualPage();
+  EXPECT_EQ(page.options, names);
+  for (const std::string& name : names)
+  {
+    if (name.rfind("--", 0) == 0)
+    {
+      EXPECT_NE(page.synopsis.find(name), std::string::npos) << name;
+    }
+  }
+  EXPECT_NE(page.importText.find("when it is a project"), std::string::npos) << page.importText;
+  EXPECT_NE(page.importText.find("with or without it"), std::string::npos) << page.importText;
 }
 
 }  // namespace command_line_test

@@ -441,12 +441,22 @@ public:
     if (m_Behaviour.kind == Behaviour::Stale)
       EXPECT_TRUE(m_Pty.LeaveForTheNextReader(m_Behaviour.stale));
     m_Thread = std::thread([this] { Run(); });
+    Current() = this;
   }
   ~Peer()
   {
+    Current() = nullptr;
     m_bStop = true;
     m_Thread.join();
   }
+  // The machine on the line now (one at a time), or null.
+  static std::atomic<Peer*>& Current()
+  {
+    static std::atomic<Peer*> current{nullptr};
+    return current;
+  }
+  // The cable pulled by the test: a run that does not end as it should is ended so.
+  void HangUp() { m_bHangUp = true; }
   std::string Received()
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -484,6 +494,12 @@ private:
     uint64_t nextRead = 0;
     while (!m_bStop && !m_bClosed)
     {
+      if (m_bHangUp)
+      {
+        m_Pty.Close();
+        m_bClosed = true;
+        break;
+      }
       for (size_t i = 0; i < due.size();)
         if (clock.NowMs() >= due[i].at)
         {
@@ -558,6 +574,7 @@ private:
   std::atomic<bool> m_bStop{false};
   std::atomic<bool> m_bClosed{false};
   std::atomic<bool> m_bHurry{false};
+  std::atomic<bool> m_bHangUp{false};
   std::thread m_Thread;
 };
 
@@ -698,7 +715,23 @@ struct RunWatch
   bool cancelClicked = false;
   uint64_t cutAt = 0, cancelAt = 0, endedAt = 0;
   std::vector<uint64_t> messageTimes;
+  // The run must end within this much of the line's clock after Cut (0: kRunBoundMs).
+  uint64_t endWithinMs = 0;
 };
+
+// The bounds of a run's waits. A run still going past one of them fails the test there, with what
+// did not happen, and the line is pulled (the machine hangs up) so that the run ends as a lost
+// line; a run that goes on even then (its worker heeds neither) ends the test program with the
+// failure, since nothing else can end the progress window's modal loop.
+// How long Cancel (or the window's close) may take on the line's clock before the test gives up:
+// the tests ask for one second.
+constexpr uint64_t kCancelBoundMs = 5000;
+// How long a run may take on the line's clock when its watch names no time of its own.
+constexpr uint64_t kRunBoundMs = 20 * 60 * 1000;
+// Real time: after Cancel, after Cut, and after the line was pulled. CTest stops a test at 120 s.
+constexpr int64_t kCancelRealBoundMs = 10000;
+constexpr int64_t kRunRealBoundMs = 60000;
+constexpr int64_t kHangUpRealBoundMs = 10000;
 
 class CutOverSerialLine : public apptest::DesignFixture
 {
@@ -776,51 +809,92 @@ protected:
     QElapsedTimer doneShown;
     QTimer progress;
     progress.setInterval(1);
-    QObject::connect(&progress, &QTimer::timeout, [this, watch, &doneShown] {
-      CDVNS_WindowController* controller = GetInnermostModalController();
-      const bool up = controller != nullptr && controller->GetClassName().toStdString() == kVrimProgressWindowClass;
-      auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
-      if (done != nullptr && done->isVisible() && done->isEnabled())
-      {
-        // The status the send posted after the button reaches the screen soon after it: Done is
-        // pressed once it is there, or after at most 10 s with what the window says then.
-        if (!doneShown.isValid())
-          doneShown.start();
-        auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
-        const std::string said = status ? status->text().toStdString() : "<no status>";
-        if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
-        {
-          m_strDoneSaid = said;
-          doneShown.invalidate();
-          done->click();
-        }
-      }
-      if (!watch)
-        return;
-      if (up && !watch->progressShown)
-      {
-        watch->progressShown = true;
-        auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
-        watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
-      }
-      if (up && watch->cancelWhen && !watch->cancelClicked && watch->cancelWhen())
-      {
-        watch->cancelAt = TheClock().NowMs();
-        if (watch->closeWindow)
-        {
-          // The window refuses to go while the send runs (close answers false): it ends once the
-          // send has stopped.
-          QWidget* window = uitest::ModalWindow();
-          if (window != nullptr)
-            window->close();
-          watch->cancelClicked = window != nullptr;
-        }
-        else
-          watch->cancelClicked = uitest::Click("not!");
-      }
-      if (!up && watch->progressShown && watch->endedAt == 0)
-        watch->endedAt = TheClock().NowMs();
-    });
+    // The run's bounds (above): the real time since Cut and since Cancel, and the line's clock.
+    QElapsedTimer sinceCut, sinceCancel, sinceHangUp;
+    uint64_t cutOnTheLine = 0;
+    QObject::connect(
+        &progress, &QTimer::timeout, [this, watch, &doneShown, &sinceCut, &sinceCancel, &sinceHangUp, &cutOnTheLine] {
+          CDVNS_WindowController* controller = GetInnermostModalController();
+          const bool up = controller != nullptr && controller->GetClassName().toStdString() == kVrimProgressWindowClass;
+          if (up && !sinceCut.isValid())
+          {
+            sinceCut.start();
+            cutOnTheLine = watch && watch->cutAt ? watch->cutAt : TheClock().NowMs();
+          }
+          if (up && !sinceHangUp.isValid())
+          {
+            const uint64_t now = TheClock().NowMs();
+            const uint64_t runBound = watch && watch->endWithinMs ? watch->endWithinMs : kRunBoundMs;
+            std::string overdue;
+            if (watch && watch->cancelClicked &&
+                (now - watch->cancelAt > kCancelBoundMs ||
+                 (sinceCancel.isValid() && sinceCancel.elapsed() > kCancelRealBoundMs)))
+              overdue = std::string(watch->closeWindow ? "closing the progress window" : "Cancel") +
+                        " did not end the cut: the window was still open " + std::to_string(now - watch->cancelAt) +
+                        " ms of the line's clock (" + std::to_string(sinceCancel.elapsed()) + " ms of real time) later";
+            else if (now - cutOnTheLine > runBound || sinceCut.elapsed() > kRunRealBoundMs)
+              overdue = "the cut did not end: the window was still open " + std::to_string(now - cutOnTheLine) +
+                        " ms of the line's clock (" + std::to_string(sinceCut.elapsed()) +
+                        " ms of real time) after Cut, more than the " + std::to_string(runBound) + " ms it may take";
+            if (!overdue.empty())
+            {
+              ADD_FAILURE() << overdue << "; the line is pulled to end it";
+              sinceHangUp.start();
+              if (Peer* peer = Peer::Current())
+                peer->HangUp();
+            }
+          }
+          else if (up && sinceHangUp.elapsed() > kHangUpRealBoundMs)
+          {
+            // Nothing ends the run: the test program ends here rather than at CTest's limit.
+            std::fprintf(stderr, "FATAL: the cut went on %lld ms after its line was pulled; the test cannot end it\n",
+                         static_cast<long long>(sinceHangUp.elapsed()));
+            std::fflush(stderr);
+            std::_Exit(1);
+          }
+          auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
+          if (done != nullptr && done->isVisible() && done->isEnabled())
+          {
+            // The status the send posted after the button reaches the screen soon after it: Done is
+            // pressed once it is there, or after at most 10 s with what the window says then.
+            if (!doneShown.isValid())
+              doneShown.start();
+            auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
+            const std::string said = status ? status->text().toStdString() : "<no status>";
+            if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
+            {
+              m_strDoneSaid = said;
+              doneShown.invalidate();
+              done->click();
+            }
+          }
+          if (!watch)
+            return;
+          if (up && !watch->progressShown)
+          {
+            watch->progressShown = true;
+            auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+            watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
+          }
+          if (up && watch->cancelWhen && !watch->cancelClicked && watch->cancelWhen())
+          {
+            watch->cancelAt = TheClock().NowMs();
+            sinceCancel.start();
+            if (watch->closeWindow)
+            {
+              // The window refuses to go while the send runs (close answers false): it ends once the
+              // send has stopped.
+              QWidget* window = uitest::ModalWindow();
+              if (window != nullptr)
+                window->close();
+              watch->cancelClicked = window != nullptr;
+            }
+            else
+              watch->cancelClicked = uitest::Click("not!");
+          }
+          if (!up && watch->progressShown && watch->endedAt == 0)
+            watch->endedAt = TheClock().NowMs();
+        });
     progress.start();
     // A machine that was not found is told in a window of its own: its text noted, the window
     // closed.
@@ -847,7 +921,7 @@ protected:
     };
     for (int i = 0; i < 3 && !ended(); ++i)
       uitest::RunUntil(ended);
-    EXPECT_TRUE(ended());
+    EXPECT_TRUE(ended()) << "the cut's windows were still open 90 s after the run: " << uitest::DescribeModalWindow();
     uitest::Flush();
     SetAlertPresenter(nullptr);
     EXPECT_TRUE(cut);
@@ -1455,6 +1529,8 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   std::vector<std::string> said;
   std::string bytes;
   RunWatch run;
+  // The run ends by its own waits: a little later than the row says is a failure already.
+  run.endWithinMs = 2 * c.withinMs;
   {
     vrimtest::PtyPair pty;
     ASSERT_TRUE(pty.IsOpen());
@@ -2079,8 +2155,10 @@ TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
       done = true;
     });
     ASSERT_TRUE(Choose("mP2c"));
-    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
-    ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > cut && peer.Received().back() == '@'; }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; },
+                                 "the end of the cut and the close of its windows"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > cut && peer.Received().back() == '@'; },
+                                 "the arrival of the machine's \"@\" at the end of the stream"));
     bytes = peer.Received().substr(cut);
   }
   EXPECT_EQ(bytes, "IN;PA;SP1;PU0,0;PU0,0;!PG;@;@");
@@ -2111,20 +2189,23 @@ TEST_F(CutOverSerialLine, ThePrintAndCutWizardSaysTheLineIsOpenOnceNextOpensIt)
       sent = peer.Received().size();
       uitest::Click("bNxt");
       after = readout();
-      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().find("PU", sent) != std::string::npos; }));
+      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().find("PU", sent) != std::string::npos; },
+                                   "the arrival of a \"PU\" at the machine"));
       uitest::Flush();
       sent = peer.Received().size();
       QWidget* pad = Tagged("uDir");
       ASSERT_NE(pad, nullptr);
       QTest::mousePress(pad, Qt::LeftButton, Qt::NoModifier, QPoint(80, 22));
-      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > sent; }));
+      ASSERT_TRUE(
+          uitest::RunUntil([&] { return peer.Received().size() > sent; }, "the arrival of more bytes at the machine"));
       QTest::mouseRelease(pad, Qt::LeftButton, Qt::NoModifier, QPoint(80, 22));
       jog = peer.Received().substr(sent);
       uitest::Click("not!");
       done = true;
     });
     ASSERT_TRUE(Choose("mP2c"));
-    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; },
+                                 "the end of the cut and the close of its windows"));
   }
   EXPECT_EQ(before, "No cutter connected");
   EXPECT_EQ(after, "Line to the cutter open");
@@ -2168,7 +2249,7 @@ TEST_P(EmptyDesign, CutSaysThereIsNothingToCutAndSendsNoByte)
     uitest::Click("not!");
   });
   EXPECT_TRUE(Choose("zUvo"));
-  EXPECT_TRUE(uitest::RunUntil([] { return GetInnermostModalController() == nullptr; }));
+  EXPECT_TRUE(uitest::RunUntil([] { return GetInnermostModalController() == nullptr; }, "the close of every window"));
   SetAlertPresenter(nullptr);
   EXPECT_TRUE(cut);
   EXPECT_TRUE(windowStayed);

@@ -196,12 +196,14 @@ void DesignFixture::BuildEverything(const std::string& folder)
   m_panels.answers.push_back(WritePicture(folder, "picture.png", 24));
   const int64_t before = Page()->GetRoot()->GetChildCount();
   Run("mImp");
-  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > before; }));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > before; },
+                               "the imported picture's arrival on the page"));
   // ... and traced (File > Trace Bitmap with the imported picture selected).
   Select({Top()});
   const int64_t beforeTrace = Page()->GetRoot()->GetChildCount();
   RunAndPress("mTbm", "ok  ");
-  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > beforeTrace; }));
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() > beforeTrace; },
+                               "the traced outlines' arrival on the page"));
 
   // Hidden and locked objects.
   Select({pen});

@@ -254,16 +254,16 @@ public:
       ASSERT_TRUE(Workspace()->OnCommand(uitest::TagOf("svas"), static_cast<CDV_CommandSender*>(nullptr)));
     else
       Press(Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(path); }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return std::filesystem::exists(path); }, "the save of " + path));
     uitest::Flush();
   }
   void CloseAndOpen(const std::string& path)
   {
     Press(Qt::Key_W, Qt::ControlModifier);
-    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() == nullptr; }, "the project's close"));
     m_panels.answers.push_back(path);
     Press(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() != nullptr; }));
+    ASSERT_TRUE(uitest::RunUntil([&] { return Workspace()->GetDocument() != nullptr; }, "the open of " + path));
     uitest::Flush();
   }
   vrimtest::PanelScript m_panels;

@@ -14,11 +14,17 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "DesignFixture.h"
+#include "JobHold.h"
+#include "support/EntityBomb.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "document/CDV_VrimDocument.h"
@@ -163,8 +169,71 @@ TEST_F(EditorFeedback, OneTypingRunIsOneUndoStep)
   EXPECT_EQ(TextOf(*this, Top()), "Hello");
 }
 
-// File > Import of files that are not what their names say: the message names the file and the
-// reason, and nothing lands on the page.
+namespace {
+
+// A PNG of 74 bytes whose header claims 60,000 x 60,000 pixels.
+std::string ClaimingPng()
+{
+  auto be32 = [](std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      out.push_back(static_cast<char>(v >> shift));
+  };
+  auto chunk = [&be32](std::string& out, const char* type, const std::string& data) {
+    be32(out, static_cast<uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    out += typed;
+    be32(out, static_cast<uint32_t>(
+                  crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+  };
+  std::string header;
+  be32(header, 60000);
+  be32(header, 60000);
+  header += std::string("\x08\x02\0\0\0", 5);
+  const uint8_t rows[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+  uLongf packed = compressBound(sizeof(rows));
+  std::string deflated(packed, '\0');
+  compress2(reinterpret_cast<Bytef*>(deflated.data()), &packed, rows, sizeof(rows), 9);
+  deflated.resize(packed);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", deflated);
+  chunk(png, "IEND", "");
+  return png;
+}
+
+// Bytes that are no file of any kind.
+std::string Noise()
+{
+  std::string bytes(4096, '\0');
+  uint32_t state = 7;
+  for (char& c : bytes)
+  {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// The process's peak resident memory in kB since the last reset (the kernel's VmHWM).
+int64_t PeakKilobytes()
+{
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0)
+      return std::atoll(line.c_str() + 6);
+  return -1;
+}
+// Sets the peak back to what the process holds now.
+void ResetPeak()
+{
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+}  // namespace
+
+// File > Import of files that are not what their names say, or that claim more than they hold:
+// the message names the file and the reason, and nothing lands on the page.
 TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
 {
   vrimtest::TempDir dir;
@@ -181,6 +250,18 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
       {"notes.svg", "<?xml version=\"1.0\"?>\n<notes><note>x</note></notes>\n",
        "The file \"notes.svg\" could not be imported: it is not an SVG file (its root element is \"notes\")."},
       {"empty.svg", "", "The file \"empty.svg\" could not be imported: it is empty."},
+      {"laughs.svg", vrimtest::EntityBombSvg(),
+       "The file \"laughs.svg\" could not be imported: its entity declarations expand to many times the file's "
+       "own size, as a file made to exhaust the memory does."},
+      {"claims.png", ClaimingPng(),
+       "The file \"claims.png\" could not be imported: its picture of 60000 × 60000 pixels is larger than the "
+       "program opens (100 million pixels at most)."},
+      {"noise.pdf", Noise(),
+       "The file \"noise.pdf\" could not be imported: it is not a PDF file (its first kilobyte holds no \"%PDF-\" "
+       "header)."},
+      {"noise.dxf", Noise(),
+       "The file \"noise.dxf\" could not be imported: it is not a DXF file (it begins neither with a group code nor "
+       "with the binary DXF sentinel)."},
   };
   for (const auto& c : cases)
   {
@@ -189,12 +270,38 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
     apptest::AnsweredMessages messages;
     const std::vector<std::string>& shown = messages.Texts();
     m_panels.answers.push_back(file);
+    apptest::JobBound bound(std::string("the import of ") + c.name, 10000);
     ASSERT_TRUE(Choose("mImp")) << c.name;
-    ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); })) << c.name;
+    ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, std::string("the message about ") + c.name));
     ASSERT_EQ(shown.size(), 1u) << c.name;
     EXPECT_NE(shown[0].find(c.message), std::string::npos) << shown[0];
     EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0) << c.name;
   }
+  EXPECT_EQ(ClaimingPng().size(), 74u);
+}
+
+// The entity bomb is refused with its message while the program's memory grows by less than
+// 100 MB: the reading stops at its bound on entities instead of laying out a megabyte of text.
+TEST_F(EditorFeedback, AnEntityBombIsRefusedWithoutClaimingMemory)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("laughs.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, vrimtest::EntityBombSvg()));
+  apptest::AnsweredMessages messages;
+  const std::vector<std::string>& shown = messages.Texts();
+  m_panels.answers.push_back(file);
+  ResetPeak();
+  const int64_t before = PeakKilobytes();
+  ASSERT_GT(before, 0);
+  // An import still running ten seconds on is no refusal: the test ends there.
+  apptest::JobBound bound("the import of laughs.svg", 10000);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, "the message about laughs.svg"));
+  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("\"laughs.svg\" could not be imported: its entity declarations"), std::string::npos)
+      << shown[0];
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
 }
 
 // File > Trace Bitmap with a picture selected: the window takes the picture at once.

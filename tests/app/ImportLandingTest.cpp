@@ -281,7 +281,8 @@ TEST_F(ImportLanding, ADxfWithoutADrawingSaysItsNameAndWhyWithoutAWindow)
     std::string bytes;
     const char* reason;
   } cases[] = {
-      {"garbage.dxf", "this is not a drawing\n\x01\x02\x03 at all\n", "the DXF importer cannot read its content"},
+      {"garbage.dxf", "this is not a drawing\n\x01\x02\x03 at all\n",
+       "it is not a DXF file (it begins neither with a group code nor with the binary DXF sentinel)"},
       {"empty.dxf", "", "it is empty"},
   };
   for (const auto& c : cases)

@@ -6,12 +6,15 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
 
 #include "foundation/CDV_Thread.h"
+#include "ui/CDV_PleaseWaitDialog.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "workspace/CDV_VrimWorkspaceJob.h"
@@ -58,6 +61,31 @@ private:
   std::condition_variable m_changed;
   bool m_bHeld = false;
   bool m_bReleased = false;
+};
+
+// While it lives, a job window (the please-wait window of an import, a save, an export) still open
+// `boundMs` after it began ends the test program with a failure naming `what`: a job that does not
+// end cannot be ended from the test, and the program would otherwise hang until CTest stops it.
+class JobBound
+{
+public:
+  JobBound(std::string what, int boundMs) : m_what(std::move(what))
+  {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, boundMs] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller == nullptr || controller->GetClassName() != kDV_PleaseWaitControllerClass)
+        return;
+      std::fprintf(stderr, "FATAL: %s was still running %d ms on; the test cannot end it\n", m_what.c_str(), boundMs);
+      std::fflush(stderr);
+      std::_Exit(1);
+    });
+    m_timer.start(boundMs);
+  }
+
+private:
+  std::string m_what;
+  QTimer m_timer;
 };
 
 // Runs an action once, inside the first modal window of a class, while this lives: a window that

@@ -30,14 +30,7 @@ namespace main_window_layout_test {
 
 namespace {
 
-bool RunUntil(const std::function<bool()>& predicate)
-{
-  QElapsedTimer timer;
-  timer.start();
-  while (!predicate() && timer.elapsed() < 30000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return predicate();
-}
+using uitest::RunUntil;
 
 // The four-character code of a tag's letters.
 int64_t Code(const char* letters)

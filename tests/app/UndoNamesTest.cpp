@@ -1,6 +1,7 @@
 // The names the Edit menu's Undo and Redo items give each step in the running program: every
-// command of the Object and Path menus and every colour edit of the appearance section names
-// itself, and a typed text keeps the name of its characters through Undo and Redo.
+// command of the Object and Path menus, every image effect of the Effects menu and every colour
+// edit of the appearance section names itself, and a typed text keeps the name of its characters
+// through Undo and Redo.
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
@@ -100,6 +101,46 @@ TEST_F(UndoNames, EveryCommandOfTheObjectAndPathMenusNamesItsStep)
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(MenuText("redV"), "Redo (Release Clipping)");
   EXPECT_EQ(MenuText("undV"), "Undo (Make Clipping Path)");
+}
+
+TEST_F(UndoNames, EachImageEffectNamesItsStep)
+{
+  // A picture imported as a user does (File > Import), then each effect of the Effects menu on it,
+  // its window confirmed with OK.
+  vrimtest::TempDir dir;
+  m_panels.answers.push_back(WritePicture(dir, "picture.png", 16));
+  Run("mImp");
+  ASSERT_TRUE(uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == 1; },
+                               "the imported picture's arrival on the page"));
+  CDV_VrimObject* picture = Top();
+  const struct
+  {
+    const char* code;
+    const char* window;
+    const char* undo;
+  } cases[] = {
+      {"mIbw", "IDD_IMAGE_FX_BLACKWHITE", "Undo (Black and White)"},
+      {"mIbr", "IDD_IMAGE_FX_BRIGHTNESS", "Undo (Brightness)"},
+      {"mIgr", "IDD_IMAGE_FX_GRAYSCALE", "Undo (Grayscale)"},
+      {"mIhf", "IDD_IMAGE_FX_HALFTONE", "Undo (Halftone)"},
+  };
+  for (const auto& c : cases)
+  {
+    Select({picture});
+    Workspace()->OnSelectionChanged(Selection(), 0);
+    bool shown = false;
+    WhenShown(c.window, [&] {
+      shown = true;
+      uitest::Click("ok  ");
+    });
+    ASSERT_TRUE(Choose(c.code)) << c.code << " is not in the menu or not enabled";
+    ASSERT_TRUE(shown) << c.window << " did not open";
+    EXPECT_EQ(MenuText("undV"), c.undo) << c.code;
+  }
+  // Undo takes the last effect back and Redo names it.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(MenuText("redV"), "Redo (Halftone)");
+  EXPECT_EQ(MenuText("undV"), "Undo (Grayscale)");
 }
 
 TEST_F(UndoNames, TheSwatchesColourEditsAreNamedByWhatTheyColour)

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""The family-literal check over throw-away source trees: each case plants one line and says
-whether the check passes."""
+"""The family-literal check over throw-away source trees: each case plants one line or one small
+file and says what the check finds. The table of planted forms holds every form a family code
+takes on its way to a number (each once missed by a check that read names and lines); the table
+of innocent forms holds what must pass, among them a local that held a family code in one function
+and holds something else in another."""
 
 import os
 import shutil
@@ -146,9 +149,100 @@ class CheckFamilyLiterals(unittest.TestCase):
 
     def test_named_comparisons_pass(self):
         for line in ['if (family == kVrimFamilyKnkForce) return 1;', 'if (VrimFamilyTurnsMat(family)) return 1;',
-                     'if (family == 0 || family == PixelFamily(kind)) return 1;', '// family == 65 in a comment']:
+                     '// family == 65 in a comment']:
             with self.subTest(line=line):
                 self.assertEqual(self.run_check(os.path.join('src', 'cutjob', 'Planted.cpp'), line), (0, ''))
+
+    def test_every_planted_form_is_found(self):
+        compared = 'family code compared with a number'
+        switched = 'family code switched on a number'
+        looked_up = 'family code looked up in an array of numbers'
+        # (what the form is, the source, the line found, what it is found as)
+        forms = [
+            ('a name compared with a number', 'int Step(int32_t family)\n{\n  return family == 65;\n}\n', 3,
+             compared),
+            ('the number first', 'int Step(int32_t family)\n{\n  return 118 == family;\n}\n', 3, compared),
+            ('the getter', 'int Step()\n{\n  return GetFamily() != 39;\n}\n', 3, compared),
+            ('a member, as a range', 'int Step(const Request& r)\n{\n'
+             '  return r.m_nFamily >= 108 && r.m_nFamily <= 115;\n}\n', 3, compared),
+            ('masked', 'int Step(int32_t company)\n{\n  return (company & ~2) == 64;\n}\n', 3, compared),
+            ('a local copy', 'int Step(const CDV_VrimCutter* c)\n{\n  const int32_t fam = c->GetCompanyId();\n'
+             '  return fam == 65;\n}\n', 4, compared),
+            ('a brace list', 'int Step(int32_t family)\n{\n  return IsOneOf(family, {33, 84, 85});\n}\n', 3,
+             compared),
+            ('bare numbers', 'int Step(int32_t family)\n{\n  return InRange(family, 39, 43);\n}\n', 3, compared),
+            ('a case', 'int Step(int32_t family)\n{\n  switch (family)\n  {\n    case 65:\n      return 1;\n'
+             '  }\n  return 0;\n}\n', 5, switched),
+            ('an array searched', 'static const int32_t kSensors[] = {3, 8, 11};\n'
+             'bool Has(int32_t family)\n{\n'
+             '  return std::find(std::begin(kSensors), std::end(kSensors), family) != std::end(kSensors);\n}\n',
+             4, looked_up),
+            ('a suffixed number', 'int Step(const CDV_VrimCutter* c)\n{\n  return c->GetCompanyId() == 65u;\n}\n',
+             3, compared),
+            ('a number in brackets', 'int Step(int32_t family)\n{\n  return family == (65);\n}\n', 3, compared),
+            ('over two lines', 'int Step(const CDV_VrimCutter* c)\n{\n  if (c->GetCompanyId()\n'
+             '      == 65)\n    return 1;\n  return 0;\n}\n', 3, compared),
+            ('assigned after its declaration', 'int Step(const CDV_VrimCutter* c)\n{\n  int32_t g = 0;\n'
+             '  Log(g);\n  g = c->GetCompanyId();\n  return g == 65;\n}\n', 6, compared),
+            ('arithmetic', 'int Step(int32_t family)\n{\n  return family - 65 == 0;\n}\n', 3, compared),
+            ('assigned inside a condition', 'int Step(const CDV_VrimCutter* c)\n{\n  int32_t g;\n'
+             '  if ((g = c->GetCompanyId()) == 65)\n    return 1;\n  return 0;\n}\n', 4, compared),
+            ('a parameter named for the family', 'int Step(int32_t nCompanyId)\n{\n  return nCompanyId == 65;\n}\n',
+             3, compared),
+            # and more ways of the same
+            ('declared in a condition', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  if (const int32_t g = c->GetCompanyId(); g == 65)\n    return 1;\n  return 0;\n}\n', 3, compared),
+            ('initialised in brackets', 'int Step(const CDV_VrimCutter* c)\n{\n  const int32_t g(c->GetCompanyId());\n'
+             '  const int32_t h{g};\n  return h != 65;\n}\n', 5, compared),
+            ('cast', 'int Step(int32_t family)\n{\n  return static_cast<int>(family) == 65 || (int)family == 66;\n}\n',
+             3, compared),
+            ('a parameter of another spelling', 'int Step(int32_t family_code, int32_t companyID)\n{\n'
+             '  return family_code == 65 || companyID == 66;\n}\n', 3, compared),
+            ('the second of two lines', 'int Step(int32_t family_code, int32_t companyID)\n{\n'
+             '  return family_code == kVrimFamilyKnkForce ||\n         companyID == 66;\n}\n', 4, compared),
+            ('a switch on a conditional', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  switch (c ? c->GetCompanyId() : 0)\n  {\n    case 0x41:\n      return 1;\n  }\n  return 0;\n}\n',
+             5, switched),
+            ('in a lambda', 'int Step(const CDV_VrimCutter* c)\n{\n  const int32_t g = c->GetCompanyId();\n'
+             '  return Run([&] { return g == 65; });\n}\n', 4, compared),
+            ('a negative number', 'int Step(int32_t family)\n{\n  return family != -1;\n}\n', 3, compared),
+            ('a range-for over an array', 'bool Has(int32_t family)\n{\n  static const int32_t kOnes[] = {2, 6};\n'
+             '  for (int32_t one : kOnes)\n    if (one == family)\n      return true;\n  return false;\n}\n', 4,
+             looked_up),
+        ]
+        for what, text, line, kind in forms:
+            with self.subTest(form=what):
+                shown = text.split('\n')[line - 1].strip()
+                self.assertEqual(self.run_source(text),
+                                 (1, 'src/cutjob/Planted.cpp:%d: %s: %s\n' % (line, kind, shown)))
+
+    def test_innocent_forms_pass(self):
+        forms = [
+            ('a local of the same name in another function',
+             'int First(const CDV_VrimCutter* c)\n{\n  const int32_t code = c->GetCompanyId();\n'
+             '  return code == kVrimFamilyRoland;\n}\n'
+             'int Second(const char* text)\n{\n  const int code = Parse(text);\n  return code == -1 ? 0 : code;\n}\n'),
+            ('a local assigned something else', 'int Step(const CDV_VrimCutter* c, const char* text)\n{\n'
+             '  int32_t code = c->GetCompanyId();\n  Use(code);\n  code = Parse(text);\n  return code == -1;\n}\n'),
+            ('a local of another block', 'int Step(const CDV_VrimCutter* c, const char* text)\n{\n'
+             '  {\n    const int32_t code = c->GetCompanyId();\n    Use(code);\n  }\n'
+             '  const int code = Parse(text);\n  return code == -1;\n}\n'),
+            ('a pixel family', 'int Step(uint32_t kind)\n{\n  const int family = PixelFamily(kind);\n'
+             '  return family == 0 || family == PixelFamily(kind + 1);\n}\n'),
+            ('a font family and a socket family', 'int Step(const Style* s, const sockaddr_in& a)\n{\n'
+             '  return s->m_nFontFamily == 12 || a.sin_family == 2 || FcFamily(FC_FAMILY, 0);\n}\n'),
+            ('a question asked of the family', 'int Step(int32_t family)\n{\n'
+             '  return VrimFamilyTurnsMat(family) == 1 && GetCutterFamilyTraits(family).m_nNotFoundMessageId == 3107;\n'
+             '}\n'),
+            ('angle brackets of templates', 'int Step(int32_t family, int a, int b)\n{\n'
+             '  std::vector<std::pair<int, int>> rows;\n  return static_cast<int32_t>(family) == kVrimFamilyVzk && a < b '
+             '&& b > 3;\n}\n'),
+            ('a family beside numbers of something else', 'int Step(int32_t family, double x)\n{\n'
+             '  const double scale[2] = {1.0, 2.5};\n  return Draw(family, scale, x > 2.0 ? 1 : 0);\n}\n'),
+        ]
+        for what, text in forms:
+            with self.subTest(form=what):
+                self.assertEqual(self.run_source(text), (0, ''))
 
     def test_the_table_holds_the_numbers(self):
         path = os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h')

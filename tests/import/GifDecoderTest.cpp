@@ -192,6 +192,34 @@ TEST(GifDecoder, BrokenFilesFailWithTheirCode)
   EXPECT_EQ(decoder.GetError(), 1);
 }
 
+// A screen that the file's data cannot fill is refused before the canvas is made, with the size
+// the header claimed; one its frames can fill is decoded.
+TEST(GifDecoder, AScreenLargerThanItsDataCanFillIsRefusedBeforeTheCanvasIsMade)
+{
+  const struct
+  {
+    const char* name;
+    std::string bytes;
+    EDV_PictureRefusal why;
+    int64_t width, height;
+  } cases[] = {
+      {"10,000 x 10,000 in a few bytes", Screen(10000, 10000) + Image(0, 0, 2, 1, LiteralData({0, 1})) + ";",
+       EDV_PictureRefusal::MoreThanItsDataHolds, 10000, 10000},
+      {"65,535 x 65,535", Screen(65535, 65535) + ";", EDV_PictureRefusal::LargerThanOpened, 65535, 65535},
+      {"2 x 1", Screen(2, 1) + Image(0, 0, 2, 1, LiteralData({0, 1})) + ";", EDV_PictureRefusal::None, 0, 0},
+  };
+  for (const auto& c : cases)
+  {
+    CDV_GifDecoder decoder;
+    CDV_Image image;
+    const bool ok = decoder.DecodeMemory(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size(), image, 32);
+    EXPECT_EQ(ok, c.why == EDV_PictureRefusal::None) << c.name;
+    EXPECT_EQ(image.m_Refusal.m_eWhy, c.why) << c.name;
+    EXPECT_EQ(image.m_Refusal.m_nWidth, c.width) << c.name;
+    EXPECT_EQ(image.m_Refusal.m_nHeight, c.height) << c.name;
+  }
+}
+
 TEST(GifDecoder, InterlacedRowsComeOutInOrder)
 {
   // One column of eight rows, stored in the order of the four passes.

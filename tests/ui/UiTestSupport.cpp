@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <locale>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -195,10 +196,14 @@ int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()
   QObject::connect(&starter, &QTimer::timeout, [&action] { action(); });
   QTimer guard;
   guard.setSingleShot(true);
-  guard.setInterval(30000);
+  guard.setInterval(WaitBoundMs());
   QObject::connect(&guard, &QTimer::timeout, [] {
     if (CDVNS_WindowController* controller = GetInnermostModalController())
+    {
+      ADD_FAILURE() << "the window " << DescribeModalWindow() << " was still open " << WaitBoundMs()
+                    << " ms after the test's action ran: the action did not end it";
       controller->StopModal(-2);
+    }
   });
   starter.start();
   guard.start();
@@ -225,9 +230,101 @@ bool RunUntil(const std::function<bool()>& predicate)
   QElapsedTimer timer;
   timer.start();
   // Generous: a loaded test machine may be slow; a pass returns early.
-  while (!predicate() && timer.elapsed() < 30000)
+  while (!predicate() && timer.elapsed() < WaitBoundMs())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return predicate();
+}
+
+namespace {
+
+int g_nWaitBoundMs = 30000;
+
+}  // namespace
+
+int WaitBoundMs()
+{
+  return g_nWaitBoundMs;
+}
+
+ScopedWaitBound::ScopedWaitBound(int milliseconds) : m_nOld(g_nWaitBoundMs)
+{
+  g_nWaitBoundMs = milliseconds;
+}
+
+ScopedWaitBound::~ScopedWaitBound()
+{
+  g_nWaitBoundMs = m_nOld;
+}
+
+bool RunUntil(const std::function<bool()>& predicate, const std::string& what)
+{
+  if (RunUntil(predicate))
+    return true;
+  ADD_FAILURE() << "waited " << WaitBoundMs() << " ms, and " << what
+                << " did not happen (the window open: " << DescribeModalWindow() << ")";
+  return false;
+}
+
+std::string DescribeModalWindow()
+{
+  CDVNS_WindowController* controller = GetInnermostModalController();
+  if (controller == nullptr)
+    return "none";
+  QWidget* window = ModalWindow();
+  QWidget* top = window != nullptr ? window->window() : nullptr;
+  const QString title = top != nullptr ? top->windowTitle() : QString();
+  return controller->GetClassName().toStdString() + (title.isEmpty() ? "" : " \"" + title.toStdString() + "\"");
+}
+
+namespace {
+
+// The modal window open while a test waits for another, and since when: one that stays open for
+// the wait's bound fails the test and has its loop ended.
+struct OtherWindowGuard
+{
+  CDVNS_WindowController* controller = nullptr;
+  QElapsedTimer since;
+  int boundMs = WaitBoundMs();  // the bound when the wait began
+
+  void Look(const std::string& waitedFor)
+  {
+    CDVNS_WindowController* current = GetInnermostModalController();
+    if (current != controller)
+    {
+      controller = current;
+      since.start();
+      return;
+    }
+    if (current == nullptr || since.elapsed() <= boundMs)
+      return;
+    ADD_FAILURE() << "waited " << boundMs << " ms for " << waitedFor << ", and the window " << DescribeModalWindow()
+                  << " stayed open instead: it is closed";
+    controller = nullptr;
+    current->StopModal(-2);
+  }
+};
+
+}  // namespace
+
+QTimer* WhenWindowShown(const char* windowClass, std::function<void()> action, int intervalMs)
+{
+  auto* timer = new QTimer;
+  timer->setInterval(intervalMs);
+  const std::string name = windowClass;
+  auto guard = std::make_shared<OtherWindowGuard>();
+  QObject::connect(timer, &QTimer::timeout, [timer, name, action, guard] {
+    CDVNS_WindowController* controller = GetInnermostModalController();
+    if (controller == nullptr || controller->GetClassName().toStdString() != name)
+    {
+      guard->Look("the window " + name);
+      return;
+    }
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+  return timer;
 }
 
 bool ChooseComboEntry(QWidget* combo, const char* prefix)
@@ -335,6 +432,7 @@ struct WhenShown::Poll
   QTimer timer;
   std::string tag;
   std::function<void()> action;
+  OtherWindowGuard guard;
 };
 
 WhenShown::WhenShown(const std::string& tag, std::function<void()> action) : m_poll(std::make_unique<Poll>())
@@ -345,7 +443,10 @@ WhenShown::WhenShown(const std::string& tag, std::function<void()> action) : m_p
   Poll* poll = m_poll.get();
   QObject::connect(&poll->timer, &QTimer::timeout, [poll] {
     if (FindWidgetByTag(ModalWindow(), TagOf(poll->tag)) == nullptr)
+    {
+      poll->guard.Look("a window with the control \"" + poll->tag + "\"");
       return;
+    }
     poll->timer.stop();
     poll->action();
   });
@@ -394,8 +495,10 @@ void WhenMenuPops(std::function<void(QMenu*)> use)
   clock->start();
   QTimer::singleShot(0, Retrying([use = std::move(use), clock] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr && clock->elapsed() > WaitBoundMs())
+      ADD_FAILURE() << "waited " << WaitBoundMs() << " ms for a pop-up menu, and none showed";
     if (menu == nullptr)
-      return clock->elapsed() > 30000;
+      return clock->elapsed() > WaitBoundMs();
     use(menu);
     menu->close();
     return true;

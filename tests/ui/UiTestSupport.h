@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 class CDV_Dialog;
 class CDVNS_WindowController;
 
@@ -108,8 +109,8 @@ bool IsNotHidden(const char* letters);
 bool IsNotHiddenOrFail(const char* letters);
 
 // Starts `run` (which enters a modal loop and returns its code) and, once the loop is running,
-// calls `action` from a zero timer. The action must end the loop; a guard ends it after a long
-// while with -2 if it did not (and the test then fails on the code).
+// calls `action` from a zero timer. The action must end the loop; a guard ends it after half a
+// minute with -2 if it did not, and the test fails there naming the window left open.
 int64_t RunModal(const std::function<int64_t()>& run, const std::function<void()>& action);
 
 // DoModal of the layout `name` with `action` run inside the loop.
@@ -123,8 +124,37 @@ bool ClickOn(QWidget* view);
 // Lets the window system deliver what is pending (posted events and deferred deletions).
 void Flush();
 
-// Runs the event loop until the predicate holds, at most half a minute; answers the predicate.
+// Runs the event loop until the predicate holds, at most half a minute (WaitBoundMs); answers the
+// predicate.
 bool RunUntil(const std::function<bool()>& predicate);
+// The same for a wait the test needs: when the bound passes without it, the test fails there with
+// `what` ("the imported picture's arrival on the page"), saying that it did not happen.
+bool RunUntil(const std::function<bool()>& predicate, const std::string& what);
+
+// The bound of the waits here (RunUntil, RunModal's guard, the other window of WhenWindowShown and
+// WhenShown): half a minute, or what a ScopedWaitBound sets while it lives (the waits' own tests).
+int WaitBoundMs();
+class ScopedWaitBound
+{
+public:
+  explicit ScopedWaitBound(int milliseconds);
+  ~ScopedWaitBound();
+  ScopedWaitBound(const ScopedWaitBound&) = delete;
+  ScopedWaitBound& operator=(const ScopedWaitBound&) = delete;
+
+private:
+  int m_nOld;
+};
+// While a test waits for a window (WhenWindowShown, WhenShown), another modal window may stay open
+// for the wait's bound: then the test fails naming both windows and that window's loop is ended
+// with -2, so that the test goes on to its own failure instead of hanging in a window that nothing
+// answers.
+// Runs `action` once, inside the first modal window of the class to show, from a timer that looks
+// every `intervalMs` (and holds other windows to the bound); answers the timer, which deletes
+// itself once the action ran.
+QTimer* WhenWindowShown(const char* windowClass, std::function<void()> action, int intervalMs = 5);
+// The class and title of the innermost modal window, as a failure names it ("none" without one).
+std::string DescribeModalWindow();
 
 // A key press as the platform hands it on: to the widget with the focus (none: nothing is sent,
 // and false). `key` is a Qt::Key, `modifiers` Qt::KeyboardModifiers. In UiKeySupport.cpp, for
@@ -148,7 +178,7 @@ std::vector<std::string> DrawnMenuItemTexts(QWidget* menu);
 
 // Runs `action` once, as soon as the innermost modal window holds a control of the tag (four
 // letters): for windows that the code under test opens by itself. Polls the event loop every few
-// milliseconds while it lives.
+// milliseconds while it lives, and holds other windows to the wait's bound (WaitBoundMs).
 class WhenShown
 {
 public:

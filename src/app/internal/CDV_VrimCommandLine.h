@@ -17,6 +17,8 @@ std::string FindUnknownOption(const std::vector<std::string>& arguments);
 int AnswerUnknownOption(const std::string& option);
 // The usage text that "--help" prints.
 std::string CommandLineUsage();
+// The names of each of the program's own options, as typed ("-h", "--help"), in the usage's order.
+std::vector<std::vector<std::string>> CommandLineOptionNames();
 // "vrim <version>" and a line feed, as "--version" prints it.
 std::string CommandLineVersion();
 // Prints what the arguments ask for (the usage when both are asked); the program's exit status:

@@ -1618,16 +1618,15 @@ public:
     r.m_hooks.m_pEndElement = SvgEndElementHandler;
     r.m_hooks.m_pCharacterData = SvgCharacterDataHandler;
     r.m_hooks.m_pNewCdataStyleSheet = NewCdataSheet;
+    // The reader holds the parser to its bound on entity expansion (LimitSvgEntityExpansion).
     r.Begin();
-    // Entity expansion is checked from the first MiB on (Expat's default starts at 8 MiB).
-    if (r.m_pParser)
-      XML_SetBillionLaughsAttackProtectionActivationThreshold(r.m_pParser, 1024 * 1024);
   }
   ~ReaderSession()
   {
     CDV_SvgSaxContext& r = m_ctx.m_reader;
     if (r.m_pParser)
       r.Finish();
+    m_ctx.m_nReadStatus = r.m_nStatus;
     // The CDATA sheet outlives the reading; the text sheet belongs to the context.
     m_ctx.m_pCdataSheetOwned.reset(r.m_pCdataStyleSheet);
     m_ctx.m_pCdataSheet = static_cast<CDV_VrimSvgStyleSheet*>(r.m_pCdataStyleSheet);
@@ -1758,8 +1757,16 @@ bool CDV_SvgParser::ParseFile(const std::string& path)
   const size_t slash = path.find_last_of('/');
   context->m_folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
   m_pContext = std::move(context);
+  m_bEntityBomb = false;
   if (!ReadFileInto(*m_pContext, path))
   {
+    m_pContext.reset();
+    return false;
+  }
+  // A file whose entities expand without end is refused whole: a part of it is no drawing.
+  if (m_pContext->m_nReadStatus == kDV_SvgSaxEntityBomb)
+  {
+    m_bEntityBomb = true;
     m_pContext.reset();
     return false;
   }
@@ -1793,8 +1800,15 @@ bool CDV_SvgParser::ParseMemory(const char* data, size_t length)
   m_pContext->m_pBuffer = data;
   m_pContext->m_nBufferLength = length;
   m_pContext->m_folder.clear();  // text held in memory has no folder: no picture files
+  m_bEntityBomb = false;
   ReadMemoryInto(*m_pContext, data, length);
   m_pContext->m_pBuffer = nullptr;
+  if (m_pContext->m_nReadStatus == kDV_SvgSaxEntityBomb)
+  {
+    m_bEntityBomb = true;
+    m_pContext.reset();
+    return false;
+  }
   StartWalk();
   return true;
 }

@@ -249,6 +249,8 @@ struct SvgParseContext
   const char* m_pBuffer = nullptr;
   size_t m_nBufferLength = 0;
   std::string m_sourcePath;
+  // The XML reader's status when the reading ended (kDV_SvgSaxEntityBomb: refused whole).
+  int32_t m_nReadStatus = 0;
 };
 
 class CDV_SvgParser
@@ -261,11 +263,15 @@ public:
   void SetCallbacks(CDV_SvgCallbacks* callbacks) { m_pCallbacks = callbacks; }
   CDV_SvgCallbacks* GetCallbacks() const { return m_pCallbacks; }
 
-  // Reads a file (plain or gzip-compressed) and walks it. False only when the file cannot be
-  // opened; errors inside the document show in what the walk reports.
+  // Reads a file (plain or gzip-compressed) and walks it. False when the file cannot be opened
+  // and when its entities expand past their bound (IsEntityBomb; nothing is walked then); other
+  // errors inside the document show in what the walk reports.
   bool ParseFile(const std::string& path);
-  // Reads a buffer (never decompressed) and walks it. False for a null buffer.
+  // Reads a buffer (never decompressed) and walks it. False for a null buffer and for an entity
+  // bomb.
   bool ParseMemory(const char* data, size_t length);
+  // The last parse stopped because the text's entities expanded far beyond the text itself.
+  bool IsEntityBomb() const { return m_bEntityBomb; }
   // Reads a file into a fresh context without a second pass and without a walk, then drops
   // the context (and any earlier one). False only when the file cannot be opened as a regular
   // file; what the document holds does not matter.
@@ -336,6 +342,7 @@ private:
   std::unique_ptr<SvgParseContext> m_pContext;
   bool m_bInUse = false;
   std::string m_filePath;
+  bool m_bEntityBomb = false;
   bool m_bWalking = false;
   int64_t m_nCopyBudget = kDV_SvgMaxUseCopies;
   int64_t m_nElementBudget = kDV_SvgMaxElements;

@@ -315,7 +315,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   m_pPointBlocks = nullptr;
   m_pPictureFolder.reset();
   if (!result)
-    m_nError = ok ? 2 : 3;
+    m_nError = parser.IsEntityBomb() ? kDV_ImportErrorEntityBomb : ok ? 2 : 3;
   return result;
 }
 

@@ -11,9 +11,11 @@
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_String.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "trace/CDV_TraceEffectsHooks.h"
 #include "image/CDV_Image.h"
+#include "import/CDV_VrimImportFailure.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -64,7 +66,10 @@ bool CDV_VrimWorkspaceUI::ImportTracedPng(const CDV_Path& path, bool withImage)
   CDV_Image picture;
   if (!image->LoadFromFile(path, nullptr) || !image->DecodeFile(path, picture, nullptr, false))
   {
-    ShowMessageBoxId(GetOwner(), kFailureTitle, kFailureText);
+    // The message names the file and why it did not load (a picture larger than the program
+    // opens, a damaged file).
+    const std::string text = DescribeImportFailure(path, "*.png", 0);
+    ShowMessageBox(GetOwner(), CDV_String(kFailureTitle).GetBuffer(), "%s", text.c_str());
     return false;
   }
   std::unique_ptr<CDV_VrimObject> traced(TraceOpaqueOutline(picture));

@@ -40,21 +40,11 @@ inline std::string Code(int64_t code)
 using runnertest::Button;
 using runnertest::Tagged;
 
-// Runs `action` once, inside the first modal window of the class, from a timer.
+// Runs `action` once, inside the first modal window of the class, from a timer (a window of
+// another class left open half a minute instead fails the test: uitest::WhenWindowShown).
 inline void WhenShown(const char* windowClass, std::function<void()> action)
 {
-  auto* timer = new QTimer;
-  timer->setInterval(1);
-  const std::string name = windowClass;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-    CDVNS_WindowController* controller = GetInnermostModalController();
-    if (controller == nullptr || controller->GetClassName().toStdString() != name)
-      return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
+  uitest::WhenWindowShown(windowClass, std::move(action), 1);
 }
 
 // The HP-GL device of the run: its real command building, the capture port.

@@ -378,7 +378,9 @@ TEST(MemoryFontRecord, LoadsFromBytesAndCopiesWithItsName)
   // Other bytes, another key.
   const std::string other = ReadWhole(kSansFile);
   if (!other.empty())
+  {
     EXPECT_NE(RegisterVrimMemoryFont(reinterpret_cast<const uint8_t*>(other.data()), other.size()), key);
+  }
   // A copy opens the same program again and keeps the given name.
   CDV_VrimFont copy(font);
   EXPECT_TRUE(copy.IsMemoryFont());

@@ -1,4 +1,5 @@
 #include "SvgRecorder.h"
+#include "support/EntityBomb.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,90 @@ TEST(SvgParser, ElementErrorsStayWithTheElement)
     EXPECT_EQ(only.substr(0, prefix.size()), prefix);
     EXPECT_NE(only.find("BeginShape last|" + std::string(kIdentity) + "|SetFill 1:0000FF"), std::string::npos);
     EXPECT_EQ(only.find("SetFill 1:FF0000"), std::string::npos);
+  }
+}
+
+namespace {
+
+// The style entities of a drawing program's export, used `count` times.
+std::string StyleEntities(int count)
+{
+  std::string text =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" [\n"
+      "\t<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">\n\t<!ENTITY st0 \"fill:#CC3333;\">\n]>\n"
+      "<svg version=\"1.1\" xmlns=\"&ns_svg;\" width=\"400\" height=\"300\">\n";
+  for (int i = 0; i < count; ++i)
+    text += "<rect x=\"" + std::to_string(i % 400) + "\" y=\"20\" style=\"&st0;\" width=\"1\" height=\"1\"/>\n";
+  return text + "</svg>\n";
+}
+
+}  // namespace
+
+// Entities that expand far beyond the text (in character data, in an attribute, one large entity
+// used many times, in a compressed file) stop the reading and the file is refused whole: nothing
+// is walked, where a part of it read was walked before (a megabyte of "lol" laid out as text).
+// The entity references drawing programs write still read, however often they are used.
+TEST(SvgParser, EntitiesThatExpandWithoutEndAreRefusedAndTheOnesFilesUseRead)
+{
+  std::string wide = "<?xml version=\"1.0\"?>\n<!DOCTYPE svg [<!ENTITY w \"" + std::string(30000, 'w') +
+                     "\">]>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>";
+  for (int i = 0; i < 1000; ++i)
+    wide += "&w;";
+  wide += "</text></svg>\n";
+  const struct
+  {
+    const char* what;
+    std::string text;
+  } bombs[] = {
+      {"in a text", vrimtest::EntityBombSvg("<text x=\"10\" y=\"20\">&l9;</text>")},
+      {"in an attribute", vrimtest::EntityBombSvg("<rect width=\"1\" height=\"1\" id=\"&l9;\"/>")},
+      {"one wide entity a thousand times", wide},
+  };
+  vrimtest::TempDir dir;
+  for (const auto& b : bombs)
+  {
+    SCOPED_TRACE(b.what);
+    SvgRecorder recorder;
+    CDV_SvgParser parser;
+    parser.SetCallbacks(&recorder);
+    EXPECT_FALSE(parser.ParseMemory(b.text.data(), b.text.size()));
+    EXPECT_TRUE(parser.IsEntityBomb());
+    EXPECT_EQ(recorder.Joined(), "");
+    // The same from a file, plain and compressed.
+    ASSERT_TRUE(vrimtest::WriteBytes(dir.File("bomb.svg"), b.text));
+    gzFile out = gzopen(dir.File("bomb.svgz").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    gzwrite(out, b.text.data(), static_cast<unsigned>(b.text.size()));
+    gzclose(out);
+    for (const char* name : {"bomb.svg", "bomb.svgz"})
+    {
+      SvgRecorder fromFile;
+      CDV_SvgParser fileParser;
+      fileParser.SetCallbacks(&fromFile);
+      EXPECT_FALSE(fileParser.ParseFile(dir.File(name))) << name;
+      EXPECT_TRUE(fileParser.IsEntityBomb()) << name;
+      EXPECT_EQ(fromFile.Joined(), "") << name;
+    }
+  }
+  // The style entities of an export, once and on twenty thousand shapes, read whole.
+  for (const int count : {1, 20000})
+  {
+    const std::string text = StyleEntities(count);
+    SvgRecorder recorder;
+    CDV_SvgParser parser;
+    parser.SetCallbacks(&recorder);
+    EXPECT_TRUE(parser.ParseMemory(text.data(), text.size())) << count;
+    EXPECT_FALSE(parser.IsEntityBomb()) << count;
+    size_t red = 0, rects = 0;
+    for (const std::string& c : recorder.m_calls)
+    {
+      red += c == "SetFill 1:CC3333";
+      rects += c.rfind("Rect ", 0) == 0;
+    }
+    EXPECT_EQ(rects, static_cast<size_t>(count));
+    EXPECT_EQ(red, static_cast<size_t>(count));
   }
 }
 

@@ -86,18 +86,7 @@ std::vector<std::string> FolderNames(const std::string& folder)
 // Runs `action` once inside the first modal window of the class, from a timer.
 void WhenShown(const char* windowClass, std::function<void()> action)
 {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  const std::string name = windowClass;
-  QObject::connect(timer, &QTimer::timeout, [timer, name, action] {
-    CDVNS_WindowController* controller = GetInnermostModalController();
-    if (controller == nullptr || controller->GetClassName().toStdString() != name)
-      return;
-    timer->stop();
-    timer->deleteLater();
-    action();
-  });
-  timer->start();
+  uitest::WhenWindowShown(windowClass, std::move(action));
 }
 
 class ImportPatternsDialogTest : public ::testing::Test

@@ -146,6 +146,12 @@ TEST(ImageFxDialogNames, CommandsKindsAndLayouts)
   EXPECT_STREQ(GetImageFxLayoutName(3), "IDD_IMAGE_FX_GRAYSCALE");
   EXPECT_STREQ(GetImageFxLayoutName(4), "IDD_IMAGE_FX_HALFTONE");
   EXPECT_EQ(GetImageFxLayoutName(5), nullptr);
+  // Each effect names its own undo step.
+  EXPECT_EQ(GetImageFxUndoName(1), "Black and White");
+  EXPECT_EQ(GetImageFxUndoName(2), "Brightness");
+  EXPECT_EQ(GetImageFxUndoName(3), "Grayscale");
+  EXPECT_EQ(GetImageFxUndoName(4), "Halftone");
+  EXPECT_EQ(GetImageFxUndoName(5), "");
   EXPECT_EQ(NewImageFxDialog(7, nullptr, nullptr), nullptr);
   EXPECT_EQ(kVrimImageFxDialogId, 2215);
 }
@@ -155,7 +161,7 @@ TEST_F(ImageFxDialogTest, CancelLeavesImagesAndDiscardsTheUndoStepWithoutReplay)
   CDV_VrimObjectImage* image = AddImage(255);
   CDV_VrimImageFxDialog_Brightness dialog(&m_host, &m_selection);
   ASSERT_FALSE(m_host.m_undoNames.empty());
-  EXPECT_EQ(m_host.m_undoNames.back(), "FX");
+  EXPECT_EQ(m_host.m_undoNames.back(), "Brightness");
   ASSERT_NE(dialog.GetUndoAction(), nullptr);
   const int64_t code = Run(dialog, [&] {
     auto* field = Find<QLineEdit>("eBri");

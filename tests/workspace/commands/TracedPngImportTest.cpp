@@ -117,8 +117,12 @@ TEST_F(TracedPngImport, APictureThatDoesNotLoadOrHasNothingOpaqueIsReported)
   EXPECT_FALSE(m_Workspace.ImportTracedPng(CDV_Path(broken), true));
   EXPECT_FALSE(m_Workspace.ImportTracedPng(CDV_Path(empty), true));
   EXPECT_EQ(m_pPage->GetRoot()->GetChildCount(), 0);
-  const std::string failed = Text(10000) + "|" + Text(3096);
-  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{failed, failed}));
+  // The picture that does not load is named with the reason; the one with nothing to trace says
+  // it could not be imported.
+  EXPECT_EQ(AlertTexts(), (std::vector<std::string>{
+                              Text(10000) + "|The file \"broken.png\" could not be imported: the PNG importer cannot "
+                                            "read its content.",
+                              Text(10000) + "|" + Text(3096)}));
 }
 
 }  // namespace traced_png_import_test
