@@ -291,10 +291,13 @@ void AppendUnitQuadraticRootsTo(double a, double b, double c, Roots& roots)
     return;
   if (a != 0.0)
   {
-    const double root = std::sqrt(d);
-    append((root - b) / (2.0 * a));
+    // The form that subtracts no two near numbers: with a near 0 (a curve nearly symmetric along
+    // the axis, its controls at non-round places) (-b ± root) / 2a loses the root near -c/b to
+    // cancellation and the curve's bulge is missed.
+    const double q = -0.5 * (b + std::copysign(std::sqrt(d), b));
+    append(q / a);
     if (d != 0.0)
-      append((-root - b) / (2.0 * a));
+      append(c / q);
   }
   else
   {

@@ -105,7 +105,7 @@ constexpr int64_t kDV_ImportErrorUnreadable = 3096;      // "The file could not 
 constexpr int64_t kDV_ImportErrorNeedsPassword = 3246;   // the document opens only with a password
 constexpr int64_t kDV_ImportErrorNothingToImport = 3247;  // the file was read but holds nothing to import
 constexpr int64_t kDV_ImportErrorOutOfRange = 10562;      // every object of the file lies out of range
-constexpr int64_t kDV_ImportErrorEntityBomb = 10568;      // its entities expand far beyond the file's size
+constexpr int64_t kDV_ImportErrorEntityBomb = 10573;      // its entities expand far beyond the file's size
 
 // How the registry calls an importer of a kind: through ImportFile (path, flags) or through
 // ImportPage (path, extra, flags) where `extra` is the page the caller asks for.

@@ -75,6 +75,10 @@ TEST(VrimBezier, TightBoundsTakeATurningPointOnlyWhereAControlPointLiesBeyondThe
 {
   const double t = (2.0 + std::sqrt(11.0)) / 7.0;
   const double turn = 15.0 * t + 30.0 * t * t - 35.0 * t * t * t;  // about 13.364
+  // Points of a page to mat units, as the PDF import places them.
+  const double k = 96.0 / 72.0;
+  const auto mat = [k](double v, double left) { return v * k - left * k; };
+  const auto page = [k](double v) { return -v * k + 400 * k; };
   struct Case
   {
     const char* what;
@@ -87,6 +91,19 @@ TEST(VrimBezier, TightBoundsTakeATurningPointOnlyWhereAControlPointLiesBeyondThe
       {"the first control point beyond in x", Make(10, 10, 20, 8, 5, 2, 0, 0), CDV_Box2d{0, 0, turn, 10}},
       {"the second control point beyond in y", Make(0, 0, 2, 5, 8, 20, 10, 10), CDV_Box2d{0, 0, 10, turn}},
       {"both beyond in y", Make(0, 0, 2, 20, 8, 20, 10, 0), CDV_Box2d{0, 0, 10, 15}},
+      // A PDF arch (150 350 c 150 500 300 500 300 350, in points) put on the mat as the import
+      // puts it, 96 units an inch, y turned down from the page's top at 400 and x from its left
+      // at 100: its places are no binary fractions, its derivative's square term is all but 0
+      // (-1.1e-13), and the turning point half-way must not be lost to cancellation.
+      {"a PDF arch put on the mat, bulging up",
+       Make(mat(150, 100), page(350), mat(150, 100), page(500), mat(300, 100), page(500), mat(300, 100), page(350)),
+       CDV_Box2d{200.0 / 3, -250.0 / 3, 800.0 / 3, 200.0 / 3}},
+      {"the same arch bulging down",
+       Make(mat(150, 100), -page(350), mat(150, 100), -page(500), mat(300, 100), -page(500), mat(300, 100), -page(350)),
+       CDV_Box2d{200.0 / 3, -200.0 / 3, 800.0 / 3, 250.0 / 3}},
+      {"the same arch on its side",
+       Make(page(350), mat(150, 100), page(500), mat(150, 100), page(500), mat(300, 100), page(350), mat(300, 100)),
+       CDV_Box2d{-250.0 / 3, 200.0 / 3, 200.0 / 3, 800.0 / 3}},
   };
   for (const Case& c : cases)
   {
