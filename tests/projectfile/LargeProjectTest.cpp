@@ -336,7 +336,9 @@ TEST(LargeProject, TransformedObjectsNeedNoSecondPass)
   uint64_t twice = 1469598103934665603ull;
   HashTreeAndMatrices(page->GetRoot(), twice);
   EXPECT_EQ(once, twice);
-  EXPECT_EQ(once, 0xe9d221bde7eff44eull) << std::hex << once;
+  // The points and matrices as the reader gave them before the one-pass reading; the boxes of
+  // the curves whose turning point the older root formula lost to cancellation as they are now.
+  EXPECT_EQ(once, 0x3a13924b7c136f79ull) << std::hex << once;
 }
 
 }  // namespace large_project_test
