@@ -61,8 +61,10 @@ CDV_VrimObjectUtilsDivideBelow::~CDV_VrimObjectUtilsDivideBelow() = default;
 
 int64_t CDV_VrimObjectUtilsDivideBelow::DivideAll(const DivideParams& params)
 {
+  // What each input shows: a clipped or masked group gives the parts inside its clip, never
+  // its clip path or what the clip hides.
   std::vector<CDV_VrimObject*> leaves;
-  CollectLeafObjects(leaves, 0);
+  CollectVisibleLeafObjects(leaves, 0);
   CDV_VrimObject::SortObjectPointers(leaves);
   if (leaves.size() < 2)
     return 0;

@@ -333,3 +333,59 @@ TEST_F(ClippedArtwork, AClippedLineIsCutAlongItsVisiblePart)
 }
 
 }  // namespace clipped_artwork_test
+
+namespace clipped_artwork_test {
+
+// Path > Divide of a rectangle that a circle clips and a rectangle over it, the import ungrouped
+// into the two: the three pieces of what shows (the clipped rectangle less the other, their
+// overlap, the other less the clipped one), together filling what the renderer fills; the circle
+// is no piece of its own and no piece reaches past what shows.
+TEST_F(ClippedArtwork, DivideCutsWhatTheClipShowsIntoItsPieces)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("divide.svg");
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(file, Svg("<clipPath id=\"c\"><circle cx=\"150\" cy=\"100\" r=\"80\"/></clipPath>"
+                                     "<rect x=\"40\" y=\"50\" width=\"140\" height=\"120\" clip-path=\"url(#c)\"/>"
+                                     "<rect x=\"120\" y=\"10\" width=\"150\" height=\"110\"/>")));
+  const std::string png = dir.File("theirs.png");
+  VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, png, kPixelsPerInch, kOracleFillCss), "rsvg-convert");
+  SDV_OracleRaster theirs;
+  ASSERT_TRUE(LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, theirs));
+
+  CDV_VrimObject* design = Import(file);
+  ASSERT_NE(design, nullptr);
+  const CDV_Box2d box = Inches(design);
+  Select({design});
+  ASSERT_TRUE(Choose("mObu"));
+  ASSERT_EQ(Selection()->GetCount(), 2);
+  ASSERT_TRUE(Choose("mNDv"));
+  ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 1);
+  CDV_VrimObject* pieces = Page()->GetRoot()->GetChild(0);
+  std::vector<CDV_VrimObject*> leaves;
+  const std::function<void(CDV_VrimObject*)> collect = [&](CDV_VrimObject* o) {
+    if (o->GetChildCount() == 0)
+      leaves.push_back(o);
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+      collect(o->GetChild(i));
+  };
+  collect(pieces);
+  EXPECT_EQ(leaves.size(), 3u);
+  for (CDV_VrimObject* leaf : leaves)
+  {
+    const CDV_Box2d b = Inches(leaf);
+    EXPECT_GE(b.minX, box.minX - 0.002);
+    EXPECT_GE(b.minY, box.minY - 0.002);
+    EXPECT_LE(b.maxX, box.maxX + 0.002);
+    EXPECT_LE(b.maxY, box.maxY + 0.002);
+  }
+  SDV_OracleView view;
+  view.pixelsPerInch = kPixelsPerInch;
+  view.originX = box.minX - 0.1;
+  view.originY = box.minY - 0.1;
+  const int64_t w = theirs.width + 20, h = theirs.height + 20;
+  const SDV_OracleRaster fill = AlignedTo(DrawObjectPicture(pieces, EDV_OraclePicture::kFill, view, w, h), theirs);
+  EXPECT_GE(FilledIoU(fill, theirs), kOracleMinFillIoU);
+}
+
+}  // namespace clipped_artwork_test
