@@ -11,6 +11,8 @@ namespace {
 constexpr double kPreviewPixelsPerInch = 96.0;
 constexpr double kFitAllowance = 0.02;
 constexpr double kMinimumZoom = 0.1;
+// A buffer the view copies when it draws (an image-copy surface has nothing to hand the view).
+constexpr uint32_t kViewBufferKind = 2;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 }  // namespace
@@ -45,7 +47,7 @@ void CDV_VrimControlImageFxPreview::SetBufferSize(int64_t width, int64_t height)
   m_nBufferWidth = std::max<int64_t>(width, 0);
   m_nBufferHeight = std::max<int64_t>(height, 0);
   if (m_nBufferWidth > 0 && m_nBufferHeight > 0)
-    m_pBuffer->Create(m_nBufferWidth, m_nBufferHeight, 1);
+    m_pBuffer->Create(m_nBufferWidth, m_nBufferHeight, kViewBufferKind);
   else
     m_pBuffer->ReleaseSurface();
 }

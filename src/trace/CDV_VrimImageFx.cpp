@@ -4,6 +4,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_TempFileRegistry.h"
+#include "geometry/CDV_Matrix3x3.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "trace/filters/CDV_ImageFilterBlackWhite.h"
@@ -66,6 +67,20 @@ void KeepStoredFiles(const CDV_VrimObjectImage& image)
 {
   if (!image.m_pathStored.IsEmpty())
     CDV_TempFileRegistry::GetGlobal().AddObjectFile(image.m_pathStored, image.m_pathThumbnail);
+}
+
+// The matrix that puts the picture's pixels where the mat shows them: its own transform, then
+// those of the groups that hold it (an imported picture is placed by its group's).
+void PlacedMatrix(const CDV_VrimObject& object, double out[9])
+{
+  const double* own = object.GetMatrix();
+  std::copy(own, own + 9, out);
+  for (const CDV_VrimObject* above = object.GetParent(); above; above = above->GetParent())
+  {
+    double step[9];
+    MultiplyMatrix(out, above->GetMatrix(), step);
+    std::copy(step, step + 9, out);
+  }
 }
 
 }  // namespace
@@ -157,7 +172,9 @@ bool CDV_VrimImageFx::ProcessImage(CDV_VrimObjectImage* object, CDV_VrimImageFxR
     return false;
   auto shown = std::make_unique<CDV_VrimObjectImage>();
   shown->SetFromImage(*result, 2);
-  shown->ApplyMatrix(object->m_mtxTransform, 0);
+  double placed[9];
+  PlacedMatrix(*object, placed);
+  shown->ApplyMatrix(placed, 0);
   record.m_pImage = std::move(result);
   record.m_pObject = std::move(shown);
   return true;
@@ -176,6 +193,9 @@ bool CDV_VrimImageFx::Commit(CDV_UndoAction*)
     KeepStoredFiles(*image);
     image->SetFromImage(*record.m_pImage, 1);
     KeepStoredFiles(*image);
+    // The new frame goes through the transforms of the groups above as well, as a picture read
+    // again from its file does: by its own transform alone it would land at the mat's origin.
+    CDV_VrimObject::FindTopLevelAncestor(image)->ReapplyTransform(0);
   }
   return true;
 }
