@@ -667,6 +667,10 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_nOutOfRange += LeaveOutOfRangeAndRefreshBounds(group, CDV_VrimObjectRange(72.0));
   CDV_VrimObject* pageClip = ClipToPage();
   SimplifyClips(group);
+  // The page clip is the page's one child: a page left empty has lost it too, as a clip whose
+  // content paints nothing.
+  if (pageClip && group->GetChildCount() == 0)
+    pageClip = nullptr;
   // A page clip that clips nothing away after all is no group of its own.
   if (pageClip && pageClip->GetParent() == group)
   {

@@ -95,14 +95,15 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
     FlowTextRun(placement, text);
     return;
   }
-  const SvgImportStyle* s = TopStyle();
   // The text and each span with a place of its own begin a chunk, which the anchor of the
-  // element that begins it places as a whole: the text's own, or the span's.
-  if (!placement.onPath && (placement.startsText || placement.x || placement.y))
-  {
+  // element that begins it places as a whole: the text's own, or the span's. Ending the chunk
+  // before lays its pieces out through the style stack, so the style is looked up after it.
+  const bool beginsChunk = !placement.onPath && (placement.startsText || placement.x || placement.y);
+  if (beginsChunk)
     EndChunk();
+  const SvgImportStyle* s = TopStyle();
+  if (beginsChunk)
     BeginChunk(placement.x || placement.y ? (s ? s->m_nTextAnchor : 0) : m_nRunOuterAnchor, placement.vertical);
-  }
   if (placement.startsText)
   {
     m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
