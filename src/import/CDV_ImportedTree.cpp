@@ -8,6 +8,7 @@
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRange.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 
 namespace {
 
@@ -102,7 +103,21 @@ void BakeImportedTree(CDV_VrimObject* o, const double m[9])
   ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeImportedTree(child, m); });
 }
 
-void BakeAndRefreshImportedTree(CDV_VrimObject* o, const double m[9])
+namespace {
+
+// Whether the matrix only scales each axis by a positive factor and moves: a box it maps is
+// the box of what it maps.
+bool ScalesAndMoves(const double m[9])
+{
+  return m[1] == 0.0 && m[3] == 0.0 && m[0] > 0.0 && m[4] > 0.0 && m[2] == 0.0 && m[5] == 0.0 && m[8] == 1.0;
+}
+
+CDV_Box2d MappedBox(const CDV_Box2d& b, const double m[9])
+{
+  return CDV_Box2d{b.minX * m[0] + m[6], b.minY * m[4] + m[7], b.maxX * m[0] + m[6], b.maxY * m[4] + m[7]};
+}
+
+void BakeAndRefresh(CDV_VrimObject* o, const double m[9], bool boxesCurrent)
 {
   if (o->GetChildCount() == 0)
   {
@@ -113,8 +128,26 @@ void BakeAndRefreshImportedTree(CDV_VrimObject* o, const double m[9])
     o->RecomputeBoundsFromPaths();
     return;
   }
-  ForEachDetachedChild(o, [m](CDV_VrimObject* child) { BakeAndRefreshImportedTree(child, m); });
-  o->UniteChildBounds();
+  // What a clipped group shows is measured through its clip (a walk over all it holds, with the
+  // parts its edge cuts): where its boxes were current and the matrix only scales and moves, its
+  // new boxes are the old ones moved, and that walk is not made a second time.
+  const bool mapped = boxesCurrent && ScalesAndMoves(m) && VrimIsClipContainer(o);
+  const CDV_Box2d exact = o->m_rcBounds, control = o->m_rcControlBounds;
+  ForEachDetachedChild(o, [m, boxesCurrent](CDV_VrimObject* child) { BakeAndRefresh(child, m, boxesCurrent); });
+  if (mapped)
+  {
+    o->m_rcBounds = MappedBox(exact, m);
+    o->m_rcControlBounds = MappedBox(control, m);
+  }
+  else
+    o->UniteChildBounds();
+}
+
+}  // namespace
+
+void BakeAndRefreshImportedTree(CDV_VrimObject* o, const double m[9], bool boxesCurrent)
+{
+  BakeAndRefresh(o, m, boxesCurrent);
 }
 
 void BakeImportedTreeWithGradients(CDV_VrimObject* o, const double m[9])

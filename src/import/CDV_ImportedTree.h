@@ -36,8 +36,10 @@ void BakeImportedMatrix(CDV_VrimObject* object, const double matrix[9]);
 void BakeImportedTree(CDV_VrimObject* root, const double matrix[9]);
 // BakeImportedTree followed by RefreshImportedBounds, in one walk: each leaf is measured as
 // soon as its points have moved, and a shape's points move without the boxes the refresh
-// recomputes anyway.
-void BakeAndRefreshImportedTree(CDV_VrimObject* root, const double matrix[9]);
+// recomputes anyway. `boxesCurrent`: the tree's boxes were current before the bake, so that a
+// clipped group moved by a matrix that only scales and moves takes its old boxes moved instead
+// of being measured through its clip again.
+void BakeAndRefreshImportedTree(CDV_VrimObject* root, const double matrix[9], bool boxesCurrent = false);
 // The same, and the gradient fills of the objects follow the matrix (the bake moves the points
 // of the paths only): for a tree whose gradients were placed in the file's coordinates.
 void BakeImportedTreeWithGradients(CDV_VrimObject* root, const double matrix[9]);

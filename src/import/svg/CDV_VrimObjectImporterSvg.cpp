@@ -386,7 +386,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
   if (IsFiniteMatrix(m))
   {
-    BakeAndRefreshImportedTree(root, m.data());
+    // The boxes are current: the out-of-range walk measured the tree and the root clip its group.
+    BakeAndRefreshImportedTree(root, m.data(), true);
     if (m_nGradientFills > 0)
       TransformTreeGradients(root, m);
   }
@@ -435,10 +436,11 @@ void WrapInClip(CDV_VrimObject* root, CDV_VrimObject* clip)
   CDV_VrimObject* group = new CDV_VrimObjectGroup();
   std::vector<CDV_VrimObject*> children;
   children.swap(root->m_vecChildren);
+  // Clipping before the group holds anything: it is measured through its clip once, below.
+  group->SetClip(1);
   for (CDV_VrimObject* child : children)
     AttachImportedChild(group, child, -1);
   AttachImportedChild(group, clip, -1);
-  group->SetClip(1);
   AttachImportedChild(root, group, -1);
   group->UniteChildBounds();
   root->UniteChildBounds();

@@ -593,6 +593,50 @@ TEST(SvgImporter, OnlyContentReachingPastThePageByMoreThanAPixelIsClippedToIt)
   }
 }
 
+// A page in millimetres whose view box starts past its origin: the drawing is scaled as it comes
+// in, and moved to the mat's corner unless it keeps its place; what shows (clipped to the page, a
+// shape clipped by a circle) is measured where it lies on the mat.
+TEST(SvgImporter, ClippedDrawingsAreMeasuredWhereTheyLieAfterTheirPageIsScaled)
+{
+  const double px = 96.0 / 25.4;  // pixels in a millimetre
+  const double tolerance = 0.05;  // px: the circle's edge is measured along its flattened outline
+  const struct
+  {
+    uint64_t flags;
+    double left, top;  // mm: where what shows begins
+  } placings[] = {{kDV_SvgImportKeepPosition, 10, 10}, {0, 0, 0}};
+  for (const auto& p : placings)
+  {
+    Imported r = Import(
+        "<svg width=\"100mm\" height=\"50mm\" viewBox=\"5 0 100 50\">"
+        "<clipPath id=\"c\"><circle cx=\"35\" cy=\"30\" r=\"10\"/></clipPath>"
+        "<rect x=\"15\" y=\"10\" width=\"120\" height=\"20\"/>"
+        "<rect x=\"5\" y=\"0\" width=\"50\" height=\"50\" clip-path=\"url(#c)\"/></svg>",
+        p.flags);
+    ASSERT_NE(r.m_pResult, nullptr);
+    ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+    CDV_VrimObject* page = r.m_pResult->GetChild(0);
+    int clip = 0;
+    page->GetClip(clip);
+    ASSERT_EQ(clip, 1);
+    ASSERT_EQ(page->GetChildCount(), 3);
+    const struct
+    {
+      CDV_VrimObject* object;
+      CDV_Box2d box;  // mm, from where what shows begins
+    } cases[] = {{r.m_pResult.get(), {0, 0, 90, 30}}, {page, {0, 0, 90, 30}}, {page->GetChild(1), {10, 10, 30, 30}}};
+    for (const auto& c : cases)
+    {
+      const CDV_Box2d b = c.object->GetBounds();
+      const std::string what = Name(c.object) + (p.flags ? " in place" : " at the corner");
+      EXPECT_NEAR(b.minX, (p.left + c.box.minX) * px, tolerance) << what;
+      EXPECT_NEAR(b.minY, (p.top + c.box.minY) * px, tolerance) << what;
+      EXPECT_NEAR(b.maxX, (p.left + c.box.maxX) * px, tolerance) << what;
+      EXPECT_NEAR(b.maxY, (p.top + c.box.maxY) * px, tolerance) << what;
+    }
+  }
+}
+
 TEST(SvgImporter, FilesAreNamedAfterThemselves)
 {
   vrimtest::TempDir dir;
