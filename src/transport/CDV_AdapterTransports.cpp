@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_AdapterTransports.h"
+#include "transport/CDV_AdapterTransports.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "devices/transport/CDV_SerialLine.h"
-#include "devices/transport/CDV_SerialServices.h"
-#include "devices/transport/CDV_SerialTransports.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_SerialLine.h"
+#include "transport/CDV_SerialServices.h"
+#include "transport/CDV_SerialTransports.h"
+#include "transport/CDV_TransportClock.h"
 
 namespace {
 

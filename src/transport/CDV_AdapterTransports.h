@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "devices/transport/CDV_Device.h"
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_Device.h"
+#include "transport/CDV_UsbBackend.h"
 
 class CDV_SiliconLabsCP210 : public CDV_Device
 {

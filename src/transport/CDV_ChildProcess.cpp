@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_ChildProcess.h"
+#include "transport/CDV_ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 
 #include <libusb.h>
 

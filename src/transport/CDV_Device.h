@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
-#include "devices/transport/CDV_LineSettings.h"
+#include "transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_LineSettings.h"
 #include "foundation/CDV_TransportLog.h"
 
 class CDV_VrimCutter;

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_LibUsbTransports.h"
+#include "transport/CDV_LibUsbTransports.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "devices/transport/CDV_VrimLineConfiguration.h"
-#include "devices/transport/CDV_SerialLine.h"
+#include "transport/CDV_VrimLineConfiguration.h"
+#include "transport/CDV_SerialLine.h"
 
 using TDV_LineSettings = CDV_VrimLineConfiguration;
 

@@ -1,11 +1,11 @@
-#include "devices/transport/CDV_PortListing.h"
+#include "transport/CDV_PortListing.h"
 
 #include <sstream>
 
-#include "devices/transport/CDV_ChildProcess.h"
-#include "devices/transport/CDV_PrinterTransports.h"
-#include "devices/transport/CDV_SerialServices.h"
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_ChildProcess.h"
+#include "transport/CDV_PrinterTransports.h"
+#include "transport/CDV_SerialServices.h"
+#include "transport/CDV_UsbBackend.h"
 
 namespace {
 

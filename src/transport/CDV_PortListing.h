@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 
 // Fills the list (without clearing it) by the port type: 11, and 0 when the list has an id
 // filter, list USB devices; 4 lists printer queues; any other type lists serial ports: the ttys

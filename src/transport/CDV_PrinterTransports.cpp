@@ -1,6 +1,6 @@
-#include "devices/transport/CDV_PrinterTransports.h"
+#include "transport/CDV_PrinterTransports.h"
 
-#include "devices/transport/CDV_PortListing.h"
+#include "transport/CDV_PortListing.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "devices/transport/CDV_ChildProcess.h"
+#include "transport/CDV_ChildProcess.h"
 #include "foundation/CDV_TempFolder.h"
 
 CDV_VrimDevice_GenericPrinterRaw::CDV_VrimDevice_GenericPrinterRaw(CDV_VrimCutter* cutter)

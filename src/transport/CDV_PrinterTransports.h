@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "devices/transport/CDV_LibUsbTransports.h"
+#include "transport/CDV_LibUsbTransports.h"
 #include "foundation/CDV_FileWriter.h"
 #include "foundation/CDV_Path.h"
 

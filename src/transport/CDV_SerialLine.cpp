@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_SerialLine.h"
+#include "transport/CDV_SerialLine.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,7 +12,7 @@
 
 #include "foundation/CDV_Sleeper.h"
 #include "foundation/CDV_TransportLog.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_TransportClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_SerialServices.h"
+#include "transport/CDV_SerialServices.h"
 
 #include <algorithm>
 #include <filesystem>

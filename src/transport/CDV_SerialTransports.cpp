@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_SerialTransports.h"
+#include "transport/CDV_SerialTransports.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "devices/transport/CDV_SerialLine.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_SerialLine.h"
+#include "transport/CDV_TransportClock.h"
 
 bool FindSerialService(int64_t vendorId, int64_t productId, const char* text,
                        TDV_SerialService& found)

@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/transport/CDV_Device.h"
-#include "devices/transport/CDV_SerialServices.h"
+#include "transport/CDV_Device.h"
+#include "transport/CDV_SerialServices.h"
 
 // Finds the first serial device that matches: by both ids when either given id is not 0, else
 // by the text within its USB product name (letter case counts).

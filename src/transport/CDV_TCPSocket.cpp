@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_TCPSocket.h"
+#include "transport/CDV_TCPSocket.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 
 #include <cerrno>
 
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_TransportClock.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace {

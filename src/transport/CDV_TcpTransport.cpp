@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_TcpTransport.h"
+#include "transport/CDV_TcpTransport.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // "host:port" or a host alone (the settings' TCP port then).
 #pragma once
 
-#include "devices/transport/CDV_Device.h"
-#include "devices/transport/CDV_TCPSocket.h"
+#include "transport/CDV_Device.h"
+#include "transport/CDV_TCPSocket.h"
 
 class CDV_VrimDevice_GenericTcp : public CDV_VrimDevice_GenericBase
 {

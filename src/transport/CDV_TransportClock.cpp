@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_TransportClock.h"
 
 #include "foundation/CDV_Sleeper.h"
 

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_UsbBackend.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "devices/transport/CDV_VrimLineConfiguration.h"
+#include "transport/CDV_VrimLineConfiguration.h"
 
 CDV_VrimLineConfiguration::CDV_VrimLineConfiguration() = default;
 

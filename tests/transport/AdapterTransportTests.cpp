@@ -3,9 +3,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "devices/transport/FakeUsbBackend.h"
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_AdapterTransports.h"
+#include "transport/FakeUsbBackend.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_AdapterTransports.h"
 
 namespace adapter_transport_tests {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_UsbBackend.h"
 
 namespace vrimtest {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "devices/transport/FakeUsbBackend.h"
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_LibUsbTransports.h"
+#include "transport/FakeUsbBackend.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_LibUsbTransports.h"
 
 namespace lib_usb_transport_tests {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "devices/transport/FakeUsbBackend.h"
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_PortListing.h"
-#include "devices/transport/CDV_PrinterTransports.h"
+#include "transport/FakeUsbBackend.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_PortListing.h"
+#include "transport/CDV_PrinterTransports.h"
 #include "foundation/CDV_TempFolder.h"
 
 namespace printer_and_file_tests {

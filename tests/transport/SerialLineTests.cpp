@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <thread>
 
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_SerialLine.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_SerialLine.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace serial_line_tests {

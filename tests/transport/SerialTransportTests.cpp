@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_SerialTransports.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_SerialTransports.h"
 
 namespace serial_transport_tests {
 

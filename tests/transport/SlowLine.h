@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "devices/transport/CDV_SerialLine.h"
+#include "transport/CDV_SerialLine.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace vrimtest {

@@ -8,8 +8,8 @@
 #include <csignal>
 #include <thread>
 
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_TCPSocket.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_TCPSocket.h"
 
 namespace tcp_socket_tests {
 

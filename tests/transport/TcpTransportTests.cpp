@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "devices/transport/TransportTestSupport.h"
-#include "devices/transport/CDV_TcpTransport.h"
+#include "transport/TransportTestSupport.h"
+#include "transport/CDV_TcpTransport.h"
 
 namespace tcp_transport_tests {
 

@@ -1,4 +1,4 @@
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/TransportTestSupport.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -8,7 +8,7 @@
 #include "support/PtyPair.h"
 #include "support/TestSupport.h"
 #include "foundation/CDV_TransportLog.h"
-#include "devices/transport/CDV_SerialServices.h"
+#include "transport/CDV_SerialServices.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace vrimtest {
