@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,7 +106,8 @@ TEST_F(SupportedFamilyList, DefaultEditionHasEveryFamilyOnceSortedByName)
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
 
     EXPECT_EQ(names, kAllNames);
-    EXPECT_EQ(names.size() + 1, 131u);
+    // Every family once: no two share a key.
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 TEST_F(SupportedFamilyList, OtherNumbersWithoutABrandBuildEveryFamily)
