@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "foundation/CDV_NumberText.h"
 #include "ui/CDV_ControlDropList.h"

@@ -20,8 +20,8 @@
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
-#include "devices/transport/CDV_VrimLineConfiguration.h"
+#include "transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimLineConfiguration.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 

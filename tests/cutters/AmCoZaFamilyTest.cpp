@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "CutterTestSupport.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"

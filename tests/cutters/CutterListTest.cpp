@@ -332,7 +332,12 @@ TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
                                      "</cut_material_presets>\n</xml>\n"));
     StartCutterCatalogue(folders, *m_prefs);
     CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
-    ASSERT_EQ(supported->m_vecCutters.size(), 131u);
+    // The start-up's list is the whole catalogue: every supported family once, in the list's order.
+    CDV_VrimCutterList catalogue(kVrimSupportedCutterList);
+    BuildCutterList(&catalogue);
+    ASSERT_FALSE(catalogue.m_vecCutters.empty());
+    ASSERT_EQ(Keys(supported), Keys(&catalogue));
+    ClearCutterList(&catalogue, true);
 
     size_t models = 0;
     for (CDV_VrimCutter* cutter : supported->m_vecCutters) {
@@ -354,7 +359,8 @@ TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
             EXPECT_FALSE(blades.GetItems().empty()) << model;
         }
     }
-    EXPECT_GT(models, 131u);
+    // Some family has more than one model.
+    EXPECT_GT(models, supported->m_vecCutters.size());
 
     // The generic HP-GL model: the catalogue's "Cut" and "Pen", the custom entries, then the
     // user's preset from its file; the blade list "Blade" and "Pen" in millimetres (1000 units

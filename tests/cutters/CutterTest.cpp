@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CutterTestSupport.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
 

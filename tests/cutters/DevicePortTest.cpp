@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CutterTestSupport.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "foundation/CDV_PrefsManager.h"
 
 namespace device_port_test {

@@ -13,7 +13,7 @@
 #include "CutterTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"

@@ -14,7 +14,7 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"

@@ -13,7 +13,7 @@
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Gerber.h"

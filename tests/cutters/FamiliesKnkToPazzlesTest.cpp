@@ -16,7 +16,7 @@
 #include "KnkToPazzlesTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/internal/families/CDV_VrimCutter_Knk.h"
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"

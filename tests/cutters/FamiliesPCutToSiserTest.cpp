@@ -14,7 +14,7 @@
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/internal/families/CDV_VrimCutter_Roland.h"

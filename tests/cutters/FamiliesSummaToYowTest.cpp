@@ -16,7 +16,7 @@
 #include "CutterTestSupport.h"
 #include "HomographyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Summa.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"

@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "support/FamilyAnswerRows.h"
 #include "support/SupportedCutterList.h"
 
 namespace family_codes_test {
@@ -104,7 +105,7 @@ TEST_F(FamilyCodes, CodesNamedWithoutFamilyHaveNone)
 
 TEST(FamilyGroups, AnswerForTheirCodes)
 {
-  for (int32_t code : {-1, 0, 27, 29, 40, 41, 47, 106, 143, 148})
+  for (int32_t code : {-1, 0, 27, 29, 40, 41, 47, 106, 143, kVrimFamilyLastCode + 1})
     EXPECT_TRUE(VrimFamilyHasNoSteps(code)) << code;
   for (int32_t code : {1, 33, 65, 105, 118, 147})
     EXPECT_FALSE(VrimFamilyHasNoSteps(code)) << code;
@@ -120,149 +121,62 @@ TEST(FamilyGroups, AnswerForTheirCodes)
 
 namespace {
 
-// Every code a question is asked of in the tests: the range and a few beyond it on each side.
+using vrimtest::family_answers::AnswersYes;
+using vrimtest::family_answers::CodesToAsk;
+using vrimtest::family_answers::FindRow;
+
+// Every code a question is asked of in the tests (the range and a few beyond it on each side)
+// that answers true.
 std::set<int32_t> CodesWhere(const std::function<bool(int32_t)>& question)
 {
   std::set<int32_t> codes;
-  for (int32_t code = -3; code <= kVrimFamilyLastCode + 3; ++code)
+  for (int32_t code : CodesToAsk())
     if (question(code))
       codes.insert(code);
   return codes;
 }
 
-std::set<int32_t> Spans(std::initializer_list<std::pair<int32_t, int32_t>> spans)
-{
-  std::set<int32_t> codes;
-  for (const auto& [low, high] : spans)
-    for (int32_t code = low; code <= high; ++code)
-      codes.insert(code);
-  return codes;
-}
-
-std::set<int32_t> Union(std::set<int32_t> a, const std::set<int32_t>& b)
-{
-  a.insert(b.begin(), b.end());
-  return a;
-}
-
-std::set<int32_t> Outside(int32_t low, int32_t high)
-{
-  return Union(Spans({{-3, low - 1}}), Spans({{high + 1, kVrimFamilyLastCode + 3}}));
-}
-
-// Each kind of the rows answers exactly for its codes.
-template <class Kind, size_t N>
-void ExpectKinds(Kind (*question)(int32_t), const std::pair<Kind, std::set<int32_t>> (&rows)[N])
-{
-  for (const auto& [kindOfRow, codes] : rows)
-  {
-    const Kind kind = kindOfRow;
-    EXPECT_EQ(CodesWhere([question, kind](int32_t c) { return question(c) == kind; }), codes) << static_cast<int>(kind);
-  }
-}
-
 }  // namespace
 
-// The codes that answer true, as the lists of the preview, the mark layouts, the automatic wizard
-// and the offset limit held them before the groups were named.
+// The codes that answer true (the groups of the preview, the mark layouts, the automatic wizard
+// and the offset limit) are the codes whose row of the answers table answers the question yes.
 TEST(FamilyGroups, TheNamedListsHoldTheirCodes)
 {
   struct Case
   {
     const char* m_pszQuestion;
     std::function<bool(int32_t)> m_Question;
-    std::set<int32_t> m_Codes;
+    const char* m_pszAnswer;  // the question's name in the rows
   };
   const Case cases[] = {
-      {"PreviewFeedsFromFar", VrimFamilyPreviewFeedsFromFar, {3,  10, 14,  36,  44,  46,  49,  50, 54, 57,
-                                                              64, 65, 66,  67,  68,  73,  82,  89, 91, 93,
-                                                              94, 96, 121, 123, 127, 131, 138, 143}},
-      {"PreviewOriginInCorner0",
-       VrimFamilyPreviewOriginInCorner0,
-       {27, 69, 70, 107, 108, 109, 110, 111, 113, 114, 115, 118, 135, 141}},
-      {"PreviewShowsNoFeed", VrimFamilyPreviewShowsNoFeed, {27, 38, 40, 118, 119, 120, 125, 141}},
-      {"PrintsSilhouetteMarkLayoutA", VrimFamilyPrintsSilhouetteMarkLayoutA, {108, 109, 110, 111, 113, 114, 115}},
-      {"HasHpglAutoPrintCut",
-       VrimFamilyHasHpglAutoPrintCut,
-       {3,   6,   11,  12,  14,  24,  42,  48,  49,  51,  54,  55,  56,  58,  67,  68,  69,
-        70,  74,  75,  76,  79,  80,  81,  82,  83,  90,  100, 101, 103, 116, 117, 121, 122,
-        123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146}},
-      {"EditsSensorOffset", VrimFamilyEditsSensorOffset, {3,  8,  11,  14,  17,  24,  37,  39,  45,  48,  49,  50,
-                                                          51, 54, 55,  56,  58,  67,  68,  69,  70,  80,  81,  82,
-                                                          83, 90, 101, 121, 126, 127, 131, 134, 135, 137, 139, 142}},
+      {"PreviewFeedsFromFar", VrimFamilyPreviewFeedsFromFar, "FeedsFromFar"},
+      {"PreviewOriginInCorner0", VrimFamilyPreviewOriginInCorner0, "OriginInCorner0"},
+      {"PreviewShowsNoFeed", VrimFamilyPreviewShowsNoFeed, "ShowsNoFeed"},
+      {"PrintsSilhouetteMarkLayoutA", VrimFamilyPrintsSilhouetteMarkLayoutA, "MarkLayoutA"},
+      {"HasHpglAutoPrintCut", VrimFamilyHasHpglAutoPrintCut, "HpglAutoPrintCut"},
+      {"EditsSensorOffset", VrimFamilyEditsSensorOffset, "EditsSensorOffset"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CodesWhere(c.m_Question), c.m_Codes) << c.m_pszQuestion;
+  {
+    const std::set<int32_t> answered = CodesWhere([&](int32_t code) { return AnswersYes(code, c.m_pszAnswer); });
+    EXPECT_FALSE(answered.empty()) << c.m_pszQuestion;
+    EXPECT_EQ(CodesWhere(c.m_Question), answered) << c.m_pszQuestion;
+  }
 }
 
-// Each window kind with the codes that get it (the last kind of each question: every other code).
+// Each code gets the preview frame, print-and-cut calibration and wizard and auto-mark window its
+// row names; a code outside the range gets the common frame and none of the windows.
 TEST(FamilyGroups, TheWindowOfEachFamily)
 {
-  using F = EDV_VrimPreviewFrame;
-  const std::pair<F, std::set<int32_t>> frames[] = {
-      {F::None, {27, 40, 58, 118, 119, 120, 141}},
-      {F::SilverBullet, {14, 49, 50, 89, 121}},
-      {F::Gazelle, {38}},
-      {F::VzkBySubModel, {39}},
-      {F::KnkBySubModel, {64}},
-      {F::KnkForce, {65}},
-      {F::KnkZing, {66}},
-      {F::Tessun, {67, 82}},
-      {F::SkyCut, {123}},
-      {F::Solo, {125}},
-      {F::Siser, {117}},
-      {F::Ecraft, {33}},
-      {F::Pazzles, {84, 85}},
-      {F::Zumbra, {69, 70}},
-      {F::SilhouetteBySubModel, {107}},
-      {F::Cameo, {108, 109, 110, 111}},
-      {F::Portrait, {113, 114, 115}},
-      {F::VevorSmart1, {135}},
-      {F::Roland, {100}},
-  };
-  ExpectKinds(VrimFamilyPreviewFrame, frames);
-  std::set<int32_t> framed;
-  for (const auto& row : frames)
-    framed = Union(framed, row.second);
-  EXPECT_EQ(CodesWhere([](int32_t c) { return VrimFamilyPreviewFrame(c) == F::Westvale; }).size(),
-            static_cast<size_t>(kVrimFamilyLastCode + 7) - framed.size());
-
-  using C = EDV_VrimPrintCutCalibration;
-  const std::set<int32_t> noCalibration =
-      Union(Union(Outside(1, 144), {2, 6, 17, 19, 23, 27, 29, 33, 46, 47, 62, 69, 70, 73, 79, 100, 103, 138, 141, 143}),
-            Spans({{39, 43}, {75, 77}, {84, 86}, {106, 120}, {122, 125}, {132, 135}}));
-  const std::pair<C, std::set<int32_t>> calibrations[] = {
-      {C::None, noCalibration}, {C::AmCoZa, {3}},
-      {C::BlackCat, {14}},      {C::Gazelle, {38}},
-      {C::Janome, {58}},        {C::KnkOrbit, {66}},
-      {C::Rheinstern, {98}},    {C::SilverBullet, {121}},
-      {C::Westvale, {131}},     {C::Terrak, {45, 49, 50, 64, 65, 67, 82, 83}},
-  };
-  ExpectKinds(VrimFamilyPrintCutCalibration, calibrations);
-  EXPECT_EQ(CodesWhere([](int32_t c) { return VrimFamilyPrintCutCalibration(c) == C::Generic; }).size(), 74u);
-
-  using W = EDV_VrimPrintCutWizard;
-  const std::set<int32_t> noWizard =
-      Union(Union(Outside(1, 144),
-                  {2, 6, 19, 23, 27, 29, 33, 46, 47, 62, 65, 66, 69, 70, 73, 75, 76, 79, 100, 132, 133, 138, 141, 143}),
-            Spans({{40, 43}, {84, 86}, {106, 120}, {123, 125}}));
-  const std::pair<W, std::set<int32_t>> wizards[] = {
-      {W::None, noWizard},   {W::AmCoZa, {3}},
-      {W::BlackCat, {14}},   {W::Gazelle, {38}},
-      {W::Janome, {58}},     {W::Knk, {64}},
-      {W::Rheinstern, {98}}, {W::SilverBullet, {121}},
-      {W::Westvale, {131}},  {W::Terrak, {17, 39, 45, 49, 50, 67, 82, 83}},
-  };
-  ExpectKinds(VrimFamilyPrintCutWizard, wizards);
-  EXPECT_EQ(CodesWhere([](int32_t c) { return VrimFamilyPrintCutWizard(c) == W::Generic; }).size(), 79u);
-
-  using A = EDV_VrimAutoMarkCalibration;
-  const std::pair<A, std::set<int32_t>> autoMarks[] = {
-      {A::Terrak, {8, 14, 17, 24, 37, 39, 45, 49, 50, 58, 67, 68, 69, 70, 82, 83, 101, 121, 134, 135, 142}},
-      {A::Pelliton, {3, 11, 48, 51, 54, 55, 56, 80, 81, 90, 126, 127, 131, 137, 139}},
-      {A::Galdro, {128}},
-  };
-  ExpectKinds(VrimFamilyAutoMarkCalibration, autoMarks);
+  for (int32_t code : CodesToAsk())
+  {
+    const vrimtest::family_answers::FamilyAnswerRow* row = FindRow(code);
+    EXPECT_EQ(VrimFamilyPreviewFrame(code), row ? row->m_Frame : EDV_VrimPreviewFrame::Westvale) << code;
+    EXPECT_EQ(VrimFamilyPrintCutCalibration(code), row ? row->m_Calibration : EDV_VrimPrintCutCalibration::None)
+        << code;
+    EXPECT_EQ(VrimFamilyPrintCutWizard(code), row ? row->m_Wizard : EDV_VrimPrintCutWizard::None) << code;
+    EXPECT_EQ(VrimFamilyAutoMarkCalibration(code), row ? row->m_AutoMark : EDV_VrimAutoMarkCalibration::None) << code;
+  }
 }
 
 }  // namespace family_codes_test

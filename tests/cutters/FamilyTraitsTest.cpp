@@ -1,17 +1,20 @@
 // The family traits records: every code of the codes' range has the record its family registers
-// (each record written out below as the text of what it says, field by field), every family of the
-// supported list finds its code's record, no other code has one, a code keeps the record it was
-// first given, and the family questions answer from the record of the code.
+// (each record written out in the code's row of the answers table as the text of what it says,
+// field by field), every family of the supported list finds its code's record, no other code has
+// one, a code keeps the record it was first given, and the family questions answer from the record
+// of the code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "support/EnumNameTable.h"
+#include "support/FamilyAnswerRows.h"
 #include "support/SupportedCutterList.h"
 
 namespace family_traits_test {
@@ -233,200 +236,24 @@ std::string Describe(const R& record)
   return text;
 }
 
-// What the record of each code of the range says (Describe), written out from the families'
-// registrations; "" is the common answer in every field.
-const std::map<int32_t, std::string> kRecords = {
-    {1, ""},
-    {2, "Calibration=None Wizard=None"},
-    {3, "FeedsFromFar Calibration=AmCoZa Wizard=AmCoZa AutoMark=Pelliton HpglAutoPrintCut"},
-    {4, ""},
-    {5, ""},
-    {6, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {7, ""},
-    {8, "AutoMark=Terrak"},
-    {9, ""},
-    {10, "FeedsFromFar"},
-    {11, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {12, "HpglAutoPrintCut"},
-    {13, ""},
-    {14, "Frame=SilverBullet FeedsFromFar Calibration=BlackCat Wizard=BlackCat AutoMark=Terrak HpglAutoPrintCut"},
-    {15, ""},
-    {16, ""},
-    {17, "Calibration=None Wizard=Terrak AutoMark=Terrak AutoPrintCut=Vzk"},
-    {18, ""},
-    {19, "Calibration=None Wizard=None Notice=Brother"},
-    {20, ""},
-    {21, ""},
-    {22, ""},
-    {23, "Calibration=None Wizard=None Notice=Unlisted23"},
-    {24, "AutoMark=Terrak HpglAutoPrintCut"},
-    {25, ""},
-    {26, ""},
-    {27, "CutWindow=None RunSteps=None Frame=None OriginInCorner0 ShowsNoFeed Calibration=None Wizard=None"},
-    {28, ""},
-    {29, "CutWindow=None RunSteps=None Calibration=None Wizard=None"},
-    {30, ""},
-    {31, ""},
-    {32, ""},
-    {33,
-     "CutWindow=Ecraft RunSteps=CutOnly TurnsMat Frame=Ecraft Calibration=None Wizard=None Origin=Corner2ShowsNoFeed "
-     "TurnedSwapsSides"},
-    {34, ""},
-    {35, ""},
-    {36, "FeedsFromFar"},
-    {37, "AutoMark=Terrak"},
-    {38, "Frame=Gazelle ShowsNoFeed Calibration=Gazelle Wizard=Gazelle Hints=Gazelle"},
-    {39,
-     "Frame=VzkBySubModel PreviewsMachine Calibration=None Wizard=Terrak AutoMark=Terrak SettingsWindow=Vzk "
-     "Origin=VzkBySubModel TestCutEndsWindow AutoPrintCut=Vzk"},
-    {40, "CutWindow=None RunSteps=None Frame=None PreviewsMachine ShowsNoFeed Calibration=None Wizard=None"},
-    {41, "CutWindow=None RunSteps=None Calibration=None Wizard=None"},
-    {42, "CutWindow=Roland RunSteps=Windowed Calibration=None Wizard=None HpglAutoPrintCut"},
-    {43, "Calibration=None Wizard=None"},
-    {44, "FeedsFromFar"},
-    {45, "CountsSheets Calibration=Terrak Wizard=Terrak AutoMark=Terrak"},
-    {46, "CutWindow=Graphtec RunSteps=Windowed FeedsFromFar Calibration=None Wizard=None AutoPrintCut=Graphtec"},
-    {47, "CutWindow=None RunSteps=None Calibration=None Wizard=None"},
-    {48, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {49, "Frame=SilverBullet FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut"},
-    {50,
-     "CountsSheets Frame=SilverBullet FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak SaveTicksMarks"},
-    {51, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {52, ""},
-    {53, ""},
-    {54, "FeedsFromFar AutoMark=Pelliton HpglAutoPrintCut"},
-    {55, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {56, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {57, "FeedsFromFar"},
-    {58, "Frame=None Calibration=Janome Wizard=Janome AutoMark=Terrak HpglAutoPrintCut Origin=Corner2FeedsFromFar"},
-    {59, ""},
-    {60, ""},
-    {61, ""},
-    {62, "Calibration=None Wizard=None"},
-    {63, ""},
-    {64, "SetOriginKeepsHome Frame=KnkBySubModel FeedsFromFar Calibration=Terrak Wizard=Knk"},
-    {65,
-     "CutWindow=KnkForce RunSteps=KnkForce Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None "
-     "Calibrate=CalibrationEdit ColourJob=KnkForce NotFound=Network KnkForcePresets Hints=KnkForce"},
-    {66,
-     "CutWindow=KnkOrbit RunSteps=KnkOrbit SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit "
-     "Wizard=None Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit"},
-    {67, "Frame=Tessun FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut"},
-    {68, "FeedsFromFar AutoMark=Terrak HpglAutoPrintCut"},
-    {69, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut"},
-    {70, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut Hints=Zumbra"},
-    {71, ""},
-    {72, ""},
-    {73, "FeedsFromFar Calibration=None Wizard=None"},
-    {74, "HpglAutoPrintCut"},
-    {75, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {76, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {77, "Calibration=None"},
-    {78, ""},
-    {79, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {80, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {81, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {82, "Frame=Tessun FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut OffersResend"},
-    {83, "Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut"},
-    {84, "TurnsMat Frame=Pazzles Calibration=None Wizard=None Origin=Corner1"},
-    {85, "RunSteps=PazzlesVue TurnsMat Frame=Pazzles Calibration=None Wizard=None Origin=Corner1 AutoPrintCut=Pazzles"},
-    {86, "Calibration=None Wizard=None"},
-    {87, ""},
-    {88, ""},
-    {89, "Frame=SilverBullet FeedsFromFar"},
-    {90, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {91, "FeedsFromFar"},
-    {92, "TurnsMat"},
-    {93, "FeedsFromFar"},
-    {94, "FeedsFromFar"},
-    {95, ""},
-    {96, "FeedsFromFar"},
-    {97, ""},
-    {98, "Calibration=Rheinstern Wizard=Rheinstern"},
-    {99, ""},
-    {100, "CutWindow=Roland RunSteps=Windowed Frame=Roland Calibration=None Wizard=None HpglAutoPrintCut"},
-    {101, "AutoMark=Terrak HpglAutoPrintCut"},
-    {102, ""},
-    {103, "Calibration=None HpglAutoPrintCut"},
-    {104, ""},
-    {105, ""},
-    {106, "CutWindow=None RunSteps=None Calibration=None Wizard=None"},
-    {107,
-     "CutWindow=Silhouette RunSteps=Silhouette Frame=SilhouetteBySubModel OriginInCorner0 Calibration=None Wizard=None "
-     "EditEndsPrintCut NotFound=Silhouette MatLabel='Silhouette' MatLabel0='Silhouette SD' MatLabel1='Silhouette "
-     "CAMEO' MatLabel2='Silhouette Portrait'"},
-    {108,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette CAMEO 3'"},
-    {109,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA PicksSubModel MatLabel='Silhouette CAMEO 4'"},
-    {110,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette CAMEO 5'"},
-    {111,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Curio'"},
-    {112, "CutWindow=Silhouette RunSteps=SilhouetteSettings Calibration=None Wizard=None"},
-    {113,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 2'"},
-    {114,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 3'"},
-    {115,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 4'"},
-    {116, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {117, "Frame=Siser Calibration=None Wizard=None HpglAutoPrintCut Origin=Corner2FeedsFromFar"},
-    {118,
-     "CutWindow=None RunSteps=Vantor1 ScrapCutMode TurnsMat Frame=None OriginInCorner0 ShowsNoFeed Calibration=None "
-     "Wizard=None SettingsWindow=Vantor1 NotFoundMessage=3077"},
-    {119,
-     "CutWindow=None RunSteps=Vantor23 ScrapCutMode Frame=None ShowsNoFeed Calibration=None Wizard=None "
-     "SettingsWindow=Vantor2 CalibratesOrigin"},
-    {120, "CutWindow=None RunSteps=Vantor23 Frame=None ShowsNoFeed Calibration=None Wizard=None"},
-    {121,
-     "Frame=SilverBullet FeedsFromFar Calibration=SilverBullet Wizard=SilverBullet AutoMark=Terrak HpglAutoPrintCut"},
-    {122, "Calibration=None HpglAutoPrintCut"},
-    {123, "Frame=SkyCut FeedsFromFar Calibration=None Wizard=None HpglAutoPrintCut SaveNamesBarcode"},
-    {124, "CutWindow=Graphtec RunSteps=Windowed Calibration=None Wizard=None AutoPrintCut=Graphtec"},
-    {125, "Frame=Solo ShowsNoFeed Calibration=None Wizard=None HpglAutoPrintCut"},
-    {126, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {127, "FeedsFromFar AutoMark=Pelliton HpglAutoPrintCut"},
-    {128, "AutoMark=Galdro HpglAutoPrintCut"},
-    {129, ""},
-    {130, "HpglAutoPrintCut"},
-    {131, "FeedsFromFar Calibration=Westvale Wizard=Westvale AutoMark=Pelliton HpglAutoPrintCut"},
-    {132, "Calibration=None Wizard=None HpglAutoPrintCut SaveNamesBarcode"},
-    {133, "Calibration=None Wizard=None HpglAutoPrintCut FifteenInchMat"},
-    {134, "Calibration=None AutoMark=Terrak HpglAutoPrintCut"},
-    {135, "Frame=VevorSmart1 OriginInCorner0 Calibration=None AutoMark=Terrak HpglAutoPrintCut"},
-    {136, ""},
-    {137, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {138, "FeedsFromFar Calibration=None Wizard=None AutoPrintCut=Graphtec"},
-    {139, "AutoMark=Pelliton HpglAutoPrintCut"},
-    {140, ""},
-    {141, "RunSteps=Silhouette Frame=None OriginInCorner0 ShowsNoFeed Calibration=None Wizard=None"},
-    {142, "AutoMark=Terrak HpglAutoPrintCut"},
-    {143, "CutWindow=None RunSteps=None FeedsFromFar Calibration=None Wizard=None"},
-    {144, ""},
-    {145, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {146, "Calibration=None Wizard=None HpglAutoPrintCut"},
-    {147, "Calibration=None Wizard=None"},
-};
+// What the record of a code of the range says (Describe), as its row of the answers table writes
+// it out from the families' registrations.
+std::string RecordOf(int32_t code)
+{
+  const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(code);
+  return row ? row->m_pszRecord : "(no row)";
+}
 
 }  // namespace
 
 TEST(FamilyTraits, EveryCodeOfTheRangeHasTheRecordItsFamilyRegisters)
 {
-  ASSERT_EQ(kRecords.size(), static_cast<size_t>(kVrimFamilyLastCode - kVrimFamilyFirstCode + 1));
   for (int32_t code = kVrimFamilyFirstCode; code <= kVrimFamilyLastCode; ++code)
   {
     const R* record = FindCutterFamilyTraits(code);
     ASSERT_NE(record, nullptr) << code;
-    ASSERT_EQ(kRecords.count(code), 1u) << code;
-    EXPECT_EQ(Describe(*record), kRecords.at(code)) << "the record of code " << code;
+    ASSERT_NE(vrimtest::family_answers::FindRow(code), nullptr) << code;
+    EXPECT_EQ(Describe(*record), RecordOf(code)) << "the record of code " << code;
   }
 }
 
@@ -441,10 +268,13 @@ TEST(FamilyTraits, EveryFamilyOfTheSupportedListFindsTheRecordOfItsCode)
       cutter->GetDisplayName(name);
       const R* record = FindCutterFamilyTraits(cutter->GetCompanyId());
       ASSERT_NE(record, nullptr) << name.GetBuffer() << " (" << code << ")";
-      EXPECT_EQ(Describe(*record), kRecords.at(code)) << name.GetBuffer() << " (" << code << ")";
+      EXPECT_EQ(Describe(*record), RecordOf(code)) << name.GetBuffer() << " (" << code << ")";
       ++checked;
     }
-  EXPECT_EQ(checked, 131);
+  // Every family of the list has a code of the range (a family of a code above it raises
+  // kVrimFamilyLastCode): none of them went unchecked.
+  EXPECT_GT(checked, 0);
+  EXPECT_EQ(checked, static_cast<int>(list.Size()));
 }
 
 TEST(FamilyTraits, NoCodeOutsideTheRangeHasARecordAndSuchACodeAnswersNoCutAtAll)
@@ -474,7 +304,7 @@ TEST(FamilyTraits, ACodeKeepsTheRecordItWasFirstGiven)
   EXPECT_EQ(Describe(GetCutterFamilyTraits(kTestCode)), "CutWindow=Roland TurnsMat MatLabel='Test'");
   // A catalogue code keeps its record too.
   EXPECT_FALSE(RegisterCutterFamily(kVrimFamilyRoland, other));
-  EXPECT_EQ(Describe(GetCutterFamilyTraits(kVrimFamilyRoland)), kRecords.at(kVrimFamilyRoland));
+  EXPECT_EQ(Describe(GetCutterFamilyTraits(kVrimFamilyRoland)), RecordOf(kVrimFamilyRoland));
   UnregisterCutterFamily(kTestCode);
   EXPECT_EQ(FindCutterFamilyTraits(kTestCode), nullptr);
 }
@@ -512,21 +342,18 @@ TEST(FamilyTraits, TheFamilyQuestionsAnswerFromTheRegisteredRecord)
   EXPECT_TRUE(VrimFamilyPrintsSilhouetteMarkLayoutA(kTestCode));
   EXPECT_FALSE(VrimFamilyPrintsSilhouetteMarkLayoutA(int64_t{kTestCode} + (int64_t{1} << 32)));
 
-  // The catalogue's families answer what their records say: the codes whose record turns the mat,
-  // counts sheets or keeps the home, and no others.
-  std::string turns, counts, keepsHome;
-  for (int32_t code = kVrimFamilyFirstCode; code <= kVrimFamilyLastCode; ++code)
+  // The catalogue's families answer what their records say: the codes whose row says the record
+  // turns the mat, counts sheets or keeps the home, and no others.
+  using vrimtest::family_answers::Words;
+  for (int32_t code : vrimtest::family_answers::CodesToAsk())
   {
-    if (VrimFamilyTurnsMat(code))
-      turns += std::to_string(code) + " ";
-    if (VrimFamilyCountsSheets(code))
-      counts += std::to_string(code) + " ";
-    if (VrimFamilySetOriginKeepsHome(code))
-      keepsHome += std::to_string(code) + " ";
+    const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(code);
+    const std::vector<std::string> says = Words(row ? row->m_pszRecord : "");
+    const auto holds = [&](const char* field) { return std::find(says.begin(), says.end(), field) != says.end(); };
+    EXPECT_EQ(VrimFamilyTurnsMat(code), holds("TurnsMat")) << code;
+    EXPECT_EQ(VrimFamilyCountsSheets(code), holds("CountsSheets")) << code;
+    EXPECT_EQ(VrimFamilySetOriginKeepsHome(code), holds("SetOriginKeepsHome")) << code;
   }
-  EXPECT_EQ(turns, "33 84 85 92 118 ");
-  EXPECT_EQ(counts, "45 50 ");
-  EXPECT_EQ(keepsHome, "64 66 ");
 }
 
 }  // namespace family_traits_test

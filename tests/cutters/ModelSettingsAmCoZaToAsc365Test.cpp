@@ -10,7 +10,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Apd.h"

@@ -11,7 +11,7 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "CutterTestSupport.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
 #include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"

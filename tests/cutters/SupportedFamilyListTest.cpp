@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,31 +12,11 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
+#include "support/FamilyAnswerRows.h"
 
 namespace supported_family_list_test {
 
 namespace {
-
-// The names every supported family shows, sorted without regard to case; the Vinyl4 family's
-// web-shop label is checked apart.
-const std::vector<std::string> kAllNames = {
-    "2Stamp", "AM.CO.ZA", "AnaGraph Express", "APD", "ArcSign", "ArtCreation", "Arthur", "ArtSign", "ASC365",
-    "BDF", "Black Cat Cougar/Lynx", "Blacksail", "Boss Kut Gazelle", "BOYI", "Bren", "Bridge", "Brother",
-    "Calortrans", "Copam", "Cotek", "Craftwell eCraft", "Creation PCut", "Croc-Cut", "CutOK", "CUYI", "Darvo",
-    "DGI", "Dika", "Dragon", "E-CUT", "EastSign", "FlyCut", "Focusbinding", "Galaxy", "Galdro", "Galdro-DIY",
-    "Gerber", "Gercutter", "Goldcut", "Graphtec/CraftROBO", "HefeiKaxing", "Helo", "HighLight",
-    "Houston Instrument", "HP", "Ioline", "Irvani", "Janome", "JiaChen", "Jinka", "Kasa", "Katana", "KingCut",
-    "KNK", "KNK Force", "KNK Zing Orbit", "KWCutter", "Likcut", "Liyu", "MagicTransfer", "Marsh",
-    "Master Plex Cutter", "Mimaki", "MoMo", "Moritzu", "Morvik", "MUSE", "Mutoh", "MyCut", "MyDigiDi",
-    "OmniSign Plus", "Pazzles Inspiration", "Pazzles Mighty Cutter", "Pazzles Vue", "Pelliton", "PixMax",
-    "Plotter Generic", "Polaris", "Rabbit", "Ramtin", "Refine", "Rheinstern", "ROHS", "Roland", "Saga",
-    "Secabo", "Seiki", "SignKey", "SignMax", "Silhouette CAMEO (1/2)", "Silhouette CAMEO 3",
-    "Silhouette CAMEO 4", "Silhouette CAMEO 5", "Silhouette Curio", "Silhouette Portrait",
-    "Silhouette Portrait 2", "Silhouette Portrait 3", "Silhouette Portrait 4", "Silhouette SD", "Silver Bullet",
-    "Singer", "Siser", "SkyCut", "SSK", "STM Robotics", "Strandel", "Summa", "Terrak", "TESSUN", "Transmax",
-    "UKCutter", "Vevor", "Vevor Smart", "VexelCut", "VicSign", "Vinyl Express", "Vinyl Systems",
-    "VinylExpress Panther", "VinylExpress Rogue", "VZK", "VZK i-Drell", "VZK RXII", "VZK RXII-CR", "Westvale",
-    "Workhorse", "Xyron Wishblade", "YingHe", "YOW!", "Zephmark SOLO", "ZUMBrA"};
 
 std::string Shown(CDV_VrimCutter* cutter)
 {
@@ -104,8 +85,20 @@ TEST_F(SupportedFamilyList, DefaultEditionHasEveryFamilyOnceSortedByName)
     EXPECT_EQ(std::count(names.begin(), names.end(), names[at]), 1);
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
 
-    EXPECT_EQ(names, kAllNames);
-    EXPECT_EQ(names.size() + 1, 131u);
+    // The others: the names of the families' rows, each once, sorted without regard to case.
+    std::vector<std::string> rowNames;
+    for (const vrimtest::family_answers::FamilyRow& row : vrimtest::family_answers::kFamilyRows)
+      if (std::string(row.m_pszName) != "Vinyl4")
+        rowNames.push_back(vrimtest::family_answers::ShownName(row));
+    ASSERT_EQ(rowNames.size() + 1, std::size(vrimtest::family_answers::kFamilyRows)) << "the Vinyl4 family's row";
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end(),
+                               [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); }));
+    std::vector<std::string> listed = names;
+    std::sort(listed.begin(), listed.end());
+    std::sort(rowNames.begin(), rowNames.end());
+    EXPECT_EQ(listed, rowNames);
+    // Every family once: no two share a key.
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 TEST_F(SupportedFamilyList, OtherNumbersWithoutABrandBuildEveryFamily)

@@ -8,7 +8,7 @@
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/transport/CDV_VrimLineConfiguration.h"
+#include "transport/CDV_VrimLineConfiguration.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace tool_data_test {

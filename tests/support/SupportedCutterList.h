@@ -30,6 +30,9 @@ public:
   SupportedCutterList(const SupportedCutterList&) = delete;
   SupportedCutterList& operator=(const SupportedCutterList&) = delete;
 
+  // How many families the list holds.
+  size_t Size() const { return m_List.m_vecCutters.size(); }
+
   // The families of the list that carry the code, in list order.
   std::vector<CDV_VrimCutter*> WithCode(int32_t code) const
   {

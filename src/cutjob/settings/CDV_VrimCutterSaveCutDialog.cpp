@@ -11,7 +11,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_FileDialog.h"
 

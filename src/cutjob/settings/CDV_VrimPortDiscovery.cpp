@@ -1,6 +1,6 @@
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 
-#include "devices/transport/CDV_PortListing.h"
+#include "transport/CDV_PortListing.h"
 
 namespace {
 

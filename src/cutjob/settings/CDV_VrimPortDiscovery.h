@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 
 // Lists ports of one kind into a list (without clearing it): 0 with an id filter and 11 list
 // USB devices (type 11 records), 4 printer queues, others serial devices.

@@ -4,7 +4,7 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "foundation/CDV_NumberText.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

@@ -4,7 +4,7 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"

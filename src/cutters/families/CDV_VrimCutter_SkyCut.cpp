@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {

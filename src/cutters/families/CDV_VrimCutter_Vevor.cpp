@@ -1,7 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"

@@ -4,7 +4,7 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFlipFrame.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviII.h"

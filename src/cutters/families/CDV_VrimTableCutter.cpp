@@ -3,7 +3,7 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "foundation/CDV_NumberText.h"
 
 CDV_VrimTableCutter::CDV_VrimTableCutter(const TDV_VrimFamilyRow& row) : m_Row(row)

@@ -1,7 +1,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ssk.h"
 
 #include "cutters/CDV_VrimCutter.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimModelRows.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace {

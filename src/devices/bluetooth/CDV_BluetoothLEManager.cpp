@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "devices/bluetooth/CDV_BluetoothUuid.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_TransportClock.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_TransportClock.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // its serial-port channel. The record stays in the manager's list; the transport borrows it.
 #pragma once
 
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 
 class CDV_BluetoothManager;
 class CDV_BluetoothPeripheral;

@@ -4,8 +4,8 @@
 
 #include "devices/bluetooth/CDV_BluetoothLEManager.h"
 #include "devices/bluetooth/CDV_BluetoothUuid.h"
-#include "devices/transport/CDV_SerialServices.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_SerialServices.h"
+#include "transport/CDV_TransportClock.h"
 
 namespace {
 

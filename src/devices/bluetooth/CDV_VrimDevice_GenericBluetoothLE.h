@@ -4,7 +4,7 @@
 // characteristic). The records belong to the manager; the transport borrows them.
 #pragma once
 
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 
 class CDV_BluetoothLEManager;
 class CDV_BluetoothLEPeripheral;

@@ -11,7 +11,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_PrinterTransports.h"
+#include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"

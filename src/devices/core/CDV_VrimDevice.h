@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_LineSettings.h"
+#include "transport/CDV_LineSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TransportLog.h"
 

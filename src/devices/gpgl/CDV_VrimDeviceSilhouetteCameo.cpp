@@ -5,7 +5,7 @@
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_PrinterTransports.h"
+#include "transport/CDV_PrinterTransports.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_PrinterTransports.h"
+#include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"

@@ -13,7 +13,7 @@
 #include "cutjob/build/CDV_VrimCommandBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/hpgl/internal/CDV_CommandText.h"
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 
 class CDV_VrimHpglCommandList;
 class CDV_VrimObject;

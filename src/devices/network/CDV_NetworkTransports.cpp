@@ -9,7 +9,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/network/CDV_LocalNetworkServers.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_TCPSocket.h"
+#include "transport/CDV_TCPSocket.h"
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_TempFolder.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_Device.h"
 
 class CDV_TCPSocket;
 class CDV_XmlWriter;

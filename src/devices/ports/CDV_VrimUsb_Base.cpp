@@ -7,13 +7,13 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_AdapterTransports.h"
-#include "devices/transport/CDV_LibUsbTransports.h"
-#include "devices/transport/CDV_PrinterTransports.h"
-#include "devices/transport/CDV_SerialServices.h"
-#include "devices/transport/CDV_SerialTransports.h"
-#include "devices/transport/CDV_TcpTransport.h"
-#include "devices/transport/CDV_TransportClock.h"
+#include "transport/CDV_AdapterTransports.h"
+#include "transport/CDV_LibUsbTransports.h"
+#include "transport/CDV_PrinterTransports.h"
+#include "transport/CDV_SerialServices.h"
+#include "transport/CDV_SerialTransports.h"
+#include "transport/CDV_TcpTransport.h"
+#include "transport/CDV_TransportClock.h"
 #include "foundation/CDV_Sleeper.h"
 
 namespace {

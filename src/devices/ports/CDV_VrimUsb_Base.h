@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/transport/CDV_VrimDevicePort.h"
-#include "devices/transport/CDV_Device.h"
+#include "transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_Device.h"
 #include "foundation/CDV_TransportLog.h"
 
 class CDV_VrimCutter;

@@ -9,8 +9,8 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_SerialLine.h"
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_SerialLine.h"
+#include "transport/CDV_UsbBackend.h"
 
 // ------------------------------------------------------------------ serial line
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_SerialTransports.h"
-#include "devices/transport/CDV_UsbBackend.h"
+#include "transport/CDV_SerialTransports.h"
+#include "transport/CDV_UsbBackend.h"
 
 // The Vantor's serial line: found by USB ids, opened raw with the settings' values.
 class CDV_VrimUsb_TamberVantorCDC : public CDV_BSDSerialPort

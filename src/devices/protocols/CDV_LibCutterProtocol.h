@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "devices/transport/CDV_SerialTransports.h"
+#include "transport/CDV_SerialTransports.h"
 
 class CDV_PrefsManager;
 

@@ -9,7 +9,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_LineSettings.h"
+#include "transport/CDV_LineSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_String.h"
 

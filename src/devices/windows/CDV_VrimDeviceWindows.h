@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/transport/CDV_VrimLineConfiguration.h"
+#include "transport/CDV_VrimLineConfiguration.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlDropList.h"

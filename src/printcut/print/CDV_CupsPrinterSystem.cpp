@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "devices/transport/CDV_ChildProcess.h"
+#include "transport/CDV_ChildProcess.h"
 
 namespace {
 

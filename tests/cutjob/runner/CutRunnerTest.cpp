@@ -22,6 +22,7 @@
 #include "NetworkTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/network/CDV_LocalNetworkServer.h"
 #include "devices/network/CDV_LocalNetworkServers.h"
 #include "devices/network/CDV_VrimLocalNetworkReceiver.h"
@@ -494,7 +495,7 @@ TEST_F(CutRunner, MediaPromptCancelEndsTheRunAsCancelled)
 
 TEST_F(CutRunner, FamiliesWithoutStepsDoNothingAndReportFalse)
 {
-  for (int32_t family : {27, 29, 40, 41, 47, 106, 143, 0, 148, -3})
+  for (int32_t family : {27, 29, 40, 41, 47, 106, 143, 0, kVrimFamilyLastCode + 1, -3})
   {
     m_Cutter.m_nCompanyId = family;
     for (uint64_t flags : {uint64_t{0}, uint64_t{CUTRUN_PRINT_AND_CUT}, uint64_t{CUTRUN_SETTINGS_ONLY}})
@@ -550,7 +551,7 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
 // The cut window each family's record names, by the class the cut-window factory makes for it.
 TEST(CutDialogClass, FollowsTheFamilyTable)
 {
-  for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, 148, -1})
+  for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
       {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},

@@ -1,13 +1,13 @@
 // Every family code's answers as the program gives them: the family questions, the cut window,
 // the devices of the families that carry the code (one per sub-model) and the steps of the cut
-// run. The answers are written out below as data, one row per code from 1 to 147 (the codes no
-// family carries included); a change of any answer names the code and the question.
+// run, against the code's row of the answers table (support/FamilyAnswerRows.h: one row per code
+// of the range, the codes no family carries included); a change of any answer names the code and
+// the question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/tamber/CDV_TamberDeviceClasses.h"
+#include "support/FamilyAnswerRows.h"
 #include "support/SupportedCutterList.h"
 #include "support/TypeName.h"
 
@@ -30,10 +31,9 @@ namespace family_answers_test {
 
 namespace {
 
-using F = EDV_VrimPreviewFrame;
-using C = EDV_VrimPrintCutCalibration;
-using W = EDV_VrimPrintCutWizard;
-using A = EDV_VrimAutoMarkCalibration;
+using vrimtest::family_answers::kFamilyAnswerRows;
+using vrimtest::family_answers::Words;
+using RecordedRow = vrimtest::family_answers::FamilyAnswerRow;
 
 // Whether a code's record holds the value in the field.
 using R = TDV_VrimFamilyTraits;
@@ -315,256 +315,14 @@ const char* StepProfile(const std::string& name)
   return nullptr;
 }
 
-std::vector<std::string> Words(const char* text)
-{
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;)
-    words.push_back(word);
-  return words;
-}
-
-// One code's answers: the yes-or-no questions it answers yes (by the names of kYesNoQuestions),
-// the preview's frame, the print-and-cut calibration and wizard and the auto-mark window, the cut
-// window ("CDV_VrimCut<kind>2Dialog" by its kind, "" for none), the run-step profile, and the
-// devices as DevicesOf gives them ("CDV_VrimDevice<name>" by its name), the mat's machine label
-// as MatLabelsOf gives it and the string id of the cutter-not-found message.
-struct RecordedRow
-{
-  int32_t m_nCode;
-  const char* m_pszYes;
-  F m_Frame;
-  C m_Calibration;
-  W m_Wizard;
-  A m_AutoMark;
-  const char* m_pszCutWindow;
-  const char* m_pszSteps;
-  const char* m_pszDevices;
-  const char* m_pszMatLabel;
-  int32_t m_nNotFoundMessageId;
-};
-
-const RecordedRow kRecorded[] = {
-    {1, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Refine", "", 3107},
-    {2, "", F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
-    {3, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::AmCoZa, W::AmCoZa, A::Pelliton, "Settings",
-     "full", "AmCoZa", "", 3107},
-    {4, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "AnaGraph", "", 3107},
-    {5, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Apd", "", 3107},
-    {6, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "SkyCut", "", 3107},
-    {7, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Saga", "", 3107},
-    {8, "EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full", "Saga", "", 3107},
-    {9, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "ArtSign", "", 3107},
-    {10, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Asc365", "", 3107},
-    {11, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Galdor", "", 3107},
-    {12, "HpglAutoPrintCut", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "", "", 3107},
-    {13, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PlotterGeneric", "", 3107},
-    {14, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::SilverBullet, C::BlackCat, W::BlackCat, A::Terrak,
-     "Settings", "full", "BlackCatHpgl", "", 3107},
-    {15, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "", "", 3107},
-    {16, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {17, "EditsSensorOffset AutoPrintCutVzk", F::Westvale, C::None, W::Terrak, A::Terrak, "Settings", "full", "Vzk", "",
-     3107},
-    {18, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Bridge", "", 3107},
-    {19, "NoticeBrother", F::Westvale, C::None, W::None, A::None, "Settings", "full", "Brother", "", 3107},
-    {20, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Calortrans", "", 3107},
-    {21, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Copam", "", 3107},
-    {22, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Cotek", "", 3107},
-    {23, "Notice23", F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
-    {24, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full",
-     "CrocCut", "", 3107},
-    {25, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PCut", "", 3107},
-    {26, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "CutOk", "", 3107},
-    {27, "NoSteps OriginInCorner0 ShowsNoFeed", F::None, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {28, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Dgi", "", 3107},
-    {29, "NoSteps", F::Westvale, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {30, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Dika", "", 3107},
-    {31, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PlotterGeneric", "", 3107},
-    {32, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "EastSign", "", 3107},
-    {33, "TurnsMat Corner2ShowsNoFeed TurnedSwapsSides", F::Ecraft, C::None, W::None, A::None, "Ecraft", "cutOnly",
-     "Ecraft", "", 3107},
-    {34, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {35, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "FlyCut", "", 3107},
-    {36, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "FocusBinding", "", 3107},
-    {37, "EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full", "Saga", "", 3107},
-    {38, "ShowsNoFeed HintsGazelle", F::Gazelle, C::Gazelle, W::Gazelle, A::None, "Settings", "full", "Gazelle", "",
-     3107},
-    {39, "PreviewsMachine EditsSensorOffset VzkSettingsWindow OriginBySubModel TestCutEndsWindow AutoPrintCutVzk",
-     F::VzkBySubModel, C::None, W::Terrak, A::Terrak, "Settings", "full", "Vzk Vzk VzkIDrell Vzk Vzk", "", 3107},
-    {40, "NoSteps PreviewsMachine ShowsNoFeed", F::None, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {41, "NoSteps", F::Westvale, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {42, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Roland", "windowed", "Roland", "", 3107},
-    {43, "", F::Westvale, C::None, W::None, A::None, "Settings", "full", "GerCutter", "", 3107},
-    {44, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Goldcut", "", 3107},
-    {45, "CountsSheets EditsSensorOffset", F::Westvale, C::Terrak, W::Terrak, A::Terrak, "Settings", "full", "", "",
-     3107},
-    {46, "FeedsFromFar AutoPrintCutGraphtec", F::Westvale, C::None, W::None, A::None, "Graphtec", "windowed",
-     "Graphtec", "", 3107},
-    {47, "NoSteps", F::Westvale, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {48, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Darvo", "", 3107},
-    {49, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::SilverBullet, C::Terrak, W::Terrak, A::Terrak,
-     "Settings", "full", "Terrak", "", 3107},
-    {50, "CountsSheets FeedsFromFar EditsSensorOffset SaveTicksMarks", F::SilverBullet, C::Terrak, W::Terrak, A::Terrak,
-     "Settings", "full", "", "", 3107},
-    {51, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "HefeiKaxing", "", 3107},
-    {52, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Helo", "", 3107},
-    {53, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {54, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton,
-     "Settings", "full", "Pelliton", "", 3107},
-    {55, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Summa", "", 3107},
-    {56, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Summa", "", 3107},
-    {57, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Ioline", "", 3107},
-    {58, "HpglAutoPrintCut EditsSensorOffset Corner2FeedsFromFar", F::None, C::Janome, W::Janome, A::Terrak, "Settings",
-     "full", "Janome", "", 3107},
-    {59, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "JiaChen", "", 3107},
-    {60, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {61, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Kasa", "", 3107},
-    {62, "", F::Westvale, C::None, W::None, A::None, "Settings", "full", "Katana", "", 3107},
-    {63, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "KingCut", "", 3107},
-    {64, "FeedsFromFar", F::KnkBySubModel, C::Terrak, W::Knk, A::None, "Settings", "full", "Knk", "", 3107},
-    {65, "FeedsFromFar CalibrateOpensEdit KnkForceColourJob NetworkNotFound KnkForcePresets HintsKnkForce", F::KnkForce,
-     C::Terrak, W::None, A::None, "KnkForce", "knkForce", "KnkForce", "", 3107},
-    {66, "FeedsFromFar CalibrateIfEditable HintsKnkOrbit AutoPrintCutKnkOrbit", F::KnkZing, C::KnkOrbit, W::None,
-     A::None, "KnkOrbit", "knkOrbit", "KnkOrbit", "", 3107},
-    {67, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Tessun, C::Terrak, W::Terrak, A::Terrak, "Settings",
-     "full", "Tessun", "", 3107},
-    {68, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings",
-     "full", "Liyu", "", 3107},
-    {69, "OriginInCorner0 HpglAutoPrintCut EditsSensorOffset", F::Zumbra, C::None, W::None, A::Terrak, "Settings",
-     "full", "LikCut", "", 3107},
-    {70, "OriginInCorner0 HpglAutoPrintCut EditsSensorOffset HintsZumbra", F::Zumbra, C::None, W::None, A::Terrak,
-     "Settings", "full", "Zumbra", "", 3107},
-    {71, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {72, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Marsh", "", 3107},
-    {73, "FeedsFromFar", F::Westvale, C::None, W::None, A::None, "Settings", "full", "MasterPlexCutter", "", 3107},
-    {74, "HpglAutoPrintCut", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Mimaki", "", 3107},
-    {75, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "Jinka/SkyCut/SkyCut/SkyCut",
-     "", 3107},
-    {76, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
-    {77, "", F::Westvale, C::None, W::Generic, A::None, "Settings", "full", "", "", 3107},
-    {78, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {79, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "SkyCut", "", 3107},
-    {80, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Mutoh/Mutoh/Vzk", "", 3107},
-    {81, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "MyCut", "", 3107},
-    {82, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset OffersResend", F::Tessun, C::Terrak, W::Terrak, A::Terrak,
-     "Settings", "full", "Tessun", "", 3107},
-    {83, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Terrak, W::Terrak, A::Terrak, "Settings", "full",
-     "OmniSignPlus", "", 3107},
-    {84, "TurnsMat Corner1", F::Pazzles, C::None, W::None, A::None, "Settings", "full", "Pazzles", "", 3107},
-    {85, "TurnsMat Corner1 AutoPrintCutPazzles", F::Pazzles, C::None, W::None, A::None, "Settings", "pazzlesVue",
-     "PazzlesVue", "", 3107},
-    {86, "", F::Westvale, C::None, W::None, A::None, "Settings", "full", "PazzlesMighty", "", 3107},
-    {87, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PCut", "", 3107},
-    {88, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PixMax", "", 3107},
-    {89, "FeedsFromFar", F::SilverBullet, C::Generic, W::Generic, A::None, "Settings", "full", "PlotterGeneric", "",
-     3107},
-    {90, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Galdor", "", 3107},
-    {91, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Strandel", "", 3107},
-    {92, "TurnsMat", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "", "", 3107},
-    {93, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "", "", 3107},
-    {94, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Rabbit", "", 3107},
-    {95, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Ramtin", "", 3107},
-    {96, "FeedsFromFar", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Blacksail Morvik", "",
-     3107},
-    {97, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Refine", "", 3107},
-    {98, "", F::Westvale, C::Rheinstern, W::Rheinstern, A::None, "Settings", "full", "Rheinstern", "", 3107},
-    {99, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {100, "HpglAutoPrintCut", F::Roland, C::None, W::None, A::None, "Roland", "windowed", "Roland", "", 3107},
-    {101, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full",
-     "Saga", "", 3107},
-    {102, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full",
-     "Secabo/Secabo/Secabo/Secabo/Secabo/Saga/Saga", "", 3107},
-    {103, "HpglAutoPrintCut", F::Westvale, C::None, W::Generic, A::None, "Settings", "full", "Saga", "", 3107},
-    {104, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "SignKey", "", 3107},
-    {105, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "SignMax", "", 3107},
-    {106, "NoSteps", F::Westvale, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {107, "Silhouette OriginInCorner0 EditEndsPrintCut SilhouetteNotFound", F::SilhouetteBySubModel, C::None, W::None,
-     A::None, "Silhouette", "silhouette", "SilhouetteCameo SilhouettePortrait Silhouette",
-     "Silhouette SD/Silhouette CAMEO/Silhouette Portrait/Silhouette", 3107},
-    {108, "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouetteCameo3", "Silhouette CAMEO 3", 3107},
-    {109, "Silhouette OriginInCorner0 MarkLayoutA PicksSubModel", F::Cameo, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouetteCameo4", "Silhouette CAMEO 4", 3107},
-    {110, "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouetteCameo5", "Silhouette CAMEO 5", 3107},
-    {111, "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouetteCurio", "Silhouette Curio", 3107},
-    {112, "Silhouette", F::Westvale, C::None, W::None, A::None, "Silhouette", "silhouetteSettings", "", "", 3107},
-    {113, "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait2", "Silhouette Portrait 2", 3107},
-    {114, "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait3", "Silhouette Portrait 3", 3107},
-    {115, "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait4", "Silhouette Portrait 4", 3107},
-    {116, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "Singer", "", 3107},
-    {117, "HpglAutoPrintCut Corner2FeedsFromFar", F::Siser, C::None, W::None, A::None, "Settings", "full", "Siser", "",
-     3107},
-    {118, "Vantor12 Vantor TurnsMat OriginInCorner0 ShowsNoFeed Vantor1SettingsWindow", F::None, C::None, W::None,
-     A::None, "", "vantor1", "", "", 3077},
-    {119, "Vantor12 Vantor ShowsNoFeed Vantor2SettingsWindow CalibratesOrigin", F::None, C::None, W::None, A::None, "",
-     "vantor23", "", "", 3107},
-    {120, "Vantor ShowsNoFeed", F::None, C::None, W::None, A::None, "", "vantor23", "", "", 3107},
-    {121, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::SilverBullet, C::SilverBullet, W::SilverBullet,
-     A::Terrak, "Settings", "full", "SilverBullet", "", 3107},
-    {122, "HpglAutoPrintCut", F::Westvale, C::None, W::Generic, A::None, "Settings", "full", "Saga", "", 3107},
-    {123, "FeedsFromFar HpglAutoPrintCut SaveNamesBarcode", F::SkyCut, C::None, W::None, A::None, "Settings", "full",
-     "SkyCut", "", 3107},
-    {124, "AutoPrintCutGraphtec", F::Westvale, C::None, W::None, A::None, "Graphtec", "windowed", "Graphtec", "", 3107},
-    {125, "ShowsNoFeed HpglAutoPrintCut", F::Solo, C::None, W::None, A::None, "Settings", "full", "SkyCut", "", 3107},
-    {126, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Summa", "", 3107},
-    {127, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton,
-     "Settings", "full", "Galdor", "", 3107},
-    {128, "HpglAutoPrintCut", F::Westvale, C::Generic, W::Generic, A::Galdro, "Settings", "full", "GaldorCraft", "",
-     3107},
-    {129, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "PlotterGeneric", "", 3107},
-    {130, "HpglAutoPrintCut", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full",
-     "SkyCut/SkyCut/UKCutter/UKCutter/SkyCut", "", 3107},
-    {131, "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Westvale, W::Westvale, A::Pelliton,
-     "Settings", "full", "Westvale", "", 3107},
-    {132, "HpglAutoPrintCut SaveNamesBarcode", F::Westvale, C::None, W::None, A::None, "Settings", "full",
-     "WestvaleKWCutter", "", 3107},
-    {133, "HpglAutoPrintCut FifteenInchMat", F::Westvale, C::None, W::None, A::None, "Settings", "full", "SkyCut", "",
-     3107},
-    {134, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::None, W::Generic, A::Terrak, "Settings", "full",
-     "Vevor/Vevor/Vevor/Vevor/Saga/Saga/Vevor/Vevor/Vevor", "", 3107},
-    {135, "OriginInCorner0 HpglAutoPrintCut EditsSensorOffset", F::VevorSmart1, C::None, W::Generic, A::Terrak,
-     "Settings", "full", "VevorSmart", "", 3107},
-    {136, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "VicSign", "", 3107},
-    {137, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "Vinyl4", "", 3107},
-    {138, "FeedsFromFar AutoPrintCutGraphtec", F::Westvale, C::None, W::None, A::None, "Settings", "full",
-     "Vzk/Vzk/Vzk/VinylExpress/Roland/VinylExpress/Graphtec/Graphtec/VinylExpress", "", 3107},
-    {139, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Pelliton, "Settings", "full",
-     "MyCut", "", 3107},
-    {140, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {141, "Silhouette OriginInCorner0 ShowsNoFeed", F::None, C::None, W::None, A::None, "Settings", "silhouette",
-     "Silhouette", "", 3107},
-    {142, "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full",
-     "Saga", "", 3107},
-    {143, "NoSteps FeedsFromFar", F::Westvale, C::None, W::None, A::None, "", "none", "", "", 3107},
-    {144, "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {145, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "SkyCut", "", 3107},
-    {146, "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
-    {147, "", F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
-};
-
 }  // namespace
 
 TEST(FamilyAnswerTable, HoldsOneRowForEveryCodeInOrder)
 {
-  ASSERT_EQ(std::size(kRecorded), static_cast<size_t>(kVrimFamilyLastCode - kVrimFamilyFirstCode + 1));
-  for (size_t index = 0; index < std::size(kRecorded); ++index)
-    EXPECT_EQ(kRecorded[index].m_nCode, kVrimFamilyFirstCode + static_cast<int32_t>(index));
-  for (const RecordedRow& row : kRecorded)
+  ASSERT_EQ(std::size(kFamilyAnswerRows), static_cast<size_t>(kVrimFamilyLastCode - kVrimFamilyFirstCode + 1));
+  for (size_t index = 0; index < std::size(kFamilyAnswerRows); ++index)
+    EXPECT_EQ(kFamilyAnswerRows[index].m_nCode, kVrimFamilyFirstCode + static_cast<int32_t>(index));
+  for (const RecordedRow& row : kFamilyAnswerRows)
   {
     EXPECT_NE(StepProfile(row.m_pszSteps), nullptr) << "family " << row.m_nCode << ": no profile " << row.m_pszSteps;
     for (const std::string& name : Words(row.m_pszYes))
@@ -579,7 +337,7 @@ TEST(FamilyAnswerTable, HoldsOneRowForEveryCodeInOrder)
 
 TEST(FamilyAnswerTable, EveryCodeAnswersTheFamilyQuestionsAsRecorded)
 {
-  for (const RecordedRow& row : kRecorded)
+  for (const RecordedRow& row : kFamilyAnswerRows)
   {
     const int32_t family = row.m_nCode;
     const std::vector<std::string> yes = Words(row.m_pszYes);
@@ -602,7 +360,7 @@ TEST(FamilyAnswerTable, EveryCodeAnswersTheFamilyQuestionsAsRecorded)
 
 TEST(FamilyAnswerTable, EveryCodeGetsItsRecordedCutWindowAndRunSteps)
 {
-  for (const RecordedRow& row : kRecorded)
+  for (const RecordedRow& row : kFamilyAnswerRows)
   {
     const int32_t family = row.m_nCode;
     EXPECT_EQ(CutWindowOf(family), row.m_pszCutWindow) << "family " << family << ", the cut window made";
@@ -614,7 +372,7 @@ TEST(FamilyAnswerTable, EveryCodeGetsItsRecordedCutWindowAndRunSteps)
 
 TEST_F(FamilyAnswers, EveryCodeMakesItsRecordedDevices)
 {
-  for (const RecordedRow& row : kRecorded)
+  for (const RecordedRow& row : kFamilyAnswerRows)
     EXPECT_EQ(DevicesOf(row.m_nCode), row.m_pszDevices) << "family " << row.m_nCode << ", the devices";
 }
 

@@ -11,6 +11,7 @@
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
@@ -45,14 +46,16 @@ TEST(FamilyCutDialogTable, FamilyCodesChooseTheWindowClass)
     int32_t family;
     Expect kind;
   } cases[] = {
-      {27, Expect::None},      {29, Expect::None},        {40, Expect::None},        {41, Expect::None},
-      {47, Expect::None},      {106, Expect::None},       {118, Expect::None},       {119, Expect::None},
-      {120, Expect::None},     {143, Expect::None},       {0, Expect::None},         {148, Expect::None},
-      {-1, Expect::None},      {-107, Expect::None},      {141, Expect::Settings},   {1, Expect::Settings},
-      {147, Expect::Settings}, {64, Expect::Settings},    {33, Expect::Ecraft},      {42, Expect::Roland},
-      {100, Expect::Roland},   {46, Expect::Graphtec},    {124, Expect::Graphtec},   {65, Expect::KnkForce},
-      {66, Expect::KnkOrbit},  {107, Expect::Silhouette}, {111, Expect::Silhouette}, {115, Expect::Silhouette},
-      {116, Expect::Settings},
+      {27, Expect::None},        {29, Expect::None},        {40, Expect::None},
+      {41, Expect::None},        {47, Expect::None},        {106, Expect::None},
+      {118, Expect::None},       {119, Expect::None},       {120, Expect::None},
+      {143, Expect::None},       {0, Expect::None},         {kVrimFamilyLastCode + 1, Expect::None},
+      {-1, Expect::None},        {-107, Expect::None},      {141, Expect::Settings},
+      {1, Expect::Settings},     {147, Expect::Settings},   {64, Expect::Settings},
+      {33, Expect::Ecraft},      {42, Expect::Roland},      {100, Expect::Roland},
+      {46, Expect::Graphtec},    {124, Expect::Graphtec},   {65, Expect::KnkForce},
+      {66, Expect::KnkOrbit},    {107, Expect::Silhouette}, {111, Expect::Silhouette},
+      {115, Expect::Silhouette}, {116, Expect::Settings},
   };
   RecordingRunner runner(nullptr);
   for (const auto& c : cases)

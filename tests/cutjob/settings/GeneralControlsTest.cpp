@@ -10,7 +10,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_Native.h"
-#include "devices/transport/FakeUsbBackend.h"
+#include "transport/FakeUsbBackend.h"
 #include "foundation/CDV_ConfigFile.h"
 #include "foundation/CDV_Platform.h"
 

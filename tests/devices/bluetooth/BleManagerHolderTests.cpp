@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "../transport/TransportTestSupport.h"
+#include "transport/TransportTestSupport.h"
 #include "FakeBluetoothBuses.h"
 #include "FakeBluez.h"
 #include "devices/bluetooth/internal/CDV_BleManagerHolder.h"

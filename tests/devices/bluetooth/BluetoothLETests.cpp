@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../transport/TransportTestSupport.h"
+#include "transport/TransportTestSupport.h"
 #include "FakeBluetoothBuses.h"
 #include "devices/bluetooth/CDV_BluetoothLEManager.h"
 #include "devices/bluetooth/CDV_VrimDevice_GenericBluetoothLE.h"

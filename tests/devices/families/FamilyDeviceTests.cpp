@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,17 +126,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
                            return std::string(info.param.className + 14) + "_" + std::to_string(info.index);
                          });
 
+// Each row of the table is the row of its class, and every device class over the family device
+// finds a row (a class whose row is missing gets the empty row, which names no class), so a row or
+// a class left out fails without a count of the rows.
 TEST(FamilyTable, EveryRowHasItsClass)
 {
   InstallDeviceClasses();
   TestCutter cutter;
   size_t count = 0;
   const TDV_FamilyRow* rows = GetFamilyRows(count);
-  EXPECT_EQ(count, 39u);
+  ASSERT_GT(count, 0u);
+  std::set<std::string> rowClasses;
   for (size_t i = 0; i < count; ++i)
   {
+    EXPECT_TRUE(rowClasses.insert(rows[i].className).second) << rows[i].className << " has two rows";
     std::unique_ptr<CDV_VrimDevice> device(vrimtest::CreateDeviceOfClassNamed(rows[i].className, &cutter));
-    EXPECT_NE(device, nullptr) << rows[i].className;
+    const auto* family = dynamic_cast<CDV_VrimDeviceFamily*>(device.get());
+    ASSERT_NE(family, nullptr) << rows[i].className;
+    EXPECT_EQ(&family->GetRow(), &rows[i]) << rows[i].className;
+  }
+  for (const auto& [deviceClass, name] : vrimtest::kDeviceClassNames)
+  {
+    std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(deviceClass, &cutter));
+    if (const auto* family = dynamic_cast<CDV_VrimDeviceFamily*>(device.get()))
+      EXPECT_NE(family->GetRow().className, nullptr) << name << " found no row";
   }
 }
 

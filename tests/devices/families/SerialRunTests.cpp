@@ -6,8 +6,8 @@
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
-#include "devices/transport/SlowLine.h"
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/SlowLine.h"
+#include "transport/TransportTestSupport.h"
 
 namespace serial_run_tests {
 

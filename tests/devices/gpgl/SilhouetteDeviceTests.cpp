@@ -5,9 +5,9 @@
 #include <future>
 
 #include "GpglTestSupport.h"
-#include "devices/transport/CDV_VrimDevicePort.h"
+#include "transport/CDV_VrimDevicePort.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/TransportTestSupport.h"
 
 namespace silhouette_device_tests {
 

@@ -11,7 +11,7 @@
 #include "devices/network/CDV_LocalNetworkServers.h"
 #include "devices/network/CDV_NetworkTransports.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
-#include "devices/transport/CDV_TCPSocket.h"
+#include "transport/CDV_TCPSocket.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_TempFolder.h"
 

@@ -2,8 +2,8 @@
 
 #include "devices/ports/CDV_VrimUsb_TamberVantor.h"
 #include "devices/ports/PortTestSupport.h"
-#include "devices/transport/FakeUsbBackend.h"
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/FakeUsbBackend.h"
+#include "transport/TransportTestSupport.h"
 
 namespace vantor_port_tests {
 

@@ -11,8 +11,8 @@
 #include "devices/protocols/internal/CDV_EcraftFrames.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
-#include "devices/transport/CDV_PrinterTransports.h"
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/CDV_PrinterTransports.h"
+#include "transport/TransportTestSupport.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/ObjectTestShapes.h"
 

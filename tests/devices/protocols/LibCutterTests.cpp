@@ -12,7 +12,7 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
 #include "devices/protocols/internal/CDV_XxteaCipher.h"
-#include "devices/transport/TransportTestSupport.h"
+#include "transport/TransportTestSupport.h"
 #include "foundation/CDV_PrefsManager.h"
 
 namespace lib_cutter_tests {

@@ -4,7 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/transport/CDV_LineSettings.h"
+#include "transport/CDV_LineSettings.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"

@@ -6,12 +6,15 @@
 #include <string>
 
 #include "WizardTestSupport.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
 #include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "support/EnumNameTable.h"
+#include "support/FamilyAnswerRows.h"
 
 namespace brand_variants_test {
 
@@ -19,88 +22,80 @@ namespace {
 
 using wiztest::WizardRun;
 
-// Codes written out one by one from the ranges of the tables.
-std::set<int> Codes(std::initializer_list<std::pair<int, int>> ranges)
-{
-  std::set<int> codes;
-  for (const auto& range : ranges)
-    for (int code = range.first; code <= range.second; ++code)
-      codes.insert(code);
-  return codes;
-}
-
 std::string Name(const char* name)
 {
   return name ? name : "none";
 }
 
+using W = EDV_VrimPrintCutWizard;
+using C = EDV_VrimPrintCutCalibration;
+
+// The class of the manual wizard of each kind a family's row names ("none": no wizard).
+constexpr vrimtest::EnumNameTable<W, 11> kWizardClasses{{
+    {W::None, "none"},
+    {W::Generic, "CDV_VrimPlotterGenericPrint2CutDialog"},
+    {W::AmCoZa, "CDV_VrimAmCoZaPrint2CutDialog"},
+    {W::BlackCat, "CDV_VrimBlackCatPrint2CutSpDialog"},
+    {W::Terrak, "CDV_VrimTerrakPrint2CutSpDialog"},
+    {W::Gazelle, "CDV_VrimGazellePrint2CutDialog"},
+    {W::Janome, "CDV_VrimJanomePrint2CutDialog"},
+    {W::Knk, "CDV_VrimKnkPrint2CutSpDialog"},
+    {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog"},
+    {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog"},
+    {W::Westvale, "CDV_VrimWestvalePrint2CutDialog"},
+}};
+static_assert(vrimtest::EnumNamesInOrder(kWizardClasses));
+
+// The class of the calibration of each kind a family's row names ("none": no calibration).
+constexpr vrimtest::EnumNameTable<C, 11> kCalibrationClasses{{
+    {C::None, "none"},
+    {C::Generic, "CDV_VrimPlotterGenericCalibrateDialog"},
+    {C::AmCoZa, "CDV_VrimAmCoZaCalibrateDialog"},
+    {C::BlackCat, "CDV_VrimBlackCatCalibrateDialog"},
+    {C::Gazelle, "CDV_VrimGazelleCalibrateDialog"},
+    {C::Terrak, "CDV_VrimTerrakCalibrateDialog"},
+    {C::Janome, "CDV_VrimJanomeCalibrateDialog"},
+    {C::KnkOrbit, "CDV_VrimKnkOrbitCalibrateDialog"},
+    {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog"},
+    {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog"},
+    {C::Westvale, "CDV_VrimWestvaleCalibrateDialog"},
+}};
+static_assert(vrimtest::EnumNamesInOrder(kCalibrationClasses));
+
+// Every code gets the manual wizard of the kind its row of the answers table names; a code
+// outside the range gets none. Each kind's wizard is made for some code.
 TEST(BrandFactories, ManualWizardByFamily)
 {
-  const std::set<int> none = Codes({{2, 2}, {6, 6}, {19, 19}, {23, 23}, {27, 27}, {29, 29}, {33, 33}, {40, 43},
-                                    {46, 47}, {62, 62}, {65, 66}, {69, 70}, {73, 73}, {75, 76}, {79, 79},
-                                    {84, 86}, {100, 100}, {106, 120}, {123, 125}, {132, 133}, {138, 138},
-                                    {141, 141}, {143, 143}});
-  const std::set<int> terrak = {17, 39, 45, 49, 50, 67, 82, 83};
-  for (int code = 0; code <= 148; ++code) {
-    std::string expected = "CDV_VrimPlotterGenericPrint2CutDialog";
-    if (code < 1 || code > 144 || none.count(code))
-      expected = "none";
-    else if (terrak.count(code))
-      expected = "CDV_VrimTerrakPrint2CutSpDialog";
-    else if (code == 3)
-      expected = "CDV_VrimAmCoZaPrint2CutDialog";
-    else if (code == 14)
-      expected = "CDV_VrimBlackCatPrint2CutSpDialog";
-    else if (code == 38)
-      expected = "CDV_VrimGazellePrint2CutDialog";
-    else if (code == 58)
-      expected = "CDV_VrimJanomePrint2CutDialog";
-    else if (code == 64)
-      expected = "CDV_VrimKnkPrint2CutSpDialog";
-    else if (code == 98)
-      expected = "CDV_VrimRheinsternPrint2CutDialog";
-    else if (code == 121)
-      expected = "CDV_VrimSilverBulletPrint2CutSpDialog";
-    else if (code == 131)
-      expected = "CDV_VrimWestvalePrint2CutDialog";
+  std::set<std::string> made;
+  for (int32_t code : vrimtest::family_answers::CodesToAsk())
+  {
+    const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(code);
+    const std::string expected = vrimtest::EnumName(kWizardClasses, row ? row->m_Wizard : W::None, "?");
     EXPECT_EQ(Name(GetHpglPrint2CutClassName(code)), expected) << code;
+    made.insert(Name(GetHpglPrint2CutClassName(code)));
   }
+  for (const auto& [kind, name] : kWizardClasses)
+    EXPECT_EQ(made.count(name), 1u) << name;
 }
 
+// Every code gets the calibration of the kind its row names, and the KNK Zing Orbit's calibration
+// its own edit window; a code outside the range gets no calibration and the common edit window.
 TEST(BrandFactories, CalibrationAndEditorByFamily)
 {
-  const std::set<int> none = Codes({{2, 2}, {6, 6}, {17, 17}, {19, 19}, {23, 23}, {27, 27}, {29, 29}, {33, 33},
-                                    {39, 43}, {46, 47}, {62, 62}, {69, 70}, {73, 73}, {75, 77}, {79, 79},
-                                    {84, 86}, {100, 100}, {103, 103}, {106, 120}, {122, 125}, {132, 135},
-                                    {138, 138}, {141, 141}, {143, 143}});
-  const std::set<int> terrak = {45, 49, 50, 64, 65, 67, 82, 83};
-  for (int code = 0; code <= 148; ++code) {
-    std::string expected = "CDV_VrimPlotterGenericCalibrateDialog";
-    if (code < 1 || code > 144 || none.count(code))
-      expected = "none";
-    else if (terrak.count(code))
-      expected = "CDV_VrimTerrakCalibrateDialog";
-    else if (code == 3)
-      expected = "CDV_VrimAmCoZaCalibrateDialog";
-    else if (code == 14)
-      expected = "CDV_VrimBlackCatCalibrateDialog";
-    else if (code == 38)
-      expected = "CDV_VrimGazelleCalibrateDialog";
-    else if (code == 58)
-      expected = "CDV_VrimJanomeCalibrateDialog";
-    else if (code == 66)
-      expected = "CDV_VrimKnkOrbitCalibrateDialog";
-    else if (code == 98)
-      expected = "CDV_VrimRheinsternCalibrateDialog";
-    else if (code == 121)
-      expected = "CDV_VrimSilverBulletCalibrateDialog";
-    else if (code == 131)
-      expected = "CDV_VrimWestvaleCalibrateDialog";
-    EXPECT_EQ(Name(GetHpglCalibrateClassName(code)), expected) << code;
+  std::set<std::string> made;
+  for (int32_t code : vrimtest::family_answers::CodesToAsk())
+  {
+    const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(code);
+    const C kind = row ? row->m_Calibration : C::None;
+    EXPECT_EQ(Name(GetHpglCalibrateClassName(code)), vrimtest::EnumName(kCalibrationClasses, kind, "?")) << code;
+    made.insert(Name(GetHpglCalibrateClassName(code)));
     EXPECT_EQ(Name(GetHpglCalibrateEditClassName(code)),
-              code == 66 ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog")
+              kind == C::KnkOrbit ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog")
         << code;
   }
+  for (const auto& [kind, name] : kCalibrationClasses)
+    EXPECT_EQ(made.count(name), 1u) << name;
+  EXPECT_STREQ(GetHpglCalibrateEditClassName(kVrimFamilyKnkZingOrbit), "CDV_VrimKnkOrbitCalibrateEditDialog");
 }
 
 TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)

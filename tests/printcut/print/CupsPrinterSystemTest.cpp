@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "devices/transport/CDV_ChildProcess.h"
+#include "transport/CDV_ChildProcess.h"
 #include "printcut/print/CDV_CupsPrinterSystem.h"
 #include "PrintToolStandIns.h"
 #include "support/TestSupport.h"

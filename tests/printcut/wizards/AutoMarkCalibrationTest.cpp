@@ -5,6 +5,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "support/FamilyAnswerRows.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace auto_mark_calibration_test {
@@ -278,26 +280,29 @@ TEST_F(AutoMarkCalibration, GaldroRefusesOkUntilAReadSucceeded)
   EXPECT_EQ(m_Run.m_Workspace.m_vMessages, (std::vector<std::string>{"3086/3087", "3086/3087"}));
 }
 
+// Every code gets the auto-mark calibration window of the kind its row of the answers table
+// names (none for None and for a code outside the range); each kind's window is made for some code.
 TEST(AutoMarkCalibrationFactory, ClassesFollowTheFamilyTable)
 {
-  const std::vector<int32_t> terrak = {8, 14, 17, 24, 37, 39, 45, 49, 50, 58, 67, 68, 69, 70, 82, 83, 101, 121, 134, 135, 142};
-  const std::vector<int32_t> pelliton = {3, 11, 48, 51, 54, 55, 56, 80, 81, 90, 126, 127, 131, 137, 139};
-  auto in = [](const std::vector<int32_t>& list, int32_t code) {
-    return std::find(list.begin(), list.end(), code) != list.end();
-  };
-  int made = 0;
-  for (int32_t family = 0; family <= 148; ++family)
+  using A = EDV_VrimAutoMarkCalibration;
+  std::set<A> made;
+  for (int32_t family : vrimtest::family_answers::CodesToAsk())
   {
+    const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(family);
+    const A kind = row ? row->m_AutoMark : A::None;
     std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(CreateAutoMarkCalibrateDialog(family, nullptr, nullptr));
     const bool isTerrak = dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr &&
                           dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) == nullptr;
-    EXPECT_EQ(isTerrak, in(terrak, family)) << family;
-    EXPECT_EQ(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr, in(pelliton, family))
+    EXPECT_EQ(isTerrak, kind == A::Terrak) << family;
+    EXPECT_EQ(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr, kind == A::Pelliton)
         << family;
-    EXPECT_EQ(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()) != nullptr, family == 128) << family;
-    made += dialog != nullptr;
+    EXPECT_EQ(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()) != nullptr, kind == A::Galdro)
+        << family;
+    EXPECT_EQ(dialog != nullptr, kind != A::None) << family;
+    if (dialog)
+      made.insert(kind);
   }
-  EXPECT_EQ(made, 37);
+  EXPECT_EQ(made, (std::set<A>{A::Terrak, A::Pelliton, A::Galdro}));
 }
 
 TEST(LaserOffsetLimit, OneRangePerFamily)

@@ -10,6 +10,7 @@
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "support/FamilyAnswerRows.h"
 
 namespace auto_wizard_test {
 
@@ -272,30 +273,35 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
   }
 }
 
+// Every code gets the automatic wizard its row of the answers table names: the window of its own
+// the row answers yes, else the HP-GL wizard when the row answers HpglAutoPrintCut, else none (as
+// does a code outside the range). Each wizard is made for some code.
 TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
 {
-  const std::set<int32_t> base = {3,  6,  11, 12, 14, 24, 42, 48, 49,  51,  54,  55,  56,  58,  67,  68,  69,
-                                  70, 74, 75, 76, 79, 80, 81, 82, 83,  90,  100, 101, 103, 116, 117, 121, 122,
-                                  123, 125, 126, 127, 128, 130, 131, 132, 133, 134, 135, 137, 139, 142, 145, 146};
-  int counted = 0;
-  for (int32_t family = 0; family <= 148; ++family)
+  using vrimtest::family_answers::AnswersYes;
+  const std::pair<const char*, const char*> ownWindows[] = {
+      {"AutoPrintCutVzk", "CDV_VrimVzkAutoPrint2CutDialog"},
+      {"AutoPrintCutGraphtec", "CDV_VrimGraphtecAutoPrint2CutDialog"},
+      {"AutoPrintCutKnkOrbit", "CDV_VrimKnkOrbitAutoPrint2CutDialog"},
+      {"AutoPrintCutPazzles", "CDV_VrimPazzlesAutoPrint2CutDialog"},
+  };
+  std::set<std::string> classes;
+  for (int32_t family : vrimtest::family_answers::CodesToAsk())
   {
-    const char* name = GetAutoPrint2CutClassName(family);
     std::string expected;
-    if (family == 17 || family == 39)
-      expected = "CDV_VrimVzkAutoPrint2CutDialog";
-    else if (family == 46 || family == 124 || family == 138)
-      expected = "CDV_VrimGraphtecAutoPrint2CutDialog";
-    else if (family == 66)
-      expected = "CDV_VrimKnkOrbitAutoPrint2CutDialog";
-    else if (family == 85)
-      expected = "CDV_VrimPazzlesAutoPrint2CutDialog";
-    else if (base.count(family))
+    for (const auto& [answer, window] : ownWindows)
+      if (expected.empty() && AnswersYes(family, answer))
+        expected = window;
+    if (expected.empty() && AnswersYes(family, "HpglAutoPrintCut"))
       expected = "CDV_VrimHpglAutoPrint2CutDialog";
+    const char* name = GetAutoPrint2CutClassName(family);
     EXPECT_EQ(name ? std::string(name) : std::string(), expected) << family;
-    counted += name != nullptr;
+    if (name != nullptr)
+      classes.insert(name);
   }
-  EXPECT_EQ(counted, 57);
+  for (const auto& [answer, window] : ownWindows)
+    EXPECT_EQ(classes.count(window), 1u) << window;
+  EXPECT_EQ(classes.count("CDV_VrimHpglAutoPrint2CutDialog"), 1u);
   WizardRun run;
   std::unique_ptr<CDV_Dialog> made(
       CreateAutoPrint2CutDialog(46, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record));

@@ -1,0 +1,171 @@
+// A serial line whose output queue empties at a set rate: installed as the line layer's output
+// queue for its lifetime, it holds what the program writes (up to its capacity) and hands it on to
+// the real descriptor (a pseudo-terminal's slave, whose far end plays the machine) at `bytesPerMs`
+// of the sleeper's clock. The program sees its queue as a UART's: full while the machine is slow,
+// drained only once the bytes went, dropped by a discard. A pty's own queue is always empty to the
+// program, so only such a line shows whether "sent" waits for the bytes and what Cancel drops.
+#pragma once
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "transport/CDV_SerialLine.h"
+#include "foundation/CDV_Sleeper.h"
+
+namespace vrimtest {
+
+class SlowLine : public CDV_SerialOutputQueue
+{
+public:
+  // With `pumpThread` a thread of the test moves the bytes on as the clock goes, also while the
+  // program waits for an answer without calling the line (a clock that moves during such waits).
+  SlowLine(double bytesPerMs, size_t capacity, bool pumpThread = false) : m_dRate(bytesPerMs), m_nCapacity(capacity)
+  {
+    SetSerialOutputQueue(this);
+    if (pumpThread)
+      m_Thread = std::thread([this] {
+        while (!m_bStop)
+        {
+          {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_fd >= 0)
+              Pump(m_fd);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+      });
+  }
+  ~SlowLine() override
+  {
+    m_bStop = true;
+    if (m_Thread.joinable())
+      m_Thread.join();
+    SetSerialOutputQueue(nullptr);
+  }
+
+  ssize_t Write(int fd, const void* data, size_t length) override
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Pump(fd);
+    const size_t room = m_nCapacity > m_Queue.size() ? m_nCapacity - m_Queue.size() : 0;
+    if (room == 0)
+    {
+      errno = EAGAIN;
+      return -1;
+    }
+    const size_t taken = std::min(room, length);
+    m_Queue.append(static_cast<const char*>(data), taken);
+    m_nWritten += taken;
+    return static_cast<ssize_t>(taken);
+  }
+  short WaitForRoom(int fd, uint64_t timeoutMs) override
+  {
+    for (uint64_t waited = 0;; waited += kStepMs)
+    {
+      {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Pump(fd);
+        if (m_Queue.size() < m_nCapacity)
+          return POLLOUT;
+      }
+      if (waited >= timeoutMs || IsWorkStopped())
+        return 0;
+      GetSleeper().Sleep(kStepMs);
+    }
+  }
+  int Pending(int fd) override
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Pump(fd);
+    return static_cast<int>(m_Queue.size());
+  }
+  bool Suspend(int fd, bool suspend) override
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Pump(fd);
+    m_bSuspended = suspend;
+    if (!suspend)
+      m_nLastMs = GetSleeper().NowMs();
+    return true;
+  }
+  bool Discard(int fd) override
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    (void)fd;
+    m_nDropped += m_Queue.size();
+    m_Queue.clear();
+    return true;
+  }
+  bool WaitUntilSent(int fd) override
+  {
+    while (Pending(fd) > 0)
+      GetSleeper().Sleep(kStepMs);
+    return true;
+  }
+
+  // What the program handed to the line, what reached the machine, what a discard dropped.
+  uint64_t Written() const { return m_nWritten; }
+  uint64_t Delivered() const { return m_nDelivered; }
+  uint64_t Dropped() const { return m_nDropped; }
+  size_t Held()
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Queue.size();
+  }
+  // Called (on whichever thread moved them) each time bytes reached the machine, with the count
+  // so far: a test sets a run's Cancel there.
+  std::function<void(uint64_t delivered)> m_OnDelivered;
+
+private:
+  static constexpr uint64_t kStepMs = 10;
+
+  // Hands on what the clock allows since the last look (the caller holds the lock).
+  void Pump(int fd)
+  {
+    m_fd = fd;
+    const uint64_t now = GetSleeper().NowMs();
+    if (m_nLastMs == 0 || m_bSuspended || now < m_nLastMs)
+    {
+      m_nLastMs = now;
+      return;
+    }
+    m_dCredit += static_cast<double>(now - m_nLastMs) * m_dRate;
+    m_nLastMs = now;
+    size_t count = std::min(m_Queue.size(), static_cast<size_t>(m_dCredit));
+    if (m_Queue.empty())
+      m_dCredit = 0;
+    if (count == 0)
+      return;
+    const ssize_t put = ::write(fd, m_Queue.data(), count);
+    if (put <= 0)
+      return;
+    m_Queue.erase(0, static_cast<size_t>(put));
+    m_dCredit -= static_cast<double>(put);
+    m_nDelivered += static_cast<uint64_t>(put);
+    if (m_OnDelivered)
+      m_OnDelivered(m_nDelivered);
+  }
+
+  double m_dRate;
+  size_t m_nCapacity;
+  std::mutex m_Mutex;
+  std::string m_Queue;
+  int m_fd = -1;
+  bool m_bSuspended = false;
+  uint64_t m_nLastMs = 0;
+  double m_dCredit = 0;
+  std::atomic<uint64_t> m_nWritten{0}, m_nDelivered{0}, m_nDropped{0};
+  std::atomic<bool> m_bStop{false};
+  std::thread m_Thread;
+};
+
+}  // namespace vrimtest
