@@ -91,24 +91,20 @@ constexpr EnumNameTable<EDV_VrimAutoMarkCalibration, 4> kAutoMarkCalibrationName
     {EDV_VrimAutoMarkCalibration::Galdro, "Galdro"},
 }};
 static_assert(EnumNamesInOrder(kAutoMarkCalibrationNames));
-constexpr EnumNameTable<EDV_VrimCutWindow, 8> kCutWindowNames{{
+constexpr EnumNameTable<EDV_VrimCutWindow, 6> kCutWindowNames{{
     {EDV_VrimCutWindow::None, "None"},
     {EDV_VrimCutWindow::Settings, "Settings"},
     {EDV_VrimCutWindow::Ecraft, "Ecraft"},
     {EDV_VrimCutWindow::Roland, "Roland"},
     {EDV_VrimCutWindow::Graphtec, "Graphtec"},
-    {EDV_VrimCutWindow::KnkForce, "KnkForce"},
-    {EDV_VrimCutWindow::KnkOrbit, "KnkOrbit"},
     {EDV_VrimCutWindow::Silhouette, "Silhouette"},
 }};
 static_assert(EnumNamesInOrder(kCutWindowNames));
-constexpr EnumNameTable<EDV_VrimRunSteps, 11> kRunStepsNames{{
+constexpr EnumNameTable<EDV_VrimRunSteps, 9> kRunStepsNames{{
     {EDV_VrimRunSteps::None, "None"},
     {EDV_VrimRunSteps::Full, "Full"},
     {EDV_VrimRunSteps::CutOnly, "CutOnly"},
     {EDV_VrimRunSteps::Windowed, "Windowed"},
-    {EDV_VrimRunSteps::KnkForce, "KnkForce"},
-    {EDV_VrimRunSteps::KnkOrbit, "KnkOrbit"},
     {EDV_VrimRunSteps::PazzlesVue, "PazzlesVue"},
     {EDV_VrimRunSteps::Silhouette, "Silhouette"},
     {EDV_VrimRunSteps::SilhouetteSettings, "SilhouetteSettings"},
@@ -143,11 +139,6 @@ constexpr EnumNameTable<EDV_VrimPreviewOrigin, 5> kPreviewOriginNames{{
     {EDV_VrimPreviewOrigin::Corner1, "Corner1"},
 }};
 static_assert(EnumNamesInOrder(kPreviewOriginNames));
-constexpr EnumNameTable<EDV_VrimColourJobWindow, 2> kColourJobWindowNames{{
-    {EDV_VrimColourJobWindow::Common, "Common"},
-    {EDV_VrimColourJobWindow::KnkForce, "KnkForce"},
-}};
-static_assert(EnumNamesInOrder(kColourJobWindowNames));
 constexpr EnumNameTable<EDV_VrimAddedCutterNotice, 3> kAddedCutterNoticeNames{{
     {EDV_VrimAddedCutterNotice::None, "None"},
     {EDV_VrimAddedCutterNotice::Unlisted23, "Unlisted23"},
@@ -210,7 +201,6 @@ std::string Describe(const R& record)
   named(&R::m_PrintCutCalibrate, kPrintCutCalibrateButtonNames, "Calibrate");
   yes(&R::m_bCalibrateEditEndsPrintCut, "EditEndsPrintCut");
   yes(&R::m_bOffersPrintCutResend, "OffersResend");
-  named(&R::m_ColourJobWindow, kColourJobWindowNames, "ColourJob");
   named(&R::m_NotFoundWindow, kCutterNotFoundWindowNames, "NotFound");
   named(&R::m_PreviewOrigin, kPreviewOriginNames, "Origin");
   yes(&R::m_bTurnedPreviewSwapsSides, "TurnedSwapsSides");
@@ -306,11 +296,11 @@ const std::map<int32_t, std::string> kRecords = {
     {63, ""},
     {64, "SetOriginKeepsHome Frame=KnkBySubModel FeedsFromFar Calibration=Terrak Wizard=Knk"},
     {65,
-     "CutWindow=KnkForce RunSteps=KnkForce Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None "
-     "Calibrate=CalibrationEdit ColourJob=KnkForce NotFound=Network KnkForcePresets Hints=KnkForce"},
+     "Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None Calibrate=CalibrationEdit NotFound=Network "
+     "KnkForcePresets Hints=KnkForce"},
     {66,
-     "CutWindow=KnkOrbit RunSteps=KnkOrbit SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit "
-     "Wizard=None Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit"},
+     "SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit Wizard=None "
+     "Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit"},
     {67, "Frame=Tessun FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut"},
     {68, "FeedsFromFar AutoMark=Terrak HpglAutoPrintCut"},
     {69, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut"},

@@ -299,13 +299,13 @@ protected:
     SetSleeper(&m_Clock);
     SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
     SetDialogTimerIntervalMs(25);
-    ClearCutDialogFactories();
+    ClearCutWindows();
     m_Cutter.m_nCompanyId = 5;
   }
   void TearDown() override
   {
     m_pRunner.reset();
-    ClearCutDialogFactories();
+    ClearCutWindows();
     SetDialogTimerIntervalMs(0);
     SetDeviceLogFolder(CDV_Path());
     SetSleeper(nullptr);
@@ -377,7 +377,8 @@ TEST_F(CutRunner, TwoJobsToFileGetNumberedNamesBesideTheChosenFile)
 {
   m_Workspace.m_vJobNames = {" Color #FF0000", " Color #00FF00"};
   m_Workspace.m_nDialogCode = kVrimCodeSave;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   Runner().SetOutputLocation(CDV_Path(m_Dir.File("design.plt")));
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
   EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutSettingsWindowController 2914"}));
@@ -510,7 +511,8 @@ TEST_F(CutRunner, FamiliesWithoutStepsDoNothingAndReportFalse)
 TEST_F(CutRunner, FamilyThirtyThreeHasNoPrintStateAndItsSettingsCommandStartsACut)
 {
   m_Cutter.m_nCompanyId = 33;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Workspace.m_nDialogCode = kDV_EndCancel;
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY));
   EXPECT_EQ(Runner().GetPrintState(), nullptr);
@@ -553,12 +555,10 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
   for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, 148, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
-      {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},
-      {42, "CDV_VrimCutRoland2Dialog"},      {100, "CDV_VrimCutRoland2Dialog"},
-      {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
-      {33, "CDV_VrimCutEcraft2Dialog"},      {65, "CDV_VrimCutKnkForce2Dialog"},
-      {66, "CDV_VrimCutKnkOrbit2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"},
-      {115, "CDV_VrimCutSilhouette2Dialog"}, {147, "CDV_VrimCutSettings2Dialog"}};
+      {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},     {42, "CDV_VrimCutRoland2Dialog"},
+      {100, "CDV_VrimCutRoland2Dialog"},   {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
+      {33, "CDV_VrimCutEcraft2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"}, {115, "CDV_VrimCutSilhouette2Dialog"},
+      {147, "CDV_VrimCutSettings2Dialog"}};
   for (const auto& [family, name] : cases)
     EXPECT_STREQ(vrimtest::FamilyCutWindowClassName(family), name) << family;
 }
@@ -612,14 +612,16 @@ TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
 TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollowsTheFamily)
 {
   std::vector<std::pair<int32_t, CDV_VrimCutUI*>> requests;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
-    requests.emplace_back(r.m_nFamily, r.m_pRunner);
-    return new StandInDialog;
-  });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::TestCut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
-    requests.emplace_back(-r.m_nFamily, r.m_pRunner);
-    return new StandInDialog;
-  });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+                                                   requests.emplace_back(r.m_nFamily, r.m_pRunner);
+                                                   return new StandInDialog;
+                                                 },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
+  RegisterCutWindow(CDV_VrimCutDialogKind::TestCut, {[&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+                                                       requests.emplace_back(-r.m_nFamily, r.m_pRunner);
+                                                       return new StandInDialog;
+                                                     },
+                                                     "CDVNS_VrimCutterTestCutWindowController", 2971});
   const std::pair<int32_t, bool> cases[] = {{5, true}, {33, true}, {66, true}, {118, false}, {120, false}, {47, false}};
   for (const auto& [family, made] : cases)
   {
@@ -627,7 +629,7 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
     m_Cutter.m_nCompanyId = family;
     // A calibration command makes the cutter the run's cutter (no calibrate window is registered).
     Runner().StartCalibrate(&m_Cutter);
-    CDV_Dialog* dialog = Runner().CreateCutDialog(&m_Workspace, nullptr, &Runner().GetJobList(), nullptr);
+    CDV_Dialog* dialog = Runner().MakeDialog(CDV_VrimCutDialogKind::Cut);
     EXPECT_EQ(dialog != nullptr, made) << family;
     if (dialog)
       CDV_Dialog::DeleteDialog(dialog);
@@ -640,10 +642,10 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
       EXPECT_TRUE(requests.empty()) << family;
     }
   }
-  // A kind without a registered factory makes nothing; the test-cut factory serves every family.
-  EXPECT_EQ(Runner().CreateCalibrateDialog(&m_Workspace, nullptr, nullptr, nullptr), nullptr);
+  // A kind without a registered window makes nothing; the test-cut window serves every family.
+  EXPECT_EQ(Runner().MakeDialog(CDV_VrimCutDialogKind::Calibrate), nullptr);
   requests.clear();
-  CDV_Dialog* test = Runner().CreateTestCutDialog(&m_Workspace, nullptr, nullptr, nullptr);
+  CDV_Dialog* test = Runner().MakeDialog(CDV_VrimCutDialogKind::TestCut);
   ASSERT_NE(test, nullptr);
   CDV_Dialog::DeleteDialog(test);
   EXPECT_EQ(requests, (std::vector<std::pair<int32_t, CDV_VrimCutUI*>>{{-47, &Runner()}}));
@@ -811,7 +813,8 @@ TEST_F(NetworkCut, AJobFromALoopbackPeerAsksWhoSendsItAndCutsOnlyOnCut)
 
 TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageOne)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Cutter.m_Settings.m_nStage = 1;
   m_Workspace.m_vDialogAnswers = {kVrimCodeLaser, kDV_EndCancel};
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
@@ -826,7 +829,8 @@ TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageO
 
 TEST_F(CutRunner, LaserTraceAtStageZeroEndsAfterTheTraceAndTheNextCutHasNoLaser)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Workspace.m_vDialogAnswers = {kVrimCodeLaser};
   Runner().StartCutCommand(&m_Cutter, 0);
   EXPECT_EQ(m_Workspace.m_vDialogs.size(), 1u);
@@ -854,8 +858,9 @@ TEST_F(CutRunner, LaserTraceCommandSendsOneJobOfTheEnabledColourGroups)
 
 TEST_F(CutRunner, PrintAndCutOfTwoSheetsSendsEachSheetThenEnds)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_Mode = SendMode::Quiet;
   for (int32_t family : {45, 50})
   {
@@ -879,8 +884,9 @@ TEST_F(CutRunner, PrintAndCutOfTwoSheetsSendsEachSheetThenEnds)
 
 TEST_F(CutRunner, RepeatPromptAfterAPrintAndCutJobSendsItAgainOnTheSecondButton)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_nCompanyId = 82;
   m_Cutter.m_Mode = SendMode::Quiet;
   m_Workspace.m_vPromptAnswers = {kDV_EndCancel, kDV_EndOK};
@@ -905,9 +911,11 @@ TEST_F(CutRunner, MediaConfirmedDuringALaserTraceTracesAgainWithTheLaser)
 
 TEST_F(CutRunner, PrintAndCutChosenInTheCutWindowStartsAtTheFirstSheet)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_Mode = SendMode::Quiet;
   m_Cutter.m_Settings.m_nSheetCounter = 7;
   m_Cutter.m_Settings.m_nStage = 1;
@@ -929,29 +937,53 @@ TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
-TEST_F(CutRunner, EachFamilyHasItsSettingsWindowAndAMissingLayoutIsReported)
+TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsReported)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
-  const std::pair<int32_t, std::string> cases[] = {
-      {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
-      {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},
-      {39, "CDVNS_VrimCutterSettingsWindowController_Vzk"},
-      {82, "CDVNS_VrimCutterSettingsWindowController"},
+  std::vector<std::string> made;
+  const auto standIn = [&made](const char* name) {
+    return [&made, name](const CDV_VrimCutDialogRequest&) -> CDV_Dialog* {
+      made.emplace_back(name);
+      return new StandInDialog;
+    };
   };
-  for (const auto& [family, window] : cases)
+  RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {standIn("common"), "CommonLayout", 2948});
+  // Family 39 has a layout of its own for the common window, family 118 a window and an id of its
+  // own in the common layout; family 82 has none.
+  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {{}, "OwnLayout"});
+  RegisterFamilyCutWindow(118, CDV_VrimCutDialogKind::CutterSettings, {standIn("own"), nullptr, 3001});
+  struct Case
+  {
+    int32_t family;
+    std::string window;
+    const char* factory;
+  };
+  const Case cases[] = {
+      {39, "OwnLayout 2948", "common"}, {118, "CommonLayout 3001", "own"}, {82, "CommonLayout 2948", "common"}};
+  for (const Case& c : cases)
   {
     // The cutter's settings command, as the cut settings send it.
-    m_Cutter.m_nCompanyId = family;
+    m_Cutter.m_nCompanyId = c.family;
     m_Workspace.m_vDialogs.clear();
+    made.clear();
     m_Workspace.m_nDialogCode = -1;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY)) << family;
+    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY)) << c.family;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{window + " 2948"})) << family;
-    EXPECT_NE(said.find("\"" + window + "\" could not be shown"), std::string::npos) << said;
+    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{c.window})) << c.family;
+    EXPECT_EQ(made, (std::vector<std::string>{c.factory})) << c.family;
+    const std::string layout = c.window.substr(0, c.window.find(' '));
+    EXPECT_NE(said.find("\"" + layout + "\" could not be shown"), std::string::npos) << said;
   }
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
+  // Registered with nothing filled, a family's own window is gone; so is the kind's without a
+  // factory.
+  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {});
+  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 39).m_pszLayout, std::string("CommonLayout"));
+  EXPECT_TRUE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "CommonLayout"));
+  EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "OwnLayout"));
+  EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::TestCut, "CommonLayout"));
+  RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {});
+  EXPECT_FALSE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 82).m_Factory);
+  EXPECT_TRUE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 118).m_Factory);
 }
 
 }  // namespace
