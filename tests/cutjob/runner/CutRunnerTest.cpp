@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "support/CutWindowClassNames.h"
 #include "support/FakeEditingHost.h"
+#include "support/TypeName.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -221,6 +223,7 @@ public:
                              int64_t count) override
   {
     m_strColourWindowClass = windowClass;
+    m_strColourWindowType = window != nullptr ? vrimtest::TypeName(typeid(*window)) : "";
     CDV_Dialog::DeleteDialog(window);
     m_vColourJobs.push_back(std::string(job->m_strName.GetBuffer()) + " " + std::to_string(index) + "/" +
                             std::to_string(count));
@@ -266,6 +269,7 @@ public:
   bool m_bAskUser = false;
   std::string m_strPeer;
   std::string m_strColourWindowClass;
+  std::string m_strColourWindowType;
 };
 
 // A dialog that stands for a family's window; the fake workspace answers its code.
@@ -409,7 +413,9 @@ TEST_F(CutRunner, ColourWindowStopEndsTheRunAndOtherCodesSkipOneJob)
   m_Workspace.m_vColourAnswers = {DV_FourCC("skip"), kVrimCodeCut, kVrimCodeStop};
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG));
   EXPECT_EQ(m_Workspace.m_vColourJobs, (std::vector<std::string>{"A 1/3", "B 2/3", "C 3/3"}));
+  // With no colour-job window registered the runner shows the plain one.
   EXPECT_EQ(m_Workspace.m_strColourWindowClass, kVrimColourJobWindowClass);
+  EXPECT_EQ(m_Workspace.m_strColourWindowType, "CDV_VrimCutColorJobDialog");
   EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
   EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
