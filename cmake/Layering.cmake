@@ -52,6 +52,11 @@ function(vrim_add_layering_tests)
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR}
                    --reviewed scripts/layering_reviewed_edges.txt)
+  # Each window controller's name ("CDVNS_...Controller", the layout a window is shown in) is
+  # written by one library, the one that owns the window; the others take its constant.
+  add_test(NAME layering.window_names
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
+                   --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR} --window-names)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
   # The move of the libraries' private headers into their internal/ folders, over a made-up tree.

@@ -677,11 +677,9 @@ def defined_classes(checker):
     return owners
 
 
-def class_strings(checker):
-    """{(library, library of the class): [(file, line, class)]} of each string a library's file
-    writes that is exactly the name of a class another library defines."""
-    owners = defined_classes(checker)
-    written = {}
+def written_strings(checker):
+    """(library, file, line, string) of each string literal a library's file writes outside a
+    comment."""
     for name in sorted(checker.libraries):
         for path in checker.library_files(name):
             # A file that cannot be read is reported by the check of the includes.
@@ -690,12 +688,20 @@ def class_strings(checker):
                 if stripped.startswith(('//', '*', '/*')):
                     continue
                 for m in STRING_RE.finditer(code_of(line)):
-                    libraries = owners.get(m.group(1), set())
-                    if not libraries or name in libraries:
-                        continue
-                    for owner in sorted(libraries):
-                        written.setdefault((name, owner), []).append(
-                            (rel(path, checker.source), number, m.group(1)))
+                    yield name, path, number, m.group(1)
+
+
+def class_strings(checker):
+    """{(library, library of the class): [(file, line, class)]} of each string a library's file
+    writes that is exactly the name of a class another library defines."""
+    owners = defined_classes(checker)
+    written = {}
+    for name, path, number, text in written_strings(checker):
+        libraries = owners.get(text, set())
+        if not libraries or name in libraries:
+            continue
+        for owner in sorted(libraries):
+            written.setdefault((name, owner), []).append((rel(path, checker.source), number, text))
     return written
 
 
@@ -717,6 +723,38 @@ def check_class_strings(checker, list_path):
         if (name, owner) not in written:
             findings.append('%s:%d: %s writes no class name of %s as a string'
                             % (shown, number, name, owner))
+    return findings
+
+
+# A window controller's name: the layout a window or pane is shown in, named like its controller
+# class ("CDVNS_VrimCutterSettingsWindowController_Vzk" too), not a peer class ("..._Impl").
+WINDOW_NAME_RE = re.compile(r'^CDVNS_\w*Controller\w*$(?<!_Impl)')
+
+
+def window_names(checker):
+    """{window controller name: {library: [(file, line)]}} of each string a library's file writes
+    that is a window controller's name."""
+    written = {}
+    for name, path, number, text in written_strings(checker):
+        if WINDOW_NAME_RE.match(text):
+            written.setdefault(text, {}).setdefault(name, []).append((rel(path, checker.source), number))
+    return written
+
+
+def check_window_names(checker):
+    """Each window controller's name is written by one library, the one that owns the window;
+    the others reach it through that library's constant or its registration."""
+    findings = []
+    for window, libraries in sorted(window_names(checker).items()):
+        if len(libraries) < 2:
+            continue
+        owners = sorted(libraries)
+        for name in owners:
+            for path, number in libraries[name]:
+                findings.append('%s:%d: writes "%s", which %s write too: declare the name once, in '
+                                'the library that owns the window, and reach it through its '
+                                'constant' % (path, number, window, ' and '.join(
+                                    o for o in owners if o != name)))
     return findings
 
 
@@ -926,6 +964,9 @@ def main(argv):
                         help='the list of reviewed edges along which a library writes the name '
                              'of another library\'s class as a string: every such edge must be '
                              'in it')
+    parser.add_argument('--window-names', action='store_true',
+                        help='check that each window controller\'s name ("CDVNS_...Controller") '
+                             'is written as a string by one library alone')
     parser.add_argument('--subfolder-edges',
                         help='the list of reviewed include edges between the sub-folders of the '
                              'libraries it covers: every such edge must be in it')
@@ -952,6 +993,8 @@ def main(argv):
         findings += check_subfolder_edges(checker, options.subfolder_edges)
     if options.class_strings:
         findings += check_class_strings(checker, options.class_strings)
+    if options.window_names:
+        findings += check_window_names(checker)
     # One line per finding, in a stable order, each reported once.
     unique = list(dict.fromkeys(findings))
     for finding in unique:

@@ -40,6 +40,9 @@
 #include "app/internal/CDV_VrimAppWindows.h"
 #include "workspace/CDV_VrimProjectInfoPane_Rhinestones.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
+#include "workspace/CDV_VrimToolsUI.h"
+#include "trace/CDV_VrimAutotrace4Dialog.h"
+#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
 #include "app/internal/CDV_VrimMissingFiles.h"
 #include "app/internal/CDV_VrimStartWindows.h"
 #include "app/internal/CDV_VrimStoneGlue.h"
@@ -52,6 +55,7 @@
 #include "cutjob/pierce/CDV_VrimPierceSetup.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"  // set-origin, replace-tool, test-cut
 #include "cutjob/weeding/CDV_VrimWeedDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingSetup.h"
@@ -181,7 +185,9 @@
 #include "ui/CDV_ColorPickerDialog.h"
 #include "effects/CDV_VrimPenColorWindowServices.h"
 #include "ui/native/CDVNS_VrimGradientViews.h"
+#include "effects/card/CDV_VrimFoldingCardPreviewDialog.h"
 #include "ui/native/CDVNS_VrimFoldingCardNSView.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
@@ -496,10 +502,12 @@ bool InstallVrimServices()
   RegisterObjectPreviewScrollablePeers();  // the scrollable object preview (mirror window)
   RegisterMyCanvasPreviewPeers();  // the canvas library window's mat preview
   RegisterCutListPeers();  // cut colour and layer lists, cut-order preview
-  RegisterCutSettingsPaneControllers();  // the cut settings panes with lists
+  RegisterCutSettingsPaneControllers(kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
+                                     kVrimCutPaneTilesClass);  // the cut settings panes with lists
   DeclareCutOrderWindowController();
   RegisterMatViewClasses();
-  RegisterToolViewClasses();  // the tools panel, its buttons and popups, the footer
+  RegisterToolViewClasses(kVrimToolsPanelViewController,
+                          kVrimToolExtrasWindowController);  // the tools panel, its buttons and popups, the footer
   DeclareFooterControllers();  // the footer's and its sections' layouts
   DeclareObjectMoveWindowController();
   DeclarePreviewOptionsWindowController();
@@ -531,12 +539,14 @@ bool InstallVrimServices()
   // The shape-effect windows: the kind table's controllers and the dialogs of each kind.
   InstallFxDialogs();
   // The trace window: its preview and palette views and its window controller.
-  RegisterAutotraceWindowPeers();
+  RegisterAutotraceWindowPeers(kDV_AutotraceLayoutName);
   // The generator and style windows: the path preview's view and the four window controllers.
   RegisterObjectPathPreviewPeers();
   InstallStyleWindowControllers();
+  DeclareStyleWindowControllers();
   // The folding card's 3-D preview: its OpenGL view, the view's peer and the window controller.
   RegisterFoldingCardPreviewPeers();
+  DeclareFoldingCardPreviewWindow();
   // The gradient window and its two pages, the gradient views and the line-style preview.
   DeclareGradientWindowControllers();
   RegisterGradientViewPeers();
@@ -624,7 +634,7 @@ bool InstallVrimServices()
   // The manual print-and-cut wizard, the laser calibration and its editor by family code.
   InstallHpglBrandDialogs();
   // The Vzk sheet-scan window's controller.
-  RegisterVzkIScanWindowController();
+  RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
   InstallObjectOffsetHooks();
   // Line fills and rhinestone fills clip their lines to the filled area.

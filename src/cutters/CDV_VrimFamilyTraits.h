@@ -80,7 +80,8 @@ enum class EDV_VrimAutoMarkCalibration
 
 // ---- the cut run
 // The window a cut run opens first (`CreateFamilyCutDialog`): none, the common cut settings
-// window or a family's own.
+// window or one of the catalogue's own; a brand's own cut window is the one it registers for its
+// family with the runner (`RegisterFamilyCutWindow`), over the kind named here.
 enum class EDV_VrimCutWindow
 {
   None,
@@ -88,8 +89,6 @@ enum class EDV_VrimCutWindow
   Ecraft,
   Roland,
   Graphtec,
-  KnkForce,
-  KnkOrbit,
   Silhouette,
 };
 // The steps a cut run offers (`CDV_VrimCutUI::InstallFamilyHooks`).
@@ -99,8 +98,6 @@ enum class EDV_VrimRunSteps
   Full,                // cut, settings, test cut, print and cut, calibrations, origin, tool change
   CutOnly,             // the cut window alone
   Windowed,            // the cut, settings and automatic print-and-cut windows
-  KnkForce,            // the full steps with the KNK Force's print-and-cut windows
-  KnkOrbit,            // the full steps with the Orbit's automatic print and cut and calibration edit
   PazzlesVue,          // the full steps with the Pazzles' automatic print and cut
   Silhouette,          // the Silhouette cut, print-and-cut and calibration windows
   SilhouetteSettings,  // those and the settings window
@@ -138,12 +135,6 @@ enum class EDV_VrimPreviewOrigin
   Corner2FeedsFromFar,  // corner 2, the feed arrows on the far side
   Corner2ShowsNoFeed,   // corner 2, no feed arrows
   Corner1,              // corner 1, the near side
-};
-// The colour-job window a run of several colour jobs shows between jobs.
-enum class EDV_VrimColourJobWindow
-{
-  Common,
-  KnkForce,
 };
 // The notice the cutter manager shows on adding a model of the family.
 enum class EDV_VrimAddedCutterNotice
@@ -202,7 +193,6 @@ struct TDV_VrimFamilyTraits
   bool m_bCalibrateEditEndsPrintCut = false;
   // A print and cut sent, the run asks whether to send it again instead of telling it was sent.
   bool m_bOffersPrintCutResend = false;
-  EDV_VrimColourJobWindow m_ColourJobWindow = EDV_VrimColourJobWindow::Common;
   EDV_VrimCutterNotFoundWindow m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Common;
   // ---- the cut preview's origin
   EDV_VrimPreviewOrigin m_PreviewOrigin = EDV_VrimPreviewOrigin::Common;

@@ -18,8 +18,9 @@ class CDV_VrimFont;
 class CDV_VrimObject;
 class CDV_VrimFontPreviewDialog;
 
-// The window runs as "CDVNS_VrimFontPreviewWindowController" with dialog id 2995 (the workspace's text commands).
+// The window's layout and dialog id (the workspace's text commands run it).
 inline constexpr const char* kVrimFontPreviewWindow = "CDVNS_VrimFontPreviewWindowController";
+inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
 // The grid's view class and its peer (registered by the window layer).
 inline constexpr const char* kVrimFontPreviewViewClass = "CDVNS_VrimFontPreviewNSView";
 inline constexpr const char* kVrimFontPreviewPeerClass = "CDVNS_VrimFontPreviewNSViewControl_Impl";

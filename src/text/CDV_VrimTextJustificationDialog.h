@@ -23,6 +23,7 @@ constexpr int64_t kVrimJustifyTagLastLine = DV_FourCC("mLst");
 constexpr int64_t kVrimJustifyTagAutoPreview = DV_FourCC("cUpd");
 constexpr int64_t kVrimJustifyTagPreview = DV_FourCC("bUpd");
 constexpr const char* kVrimTextJustifyWindowController = "CDVNS_VrimTextJustifyFullWindowController";
+constexpr int64_t kVrimTextJustifyDialogId = 2221;
 // The undo step's name.
 constexpr int kVrimJustifyUndoStringId = 4081;
 

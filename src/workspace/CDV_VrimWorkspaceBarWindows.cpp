@@ -1,6 +1,7 @@
 // The main window's bars: the quick bar, the status bar, the project and page bars and the
 // pages menu button, and the workspace's hooks that keep them up to date.
 #include "document/CDV_VrimDocument.h"
+#include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_VrimMenuButton.h"
 #include "workspace/CDV_VrimControlPageBar.h"
@@ -32,6 +33,9 @@ bool CDV_VrimWorkspaceDialog::CreateBars()
     return false;
   if (m_pQuickbar)
     return true;
+  // The bars' layouts load with the base behaviour of a pane controller.
+  for (const char* layout : {kVrimQuickbarLayout, kVrimStatusBarLayout})
+    DeclareNativeControllerClass(layout, CDV_ControllerKind::Pane);
   m_pQuickbar = std::make_unique<CDV_VrimQuickbarUI>(this);
   m_pQuickbar->CreateChildFromNib(GetAppInstance(), kVrimQuickbarLayout, DV_FourCC("uQkb"), nullptr, this,
                                   GetDialogId(), false);

@@ -902,7 +902,7 @@ protected:
     notFound.setInterval(5);
     QObject::connect(&notFound, &QTimer::timeout, [&presenter] {
       CDVNS_WindowController* controller = GetInnermostModalController();
-      if (controller == nullptr || controller->GetClassName().toStdString() != kVrimCutterNotFoundWindowClass)
+      if (controller == nullptr || controller->GetClassName().toStdString() != kDV_CutterNotFoundController)
         return;
       auto* text = qobject_cast<QLabel*>(Tagged("sMsg"));
       presenter.m_vMessages.push_back(text ? text->text().toStdString() : "(cutter not found)");

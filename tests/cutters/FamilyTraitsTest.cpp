@@ -94,24 +94,20 @@ constexpr EnumNameTable<EDV_VrimAutoMarkCalibration, 4> kAutoMarkCalibrationName
     {EDV_VrimAutoMarkCalibration::Galdro, "Galdro"},
 }};
 static_assert(EnumNamesInOrder(kAutoMarkCalibrationNames));
-constexpr EnumNameTable<EDV_VrimCutWindow, 8> kCutWindowNames{{
+constexpr EnumNameTable<EDV_VrimCutWindow, 6> kCutWindowNames{{
     {EDV_VrimCutWindow::None, "None"},
     {EDV_VrimCutWindow::Settings, "Settings"},
     {EDV_VrimCutWindow::Ecraft, "Ecraft"},
     {EDV_VrimCutWindow::Roland, "Roland"},
     {EDV_VrimCutWindow::Graphtec, "Graphtec"},
-    {EDV_VrimCutWindow::KnkForce, "KnkForce"},
-    {EDV_VrimCutWindow::KnkOrbit, "KnkOrbit"},
     {EDV_VrimCutWindow::Silhouette, "Silhouette"},
 }};
 static_assert(EnumNamesInOrder(kCutWindowNames));
-constexpr EnumNameTable<EDV_VrimRunSteps, 11> kRunStepsNames{{
+constexpr EnumNameTable<EDV_VrimRunSteps, 9> kRunStepsNames{{
     {EDV_VrimRunSteps::None, "None"},
     {EDV_VrimRunSteps::Full, "Full"},
     {EDV_VrimRunSteps::CutOnly, "CutOnly"},
     {EDV_VrimRunSteps::Windowed, "Windowed"},
-    {EDV_VrimRunSteps::KnkForce, "KnkForce"},
-    {EDV_VrimRunSteps::KnkOrbit, "KnkOrbit"},
     {EDV_VrimRunSteps::PazzlesVue, "PazzlesVue"},
     {EDV_VrimRunSteps::Silhouette, "Silhouette"},
     {EDV_VrimRunSteps::SilhouetteSettings, "SilhouetteSettings"},
@@ -146,11 +142,6 @@ constexpr EnumNameTable<EDV_VrimPreviewOrigin, 5> kPreviewOriginNames{{
     {EDV_VrimPreviewOrigin::Corner1, "Corner1"},
 }};
 static_assert(EnumNamesInOrder(kPreviewOriginNames));
-constexpr EnumNameTable<EDV_VrimColourJobWindow, 2> kColourJobWindowNames{{
-    {EDV_VrimColourJobWindow::Common, "Common"},
-    {EDV_VrimColourJobWindow::KnkForce, "KnkForce"},
-}};
-static_assert(EnumNamesInOrder(kColourJobWindowNames));
 constexpr EnumNameTable<EDV_VrimAddedCutterNotice, 3> kAddedCutterNoticeNames{{
     {EDV_VrimAddedCutterNotice::None, "None"},
     {EDV_VrimAddedCutterNotice::Unlisted23, "Unlisted23"},
@@ -213,7 +204,6 @@ std::string Describe(const R& record)
   named(&R::m_PrintCutCalibrate, kPrintCutCalibrateButtonNames, "Calibrate");
   yes(&R::m_bCalibrateEditEndsPrintCut, "EditEndsPrintCut");
   yes(&R::m_bOffersPrintCutResend, "OffersResend");
-  named(&R::m_ColourJobWindow, kColourJobWindowNames, "ColourJob");
   named(&R::m_NotFoundWindow, kCutterNotFoundWindowNames, "NotFound");
   named(&R::m_PreviewOrigin, kPreviewOriginNames, "Origin");
   yes(&R::m_bTurnedPreviewSwapsSides, "TurnedSwapsSides");

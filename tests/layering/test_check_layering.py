@@ -445,6 +445,39 @@ class LayeringCheckTest(unittest.TestCase):
                 write_tree(root, dict(files, **{'strings.txt': strings}), BASE_TARGETS)
                 self.assertEqual(run_check(root, '--class-strings', 'strings.txt'), (code, lines))
 
+    WINDOW_FILES = dict(BASE_FILES, **{
+        'src/low/LowWindow.h': ('#pragma once\n'
+                                'inline constexpr const char* kLowWindow = "CDVNS_LowWindowController";\n'
+                                'inline constexpr const char* kLowPeer = "CDVNS_LowWindowController_Impl";\n'),
+        'src/top/TopWindow.cpp': ('#include "low/Low.h"\n'
+                                  '// "CDVNS_LowWindowController" in a comment is no copy\n'
+                                  'const char* kPeer = "CDVNS_LowWindowController_Impl";\n'),
+    })
+    COPY = ('const char* kCopy = "CDVNS_LowWindowController";  // shown in the low window\'s layout\n')
+
+    def test_a_window_name_written_in_two_libraries_fails_at_each_place(self):
+        summary = '4 libraries, 1 programs, 11 files checked: %s'
+        for name, files, code, lines in [
+            ('a window name written by its owner alone passes (comments and peer classes aside)',
+             self.WINDOW_FILES, 0, [summary % 'no layering faults']),
+            ('a second copy in another library fails, named at both places',
+             dict(self.WINDOW_FILES, **{'src/top/TopWindow.cpp': self.WINDOW_FILES['src/top/TopWindow.cpp']
+                                        + self.COPY}), 1,
+             ['src/low/LowWindow.h:2: writes "CDVNS_LowWindowController", which vrim_top write too: '
+              'declare the name once, in the library that owns the window, and reach it through its '
+              'constant',
+              'src/top/TopWindow.cpp:4: writes "CDVNS_LowWindowController", which vrim_low write too: '
+              'declare the name once, in the library that owns the window, and reach it through its '
+              'constant',
+              summary % '2 layering faults']),
+            ('a second copy inside the same library passes',
+             dict(self.WINDOW_FILES, **{'src/low/Low.cpp': BASE_FILES['src/low/Low.cpp'] + self.COPY}), 0,
+             [summary % 'no layering faults']),
+        ]:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                write_tree(root, files, BASE_TARGETS)
+                self.assertEqual(run_check(root, '--window-names'), (code, lines))
+
     def test_a_build_without_records_fails_and_says_so(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, BASE_FILES, {})

@@ -10,14 +10,12 @@
 namespace vrimtest {
 
 // Every constant once, in the enumeration's order; None has no window and no class.
-inline constexpr EnumNameTable<EDV_VrimCutWindow, 8> kCutWindowClassNames{{
+inline constexpr EnumNameTable<EDV_VrimCutWindow, 6> kCutWindowClassNames{{
     {EDV_VrimCutWindow::None, nullptr},
     {EDV_VrimCutWindow::Settings, "CDV_VrimCutSettings2Dialog"},
     {EDV_VrimCutWindow::Ecraft, "CDV_VrimCutEcraft2Dialog"},
     {EDV_VrimCutWindow::Roland, "CDV_VrimCutRoland2Dialog"},
     {EDV_VrimCutWindow::Graphtec, "CDV_VrimCutGraphtec2Dialog"},
-    {EDV_VrimCutWindow::KnkForce, "CDV_VrimCutKnkForce2Dialog"},
-    {EDV_VrimCutWindow::KnkOrbit, "CDV_VrimCutKnkOrbit2Dialog"},
     {EDV_VrimCutWindow::Silhouette, "CDV_VrimCutSilhouette2Dialog"},
 }};
 

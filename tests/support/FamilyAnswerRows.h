@@ -171,15 +171,15 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
     {64, "SetOriginKeepsHome Frame=KnkBySubModel FeedsFromFar Calibration=Terrak Wizard=Knk", "FeedsFromFar",
      F::KnkBySubModel, C::Terrak, W::Knk, A::None, "Settings", "full", "Knk", "", 3107},
     {65,
-     "CutWindow=KnkForce RunSteps=KnkForce Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None "
-     "Calibrate=CalibrationEdit ColourJob=KnkForce NotFound=Network KnkForcePresets Hints=KnkForce",
+     "Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None Calibrate=CalibrationEdit NotFound=Network "
+     "KnkForcePresets Hints=KnkForce",
      "FeedsFromFar CalibrateOpensEdit KnkForceColourJob NetworkNotFound KnkForcePresets HintsKnkForce", F::KnkForce,
-     C::Terrak, W::None, A::None, "KnkForce", "knkForce", "KnkForce", "", 3107},
+     C::Terrak, W::None, A::None, "KnkForce", "full", "KnkForce", "", 3107},
     {66,
-     "CutWindow=KnkOrbit RunSteps=KnkOrbit SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit "
-     "Wizard=None Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit",
+     "SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit Wizard=None "
+     "Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit",
      "FeedsFromFar CalibrateIfEditable HintsKnkOrbit AutoPrintCutKnkOrbit", F::KnkZing, C::KnkOrbit, W::None, A::None,
-     "KnkOrbit", "knkOrbit", "KnkOrbit", "", 3107},
+     "KnkOrbit", "full", "KnkOrbit", "", 3107},
     {67, "Frame=Tessun FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut",
      "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::Tessun, C::Terrak, W::Terrak, A::Terrak, "Settings", "full",
      "Tessun", "", 3107},

@@ -103,7 +103,7 @@ QRect StepperFrameBeside(const QRect& field)
 // start-up, so that promoted views are built as in the program.
 void RegisterProgramViewClasses()
 {
-  RegisterAutotraceWindowPeers();
+  RegisterAutotraceWindowPeers("CDVNS_VrimAutotraceWindowController");
   RegisterBatchFcmPeers();
   RegisterBladeMoverViewPeers();
   RegisterCutListPeers();
@@ -114,7 +114,7 @@ void RegisterProgramViewClasses()
   RegisterMyLibraryViewClasses();
   RegisterImageFxPreviewPeers();
   RegisterMatViewClasses();
-  RegisterToolViewClasses();
+  RegisterToolViewClasses("CDVNS_VrimToolsPanelViewController", "CDVNS_VrimToolExtrasWindowController");
   RegisterObjectPathPreviewPeers();
   RegisterObjectPreviewPeers();
   RegisterObjectPreviewScrollablePeers();

@@ -22,6 +22,9 @@ namespace vzk_i_scan_window_controller_test {
 
 namespace {
 
+// The layout name the scan window gives its controller.
+constexpr const char* kVzkIScanController = "CDVNS_VrimVzkIScanWindowController";
+
 class InitCountingDialog : public CDV_Dialog
 {
 public:
@@ -46,11 +49,11 @@ public:
 TEST(VzkIScanWindowController, ShippedLayoutOffersTheOutletAndTheTaggedControls)
 {
   RegisterObjectPreviewPeers();
-  RegisterVzkIScanWindowController();
+  RegisterVzkIScanWindowController(kVzkIScanController);
   InitCountingDialog dialog;
   bool isOwnController = false, outletIsPreview = false, unknownIsNull = false;
   std::vector<std::string> missing;
-  const int64_t code = uitest::RunDoModal(dialog, kVrimVzkIScanControllerClass, [&] {
+  const int64_t code = uitest::RunDoModal(dialog, kVzkIScanController, [&] {
     auto* controller = dynamic_cast<CDVNS_VrimVzkIScanWindowController*>(GetInnermostModalController());
     isOwnController = controller != nullptr;
     if (!controller)
@@ -70,7 +73,7 @@ TEST(VzkIScanWindowController, ShippedLayoutOffersTheOutletAndTheTaggedControls)
   EXPECT_TRUE(missing.empty()) << (missing.empty() ? "" : missing.front());
   EXPECT_EQ(dialog.m_inits, 1);
   EXPECT_EQ(code, DV_FourCC("not!"));
-  ForgetNativeControllerClass(kVrimVzkIScanControllerClass);
+  ForgetNativeControllerClass(kVzkIScanController);
   uitest::Flush();
 }
 
@@ -83,7 +86,7 @@ TEST(VzkIScanWindowController, TheOutletWinsOverAViewTaggedLikeIt)
   decoy->setProperty("tag", static_cast<qlonglong>(DV_FourCC("uPrv")));
   auto* image = new QLabel(root);
   image->setProperty("tag", static_cast<qlonglong>(DV_FourCC("uImg")));
-  CDVNS_VrimVzkIScanWindowController controller(kVrimVzkIScanControllerClass, root);
+  CDVNS_VrimVzkIScanWindowController controller(kVzkIScanController, root);
   ASSERT_EQ(controller.window(), root);
   EXPECT_EQ(controller.GetNativeControl(DV_FourCC("uPrv")), outlet);
   EXPECT_EQ(controller.GetNativeControl(DV_FourCC("uImg")), image);

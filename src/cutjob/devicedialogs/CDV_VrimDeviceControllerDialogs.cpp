@@ -243,8 +243,7 @@ CDV_VrimCutterSettings* CDV_VrimHpglControllerDialogBase::GetCurrentSettings() c
 void CDV_VrimHpglControllerDialogBase::ShowCutterNotFound(CDV_Control* okButton)
 {
   auto* window = new CDV_VrimCutterNotFoundDialog(107);
-  window->DoModal(GetAppInstance(), kVrimCutterNotFoundWindowClass, GetOwner(), kVrimCutterNotFoundDialogId,
-                  nullptr);
+  window->DoModal(GetAppInstance(), kDV_CutterNotFoundController, GetOwner(), kVrimCutterNotFoundDialogId, nullptr);
   delete window;
   if (okButton != nullptr)
     okButton->Enable(false);

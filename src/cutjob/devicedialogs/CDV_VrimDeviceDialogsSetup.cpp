@@ -12,12 +12,15 @@ bool InstallCutDeviceDialogs()
   for (const char* name : {kVrimSetOriginWindowClass, kVrimReplaceToolWindowClass, kVrimSilhouetteTestCutWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   // The runner tells itself when these dialogs end, so they keep no runner of their own.
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::SetOrigin, [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-    return new CDV_VrimHpglSetOriginDialog(request.m_pWorkspace, request.m_pDevice);
-  });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::ReplaceTool,
-                           [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-                             return new CDV_VrimHpglReplaceToolDialog(request.m_pWorkspace, request.m_pDevice);
-                           });
+  RegisterCutWindow(CDV_VrimCutDialogKind::SetOrigin, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                                                         return new CDV_VrimHpglSetOriginDialog(request.m_pWorkspace,
+                                                                                                request.m_pDevice);
+                                                       },
+                                                       kVrimSetOriginWindowClass, kVrimSetOriginDialogId});
+  RegisterCutWindow(CDV_VrimCutDialogKind::ReplaceTool, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                                                           return new CDV_VrimHpglReplaceToolDialog(
+                                                               request.m_pWorkspace, request.m_pDevice);
+                                                         },
+                                                         kVrimReplaceToolWindowClass, kVrimReplaceToolDialogId});
   return all;
 }

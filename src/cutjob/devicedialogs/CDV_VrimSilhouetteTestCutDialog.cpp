@@ -29,7 +29,7 @@ int64_t RunSilhouetteTestCut(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* de
   if (!device->m_bPortOpen && !device->OpenPortForRun(true))
   {
     CDV_VrimCutterNotFoundDialog notFound(107);
-    notFound.DoModal(GetAppInstance(), kVrimCutterNotFoundSilhouetteWindowClass, parent, kVrimCutterNotFoundDialogId,
+    notFound.DoModal(GetAppInstance(), kDV_CutterNotFoundSilhouetteController, parent, kVrimCutterNotFoundDialogId,
                      nullptr);
     return kDV_EndCancel;
   }

@@ -39,33 +39,6 @@ std::string FormatJobNumber(const char* format, int64_t job, int64_t entries)
   return out;
 }
 
-namespace {
-
-CDV_VrimColourJobWindowFactory& ColourJobWindowFactory()
-{
-  static CDV_VrimColourJobWindowFactory factory;
-  return factory;
-}
-
-}  // namespace
-
-void SetColourJobWindowFactory(CDV_VrimColourJobWindowFactory factory)
-{
-  ColourJobWindowFactory() = std::move(factory);
-}
-
-CDV_VrimCutColorJobDialog* CreateColourJobWindow(CDV_VrimDocument* document, CDV_VrimDevice* device,
-                                                 CDV_VrimCutJobList* jobs, int64_t jobIndex,
-                                                 CDV_VrimCutterSettings* settings)
-{
-  if (const CDV_VrimColourJobWindowFactory& factory = ColourJobWindowFactory())
-  {
-    if (CDV_VrimCutColorJobDialog* window = factory(document, device, jobs, jobIndex, settings))
-      return window;
-  }
-  return new CDV_VrimCutColorJobDialog(document, device, jobs, jobIndex, settings);
-}
-
 CDV_VrimCutColorJobDialog::CDV_VrimCutColorJobDialog(CDV_VrimDocument* document, CDV_VrimDevice* device,
                                                      CDV_VrimCutJobList* jobs, int64_t jobIndex,
                                                      CDV_VrimCutterSettings* settings)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +20,6 @@ class CDV_VrimDevice;
 class CDV_VrimDocument;
 
 inline constexpr const char* kVrimColourJobWindowClass = "CDVNS_VrimCutColorJobWindowController";
-inline constexpr const char* kVrimColourJobWindowClassKnkForce = "CDVNS_VrimCutColorJobWindowController_KnkForce";
 inline constexpr int64_t kVrimColourJobDialogId = 2918;
 
 inline constexpr int64_t kVrimColourJobSwatchTag = DV_FourCC("uCol");
@@ -47,20 +45,8 @@ inline constexpr int kVrimStringToolChangeJob = 1061;  // shared with the preset
 // The job number text: the format's first number is the job, the second the number of entries.
 std::string FormatJobNumber(const char* format, int64_t job, int64_t entries);
 
-class CDV_VrimCutColorJobDialog;
-
-// Makes the colour-job window for the job `jobIndex` of the list. Start-up installs the window
-// with the material controls; without a factory the runner shows the plain window.
-using CDV_VrimColourJobWindowFactory =
-    std::function<CDV_VrimCutColorJobDialog*(CDV_VrimDocument* document, CDV_VrimDevice* device,
-                                             CDV_VrimCutJobList* jobs, int64_t jobIndex,
-                                             CDV_VrimCutterSettings* settings)>;
-void SetColourJobWindowFactory(CDV_VrimColourJobWindowFactory factory);
-// The installed factory's window, or the plain window.
-CDV_VrimCutColorJobDialog* CreateColourJobWindow(CDV_VrimDocument* document, CDV_VrimDevice* device,
-                                                 CDV_VrimCutJobList* jobs, int64_t jobIndex,
-                                                 CDV_VrimCutterSettings* settings);
-
+// The plain window, which the runner shows when no colour-job window is registered
+// (`CDV_VrimCutDialogKind::ColourJob`); start-up registers the window with the material controls.
 class CDV_VrimCutColorJobDialog : public CDV_Dialog
 {
 public:

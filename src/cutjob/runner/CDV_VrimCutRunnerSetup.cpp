@@ -8,10 +8,8 @@
 bool InstallCutRunnerWindows()
 {
   bool all = true;
-  for (const char* name : {kVrimProgressWindowClass, kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundTcpWindowClass,
-                           kVrimCutterNotFoundSilhouetteWindowClass, kVrimTestConnectionWindowClass,
-                           kVrimProgressScanMarksWindowClass, kVrimColourJobWindowClass,
-                           kVrimColourJobWindowClassKnkForce})
+  for (const char* name : {kVrimProgressWindowClass, kDV_CutterNotFoundController, kVrimCutterNotFoundTcpWindowClass,
+                           kDV_CutterNotFoundSilhouetteController, kVrimColourJobWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }

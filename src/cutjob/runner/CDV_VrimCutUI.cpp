@@ -1,6 +1,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,52 +27,86 @@
 
 namespace {
 
-std::mutex& FactoryLock()
+// The windows by kind, and the families' own windows by family and kind.
+struct SDV_CutWindowRegistry
 {
-  static std::mutex lock;
-  return lock;
-}
+  std::mutex m_Lock;
+  std::map<CDV_VrimCutDialogKind, SDV_VrimCutWindow> m_mapCommon;
+  std::map<std::pair<int32_t, CDV_VrimCutDialogKind>, SDV_VrimCutWindow> m_mapFamily;
+};
 
-std::map<CDV_VrimCutDialogKind, CDV_VrimCutDialogFactory>& Factories()
+SDV_CutWindowRegistry& CutWindows()
 {
-  static std::map<CDV_VrimCutDialogKind, CDV_VrimCutDialogFactory> factories;
-  return factories;
+  static SDV_CutWindowRegistry registry;
+  return registry;
 }
-
-CDV_VrimCutDialogFactory FindFactory(CDV_VrimCutDialogKind kind)
-{
-  std::lock_guard<std::mutex> guard(FactoryLock());
-  auto it = Factories().find(kind);
-  return it == Factories().end() ? CDV_VrimCutDialogFactory() : it->second;
-}
-
-// Window classes and dialog ids of the steps.
-constexpr const char* kCutSettingsClass = "CDVNS_VrimCutSettingsWindowController";
-constexpr int64_t kCutSettingsId = 2914;
-constexpr const char* kCutterSettingsClass = "CDVNS_VrimCutterSettingsWindowController";
-constexpr int64_t kCutterSettingsId = 2948;
-constexpr const char* kTestCutClass = "CDVNS_VrimCutterTestCutWindowController";
-constexpr int64_t kTestCutId = 2971;
-constexpr int64_t kPrint2CutId = 2152;
-constexpr int64_t kCalibrateId = 2155;
-constexpr int64_t kCalibrateEditId = 2175;
-constexpr const char* kCalibrateEditClass = "CDVNS_VrimHpglCalibrateEditWindowController";
 
 }  // namespace
 
-void RegisterCutDialogFactory(CDV_VrimCutDialogKind kind, CDV_VrimCutDialogFactory factory)
+void RegisterCutWindow(CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window)
 {
-  std::lock_guard<std::mutex> guard(FactoryLock());
-  if (factory)
-    Factories()[kind] = std::move(factory);
+  SDV_CutWindowRegistry& registry = CutWindows();
+  std::lock_guard<std::mutex> guard(registry.m_Lock);
+  if (window.m_Factory)
+    registry.m_mapCommon[kind] = std::move(window);
   else
-    Factories().erase(kind);
+    registry.m_mapCommon.erase(kind);
 }
 
-void ClearCutDialogFactories()
+void RegisterFamilyCutWindow(int32_t family, CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window)
 {
-  std::lock_guard<std::mutex> guard(FactoryLock());
-  Factories().clear();
+  SDV_CutWindowRegistry& registry = CutWindows();
+  std::lock_guard<std::mutex> guard(registry.m_Lock);
+  if (window.m_Factory || window.m_pszLayout != nullptr || window.m_nDialogId != 0)
+    registry.m_mapFamily[{family, kind}] = std::move(window);
+  else
+    registry.m_mapFamily.erase({family, kind});
+}
+
+SDV_VrimCutWindow FindCutWindow(CDV_VrimCutDialogKind kind, int32_t family)
+{
+  SDV_CutWindowRegistry& registry = CutWindows();
+  std::lock_guard<std::mutex> guard(registry.m_Lock);
+  SDV_VrimCutWindow window;
+  const auto common = registry.m_mapCommon.find(kind);
+  if (common != registry.m_mapCommon.end())
+    window = common->second;
+  const auto own = registry.m_mapFamily.find({family, kind});
+  if (own == registry.m_mapFamily.end())
+    return window;
+  if (own->second.m_Factory)
+    window.m_Factory = own->second.m_Factory;
+  if (own->second.m_pszLayout != nullptr)
+    window.m_pszLayout = own->second.m_pszLayout;
+  if (own->second.m_nDialogId != 0)
+    window.m_nDialogId = own->second.m_nDialogId;
+  return window;
+}
+
+bool IsCutWindowLayout(CDV_VrimCutDialogKind kind, const char* layout)
+{
+  if (layout == nullptr)
+    return false;
+  SDV_CutWindowRegistry& registry = CutWindows();
+  std::lock_guard<std::mutex> guard(registry.m_Lock);
+  const auto shownIn = [layout](const SDV_VrimCutWindow& window) {
+    return window.m_pszLayout != nullptr && std::strcmp(window.m_pszLayout, layout) == 0;
+  };
+  const auto common = registry.m_mapCommon.find(kind);
+  if (common != registry.m_mapCommon.end() && shownIn(common->second))
+    return true;
+  for (const auto& [key, window] : registry.m_mapFamily)
+    if (key.second == kind && shownIn(window))
+      return true;
+  return false;
+}
+
+void ClearCutWindows()
+{
+  SDV_CutWindowRegistry& registry = CutWindows();
+  std::lock_guard<std::mutex> guard(registry.m_Lock);
+  registry.m_mapCommon.clear();
+  registry.m_mapFamily.clear();
 }
 
 bool IsFamilyWithoutSteps(int32_t family)
@@ -209,7 +244,7 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
       return;
     default: break;
   }
-  // The full steps, with a family's own print-and-cut and calibration windows.
+  // The full steps; a family's own print-and-cut and calibration windows are its registered ones.
   m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
   m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
   m_Steps.StepTestCut = &CDV_VrimCutUI::ShowTestCutDialog;
@@ -220,17 +255,7 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
   m_Steps.StepAutoMarkCalibrate = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
   m_Steps.StepSetOrigin = &CDV_VrimCutUI::ShowSetOriginDialog;
   m_Steps.StepReplaceTool = &CDV_VrimCutUI::ShowReplaceToolDialog;
-  if (steps == R::KnkForce)
-  {
-    m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog;
-    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog;
-  }
-  else if (steps == R::KnkOrbit)
-  {
-    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog;
-    m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog;
-  }
-  else if (steps == R::PazzlesVue)
+  if (steps == R::PazzlesVue)
   {
     m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
   }
@@ -244,107 +269,47 @@ bool CDV_VrimCutUI::RunStep(StepEntry step)
   return (this->*op)(m_pWorkspace, m_pDocument, &m_JobList, m_pDevice);
 }
 
-CDV_Dialog* CDV_VrimCutUI::MakeDialog(CDV_VrimCutDialogKind kind)
+CDV_VrimCutDialogRequest CDV_VrimCutUI::MakeRequest() const
 {
-  CDV_VrimCutDialogFactory factory = FindFactory(kind);
-  if (!factory)
-    return nullptr;
   CDV_VrimCutDialogRequest request;
   request.m_nFamily = GetFamily();
-  request.m_pRunner = this;
+  request.m_pRunner = const_cast<CDV_VrimCutUI*>(this);
   request.m_pWorkspace = m_pWorkspace;
   request.m_pCutter = m_pCutter;
   request.m_pDevice = m_pDevice;
   request.m_pDocument = m_pDocument;
-  request.m_pJobList = &m_JobList;
+  request.m_pJobList = const_cast<CDV_VrimCutJobList*>(&m_JobList);
   request.m_pPrintState = m_pPrintState.get();
-  return factory(request);
+  return request;
 }
 
-CDV_Dialog* CDV_VrimCutUI::CreateCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+CDV_Dialog* CDV_VrimCutUI::MakeDialog(CDV_VrimCutDialogKind kind)
 {
-  if (GetCutterFamilyTraits(GetFamily()).m_CutWindow == EDV_VrimCutWindow::None)
+  if (kind == CDV_VrimCutDialogKind::Cut && GetCutterFamilyTraits(GetFamily()).m_CutWindow == EDV_VrimCutWindow::None)
     return nullptr;
-  return MakeDialog(CDV_VrimCutDialogKind::Cut);
+  const SDV_VrimCutWindow window = FindCutWindow(kind, GetFamily());
+  return window.m_Factory ? window.m_Factory(MakeRequest()) : nullptr;
 }
 
-CDV_Dialog* CDV_VrimCutUI::CreateCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::ShowWindow(CDV_VrimCutDialogKind kind, bool (CDV_VrimCutUI::*closed)(int64_t))
 {
-  return MakeDialog(CDV_VrimCutDialogKind::CutterSettings);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::TestCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreatePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::PrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreatePazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::SilhouettePrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::KnkForcePrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::KnkForceAutoPrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::AutoPrintAndCut);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::Calibrate);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::CalibrateEdit);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit);
-}
-
-CDV_Dialog* CDV_VrimCutUI::CreateAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return MakeDialog(CDV_VrimCutDialogKind::AutoMarkCalibrate);
-}
-
-bool CDV_VrimCutUI::ShowDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId,
-                               bool (CDV_VrimCutUI::*closed)(int64_t))
-{
+  const SDV_VrimCutWindow window = FindCutWindow(kind, GetFamily());
+  CDV_Dialog* dialog = MakeDialog(kind);
   if (dialog == nullptr)
     return false;
-  const int64_t code = m_pWorkspace->RunCutDialog(dialog, windowClass, dialogId);
+  const char* layout = window.m_pszLayout != nullptr ? window.m_pszLayout : "";
+  const int64_t code = m_pWorkspace->RunCutDialog(dialog, layout, window.m_nDialogId);
   // A window whose layout is missing shows nothing; say so rather than go on silently.
   if (code == -1)
-    std::fprintf(stderr, "The window \"%s\" could not be shown: its layout is missing.\n", windowClass);
+    std::fprintf(stderr, "The window \"%s\" could not be shown: its layout is missing.\n", layout);
   if (closed)
     (this->*closed)(code);
   return true;
 }
 
-bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(CreateCutDialog(workspace, document, jobs, device), kCutSettingsClass, kCutSettingsId, &CDV_VrimCutUI::OnCutDialogClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::Cut, &CDV_VrimCutUI::OnCutDialogClosed);
 }
 
 bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
@@ -353,114 +318,72 @@ bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDoc
   return ShowCutDialog(w, d, j, v);
 }
 
-bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                             CDV_VrimDevice*)
 {
-  const char* windowClass = kCutterSettingsClass;
-  switch (GetCutterFamilyTraits(GetFamily()).m_SettingsWindow)
-  {
-    case EDV_VrimCutterSettingsWindow::Common: break;
-    case EDV_VrimCutterSettingsWindow::Vzk: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vzk"; break;
-    case EDV_VrimCutterSettingsWindow::Vantor1: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor1"; break;
-    case EDV_VrimCutterSettingsWindow::Vantor2: windowClass = "CDVNS_VrimCutterSettingsWindowController_Vantor2"; break;
-  }
-  return ShowDialog(CreateCutterSettingsDialog(workspace, document, jobs, device), windowClass, kCutterSettingsId,
-                    &CDV_VrimCutUI::OnCutterSettingsClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::CutterSettings, &CDV_VrimCutUI::OnCutterSettingsClosed);
 }
 
-bool CDV_VrimCutUI::ShowTestCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(CreateTestCutDialog(workspace, document, jobs, device), kTestCutClass, kTestCutId, &CDV_VrimCutUI::OnTestCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::TestCut, &CDV_VrimCutUI::OnTestCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                          CDV_VrimDevice*)
 {
-  return ShowDialog(CreatePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
-                    &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::PrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                              CDV_VrimDevice*)
 {
-  return ShowDialog(CreateAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimHpglPrint2CutWindowController", kPrint2CutId,
-                    &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::AutoPrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowOrbitAutoPrintAndCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
-                                                   CDV_VrimDevice* v)
+bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                     CDV_VrimDevice*)
 {
-  return ShowAutoPrintAndCutDialog(w, d, j, v);
+  return ShowWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                     CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                    CDV_VrimDevice*)
 {
-  return ShowDialog(CreatePazzlesAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimPazzlesPrint2CutWindowController",
-                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                    CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(CreateSilhouettePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimSilhouettePrint2CutWindowController",
-                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::Calibrate, &CDV_VrimCutUI::OnCalibrateClosed);
 }
 
-bool CDV_VrimCutUI::ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                  CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                            CDV_VrimDevice*)
 {
-  return ShowDialog(CreateKnkForcePrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimKnkForcePrint2CutWindowController",
-                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::CalibrateEdit, &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
-bool CDV_VrimCutUI::ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                      CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                      CDV_VrimDevice*)
 {
-  return ShowDialog(CreateKnkForceAutoPrintAndCutDialog(workspace, document, jobs, device), "CDVNS_VrimKnkForcePrint2CutWindowController",
-                    kPrint2CutId, &CDV_VrimCutUI::OnPrintAndCutClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
-bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
+bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
+                                                CDV_VrimDevice*)
 {
-  return ShowDialog(CreateCalibrateDialog(workspace, document, jobs, device), "CDVNS_VrimHpglCalibrateWindowController", kCalibrateId,
-                    &CDV_VrimCutUI::OnCalibrateClosed);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device)
-{
-  return ShowDialog(CreateCalibrateEditDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
-                    &CDV_VrimCutUI::OnCalibrateEditClosed);
-}
-
-bool CDV_VrimCutUI::ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                    CDV_VrimDevice* device)
-{
-  return ShowDialog(CreateCalibrateEditDialog(workspace, document, jobs, device), "CDVNS_VrimKnkOrbitCalibrateEditWindowController",
-                    kCalibrateEditId, &CDV_VrimCutUI::OnCalibrateEditClosed);
-}
-
-bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                      CDV_VrimDevice* device)
-{
-  return ShowDialog(CreateSilhouetteCalibrateEditDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
-                    &CDV_VrimCutUI::OnCalibrateEditClosed);
-}
-
-bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                CDV_VrimDevice* device)
-{
-  return ShowDialog(CreateAutoMarkCalibrateDialog(workspace, document, jobs, device), kCalibrateEditClass, kCalibrateEditId,
-                    &CDV_VrimCutUI::OnAutoMarkCalibrateClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::AutoMarkCalibrate, &CDV_VrimCutUI::OnAutoMarkCalibrateClosed);
 }
 
 bool CDV_VrimCutUI::ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(MakeDialog(CDV_VrimCutDialogKind::SetOrigin), "CDVNS_VrimHpglSetOriginWindowController", 2206,
-                    &CDV_VrimCutUI::OnSetOriginClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::SetOrigin, &CDV_VrimCutUI::OnSetOriginClosed);
 }
 
 bool CDV_VrimCutUI::ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ShowDialog(MakeDialog(CDV_VrimCutDialogKind::ReplaceTool), "CDVNS_VrimHpglReplaceToolWindowController", 2217,
-                    &CDV_VrimCutUI::OnReplaceToolClosed);
+  return ShowWindow(CDV_VrimCutDialogKind::ReplaceTool, &CDV_VrimCutUI::OnReplaceToolClosed);
 }
 
 bool CDV_VrimCutUI::ReportNoCutWindows(int textId)
@@ -953,11 +876,15 @@ bool CDV_VrimCutUI::NextJob()
   int64_t code = kVrimCodeCut;
   if (!m_bSaveToFile)
   {
-    auto* window = CreateColourJobWindow(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
-    const char* windowClass = GetCutterFamilyTraits(GetFamily()).m_ColourJobWindow == EDV_VrimColourJobWindow::KnkForce
-                                  ? kVrimColourJobWindowClassKnkForce
-                                  : kVrimColourJobWindowClass;
-    code = m_pWorkspace->RunColourJobWindow(window, windowClass, m_pCurrentJob, index + 1, m_nJobCount);
+    // The family's registered colour-job window, else the plain one.
+    const SDV_VrimCutWindow registered = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, GetFamily());
+    CDV_VrimCutDialogRequest request = MakeRequest();
+    request.m_nJobIndex = index;
+    CDV_Dialog* window = registered.m_Factory
+                             ? registered.m_Factory(request)
+                             : new CDV_VrimCutColorJobDialog(m_pDocument, m_pDevice, &m_JobList, index, GetSettings());
+    const char* layout = registered.m_pszLayout != nullptr ? registered.m_pszLayout : kVrimColourJobWindowClass;
+    code = m_pWorkspace->RunColourJobWindow(window, layout, m_pCurrentJob, index + 1, m_nJobCount);
   }
   return OnColourJobClosed(code);
 }

@@ -8,8 +8,10 @@
 // device, restores the settings snapshot and lets the workspace end the run.
 //
 // Dialogs of other libraries (the family cut dialogs, print-and-cut and calibration wizards, the
-// settings and device dialogs) are made by factories registered by kind; a kind without a
-// factory makes no dialog, and a step whose dialog is missing shows nothing.
+// settings and device dialogs, the colour-job window) are the windows registered by kind, each
+// with the layout it is shown in and its dialog id as the library or brand that owns the window
+// declares them; a family can register windows of its own. A kind without a window makes no
+// dialog, and a step whose dialog is missing shows nothing.
 #pragma once
 
 #include <array>
@@ -149,16 +151,14 @@ enum class CDV_VrimCutDialogKind
   PrintAndCut,
   AutoPrintAndCut,
   PazzlesAutoPrintAndCut,
-  AmCoZaAutoPrintAndCut,
   SilhouettePrintAndCut,
-  KnkForcePrintAndCut,
-  KnkForceAutoPrintAndCut,
   Calibrate,
   CalibrateEdit,
   SilhouetteCalibrateEdit,
   AutoMarkCalibrate,
   SetOrigin,
   ReplaceTool,
+  ColourJob,
   Count
 };
 
@@ -172,14 +172,34 @@ struct CDV_VrimCutDialogRequest
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimCutJobList* m_pJobList = nullptr;
   CUT_PRINT_STATE* m_pPrintState = nullptr;
+  int64_t m_nJobIndex = 0;  // the colour-job window's job (0-based)
 };
 
 // Makes a dialog for the request (null: none for that family); the caller owns it.
 using CDV_VrimCutDialogFactory = std::function<CDV_Dialog*(const CDV_VrimCutDialogRequest&)>;
-// Registers (replaces; an empty factory removes) the factory of a kind.
-void RegisterCutDialogFactory(CDV_VrimCutDialogKind kind, CDV_VrimCutDialogFactory factory);
-// Removes every factory (tests).
-void ClearCutDialogFactories();
+
+// A window of the cut run: what makes it, the layout it is shown in (named like its controller
+// class) and its dialog id, each taken from the library or brand that owns the window.
+struct SDV_VrimCutWindow
+{
+  CDV_VrimCutDialogFactory m_Factory;
+  const char* m_pszLayout = nullptr;
+  int64_t m_nDialogId = 0;
+};
+
+// Registers (replaces) the window of a kind that every family shows unless it has its own; an
+// empty factory removes it.
+void RegisterCutWindow(CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window);
+// Registers (replaces) a family's own window of a kind: the fields it fills (the factory, the
+// layout, the id) take the place of the kind's; one with none filled removes it.
+void RegisterFamilyCutWindow(int32_t family, CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window);
+// The window of the kind the family shows: its own fields over the kind's (an empty factory and
+// no layout when neither is registered).
+SDV_VrimCutWindow FindCutWindow(CDV_VrimCutDialogKind kind, int32_t family);
+// Whether a window of the kind, the kind's or a family's own, is shown in the layout.
+bool IsCutWindowLayout(CDV_VrimCutDialogKind kind, const char* layout);
+// Removes every window, the families' own too (tests).
+void ClearCutWindows();
 
 // The family codes without any cut step (a printer driver and machines cut elsewhere).
 bool IsFamilyWithoutSteps(int32_t family);
@@ -280,21 +300,9 @@ public:
   // Runs a step; false (nothing done) when the family has none.
   bool RunStep(StepEntry step);
 
-  // Dialog factories: each makes the family's dialog of its kind (null: none for the family),
-  // with the runner stored in it; the caller owns it.
-  virtual CDV_Dialog* CreateCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreatePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreatePazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  virtual CDV_Dialog* CreateAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  // The registered window of a kind for this run's family, with the runner stored in it (null:
+  // none for the family; a family with no cut window makes none); the caller owns it.
+  CDV_Dialog* MakeDialog(CDV_VrimCutDialogKind kind);
 
   // Show operations (the step table points at them).
   bool ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
@@ -303,14 +311,10 @@ public:
   bool ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowOrbitAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowKnkForcePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowKnkForceAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowKnkOrbitCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
@@ -354,10 +358,11 @@ protected:
   // Waits, serving the main queue, until the worker has returned from the send.
   void WaitForWorker();
   bool PrepareJobsAfterDialog();
-  // The registered factory's dialog of a kind for this run (null: none).
-  CDV_Dialog* MakeDialog(CDV_VrimCutDialogKind kind);
-  // Runs the dialog modally through the workspace and reports its end code; false without one.
-  bool ShowDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId, bool (CDV_VrimCutUI::*closed)(int64_t));
+  // The request of a window for this run.
+  CDV_VrimCutDialogRequest MakeRequest() const;
+  // Runs the family's window of the kind modally through the workspace, in its layout, and
+  // reports its end code; false without one.
+  bool ShowWindow(CDV_VrimCutDialogKind kind, bool (CDV_VrimCutUI::*closed)(int64_t));
   // The Tamber families' steps: the message (text id) that their machines have no cut windows
   // here; the run ends.
   bool ReportNoCutWindows(int textId);

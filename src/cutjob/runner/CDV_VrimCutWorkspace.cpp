@@ -58,7 +58,7 @@ void CDV_VrimCutWorkspace::ShowCutStatus(int64_t, uint64_t status)
 
 void CDV_VrimCutWorkspace::ReportDeviceError(int32_t companyId, uint64_t, void*)
 {
-  RunCutDialog(new CDV_VrimCutterNotFoundDialog(companyId), kVrimCutterNotFoundWindowClass, kVrimCutterNotFoundDialogId);
+  RunCutDialog(new CDV_VrimCutterNotFoundDialog(companyId), kDV_CutterNotFoundController, kVrimCutterNotFoundDialogId);
 }
 
 void CDV_VrimCutWorkspace::ReportPrintAndCutNotFound(const std::string& model, void* window)

@@ -2,12 +2,8 @@
 
 const char* GetCutterNotFoundWindowClass(int32_t familyCode, bool connectedOverTcp)
 {
-  const EDV_VrimCutterNotFoundWindow window = GetCutterFamilyTraits(familyCode).m_NotFoundWindow;
-  if (window == EDV_VrimCutterNotFoundWindow::Network || connectedOverTcp)
-    return kVrimCutterNotFoundTcpWindowClass;
-  if (window == EDV_VrimCutterNotFoundWindow::Silhouette)
-    return kVrimCutterNotFoundSilhouetteWindowClass;
-  return kVrimCutterNotFoundWindowClass;
+  const char* window = GetCutterNotFoundController(familyCode);
+  return window == nullptr || connectedOverTcp ? kVrimCutterNotFoundTcpWindowClass : window;
 }
 
 CDV_VrimCutterNotFoundDialog::CDV_VrimCutterNotFoundDialog(int32_t familyCode) : m_nFamily(familyCode) {}

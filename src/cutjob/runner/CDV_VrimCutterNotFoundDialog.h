@@ -1,22 +1,18 @@
-// The window that tells the user that the cutter was not found, and the window classes of the
-// small windows whose logic lives with the cut settings and the mark scan.
+// The window that tells the user that the cutter was not found.
 #pragma once
 
 #include <cstdint>
 
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiTypes.h"
 
 inline constexpr int64_t kVrimCutterNotFoundDialogId = 2163;
-inline constexpr const char* kVrimCutterNotFoundWindowClass = "CDVNS_VrimCutterNotFoundWindowController";
+// The plain and the Silhouette not-found windows are the device windows' (`kDV_CutterNotFoundController`,
+// `kDV_CutterNotFoundSilhouetteController`); the network one is the runner's.
 inline constexpr const char* kVrimCutterNotFoundTcpWindowClass = "CDVNS_VrimCutterNotFoundTcpWindowController";
-inline constexpr const char* kVrimCutterNotFoundSilhouetteWindowClass =
-    "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
-inline constexpr const char* kVrimTestConnectionWindowClass = "CDVNS_VrimTestConnectionWindowController";
-inline constexpr int64_t kVrimTestConnectionDialogId = 2938;
-inline constexpr const char* kVrimProgressScanMarksWindowClass = "CDVNS_VrimProgressScanMarksWindowController";
 inline constexpr int64_t kVrimCutterNotFoundMessageTag = DV_FourCC("sMsg");
 
 // The window class of the not-found window: the network one for family 65 and for a cutter

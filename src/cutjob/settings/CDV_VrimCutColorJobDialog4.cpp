@@ -3,6 +3,7 @@
 #include <map>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -178,17 +179,19 @@ CDV_VrimCutColorJobDialog4* CreateColourJobDialog4(CDV_VrimDocument* document, C
                                                    CDV_VrimCutJobList* jobs, int64_t jobIndex,
                                                    CDV_VrimCutterSettings* settings)
 {
-  CDV_VrimCutter* cutter = ColourJobCutter(device);
-  if (cutter != nullptr &&
-      GetCutterFamilyTraits(cutter->GetCompanyId()).m_ColourJobWindow == EDV_VrimColourJobWindow::KnkForce)
-    return new CDV_VrimCutColorJobDialog4_KnkForce(document, device, jobs, jobIndex, settings);
   return new CDV_VrimCutColorJobDialog4(document, device, jobs, jobIndex, settings);
 }
 
 void RegisterColourJobWindow()
 {
-  SetColourJobWindowFactory([](CDV_VrimDocument* document, CDV_VrimDevice* device, CDV_VrimCutJobList* jobs,
-                               int64_t jobIndex, CDV_VrimCutterSettings* settings) -> CDV_VrimCutColorJobDialog* {
-    return CreateColourJobDialog4(document, device, jobs, jobIndex, settings);
-  });
+  RegisterCutWindow(CDV_VrimCutDialogKind::ColourJob,
+                    {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                       return CreateColourJobDialog4(
+                           request.m_pDocument, request.m_pDevice, request.m_pJobList, request.m_nJobIndex,
+                           request.m_pCutter != nullptr ? request.m_pCutter->GetCurrentSettings() : nullptr);
+                     },
+                     kVrimColourJobWindowClass, kVrimColourJobDialogId});
+  // The KNK Force shows the same window in a layout of its own.
+  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::ColourJob,
+                          {{}, kVrimColourJobWindowClassKnkForce});
 }

@@ -8,19 +8,6 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 
-namespace {
-
-// The general pane's view from the layout of the class, in the window's pane container.
-bool CreateFamilyPaneView(CDV_VrimCutSettings2Dialog* dialog, CDV_Dialog* pane, const char* viewClass)
-{
-  if (pane == nullptr)
-    return false;
-  return pane->CreateChildFromNib(GetAppInstance(), viewClass, kVrimCutPaneContainerTag, nullptr, dialog,
-                                  kVrimCutPaneGeneralId, false);
-}
-
-}  // namespace
-
 // ---- eCraft
 
 CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
@@ -30,7 +17,7 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
 
 bool CDV_VrimCutEcraft2Dialog::CreateGeneralPaneView()
 {
-  return CreateFamilyPaneView(this, m_pGeneral.get(), kVrimCutPaneGeneralEcraftClass);
+  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralEcraftClass);
 }
 
 // ---- KNK Force
@@ -42,7 +29,7 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutKnkForce2Dialog::CreateGeneralPane
 
 bool CDV_VrimCutKnkForce2Dialog::CreateGeneralPaneView()
 {
-  return CreateFamilyPaneView(this, m_pGeneral.get(), kVrimCutPaneGeneralKnkForceClass);
+  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralKnkForceClass);
 }
 
 // ---- KNK Zing Orbit
@@ -54,7 +41,7 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutKnkOrbit2Dialog::CreateGeneralPane
 
 bool CDV_VrimCutKnkOrbit2Dialog::CreateGeneralPaneView()
 {
-  return CreateFamilyPaneView(this, m_pGeneral.get(), kVrimCutPaneGeneralKnkOrbitClass);
+  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralKnkOrbitClass);
 }
 
 // ---- Silhouette
@@ -108,8 +95,6 @@ CDV_VrimCutSettings2Dialog* MakeCutDialogOfKind(EDV_VrimCutWindow kind, const CD
     case EDV_VrimCutWindow::Ecraft: return MakeCutDialog<CDV_VrimCutEcraft2Dialog>(request);
     case EDV_VrimCutWindow::Roland: return MakeCutDialog<CDV_VrimCutRoland2Dialog>(request);
     case EDV_VrimCutWindow::Graphtec: return MakeCutDialog<CDV_VrimCutGraphtec2Dialog>(request);
-    case EDV_VrimCutWindow::KnkForce: return MakeCutDialog<CDV_VrimCutKnkForce2Dialog>(request);
-    case EDV_VrimCutWindow::KnkOrbit: return MakeCutDialog<CDV_VrimCutKnkOrbit2Dialog>(request);
     case EDV_VrimCutWindow::Silhouette: return MakeCutDialog<CDV_VrimCutSilhouette2Dialog>(request);
   }
   return nullptr;
@@ -121,9 +106,5 @@ CDV_VrimCutSettings2Dialog* CreateFamilyCutDialog(const CDV_VrimCutDialogRequest
 {
   CDV_VrimCutSettings2Dialog* dialog =
       MakeCutDialogOfKind(GetCutterFamilyTraits(request.m_nFamily).m_CutWindow, request);
-  if (dialog == nullptr)
-    return nullptr;
-  dialog->OnCreated();
-  dialog->SetCutRunner(request.m_pRunner);
-  return dialog;
+  return FinishCutDialog(dialog, request);
 }

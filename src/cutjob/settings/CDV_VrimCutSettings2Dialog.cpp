@@ -160,10 +160,15 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutSettings2Dialog::CreateGeneralPane
 
 bool CDV_VrimCutSettings2Dialog::CreateGeneralPaneView()
 {
+  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralClass);
+}
+
+bool CDV_VrimCutSettings2Dialog::CreateGeneralPaneViewOf(const char* viewClass)
+{
   if (!m_pGeneral)
     return false;
-  return m_pGeneral->CreateChildFromNib(GetAppInstance(), kVrimCutPaneGeneralClass, kVrimCutPaneContainerTag, nullptr,
-                                        this, kVrimCutPaneGeneralId, false);
+  return m_pGeneral->CreateChildFromNib(GetAppInstance(), viewClass, kVrimCutPaneContainerTag, nullptr, this,
+                                        kVrimCutPaneGeneralId, false);
 }
 
 bool CDV_VrimCutSettings2Dialog::CreatePanes()
@@ -724,4 +729,13 @@ int64_t CDV_VrimCutSettings2Dialog::OnCutOrder()
 int64_t CDV_VrimCutSettings2Dialog::RunCutOrderWindow(CDV_Dialog& window)
 {
   return window.DoModal(GetAppInstance(), kVrimCutOrderControllerClass, nullptr, kVrimCutOrderDialogId, nullptr);
+}
+
+CDV_VrimCutSettings2Dialog* FinishCutDialog(CDV_VrimCutSettings2Dialog* dialog, const CDV_VrimCutDialogRequest& request)
+{
+  if (dialog == nullptr)
+    return nullptr;
+  dialog->OnCreated();
+  dialog->SetCutRunner(request.m_pRunner);
+  return dialog;
 }

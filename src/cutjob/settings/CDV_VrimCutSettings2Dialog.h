@@ -22,6 +22,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "ui/CDV_ControlButtonSticky.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlTab.h"
@@ -79,6 +80,9 @@ public:
   virtual bool CreatePanes();
   virtual CDV_VrimCutSettings2Pane_General4* CreateGeneralPane();
   virtual bool CreateGeneralPaneView();
+  // The general pane's view from the layout `viewClass`, in the window's pane container (a
+  // family's window whose general pane has a layout of its own).
+  bool CreateGeneralPaneViewOf(const char* viewClass);
   virtual void OnCut();
   // Before anything goes to the cutter (Cut, Save to File, Print and Cut): when part of the design
   // lies outside the cut area, which the cut crops to, the user hears how far past which edges
@@ -195,3 +199,18 @@ public:
 protected:
   std::unique_ptr<CDV_VrimControlBladeMoverHpgl> m_pBladeMover;
 };
+
+// A cut window made for the runner's request made ready: its panes made and the runner stored in
+// it (null stays null).
+CDV_VrimCutSettings2Dialog* FinishCutDialog(CDV_VrimCutSettings2Dialog* dialog,
+                                            const CDV_VrimCutDialogRequest& request);
+
+// The factory of a family's own cut window `Window`, a cut settings window with panes of its own,
+// to register with the runner for the family (`RegisterFamilyCutWindow`): it is shown in the cut
+// settings window's layout.
+template <class Window>
+CDV_Dialog* MakeFamilyCutDialog(const CDV_VrimCutDialogRequest& request)
+{
+  return FinishCutDialog(new Window(request.m_pWorkspace, request.m_pDocument, request.m_pJobList, request.m_pDevice),
+                         request);
+}

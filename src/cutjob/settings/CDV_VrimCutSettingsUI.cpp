@@ -8,14 +8,17 @@
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutterTestCutDialog.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutSettingsWindows()
 {
   bool all = true;
-  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
-                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk,
-                           kVrimCutterSettingsWindowClassVantor1, kVrimCutterSettingsWindowClassVantor2})
+  for (const char* name :
+       {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass, kVrimTestCutWindowClass,
+        kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk, kVrimCutterSettingsWindowClassVantor1,
+        kVrimCutterSettingsWindowClassVantor2, kVrimColourJobWindowClassKnkForce, kVrimTestConnectionConfirmClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
                            kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
@@ -27,10 +30,15 @@ bool InstallCutSettingsWindows()
 
 void RegisterCutSettingsDialogs()
 {
-  // The cut window of the cutter's family.
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-    return CreateFamilyCutDialog(request);
-  });
+  // The cut window of the cutter's family, and the families' own cut windows.
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                                                   return CreateFamilyCutDialog(request);
+                                                 },
+                                                 kVrimCutSettingsWindowClass, kVrimCutSettingsDialogId});
+  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::Cut,
+                          {MakeFamilyCutDialog<CDV_VrimCutKnkForce2Dialog>});
+  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::Cut,
+                          {MakeFamilyCutDialog<CDV_VrimCutKnkOrbit2Dialog>});
   // The test-cut and sub-model settings steps' windows.
   RegisterTestCutDialog();
   RegisterCutterSettingsDialog();

@@ -18,6 +18,11 @@ inline constexpr const char* kVrimCutPaneGeneralKnkOrbitClass =
     "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkOrbit";
 inline constexpr const char* kVrimCutPaneGeneralKnkForceClass =
     "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkForce";
+// The layouts of the panes with lists (the window layer's pane controllers find their lists by
+// these names, `RegisterCutSettingsPaneControllers`).
+inline constexpr const char* kVrimCutPaneLayersClass = "CDVNS_VrimCutSettingsPane_LayersViewController";
+inline constexpr const char* kVrimCutPaneColorsClass = "CDVNS_VrimCutSettingsPane_CutByColorViewController";
+inline constexpr const char* kVrimCutPaneTilesClass = "CDVNS_VrimCutSettingsPane_TilesViewController";
 inline constexpr int64_t kVrimCutPaneGeneralId = 2915;
 inline constexpr int kVrimStringTabGeneral = 1192;
 

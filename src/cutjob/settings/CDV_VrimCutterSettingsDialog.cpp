@@ -891,17 +891,28 @@ bool CDV_VrimCutterSettingsDialog_Vzk::ControlsToData()
 
 void RegisterCutterSettingsDialog()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
-                           [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-                             CDV_VrimCutterSettings* settings =
-                                 request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
-                             const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
-                             const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
-                             if (GetCutterFamilyTraits(request.m_nFamily).m_SettingsWindow ==
-                                 EDV_VrimCutterSettingsWindow::Vzk)
-                               return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter,
-                                                                           word1, word2);
-                             return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1,
-                                                                     word2);
-                           });
+  RegisterCutWindow(
+      CDV_VrimCutDialogKind::CutterSettings,
+      {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+         CDV_VrimCutterSettings* settings = request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
+         const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
+         const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
+         if (GetCutterFamilyTraits(request.m_nFamily).m_SettingsWindow == EDV_VrimCutterSettingsWindow::Vzk)
+           return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter, word1, word2);
+         return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1, word2);
+       },
+       kVrimCutterSettingsWindowClass, kVrimCutterSettingsDialogId});
+  // The families whose record names a settings window of their own show it in its layout.
+  for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
+  {
+    const char* layout = nullptr;
+    switch (GetCutterFamilyTraits(family).m_SettingsWindow)
+    {
+      case EDV_VrimCutterSettingsWindow::Common: break;
+      case EDV_VrimCutterSettingsWindow::Vzk: layout = kVrimCutterSettingsWindowClassVzk; break;
+      case EDV_VrimCutterSettingsWindow::Vantor1: layout = kVrimCutterSettingsWindowClassVantor1; break;
+      case EDV_VrimCutterSettingsWindow::Vantor2: layout = kVrimCutterSettingsWindowClassVantor2; break;
+    }
+    RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::CutterSettings, {{}, layout});
+  }
 }

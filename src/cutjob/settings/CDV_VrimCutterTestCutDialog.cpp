@@ -129,9 +129,11 @@ int64_t CDV_VrimCutterTestCutDialog::OnEndEditing(CDVNS_Control_Impl* focused, C
 
 void RegisterTestCutDialog()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::TestCut, [](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-    auto* dialog = new CDV_VrimCutterTestCutDialog(request.m_pWorkspace, request.m_pCutter, request.m_pDevice);
-    dialog->SetCutRunner(request.m_pRunner);
-    return dialog;
-  });
+  RegisterCutWindow(CDV_VrimCutDialogKind::TestCut, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                                                       auto* dialog = new CDV_VrimCutterTestCutDialog(
+                                                           request.m_pWorkspace, request.m_pCutter, request.m_pDevice);
+                                                       dialog->SetCutRunner(request.m_pRunner);
+                                                       return dialog;
+                                                     },
+                                                     kVrimTestCutWindowClass, kVrimTestCutDialogId});
 }

@@ -47,3 +47,7 @@ private:
     CDV_ControlSlider m_sliderOpen;
     CDV_VrimFoldingCardData* m_pCard;
 };
+
+// Declares the window controller of the preview window, which loads with the base behaviour (the
+// window layer brings the OpenGL view and its peer, `RegisterFoldingCardPreviewPeers`).
+void DeclareFoldingCardPreviewWindow();

@@ -368,8 +368,14 @@ CDV_Dialog* MakeCalibrationEditor(const CDV_VrimCutDialogRequest& request)
 
 bool InstallHpglBrandDialogs()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut, MakeManualWizard);
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Calibrate, MakeCalibration);
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CalibrateEdit, MakeCalibrationEditor);
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {MakeManualWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
+  RegisterCutWindow(CDV_VrimCutDialogKind::Calibrate,
+                    {MakeCalibration, kVrimHpglCalibrateControllerClass, kVrimHpglCalibrateDialogId});
+  RegisterCutWindow(CDV_VrimCutDialogKind::CalibrateEdit,
+                    {MakeCalibrationEditor, kVrimHpglCalibrateEditControllerClass, kVrimHpglCalibrateEditDialogId});
+  // The KNK Zing Orbit's editor has a layout of its own.
+  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
+                          {{}, kVrimKnkOrbitCalibrateEditControllerClass});
   return DeclareHpglCalibrateControllers();
 }

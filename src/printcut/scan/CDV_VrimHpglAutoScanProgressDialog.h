@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "ui/CDV_ControlProgressBar.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -26,7 +27,8 @@
 
 class CDV_VrimHpglAutoScanProgressDialog;
 
-inline constexpr const char* kVrimAutoScanWindowClass = "CDVNS_VrimProgressWindowController";
+// The window shows in the cut progress window's layout.
+inline constexpr const char* kVrimAutoScanWindowClass = kVrimProgressWindowClass;
 inline constexpr int64_t kVrimAutoScanDialogId = 2116;
 inline constexpr int64_t kVrimTagScanStatus = DV_FourCC("sSta");
 inline constexpr int64_t kVrimTagScanBar = DV_FourCC("pbCt");

@@ -6,6 +6,7 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
@@ -602,9 +603,11 @@ CDV_Dialog* MakeKnkForceWizard(const CDV_VrimCutDialogRequest& request, bool aut
 
 bool InstallKnkForcePrint2CutWizards()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::KnkForcePrintAndCut,
-                           [](const CDV_VrimCutDialogRequest& request) { return MakeKnkForceWizard(request, false); });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::KnkForceAutoPrintAndCut,
-                           [](const CDV_VrimCutDialogRequest& request) { return MakeKnkForceWizard(request, true); });
+  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::PrintAndCut,
+                          {[](const CDV_VrimCutDialogRequest& request) { return MakeKnkForceWizard(request, false); },
+                           kVrimKnkForcePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::AutoPrintAndCut,
+                          {[](const CDV_VrimCutDialogRequest& request) { return MakeKnkForceWizard(request, true); },
+                           kVrimKnkForcePrint2CutWindowClass, kVrimPrint2CutDialogId});
   return DeclareNativeControllerClass(kVrimKnkForcePrint2CutWindowClass, CDV_ControllerKind::Window);
 }

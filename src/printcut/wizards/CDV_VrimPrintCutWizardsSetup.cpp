@@ -41,9 +41,12 @@ CDV_Dialog* MakeAutoMarkCalibration(const CDV_VrimCutDialogRequest& request)
 
 bool InstallPrintCutWizards()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoMarkCalibrate, MakeAutoMarkCalibration);
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::AutoPrintAndCut, MakeAutoWizard);
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, MakeAutoWizard);
+  RegisterCutWindow(CDV_VrimCutDialogKind::AutoMarkCalibrate,
+                    {MakeAutoMarkCalibration, kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
+  RegisterCutWindow(CDV_VrimCutDialogKind::AutoPrintAndCut,
+                    {MakeAutoWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
+  RegisterCutWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut,
+                    {MakeAutoWizard, kVrimPazzlesPrint2CutWindowClass, kVrimPrint2CutDialogId});
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();

@@ -76,7 +76,7 @@ bool CDV_VrimSilhouettePrint2CutDialog::OnInitControls()
 void CDV_VrimSilhouettePrint2CutDialog::ShowCutterNotFound()
 {
   CDV_VrimCutterNotFoundDialog notFound(kSilhouetteBrand);
-  notFound.DoModal(GetAppInstance(), kVrimCutterNotFoundSilhouetteWindowClass, GetParentHandle(),
+  notFound.DoModal(GetAppInstance(), kDV_CutterNotFoundSilhouetteController, GetParentHandle(),
                    kVrimCutterNotFoundDialogId, nullptr);
 }
 
@@ -218,17 +218,23 @@ void CDV_VrimSilhouettePrint2CutDialog::OnPrint()
 
 bool InstallSilhouettePrint2CutWizard()
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::SilhouettePrintAndCut, [](const CDV_VrimCutDialogRequest& request) {
-    auto* wizard = new CDV_VrimSilhouettePrint2CutSpDialog(request.m_pWorkspace, request.m_pDocument,
-                                                           request.m_pJobList, request.m_pDevice, request.m_pPrintState);
-    wizard->m_pCutUI = request.m_pRunner;
-    return static_cast<CDV_Dialog*>(wizard);
-  });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, [](const CDV_VrimCutDialogRequest& request) {
-    auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
-    editor->m_pCutUI = request.m_pRunner;
-    editor->SetWorkspace(request.m_pWorkspace);
-    return static_cast<CDV_Dialog*>(editor);
-  });
+  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest& request) {
+                       auto* wizard = new CDV_VrimSilhouettePrint2CutSpDialog(request.m_pWorkspace, request.m_pDocument,
+                                                                              request.m_pJobList, request.m_pDevice,
+                                                                              request.m_pPrintState);
+                       wizard->m_pCutUI = request.m_pRunner;
+                       return static_cast<CDV_Dialog*>(wizard);
+                     },
+                     kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // The calibration editor is shown in the HP-GL calibration editor's layout.
+  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
+                    {[](const CDV_VrimCutDialogRequest& request) {
+                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
+                       editor->m_pCutUI = request.m_pRunner;
+                       editor->SetWorkspace(request.m_pWorkspace);
+                       return static_cast<CDV_Dialog*>(editor);
+                     },
+                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   return DeclareNativeControllerClass(kVrimSilhouettePrint2CutWindowClass, CDV_ControllerKind::Window);
 }

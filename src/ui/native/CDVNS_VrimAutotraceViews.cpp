@@ -19,7 +19,6 @@
 namespace
 {
 
-constexpr const char* kControllerClass = "CDVNS_VrimAutotraceWindowController";
 constexpr int64_t kTagPaletteScroll = DV_FourCC("uPls");
 constexpr int64_t kTagPalette = DV_FourCC("uPlv");
 constexpr int64_t kTagPreviewScroll = DV_FourCC("uPrs");
@@ -178,7 +177,7 @@ bool CDVNS_VrimAutotraceWindowController::eventFilter(QObject* watched, QEvent* 
 // Registration
 // ---------------------------------------------------------------------------------------------
 
-void RegisterAutotraceWindowPeers()
+void RegisterAutotraceWindowPeers(const char* controllerClass)
 {
   auto customPeer = [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_CustomViewControl_Impl(control); };
   RegisterControlPeerClass("CDVNS_VrimAutotracePreviewNSViewControl_Impl", customPeer);
@@ -187,7 +186,7 @@ void RegisterAutotraceWindowPeers()
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimAutotracePreviewNSView(parent); });
   RegisterNativeViewClass("CDVNS_VrimAutotracePaletteNSView",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimAutotracePaletteNSView(parent); });
-  RegisterNativeControllerClass(kControllerClass, CDV_ControllerKind::Window,
+  RegisterNativeControllerClass(controllerClass, CDV_ControllerKind::Window,
                                 [](const QString& className, QWidget* layout) -> CDVNS_ControllerBase* {
                                   return new CDVNS_VrimAutotraceWindowController(className, layout);
                                 });

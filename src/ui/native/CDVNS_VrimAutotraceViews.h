@@ -80,5 +80,6 @@ private:
   int32_t m_BecomeKeyCount = 0;
 };
 
-// Registers the two view classes, their peers and the window controller class.
-void RegisterAutotraceWindowPeers();
+// Registers the two view classes, their peers and the window controller class, under the layout
+// name the tracing window gives it.
+void RegisterAutotraceWindowPeers(const char* controllerClass);

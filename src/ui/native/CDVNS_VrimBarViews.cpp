@@ -382,6 +382,4 @@ void RegisterVrimBarPeers()
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimProjectBarNSView(parent); });
   RegisterNativeViewClass(kDV_MenuButtonViewClass,
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimMenuNSButton(parent); });
-  DeclareNativeControllerClass("CDVNS_VrimQuickbarViewControllerMain", CDV_ControllerKind::Pane);
-  DeclareNativeControllerClass("CDVNS_VrimStatusBarViewController", CDV_ControllerKind::Pane);
 }

@@ -26,5 +26,6 @@ private:
   std::vector<std::pair<int64_t, QString>> m_vOutlets;
 };
 
-// Registers the controllers of the layers, cut-by-colour and tiles panes.
-void RegisterCutSettingsPaneControllers();
+// Registers the controllers of the layers, cut-by-colour and tiles panes under the layout names
+// the cut settings give them.
+void RegisterCutSettingsPaneControllers(const char* layersPane, const char* colorsPane, const char* tilesPane);

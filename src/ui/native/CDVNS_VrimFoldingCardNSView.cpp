@@ -178,5 +178,4 @@ void RegisterFoldingCardPreviewPeers()
   });
   RegisterNativeViewClass(kVrimFoldingCardViewClass,
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimFoldingCardNSView(parent); });
-  DeclareNativeControllerClass(kVrimFoldingCardControllerClass, CDV_ControllerKind::Window);
 }

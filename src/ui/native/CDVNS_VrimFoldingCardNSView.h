@@ -10,7 +10,6 @@
 #include "ui/native/CDVNS_CustomView.h"
 
 inline constexpr const char* kVrimFoldingCardViewClass = "CDVNS_VrimFoldingCardNSView";
-inline constexpr const char* kVrimFoldingCardControllerClass = "CDVNS_VrimFoldingCardPreviewWindowController";
 
 class CDVNS_VrimFoldingCardNSView : public QOpenGLWidget
 {
@@ -51,5 +50,6 @@ public:
   ~CDVNS_VrimFoldingCardPreviewNSViewControl_Impl() override;
 };
 
-// Registers the view class, the preview's peer class and declares the window controller.
+// Registers the view class and the preview's peer class (the card library declares the window
+// controller, `DeclareFoldingCardPreviewWindow`).
 void RegisterFoldingCardPreviewPeers();

@@ -38,9 +38,6 @@ CDVNS_VrimRhinestoneStonesNSView::~CDVNS_VrimRhinestoneStonesNSView() = default;
 
 void InstallStyleWindowControllers()
 {
-  for (const char* name : {kVrimLatticeControllerClass, kVrimLineFillControllerClass, kVrimPenColorControllerClass,
-                           kVrimEditLineStyleControllerClass, kVrimQRCodeControllerClass, kVrimBarCodeControllerClass})
-    DeclareNativeControllerClass(name, CDV_ControllerKind::Window);
   RegisterDialogPeerClass(kVrimLatticeWindowPeerClass, [](CDV_Dialog* dialog) -> CDVNS_Dialog_Impl* {
     return new CDVNS_VrimLatticeWindowController_Impl(dialog);
   });

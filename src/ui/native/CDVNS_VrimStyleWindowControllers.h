@@ -1,8 +1,10 @@
-// The window controllers of the generator and style dialogs: lattice, line fill, pen colour,
-// line style editor, QR code and bar code. Each window is loaded from the layout named like its controller class; the
+// The window peers and views of the generator and style dialogs: lattice, line fill, pen colour,
+// line style editor, QR code and bar code. Their dialogs' library declares the window
+// controllers by name; each window is loaded from the layout named like its controller class; the
 // controls are found by their tags (the pen list inside its scroll view, the previews by "uPrv"),
 // text fields report the end of editing and buttons, lists and menu buttons their tag as a
-// command, so every controller has the base behaviour and only its declaration is needed. The
+// command, so every controller has the base behaviour and only its declaration is needed (by the dialogs'
+// library, which owns the names). The
 // lattice dialog makes its window peer itself, by class name.
 #pragma once
 
@@ -10,12 +12,6 @@
 #include "ui/native/CDVNS_CustomView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 
-inline constexpr const char* kVrimLatticeControllerClass = "CDVNS_VrimLatticeWindowController";
-inline constexpr const char* kVrimLineFillControllerClass = "CDVNS_VrimLineFillWindowController6";
-inline constexpr const char* kVrimPenColorControllerClass = "CDVNS_VrimPenColorWindowController";
-inline constexpr const char* kVrimEditLineStyleControllerClass = "CDVNS_VrimEditLineStyleWindowController";
-inline constexpr const char* kVrimQRCodeControllerClass = "CDVNS_VrimQRCodeWindowController";
-inline constexpr const char* kVrimBarCodeControllerClass = "CDVNS_VrimBarCodeWindowController";
 // The peer class of the lattice window.
 inline constexpr const char* kVrimLatticeWindowPeerClass = "CDVNS_VrimLatticeWindowController_Impl";
 
@@ -75,7 +71,6 @@ public:
   ~CDVNS_VrimRhinestoneStonesNSView() override;
 };
 
-// Declares the six window controllers (with the QR code and bar code windows), registers the
-// lattice window's peer class, the lattice preview's view and peer classes, the pen list's and
+// Registers the lattice window's peer class, the lattice preview's view and peer classes, the pen list's and
 // those of the stone picture chooser.
 void InstallStyleWindowControllers();

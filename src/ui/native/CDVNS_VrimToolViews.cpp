@@ -823,7 +823,7 @@ bool ReplacePlaceholderView(QWidget* root, int64_t tag, QWidget* view)
   return true;
 }
 
-void RegisterToolViewClasses()
+void RegisterToolViewClasses(const char* toolsPanelController, const char* toolExtrasController)
 {
   RegisterNativeViewClass("CDVNS_VrimToolNSButton",
                           [](QWidget* parent) -> QWidget* { return new CDVNS_VrimToolNSButton(parent); });
@@ -847,11 +847,11 @@ void RegisterToolViewClasses()
   });
   RegisterControlPeerClass("CDVNS_VrimToolButton_Impl",
                            [](CDV_Control* control) -> CDVNS_Control_Impl* { return new CDVNS_VrimToolButton_Impl(control); });
-  RegisterNativeControllerClass("CDVNS_VrimToolsPanelViewController", CDV_ControllerKind::Pane,
+  RegisterNativeControllerClass(toolsPanelController, CDV_ControllerKind::Pane,
                                 [](const QString& name, QWidget* layout) -> CDVNS_ControllerBase* {
                                   return new CDVNS_VrimToolsPanelViewController(name, layout);
                                 });
-  RegisterNativeControllerClass("CDVNS_VrimToolExtrasWindowController", CDV_ControllerKind::Window,
+  RegisterNativeControllerClass(toolExtrasController, CDV_ControllerKind::Window,
                                 [](const QString& name, QWidget* layout) -> CDVNS_ControllerBase* {
                                   return new CDVNS_VrimToolExtrasWindowController(name, layout);
                                 });

@@ -191,5 +191,6 @@ public:
 // frame and tag; the placeholder goes. False when there is no placeholder.
 bool ReplacePlaceholderView(QWidget* root, int64_t tag, QWidget* view);
 
-// Registers the views, peers and controllers of the tools panel, the tool popup and the footer.
-void RegisterToolViewClasses();
+// Registers the views, peers and controllers of the tools panel, the tool popup and the footer;
+// the panel's and the popup's controllers under the layout names the workspace gives them.
+void RegisterToolViewClasses(const char* toolsPanelController, const char* toolExtrasController);

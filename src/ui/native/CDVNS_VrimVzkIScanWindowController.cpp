@@ -41,9 +41,9 @@ void CDVNS_VrimVzkIScanWindowController::windowDidLoad()
     m_pCPPDlg->OnInitDialog();
 }
 
-void RegisterVzkIScanWindowController()
+void RegisterVzkIScanWindowController(const char* controllerClass)
 {
-  RegisterNativeControllerClass(kVrimVzkIScanControllerClass, CDV_ControllerKind::Window,
+  RegisterNativeControllerClass(controllerClass, CDV_ControllerKind::Window,
                                 [](const QString& className, QWidget* layout) -> CDVNS_ControllerBase* {
                                   return new CDVNS_VrimVzkIScanWindowController(className, layout);
                                 });

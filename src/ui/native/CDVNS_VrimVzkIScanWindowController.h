@@ -9,7 +9,6 @@
 
 #include "ui/native/CDVNS_Controllers.h"
 
-inline constexpr const char* kVrimVzkIScanControllerClass = "CDVNS_VrimVzkIScanWindowController";
 // The object name of the preview view in the layout.
 inline constexpr const char* kVrimVzkIScanPreviewOutlet = "m_controlPreview";
 
@@ -30,5 +29,5 @@ public:
   QPointer<QWidget> m_controlPreview;
 };
 
-// Registers the controller class under its name.
-void RegisterVzkIScanWindowController();
+// Registers the controller class under the layout name the scan window gives it.
+void RegisterVzkIScanWindowController(const char* controllerClass);

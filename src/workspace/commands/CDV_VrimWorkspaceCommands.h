@@ -50,8 +50,6 @@ const SDV_WorkspaceWindowHooks& GetWorkspaceWindowHooks();
 // The undo name of a page added without the page window.
 inline constexpr int kVrimNewPageUndoStringId = 4106;
 
-inline constexpr const char* kVrimCutterManagerWindowClass = "CDVNS_VrimCutterManagerWindowController";
-inline constexpr int64_t kVrimCutterManagerDialogId = 2941;
 inline constexpr const char* kVrimPreviewOptionsWindowClass = "CDVNS_VrimPreviewOptionsWindowController";
 inline constexpr int64_t kVrimPreviewOptionsDialogId = 2991;
 

@@ -7,6 +7,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -27,9 +28,6 @@ SDV_WorkspaceWindowHooks& WindowHooks()
   static SDV_WorkspaceWindowHooks s_hooks;
   return s_hooks;
 }
-
-constexpr const char* kTestCutWindowClass = "CDVNS_VrimCutterTestCutWindowController";
-constexpr const char* kCutterSettingsWindowPrefix = "CDVNS_VrimCutterSettingsWindowController";
 
 }  // namespace
 
@@ -109,18 +107,16 @@ int64_t CDV_VrimWorkspaceCutHost::RunCutDialog(CDV_Dialog* dialog, const char* w
 {
   if (dialog == nullptr)
     return 0;
-  const std::string name = windowClass ? windowClass : "";
-  if (name == kTestCutWindowClass)
+  CDV_VrimCutUI* runner = m_pWorkspace->GetCutRunner();
+  if (IsCutWindowLayout(CDV_VrimCutDialogKind::TestCut, windowClass) &&
+      (runner == nullptr || !GetCutterFamilyTraits(runner->GetFamily()).m_bTestCutEndsCutWindow))
   {
-    CDV_VrimCutUI* runner = m_pWorkspace->GetCutRunner();
-    if (runner == nullptr || !GetCutterFamilyTraits(runner->GetFamily()).m_bTestCutEndsCutWindow)
-    {
-      CDV_Dialog::DeleteDialog(dialog);
-      return 0;
-    }
+    CDV_Dialog::DeleteDialog(dialog);
+    return 0;
   }
   const int64_t code = CDV_VrimCutWorkspace::RunCutDialog(dialog, windowClass, dialogId);
-  if (name.rfind(kCutterSettingsWindowPrefix, 0) == 0 && ApplicationSettings().GetBool("doc_show_reg_marks"))
+  if (IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, windowClass) &&
+      ApplicationSettings().GetBool("doc_show_reg_marks"))
     m_pWorkspace->RedrawMat(0);
   return code;
 }
@@ -219,7 +215,7 @@ bool CDV_VrimWorkspaceUI::RunCutterManagerDialog(CDV_Dialog* dialog)
 {
   if (dialog == nullptr)
     return false;
-  dialog->DoModal(GetAppInstance(), kVrimCutterManagerWindowClass, GetOwner(), kVrimCutterManagerDialogId, nullptr);
+  dialog->DoModal(GetAppInstance(), kVrimManagerWindowClass, GetOwner(), kVrimManagerDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
   return true;
 }
@@ -301,7 +297,7 @@ void CDV_VrimWorkspaceUI::ShowCutterNotFound(int32_t familyCode, void* owner)
 void CDV_VrimWorkspaceUI::ShowCutterNotFoundVantor1(void* owner)
 {
   auto* dialog = new CDV_VrimCutterNotFoundDialog(118);
-  dialog->DoModal(GetAppInstance(), kVrimCutterNotFoundWindowClass, owner, kVrimCutterNotFoundDialogId, nullptr);
+  dialog->DoModal(GetAppInstance(), kDV_CutterNotFoundController, owner, kVrimCutterNotFoundDialogId, nullptr);
   CDV_Dialog::DeleteDialog(dialog);
 }
 

@@ -13,6 +13,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/CDV_VrimTextHooks.h"
 #include "foundation/CDV_String.h"
+#include "text/CDV_VrimControlFontPreview.h"
 #include "text/CDV_VrimFontSizeDialog.h"
 #include "text/CDV_VrimMonogramDialog.h"
 #include "text/CDV_VrimTextWorkspace.h"
@@ -305,7 +306,7 @@ void CDV_VrimWorkspaceUI::OnMonogram()
 
 void CDV_VrimWorkspaceUI::RunFontPreviewDialog(CDV_Dialog* dialog)
 {
-  RunTextWindow(*this, dialog, kVrimFontPreviewWindowClass, kVrimFontPreviewDialogId);
+  RunTextWindow(*this, dialog, kVrimFontPreviewWindow, kVrimFontPreviewDialogId);
 }
 
 void CDV_VrimWorkspaceUI::OnTextInputRequest()

@@ -28,8 +28,6 @@ enum class EDV_WorkspaceTextWindow
   SendToLayer,      // moving the selection to another layer or page
 };
 
-inline constexpr const char* kVrimFontPreviewWindowClass = "CDVNS_VrimFontPreviewWindowController";
-inline constexpr int64_t kVrimFontPreviewDialogId = 2995;
 inline constexpr int64_t kVrimFontSizeDialogId = 2122;
 inline constexpr const char* kVrimTextInputWindowClass = "CDVNS_VrimPropTextInputWindowController";
 inline constexpr int64_t kVrimTextInputDialogId = 2242;

@@ -49,9 +49,6 @@ constexpr int kStrokeKindIds[3] = {1131, 1147, 1174};
 constexpr int64_t kFillKinds = 4;
 constexpr int64_t kStrokeKinds = 3;
 
-constexpr const char* kLineStyleWindow = "CDVNS_VrimEditLineStyleWindowController";
-constexpr int64_t kLineStyleDialogId = 2121;
-
 VrimChoosePatternHook& PatternHook()
 {
   static VrimChoosePatternHook hook;
@@ -821,8 +818,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::EditLineStyle()
   if (workspace == nullptr || style == nullptr)
     return;
   CDV_VrimEditLineStyleDialog dialog(styles, style);
-  const int64_t code =
-      dialog.DoModal(GetAppInstance(), kLineStyleWindow, workspace->GetHostWindow(), kLineStyleDialogId, nullptr);
+  const int64_t code = dialog.DoModal(GetAppInstance(), kVrimLineStyleWindowName, workspace->GetHostWindow(),
+                                      kVrimLineStyleDialogId, nullptr);
   if (code != kDV_EndOK)
     return;
   CDV_VrimLineStyle* edited = dialog.GetEditedStyle();

@@ -712,7 +712,7 @@ int64_t CDV_VrimPropertiesSectionUI4Text::OnCommand(int64_t id, int64_t* result)
     if (texts != nullptr && selection != nullptr)
     {
       CDV_VrimTextJustificationDialog dialog(texts, selection);
-      dialog.DoModal(GetAppInstance(), "CDVNS_VrimTextJustifyFullWindowController", nullptr, 2221, nullptr);
+      dialog.DoModal(GetAppInstance(), kVrimTextJustifyWindowController, nullptr, kVrimTextJustifyDialogId, nullptr);
     }
     return 1;
   }

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "support/CutWindowClassNames.h"
 #include "support/FakeEditingHost.h"
+#include "support/TypeName.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -222,6 +224,7 @@ public:
                              int64_t count) override
   {
     m_strColourWindowClass = windowClass;
+    m_strColourWindowType = window != nullptr ? vrimtest::TypeName(typeid(*window)) : "";
     CDV_Dialog::DeleteDialog(window);
     m_vColourJobs.push_back(std::string(job->m_strName.GetBuffer()) + " " + std::to_string(index) + "/" +
                             std::to_string(count));
@@ -267,6 +270,7 @@ public:
   bool m_bAskUser = false;
   std::string m_strPeer;
   std::string m_strColourWindowClass;
+  std::string m_strColourWindowType;
 };
 
 // A dialog that stands for a family's window; the fake workspace answers its code.
@@ -300,13 +304,13 @@ protected:
     SetSleeper(&m_Clock);
     SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
     SetDialogTimerIntervalMs(25);
-    ClearCutDialogFactories();
+    ClearCutWindows();
     m_Cutter.m_nCompanyId = 5;
   }
   void TearDown() override
   {
     m_pRunner.reset();
-    ClearCutDialogFactories();
+    ClearCutWindows();
     SetDialogTimerIntervalMs(0);
     SetDeviceLogFolder(CDV_Path());
     SetSleeper(nullptr);
@@ -378,7 +382,8 @@ TEST_F(CutRunner, TwoJobsToFileGetNumberedNamesBesideTheChosenFile)
 {
   m_Workspace.m_vJobNames = {" Color #FF0000", " Color #00FF00"};
   m_Workspace.m_nDialogCode = kVrimCodeSave;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   Runner().SetOutputLocation(CDV_Path(m_Dir.File("design.plt")));
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
   EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{"CDVNS_VrimCutSettingsWindowController 2914"}));
@@ -409,7 +414,9 @@ TEST_F(CutRunner, ColourWindowStopEndsTheRunAndOtherCodesSkipOneJob)
   m_Workspace.m_vColourAnswers = {DV_FourCC("skip"), kVrimCodeCut, kVrimCodeStop};
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_NO_CUT_DIALOG));
   EXPECT_EQ(m_Workspace.m_vColourJobs, (std::vector<std::string>{"A 1/3", "B 2/3", "C 3/3"}));
+  // With no colour-job window registered the runner shows the plain one.
   EXPECT_EQ(m_Workspace.m_strColourWindowClass, kVrimColourJobWindowClass);
+  EXPECT_EQ(m_Workspace.m_strColourWindowType, "CDV_VrimCutColorJobDialog");
   EXPECT_EQ(m_Cutter.m_Sink.sends, 1);
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
   EXPECT_EQ(m_Workspace.GetProgress(), nullptr);
@@ -511,7 +518,8 @@ TEST_F(CutRunner, FamiliesWithoutStepsDoNothingAndReportFalse)
 TEST_F(CutRunner, FamilyThirtyThreeHasNoPrintStateAndItsSettingsCommandStartsACut)
 {
   m_Cutter.m_nCompanyId = 33;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Workspace.m_nDialogCode = kDV_EndCancel;
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY));
   EXPECT_EQ(Runner().GetPrintState(), nullptr);
@@ -554,12 +562,10 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
   for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
-      {141, "CDV_VrimCutSettings2Dialog"},   {5, "CDV_VrimCutSettings2Dialog"},
-      {42, "CDV_VrimCutRoland2Dialog"},      {100, "CDV_VrimCutRoland2Dialog"},
-      {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
-      {33, "CDV_VrimCutEcraft2Dialog"},      {65, "CDV_VrimCutKnkForce2Dialog"},
-      {66, "CDV_VrimCutKnkOrbit2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"},
-      {115, "CDV_VrimCutSilhouette2Dialog"}, {147, "CDV_VrimCutSettings2Dialog"}};
+      {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},     {42, "CDV_VrimCutRoland2Dialog"},
+      {100, "CDV_VrimCutRoland2Dialog"},   {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
+      {33, "CDV_VrimCutEcraft2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"}, {115, "CDV_VrimCutSilhouette2Dialog"},
+      {147, "CDV_VrimCutSettings2Dialog"}};
   for (const auto& [family, name] : cases)
     EXPECT_STREQ(vrimtest::FamilyCutWindowClassName(family), name) << family;
 }
@@ -613,14 +619,16 @@ TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
 TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollowsTheFamily)
 {
   std::vector<std::pair<int32_t, CDV_VrimCutUI*>> requests;
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
-    requests.emplace_back(r.m_nFamily, r.m_pRunner);
-    return new StandInDialog;
-  });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::TestCut, [&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
-    requests.emplace_back(-r.m_nFamily, r.m_pRunner);
-    return new StandInDialog;
-  });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+                                                   requests.emplace_back(r.m_nFamily, r.m_pRunner);
+                                                   return new StandInDialog;
+                                                 },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
+  RegisterCutWindow(CDV_VrimCutDialogKind::TestCut, {[&](const CDV_VrimCutDialogRequest& r) -> CDV_Dialog* {
+                                                       requests.emplace_back(-r.m_nFamily, r.m_pRunner);
+                                                       return new StandInDialog;
+                                                     },
+                                                     "CDVNS_VrimCutterTestCutWindowController", 2971});
   const std::pair<int32_t, bool> cases[] = {{5, true}, {33, true}, {66, true}, {118, false}, {120, false}, {47, false}};
   for (const auto& [family, made] : cases)
   {
@@ -628,7 +636,7 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
     m_Cutter.m_nCompanyId = family;
     // A calibration command makes the cutter the run's cutter (no calibrate window is registered).
     Runner().StartCalibrate(&m_Cutter);
-    CDV_Dialog* dialog = Runner().CreateCutDialog(&m_Workspace, nullptr, &Runner().GetJobList(), nullptr);
+    CDV_Dialog* dialog = Runner().MakeDialog(CDV_VrimCutDialogKind::Cut);
     EXPECT_EQ(dialog != nullptr, made) << family;
     if (dialog)
       CDV_Dialog::DeleteDialog(dialog);
@@ -641,10 +649,10 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
       EXPECT_TRUE(requests.empty()) << family;
     }
   }
-  // A kind without a registered factory makes nothing; the test-cut factory serves every family.
-  EXPECT_EQ(Runner().CreateCalibrateDialog(&m_Workspace, nullptr, nullptr, nullptr), nullptr);
+  // A kind without a registered window makes nothing; the test-cut window serves every family.
+  EXPECT_EQ(Runner().MakeDialog(CDV_VrimCutDialogKind::Calibrate), nullptr);
   requests.clear();
-  CDV_Dialog* test = Runner().CreateTestCutDialog(&m_Workspace, nullptr, nullptr, nullptr);
+  CDV_Dialog* test = Runner().MakeDialog(CDV_VrimCutDialogKind::TestCut);
   ASSERT_NE(test, nullptr);
   CDV_Dialog::DeleteDialog(test);
   EXPECT_EQ(requests, (std::vector<std::pair<int32_t, CDV_VrimCutUI*>>{{-47, &Runner()}}));
@@ -812,7 +820,8 @@ TEST_F(NetworkCut, AJobFromALoopbackPeerAsksWhoSendsItAndCutsOnlyOnCut)
 
 TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageOne)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Cutter.m_Settings.m_nStage = 1;
   m_Workspace.m_vDialogAnswers = {kVrimCodeLaser, kDV_EndCancel};
   EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
@@ -827,7 +836,8 @@ TEST_F(CutRunner, LaserTraceFromTheCutWindowTracesThenReturnsToTheWindowAtStageO
 
 TEST_F(CutRunner, LaserTraceAtStageZeroEndsAfterTheTraceAndTheNextCutHasNoLaser)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Workspace.m_vDialogAnswers = {kVrimCodeLaser};
   Runner().StartCutCommand(&m_Cutter, 0);
   EXPECT_EQ(m_Workspace.m_vDialogs.size(), 1u);
@@ -855,8 +865,9 @@ TEST_F(CutRunner, LaserTraceCommandSendsOneJobOfTheEnabledColourGroups)
 
 TEST_F(CutRunner, PrintAndCutOfTwoSheetsSendsEachSheetThenEnds)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_Mode = SendMode::Quiet;
   for (int32_t family : {45, 50})
   {
@@ -880,8 +891,9 @@ TEST_F(CutRunner, PrintAndCutOfTwoSheetsSendsEachSheetThenEnds)
 
 TEST_F(CutRunner, RepeatPromptAfterAPrintAndCutJobSendsItAgainOnTheSecondButton)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_nCompanyId = 82;
   m_Cutter.m_Mode = SendMode::Quiet;
   m_Workspace.m_vPromptAnswers = {kDV_EndCancel, kDV_EndOK};
@@ -906,9 +918,11 @@ TEST_F(CutRunner, MediaConfirmedDuringALaserTraceTracesAgainWithTheLaser)
 
 TEST_F(CutRunner, PrintAndCutChosenInTheCutWindowStartsAtTheFirstSheet)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::Cut, [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::PrintAndCut,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
+  RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                                                 "CDVNS_VrimCutSettingsWindowController", 2914});
+  RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
+                    {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
+                     "CDVNS_VrimHpglPrint2CutWindowController", 2152});
   m_Cutter.m_Mode = SendMode::Quiet;
   m_Cutter.m_Settings.m_nSheetCounter = 7;
   m_Cutter.m_Settings.m_nStage = 1;
@@ -930,29 +944,53 @@ TEST_F(CutRunner, WithoutPrintAndCutModeFamilyEightyTwoAsksNothing)
   EXPECT_EQ(m_Cutter.m_Sink.deleted, 1);
 }
 
-TEST_F(CutRunner, EachFamilyHasItsSettingsWindowAndAMissingLayoutIsReported)
+TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsReported)
 {
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings,
-                           [](const CDV_VrimCutDialogRequest&) { return new StandInDialog; });
-  const std::pair<int32_t, std::string> cases[] = {
-      {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
-      {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},
-      {39, "CDVNS_VrimCutterSettingsWindowController_Vzk"},
-      {82, "CDVNS_VrimCutterSettingsWindowController"},
+  std::vector<std::string> made;
+  const auto standIn = [&made](const char* name) {
+    return [&made, name](const CDV_VrimCutDialogRequest&) -> CDV_Dialog* {
+      made.emplace_back(name);
+      return new StandInDialog;
+    };
   };
-  for (const auto& [family, window] : cases)
+  RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {standIn("common"), "CommonLayout", 2948});
+  // Family 39 has a layout of its own for the common window, family 118 a window and an id of its
+  // own in the common layout; family 82 has none.
+  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {{}, "OwnLayout"});
+  RegisterFamilyCutWindow(118, CDV_VrimCutDialogKind::CutterSettings, {standIn("own"), nullptr, 3001});
+  struct Case
+  {
+    int32_t family;
+    std::string window;
+    const char* factory;
+  };
+  const Case cases[] = {
+      {39, "OwnLayout 2948", "common"}, {118, "CommonLayout 3001", "own"}, {82, "CommonLayout 2948", "common"}};
+  for (const Case& c : cases)
   {
     // The cutter's settings command, as the cut settings send it.
-    m_Cutter.m_nCompanyId = family;
+    m_Cutter.m_nCompanyId = c.family;
     m_Workspace.m_vDialogs.clear();
+    made.clear();
     m_Workspace.m_nDialogCode = -1;
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY)) << family;
+    EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, CUTRUN_SETTINGS_ONLY)) << c.family;
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{window + " 2948"})) << family;
-    EXPECT_NE(said.find("\"" + window + "\" could not be shown"), std::string::npos) << said;
+    EXPECT_EQ(m_Workspace.m_vDialogs, (std::vector<std::string>{c.window})) << c.family;
+    EXPECT_EQ(made, (std::vector<std::string>{c.factory})) << c.family;
+    const std::string layout = c.window.substr(0, c.window.find(' '));
+    EXPECT_NE(said.find("\"" + layout + "\" could not be shown"), std::string::npos) << said;
   }
-  RegisterCutDialogFactory(CDV_VrimCutDialogKind::CutterSettings, nullptr);
+  // Registered with nothing filled, a family's own window is gone; so is the kind's without a
+  // factory.
+  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {});
+  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 39).m_pszLayout, std::string("CommonLayout"));
+  EXPECT_TRUE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "CommonLayout"));
+  EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "OwnLayout"));
+  EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::TestCut, "CommonLayout"));
+  RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {});
+  EXPECT_FALSE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 82).m_Factory);
+  EXPECT_TRUE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 118).m_Factory);
 }
 
 }  // namespace

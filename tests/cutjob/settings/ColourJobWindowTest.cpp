@@ -52,26 +52,41 @@ protected:
     text.LoadString(id);
     return text.GetBuffer() ? text.GetBuffer() : "";
   }
+  // The colour-job window registered for the cutter's family, made as the runner makes it.
   CDV_VrimCutColorJobDialog* MakeWindow(int64_t index)
   {
-    return CreateColourJobWindow(&m_Workspace.m_Document, m_pDevice.get(), &m_Jobs, index, &m_Cutter.m_Settings);
+    const SDV_VrimCutWindow registered = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, m_Cutter.m_nCompanyId);
+    if (!registered.m_Factory)
+      return nullptr;
+    CDV_VrimCutDialogRequest request;
+    request.m_nFamily = m_Cutter.m_nCompanyId;
+    request.m_pCutter = &m_Cutter;
+    request.m_pDevice = m_pDevice.get();
+    request.m_pDocument = &m_Workspace.m_Document;
+    request.m_pJobList = &m_Jobs;
+    request.m_nJobIndex = index;
+    return dynamic_cast<CDV_VrimCutColorJobDialog*>(registered.m_Factory(request));
+  }
+  // The layout the runner shows the family's colour-job window in.
+  static std::string LayoutOf(int32_t family)
+  {
+    const char* layout = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, family).m_pszLayout;
+    return layout != nullptr ? layout : "";
   }
 };
 
-TEST_F(ColourJobWindow, StartUpInstallsTheWindowWithMaterialControlsAndTheKnkForceLayout)
+TEST_F(ColourJobWindow, StartUpRegistersTheWindowWithMaterialControlsAndTheKnkForceLayout)
 {
   AddJob(JOB_COLOR, "A");
   std::unique_ptr<CDV_VrimCutColorJobDialog> window(MakeWindow(0));
   EXPECT_NE(dynamic_cast<CDV_VrimCutColorJobDialog4*>(window.get()), nullptr);
-  EXPECT_EQ(dynamic_cast<CDV_VrimCutColorJobDialog4_KnkForce*>(window.get()), nullptr);
+  EXPECT_EQ(LayoutOf(m_Cutter.m_nCompanyId), "CDVNS_VrimCutColorJobWindowController");
+  // The KNK Force's is the same window in its own layout.
   m_Cutter.m_nCompanyId = 65;
   std::unique_ptr<CDV_VrimCutColorJobDialog> force(MakeWindow(0));
-  EXPECT_NE(dynamic_cast<CDV_VrimCutColorJobDialog4_KnkForce*>(force.get()), nullptr);
-  // Without the factory the runner falls back to the plain window.
-  SetColourJobWindowFactory(nullptr);
-  std::unique_ptr<CDV_VrimCutColorJobDialog> plain(MakeWindow(0));
-  EXPECT_EQ(dynamic_cast<CDV_VrimCutColorJobDialog4*>(plain.get()), nullptr);
-  RegisterColourJobWindow();
+  EXPECT_NE(dynamic_cast<CDV_VrimCutColorJobDialog4*>(force.get()), nullptr);
+  EXPECT_EQ(LayoutOf(65), "CDVNS_VrimCutColorJobWindowController_KnkForce");
+  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::ColourJob, 65).m_nDialogId, 2918);
 }
 
 TEST_F(ColourJobWindow, AToolChangeShowsThePenAndTitlesTheCutButton)

@@ -150,14 +150,14 @@ protected:
     SetSleeper(&m_Clock);
     SetDeviceLogFolder(CDV_Path(m_Dir.Str()));
     SetDialogTimerIntervalMs(25);
-    ClearCutDialogFactories();
+    ClearCutWindows();
     RegisterCutSettingsDialogs();
     m_Workspace.AddRect(1, 1, 1, 1);
   }
   void TearDown() override
   {
     m_pDevice.reset();
-    ClearCutDialogFactories();
+    ClearCutWindows();
     SetDialogTimerIntervalMs(0);
     SetDeviceLogFolder(CDV_Path());
     SetSleeper(nullptr);

@@ -14,7 +14,8 @@
 
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -41,6 +42,13 @@ template <auto Field, auto Value>
 bool Holds(int32_t family)
 {
   return GetCutterFamilyTraits(family).*Field == Value;
+}
+
+// Whether the runner shows the family's colour-job window in the layout.
+bool ShowsColourJobIn(int32_t family, const char* layout)
+{
+  const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, family);
+  return window.m_pszLayout != nullptr && std::string(window.m_pszLayout) == layout;
 }
 
 // The yes-or-no family questions, by the names the rows give the codes that answer yes.
@@ -71,7 +79,7 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"CalibrateIfEditable", Holds<&R::m_PrintCutCalibrate, EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable>},
     {"EditEndsPrintCut", Holds<&R::m_bCalibrateEditEndsPrintCut, true>},
     {"OffersResend", Holds<&R::m_bOffersPrintCutResend, true>},
-    {"KnkForceColourJob", Holds<&R::m_ColourJobWindow, EDV_VrimColourJobWindow::KnkForce>},
+    {"KnkForceColourJob", [](int32_t f) { return ShowsColourJobIn(f, kVrimColourJobWindowClassKnkForce); }},
     {"NetworkNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Network>},
     {"SilhouetteNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Silhouette>},
     {"OriginBySubModel", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::VzkBySubModel>},
@@ -119,6 +127,7 @@ class StepReader : public CDV_VrimCutUI
 public:
   StepReader() : CDV_VrimCutUI(nullptr) {}
   const StepTable& Steps() const { return m_Steps; }
+  void SetCutter(CDV_VrimCutter* cutter) { m_pCutter = cutter; }
 };
 
 #define VRIM_STEP_FUNCTION(name) \
@@ -132,14 +141,10 @@ const std::pair<CDV_VrimCutUI::Step, const char*> kStepFunctions[] = {
     VRIM_STEP_FUNCTION(ShowTestCutDialog),
     VRIM_STEP_FUNCTION(ShowPrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowAutoPrintAndCutDialog),
-    VRIM_STEP_FUNCTION(ShowOrbitAutoPrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowPazzlesAutoPrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowSilhouettePrintAndCutDialog),
-    VRIM_STEP_FUNCTION(ShowKnkForcePrintAndCutDialog),
-    VRIM_STEP_FUNCTION(ShowKnkForceAutoPrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowCalibrateDialog),
     VRIM_STEP_FUNCTION(ShowCalibrateEditDialog),
-    VRIM_STEP_FUNCTION(ShowKnkOrbitCalibrateEditDialog),
     VRIM_STEP_FUNCTION(ShowSilhouetteCalibrateEditDialog),
     VRIM_STEP_FUNCTION(ShowAutoMarkCalibrateDialog),
     VRIM_STEP_FUNCTION(ShowSetOriginDialog),
@@ -196,14 +201,14 @@ std::string StepsOf(int32_t family)
   return text;
 }
 
-// The kind of the cut window the family table makes for the code ("" for none).
+// The kind of the cut window the runner makes for the code ("" for none).
 std::string CutWindowOf(int32_t family)
 {
+  devtest::TestCutter cutter;
+  cutter.m_nCompanyId = family;
   StepReader runner;
-  CDV_VrimCutDialogRequest request;
-  request.m_nFamily = family;
-  request.m_pRunner = &runner;
-  std::unique_ptr<CDV_VrimCutSettings2Dialog> dialog(CreateFamilyCutDialog(request));
+  runner.SetCutter(&cutter);
+  std::unique_ptr<CDV_Dialog> dialog(runner.MakeDialog(CDV_VrimCutDialogKind::Cut));
   return dialog ? WindowKind(vrimtest::TypeName(typeid(*dialog))) : std::string();
 }
 
@@ -268,6 +273,14 @@ protected:
   vrimtest::SupportedCutterList m_List;
 };
 
+// The windows the cut settings register with the runner, as start-up registers them.
+class FamilyAnswerTable : public ::testing::Test
+{
+protected:
+  void SetUp() override { RegisterCutSettingsDialogs(); }
+  void TearDown() override { ClearCutWindows(); }
+};
+
 // The steps of each run-step profile the rows name.
 const std::pair<const char*, const char*> kStepProfiles[] = {
     {"full",
@@ -278,16 +291,6 @@ const std::pair<const char*, const char*> kStepProfiles[] = {
     {"none", ""},
     {"cutOnly", "Begin Cut=ShowCutDialog"},
     {"windowed", "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog AutoPrintAndCut=ShowAutoPrintAndCutDialog"},
-    {"knkForce",
-     "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog TestCut=ShowTestCutDialog "
-     "PrintAndCut=ShowKnkForcePrintAndCutDialog AutoPrintAndCut=ShowKnkForceAutoPrintAndCutDialog "
-     "Calibrate=ShowCalibrateDialog CalibrateEdit=ShowCalibrateEditDialog "
-     "AutoMarkCalibrate=ShowAutoMarkCalibrateDialog SetOrigin=ShowSetOriginDialog ReplaceTool=ShowReplaceToolDialog"},
-    {"knkOrbit",
-     "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog TestCut=ShowTestCutDialog "
-     "PrintAndCut=ShowPrintAndCutDialog AutoPrintAndCut=ShowOrbitAutoPrintAndCutDialog Calibrate=ShowCalibrateDialog "
-     "CalibrateEdit=ShowKnkOrbitCalibrateEditDialog AutoMarkCalibrate=ShowAutoMarkCalibrateDialog "
-     "SetOrigin=ShowSetOriginDialog ReplaceTool=ShowReplaceToolDialog"},
     {"pazzlesVue",
      "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog TestCut=ShowTestCutDialog "
      "PrintAndCut=ShowPrintAndCutDialog AutoPrintAndCut=ShowPazzlesAutoPrintAndCutDialog Calibrate=ShowCalibrateDialog "
@@ -317,7 +320,7 @@ const char* StepProfile(const std::string& name)
 
 }  // namespace
 
-TEST(FamilyAnswerTable, HoldsOneRowForEveryCodeInOrder)
+TEST_F(FamilyAnswerTable, HoldsOneRowForEveryCodeInOrder)
 {
   ASSERT_EQ(std::size(kFamilyAnswerRows), static_cast<size_t>(kVrimFamilyLastCode - kVrimFamilyFirstCode + 1));
   for (size_t index = 0; index < std::size(kFamilyAnswerRows); ++index)
@@ -335,7 +338,7 @@ TEST(FamilyAnswerTable, HoldsOneRowForEveryCodeInOrder)
   }
 }
 
-TEST(FamilyAnswerTable, EveryCodeAnswersTheFamilyQuestionsAsRecorded)
+TEST_F(FamilyAnswerTable, EveryCodeAnswersTheFamilyQuestionsAsRecorded)
 {
   for (const RecordedRow& row : kFamilyAnswerRows)
   {
@@ -358,7 +361,7 @@ TEST(FamilyAnswerTable, EveryCodeAnswersTheFamilyQuestionsAsRecorded)
   }
 }
 
-TEST(FamilyAnswerTable, EveryCodeGetsItsRecordedCutWindowAndRunSteps)
+TEST_F(FamilyAnswerTable, EveryCodeGetsItsRecordedCutWindowAndRunSteps)
 {
   for (const RecordedRow& row : kFamilyAnswerRows)
   {

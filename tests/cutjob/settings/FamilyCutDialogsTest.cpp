@@ -10,6 +10,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
@@ -18,7 +19,6 @@
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
-#include "support/CutWindowClassNames.h"
 #include "support/TypeName.h"
 
 namespace family_cut_dialogs_test {
@@ -27,49 +27,94 @@ using namespace cuttest;
 
 namespace {
 
-using Expect = EDV_VrimCutWindow;
-
-bool IsOfKind(CDV_VrimCutSettings2Dialog* dialog, Expect kind)
+// The class of the dialog ("" for none).
+std::string ClassOf(CDV_Dialog* dialog)
 {
-  const char* name = vrimtest::CutWindowClassName(kind);
-  if (dialog == nullptr || name == nullptr)
-    return dialog == nullptr && name == nullptr;
-  return vrimtest::TypeName(typeid(*dialog)) == name;
+  return dialog != nullptr ? vrimtest::TypeName(typeid(*dialog)) : std::string();
 }
 
 }  // namespace
 
+// The cut window the runner makes for each family: the kind its record names, or the window the
+// family registered of its own.
 TEST(FamilyCutDialogTable, FamilyCodesChooseTheWindowClass)
 {
-  const struct
-  {
-    int32_t family;
-    Expect kind;
-  } cases[] = {
-      {27, Expect::None},        {29, Expect::None},        {40, Expect::None},
-      {41, Expect::None},        {47, Expect::None},        {106, Expect::None},
-      {118, Expect::None},       {119, Expect::None},       {120, Expect::None},
-      {143, Expect::None},       {0, Expect::None},         {kVrimFamilyLastCode + 1, Expect::None},
-      {-1, Expect::None},        {-107, Expect::None},      {141, Expect::Settings},
-      {1, Expect::Settings},     {147, Expect::Settings},   {64, Expect::Settings},
-      {33, Expect::Ecraft},      {42, Expect::Roland},      {100, Expect::Roland},
-      {46, Expect::Graphtec},    {124, Expect::Graphtec},   {65, Expect::KnkForce},
-      {66, Expect::KnkOrbit},    {107, Expect::Silhouette}, {111, Expect::Silhouette},
-      {115, Expect::Silhouette}, {116, Expect::Settings},
+  const std::string none, settings = "CDV_VrimCutSettings2Dialog", ecraft = "CDV_VrimCutEcraft2Dialog",
+                          roland = "CDV_VrimCutRoland2Dialog", graphtec = "CDV_VrimCutGraphtec2Dialog",
+                          silhouette = "CDV_VrimCutSilhouette2Dialog";
+  const std::pair<int32_t, std::string> cases[] = {
+      {27, none},
+      {29, none},
+      {40, none},
+      {41, none},
+      {47, none},
+      {106, none},
+      {118, none},
+      {119, none},
+      {120, none},
+      {143, none},
+      {0, none},
+      {kVrimFamilyLastCode + 1, none},
+      {-1, none},
+      {-107, none},
+      {141, settings},
+      {1, settings},
+      {147, settings},
+      {64, settings},
+      {33, ecraft},
+      {42, roland},
+      {100, roland},
+      {46, graphtec},
+      {124, graphtec},
+      {65, "CDV_VrimCutKnkForce2Dialog"},
+      {66, "CDV_VrimCutKnkOrbit2Dialog"},
+      {107, silhouette},
+      {111, silhouette},
+      {115, silhouette},
+      {116, settings},
   };
+  ClearCutWindows();
+  RegisterCutSettingsDialogs();
   RecordingRunner runner(nullptr);
-  for (const auto& c : cases)
+  for (const auto& [family, expected] : cases)
   {
     CDV_VrimCutDialogRequest request;
-    request.m_nFamily = c.family;
+    request.m_nFamily = family;
     request.m_pRunner = &runner;
-    std::unique_ptr<CDV_VrimCutSettings2Dialog> dialog(CreateFamilyCutDialog(request));
-    EXPECT_TRUE(IsOfKind(dialog.get(), c.kind)) << c.family;
-    if (dialog)
+    const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::Cut, family);
+    ASSERT_TRUE(window.m_Factory) << family;
+    EXPECT_STREQ(window.m_pszLayout, "CDVNS_VrimCutSettingsWindowController") << family;
+    EXPECT_EQ(window.m_nDialogId, 2914) << family;
+    std::unique_ptr<CDV_Dialog> dialog(window.m_Factory(request));
+    EXPECT_EQ(ClassOf(dialog.get()), expected) << family;
+    if (auto* cut = dynamic_cast<CDV_VrimCutSettings2Dialog*>(dialog.get()))
     {
-      EXPECT_EQ(dialog->GetCutRunner(), &runner) << c.family;
+      EXPECT_EQ(cut->GetCutRunner(), &runner) << family;
     }
   }
+  ClearCutWindows();
+}
+
+// The cutter settings window of each family: the common one, or the layout of the family's own.
+TEST(FamilyCutDialogTable, SettingsWindowsOfTheirOwnHaveTheirLayouts)
+{
+  ClearCutWindows();
+  RegisterCutSettingsDialogs();
+  const std::pair<int32_t, const char*> cases[] = {
+      {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
+      {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},
+      {39, "CDVNS_VrimCutterSettingsWindowController_Vzk"},
+      {82, "CDVNS_VrimCutterSettingsWindowController"},
+      {65, "CDVNS_VrimCutterSettingsWindowController"},
+  };
+  for (const auto& [family, layout] : cases)
+  {
+    const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, family);
+    EXPECT_STREQ(window.m_pszLayout, layout) << family;
+    EXPECT_EQ(window.m_nDialogId, 2948) << family;
+    EXPECT_TRUE(window.m_Factory) << family;
+  }
+  ClearCutWindows();
 }
 
 class FamilyCutWindow : public CutWindowFixture

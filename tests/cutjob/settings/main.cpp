@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
@@ -18,14 +19,15 @@ int main(int argc, char** argv)
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (!InstallQtPlatformServices() || !InstallCutRunnerWindows()) {
+  if (!InstallQtPlatformServices() || !InstallCutRunnerWindows() || !InstallCutSettingsWindows())
+  {
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;
   }
   RegisterCutListPeers();
   RegisterBladeMoverViewPeers();
   RegisterTileViewPeers();
-  RegisterCutSettingsPaneControllers();
+  RegisterCutSettingsPaneControllers(kVrimCutPaneLayersClass, kVrimCutPaneColorsClass, kVrimCutPaneTilesClass);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include "effects/CDV_VrimEditLineStyleDialog.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_VrimGradientViews.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace edit_line_style_window_test {
@@ -36,6 +37,7 @@ protected:
     void SetUp() override
     {
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         RegisterGradientViewPeers();
         m_registry.AddDefaults();
         m_registry.SetFolder(CDV_Path(m_dir.Str()));

@@ -43,6 +43,7 @@ using uitest::Find;
 TEST(FoldingCardWindow, OpensWithItsControlsAndTheSliderOpensTheCard)
 {
     RegisterFoldingCardPreviewPeers();
+    DeclareFoldingCardPreviewWindow();
     // Whether this platform can make an OpenGL context at all (the offscreen one cannot).
     QOpenGLContext probe;
     const bool gl = probe.create();

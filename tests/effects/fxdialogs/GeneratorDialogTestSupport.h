@@ -22,6 +22,7 @@
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace gentest {
@@ -70,6 +71,7 @@ protected:
     void SetUp() override
     {
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         RegisterObjectPreviewPeers();
         m_saved = GetUnitsPerInch();
         SetUnitsPerInch(96.0);

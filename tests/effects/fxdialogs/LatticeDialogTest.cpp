@@ -15,6 +15,7 @@
 #include "effects/CDV_VrimLatticeDialog.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "foundation/CDV_NumberText.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace lattice_dialog_test {
@@ -69,6 +70,7 @@ protected:
         PageFixture::SetUp();
         InstallLatticeHooks();
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         m_lattice.m_pPage = m_pPage;
     }
 

@@ -26,6 +26,7 @@
 #include "ui/CDV_ColorPickerDialog.h"
 #include "ui/CDV_VrimRenameDialog.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace pen_color_dialog_test {
@@ -131,6 +132,7 @@ protected:
     {
         PageFixture::SetUp();
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         RegisterCutListPeers();
         m_pSets = std::make_unique<CDV_VrimPenSetList>(this);
         m_pSets->SetFolder(CDV_Path(m_dir.Str().c_str()));

@@ -18,6 +18,7 @@
 #include "effects/CDV_VrimRhinestoneDialog.h"
 #include "effects/CDV_VrimRhinestoneFill.h"
 #include "document/fills/CDV_VrimLineFill.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/CDVNS_Dialog_Impl.h"
 
@@ -137,6 +138,7 @@ protected:
         InstallRhinestoneObjectHooks();
         InstallRhinestoneFillHooks();
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         DeclareRhinestoneWindowControllers();
         ClearStoneTemplates();
         if (m_bWithPicture)

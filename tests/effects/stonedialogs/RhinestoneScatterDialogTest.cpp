@@ -17,6 +17,7 @@
 #include "effects/internal/CDV_VrimControlRhinestoneStones.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
 #include "effects/CDV_VrimRhinestoneScatterDialog.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace rhinestone_scatter_dialog_test {
@@ -61,6 +62,7 @@ protected:
         InstallRhinestoneSettingsHooks();
         InstallRhinestoneObjectHooks();
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         DeclareRhinestoneScatterWindowController();
         ClearStoneTemplates();
         AddStoneTemplate(RegisterStoneTemplates(nullptr), new CDV_VrimStoneTemplate(ScatterPicture(96.0)));

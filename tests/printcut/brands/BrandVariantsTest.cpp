@@ -631,12 +631,12 @@ class RunnerBrands : public ::testing::Test
 protected:
   void SetUp() override
   {
-    ClearCutDialogFactories();
+    ClearCutWindows();
     ASSERT_TRUE(InstallHpglBrandDialogs());
     m_Cutter.m_Settings.m_nMarkMode = 1;
     m_Workspace.m_pDocument = &m_Document;
   }
-  void TearDown() override { ClearCutDialogFactories(); }
+  void TearDown() override { ClearCutWindows(); }
 
   DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};

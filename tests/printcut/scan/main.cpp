@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
+#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
   RegisterCutListPeers();  // the scroll view
   RegisterScanCutViewPeers();
   RegisterObjectPreviewPeers();
-  RegisterVzkIScanWindowController();
+  RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

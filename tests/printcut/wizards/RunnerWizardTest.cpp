@@ -51,12 +51,12 @@ class RunnerWizards : public ::testing::Test
 protected:
   void SetUp() override
   {
-    ClearCutDialogFactories();
+    ClearCutWindows();
     ASSERT_TRUE(InstallPrintCutWizards());
     m_Cutter.m_Settings.m_nMarkMode = 2;
     m_Workspace.m_pDocument = &m_Document;
   }
-  void TearDown() override { ClearCutDialogFactories(); }
+  void TearDown() override { ClearCutWindows(); }
 
   DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};

@@ -147,7 +147,7 @@ class AutotraceDialogTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    RegisterAutotraceWindowPeers();
+    RegisterAutotraceWindowPeers(kDV_AutotraceLayoutName);
     RegisterCutListPeers();  // the scroll views' peers, as at start-up
     m_picture = m_dir.File("picture.png");
     ASSERT_TRUE(WritePicture(m_picture, 4, 4, [](int64_t, int64_t) { return 0u; }));

@@ -5,6 +5,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimBarCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 #include <QtWidgets/QLineEdit>
@@ -22,6 +23,7 @@ protected:
   {
     CommandTest::SetUp();
     InstallStyleWindowControllers();
+    DeclareStyleWindowControllers();
     RegisterObjectPreviewPeers();
     m_pPage = AddDocument(1)->GetCurrentPage();
   }

@@ -11,6 +11,7 @@
 #include "document/UndoTestFakes.h"
 #include "effects/CDV_VrimLatticeDialog.h"
 #include "effects/CDV_VrimObjectLattice.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace lattice_command_test {
@@ -26,6 +27,7 @@ protected:
   {
     CommandTest::SetUp();
     InstallStyleWindowControllers();
+    DeclareStyleWindowControllers();
     InstallLatticeHooks();
     m_pDocument = AddDocument(1);
     m_pPage = m_pDocument->GetCurrentPage();

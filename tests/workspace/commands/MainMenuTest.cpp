@@ -53,6 +53,7 @@
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimAutotraceViews.h"
 #include "ui/native/CDVNS_VrimImageFxPreview.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 #include "ui/native/CDVNS_VrimTileViews.h"
 #include "ui/native/CDVNS_VrimWeedPreview.h"
@@ -68,6 +69,7 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/MatViewTestSupport.h"
+#include "trace/CDV_VrimAutotrace4Dialog.h"
 
 namespace main_menu_test {
 
@@ -96,6 +98,7 @@ public:
     };
     InstallFxDialogs();
     InstallStyleWindowControllers();
+    DeclareStyleWindowControllers();
     InstallLatticeHooks();
     InstallPierceHooks();
     DeclarePierceWindowController();
@@ -105,7 +108,7 @@ public:
     RegisterTileViewPeers();
     RegisterImageFxPreviewPeers();
     DeclareImageFxWindowControllers();
-    RegisterAutotraceWindowPeers();
+    RegisterAutotraceWindowPeers(kDV_AutotraceLayoutName);
     DeclareRhinestoneWindowControllers();
     DeclareRhinestoneScatterWindowController();
     DeclareBatchFcmWindowController();

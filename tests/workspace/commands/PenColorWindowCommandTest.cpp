@@ -11,6 +11,7 @@
 #include "effects/CDV_VrimPenColorDialog.h"
 #include "foundation/CDV_Color.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace pen_color_window_command_test {
@@ -35,6 +36,7 @@ protected:
   {
     CommandTest::SetUp();
     InstallStyleWindowControllers();
+    DeclareStyleWindowControllers();
     RegisterCutListPeers();
     DestroyPenSetList(nullptr);
     m_pPage = AddDocument(1)->GetCurrentPage();

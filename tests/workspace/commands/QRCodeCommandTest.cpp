@@ -5,6 +5,7 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "effects/CDV_VrimQRCodeGeneratorDialog.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace qr_code_command_test {
@@ -20,6 +21,7 @@ protected:
   {
     CommandTest::SetUp();
     InstallStyleWindowControllers();
+    DeclareStyleWindowControllers();
     RegisterObjectPreviewPeers();
     m_pPage = AddDocument(1)->GetCurrentPage();
   }

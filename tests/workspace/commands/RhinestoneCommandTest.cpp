@@ -28,6 +28,7 @@
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Native.h"
+#include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
 namespace rhinestone_command_test {
@@ -52,6 +53,7 @@ protected:
         InstallRhinestoneFillHooks();
         InstallJurnRhinestoneHooks();
         InstallStyleWindowControllers();
+        DeclareStyleWindowControllers();
         DeclareRhinestoneWindowControllers();
         DeclareRhinestoneScatterWindowController();
         ClearStoneTemplates();

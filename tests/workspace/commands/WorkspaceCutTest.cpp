@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/ObjectTestShapes.h"
@@ -125,10 +126,10 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     bool tcp;
     const char* windowClass;
   };
-  const Case cases[] = {{107, false, kVrimCutterNotFoundSilhouetteWindowClass},
+  const Case cases[] = {{107, false, kDV_CutterNotFoundSilhouetteController},
                         {65, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
-                        {12, false, kVrimCutterNotFoundWindowClass}};
+                        {12, false, kDV_CutterNotFoundController}};
   CDV_VrimWorkspaceDialog5 workspace;  // the real not-found windows
   for (const Case& c : cases)
   {
@@ -208,6 +209,8 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
 {
   CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
   std::vector<std::string> shown;
+  // The cut settings' windows, as start-up registers them with the runner.
+  RegisterCutSettingsDialogs();
   // Test cuts have a window only for family 39; others end with code 0 unshown.
   FakeCutter knk(65);
   SetCurrent(&knk);
@@ -230,6 +233,7 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
   EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3083));
   host->ShowCutStatus(65, 0);
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
+  ClearCutWindows();
 }
 
 // A record of the run kept on an object.
@@ -256,6 +260,7 @@ TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
 {
   CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
   std::vector<std::string> shown;
+  RegisterCutSettingsDialogs();
   const bool kept = ApplicationSettings().GetBool("doc_show_reg_marks");
   for (bool marks : {false, true})
   {
@@ -270,6 +275,7 @@ TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
   }
   ApplicationSettings().SetBool("doc_show_reg_marks", kept);
   EXPECT_EQ(shown.size(), 4u);
+  ClearCutWindows();
 }
 
 }  // namespace

@@ -64,17 +64,13 @@ protected:
   std::string m_strPenName;
 };
 
-// The same window for the KNK Force family, shown in that family's layout.
-class CDV_VrimCutColorJobDialog4_KnkForce : public CDV_VrimCutColorJobDialog4
-{
-public:
-  using CDV_VrimCutColorJobDialog4::CDV_VrimCutColorJobDialog4;
-};
+// The KNK Force family's layout of the window.
+inline constexpr const char* kVrimColourJobWindowClassKnkForce = "CDVNS_VrimCutColorJobWindowController_KnkForce";
 
-// The window for the device's cutter family.
+// The window with the material controls.
 CDV_VrimCutColorJobDialog4* CreateColourJobDialog4(CDV_VrimDocument* document, CDV_VrimDevice* device,
                                                    CDV_VrimCutJobList* jobs, int64_t jobIndex,
                                                    CDV_VrimCutterSettings* settings);
 
-// Installs the window as the runner's colour-job window.
+// Registers the window as the runner's colour-job window, in the families' layouts.
 void RegisterColourJobWindow();

@@ -5,12 +5,11 @@
 
 #include <cstdint>
 
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "ui/CDV_UiTypes.h"
 
 // ---- the panes in tab order after the general pane
-inline constexpr const char* kVrimCutPaneLayersClass = "CDVNS_VrimCutSettingsPane_LayersViewController";
-inline constexpr const char* kVrimCutPaneColorsClass = "CDVNS_VrimCutSettingsPane_CutByColorViewController";
-inline constexpr const char* kVrimCutPaneTilesClass = "CDVNS_VrimCutSettingsPane_TilesViewController";
+// (The layers, cut-by-colour and tiles panes' layouts are public: CDV_VrimCutSettingsUI.h.)
 inline constexpr const char* kVrimCutPaneExtrasClass = "CDVNS_VrimCutSettingsPane_ExtrasViewController";
 inline constexpr int64_t kVrimCutPaneLayersId = 2239;
 inline constexpr int64_t kVrimCutPaneColorsId = 2916;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateEditLayout.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
@@ -16,9 +17,7 @@ class CDV_VrimCutter;
 class CDV_VrimDocument;
 
 inline constexpr const char* kVrimHpglCalibrateControllerClass = "CDVNS_VrimHpglCalibrateWindowController";
-inline constexpr const char* kVrimHpglCalibrateEditControllerClass = "CDVNS_VrimHpglCalibrateEditWindowController";
 inline constexpr int64_t kVrimHpglCalibrateDialogId = 2155;
-inline constexpr int64_t kVrimHpglCalibrateEditDialogId = 2175;
 inline constexpr int64_t kVrimTagCalibrateNext = DV_FourCC("bNxt");
 inline constexpr int64_t kVrimTagCalibratePrevious = DV_FourCC("bPrv");
 inline constexpr int64_t kVrimTagCalibrateEditValues = DV_FourCC("bEdt");

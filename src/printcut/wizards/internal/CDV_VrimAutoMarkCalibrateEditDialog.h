@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "foundation/CDV_Path.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateEditLayout.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
@@ -27,8 +28,9 @@ class CDV_VrimCutterSettings;
 class CDV_VrimDevice;
 class CDV_VrimDocument;
 
-inline constexpr const char* kVrimAutoMarkCalibrateWindowClass = "CDVNS_VrimHpglCalibrateEditWindowController";
-inline constexpr int64_t kVrimAutoMarkCalibrateDialogId = 2175;
+// The editors show in the laser offset editor's layout.
+inline constexpr const char* kVrimAutoMarkCalibrateWindowClass = kVrimHpglCalibrateEditControllerClass;
+inline constexpr int64_t kVrimAutoMarkCalibrateDialogId = kVrimHpglCalibrateEditDialogId;
 
 inline constexpr int64_t kVrimTagOffsetX = DV_FourCC("eOfx");
 inline constexpr int64_t kVrimTagOffsetY = DV_FourCC("eOfy");
