@@ -2128,9 +2128,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The cut window shows what the family's stream carries: the generic HP-GL models send "VS" and
 // "FS" while "Use software speed & pressure" is ticked, and the window shows the box and both
-// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider;
-// the generic DMPL model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of
-// those controls and selects its pen with DMPL's "P1;".
+// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider,
+// the STIKA sends its speed in tenths and no force, and shows no pressure slider; the generic DMPL
+// model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of those controls
+// and selects its pen with DMPL's "P1;".
 struct StreamControls
 {
   const char* name;
@@ -2197,42 +2198,46 @@ std::string Formatted(const char* format, int64_t a, int64_t b = 0)
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, StreamMatchesControls,
-                         ::testing::Values(StreamControls{"GenericHpglTicked",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic HPGL",
-                                                          true,
-                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
-                                                          [](int64_t speed, int64_t force) {
-                                                            return Formatted("VS%lld;FS%lld;", speed, force);
-                                                          },
-                                                          {}},
-                                           StreamControls{"GenericHpglUnticked",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic HPGL",
-                                                          false,
-                                                          {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
-                                                          [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
-                                                          {"VS", "FS"}},
-                                           StreamControls{"RolandGx24",
-                                                          "Roland",
-                                                          "GX-24",
-                                                          true,
-                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
-                                                          [](int64_t speed, int64_t force) {
-                                                            return Formatted("VS%lld;!FS%lld;", speed, force);
-                                                          },
-                                                          {}},
-                                           StreamControls{"GenericDmpl",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic DMPL",
-                                                          true,
-                                                          {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
-                                                          [](int64_t, int64_t) { return std::string("P1;"); },
-                                                          {"SP", "VS", "FS"}}),
-                         [](const ::testing::TestParamInfo<StreamControls>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Families, StreamMatchesControls,
+    ::testing::Values(
+        StreamControls{"GenericHpglTicked",
+                       "AM.CO.ZA",
+                       "AM-Generic HPGL",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;FS%lld;", speed, force); },
+                       {}},
+        StreamControls{"GenericHpglUnticked",
+                       "AM.CO.ZA",
+                       "AM-Generic HPGL",
+                       false,
+                       {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
+                       {"VS", "FS"}},
+        StreamControls{"RolandGx24",
+                       "Roland",
+                       "GX-24",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
+                       {}},
+        // The STIKA takes its speed in tenths ("VS2.0;") and no force.
+        StreamControls{"RolandStika",
+                       "Roland",
+                       "STIKA",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", false}},
+                       [](int64_t speed, int64_t) { return Formatted("VS%lld.%lld;", speed / 10, speed % 10); },
+                       {";!FS"}},
+        StreamControls{"GenericDmpl",
+                       "AM.CO.ZA",
+                       "AM-Generic DMPL",
+                       true,
+                       {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string("P1;"); },
+                       {"SP", "VS", "FS"}}),
+    [](const ::testing::TestParamInfo<StreamControls>& info) { return std::string(info.param.name); });
 
 // Test Connection in the cut window, over the line: the question before the test says how far
 // the family's test moves the head, and that is how far the bytes on the line move it (their
