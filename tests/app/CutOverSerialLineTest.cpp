@@ -2128,10 +2128,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The cut window shows what the family's stream carries: the generic HP-GL models send "VS" and
 // "FS" while "Use software speed & pressure" is ticked, and the window shows the box and both
-// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider,
-// the STIKA sends its speed in tenths and no force, and shows no pressure slider; the generic DMPL
-// model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of those controls
-// and selects its pen with DMPL's "P1;".
+// sliders (unticked, neither is sent); the Roland GX-24 and CAMMJET CJ-500 send "!FS" and show
+// their pressure slider, and the STIKA (which shares the CJ-500's record) sends its speed in tenths
+// and no force, and shows no pressure slider; the generic DMPL model sends no speed, no force and
+// no HP-GL pen select ("SP"): it shows none of those controls and selects its pen with DMPL's
+// "P1;".
 struct StreamControls
 {
   const char* name;
@@ -2230,6 +2231,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"cFSp", true}, {"slSp", true}, {"slPr", false}},
                        [](int64_t speed, int64_t) { return Formatted("VS%lld.%lld;", speed / 10, speed % 10); },
                        {";!FS"}},
+        StreamControls{"RolandCammjetCj500",
+                       "Roland",
+                       "CAMMJET CJ-500",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
+                       {}},
         StreamControls{"GenericDmpl",
                        "AM.CO.ZA",
                        "AM-Generic DMPL",

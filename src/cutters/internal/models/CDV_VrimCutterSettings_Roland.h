@@ -39,7 +39,14 @@ VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGR)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGR2)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGX)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGX24)
-VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandSV)
+// The STIKA and the CAMMJET CJ-500 share one record; the CJ-500 is sent "!FS" (the STIKA is not),
+// so only its window shows the pressure slider.
+class CDV_VrimCutterSettings_RolandSV : public CDV_VrimCutterSettings_RolandRecord
+{
+public:
+  CDV_VrimCutterSettings_RolandSV(CDV_VrimCutter* cutter, const char* modelName);
+  void SetDefaults(uint64_t flags) override;
+};
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGS)
 
 #undef VRIM_ROLAND_CLASS
