@@ -2132,7 +2132,9 @@ INSTANTIATE_TEST_SUITE_P(
 // their pressure slider, and the STIKA (which shares the CJ-500's record) sends its speed in tenths
 // and no force, and shows no pressure slider; the generic DMPL model sends no speed, no force and
 // no HP-GL pen select ("SP"): it shows none of those controls and selects its pen with DMPL's
-// "P1;".
+// "P1;". The Vevor "375" opens with its DMPL start and HP-GL's pen select (";:H A L0 ECN U SP1;",
+// as its language has it) and sends no speed or force: it shows none of those controls. The
+// Pazzles machines are sent the pressure and speed packets, and show both sliders.
 struct StreamControls
 {
   const char* name;
@@ -2199,6 +2201,16 @@ std::string Formatted(const char* format, int64_t a, int64_t b = 0)
   return text;
 }
 
+// The Pazzles packets of the pressure (code 5) and the speed (code 4), one word each, low byte
+// first.
+std::string PazzlesSpeedAndPressure(int64_t speed, int64_t force)
+{
+  const auto packet = [](char code, int64_t value) {
+    return std::string{'\x01', static_cast<char>(code * 8), static_cast<char>(value & 0xFF), '\0'};
+  };
+  return packet(5, force) + packet(4, speed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, StreamMatchesControls,
     ::testing::Values(
@@ -2237,6 +2249,20 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
                        [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
+                       {}},
+        StreamControls{"Vevor375",
+                       "Vevor",
+                       "375",
+                       true,
+                       {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string(";:H A L0 ECN U SP1;"); },
+                       {"VS", "FS"}},
+        StreamControls{"PazzlesTicked",
+                       "Pazzles Inspiration",
+                       nullptr,
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return PazzlesSpeedAndPressure(speed, force); },
                        {}},
         StreamControls{"GenericDmpl",
                        "AM.CO.ZA",
