@@ -2134,7 +2134,8 @@ INSTANTIATE_TEST_SUITE_P(
 // no HP-GL pen select ("SP"): it shows none of those controls and selects its pen with DMPL's
 // "P1;". The Vevor "375" opens with its DMPL start and HP-GL's pen select (";:H A L0 ECN U SP1;",
 // as its language has it) and sends no speed or force: it shows none of those controls. The
-// Pazzles machines are sent the pressure and speed packets, and show both sliders.
+// Pazzles machines are sent the pressure and speed packets of every job: the window shows both
+// sliders and no box that would seem to turn them off.
 struct StreamControls
 {
   const char* name;
@@ -2257,11 +2258,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
                        [](int64_t, int64_t) { return std::string(";:H A L0 ECN U SP1;"); },
                        {"VS", "FS"}},
-        StreamControls{"PazzlesTicked",
+        StreamControls{"Pazzles",
                        "Pazzles Inspiration",
                        nullptr,
-                       true,
-                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       false,
+                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}},
                        [](int64_t speed, int64_t force) { return PazzlesSpeedAndPressure(speed, force); },
                        {}},
         StreamControls{"GenericDmpl",
