@@ -66,6 +66,7 @@
 #include "foundation/CDV_Sleeper.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "support/PtyPair.h"
+#include "devices/transport/SlowLine.h"
 
 namespace cut_over_serial_line_test {
 
@@ -952,6 +953,16 @@ protected:
     EXPECT_TRUE(Choose("zUvo"));
     EXPECT_TRUE(uitest::RunUntil([&] { return closed && GetInnermostModalController() == nullptr; }));
   }
+  // The 2-inch square at (2, 2) and the 1-inch circle at (6, 3), drawn with the shape tools.
+  void DrawSquareAndCircle()
+  {
+    for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
+    {
+      const bool square = shape->GetBounds().maxX < 5 * 96;
+      shape->SetSize(square ? 2 : 1, square ? 2 : 1);
+      shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
+    }
+  }
   // What the progress window said when it offered Done (empty when it never did).
   std::string m_strDoneSaid;
   // Run in the cut window just before Cut (after the line and the options were set).
@@ -1507,23 +1518,13 @@ std::string FamilyStop(const std::string& brand)
 
 class MisbehavingLine : public CutOverSerialLine, public ::testing::WithParamInterface<Misbehaviour>
 {
-protected:
-  void DrawDesign()
-  {
-    for (CDV_VrimObject* shape : {DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4), DrawShape(kDV_ToolShapeCircle, 6, 3, 7, 4)})
-    {
-      const bool square = shape->GetBounds().maxX < 5 * 96;
-      shape->SetSize(square ? 2 : 1, square ? 2 : 1);
-      shape->SetPosition(square ? 2 : 6, square ? 2 : 3);
-    }
-  }
 };
 
 TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
 {
   const Misbehaviour& c = GetParam();
   AddCutterNotesClosed(c.brand, c.model);
-  DrawDesign();
+  DrawSquareAndCircle();
 
   // The run to its end.
   std::vector<std::string> said;
@@ -1632,6 +1633,315 @@ INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
                          [](const ::testing::TestParamInfo<ClosedMidRun>& info) {
                            return std::string(info.param.name);
                          });
+
+// Cancel over a line whose output queue empties slowly (a UART's buffer of 512 bytes that the
+// machine takes at a quarter of a byte per millisecond of the line's clock), for every family of
+// the catalogue whose cut window offers a serial line, one row each. The family's job is first cut
+// whole on a fast line; then it is cancelled at four moments: at the handshake (the machine keeps
+// silent, Cancel once it has its first bytes), in the middle of the send (the program still has
+// bytes to hand to the line), at the end (the whole job handed to the line, not all of it gone),
+// and with the progress window's close button in the middle of the send; then the job is cut whole
+// again. Each cancelled run ends within one second of the line's clock after the click, the bytes
+// the machine got are the start of the family's job (never bytes an earlier run left in the line),
+// then the rest of the command the machine was in, then the family's stop; the message says how
+// much the cutter had received and that it may still cut it. The last run receives the job whole.
+struct CatalogueFamily
+{
+  std::string name;   // the row's name: the family's key in letters and digits
+  std::string brand;  // the cutter manager's entry
+};
+
+void PrintTo(const CatalogueFamily& f, std::ostream* out)
+{
+  *out << f.brand;
+}
+
+// The families of the supported list whose cut window offers "Serial (COM)": their first model's
+// connection kinds hold the serial line, or their search reaches one.
+std::vector<CatalogueFamily> SerialFamiliesOfTheCatalogue()
+{
+  std::vector<CatalogueFamily> rows;
+  CDV_VrimCutterList list{kVrimSupportedCutterList};
+  BuildCutterList(&list);
+  for (CDV_VrimCutter* cutter : list.m_vecCutters)
+  {
+    CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+    std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
+    if (!settings || !device)
+      continue;
+    if ((settings->m_nConnectionKinds & GetConnectionTypeMaskBit(kVrimConnTypeSerial)) == 0 &&
+        !device->ReachesSerialLine())
+      continue;
+    CDV_String display;
+    cutter->GetDisplayName(display);
+    std::string name;
+    for (const char* c = cutter->GetKey().GetBuffer(); c && *c; ++c)
+      if (std::isalnum(static_cast<unsigned char>(*c)))
+        name += *c;
+    rows.push_back({name, display.GetBuffer() ? display.GetBuffer() : ""});
+  }
+  ClearCutterList(&list, true);
+  return rows;
+}
+
+// What the machine of the family answers on the line (null: it keeps silent, as the plain
+// languages' machines do).
+Peer::Answer AnswersOf(const std::string& brand)
+{
+  static const std::vector<std::pair<std::string, Peer::Answer>> kAnswers = {
+      {"ZUMBrA", ZumbraAnswers},
+      {"Singer", SingerAnswers},
+      {"Likcut", LikCutAnswers},
+      {"Craftwell eCraft", EcraftAnswers},
+      {"Pazzles Inspiration", PazzlesAnswers},
+      {"Vevor Smart", VevorSmartAnswers},
+  };
+  for (const auto& [name, answer] : kAnswers)
+    if (name == brand)
+      return answer;
+  return nullptr;
+}
+
+// The bytes shown with their non-printing ones escaped.
+std::string Escaped(const std::string& text)
+{
+  std::string out;
+  for (const unsigned char c : text)
+    if (c >= 32 && c < 127)
+      out += static_cast<char>(c);
+    else
+    {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    }
+  return out;
+}
+
+// Whether the bytes are the start of the job: its first bytes, where a command the job had not
+// finished building may be closed with an end byte (a blank or ";").
+bool IsStartOfJob(const std::string& bytes, const std::string& whole)
+{
+  if (bytes.size() <= whole.size() && whole.compare(0, bytes.size(), bytes) == 0)
+    return true;
+  return !bytes.empty() && (bytes.back() == ' ' || bytes.back() == ';') && bytes.size() - 1 <= whole.size() &&
+         whole.compare(0, bytes.size() - 1, bytes, 0, bytes.size() - 1) == 0;
+}
+
+// The stop a cancelled job of the family ends with, read from the bytes the machine got after the
+// click (`after`) against the family's whole job. The families whose stop is a command of its own
+// (the G-code "TC", the Pazzles cancel bytes, the Vevor Smart reset; none for the Ecraft frames)
+// have it in FamilyStop's table. In the HP-GL and DMPL dialects the stop lifts the pen where the
+// head stands (a pen-up without a point: "PU;", "U;", "U ") and then ends the job as the family's
+// own job ends: whatever the whole job sends after its last pen-up move ("PU0,0;", " U0,0 "), its
+// footer or the end of its wrapper. In GPGL, whose moves all lift the tool, the stop is how the
+// family's job ends after its last cut ("D…" and its end byte). Empty, with a failure, when the bytes
+// end otherwise.
+std::string StopIn(const std::string& brand, const std::string& whole, const std::string& after)
+{
+  for (const char* own : {"ZUMBrA", "Pazzles Inspiration", "Vevor Smart", "Craftwell eCraft"})
+    if (brand == own)
+      return FamilyStop(brand);
+  const auto number = [&whole](size_t& p) {
+    const size_t start = p;
+    if (p < whole.size() && whole[p] == '-')
+      ++p;
+    while (p < whole.size() && std::isdigit(static_cast<unsigned char>(whole[p])))
+      ++p;
+    return p > start && std::isdigit(static_cast<unsigned char>(whole[p - 1]));
+  };
+  // The end of the job's last command of the letter with a point ("U0,0;", "D2540,2540\x03").
+  const auto afterLast = [&](char letter, const std::string& ends) {
+    size_t end = std::string::npos;
+    for (size_t at = whole.find(letter); at != std::string::npos; at = whole.find(letter, at + 1))
+    {
+      size_t p = at + 1;
+      if (!number(p) || p >= whole.size() || whole[p] != ',')
+        continue;
+      ++p;
+      if (!number(p))
+        continue;
+      if (p < whole.size() && ends.find(whole[p]) != std::string::npos)
+        ++p;
+      end = p;
+    }
+    return end;
+  };
+  const bool gpgl = whole.find('\x03') != std::string::npos && whole.find("PU") == std::string::npos;
+  const size_t footerAt = gpgl ? afterLast('D', std::string(1, '\x03')) : afterLast('U', "; ");
+  if (footerAt == std::string::npos)
+  {
+    ADD_FAILURE() << "no " << (gpgl ? "cut" : "pen-up move") << " in the job of " << brand;
+    return {};
+  }
+  const std::string footer = whole.substr(footerAt);
+  if (after.size() < footer.size() || after.compare(after.size() - footer.size(), footer.size(), footer) != 0)
+  {
+    ADD_FAILURE() << "the machine's last bytes do not end the job as the family's job ends (\"" << Escaped(footer)
+                  << "\"): " << Escaped(after.substr(after.size() > 60 ? after.size() - 60 : 0));
+    return {};
+  }
+  if (gpgl)
+    return footer;
+  // The pen lifted where it stands, just before the footer: the family's pen-up without its point
+  // (with the blank some dialects put before a command). Where the bytes before it could end the
+  // job's last command or begin the lift, the job's own bytes decide.
+  const std::string before = after.substr(0, after.size() - footer.size());
+  std::string found;
+  for (const char* lift : {"U", "U;", "U ", "PU", "PU;", "PU ", " U;", " U ", " PU;"})
+  {
+    const std::string l(lift);
+    if (before.size() < l.size() || before.compare(before.size() - l.size(), l.size(), l) != 0)
+      continue;
+    if (l[0] == 'U' && before.size() > l.size() && before[before.size() - l.size() - 1] == 'P')
+      continue;
+    const std::string job = before.substr(0, before.size() - l.size());
+    if (found.empty())
+      found = l;
+    if (IsStartOfJob(job, whole))
+      return l + footer;
+  }
+  if (!found.empty())
+    return found + footer;
+  ADD_FAILURE() << "the stop lifts no pen before the footer \"" << Escaped(footer)
+                << "\": " << Escaped(before.substr(before.size() > 60 ? before.size() - 60 : 0));
+  return {};
+}
+
+// The line's queue: what the program may hand to the line before it has to wait for room.
+constexpr size_t kQueueBytes = 128;
+
+class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<CatalogueFamily>
+{
+};
+
+TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
+{
+  const CatalogueFamily& f = GetParam();
+  AddCutterNotesClosed(f.brand.c_str(), nullptr);
+  DrawSquareAndCircle();
+  const Peer::Answer answer = AnswersOf(f.brand);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  vrimtest::SlowLine line(100, kQueueBytes, true);
+
+  // The job whole, on a fast line. (The first cut of a program's run may differ from the next
+  // in a setting the cut keeps: the second is the job.)
+  std::string whole;
+  for (int run = 0; run < 2; ++run)
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    whole = peer.ReceivedAll();
+    ASSERT_EQ(said, (std::vector<std::string>{kSent})) << Escaped(whole);
+  }
+  ASSERT_GT(whole.size(), 3 * kQueueBytes) << "the job fits in the line's queue: " << Escaped(whole);
+
+  struct Moment
+  {
+    const char* name;
+    bool silent;       // the machine answers nothing
+    bool closeWindow;  // the progress window's close button instead of Cancel
+    bool midSend;      // the program still has bytes of the job to hand to the line
+    // Cancel once this holds of what the machine got and what the program handed to the line.
+    std::function<bool(uint64_t delivered, uint64_t written)> when;
+  };
+  const uint64_t size = whole.size();
+  const auto middle = [size](uint64_t delivered, uint64_t written) { return delivered >= size / 3 && written < size; };
+  const std::vector<Moment> moments = {
+      {"at the handshake", true, false, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
+      {"in the middle of the send", false, false, true, middle},
+      // The job's last bytes handed to the line (all but what a family sends after the machine's
+      // last answer), and not all of them gone.
+      {"at the end", false, false, false,
+       [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
+      {"with the window's close button", false, true, true, middle},
+  };
+  for (const Moment& m : moments)
+  {
+    SCOPED_TRACE(std::string("cancelled ") + m.name);
+    line.SetRate(0.25);
+    RunWatch watch;
+    watch.closeWindow = m.closeWindow;
+    uint64_t writtenAtClick = 0, deliveredAtClick = 0;
+    size_t heldAtClick = 0;
+    const uint64_t writtenBefore = line.Written(), deliveredBefore = line.Delivered(), droppedBefore = line.Dropped();
+    std::string after;
+    std::vector<std::string> said;
+    {
+      Peer peer(pty, answer, m.silent ? Silent() : Behaviour{});
+      // The line stops handing bytes on at the moment (as the machine takes them), and goes on once
+      // Cancel was clicked: the moment lasts until the progress window's next look.
+      std::atomic<bool> released{false};
+      // (Looked at before each delivery, so that a line that empties at once is held with the
+      // bytes in it, and after it, so that a machine that got the last of them is held too.)
+      line.m_BeforeDelivery = [&] {
+        if (!released && m.when(line.Delivered() - deliveredBefore, line.Written() - writtenBefore))
+          line.Hold(true);
+      };
+      line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
+      watch.cancelWhen = [&] {
+        if (!line.IsHeld())
+          return false;
+        released = true;
+        writtenAtClick = line.Written() - writtenBefore;
+        deliveredAtClick = line.Delivered() - deliveredBefore;
+        heldAtClick = line.Held();
+        line.Hold(false);
+        return true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      line.m_BeforeDelivery = nullptr;
+      line.m_OnDelivered = nullptr;
+      line.Hold(false);
+      after = peer.ReceivedAll();
+    }
+    ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes";
+    ASSERT_GT(watch.endedAt, 0u);
+    EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
+    ASSERT_EQ(said.size(), 1u) << Joined(said);
+    const std::string stop = StopIn(f.brand, whole, after);
+    ExpectCancelledSaying(said[0], after, stop);
+    if (m.midSend)
+      EXPECT_LT(writtenAtClick, size);
+    EXPECT_LT(deliveredAtClick, size);
+    // What the line held was dropped (a line that held a command's worth at least).
+    if (heldAtClick >= kQueueBytes / 2)
+      EXPECT_GT(line.Dropped(), droppedBefore) << "nothing that had not left was dropped";
+    // The machine got the start of this job, the rest of the command it was in, and the stop.
+    ASSERT_GE(after.size(), stop.size());
+    const std::string job = after.substr(0, after.size() - stop.size());
+    if (!m.silent)
+    {
+      if (!IsStartOfJob(job, whole))
+        EXPECT_EQ(Escaped(whole.substr(0, job.size())), Escaped(job)) << "the machine got bytes that are not the job's";
+      EXPECT_LE(job.size(), size);
+      // In a language of text the machine's parser is not left inside a number.
+      const bool text = std::all_of(whole.begin(), whole.end(), [](char c) {
+        return (c >= 32 && c < 127) || c == '\n' || c == '\r' || c == '\x03' || c == '\x1B';
+      });
+      if (text && !job.empty())
+        EXPECT_EQ(std::string("0123456789,.-").find(job.back()), std::string::npos)
+            << "the machine's parser was left inside a command: " << Escaped(job.substr(job.size() - 20));
+    }
+    else
+    {
+      EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
+    }
+  }
+
+  // The next job on the line arrives whole, from its first byte.
+  line.SetRate(100);
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    EXPECT_EQ(said, (std::vector<std::string>{kSent}));
+    EXPECT_EQ(Escaped(peer.ReceivedAll()), Escaped(whole)) << "the next job is not the job whole";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CancelEveryFamily, ::testing::ValuesIn(SerialFamiliesOfTheCatalogue()),
+                         [](const ::testing::TestParamInfo<CatalogueFamily>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MisbehavingLine,
@@ -1818,9 +2128,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The cut window shows what the family's stream carries: the generic HP-GL models send "VS" and
 // "FS" while "Use software speed & pressure" is ticked, and the window shows the box and both
-// sliders (unticked, neither is sent); the Roland GX-24 sends "!FS" and shows its pressure slider;
-// the generic DMPL model sends no speed, no force and no HP-GL pen select ("SP"): it shows none of
-// those controls and selects its pen with DMPL's "P1;".
+// sliders (unticked, neither is sent); the Roland GX-24 and CAMMJET CJ-500 send "!FS" and show
+// their pressure slider, and the STIKA (which shares the CJ-500's record) sends its speed in tenths
+// and no force, and shows no pressure slider; the generic DMPL model sends no speed, no force and
+// no HP-GL pen select ("SP"): it shows none of those controls and selects its pen with DMPL's
+// "P1;". The Vevor "375" opens with its DMPL start and HP-GL's pen select (";:H A L0 ECN U SP1;",
+// as its language has it) and sends no speed or force: it shows none of those controls. The
+// Pazzles machines are sent the pressure and speed packets of every job: the window shows both
+// sliders and no box that would seem to turn them off.
 struct StreamControls
 {
   const char* name;
@@ -1887,42 +2202,77 @@ std::string Formatted(const char* format, int64_t a, int64_t b = 0)
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, StreamMatchesControls,
-                         ::testing::Values(StreamControls{"GenericHpglTicked",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic HPGL",
-                                                          true,
-                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
-                                                          [](int64_t speed, int64_t force) {
-                                                            return Formatted("VS%lld;FS%lld;", speed, force);
-                                                          },
-                                                          {}},
-                                           StreamControls{"GenericHpglUnticked",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic HPGL",
-                                                          false,
-                                                          {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
-                                                          [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
-                                                          {"VS", "FS"}},
-                                           StreamControls{"RolandGx24",
-                                                          "Roland",
-                                                          "GX-24",
-                                                          true,
-                                                          {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
-                                                          [](int64_t speed, int64_t force) {
-                                                            return Formatted("VS%lld;!FS%lld;", speed, force);
-                                                          },
-                                                          {}},
-                                           StreamControls{"GenericDmpl",
-                                                          "AM.CO.ZA",
-                                                          "AM-Generic DMPL",
-                                                          true,
-                                                          {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
-                                                          [](int64_t, int64_t) { return std::string("P1;"); },
-                                                          {"SP", "VS", "FS"}}),
-                         [](const ::testing::TestParamInfo<StreamControls>& info) {
-                           return std::string(info.param.name);
-                         });
+// The Pazzles packets of the pressure (code 5) and the speed (code 4), one word each, low byte
+// first.
+std::string PazzlesSpeedAndPressure(int64_t speed, int64_t force)
+{
+  const auto packet = [](char code, int64_t value) {
+    return std::string{'\x01', static_cast<char>(code * 8), static_cast<char>(value & 0xFF), '\0'};
+  };
+  return packet(5, force) + packet(4, speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, StreamMatchesControls,
+    ::testing::Values(
+        StreamControls{"GenericHpglTicked",
+                       "AM.CO.ZA",
+                       "AM-Generic HPGL",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;FS%lld;", speed, force); },
+                       {}},
+        StreamControls{"GenericHpglUnticked",
+                       "AM.CO.ZA",
+                       "AM-Generic HPGL",
+                       false,
+                       {{"cFSp", true}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string("IN;PA;SP1;"); },
+                       {"VS", "FS"}},
+        StreamControls{"RolandGx24",
+                       "Roland",
+                       "GX-24",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
+                       {}},
+        // The STIKA takes its speed in tenths ("VS2.0;") and no force.
+        StreamControls{"RolandStika",
+                       "Roland",
+                       "STIKA",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", false}},
+                       [](int64_t speed, int64_t) { return Formatted("VS%lld.%lld;", speed / 10, speed % 10); },
+                       {";!FS"}},
+        StreamControls{"RolandCammjetCj500",
+                       "Roland",
+                       "CAMMJET CJ-500",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
+                       {}},
+        StreamControls{"Vevor375",
+                       "Vevor",
+                       "375",
+                       true,
+                       {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string(";:H A L0 ECN U SP1;"); },
+                       {"VS", "FS"}},
+        StreamControls{"Pazzles",
+                       "Pazzles Inspiration",
+                       nullptr,
+                       false,
+                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}},
+                       [](int64_t speed, int64_t force) { return PazzlesSpeedAndPressure(speed, force); },
+                       {}},
+        StreamControls{"GenericDmpl",
+                       "AM.CO.ZA",
+                       "AM-Generic DMPL",
+                       true,
+                       {{"cFSp", false}, {"slSp", false}, {"slPr", false}},
+                       [](int64_t, int64_t) { return std::string("P1;"); },
+                       {"SP", "VS", "FS"}}),
+    [](const ::testing::TestParamInfo<StreamControls>& info) { return std::string(info.param.name); });
 
 // Test Connection in the cut window, over the line: the question before the test says how far
 // the family's test moves the head, and that is how far the bytes on the line move it (their
@@ -1987,7 +2337,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TestMotionCase>& info) { return std::string(info.param.name); });
 
 // Test Connection of the families whose test waits for the machine (the G-code machines, the
-// Singer queries, the LikCut handshakes), through the cut window's button, against a machine that
+// Singer queries, the LikCut handshakes, the Pazzles acknowledgements), through the cut window's button, against a machine that
 // is silent, answers garbage, answers later than the step waits, answers within the wait but
 // late, or answers as it should; and one test cancelled once the machine has its first bytes. The
 // test runs in a progress window whose Cancel is enabled at the first look; it stops at the first
@@ -2077,12 +2427,15 @@ TEST_P(TestConnectionOfAnsweringFamilies, StopsAtTheFirstUnansweredStepWithinIts
 #define SINGER_SILENT                                                                                         \
   "The cutter did not answer the value query \";BD:10;\" within 10 s: the program waited for an answer that " \
   "begins \"RCMD=10,\"." CHECK_LINE
+#define PAZZLES_SILENT                                                                                          \
+  "The cutter did not answer the end of the job within 10 s: the program waited for the acknowledgement 0x06, " \
+  "then 0x04 when the job is done." CHECK_LINE
 #define LIKCUT_SILENT                                                                                                  \
   "The cutter did not answer the mat unload \"SSSUPLOAD;\" within 25 s: the program waited for \"SSSUPLOADFINISH;\", " \
   "which says that the mat is out." CHECK_LINE
 
 // One family's rows: its first step's stated wait, and what it says of a silent machine, of the
-// garbage answer and when everything was answered.
+// garbage answer and when everything was answered; the pauses its test keeps before that step.
 struct AnsweringFamily
 {
   const char* name;
@@ -2092,6 +2445,7 @@ struct AnsweringFamily
   const char* silent;
   const char* garbage;
   const char* works;
+  uint64_t pausesMs = 0;
 };
 
 std::vector<AnsweringTest> AnsweringRows(const std::vector<AnsweringFamily>& families)
@@ -2101,7 +2455,7 @@ std::vector<AnsweringTest> AnsweringRows(const std::vector<AnsweringFamily>& fam
   for (const AnsweringFamily& f : families)
   {
     const std::string name = f.name;
-    const uint64_t within = f.waitMs + 1000;
+    const uint64_t within = f.pausesMs + f.waitMs + 1000;
     rows.push_back({name + "Silent", f.brand, f.answer, Silent(), stopped + f.silent, within});
     rows.push_back({name + "Garbage", f.brand, f.answer, Garbage(), stopped + f.garbage, within});
     rows.push_back({name + "LateBeyondItsWait", f.brand, f.answer, Late(f.waitMs + 2000), stopped + f.silent, within});
@@ -2130,6 +2484,14 @@ INSTANTIATE_TEST_SUITE_P(
          "<...> instead of \"SSSUPLOADFINISH;\", which says that the mat is out." CHECK_MODEL,
          " works: the cutter answered every step of the test (the mat unload \"SSSUPLOAD;\", the mat load "
          "\"SSSSTART:12192,12192;\" and the end of the test \"!PG;\")."},
+        // The acknowledgement of the end packet, then the report that the moves are done.
+        {"Pazzles", "Pazzles Inspiration", PazzlesAnswers, 10000, PAZZLES_SILENT,
+         "The cutter answered the end of the job with " GARBAGE_START
+         "<...> instead of the acknowledgement 0x06, then 0x04 when the job is done." CHECK_MODEL,
+         " works: the cutter answered every step of the test (the end of the job).",
+         // The packets' pauses before the wait: 200 ms after the greeting and after each of the
+         // pressure, speed and two move packets, and those of the point packets.
+         1230},
     })),
     [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
 

@@ -90,6 +90,8 @@ struct Row
     uint64_t forceScan;
 };
 
+// The rows keep their layout of a few values a line.
+// clang-format off
 const Row kRows[] = {
     // label, make, features, word1, word2, kind, cmd_lang, laser x, y, uid, uix, uiy, softsp,
     // cutmode, p2c, kinds, last, ports, bd, fl, tcp, mark mode, marks, options, bo, ov,
@@ -160,15 +162,16 @@ const Row kRows[] = {
     {"OmniSignPlusPro", Make<CDV_VrimCutterSettings_OmniSignPlusPro>("PRO"), 0x800b, 0x60f3d7f, 0x240, 0, 0, 0, 0,
      1016, 1016, 1016, true, 0, 3, 0x9, 0, FiveTcp, 38400, 4, 8080, 2, "CDV_VrimRegMarks_Tessun",
      Merge | Device | Job | Prssc, 12, 40, 20, 10, 10, 8, 1, 0},
-    {"Pazzles", Make<CDV_VrimCutterSettings_Pazzles>("Pazzles"), 0x8001, 0x160e1d7b, 0x200, 0, 0, 0, 0, 1595, 1595,
+    {"Pazzles", Make<CDV_VrimCutterSettings_Pazzles>("Pazzles"), 0x8001, 0x160e0d7b, 0x200, 0, 0, 0, 0, 1595, 1595,
      1595, true, 0, -1, 0x1, 0, Five, 57600, 4, -1, 0, nullptr, Prssc, 38, 46, 3, 13, 3, 13, 1, 0},
-    {"PazzlesVue", Make<CDV_VrimCutterSettings_PazzlesVue>("PazzlesVue"), 0x8009, 0x160e3d7b, 0x240, 0x1f0, 0, 0, 0,
+    {"PazzlesVue", Make<CDV_VrimCutterSettings_PazzlesVue>("PazzlesVue"), 0x8009, 0x160e2d7b, 0x240, 0x1f0, 0, 0, 0,
      1595, 1596, 1613, true, 0, 5, 0x1, 0, Five, 57600, 4, -1, 2, "CDV_VrimRegMarks_AutoScanPazzles", Prssc, 38, 46,
      3, 15, 3, 15, 1, 0},
     {"PazzlesMighty", Make<CDV_VrimCutterSettings_PazzlesMighty>("PazzlesMighty"), 0x8003, 0xc0d7f, 0, 0, 0, 445, 445,
      1016, 1016, 1016, false, 1, -1, 0x1, 0, Five, 19200, 1, -1, 0, "CDV_VrimRegMarks", None, 12, 40, 20, 10, 10, 8,
      1, 0},
 };
+// clang-format on
 
 // Failures name the row, not its bytes.
 void PrintTo(const Row& row, std::ostream* os) { *os << row.label; }

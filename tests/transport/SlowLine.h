@@ -112,6 +112,16 @@ public:
     return true;
   }
 
+  // Held, the line hands nothing on (a machine that paused): a test holds it from the look before
+  // each delivery (m_BeforeDelivery, where the line's lock is held) until its Cancel was clicked.
+  void Hold(bool hold) { m_bHeld = hold; }
+  bool IsHeld() const { return m_bHeld; }
+  // The rate from now on (a line that one run finds fast and the next slow).
+  void SetRate(double bytesPerMs)
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_dRate = bytesPerMs;
+  }
   // What the program handed to the line, what reached the machine, what a discard dropped.
   uint64_t Written() const { return m_nWritten; }
   uint64_t Delivered() const { return m_nDelivered; }
@@ -124,6 +134,8 @@ public:
   // Called (on whichever thread moved them) each time bytes reached the machine, with the count
   // so far: a test sets a run's Cancel there.
   std::function<void(uint64_t delivered)> m_OnDelivered;
+  // Called (likewise) each time the line is about to hand bytes on; it may hold the line.
+  std::function<void()> m_BeforeDelivery;
 
 private:
   static constexpr uint64_t kStepMs = 10;
@@ -132,8 +144,10 @@ private:
   void Pump(int fd)
   {
     m_fd = fd;
+    if (m_BeforeDelivery && !m_Queue.empty())
+      m_BeforeDelivery();
     const uint64_t now = GetSleeper().NowMs();
-    if (m_nLastMs == 0 || m_bSuspended || now < m_nLastMs)
+    if (m_nLastMs == 0 || m_bSuspended || m_bHeld || now < m_nLastMs)
     {
       m_nLastMs = now;
       return;
@@ -165,6 +179,7 @@ private:
   double m_dCredit = 0;
   std::atomic<uint64_t> m_nWritten{0}, m_nDelivered{0}, m_nDropped{0};
   std::atomic<bool> m_bStop{false};
+  std::atomic<bool> m_bHeld{false};
   std::thread m_Thread;
 };
 

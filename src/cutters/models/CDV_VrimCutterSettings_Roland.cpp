@@ -9,7 +9,7 @@ using S = CDV_VrimCutterSettings;
 
 constexpr EDV_VrimRegMarksClass kRolandMarks = EDV_VrimRegMarksClass::Roland;
 // The cut window's pressure slider: the device sends "!FS%d;" with the pressure for every model
-// but the STIKA, so those models show what goes.
+// but the STIKA, so those models show what goes (the CJ-500 by its record's defaults).
 constexpr uint64_t kPressureSlider = 0x4000000;
 
 // The Roland pattern with the row's capability word and, where given (speed above 0), the
@@ -97,3 +97,10 @@ VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_RolandSV, Roland(0x120e3d7b, 20), 4)
 VRIM_ROLAND_CTOR(CDV_VrimCutterSettings_RolandGS, Roland(0x160e3d7b, 30))
 
 #undef VRIM_ROLAND_CTOR
+
+void CDV_VrimCutterSettings_RolandSV::SetDefaults(uint64_t flags)
+{
+  CDV_VrimCutterSettings_RolandRecord::SetDefaults(flags);
+  if (!GetModelName().IsEqualCString("STIKA", 1))
+    m_nCapabilities |= kPressureSlider;
+}

@@ -184,10 +184,14 @@ V Mutoh(int64_t flow)
 
 // ---------------------------------------------------------------- Pazzles
 
+// The cut window's "Use software speed & pressure" box: the Pazzles packets carry the pressure and
+// the speed of every job, so the window has no box and its sliders are always live.
+constexpr uint64_t kSoftwareSpeedBox = 0x1000;
+
 V Pazzles()
 {
   V v;
-  v.features = 0x8001, v.word1 = 0x160e1d7b, v.word2 = 0x200;
+  v.features = 0x8001, v.word1 = 0x160e1d7b & ~kSoftwareSpeedBox, v.word2 = 0x200;
   v.scorePressure = true;
   v.bladeOffset = 38, v.overcut = 46;
   v.cutSpeed = 3, v.cutForce = 13, v.penSpeed = 3, v.penForce = 13;
@@ -202,7 +206,7 @@ V Pazzles()
 V PazzlesVue()
 {
   V v = Pazzles();
-  v.features = 0x8009, v.word1 = 0x160e3d7b, v.word2 = 0x240, v.kind = 0x1f0;
+  v.features = 0x8009, v.word1 = 0x160e3d7b & ~kSoftwareSpeedBox, v.word2 = 0x240, v.kind = 0x1f0;
   v.cutForce = v.penForce = 15;
   v.marks = EDV_VrimRegMarksClass::AutoScanPazzles;
   v.regMarkMode = 2;

@@ -176,6 +176,15 @@ std::string CDV_VrimDevice::TextAfterCancel(const std::string& notLeft, const st
     while (end < rest.size() && !IsCommandEnd(rest[end]))
       ++end;
     text = rest.substr(0, std::min(rest.size(), end + 1));
+    // A command that goes on past what was built (a long polyline of points) is closed with the
+    // end byte the family put before it.
+    if (end == rest.size())
+      for (size_t i = leftTail.size(); i-- > 0;)
+        if (IsCommandEnd(leftTail[i]))
+        {
+          text += leftTail[i];
+          break;
+        }
   }
   const std::string stop = GetStopText();
   m_nOwnStopBytes = stop.size();

@@ -325,7 +325,8 @@ public:
   // language has one; empty here.
   virtual std::string GetStopText() { return {}; }
   // The rest of the command in progress (from what had not left and the unsent text, up to the
-  // first command end) when the last byte that left ended none, then the family's stop.
+  // first command end, or closed with the end byte before it where the text holds none) when the
+  // last byte that left ended none, then the family's stop.
   std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
   // A cancelled run's stop as the port object reports it (false when the run sent no stop: it was
   // not cancelled on its way, or had no port).

@@ -104,8 +104,9 @@ bool CDV_VrimDeviceSumma::TestConnection(CDV_VrimDocument* document)
 
 void CDV_VrimDeviceSumma::FormatMove(int64_t x, int64_t y)
 {
-  // DMPL: a second pen-up move to the point the pen already went up at is not repeated.
-  if (IsDmpl() && m_bPenUp && x == m_nLastMoveX && y == m_nLastMoveY)
+  // DMPL: a second pen-up move to the point the pen already went up at is not repeated (but the
+  // stop after a cancel, formatted aside, lifts the pen wherever the head is).
+  if (IsDmpl() && m_bPenUp && x == m_nLastMoveX && y == m_nLastMoveY && !m_bFormatAside)
     return;
   CDV_VrimDeviceFamily::FormatMove(x, y);
 }

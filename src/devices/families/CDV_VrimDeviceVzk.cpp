@@ -245,28 +245,42 @@ void CDV_VrimDeviceVzk::AfterCut()
       m_strCommands += "PU;";
       m_nLinesSinceMove = 0;
       Flush();
-      AppendFooter();
       break;
-    case 1:
-      MoveTo(0, 0);
-      AppendEscapeOff();
-      break;
+    case 1: MoveTo(0, 0); break;
     case 2:
       advance();
       m_nLinesSinceMove = 0;
-      AppendEscapeOff();
       break;
+    case 4: advance(); break;
+    default: MoveTo(0, 0); break;
+  }
+  AppendCutEnd(action);
+  Flush();
+}
+
+void CDV_VrimDeviceVzk::AppendCutEnd(int32_t action)
+{
+  switch (action)
+  {
+    case 1:
+    case 2: AppendEscapeOff(); break;
     case 4:
-      advance();
       AppendEndCommand();
       AppendEscapeOff();
       break;
-    default:
-      MoveTo(0, 0);
-      AppendFooter();
-      break;
+    default: AppendFooter(); break;
   }
-  Flush();
+}
+
+std::string CDV_VrimDeviceVzk::GetStopText()
+{
+  // The pen lifted where it stands, then the end the cut itself would have had: the page end only
+  // where the after-cut action sends it (it feeds the material), the escape block closed.
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  return FormatAside([this, settings] {
+    m_strCommands += "PU;";
+    AppendCutEnd(settings ? settings->m_nAfterCut : 1);
+  });
 }
 
 void CDV_VrimDeviceVzk::SelectPenFor(CDV_VrimCutterSettingsToolData* tool)

@@ -32,6 +32,7 @@ public:
   void ApplyToolData(CDV_VrimCutterSettingsToolData* tool) override;
   void AppendFooter() override;
   void AfterCut() override;
+  std::string GetStopText() override;
   int64_t ComputeTiling(CDV_VrimRegMarksBase* marks) override;
   void BeginSegment(int64_t index, double limits[4]) override;
   void EndSegment(int64_t index, const double limits[4]) override;
@@ -64,6 +65,9 @@ protected:
   // The model's tool mode makes it leave out "AB;" (and on model 18 the "PG;").
   bool IsPlainToolMode();
   bool IsSegmentScan() const;
+  // What the cut sends after its last move for the after-cut action: the footer, or the end
+  // command, and the end of the escape block.
+  void AppendCutEnd(int32_t action);
   // "SP0;" and the blade-offset text of the tool, after no action, a flex cut or creasing and
   // not on the two-tool model.
   void SelectPenFor(CDV_VrimCutterSettingsToolData* tool);

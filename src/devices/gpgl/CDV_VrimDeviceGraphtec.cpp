@@ -357,6 +357,18 @@ void CDV_VrimDeviceGraphtec::FinishJob()
   }
 }
 
+std::string CDV_VrimDeviceGraphtec::GetStopText()
+{
+  // Formatted aside: the text not yet handed to the port stays as it was.
+  const std::string unsent = m_strCommandBuffer;
+  m_strCommandBuffer.clear();
+  FinishJob();
+  std::string stop;
+  stop.swap(m_strCommandBuffer);
+  m_strCommandBuffer = unsent;
+  return stop;
+}
+
 void CDV_VrimDeviceGraphtec::Track(int64_t a, int64_t b)
 {
   m_nLowA = std::min(m_nLowA, a);

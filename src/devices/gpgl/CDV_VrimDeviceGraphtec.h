@@ -48,6 +48,8 @@ public:
   // GP-GL ends a command with 0x03 (or a line end).
   bool IsCommandEnd(char byte) override { return byte == '\x03' || byte == '\n'; }
   std::string GetUnsentText() override { return m_strCommandBuffer; }
+  // Every GP-GL move lifts the tool: a cancelled job ends as the job itself ends (FinishJob).
+  std::string GetStopText() override;
   bool FindDevice() override;
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   bool SendCommands(CDV_VrimProgress* progress) override;

@@ -94,25 +94,30 @@ bool CDV_VrimDeviceHpgl::IsCommandEnd(char byte)
 
 std::string CDV_VrimDeviceHpgl::GetStopText()
 {
-  // The family's own move and footer, formatted aside (nothing written, no wait): a pen-up move
-  // ("PU0,0;", "U0,0 ") without its point lifts the pen where the head is.
-  const std::string unsent = m_strCommands.str();
-  m_bFormatAside = true;
-  m_strCommands.clear();
-  FormatMove(0, 0);
-  const std::string move = m_strCommands.str();
-  m_strCommands.clear();
-  AppendFooter();
-  const std::string footer = m_strCommands.str();
-  m_strCommands.clear();
-  m_strCommands.Append(unsent.data(), unsent.size());
-  m_bFormatAside = false;
+  // The family's own move and footer, formatted aside: a pen-up move ("PU0,0;", "U0,0 ") without
+  // its point lifts the pen where the head is.
+  const std::string move = FormatAside([this] { FormatMove(0, 0); });
+  const std::string footer = FormatAside([this] { AppendFooter(); });
   std::string up;
   const size_t point = move.find_first_of("-0123456789");
   const size_t end = move.find_last_of("0123456789");
   if (point != std::string::npos && point > 0 && move[point - 1] == 'U')
     up = move.substr(0, point) + move.substr(end + 1);
   return up + footer;
+}
+
+std::string CDV_VrimDeviceHpgl::FormatAside(const std::function<void()>& format)
+{
+  const std::string unsent = m_strCommands.str();
+  const bool aside = m_bFormatAside;
+  m_bFormatAside = true;
+  m_strCommands.clear();
+  format();
+  const std::string text = m_strCommands.str();
+  m_strCommands.clear();
+  m_strCommands.Append(unsent.data(), unsent.size());
+  m_bFormatAside = aside;
+  return text;
 }
 
 void CDV_VrimDeviceHpgl::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
@@ -217,12 +222,14 @@ uint64_t CDV_VrimDeviceHpgl::WriteOut(size_t from, size_t length)
 {
   uint64_t written = 0;
   const char* bytes = m_strCommands.data() + from;
-  bool done = false;
+  // A write that stopped on its way (Cancel, a lost line) still counts the bytes that left: what
+  // stays in the commands is what the machine has not been handed, and a cancel finishes the
+  // command in progress from there.
   if (m_pPlotFile)
-    done = m_pPlotFile->Write(bytes, length, written);
+    m_pPlotFile->Write(bytes, length, written);
   else if (m_pPort)
-    done = m_pPort->Write(bytes, length, written);
-  return done ? std::min<uint64_t>(written, length) : 0;
+    m_pPort->Write(bytes, length, written);
+  return std::min<uint64_t>(written, length);
 }
 
 void CDV_VrimDeviceHpgl::FailPlotFile(int64_t error)
@@ -332,8 +339,9 @@ void CDV_VrimDeviceHpgl::WritePaced(bool first, bool writeRest)
     if (IsCancelled())
       return;
     uint64_t written = 0;
-    if (!m_pPort || !m_pPort->Write(m_strCommands.data(), chunk, written))
-      written = 0;
+    // The bytes that left count even when the write stopped on its way.
+    if (m_pPort)
+      m_pPort->Write(m_strCommands.data(), chunk, written);
     written = std::min<uint64_t>(written, chunk);
     m_nBytesWritten += written;
     if (!NoteWriteProgress(written))

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "cutjob/build/CDV_VrimCommandBase.h"
@@ -59,6 +60,9 @@ public:
   std::string GetUnsentText() override { return m_strCommands.str(); }
   // The pen lifted where it stands (the family's move without its point), then its footer.
   std::string GetStopText() override;
+  // What `format` appends to the commands, formatted aside (m_bFormatAside: nothing is written,
+  // no wait runs): the commands not yet handed to the port stay as they were.
+  std::string FormatAside(const std::function<void()>& format);
 
   // ---- further virtual operations
   virtual double GetUnitsPerInch() { return 1016.0; }

@@ -8,6 +8,13 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 
+namespace {
+
+// The end of a job's PJL wrapper: back to the machine's own language.
+const char* const kWrapperEnd = "\n\x1b%-12345X@PJL RESET\n@PJL ENTER LANGUAGE = RESET\n";
+
+}  // namespace
+
 CDV_VrimDeviceHpglGeneric::CDV_VrimDeviceHpglGeneric()
 {
   m_bPortOpen = false;
@@ -165,6 +172,7 @@ bool CDV_VrimDeviceRoland::BeginJob()
   // The reset forgets what the machine was told: every job (every tile) sends its own blade offset.
   m_bBladeOffsetSent = false;
   m_strCommands.Assign(text.c_str());
+  m_bInWrapper = true;
   Flush();
   SleepMs(100);
   UpdateSwap();
@@ -173,8 +181,13 @@ bool CDV_VrimDeviceRoland::BeginJob()
 
 void CDV_VrimDeviceRoland::EndJob()
 {
-  m_strCommands += "\n\x1b%-12345X@PJL RESET\n@PJL ENTER LANGUAGE = RESET\n";
+  m_strCommands += kWrapperEnd;
   Flush();
+}
+
+std::string CDV_VrimDeviceRoland::GetStopText()
+{
+  return CDV_VrimDeviceHpgl::GetStopText() + (m_bInWrapper ? std::string(kWrapperEnd) : std::string());
 }
 
 void CDV_VrimDeviceRoland::AdjustRegMarksOrigin()

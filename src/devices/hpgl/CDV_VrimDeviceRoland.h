@@ -38,6 +38,8 @@ public:
   void AdjustRegMarksOrigin() override;
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
   void AppendFooter() override {}
+  // The pen lifted where it stands, then the end of the PJL wrapper the job was begun in.
+  std::string GetStopText() override;
   void SetActionCut() override;
   void SetActionDraw() override;
   bool ClosePortDirect() override;
@@ -52,4 +54,7 @@ public:
   bool m_bSwapXY = false;
   int64_t m_nLastBladeOffset = -1;
   bool m_bBladeOffsetSent = false;
+  // The run's jobs were begun in a PJL wrapper: a stop after Cancel ends it too (a machine that
+  // had its end already takes the second).
+  bool m_bInWrapper = false;
 };

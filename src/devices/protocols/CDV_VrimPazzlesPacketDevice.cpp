@@ -1,6 +1,7 @@
 #include "devices/protocols/internal/CDV_VrimPazzlesPacketDevice.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -242,16 +243,26 @@ bool CDV_VrimPazzlesPacketDevice::WaitForReply(uint8_t expected)
   StartTimer();
   while (!CheckPauseCancel())
   {
+    // Outside a job (the connection test) Cancel ends the wait as it is.
+    if (!m_bSending && m_pProgress && m_pProgress->IsCancelled())
+      return false;
+    // What an earlier wait read past its reply comes first (a machine that acknowledges and
+    // reports the job done in one go).
     uint8_t bytes[32];
-    uint64_t received = 0;
-    if (!m_pPort->Read(bytes, sizeof bytes, received))
+    uint64_t received = std::min<uint64_t>(m_strUnread.size(), sizeof bytes);
+    std::memcpy(bytes, m_strUnread.data(), static_cast<size_t>(received));
+    m_strUnread.erase(0, static_cast<size_t>(received));
+    if (received == 0 && !m_pPort->Read(bytes, sizeof bytes, received))
       received = 0;
     received = std::min<uint64_t>(received, sizeof bytes);
     m_strReply.append(reinterpret_cast<const char*>(bytes), received);
     for (uint64_t i = 0; i < received; ++i)
     {
       if (bytes[i] != kReplyFiller)
+      {
+        m_strUnread.insert(0, reinterpret_cast<const char*>(bytes + i + 1), static_cast<size_t>(received - i - 1));
         return bytes[i] == expected;
+      }
     }
     if (received > 0)
       StartTimer();
@@ -304,8 +315,9 @@ TDV_ConnectionTestMotion CDV_VrimPazzlesPacketDevice::GetConnectionTestMotion()
 
 bool CDV_VrimPazzlesPacketDevice::TestConnection(CDV_VrimDocument* document)
 {
+  // The progress interface stays the one the connection test's window gave (none when the test
+  // is run without one): its Cancel ends the waits for the machine.
   m_pDocument = document;
-  m_pProgress = nullptr;
   m_pCutter = FindCurrentCutter();
   if (!m_pCutter)
     return false;
@@ -316,6 +328,7 @@ bool CDV_VrimPazzlesPacketDevice::TestConnection(CDV_VrimDocument* document)
   }
   m_pNetTransport = m_pPort->GetNetworkTransport();
   EmptyPoints();
+  m_strUnread.clear();
   WriteGreeting();
   SleepMs(200);
   SendPressureWord(1);
@@ -325,12 +338,19 @@ bool CDV_VrimPazzlesPacketDevice::TestConnection(CDV_VrimDocument* document)
   SendMovePacket(0, 0);
   FlushPathPoints(true);
   SendEndPacket();
-  WaitForAck();
-  if (!WaitForDone())
-    WaitForDone();
+  // The machine acknowledges the end packet, then reports the moves done (that report waited for
+  // once more when it did not come): the test has worked only when both came. Over the local
+  // network nothing is read back, and the test only sends.
+  if (!m_pNetTransport)
+  {
+    const std::string asked = CDV_String(kVrimStringAskJobEnd).GetBuffer();
+    const std::string expected = CDV_String(kVrimStringExpectJobDone).GetBuffer();
+    if (CheckAnswer(WaitForAck(), asked, kReplyIdleMs, expected, m_strReply))
+      CheckAnswer(WaitForDone() || WaitForDone(), asked, 2 * kReplyIdleMs, expected, m_strReply);
+  }
   SubmitOutput();
   Close();
-  return true;
+  return !HasRunFailed();
 }
 
 int64_t CDV_VrimPazzlesPacketDevice::BuildPazzlesCommands(CDV_VrimDocument* document, CDV_VrimProgress* progress)
@@ -367,6 +387,7 @@ bool CDV_VrimPazzlesPacketDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimP
     }
   }
   EmptyPoints();
+  m_strUnread.clear();
   if (progress)
     progress->SetStatus(kVrimStatusJobStarts);
   if (!FindDevice())

@@ -11,35 +11,42 @@
 class CDV_VrimCutterSettings_RolandRecord : public CDV_VrimCutterSettings_HpglRecord
 {
 public:
-    ~CDV_VrimCutterSettings_RolandRecord() override;
+  ~CDV_VrimCutterSettings_RolandRecord() override;
 
-    CDV_VrimRegMarksBase* GetRegMarks() override;
-    int64_t GetCopiesAxisKind() override { return m_nCopiesAxisKind; }
-    CDV_VrimRegMarksBase* GetFirstRegMarks() const { return m_pMarks.get(); }
-    CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
+  CDV_VrimRegMarksBase* GetRegMarks() override;
+  int64_t GetCopiesAxisKind() override { return m_nCopiesAxisKind; }
+  CDV_VrimRegMarksBase* GetFirstRegMarks() const { return m_pMarks.get(); }
+  CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
 
 protected:
-    CDV_VrimCutterSettings_RolandRecord(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
-                                        int64_t copiesAxisKind = 2);
+  CDV_VrimCutterSettings_RolandRecord(CDV_VrimCutter* cutter, const char* modelName, const CDV_VrimModelTable& table,
+                                      int64_t copiesAxisKind = 2);
 
 private:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;
-    int64_t m_nCopiesAxisKind;
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;
+  int64_t m_nCopiesAxisKind;
 };
 
-#define VRIM_ROLAND_CLASS(Name)                                                                      \
-    class Name : public CDV_VrimCutterSettings_RolandRecord                                          \
-    {                                                                                                \
-    public:                                                                                          \
-        Name(CDV_VrimCutter* cutter, const char* modelName);                                         \
-    };
+#define VRIM_ROLAND_CLASS(Name)                           \
+  class Name : public CDV_VrimCutterSettings_RolandRecord \
+  {                                                       \
+  public:                                                 \
+    Name(CDV_VrimCutter* cutter, const char* modelName);  \
+  };
 
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_Roland)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGR)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGR2)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGX)
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGX24)
-VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandSV)
+// The STIKA and the CAMMJET CJ-500 share one record; the CJ-500 is sent "!FS" (the STIKA is not),
+// so only its window shows the pressure slider.
+class CDV_VrimCutterSettings_RolandSV : public CDV_VrimCutterSettings_RolandRecord
+{
+public:
+  CDV_VrimCutterSettings_RolandSV(CDV_VrimCutter* cutter, const char* modelName);
+  void SetDefaults(uint64_t flags) override;
+};
 VRIM_ROLAND_CLASS(CDV_VrimCutterSettings_RolandGS)
 
 #undef VRIM_ROLAND_CLASS

@@ -67,6 +67,8 @@ public:
   // The cancel byte twice, as Cancel sends it.
   std::string GetStopText() override { return std::string(2, static_cast<char>(kCancelByte)); }
   bool TestConnection(CDV_VrimDocument* document) override;
+  // The test waits for the machine's acknowledgement and its report that the moves are done.
+  bool TestWaitsForAnswers() const override { return true; }
   TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void ReinitializeDevice() override;
   bool SendCommands(CDV_VrimProgress* progress) override;
@@ -85,6 +87,8 @@ public:
   bool WriteChunked(const uint8_t* bytes, size_t length);
   // What the last wait for a reply read (the reply of a machine that sent another byte).
   std::string m_strReply;
+  // What a wait read past the reply it ended at: the next wait's first bytes.
+  std::string m_strUnread;
   bool WaitForAck() { return WaitForReply(kReplyAck); }
   bool WaitForDone() { return WaitForReply(kReplyDone); }
   // True when a cancel ended the run (code 6); a pause holds the machine until it is lifted.
