@@ -66,7 +66,7 @@
 #include "foundation/CDV_Sleeper.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "support/PtyPair.h"
-#include "devices/transport/SlowLine.h"
+#include "transport/SlowLine.h"
 
 namespace cut_over_serial_line_test {
 
