@@ -1815,6 +1815,19 @@ class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamI
 {
 };
 
+// A machine that reports its cut's end lets the user end the wait before the report: the LikCut
+// machines are then told to give the mat back at once, and again as the job ends ("SSSUPLOAD;"
+// twice). Which comes first is the user's timing, not an earlier job's bytes: the job is compared
+// with one unload at its end.
+std::string WithOneUnloadAtTheEnd(std::string job)
+{
+  const std::string unload = "SSSUPLOAD;";
+  if (job.size() >= 2 * unload.size() &&
+      job.compare(job.size() - 2 * unload.size(), 2 * unload.size(), unload + unload) == 0)
+    job.erase(job.size() - unload.size());
+  return job;
+}
+
 TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
 {
   const CatalogueFamily& f = GetParam();
@@ -1832,7 +1845,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
   {
     Peer peer(pty, answer);
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
-    whole = peer.ReceivedAll();
+    whole = WithOneUnloadAtTheEnd(peer.ReceivedAll());
     ASSERT_EQ(said, (std::vector<std::string>{kSent})) << Escaped(whole);
   }
   ASSERT_GT(whole.size(), 3 * kQueueBytes) << "the job fits in the line's queue: " << Escaped(whole);
@@ -1936,7 +1949,8 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
     Peer peer(pty, answer);
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
     EXPECT_EQ(said, (std::vector<std::string>{kSent}));
-    EXPECT_EQ(Escaped(peer.ReceivedAll()), Escaped(whole)) << "the next job is not the job whole";
+    EXPECT_EQ(Escaped(WithOneUnloadAtTheEnd(peer.ReceivedAll())), Escaped(whole))
+        << "the next job is not the job whole";
   }
 }
 
