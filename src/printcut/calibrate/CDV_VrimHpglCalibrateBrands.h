@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 
 // The sub-model's position in its family's model list.
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device);

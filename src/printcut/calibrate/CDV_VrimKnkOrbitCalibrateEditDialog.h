@@ -2,7 +2,7 @@
 // reads it, lets the user step it left, right, up and down, and writes it back on OK.
 #pragma once
 
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 
 struct TDV_VrimZeroOffsetValues;
 

@@ -15,7 +15,7 @@
 #include "foundation/CDV_Platform.h"
 #include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "image/CDV_ImageJpg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
