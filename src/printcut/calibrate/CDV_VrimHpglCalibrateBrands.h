@@ -121,6 +121,9 @@ CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimC
                                                        CDV_VrimDevice* device);
 // The class the factory makes for a family, or null.
 const char* GetHpglCalibrateClassName(int32_t family);
+// The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
+// not that machine's or did not answer.
+bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
 // The editor of a family: the KNK Zing Orbit's for family 66, the HP-GL editor otherwise.
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,

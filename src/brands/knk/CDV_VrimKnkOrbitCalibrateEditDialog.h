@@ -21,10 +21,6 @@ inline constexpr int64_t kVrimTagApply = DV_FourCC("bApp");
 // Millimetres of one machine step.
 inline constexpr double kVrimKnkOrbitStepMm = 0.025;
 
-// The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
-// not that machine's or did not answer.
-bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
-
 class CDV_VrimKnkOrbitCalibrateEditDialog : public CDV_VrimHpglCalibrateEditDialog
 {
 public:
