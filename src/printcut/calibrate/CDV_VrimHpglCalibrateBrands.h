@@ -124,7 +124,8 @@ const char* GetHpglCalibrateClassName(int32_t family);
 // The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
 // not that machine's or did not answer.
 bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
-// The editor of a family: the KNK Zing Orbit's for family 66, the HP-GL editor otherwise.
+// The HP-GL laser offset editor (a brand with an editor of its own registers it with the runner
+// for its codes).
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document);
