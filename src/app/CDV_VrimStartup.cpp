@@ -129,6 +129,7 @@
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -633,6 +634,8 @@ bool InstallVrimServices()
   InstallMatPrintArea();
   // The manual print-and-cut wizard, the laser calibration and its editor by family code.
   InstallHpglBrandDialogs();
+  // The brands' own windows, registered for their families' codes.
+  RegisterKnkBrand();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier

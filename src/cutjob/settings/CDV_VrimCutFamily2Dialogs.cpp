@@ -2,8 +2,6 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
@@ -18,30 +16,6 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
 bool CDV_VrimCutEcraft2Dialog::CreateGeneralPaneView()
 {
   return CreateGeneralPaneViewOf(kVrimCutPaneGeneralEcraftClass);
-}
-
-// ---- KNK Force
-
-CDV_VrimCutSettings2Pane_General4* CDV_VrimCutKnkForce2Dialog::CreateGeneralPane()
-{
-  return new CDV_VrimCutSettings2Pane_General4_KnkForce(this, m_pDocument, m_pDevice);
-}
-
-bool CDV_VrimCutKnkForce2Dialog::CreateGeneralPaneView()
-{
-  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralKnkForceClass);
-}
-
-// ---- KNK Zing Orbit
-
-CDV_VrimCutSettings2Pane_General4* CDV_VrimCutKnkOrbit2Dialog::CreateGeneralPane()
-{
-  return new CDV_VrimCutSettings2Pane_General4_KnkOrbit(this);
-}
-
-bool CDV_VrimCutKnkOrbit2Dialog::CreateGeneralPaneView()
-{
-  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralKnkOrbitClass);
 }
 
 // ---- Silhouette

@@ -30,15 +30,11 @@ bool InstallCutSettingsWindows()
 
 void RegisterCutSettingsDialogs()
 {
-  // The cut window of the cutter's family, and the families' own cut windows.
+  // The cut window of the cutter's family (a brand registers its own cut windows).
   RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
                                                    return CreateFamilyCutDialog(request);
                                                  },
                                                  kVrimCutSettingsWindowClass, kVrimCutSettingsDialogId});
-  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::Cut,
-                          {MakeFamilyCutDialog<CDV_VrimCutKnkForce2Dialog>});
-  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::Cut,
-                          {MakeFamilyCutDialog<CDV_VrimCutKnkOrbit2Dialog>});
   // The test-cut and sub-model settings steps' windows.
   RegisterTestCutDialog();
   RegisterCutterSettingsDialog();

@@ -10,7 +10,6 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -374,8 +373,5 @@ bool InstallHpglBrandDialogs()
                     {MakeCalibration, kVrimHpglCalibrateControllerClass, kVrimHpglCalibrateDialogId});
   RegisterCutWindow(CDV_VrimCutDialogKind::CalibrateEdit,
                     {MakeCalibrationEditor, kVrimHpglCalibrateEditControllerClass, kVrimHpglCalibrateEditDialogId});
-  // The KNK Zing Orbit's editor has a layout of its own.
-  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
-                          {{}, kVrimKnkOrbitCalibrateEditControllerClass});
   return DeclareHpglCalibrateControllers();
 }

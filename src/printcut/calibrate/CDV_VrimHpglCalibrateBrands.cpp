@@ -9,7 +9,6 @@
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
 {
@@ -257,6 +256,17 @@ const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
 
 }  // namespace
 
+bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset)
+{
+  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(device);
+  int64_t first = 0, second = 0;
+  if (orbit == nullptr || !orbit->QueryCalibration(first, second))
+    return false;
+  // The machine answers y first.
+  offset = {second, first};
+  return true;
+}
+
 const char* GetHpglCalibrateClassName(int32_t family)
 {
   const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
@@ -280,7 +290,5 @@ CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, C
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document)
 {
-  if (VrimFamilyPrintCutCalibration(family) == EDV_VrimPrintCutCalibration::KnkOrbit)
-    return new CDV_VrimKnkOrbitCalibrateEditDialog(workspace, cutter, device, document);
   return new CDV_VrimHpglCalibrateEditDialog(workspace, cutter, device, document);
 }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 
 // The sub-model's position in its family's model list.
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device);
@@ -121,7 +121,11 @@ CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimC
                                                        CDV_VrimDevice* device);
 // The class the factory makes for a family, or null.
 const char* GetHpglCalibrateClassName(int32_t family);
-// The editor of a family: the KNK Zing Orbit's for family 66, the HP-GL editor otherwise.
+// The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
+// not that machine's or did not answer.
+bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
+// The HP-GL laser offset editor (a brand with an editor of its own registers it with the runner
+// for its codes).
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document);

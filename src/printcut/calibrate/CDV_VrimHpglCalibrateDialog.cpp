@@ -1,4 +1,4 @@
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 
 #include <cmath>
 
@@ -31,8 +31,6 @@ int64_t RoundHalfAway(double value)
 bool DeclareHpglCalibrateControllers()
 {
   bool declared = DeclareNativeControllerClass(kVrimHpglCalibrateControllerClass, CDV_ControllerKind::Window);
-  declared = DeclareNativeControllerClass("CDVNS_VrimKnkOrbitCalibrateEditWindowController", CDV_ControllerKind::Window) &&
-             declared;
   return DeclareNativeControllerClass(kVrimHpglCalibrateEditControllerClass, CDV_ControllerKind::Window) && declared;
 }
 

@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimCameraPicture.h"
+#include "printcut/wizards/CDV_VrimCameraPicture.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Platform.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 
 namespace {
 

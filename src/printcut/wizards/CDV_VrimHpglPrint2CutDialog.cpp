@@ -16,7 +16,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_Resources.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {

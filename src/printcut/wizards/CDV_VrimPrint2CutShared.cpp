@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"

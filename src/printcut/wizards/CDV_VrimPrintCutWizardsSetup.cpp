@@ -6,7 +6,6 @@
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
@@ -50,8 +49,6 @@ bool InstallPrintCutWizards()
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
-  // The KNK Force's camera wizards.
-  all = InstallKnkForcePrint2CutWizards() && all;
   // The Silhouette cutters read the marks with their own sensor.
   all = InstallSilhouettePrint2CutWizard() && all;
   // The Tamber Vantor windows (no cut step opens them).

@@ -10,7 +10,7 @@
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -10,7 +10,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
 namespace cut_settings_panes_test {

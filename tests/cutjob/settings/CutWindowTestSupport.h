@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "DeviceTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/RunnerTestSupport.h"
@@ -152,6 +153,7 @@ protected:
     SetDialogTimerIntervalMs(25);
     ClearCutWindows();
     RegisterCutSettingsDialogs();
+    RegisterKnkBrand();
     m_Workspace.AddRect(1, 1, 1, 1);
   }
   void TearDown() override

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -277,7 +278,11 @@ protected:
 class FamilyAnswerTable : public ::testing::Test
 {
 protected:
-  void SetUp() override { RegisterCutSettingsDialogs(); }
+  void SetUp() override
+  {
+    RegisterCutSettingsDialogs();
+    RegisterKnkBrand();
+  }
   void TearDown() override { ClearCutWindows(); }
 };
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/knk/CDV_VrimKnkCutDialogs.h"
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -15,8 +17,8 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "support/TypeName.h"
@@ -75,6 +77,7 @@ TEST(FamilyCutDialogTable, FamilyCodesChooseTheWindowClass)
   };
   ClearCutWindows();
   RegisterCutSettingsDialogs();
+  RegisterKnkBrand();
   RecordingRunner runner(nullptr);
   for (const auto& [family, expected] : cases)
   {
@@ -100,6 +103,7 @@ TEST(FamilyCutDialogTable, SettingsWindowsOfTheirOwnHaveTheirLayouts)
 {
   ClearCutWindows();
   RegisterCutSettingsDialogs();
+  RegisterKnkBrand();
   const std::pair<int32_t, const char*> cases[] = {
       {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
       {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},

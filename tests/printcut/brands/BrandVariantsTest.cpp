@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "WizardTestSupport.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
@@ -12,7 +13,7 @@
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "support/EnumNameTable.h"
 #include "support/FamilyAnswerRows.h"
 
@@ -633,6 +634,7 @@ protected:
   {
     ClearCutWindows();
     ASSERT_TRUE(InstallHpglBrandDialogs());
+    ASSERT_TRUE(RegisterKnkBrand());
     m_Cutter.m_Settings.m_nMarkMode = 1;
     m_Workspace.m_pDocument = &m_Document;
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "DeviceTestSupport.h"
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
@@ -20,12 +21,12 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 
 namespace laser_calibration_test {
 
@@ -100,6 +101,7 @@ protected:
   void SetUp() override
   {
     DeclareHpglCalibrateControllers();
+    RegisterKnkBrand();
     m_Device.m_pCutter = &m_Cutter;
     m_Device.m_nCrossOffsetX = 30;
     m_Device.m_nCrossOffsetY = -20;
@@ -394,6 +396,7 @@ protected:
   void SetUp() override
   {
     DeclareHpglCalibrateControllers();
+    RegisterKnkBrand();
     m_Cutter.m_Orbit.m_nLaserOffsetX = 40;
     m_Cutter.m_Orbit.m_nLaserOffsetY = 50;
     m_Cutter.m_Orbit.m_ZeroOffset.m_bCalibrated = false;
@@ -495,6 +498,7 @@ namespace {
 TEST_F(LaserCalibrationTest, WizardWindowShowsThePadAndCancelClosesNothingOpened)
 {
   DeclareHpglCalibrateControllers();
+  RegisterKnkBrand();
   RegisterBladeMoverViewPeers();
   CDV_VrimHpglCalibrateDialog dialog(&m_Workspace, &m_Device);
   std::string padClass;

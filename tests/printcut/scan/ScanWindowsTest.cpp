@@ -14,7 +14,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_String.h"
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
-#include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
+#include "brands/knk/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
 
 namespace scan_windows_test {
@@ -59,10 +59,12 @@ TEST(ScanMarksWaitWindow, DoneEndsWithOkAndStopWithNot)
   {
     CDV_VrimProgressScanMarksDialog window(nullptr, nullptr);
     const int64_t code = uitest::RunModal(
-        [&] { return window.DoModal(GetAppInstance(), kVrimScanMarksWindowClass, nullptr, kVrimScanMarksDialogId, nullptr); },
         [&] {
-          ASSERT_NE(Button(button), nullptr) << button;
-          Button(button)->click();
+          return window.DoModal(GetAppInstance(), kVrimScanMarksWindowClass, nullptr, kVrimScanMarksDialogId, nullptr);
+        },
+        [&, name = button] {
+          ASSERT_NE(Button(name), nullptr) << name;
+          Button(name)->click();
         });
     EXPECT_EQ(code, expected) << button;
   }

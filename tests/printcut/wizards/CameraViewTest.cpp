@@ -26,7 +26,7 @@
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
-#include "printcut/wizards/internal/CDV_VrimControlKnkForcePrint2CutCamera.h"
+#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_WebCameraView.h"
 #include "ui/native/CDVNS_Native.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "WizardTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
@@ -53,6 +54,7 @@ protected:
   {
     ClearCutWindows();
     ASSERT_TRUE(InstallPrintCutWizards());
+    ASSERT_TRUE(RegisterKnkBrand());
     m_Cutter.m_Settings.m_nMarkMode = 2;
     m_Workspace.m_pDocument = &m_Document;
   }

@@ -37,24 +37,6 @@ public:
   using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
 };
 
-// KNK Force (65): its pane carries the replace-tool button.
-class CDV_VrimCutKnkForce2Dialog : public CDV_VrimCutSettings2Dialog
-{
-public:
-  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
-  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
-  bool CreateGeneralPaneView() override;
-};
-
-// KNK Zing Orbit (66).
-class CDV_VrimCutKnkOrbit2Dialog : public CDV_VrimCutSettings2Dialog
-{
-public:
-  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
-  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
-  bool CreateGeneralPaneView() override;
-};
-
 // The Silhouette families (107 to 115).
 class CDV_VrimCutSilhouette2Dialog : public CDV_VrimCutSettings2Dialog
 {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "printcut/wizards/internal/CDV_VrimCameraPicture.h"
+#include "printcut/wizards/CDV_VrimCameraPicture.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_CustomView.h"
 

@@ -1,4 +1,4 @@
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"

@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimControlKnkForcePrint2CutCamera.h"
+#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"

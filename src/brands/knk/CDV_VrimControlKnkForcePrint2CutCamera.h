@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "printcut/wizards/internal/CDV_VrimCameraPicture.h"
+#include "printcut/wizards/CDV_VrimCameraPicture.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_CustomView.h"
 

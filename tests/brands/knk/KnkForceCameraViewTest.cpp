@@ -2,7 +2,7 @@
 // units, the nudges, and no offset without a picture.
 #include <gtest/gtest.h>
 
-#include "printcut/wizards/internal/CDV_VrimControlKnkForcePrint2CutCamera.h"
+#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 

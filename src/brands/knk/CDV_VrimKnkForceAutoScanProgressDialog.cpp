@@ -1,5 +1,4 @@
-#include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
-
+#include "brands/knk/CDV_VrimKnkForceAutoScanProgressDialog.h"
 
 bool CDV_VrimKnkForceAutoScanProgressDialog::AttachControls()
 {

@@ -21,7 +21,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
-#include "printcut/wizards/internal/CDV_VrimControlKnkForcePrint2CutCamera.h"
+#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "ui/CDV_ControlProgressBar.h"
 #include "ui/CDV_ControlStaticText.h"
 

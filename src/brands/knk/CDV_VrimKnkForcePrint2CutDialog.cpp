@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
 
 #include <cmath>
 #include <thread>
@@ -13,9 +13,9 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"
-#include "printcut/scan/CDV_VrimKnkForceAutoScanProgressDialog.h"
+#include "brands/knk/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimPrint2CutShared.h"
+#include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "image/CDV_ImageJpg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

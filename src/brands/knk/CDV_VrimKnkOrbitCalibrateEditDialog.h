@@ -2,7 +2,7 @@
 // reads it, lets the user step it left, right, up and down, and writes it back on OK.
 #pragma once
 
-#include "printcut/calibrate/internal/CDV_VrimHpglCalibrateDialog.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 
 struct TDV_VrimZeroOffsetValues;
 
@@ -20,10 +20,6 @@ inline constexpr int64_t kVrimTagAdjustedDown = DV_FourCC("sAdd");
 inline constexpr int64_t kVrimTagApply = DV_FourCC("bApp");
 // Millimetres of one machine step.
 inline constexpr double kVrimKnkOrbitStepMm = 0.025;
-
-// The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
-// not that machine's or did not answer.
-bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
 
 class CDV_VrimKnkOrbitCalibrateEditDialog : public CDV_VrimHpglCalibrateEditDialog
 {

@@ -1,6 +1,7 @@
-#include "printcut/calibrate/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
@@ -79,17 +80,6 @@ bool CDV_VrimKnkOrbitCalibrateEditDialog::EnsureConnected()
     m_readOffset = offset;
   }
   ShowAdjustment();
-  return true;
-}
-
-bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset)
-{
-  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(device);
-  int64_t first = 0, second = 0;
-  if (orbit == nullptr || !orbit->QueryCalibration(first, second))
-    return false;
-  // The machine answers y first.
-  offset = {second, first};
   return true;
 }
 

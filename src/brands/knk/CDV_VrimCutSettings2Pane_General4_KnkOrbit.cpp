@@ -1,4 +1,4 @@
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"

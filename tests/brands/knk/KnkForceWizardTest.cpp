@@ -17,7 +17,7 @@
 #include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "image/CDV_ImageJpg.h"
 #include "ui/native/CDVNS_Native.h"
 
