@@ -20,6 +20,7 @@
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"  // kVrimTagSoftwareSpeed, the box the cut window shares
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -43,7 +44,6 @@ inline constexpr int64_t kVrimTagNext = DV_FourCC("bNxt");
 inline constexpr int64_t kVrimTagPrevious = DV_FourCC("bPrv");
 inline constexpr int64_t kVrimTagPrint = DV_FourCC("bPrn");
 inline constexpr int64_t kVrimTagCalibrate = DV_FourCC("bCal");
-inline constexpr int64_t kVrimTagSoftwareSpeed = DV_FourCC("cFSp");
 inline constexpr int64_t kVrimTagCamera = DV_FourCC("uCam");
 
 // End codes of the print-and-cut and calibration windows.
