@@ -181,6 +181,13 @@ std::vector<SDV_ClipCase> Cases()
            "height=\"200\"/></clipPath>"
            "<rect x=\"10\" y=\"10\" width=\"180\" height=\"180\" clip-path=\"url(#s)\"/>"
            "<rect x=\"200\" y=\"40\" width=\"120\" height=\"120\" mask=\"url(#m)\"/>")},
+      // A page in millimetres whose view box starts past its origin: the drawing is scaled and
+      // moved as it comes in, and what its page and a circle clip show is measured where it lies.
+      {"millimetre_page_moved_view_box", "svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"76.2mm\" height=\"50.8mm\" viewBox=\"20 10 300 200\">"
+       "<clipPath id=\"c\"><circle cx=\"120\" cy=\"110\" r=\"60\"/></clipPath>"
+       "<rect x=\"40\" y=\"30\" width=\"120\" height=\"160\" clip-path=\"url(#c)\"/>"
+       "<rect x=\"200\" y=\"60\" width=\"200\" height=\"80\"/></svg>"},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
   };

@@ -637,6 +637,38 @@ TEST(SvgImporter, ClippedDrawingsAreMeasuredWhereTheyLieAfterTheirPageIsScaled)
   }
 }
 
+// At the size users reach: 100,000 squares on a page in millimetres, one reaching past it, come
+// in clipped to the page, each square where it lies and the page's group measured by what shows.
+TEST(SvgImporter, AHundredThousandPathsPastAMillimetrePageComeInClippedAndMeasured)
+{
+  std::string text = "<svg width=\"100mm\" height=\"100mm\" viewBox=\"5 0 100 100\">";
+  text.reserve(6000000);
+  for (int i = 0; i < 100000; ++i)
+  {
+    const int x = 10 + i % 400 / 5, y = 10 + i / 400 % 80;
+    text += "<path d=\"M" + std::to_string(x) + " " + std::to_string(y) + "h0.5v0.5h-0.5z\"/>";
+  }
+  text += "<path d=\"M100 50h20v1h-20z\"/></svg>";
+  Imported r = Import(text, kDV_SvgImportKeepPosition);
+  ASSERT_NE(r.m_pResult, nullptr);
+  ASSERT_EQ(r.m_pResult->GetChildCount(), 1);
+  CDV_VrimObject* page = r.m_pResult->GetChild(0);
+  int clip = 0;
+  page->GetClip(clip);
+  ASSERT_EQ(clip, 1);
+  ASSERT_EQ(page->GetChildCount(), 100002);  // the squares, the bar past the page, the page clip
+  const double px = 96.0 / 25.4;
+  // Visible: the squares from (5, 10) to (94.5, 89.5) mm of the page, the bar up to its edge.
+  const CDV_Box2d b = page->GetBounds();
+  EXPECT_NEAR(b.minX, 5 * px, 1e-6);
+  EXPECT_NEAR(b.minY, 10 * px, 1e-6);
+  EXPECT_NEAR(b.maxX, 100 * px, 1e-6);
+  EXPECT_NEAR(b.maxY, 89.5 * px, 1e-6);
+  const CDV_Box2d last = page->GetChild(99999)->GetBounds();
+  EXPECT_NEAR(last.minX, (10 + 399 / 5 - 5) * px, 1e-6);
+  EXPECT_NEAR(last.minY, (10 + 249 % 80) * px, 1e-6);
+}
+
 TEST(SvgImporter, FilesAreNamedAfterThemselves)
 {
   vrimtest::TempDir dir;
