@@ -129,7 +129,7 @@
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/print/CDV_Printer.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
-#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/CDV_VrimBrands.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"  // print-and-cut wizards
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -635,7 +635,7 @@ bool InstallVrimServices()
   // The manual print-and-cut wizard, the laser calibration and its editor by family code.
   InstallHpglBrandDialogs();
   // The brands' own windows, registered for their families' codes.
-  RegisterKnkBrand();
+  RegisterVrimBrands();
   // The Vzk sheet-scan window's controller.
   RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
