@@ -1,5 +1,6 @@
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -296,7 +297,46 @@ std::string GetTerrakModuleAddress()
 
 // ------------------------------------------------------------------ the search
 
+namespace {
+
+struct SDV_FamilyUsbSearches
+{
+  std::mutex m_Lock;
+  // Node-based, so a search stays where it is while later codes are added.
+  std::map<int32_t, TDV_BrandSearch> m_Searches;
+};
+
+SDV_FamilyUsbSearches& FamilyUsbSearches()
+{
+  static SDV_FamilyUsbSearches searches;
+  return searches;
+}
+
+}  // namespace
+
+bool RegisterFamilyUsbSearch(int32_t familyCode, const TDV_BrandSearch& search)
+{
+  SDV_FamilyUsbSearches& registry = FamilyUsbSearches();
+  std::lock_guard<std::mutex> lock(registry.m_Lock);
+  auto [it, inserted] = registry.m_Searches.emplace(familyCode, search);
+  return inserted || it->second == search;
+}
+
+const TDV_BrandSearch* FindFamilyUsbSearch(int32_t familyCode)
+{
+  SDV_FamilyUsbSearches& registry = FamilyUsbSearches();
+  std::lock_guard<std::mutex> lock(registry.m_Lock);
+  auto it = registry.m_Searches.find(familyCode);
+  return it != registry.m_Searches.end() ? &it->second : nullptr;
+}
+
 CDV_VrimUsb_Brand::CDV_VrimUsb_Brand(const TDV_BrandSearch& search) : m_Search(search) {}
+
+const TDV_BrandSearch& CDV_VrimUsb_Brand::SearchFor(CDV_VrimCutter* cutter) const
+{
+  const TDV_BrandSearch* registered = cutter ? FindFamilyUsbSearch(cutter->GetCompanyId()) : nullptr;
+  return registered ? *registered : m_Search;
+}
 
 void CDV_VrimUsb_Brand::LogLine(const char* line)
 {
@@ -306,7 +346,8 @@ void CDV_VrimUsb_Brand::LogLine(const char* line)
 
 bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
 {
-  EDV_BrandFrame frame = m_Search.m_nFrame;
+  const TDV_BrandSearch& search = SearchFor(cutter);
+  EDV_BrandFrame frame = search.m_nFrame;
   if (frame == kDV_FrameModule)
     Close();
   if (frame != kDV_FrameStandard && m_pLog)
@@ -324,7 +365,8 @@ bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
   uint32_t typeBit = type >= 0 && type < 32 ? DV_Type(int(type)) : 0;
   int64_t subModel = cutter->GetDeviceModelIndex();
   uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
-  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts) {
+  for (const TDV_BrandAttempt& attempt : search.m_Attempts)
+  {
     if (!(attempt.m_nTypes & typeBit))
       continue;
     if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
@@ -336,7 +378,7 @@ bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
   }
   switch (frame) {
   case kDV_FrameStandard:
-    if (m_Search.m_bLogsFailure)
+    if (search.m_bLogsFailure)
       LogLine("No devices found");
     break;
   case kDV_FrameNamed:
@@ -379,13 +421,14 @@ bool CDV_VrimUsb_Brand::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutt
     return !address.empty() && TryTcp(cutter, address.c_str(), 80);
   }
   case kDV_AttemptSubModelIds: {
-    if (m_Search.m_SubModelIds.empty())
+    const TDV_BrandSearch& search = SearchFor(cutter);
+    if (search.m_SubModelIds.empty())
       return false;
     int64_t subModel = cutter->GetDeviceModelIndex();
-    size_t last = m_Search.m_SubModelIds.size() - 1;
+    size_t last = search.m_SubModelIds.size() - 1;
     size_t index = subModel < 0 || size_t(subModel) > last ? last : size_t(subModel);
-    std::vector<TDV_UsbId> ids = m_Search.m_SubModelIds[index];
-    ids.insert(ids.end(), m_Search.m_SubModelTail.begin(), m_Search.m_SubModelTail.end());
+    std::vector<TDV_UsbId> ids = search.m_SubModelIds[index];
+    ids.insert(ids.end(), search.m_SubModelTail.begin(), search.m_SubModelTail.end());
     return TryIds(attempt.m_nSlot, cutter, ids.data(), ids.size(), nullptr);
   }
   }
@@ -396,7 +439,8 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
 {
   const int64_t subModel = cutter ? cutter->GetDeviceModelIndex() : -1;
   const uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
-  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts)
+  const TDV_BrandSearch& search = SearchFor(cutter);
+  for (const TDV_BrandAttempt& attempt : search.m_Attempts)
   {
     if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
       continue;
@@ -406,7 +450,7 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
     switch (attempt.m_nKind)
     {
       case kDV_AttemptSerialAdapters:
-        if (!m_Search.m_bNoSerialAdapters)
+        if (!search.m_bNoSerialAdapters)
           return true;
         break;
       case kDV_AttemptSlot:
@@ -422,12 +466,12 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
 
 bool CDV_VrimUsb_Brand::ConnectUsbPort(const CDV_VrimDevicePort& record)
 {
-  return m_Search.m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);
+  return SearchFor(m_pCutter).m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);
 }
 
 bool CDV_VrimUsb_Brand::TrySerialAdapters(CDV_VrimCutter* cutter)
 {
-  return m_Search.m_bNoSerialAdapters ? false : CDV_VrimUsb_Base::TrySerialAdapters(cutter);
+  return SearchFor(cutter).m_bNoSerialAdapters ? false : CDV_VrimUsb_Base::TrySerialAdapters(cutter);
 }
 
 // ------------------------------------------------------------------ the brands
@@ -857,17 +901,12 @@ bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
   return true;
 }
 
-CDV_VrimUsb_KnkForce::CDV_VrimUsb_KnkForce()
+CDV_VrimUsb_FamilyPort::CDV_VrimUsb_FamilyPort()
     : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
-        static const TDV_BrandSearch search = Search({LocalNetwork(), Try(Ftdi, {kFtdi})}, kQuiet, kNoS, kNoF);
+        static const TDV_BrandSearch search;
         return search;
       }())
 {
-}
-
-bool CDV_VrimUsb_KnkForce::Open(const TDV_LineSettings& settings)
-{
-  return CDV_VrimUsb_Base::Open(settings);
 }
 
 CDV_VrimUsb_Ecraft::CDV_VrimUsb_Ecraft()
