@@ -57,6 +57,13 @@ function(vrim_add_layering_tests)
   add_test(NAME layering.window_names
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                    --source ${PROJECT_SOURCE_DIR} --build ${CMAKE_BINARY_DIR} --window-names)
+  # A brand with a folder of its own (src/brands/<brand>/) is named only there, in the catalogue
+  # and as a registry's key; the files that still name one are reviewed.
+  add_test(NAME layering.brand_names
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_brand_names.py
+                   --source ${PROJECT_SOURCE_DIR} --reviewed scripts/brand_names_reviewed.txt)
+  add_test(NAME layering.brand_names_self_test
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_brand_names.py)
   add_test(NAME layering.self_test
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/layering/test_check_layering.py)
   # The move of the libraries' private headers into their internal/ folders, over a made-up tree.

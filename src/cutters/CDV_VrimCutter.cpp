@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -15,6 +16,13 @@ namespace {
 std::array<FDV_VrimDeviceFactory, kVrimDeviceClassCount>& DeviceFactories()
 {
   static std::array<FDV_VrimDeviceFactory, kVrimDeviceClassCount> factories;
+  return factories;
+}
+
+// The devices brands register for their families' codes.
+std::map<int32_t, FDV_VrimDeviceFactory>& FamilyDeviceFactories()
+{
+  static std::map<int32_t, FDV_VrimDeviceFactory> factories;
   return factories;
 }
 
@@ -68,6 +76,26 @@ void ClearDeviceClasses()
 {
   for (FDV_VrimDeviceFactory& factory : DeviceFactories())
     factory = nullptr;
+  FamilyDeviceFactories().clear();
+}
+
+void RegisterFamilyDevice(int32_t familyCode, FDV_VrimDeviceFactory factory)
+{
+  if (factory)
+    FamilyDeviceFactories()[familyCode] = std::move(factory);
+  else
+    FamilyDeviceFactories().erase(familyCode);
+}
+
+CDV_VrimDevice* CreateFamilyDevice(int32_t familyCode, CDV_VrimCutter* cutter)
+{
+  const auto it = FamilyDeviceFactories().find(familyCode);
+  return it != FamilyDeviceFactories().end() ? it->second(cutter) : nullptr;
+}
+
+bool HasFamilyDevice(int32_t familyCode)
+{
+  return FamilyDeviceFactories().count(familyCode) != 0;
 }
 
 // ---------------------------------------------------------------- construction

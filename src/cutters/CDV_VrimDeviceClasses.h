@@ -145,8 +145,17 @@ void RegisterDeviceClass(EDV_VrimDeviceClass deviceClass, FDV_VrimDeviceFactory 
 CDV_VrimDevice* CreateDeviceOfClass(EDV_VrimDeviceClass deviceClass, CDV_VrimCutter* cutter);
 // Whether the hook of the class is filled.
 bool HasDeviceClass(EDV_VrimDeviceClass deviceClass);
-// Empties every hook.
+// Empties every hook, the families' devices too.
 void ClearDeviceClasses();
+
+// The devices brands bring from their own folders, by family code: a family's run takes the
+// device registered for its code before the one its row's maker makes (a device class's hook
+// above), so a brand's device needs no constant of `EDV_VrimDeviceClass`. Fills (replaces; an
+// empty factory empties) the code's device.
+void RegisterFamilyDevice(int32_t familyCode, FDV_VrimDeviceFactory factory);
+// A new device registered for the code, with the cutter stored as its cutter; null when none is.
+CDV_VrimDevice* CreateFamilyDevice(int32_t familyCode, CDV_VrimCutter* cutter);
+bool HasFamilyDevice(int32_t familyCode);
 
 // The maker a family row holds for a device of one class.
 template <EDV_VrimDeviceClass kClass>

@@ -142,4 +142,35 @@ TEST_F(DeviceClasses, ARowFamilyGetsTheDeviceOfItsRowsMaker)
   EXPECT_TRUE(g_Requests.empty());
 }
 
+// A device a brand registers for a family's code comes before the row's maker, for that code
+// alone; emptied or cleared, the row's maker makes the device again.
+TEST_F(DeviceClasses, AFamilysRegisteredDeviceComesBeforeItsRowsMaker)
+{
+  FillRecordingHook(EDV_VrimDeviceClass::Roland);
+  TDV_VrimFamilyRow registeredRow = RowWithMaker(VrimDeviceOf<EDV_VrimDeviceClass::Roland>);
+  TDV_VrimFamilyRow otherRow = RowWithMaker(VrimDeviceOf<EDV_VrimDeviceClass::Roland>);
+  otherRow.m_nCode = 9102;
+  CDV_VrimTableCutter registered(registeredRow);
+  CDV_VrimTableCutter other(otherRow);
+  std::vector<CDV_VrimCutter*> asked;
+  RegisterFamilyDevice(9101, [&asked](CDV_VrimCutter* cutter) {
+    asked.push_back(cutter);
+    return MadeBy(EDV_VrimDeviceClass::Janome);
+  });
+
+  EXPECT_EQ(registered.CreateDevice(), MadeBy(EDV_VrimDeviceClass::Janome));
+  EXPECT_EQ(asked, std::vector<CDV_VrimCutter*>{&registered});
+  EXPECT_TRUE(g_Requests.empty());
+  EXPECT_EQ(other.CreateDevice(), MadeBy(EDV_VrimDeviceClass::Roland));
+  EXPECT_EQ(g_Requests, (std::vector<Request>{{EDV_VrimDeviceClass::Roland, &other}}));
+
+  g_Requests.clear();
+  RegisterFamilyDevice(9101, nullptr);
+  EXPECT_EQ(registered.CreateDevice(), MadeBy(EDV_VrimDeviceClass::Roland));
+  RegisterFamilyDevice(9101, [](CDV_VrimCutter*) { return MadeBy(EDV_VrimDeviceClass::Janome); });
+  ClearDeviceClasses();
+  EXPECT_FALSE(HasFamilyDevice(9101));
+  EXPECT_EQ(registered.CreateDevice(), nullptr);
+}
+
 }  // namespace device_classes_test

@@ -20,6 +20,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_ThreadPool.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 #include "workspace/mat/CDV_VrimMatHooks.h"
 #include "workspace/mat/CDV_VrimMatText.h"
 
@@ -300,6 +301,22 @@ public:
   void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
 };
 
+// The brand mat calls the mat layer makes for a brand code (the cutter named "Cutter Name").
+std::vector<std::string> MatCallsOf(int32_t code)
+{
+  MatFixture f;
+  BrandRecordingView view(&f.owner);
+  view.SetPeer(&f.peer);
+  view.SetMatSize(0, 12, 12);
+  view.SetCutterName(CDV_String("Cutter Name"));
+  SDV_MatCutterInfo info;
+  info.brand = code;
+  view.SetCutterInfo(info);
+  view.m_vCalls.clear();
+  view.DrawMat(view.GetBuffer(kDV_MatBufferMat));
+  return view.m_vCalls;
+}
+
 TEST(MatBrands, EachBrandCodeDrawsItsMat)
 {
   const std::pair<int32_t, const char*> cases[] = {
@@ -313,19 +330,41 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
-  for (const auto& [code, expected] : cases) {
-    MatFixture f;
-    BrandRecordingView view(&f.owner);
-    view.SetPeer(&f.peer);
-    view.SetMatSize(0, 12, 12);
-    view.SetCutterName(CDV_String("Cutter Name"));
-    SDV_MatCutterInfo info;
-    info.brand = code;
-    view.SetCutterInfo(info);
-    view.m_vCalls.clear();
-    view.DrawMat(view.GetBuffer(kDV_MatBufferMat));
-    EXPECT_EQ(view.m_vCalls, std::vector<std::string>{expected}) << code;
-  }
+  for (const auto& [code, expected] : cases)
+    EXPECT_EQ(MatCallsOf(code), std::vector<std::string>{expected}) << code;
+}
+
+// Mats a brand folder registers by mat logo number: a label on the grey mat, or a mat of its
+// own, which the mat layer draws before the table's answer for that number; a number without a
+// registration keeps the table's (Roland's grey mat with its label).
+TEST(MatBrands, RegisteredMatsComeBeforeTheTable)
+{
+  const SDV_BrandMat own{"Own Brand", 0x123456, 0x99CFDB, 0x99CFDB,          0xB4B4B4,
+                         0x99CFDB,    0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB};
+  ASSERT_TRUE(RegisterMatBrandLabel(150, "Labelled Brand"));
+  ASSERT_TRUE(RegisterMatBrandColours(151, own));
+  EXPECT_TRUE(RegisterMatBrandLabel(150, "Labelled Brand"));
+  EXPECT_FALSE(RegisterMatBrandLabel(150, "Another"));
+  EXPECT_FALSE(RegisterMatBrandLabel(151, "Another"));
+
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(150), "Labelled Brand");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(151), "Own Brand");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+
+  const std::pair<int32_t, const char*> cases[] = {
+      {150, "DrawLabelledMat \"Labelled Brand\""},
+      {82, "DrawLabelledMat \"Roland\""},
+  };
+  for (const auto& [code, expected] : cases)
+    EXPECT_EQ(MatCallsOf(code), std::vector<std::string>{expected}) << code;
+
+  // The mat of its own: its body beside the centre of the top edge, its small arrows at a third.
+  MatFixture f;
+  ShowAtZoomOne(f, 151);
+  CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+  const DV_RECT outer = ToView(f, f.view->GetOuterRect());
+  EXPECT_EQ(Pixel(mat, outer.left + 628, outer.top + 20), 0x123456u);
+  EXPECT_EQ(Pixel(mat, outer.left + static_cast<int64_t>(1256.0 / 3), outer.top + 20), 0x99CFDBu);
 }
 
 TEST(MatBrands, PaintMatFillsTheStyleRectanglesAndHonoursItsFlags)

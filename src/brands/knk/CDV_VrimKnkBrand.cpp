@@ -2,6 +2,7 @@
 
 #include "brands/knk/CDV_VrimKnkCutDialogs.h"
 #include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "brands/knk/CDV_VrimKnkMachine.h"
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -30,5 +31,6 @@ bool RegisterKnkBrand()
                           {MakeOrbitCalibrationEditor, kVrimKnkOrbitCalibrateEditControllerClass});
   const bool declared =
       DeclareNativeControllerClass(kVrimKnkOrbitCalibrateEditControllerClass, CDV_ControllerKind::Window);
-  return InstallKnkForcePrint2CutWizards() && declared;
+  const bool machine = RegisterKnkMachineParts();
+  return InstallKnkForcePrint2CutWizards() && machine && declared;
 }

@@ -94,6 +94,8 @@ CDV_VrimUsbIdList* CDV_VrimTableCutter::CreateUsbIdList()
 
 CDV_VrimDevice* CDV_VrimTableCutter::CreateDevice()
 {
+  if (HasFamilyDevice(GetCompanyId()))
+    return CreateFamilyDevice(GetCompanyId(), this);
   return m_Row.m_MakeDevice ? m_Row.m_MakeDevice(this) : nullptr;
 }
 

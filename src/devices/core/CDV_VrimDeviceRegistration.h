@@ -6,11 +6,22 @@
 #include "devices/core/CDV_VrimDevice.h"
 
 template <class Device>
+CDV_VrimDevice* VrimNewDeviceFor(CDV_VrimCutter* cutter)
+{
+  auto* device = new Device;
+  device->m_pCutter = cutter;
+  return device;
+}
+
+template <class Device>
 void RegisterDeviceClassOf(EDV_VrimDeviceClass deviceClass)
 {
-  RegisterDeviceClass(deviceClass, [](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
-    auto* device = new Device;
-    device->m_pCutter = cutter;
-    return device;
-  });
+  RegisterDeviceClass(deviceClass, VrimNewDeviceFor<Device>);
+}
+
+// A brand's device for its family's code (RegisterFamilyDevice).
+template <class Device>
+void RegisterFamilyDeviceOf(int32_t familyCode)
+{
+  RegisterFamilyDevice(familyCode, VrimNewDeviceFor<Device>);
 }

@@ -450,12 +450,6 @@ DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceRamtin)
 
 // ---- operations of single classes
 
-namespace {
-const TDV_BrandSearch kBridgeSearch;
-}
-
-CDV_VrimDeviceBridgePort::CDV_VrimDeviceBridgePort() : CDV_VrimUsb_Brand(kBridgeSearch) {}
-
 void CDV_VrimDeviceCutOk::Finish(uint64_t flags)
 {
   // The finish text goes out with whatever was pending.

@@ -23,14 +23,6 @@ void InstallDeviceClasses();
 extern std::atomic<bool> g_bMasterPlexCutterDmpl;
 extern std::atomic<bool> g_bRamtinDmpl;
 
-// The port objects list no Bridge brand yet: its device searches with an empty attempt list
-// (the saved connection only) until the brand's search lands.
-class CDV_VrimDeviceBridgePort : public CDV_VrimUsb_Brand
-{
-public:
-  CDV_VrimDeviceBridgePort();
-};
-
 #define DV_FAMILY_CLASS(Name, Port)                \
   class Name : public TDV_FamilyDevice<Port>       \
   {                                                \
@@ -58,7 +50,9 @@ DV_FAMILY_CLASS(CDV_VrimDeviceRefine, CDV_VrimUsb_Refine)
 DV_FAMILY_CLASS(CDV_VrimDeviceGoldcut, CDV_VrimUsb_Goldcut)
 DV_FAMILY_CLASS(CDV_VrimDeviceKasa, CDV_VrimUsb_Kasa)
 DV_FAMILY_CLASS(CDV_VrimDeviceCalortrans, CDV_VrimUsb_Calortrans)
-DV_FAMILY_CLASS(CDV_VrimDeviceBridge, CDV_VrimDeviceBridgePort)
+// The port objects list no Bridge brand yet: its device takes the saved connection only until a
+// search is registered for its code.
+DV_FAMILY_CLASS(CDV_VrimDeviceBridge, CDV_VrimUsb_FamilyPort)
 DV_FAMILY_CLASS(CDV_VrimDeviceIoline, CDV_VrimUsb_Ioline)
 DV_FAMILY_CLASS(CDV_VrimDeviceKingCut, CDV_VrimUsb_KingCut)
 DV_FAMILY_CLASS(CDV_VrimDevicePCut, CDV_VrimUsb_PCut)

@@ -90,6 +90,8 @@ struct TDV_UsbId
 {
   int64_t m_nVendorId;
   int64_t m_nProductId;
+
+  bool operator==(const TDV_UsbId&) const = default;
 };
 
 // What the port object did since its report was last reset: the transport it found (or was

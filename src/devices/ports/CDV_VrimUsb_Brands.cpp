@@ -1,99 +1,16 @@
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/ports/CDV_VrimBrandSearchTable.h"
+
+using namespace dv_brand_search;
 
 namespace {
-
-using Ids = std::vector<TDV_UsbId>;
-
-// Connection types.
-constexpr uint32_t kUsb = DV_Type(0);
-constexpr uint32_t kSerial = DV_Type(1);
-constexpr uint32_t kBluetooth = DV_Type(2);
-constexpr uint32_t kQueue = DV_Type(4);
-constexpr uint32_t kLocalNet = DV_Type(5);
-constexpr uint32_t kAirPrint = DV_Type(6);
-constexpr uint32_t kTcp = DV_Type(7);
-constexpr uint32_t kBle = DV_Type(8);
-constexpr uint32_t kLocalServer = DV_Type(10);
-
-// Transport kinds by their short names.
-constexpr int ComIO = kDV_SlotSerial;
-constexpr int Ftdi = kDV_SlotFtdi;
-constexpr int IOKit = kDV_SlotIOKit;
-constexpr int Usb = kDV_SlotLibUsb;
-constexpr int Printer = kDV_SlotUsbPrinter;
-constexpr int Cdc = kDV_SlotCdc;
-constexpr int Ch375 = kDV_SlotCh375;
-constexpr int Cp210 = kDV_SlotCp210;
-constexpr int PrinterRaw = kDV_SlotPrinterQueue;
-
-const TDV_UsbId kFtdi{0x0403, 0x6001};
-const TDV_UsbId kCdc{0x04D8, 0x000A};
-
-uint64_t Sub(std::initializer_list<int> indices)
-{
-  uint64_t mask = 0;
-  for (int index : indices)
-    mask |= 1ull << index;
-  return mask;
-}
-
-TDV_BrandAttempt Try(int slot, Ids ids, uint32_t types = kDV_AnyType, uint64_t subModels = kDV_AnySubModel,
-                     const char* failureLine = nullptr)
-{
-  TDV_BrandAttempt attempt;
-  attempt.m_nKind = kDV_AttemptSlot;
-  attempt.m_nSlot = slot;
-  attempt.m_Ids = std::move(ids);
-  attempt.m_nTypes = types;
-  attempt.m_nSubModels = subModels;
-  attempt.m_pFailureLine = failureLine;
-  return attempt;
-}
-
-TDV_BrandAttempt Kind(EDV_BrandAttemptKind kind, uint32_t types = kDV_AnyType, const char* text = nullptr,
-                      uint64_t subModels = kDV_AnySubModel)
-{
-  TDV_BrandAttempt attempt;
-  attempt.m_nKind = kind;
-  attempt.m_nTypes = types;
-  attempt.m_pText = text;
-  attempt.m_nSubModels = subModels;
-  return attempt;
-}
-
-TDV_BrandAttempt LocalNetwork(uint32_t types = kLocalNet) { return Kind(kDV_AttemptLocalNetwork, types); }
-TDV_BrandAttempt Bluetooth(const char* name, uint32_t types = kBluetooth, uint64_t subModels = kDV_AnySubModel)
-{
-  return Kind(kDV_AttemptBluetooth, types, name, subModels);
-}
-TDV_BrandAttempt SerialAdapters(uint32_t types) { return Kind(kDV_AttemptSerialAdapters, types); }
-
-TDV_BrandAttempt IOKitThenPrinter(Ids ids, uint64_t subModels = kDV_AnySubModel)
-{
-  TDV_BrandAttempt attempt = Try(IOKit, std::move(ids), kDV_AnyType, subModels);
-  attempt.m_nKind = kDV_AttemptIOKitThenPrinter;
-  return attempt;
-}
-
-TDV_BrandSearch Search(std::vector<TDV_BrandAttempt> attempts, bool logs, bool serialUsbPort, bool noAdapters,
-                       EDV_BrandFrame frame = kDV_FrameStandard)
-{
-  TDV_BrandSearch search;
-  search.m_Attempts = std::move(attempts);
-  search.m_bLogsFailure = logs;
-  search.m_bSerialUsbPort = serialUsbPort;
-  search.m_bNoSerialAdapters = noAdapters;
-  search.m_nFrame = frame;
-  return search;
-}
-
-constexpr bool kLogs = true, kQuiet = false, kS = true, kNoS = false, kF = true, kNoF = false;
 
 // ------------------------------------------------------------------ searches shared by brands
 
@@ -296,7 +213,46 @@ std::string GetTerrakModuleAddress()
 
 // ------------------------------------------------------------------ the search
 
+namespace {
+
+struct SDV_FamilyUsbSearches
+{
+  std::mutex m_Lock;
+  // Node-based, so a search stays where it is while later codes are added.
+  std::map<int32_t, TDV_BrandSearch> m_Searches;
+};
+
+SDV_FamilyUsbSearches& FamilyUsbSearches()
+{
+  static SDV_FamilyUsbSearches searches;
+  return searches;
+}
+
+}  // namespace
+
+bool RegisterFamilyUsbSearch(int32_t familyCode, const TDV_BrandSearch& search)
+{
+  SDV_FamilyUsbSearches& registry = FamilyUsbSearches();
+  std::lock_guard<std::mutex> lock(registry.m_Lock);
+  auto [it, inserted] = registry.m_Searches.emplace(familyCode, search);
+  return inserted || it->second == search;
+}
+
+const TDV_BrandSearch* FindFamilyUsbSearch(int32_t familyCode)
+{
+  SDV_FamilyUsbSearches& registry = FamilyUsbSearches();
+  std::lock_guard<std::mutex> lock(registry.m_Lock);
+  auto it = registry.m_Searches.find(familyCode);
+  return it != registry.m_Searches.end() ? &it->second : nullptr;
+}
+
 CDV_VrimUsb_Brand::CDV_VrimUsb_Brand(const TDV_BrandSearch& search) : m_Search(search) {}
+
+const TDV_BrandSearch& CDV_VrimUsb_Brand::SearchFor(CDV_VrimCutter* cutter) const
+{
+  const TDV_BrandSearch* registered = cutter ? FindFamilyUsbSearch(cutter->GetCompanyId()) : nullptr;
+  return registered ? *registered : m_Search;
+}
 
 void CDV_VrimUsb_Brand::LogLine(const char* line)
 {
@@ -306,7 +262,8 @@ void CDV_VrimUsb_Brand::LogLine(const char* line)
 
 bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
 {
-  EDV_BrandFrame frame = m_Search.m_nFrame;
+  const TDV_BrandSearch& search = SearchFor(cutter);
+  EDV_BrandFrame frame = search.m_nFrame;
   if (frame == kDV_FrameModule)
     Close();
   if (frame != kDV_FrameStandard && m_pLog)
@@ -324,7 +281,8 @@ bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
   uint32_t typeBit = type >= 0 && type < 32 ? DV_Type(int(type)) : 0;
   int64_t subModel = cutter->GetDeviceModelIndex();
   uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
-  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts) {
+  for (const TDV_BrandAttempt& attempt : search.m_Attempts)
+  {
     if (!(attempt.m_nTypes & typeBit))
       continue;
     if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
@@ -336,7 +294,7 @@ bool CDV_VrimUsb_Brand::FindDevice(CDV_VrimCutter* cutter)
   }
   switch (frame) {
   case kDV_FrameStandard:
-    if (m_Search.m_bLogsFailure)
+    if (search.m_bLogsFailure)
       LogLine("No devices found");
     break;
   case kDV_FrameNamed:
@@ -379,13 +337,14 @@ bool CDV_VrimUsb_Brand::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutt
     return !address.empty() && TryTcp(cutter, address.c_str(), 80);
   }
   case kDV_AttemptSubModelIds: {
-    if (m_Search.m_SubModelIds.empty())
+    const TDV_BrandSearch& search = SearchFor(cutter);
+    if (search.m_SubModelIds.empty())
       return false;
     int64_t subModel = cutter->GetDeviceModelIndex();
-    size_t last = m_Search.m_SubModelIds.size() - 1;
+    size_t last = search.m_SubModelIds.size() - 1;
     size_t index = subModel < 0 || size_t(subModel) > last ? last : size_t(subModel);
-    std::vector<TDV_UsbId> ids = m_Search.m_SubModelIds[index];
-    ids.insert(ids.end(), m_Search.m_SubModelTail.begin(), m_Search.m_SubModelTail.end());
+    std::vector<TDV_UsbId> ids = search.m_SubModelIds[index];
+    ids.insert(ids.end(), search.m_SubModelTail.begin(), search.m_SubModelTail.end());
     return TryIds(attempt.m_nSlot, cutter, ids.data(), ids.size(), nullptr);
   }
   }
@@ -396,7 +355,8 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
 {
   const int64_t subModel = cutter ? cutter->GetDeviceModelIndex() : -1;
   const uint64_t subModelBit = subModel >= 0 && subModel < 64 ? 1ull << subModel : 0;
-  for (const TDV_BrandAttempt& attempt : m_Search.m_Attempts)
+  const TDV_BrandSearch& search = SearchFor(cutter);
+  for (const TDV_BrandAttempt& attempt : search.m_Attempts)
   {
     if (attempt.m_nSubModels != kDV_AnySubModel && !(attempt.m_nSubModels & subModelBit))
       continue;
@@ -406,7 +366,7 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
     switch (attempt.m_nKind)
     {
       case kDV_AttemptSerialAdapters:
-        if (!m_Search.m_bNoSerialAdapters)
+        if (!search.m_bNoSerialAdapters)
           return true;
         break;
       case kDV_AttemptSlot:
@@ -422,12 +382,12 @@ bool CDV_VrimUsb_Brand::ReachesSerialLine(CDV_VrimCutter* cutter)
 
 bool CDV_VrimUsb_Brand::ConnectUsbPort(const CDV_VrimDevicePort& record)
 {
-  return m_Search.m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);
+  return SearchFor(m_pCutter).m_bSerialUsbPort ? ConnectSerialPort(record) : CDV_VrimUsb_Base::ConnectUsbPort(record);
 }
 
 bool CDV_VrimUsb_Brand::TrySerialAdapters(CDV_VrimCutter* cutter)
 {
-  return m_Search.m_bNoSerialAdapters ? false : CDV_VrimUsb_Base::TrySerialAdapters(cutter);
+  return SearchFor(cutter).m_bNoSerialAdapters ? false : CDV_VrimUsb_Base::TrySerialAdapters(cutter);
 }
 
 // ------------------------------------------------------------------ the brands
@@ -857,17 +817,12 @@ bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
   return true;
 }
 
-CDV_VrimUsb_KnkForce::CDV_VrimUsb_KnkForce()
+CDV_VrimUsb_FamilyPort::CDV_VrimUsb_FamilyPort()
     : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
-        static const TDV_BrandSearch search = Search({LocalNetwork(), Try(Ftdi, {kFtdi})}, kQuiet, kNoS, kNoF);
+        static const TDV_BrandSearch search;
         return search;
       }())
 {
-}
-
-bool CDV_VrimUsb_KnkForce::Open(const TDV_LineSettings& settings)
-{
-  return CDV_VrimUsb_Base::Open(settings);
 }
 
 CDV_VrimUsb_Ecraft::CDV_VrimUsb_Ecraft()

@@ -42,6 +42,8 @@ struct TDV_BrandAttempt
   uint32_t m_nTypes = kDV_AnyType;
   uint64_t m_nSubModels = kDV_AnySubModel;
   const char* m_pFailureLine = nullptr;  // logged when the attempt fails
+
+  bool operator==(const TDV_BrandAttempt&) const = default;
 };
 
 // How the search begins and ends.
@@ -63,7 +65,17 @@ struct TDV_BrandSearch
   // indices), each followed by the common tail.
   std::vector<std::vector<TDV_UsbId>> m_SubModelIds;
   std::vector<TDV_UsbId> m_SubModelTail;
+
+  bool operator==(const TDV_BrandSearch&) const = default;
 };
+
+// The searches brands bring from their own folders, by family code: a port object searches with
+// the one registered for its cutter's family, and with its own (the table of this library) when
+// the family has none. A code takes one search; the same again is accepted, a different one
+// refused (false).
+bool RegisterFamilyUsbSearch(int32_t familyCode, const TDV_BrandSearch& search);
+// The search registered for a family code, or null.
+const TDV_BrandSearch* FindFamilyUsbSearch(int32_t familyCode);
 
 // A port object driven by a brand's search.
 class CDV_VrimUsb_Brand : public CDV_VrimUsb_Base
@@ -77,7 +89,10 @@ public:
   // Ftdi, SiliconLabsCP210, CDC, the serial adapters) or runs for the serial port type.
   bool ReachesSerialLine(CDV_VrimCutter* cutter) override;
 
+  // The search of the port's own table (without a family's registered one).
   const TDV_BrandSearch& GetSearch() const { return m_Search; }
+  // The search the port runs for a cutter: its family's registered one, else the port's own.
+  const TDV_BrandSearch& SearchFor(CDV_VrimCutter* cutter) const;
 
 protected:
   // One attempt; true when it found the machine.
@@ -217,12 +232,16 @@ public:
   bool ConnectUsbPort(const CDV_VrimDevicePort& record) override;
 };
 
-class CDV_VrimUsb_KnkForce : public CDV_VrimUsb_Brand
+// The port of a device whose brand registers every family's search (RegisterFamilyUsbSearch):
+// without a registered search it takes the saved connection only.
+class CDV_VrimUsb_FamilyPort : public CDV_VrimUsb_Brand
 {
 public:
-  CDV_VrimUsb_KnkForce();
-  bool Open(const TDV_LineSettings& settings) override;
+  CDV_VrimUsb_FamilyPort();
 };
+
+// The name the KNK Force's device still holds its port by; its search comes from the brand's folder.
+using CDV_VrimUsb_KnkForce = CDV_VrimUsb_FamilyPort;
 
 // A saved usb port always opens through the CP210x transport.
 class CDV_VrimUsb_Ecraft : public CDV_VrimUsb_Brand

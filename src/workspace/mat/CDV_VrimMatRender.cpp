@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -13,6 +14,7 @@
 #include "document/selection/CDV_VrimSelection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 #include "workspace/mat/CDV_VrimMatHooks.h"
 #include "workspace/mat/CDV_VrimMatText.h"
 
@@ -38,29 +40,6 @@ bool RenderPrefBool(const char* key)
 {
   return ApplicationSettings().GetBool(key);
 }
-
-enum EDV_MatMarks
-{
-  kMarksInchArrowOrigin,      // inch arrow and origin triangle
-  kMarksInchArrowRightCorner, // inch arrow and right corner triangle
-  kMarksInchArrowLeftCorner,  // inch arrow (decorations only) and left corner triangle
-  kMarksLabelled,             // inch arrow (not for 35) and origin-kind triangle
-  kMarksSmallArrows,          // two small arrows and a small corner triangle
-  kMarksNarrowArrow,
-  kMarksBlockArrow,           // block arrow and corner arrowheads
-  kMarksTwoInchArrows,        // two inch arrows and a larger origin triangle
-};
-
-// One brand mat: its label and colours (#RRGGBB) and marks.
-struct SDV_BrandMat
-{
-  const char* label;
-  uint32_t body, arrow, gridMinor, gridMajor, ticks, brandText, numbers;
-  int marks;
-  uint32_t markColor;
-  uint32_t background = 0xFFF8DB;
-  uint32_t cutArea = 0xFFFFFF;
-};
 
 const SDV_BrandMat kDefaultMat{"", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5,
                                kMarksInchArrowOrigin, 0x72A2C5};
@@ -92,6 +71,7 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
 
 const std::map<int32_t, const char*>& Labels()
 {
+  // clang-format off
   static const std::map<int32_t, const char*> labels = {
       {1, "AM.CO.ZA"}, {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
       {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"}, {14, "Copam"},
@@ -100,7 +80,7 @@ const std::map<int32_t, const char*>& Labels()
       {34, "Graphtec/CraftROBO"}, {35, "VZK"}, {36, "VZK Laser"}, {38, "VZK RXII"}, {39, "VZK RXII-CR"},
       {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"}, {44, "HefeiKaxing"},
       {45, "Helo"}, {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
-      {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {54, "KNK"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
+      {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
       {61, "Moriah"}, {62, "MUSE"}, {63, "Mutoh"}, {64, "MyCut"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""}, {75, "ProCut Creation"},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
@@ -109,7 +89,30 @@ const std::map<int32_t, const char*>& Labels()
       {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
       {109, "Vinyl Systems"},
   };
+  // clang-format on
   return labels;
+}
+
+// The mats brand folders registered: a mat of its own, or a label on the grey mat.
+struct SDV_RegisteredMats
+{
+  std::mutex m_Lock;
+  std::map<int32_t, SDV_BrandMat> m_Own;
+  std::map<int32_t, std::string> m_Labels;
+};
+
+SDV_RegisteredMats& RegisteredMats()
+{
+  static SDV_RegisteredMats mats;
+  return mats;
+}
+
+bool SameMat(const SDV_BrandMat& a, const SDV_BrandMat& b)
+{
+  return std::string(a.label ? a.label : "") == std::string(b.label ? b.label : "") && a.body == b.body &&
+         a.arrow == b.arrow && a.gridMinor == b.gridMinor && a.gridMajor == b.gridMajor && a.ticks == b.ticks &&
+         a.brandText == b.brandText && a.numbers == b.numbers && a.marks == b.marks && a.markColor == b.markColor &&
+         a.background == b.background && a.cutArea == b.cutArea;
 }
 
 // Text centred in the box with its baseline on the box's bottom edge.
@@ -267,8 +270,52 @@ void TwoInchArrows(CDV_DrawContext& context, const SDV_MatMarkFrame& f)
 
 }  // namespace
 
+bool RegisterMatBrandColours(int32_t matLogo, const SDV_BrandMat& mat)
+{
+  SDV_RegisteredMats& mats = RegisteredMats();
+  std::lock_guard<std::mutex> lock(mats.m_Lock);
+  if (mats.m_Labels.count(matLogo))
+    return false;
+  auto [it, inserted] = mats.m_Own.emplace(matLogo, mat);
+  return inserted || SameMat(it->second, mat);
+}
+
+bool RegisterMatBrandLabel(int32_t matLogo, const char* label)
+{
+  SDV_RegisteredMats& mats = RegisteredMats();
+  std::lock_guard<std::mutex> lock(mats.m_Lock);
+  if (mats.m_Own.count(matLogo))
+    return false;
+  auto [it, inserted] = mats.m_Labels.emplace(matLogo, label ? label : "");
+  return inserted || it->second == (label ? label : "");
+}
+
+const SDV_BrandMat* FindRegisteredBrandMat(int32_t matLogo)
+{
+  SDV_RegisteredMats& mats = RegisteredMats();
+  std::lock_guard<std::mutex> lock(mats.m_Lock);
+  auto it = mats.m_Own.find(matLogo);
+  return it != mats.m_Own.end() ? &it->second : nullptr;
+}
+
+bool FindRegisteredMatLabel(int32_t matLogo, std::string& label)
+{
+  SDV_RegisteredMats& mats = RegisteredMats();
+  std::lock_guard<std::mutex> lock(mats.m_Lock);
+  auto it = mats.m_Labels.find(matLogo);
+  if (it == mats.m_Labels.end())
+    return false;
+  label = it->second;
+  return true;
+}
+
 std::string CDV_VrimControlMatUI::GetBrandLabel(int32_t code)
 {
+  if (const SDV_BrandMat* registered = FindRegisteredBrandMat(code))
+    return registered->label ? registered->label : "";
+  std::string registeredLabel;
+  if (FindRegisteredMatLabel(code, registeredLabel))
+    return registeredLabel;
   auto own = OwnMats().find(code);
   if (own != OwnMats().end())
     return own->second.label;
@@ -343,34 +390,47 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
     return;
   }
   const int32_t code = m_Cutter.brand;
-  switch (code) {
-    case 9: DrawMatBlackCat(context); break;
-    case 12: DrawMatBrother(context); break;
-    case 18: DrawMatDuvuvi(context); break;
-    case 19: DrawMatCraftRobo(context); break;
-    case 26: DrawMatECraft(context); break;
-    case 30: DrawMatTerrak(context); break;
-    case 32: DrawMatGazelle(context); break;
-    case 33: DrawLabelledMat(context, m_strCutterName); break;
-    case 37: DrawMatVzkIDrell(context); break;
-    case 55: DrawMatTessun(context); break;
-    case 57: DrawMatZumbra(context); break;
-    case 65: DrawMatMyDigiDi(context); break;
-    case 67: DrawMatPazzles(context, CDV_String("Pazzles")); break;
-    case 68: DrawMatPazzles(context, CDV_String("Pazzles Vue")); break;
-    case 88: case 89: case 90: case 91: case 92: DrawMatSilhouette(context); break;
-    case 93: DrawMatTamberVantor(context, 1); break;
-    case 94: DrawMatTamberVantor(context, 2); break;
-    case 95: DrawMatSilverBullet(context); break;
-    case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
-    case 102: DrawMatWestvale(context); break;
-    case 104: DrawMatVevorSmart(context); break;
-    default:
-      if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
-        DrawDefaultMat(context);
-      else
-        DrawLabelledMat(context, CDV_String(GetBrandLabel(code).c_str()));
-      break;
+  std::string registeredLabel;
+  if (FindRegisteredBrandMat(code))
+    DrawTableMat(context, code);
+  else if (FindRegisteredMatLabel(code, registeredLabel))
+    DrawLabelledMat(context, CDV_String(registeredLabel.c_str()));
+  else
+  {
+    switch (code)
+    {
+      case 9: DrawMatBlackCat(context); break;
+      case 12: DrawMatBrother(context); break;
+      case 18: DrawMatDuvuvi(context); break;
+      case 19: DrawMatCraftRobo(context); break;
+      case 26: DrawMatECraft(context); break;
+      case 30: DrawMatTerrak(context); break;
+      case 32: DrawMatGazelle(context); break;
+      case 33: DrawLabelledMat(context, m_strCutterName); break;
+      case 37: DrawMatVzkIDrell(context); break;
+      case 55: DrawMatTessun(context); break;
+      case 57: DrawMatZumbra(context); break;
+      case 65: DrawMatMyDigiDi(context); break;
+      case 67: DrawMatPazzles(context, CDV_String("Pazzles")); break;
+      case 68: DrawMatPazzles(context, CDV_String("Pazzles Vue")); break;
+      case 88:
+      case 89:
+      case 90:
+      case 91:
+      case 92: DrawMatSilhouette(context); break;
+      case 93: DrawMatTamberVantor(context, 1); break;
+      case 94: DrawMatTamberVantor(context, 2); break;
+      case 95: DrawMatSilverBullet(context); break;
+      case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
+      case 102: DrawMatWestvale(context); break;
+      case 104: DrawMatVevorSmart(context); break;
+      default:
+        if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
+          DrawDefaultMat(context);
+        else
+          DrawLabelledMat(context, CDV_String(GetBrandLabel(code).c_str()));
+        break;
+    }
   }
   if (!m_bOutputPreview && RenderPrefBool("doc_show_print_margins")) {
     context.Save();
@@ -382,7 +442,8 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
 
 void CDV_VrimControlMatUI::DrawTableMat(CDV_DrawContext& context, int32_t code)
 {
-  const SDV_BrandMat& row = OwnMats().at(code);
+  const SDV_BrandMat* registered = FindRegisteredBrandMat(code);
+  const SDV_BrandMat& row = registered ? *registered : OwnMats().at(code);
   CDV_VrimMatStyle style = StyleOf(row, row.label, !m_bOutputPreview);
   DrawStyledMat(context, style, row.marks, Rgb(row.markColor), code);
 }

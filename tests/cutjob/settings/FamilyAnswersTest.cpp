@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/CDV_VrimBrands.h"
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -238,6 +238,8 @@ protected:
     InstallProtocolDeviceClasses();
     InstallHandshakeDeviceClasses();
     InstallTamberDeviceClasses();
+    // The devices the brand folders register for their codes.
+    RegisterVrimBrands();
   }
   void TearDown() override { ClearDeviceClasses(); }
 
@@ -281,7 +283,7 @@ protected:
   void SetUp() override
   {
     RegisterCutSettingsDialogs();
-    RegisterKnkBrand();
+    RegisterVrimBrands();
   }
   void TearDown() override { ClearCutWindows(); }
 };

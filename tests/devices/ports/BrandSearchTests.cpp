@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "devices/ports/PortTestSupport.h"
 
@@ -248,7 +249,6 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
       {"Terrak (Janome, KNK): ComIO 0403:6001 for usb", std::make_unique<CDV_VrimUsb_Terrak>(), 0, true},
       {"Westvale: its serial branch", std::make_unique<CDV_VrimUsb_Westvale>(), 0, true},
       {"Ecraft: SiliconLabsCP210", std::make_unique<CDV_VrimUsb_Ecraft>(), 0, true},
-      {"KNK Force: Ftdi", std::make_unique<CDV_VrimUsb_KnkForce>(), 0, true},
       {"Liyu: its serial branch", std::make_unique<CDV_VrimUsb_Liyu>(), 0, true},
       {"Silhouette: IOKit and printer", std::make_unique<CDV_VrimUsb_Silhouette>(), 0, false},
       {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
@@ -262,6 +262,76 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
     cutter.Use(0, c.subModel);
     EXPECT_EQ(c.port->ReachesSerialLine(&cutter), c.reaches) << c.name;
   }
+}
+
+// A family that brings its own search from its brand's folder: a port searches with it for a
+// cutter of that family's code, and with the port's own table for a cutter of any other code.
+TEST(BrandSearch, AFamilysRegisteredSearchComesBeforeThePortsOwn)
+{
+  const int32_t code = kVrimFamilyLastCode + 40;
+  TDV_BrandSearch registered;
+  TDV_BrandAttempt printer;
+  printer.m_nSlot = kDV_SlotUsbPrinter;
+  printer.m_Ids = {{0x1234, 0x5678}};
+  registered.m_Attempts = {printer};
+  registered.m_bLogsFailure = false;
+  ASSERT_TRUE(RegisterFamilyUsbSearch(code, registered));
+
+  struct Case
+  {
+    int32_t code;
+    Journal journal;
+    bool reaches;
+    Journal log;
+  };
+  const Case cases[] = {
+      {code, {"Printer 1234:5678"}, false, {}},
+      {code + 1, {"ComIO 0403:6001", "Ftdi 0403:6001"}, true, {"No devices found"}},
+  };
+  for (const Case& c : cases)
+  {
+    Fixture f;
+    f.cutter.Use(0, 8);
+    f.cutter.m_nCompanyId = c.code;
+    CDV_VrimUsb_Westvale port;
+    port.SetLog(f.log.Get());
+    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.code;
+    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.code;
+    EXPECT_EQ(f.log.Lines(), c.log) << c.code;
+    EXPECT_EQ(port.ReachesSerialLine(&f.cutter), c.reaches) << c.code;
+  }
+}
+
+// A code takes one search: the same again is accepted, another refused and the first kept.
+TEST(BrandSearch, ACodeTakesOneRegisteredSearch)
+{
+  const int32_t code = kVrimFamilyLastCode + 41;
+  TDV_BrandSearch first;
+  first.m_Attempts.resize(1);
+  first.m_Attempts[0].m_nSlot = kDV_SlotFtdi;
+  first.m_Attempts[0].m_Ids = {{0x0403, 0x6001}};
+  TDV_BrandSearch other = first;
+  other.m_Attempts[0].m_Ids = {{0x0403, 0x6015}};
+  ASSERT_EQ(FindFamilyUsbSearch(code), nullptr);
+  EXPECT_TRUE(RegisterFamilyUsbSearch(code, first));
+  EXPECT_TRUE(RegisterFamilyUsbSearch(code, first));
+  EXPECT_FALSE(RegisterFamilyUsbSearch(code, other));
+  ASSERT_NE(FindFamilyUsbSearch(code), nullptr);
+  EXPECT_EQ(FindFamilyUsbSearch(code)->m_Attempts[0].m_Ids[0].m_nProductId, 0x6001);
+}
+
+// The port of a device whose brand registers the search: without a registration for the
+// cutter's code it takes the saved connection only and tries nothing.
+TEST(BrandSearch, AFamilyPortWithoutARegisteredSearchTriesNothing)
+{
+  Fixture f;
+  f.cutter.Use(0, 0);
+  f.cutter.m_nCompanyId = kVrimFamilyLastCode + 42;
+  f.provider.Present(kDV_SlotFtdi, 0x0403, 0x6001);
+  CDV_VrimUsb_FamilyPort port;
+  EXPECT_FALSE(port.FindDevice(&f.cutter));
+  EXPECT_TRUE(f.provider.m_Journal.empty());
+  EXPECT_FALSE(port.ReachesSerialLine(&f.cutter));
 }
 
 }  // namespace brand_search_tests

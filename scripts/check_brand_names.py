@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Checks that a brand with a folder of its own is named only in its folder.
+
+Each folder under src/brands/ is a brand: its folder name is the brand's name. A file of src/
+outside src/brands/<brand>/ must not name the brand: the name, in any letter case, as a part of a
+word ("Knk" in CDV_VrimUsb_KnkForce, "KNK" in "KNK Force", "knk" in a key; not the letters inside
+another word, as "Summa" in "Summary"), in code, strings or comments. It may stay where the
+program names every brand by design:
+- the catalogue: the family code list (src/cutters/CDV_VrimFamilyCodes.h) and the families'
+  rows and sub-model records (src/cutters/families/, src/cutters/models/, src/cutters/settings/
+  and their internal/ folders);
+- the list of the brands (the files directly in src/brands/: their libraries and the one call of
+  each brand's Register function);
+- the registries' keys: a family code constant (kVrimFamilyKnkForce), an enumerator of an EDV_
+  enumeration where the enumeration lists it and where it is named with its enumeration
+  (EDV_VrimDeviceClass::KnkForce);
+- the files of the reviewed list (--reviewed), each line "<path> <brand>: <why it still names the
+  brand>"; each line must still be needed.
+
+Usage: check_brand_names.py --source <repository> [--reviewed scripts/brand_names_reviewed.txt]
+Prints one line per finding ("file:line: ...") and exits with 1 when there is any. With --write
+it writes the reviewed list from the tree instead (keeping the reasons of the paths it already
+lists; a new path gets the words it names, for a reviewer to replace with the reason).
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = ('.h', '.hpp', '.c', '.cc', '.cpp', '.mm', '.inc', '.txt', '.cmake', '.ui')
+BRANDS = 'src/brands'
+CATALOGUE = ('src/cutters/CDV_VrimFamilyCodes.h', 'src/cutters/families/',
+             'src/cutters/internal/families/', 'src/cutters/models/', 'src/cutters/internal/models/',
+             'src/cutters/settings/', 'src/cutters/internal/settings/')
+# A registry key: a family code constant, or an enumerator named with its enumeration.
+KEY_RE = re.compile(r'\bkVrimFamily\w+|\bEDV_\w+::\w+')
+# An EDV_ enumeration's body, whose enumerators are keys.
+ENUM_RE = re.compile(r'\benum\s+(?:class\s+)?EDV_\w+[^{;]*\{([^}]*)\}', re.S)
+WORD_RE = re.compile(r'[A-Za-z0-9_]+')
+
+
+def rel(path, root):
+    return os.path.relpath(path, root).replace(os.sep, '/')
+
+
+def brands_of(source):
+    folder = os.path.join(source, BRANDS)
+    if not os.path.isdir(folder):
+        return []
+    return sorted(name for name in os.listdir(folder) if os.path.isdir(os.path.join(folder, name)))
+
+
+def word_parts(word):
+    """The parts of an identifier or word, split at underscores, digits and changes of case
+    ("CDV_VrimUsb_KNKForce" -> CDV, Vrim, Usb, KNK, Force)."""
+    return re.findall(r'[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+', word)
+
+
+def names_brand(word, brand):
+    """Whether a word names the brand: the brand is a run of its parts (in any case)."""
+    parts = [p.lower() for p in word_parts(word)]
+    target = brand.lower()
+    for start in range(len(parts)):
+        joined = ''
+        for part in parts[start:]:
+            joined += part
+            if joined == target:
+                return True
+            if not target.startswith(joined):
+                break
+    return False
+
+
+def blank_keys(text):
+    """The text with the registries' keys blanked (the same length and lines)."""
+    def blank(m):
+        return re.sub(r'[^\n]', ' ', m.group(0))
+    text = KEY_RE.sub(blank, text)
+    return ENUM_RE.sub(lambda m: m.group(0)[:m.start(1) - m.start(0)] + blank_comments_kept(m.group(1))
+                       + m.group(0)[m.end(1) - m.start(0):], text)
+
+
+def blank_comments_kept(body):
+    """An enumeration's body with its enumerators blanked and its comments kept."""
+    out = []
+    for line in body.split('\n'):
+        code, sep, comment = line.partition('//')
+        out.append(re.sub(r'[^\s,=]', ' ', code) + sep + comment)
+    return '\n'.join(out)
+
+
+def exempt(path):
+    if path.startswith(CATALOGUE):
+        return True
+    return os.path.dirname(path) == BRANDS
+
+
+def findings_of(source, brands):
+    """{path: [(line, brand, word)]} of each word of src/ that names a brand outside its folder."""
+    found = {}
+    for root, dirs, files in os.walk(os.path.join(source, 'src')):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            full = os.path.join(root, name)
+            path = rel(full, source)
+            if exempt(path):
+                continue
+            own = [b for b in brands if path.startswith('%s/%s/' % (BRANDS, b))]
+            others = [b for b in brands if b not in own]
+            if not others:
+                continue
+            try:
+                with open(full, encoding='utf-8', errors='replace') as f:
+                    text = blank_keys(f.read())
+            except OSError:
+                continue
+            for number, line in enumerate(text.split('\n'), 1):
+                for brand in others:
+                    # The first word of the line that names the brand.
+                    word = next((m.group(0) for m in WORD_RE.finditer(line) if names_brand(m.group(0), brand)),
+                                None)
+                    if word:
+                        found.setdefault(path, []).append((number, brand, word))
+    return found
+
+
+def read_reviewed(path):
+    """{(path, brand): (line number, reason)} and the findings of malformed lines."""
+    reviewed, findings = {}, []
+    if not path or not os.path.exists(path):
+        return reviewed, findings
+    with open(path, encoding='utf-8') as f:
+        for number, line in enumerate(f, 1):
+            text = line.strip()
+            if not text or text.startswith('#'):
+                continue
+            m = re.match(r'^(\S+)\s+(\w+):\s*(\S.*)$', text)
+            if not m:
+                findings.append('%s:%d: "<path> <brand>: <why>" expected' % (path, number))
+                continue
+            reviewed[(m.group(1), m.group(2).lower())] = (number, m.group(3))
+    return reviewed, findings
+
+
+HEADER = """# The files of src/ that still name a brand with a folder of its own outside that folder, each
+# with its reason (scripts/check_brand_names.py, ctest layering.brand_names). A line goes when its
+# file stops naming the brand; a new file that names a brand moves the name into the brand's
+# folder (a registry keyed by family code) rather than coming in here.
+"""
+
+
+def write_reviewed(source, list_path, found, reviewed):
+    lines = [HEADER]
+    for path in sorted(found):
+        for brand in sorted({b for _, b, _ in found[path]}):
+            old = reviewed.get((path, brand))
+            if old:
+                reason = old[1]
+            else:
+                words = list(dict.fromkeys(w for _, b, w in found[path] if b == brand))
+                reason = 'names %s' % ', '.join(words[:4])
+            lines.append('%s %s: %s\n' % (path, brand, reason))
+    with open(os.path.join(source, list_path), 'w', encoding='utf-8') as f:
+        f.writelines(lines)
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    parser.add_argument('--source', required=True, help='the repository')
+    parser.add_argument('--reviewed', help='the reviewed list, relative to the repository')
+    parser.add_argument('--write', action='store_true', help='write the reviewed list from the tree')
+    options = parser.parse_args(argv)
+    source = os.path.normpath(os.path.abspath(options.source))
+    brands = brands_of(source)
+    found = findings_of(source, brands)
+    list_full = os.path.join(source, options.reviewed) if options.reviewed else None
+    reviewed, findings = read_reviewed(list_full)
+    if options.write:
+        if not options.reviewed:
+            print('--write needs --reviewed')
+            return 1
+        write_reviewed(source, options.reviewed, found, reviewed)
+        return 0
+    for path in sorted(found):
+        for number, brand, word in found[path]:
+            if (path, brand) in reviewed:
+                continue
+            findings.append('%s:%d: names the brand %s ("%s") outside src/brands/%s/: ask a registry '
+                            'keyed by family code there, or review the file in %s'
+                            % (path, number, brand, word, brand, options.reviewed or 'a reviewed list'))
+    for (path, brand), (number, _) in sorted(reviewed.items(), key=lambda item: item[1][0]):
+        if not any(b == brand for _, b, _ in found.get(path, [])):
+            findings.append('%s:%d: %s no longer names %s: remove the line'
+                            % (options.reviewed, number, path, brand))
+    for finding in findings:
+        print(finding)
+    print('%d brands (%s): %s' % (len(brands), ', '.join(brands) or 'none',
+                                   '%d brand name faults' % len(findings) if findings
+                                   else 'no brand name faults'))
+    return 1 if findings else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))

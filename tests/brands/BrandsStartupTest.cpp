@@ -1,0 +1,35 @@
+// The start-up's one call for the brand folders: after `RegisterVrimBrands` the registries below
+// the brands answer for the brands' codes with what each brand brought.
+#include <gtest/gtest.h>
+
+#include "brands/CDV_VrimBrands.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
+
+namespace brands_startup_test {
+
+TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
+{
+  RegisterVrimBrands();
+
+  // The KNK Force: the local network for a network connection, then the FTDI adapter.
+  const TDV_BrandSearch* knkForce = FindFamilyUsbSearch(kVrimFamilyKnkForce);
+  ASSERT_NE(knkForce, nullptr);
+  ASSERT_EQ(knkForce->m_Attempts.size(), 2u);
+  EXPECT_EQ(knkForce->m_Attempts[0].m_nKind, kDV_AttemptLocalNetwork);
+  EXPECT_EQ(knkForce->m_Attempts[0].m_nTypes, 1u << 5);
+  EXPECT_EQ(knkForce->m_Attempts[1].m_nKind, kDV_AttemptSlot);
+  EXPECT_EQ(knkForce->m_Attempts[1].m_nSlot, int(kDV_SlotFtdi));
+  ASSERT_EQ(knkForce->m_Attempts[1].m_Ids.size(), 1u);
+  EXPECT_EQ(knkForce->m_Attempts[1].m_Ids[0].m_nVendorId, 0x0403);
+  EXPECT_EQ(knkForce->m_Attempts[1].m_Ids[0].m_nProductId, 0x6001);
+  EXPECT_FALSE(knkForce->m_bLogsFailure);
+  EXPECT_FALSE(knkForce->m_bSerialUsbPort);
+  EXPECT_FALSE(knkForce->m_bNoSerialAdapters);
+
+  // The mat of the KNK families' rows (mat logo 54).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(54), "KNK");
+}
+
+}  // namespace brands_startup_test
