@@ -172,74 +172,34 @@ CDV_VrimObjectImporterSvg::CDV_VrimObjectImporterSvg() = default;
 
 CDV_VrimObjectImporterSvg::~CDV_VrimObjectImporterSvg()
 {
-  for (SDV_SvgNestedViewport& viewport : m_nestedViewports)
+  for (SDV_SvgNestedViewport& viewport : m_ctx.m_nestedViewports)
     delete viewport.clip;
   if (m_pRootClip && !m_pRootClip->GetParent())
     delete m_pRootClip;
   // After a completed import only the pattern templates are left; after an aborted one the
   // open tree hangs from the root.
-  for (CDV_VrimObject* group : m_definitionGroups)
+  for (CDV_VrimObject* group : m_ctx.m_definitionGroups)
     delete group;
-  for (CDV_VrimObject* shape : m_shapeStack)
+  for (CDV_VrimObject* shape : m_ctx.m_shapeStack)
     if (shape && !shape->GetParent())
       delete shape;
-  for (CDV_VrimObject* group : m_groupStack)
+  for (CDV_VrimObject* group : m_ctx.m_groupStack)
     if (group && !group->GetParent() && group != m_pRoot &&
-        std::find(m_definitionGroups.begin(), m_definitionGroups.end(), group) == m_definitionGroups.end())
+        std::find(m_ctx.m_definitionGroups.begin(), m_ctx.m_definitionGroups.end(), group) ==
+            m_ctx.m_definitionGroups.end())
       delete group;
   delete m_pRoot;
-  delete m_pPathGuide;
-  ForgetTextsOnPaths();
-  DropChunk();
+  delete m_ctx.m_pPathGuide;
 }
-
-namespace {
-
-// The font size of the root's parent, what rem and em on the root refer to.
-constexpr double kInitialFontSize = 12.0;
-
-// A length by its unit code: physical units at `r` units an inch, em and ex from the font size,
-// percentages and plain numbers as their numbers.
-double UnitLength(const CDV_SvgLength& length, double r, double em)
-{
-  const double v = length.m_dValue;
-  switch (length.m_nUnit)
-  {
-    case kDV_SvgUnitCm: return v / 2.54 * r;
-    case kDV_SvgUnitEm: return v * em;
-    case kDV_SvgUnitEx: return v * em / 2;
-    case kDV_SvgUnitIn: return v * r;
-    case kDV_SvgUnitMm: return v / 25.4 * r;
-    case kDV_SvgUnitPc: return v / 6 * r;
-    case kDV_SvgUnitPt: return v / 72 * r;
-    default: return v;
-  }
-}
-
-}  // namespace
 
 double CDV_VrimObjectImporterSvg::LengthToUserUnits(const CDV_SvgLength& length) const
 {
-  const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
-  if (length.m_nUnit == kDV_SvgUnitPercent)
-    return length.m_dValue / 100;
-  return UnitLength(length, g_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
+  return m_ctx.LengthToUserUnits(length, g_dParseUnitsPerInch);
 }
 
 double CDV_VrimObjectImporterSvg::ToUserUnits(const CDV_SvgLength& length) const
 {
-  if (length.m_nUnit == kDV_SvgUnitPercent)
-  {
-    const bool nested = !m_nestedViewports.empty();
-    const double w = nested ? m_nestedViewports.back().width : m_viewportWidth;
-    const double h = nested ? m_nestedViewports.back().height : m_viewportHeight;
-    const double extent = length.m_nAxis == kDV_SvgAxisHorizontal ? w
-                          : length.m_nAxis == kDV_SvgAxisVertical ? h
-                                                                  : std::sqrt((w * w + h * h) / 2);
-    return length.m_dValue * extent / 100;
-  }
-  const SvgImportStyle* top = m_styleStack.empty() ? nullptr : &m_styleStack.back();
-  return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
+  return m_ctx.ToUserUnits(length);
 }
 
 // ---------------------------------------------------------------- entry points
@@ -248,17 +208,17 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
 {
   m_bKeepEmptyGroups = (flags & kDV_SvgImportKeepEmptyGroups) != 0;
   m_bViewportSeen = false;
-  m_viewportWidth = m_viewportHeight = 0.0;
-  for (SDV_SvgNestedViewport& viewport : m_nestedViewports)
+  m_ctx.m_viewportWidth = m_ctx.m_viewportHeight = 0.0;
+  for (SDV_SvgNestedViewport& viewport : m_ctx.m_nestedViewports)
     delete viewport.clip;
-  m_nestedViewports.clear();
-  m_filledShapes.clear();
+  m_ctx.m_nestedViewports.clear();
+  m_style.Reset();
   m_rootWidth = m_rootHeight = CDV_SvgLength{0.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
-  m_groupStack.clear();
-  m_shapeStack.clear();
+  m_ctx.m_groupStack.clear();
+  m_ctx.m_shapeStack.clear();
   m_clipStack.clear();
-  m_pendingParents.clear();
-  m_pCurrentGroup = m_pCurrentShape = m_pCurrentClipGroup = nullptr;
+  m_ctx.m_pendingParents.clear();
+  m_ctx.m_pCurrentGroup = m_ctx.m_pCurrentShape = m_ctx.m_pCurrentClipGroup = nullptr;
   if (m_pRootClip && !m_pRootClip->GetParent())
     delete m_pRootClip;
   m_pRootClip = nullptr;
@@ -268,20 +228,16 @@ void CDV_VrimObjectImporterSvg::Reset(uint64_t flags)
   delete m_pRoot;
   m_pRoot = nullptr;
   m_pRegMarks = nullptr;
-  m_lineStyles.clear();
-  m_modeStack.assign(1, 0);
-  m_matrixStack.clear();
-  m_styleStack.assign(1, SvgImportStyle());
-  m_unitsPerInchX = m_unitsPerInchY = m_dParseUnitsPerInch;
-  m_pendingPatterns.clear();
-  m_patternFills.clear();
+  m_ctx.m_modeStack.assign(1, 0);
+  m_ctx.m_matrixStack.clear();
+  m_ctx.m_styleStack.assign(1, SDV_SvgImportStyle());
+  m_ctx.m_unitsPerInchX = m_ctx.m_unitsPerInchY = m_ctx.m_dParseUnitsPerInch;
+  m_paint.Reset();
   m_bClipJustEnded = false;
-  delete m_pPathGuide;
-  m_pPathGuide = m_pSavedShape = m_pOpenTextOnPath = nullptr;
-  ForgetTextsOnPaths();
-  DropChunk();
-  m_nTextPathPartsLeftOut = 0;
-  m_nGradientFills = 0;
+  delete m_ctx.m_pPathGuide;
+  m_ctx.m_pPathGuide = nullptr;
+  m_text.Reset();
+  m_ctx.m_nGradientFills = 0;
 }
 
 CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& path, const char* text, size_t length,
@@ -290,14 +246,16 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   m_nImportFlags = flags;
   m_nError = 0;
   m_vLeftOut.clear();
-  m_dParseUnitsPerInch = (flags & kDV_SvgImportAt72) ? 72.0 : (flags & kDV_SvgImportAt96) ? 96.0 : g_dParseUnitsPerInch;
+  m_ctx.m_dParseUnitsPerInch = (flags & kDV_SvgImportAt72)   ? 72.0
+                               : (flags & kDV_SvgImportAt96) ? 96.0
+                                                             : g_dParseUnitsPerInch;
   CDV_SvgParser parser;
-  m_pParser = &parser;
+  m_ctx.m_pParser = &parser;
   parser.SetCallbacks(this);
   Reset(flags);
   // The run's points are made in blocks; they stay with the shapes that hold them.
   CDV_VrimPathPointBlocks pointBlocks;
-  m_pPointBlocks = &pointBlocks;
+  m_ctx.m_pPointBlocks = &pointBlocks;
   const bool ok = fromFile ? parser.ParseFile(path.GetPathString()) : parser.ParseMemory(text, length);
   double viewBox[4];
   uint8_t align = 0;
@@ -308,12 +266,13 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::Run(bool fromFile, const CDV_Path& pa
   CDV_VrimObject* result = ok && !IsWorkCancelled() ? BuildResult(flags) : nullptr;
   if (const SvgParseContext* context = parser.GetContext(); result && context)
   {
-    NoteLeftOut(context->m_nTextPaths + m_nTextPathPartsLeftOut, kDV_LeftOutTextOnPath, kDV_LeftOutTextsOnPath);
+    NoteLeftOut(context->m_nTextPaths + m_text.GetTextPathPartsLeftOut(), kDV_LeftOutTextOnPath,
+                kDV_LeftOutTextsOnPath);
     NoteLeftOut(context->m_nFilters, kDV_LeftOutFilter, kDV_LeftOutFilters);
   }
-  m_pParser = nullptr;
-  m_pPointBlocks = nullptr;
-  m_pPictureFolder.reset();
+  m_ctx.m_pParser = nullptr;
+  m_ctx.m_pPointBlocks = nullptr;
+  m_ctx.m_pPictureFolder.reset();
   if (!result)
     m_nError = parser.IsEntityBomb() ? kDV_ImportErrorEntityBomb : ok ? 2 : 3;
   return result;
@@ -347,15 +306,15 @@ bool CDV_VrimObjectImporterSvg::CanImportFile(const CDV_Path& path)
 CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
 {
   // Groups left open by a walk that ended early join their parents now.
-  while (!m_groupStack.empty())
+  while (!m_ctx.m_groupStack.empty())
   {
-    CDV_VrimObject* group = m_groupStack.back();
-    m_groupStack.pop_back();
-    CDV_VrimObject* parent = TakePendingParent(group);
+    CDV_VrimObject* group = m_ctx.m_groupStack.back();
+    m_ctx.m_groupStack.pop_back();
+    CDV_VrimObject* parent = m_ctx.TakePendingParent(group);
     if (parent && !group->GetParent() && group != m_pRoot)
       parent->AddChild(group);
   }
-  m_pCurrentGroup = nullptr;
+  m_ctx.m_pCurrentGroup = nullptr;
   if (!m_pRoot)
     return nullptr;
   if (m_pRoot->GetChildCount() == 0)
@@ -368,8 +327,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   m_pRoot = nullptr;
   // What lies out of range goes before anything is measured or moved; the rest is measured in
   // the same walk.
-  m_nOutOfRange +=
-      LeaveOutOfRangeAndRefreshBounds(root, CDV_VrimObjectRange(std::max(m_unitsPerInchX, m_unitsPerInchY)));
+  m_nOutOfRange += LeaveOutOfRangeAndRefreshBounds(
+      root, CDV_VrimObjectRange(std::max(m_ctx.m_unitsPerInchX, m_ctx.m_unitsPerInchY)));
   if (!ClipRoot(root))
   {
     if (m_pRegMarks && m_pRegMarks != root)
@@ -379,8 +338,8 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
     return nullptr;
   }
   const CDV_Box2d bounds = root->GetBounds();
-  const double sx = 96.0 / m_unitsPerInchX;
-  const double sy = 96.0 / m_unitsPerInchY;
+  const double sx = 96.0 / m_ctx.m_unitsPerInchX;
+  const double sy = 96.0 / m_ctx.m_unitsPerInchY;
   const double dx = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minX;
   const double dy = (flags & kDV_SvgImportKeepPosition) ? 0.0 : -bounds.minY;
   const Matrix m{sx, 0, 0, 0, sy, 0, dx * sx, dy * sy, 1};
@@ -388,12 +347,12 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::BuildResult(uint64_t flags)
   {
     // The boxes are current: the out-of-range walk measured the tree and the root clip its group.
     BakeAndRefreshImportedTree(root, m.data(), true);
-    if (m_nGradientFills > 0)
+    if (m_ctx.m_nGradientFills > 0)
       TransformTreeGradients(root, m);
   }
   else
     RefreshImportedBounds(root);
-  LayOutTextsOnPaths(root, flags);
+  m_text.LayOutTextsOnPaths(root, flags);
 
   CDV_VrimObject* result = root;
   if ((flags & kDV_SvgImportPlainGroup) && root->GetChildCount() >= 2)
@@ -469,7 +428,8 @@ bool CDV_VrimObjectImporterSvg::ClipRoot(CDV_VrimObject* root)
     return false;
   // Content that reaches past by no more than the import's resolution (a pixel at its units per
   // inch, as icons overshoot their box by a rounding) takes no clip.
-  const double tx = m_unitsPerInchX / m_dParseUnitsPerInch, ty = m_unitsPerInchY / m_dParseUnitsPerInch;
+  const double tx = m_ctx.m_unitsPerInchX / m_ctx.m_dParseUnitsPerInch,
+               ty = m_ctx.m_unitsPerInchY / m_ctx.m_dParseUnitsPerInch;
   if (b.minX < x - tx || b.minY < y - ty || b.maxX > x + w + tx || b.maxY > y + h + ty)
   {
     CDV_VrimObject* rectangle = CDV_VrimObjectShape::Create();
@@ -481,35 +441,9 @@ bool CDV_VrimObjectImporterSvg::ClipRoot(CDV_VrimObject* root)
 
 // ---------------------------------------------------------------- stacks
 
-void CDV_VrimObjectImporterSvg::PushMatrix(const Matrix& local)
-{
-  const Matrix parent = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
-  Matrix composed = Multiply(local, parent);
-  if (!IsFiniteMatrix(composed))
-    composed = parent;
-  m_matrixStack.push_back(composed);
-}
-
-void CDV_VrimObjectImporterSvg::PopMatrix()
-{
-  if (!m_matrixStack.empty())
-    m_matrixStack.pop_back();
-}
-
-void CDV_VrimObjectImporterSvg::PushStyleCopy()
-{
-  m_styleStack.push_back(m_styleStack.empty() ? SvgImportStyle() : m_styleStack.back());
-}
-
-void CDV_VrimObjectImporterSvg::PopStyle()
-{
-  if (!m_styleStack.empty())
-    m_styleStack.pop_back();
-}
-
 void CDV_VrimObjectImporterSvg::PushTransform(double a, double b, double c, double d, double e, double f)
 {
-  PushMatrix({a, b, 0, c, d, 0, e, f, 1});
+  m_ctx.PushMatrix({a, b, 0, c, d, 0, e, f, 1});
 }
 
 // ---------------------------------------------------------------- groups and shapes
@@ -518,24 +452,16 @@ void CDV_VrimObjectImporterSvg::OpenGroup(CDV_VrimObject* group, const char* nam
 {
   // A group joins its parent when it ends: objects are built detached, so that filling a
   // group never updates the rectangles of a long line of ancestors and siblings.
-  SetPendingParent(group, m_pCurrentGroup);
-  m_groupStack.push_back(group);
-  m_pCurrentGroup = group;
+  m_ctx.SetPendingParent(group, m_ctx.m_pCurrentGroup);
+  m_ctx.m_groupStack.push_back(group);
+  m_ctx.m_pCurrentGroup = group;
   if (name)
     group->SetName(name);
 }
 
-void CDV_VrimObjectImporterSvg::CloseGroup()
-{
-  if (m_groupStack.empty())
-    return;
-  m_groupStack.pop_back();
-  m_pCurrentGroup = m_groupStack.empty() ? nullptr : m_groupStack.back();
-}
-
 void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecord& style, double opacity)
 {
-  PushStyleCopy();
+  m_ctx.PushStyleCopy();
   CDV_VrimObject* group;
   if (!m_pRoot)
   {
@@ -546,34 +472,34 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
     group = new CDV_VrimObjectGroup();
   // A group draws nothing of its own: "visibility" reaches its shapes (the parser passes each the
   // value it inherits), and a shape may be visible again in a hidden group.
-  m_styleStack.back().m_dFillOpacity *= opacity;
+  m_ctx.m_styleStack.back().m_dFillOpacity *= opacity;
   OpenGroup(group, name);
   if (name && std::strcmp(name, "VRIM.REGMARKS") == 0)
     m_pRegMarks = group;
   m_bClipJustEnded = false;
-  m_nClipDefinitions = 0;
+  m_ctx.m_nClipDefinitions = 0;
   m_nMaskDefinitions = 0;
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)
 {
   m_bClipJustEnded = false;
-  if (!m_pCurrentGroup)
+  if (!m_ctx.m_pCurrentGroup)
     return;
   FinishGroup();
-  PopStyle();
+  m_ctx.PopStyle();
 }
 
 void CDV_VrimObjectImporterSvg::FinishGroup()
 {
-  PopMatrix();
-  CDV_VrimObject* group = m_pCurrentGroup;
-  CloseGroup();
+  m_ctx.PopMatrix();
+  CDV_VrimObject* group = m_ctx.m_pCurrentGroup;
+  m_ctx.CloseGroup();
   // A nested viewport that clips: its outline becomes the group's clip path.
-  if (!m_nestedViewports.empty() && m_nestedViewports.back().group == group)
+  if (!m_ctx.m_nestedViewports.empty() && m_ctx.m_nestedViewports.back().group == group)
   {
-    CDV_VrimObject* clip = m_nestedViewports.back().clip;
-    m_nestedViewports.pop_back();
+    CDV_VrimObject* clip = m_ctx.m_nestedViewports.back().clip;
+    m_ctx.m_nestedViewports.pop_back();
     if (clip && group->GetChildCount() > 0)
     {
       group->AddChild(clip);
@@ -587,7 +513,7 @@ void CDV_VrimObjectImporterSvg::FinishGroup()
 
 void CDV_VrimObjectImporterSvg::JoinOrDrop(CDV_VrimObject* object, bool keep)
 {
-  CDV_VrimObject* parent = TakePendingParent(object);
+  CDV_VrimObject* parent = m_ctx.TakePendingParent(object);
   if (!keep)
   {
     if (m_pRegMarks == object)
@@ -603,29 +529,29 @@ void CDV_VrimObjectImporterSvg::BeginPatternDef(const char* id, const SvgStyleRe
 {
   // Pattern content is kept as a template outside the result, in the pattern's own space
   // (the drawing's matrices do not reach it: its paints place it).
-  m_matrixStack.push_back(Identity());
-  PushStyleCopy();
+  m_ctx.m_matrixStack.push_back(Identity());
+  m_ctx.PushStyleCopy();
   CDV_VrimObject* group = new CDV_VrimObjectGroup();
   if (id)
     group->SetName(id);
-  m_definitionGroups.push_back(group);
-  m_groupStack.push_back(group);
-  m_pCurrentGroup = group;
-  m_styleStack.back().m_dFillOpacity *= opacity;
+  m_ctx.m_definitionGroups.push_back(group);
+  m_ctx.m_groupStack.push_back(group);
+  m_ctx.m_pCurrentGroup = group;
+  m_ctx.m_styleStack.back().m_dFillOpacity *= opacity;
 }
 
 void CDV_VrimObjectImporterSvg::EndPatternDef(double)
 {
-  if (!m_pCurrentGroup)
+  if (!m_ctx.m_pCurrentGroup)
   {
-    PopMatrix();
-    PopMatrix();
+    m_ctx.PopMatrix();
+    m_ctx.PopMatrix();
     return;
   }
-  PopMatrix();
-  CloseGroup();
-  PopStyle();
-  PopMatrix();
+  m_ctx.PopMatrix();
+  m_ctx.CloseGroup();
+  m_ctx.PopStyle();
+  m_ctx.PopMatrix();
 }
 
 void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
@@ -638,22 +564,22 @@ void CDV_VrimObjectImporterSvg::ApplyShapeName(const char* name)
     if (at == std::string::npos)
       continue;
     if (std::strcmp(marker, ".DRAW") == 0)
-      m_pCurrentShape->SetCutDrawType(1);
+      m_ctx.m_pCurrentShape->SetCutDrawType(1);
     else if (std::strcmp(marker, ".P2CP") == 0)
-      m_pCurrentShape->SetCutDrawType(4);
+      m_ctx.m_pCurrentShape->SetCutDrawType(4);
     else if (std::strcmp(marker, ".P2CC") == 0)
-      m_pCurrentShape->SetCutDrawType(3);
+      m_ctx.m_pCurrentShape->SetCutDrawType(3);
     if (std::strcmp(marker, ".SCORE") == 0)
-      AttachLineStyle(4, 4, false);
+      m_style.AttachLineStyle(4, 4, false);
     else if (std::strcmp(marker, ".PERF") == 0)
-      AttachPerforation(copy.c_str() + at + std::strlen(marker));
+      m_style.AttachPerforation(copy.c_str() + at + std::strlen(marker));
     if (std::strcmp(marker, ".REGMARKS") == 0)
-      m_pRegMarks = m_pCurrentShape;
+      m_pRegMarks = m_ctx.m_pCurrentShape;
     else
       copy.erase(at);
     break;
   }
-  m_pCurrentShape->SetName(copy.c_str());
+  m_ctx.m_pCurrentShape->SetName(copy.c_str());
 }
 
 void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecord& style)
@@ -662,38 +588,36 @@ void CDV_VrimObjectImporterSvg::BeginShape(const char* name, const SvgStyleRecor
   CDV_VrimObject* shape = CDV_VrimObjectShape::Create();
   if (!style.IsGiven(kDV_SvgBitVisible))
     shape->SetVisible(false);
-  m_shapeStack.push_back(shape);
-  m_pCurrentShape = shape;
-  PushStyleCopy();
-  shape->SetFillAlpha(m_styleStack.back().m_dFillOpacity);
+  m_ctx.m_shapeStack.push_back(shape);
+  m_ctx.m_pCurrentShape = shape;
+  m_ctx.PushStyleCopy();
+  shape->SetFillAlpha(m_ctx.m_styleStack.back().m_dFillOpacity);
   if (name)
     ApplyShapeName(name);
   // Pattern content: every shape gets a group of its own.
-  if (CurrentMode() == 1)
+  if (m_ctx.CurrentMode() == 1)
     BeginWrapperGroup(name);
-  if (!m_pCurrentGroup)
+  if (!m_ctx.m_pCurrentGroup)
   {
     SvgStyleRecord visible;
     BeginGroup("<svg>", visible, 1.0);
-    PushMatrix(Identity());
+    m_ctx.PushMatrix(Identity());
   }
-  SetPendingParent(shape, m_pCurrentGroup);
+  m_ctx.SetPendingParent(shape, m_ctx.m_pCurrentGroup);
 }
 
 void CDV_VrimObjectImporterSvg::EndShape()
 {
   m_bClipJustEnded = false;
-  PopStyle();
-  if (!m_pCurrentShape)
+  m_ctx.PopStyle();
+  if (!m_ctx.m_pCurrentShape)
     return;
-  CDV_VrimObject* shape = m_pCurrentShape;
+  CDV_VrimObject* shape = m_ctx.m_pCurrentShape;
   shape->GetOwnPathList().EndSubpath(0);
   // A fill paints an open subpath as if it were closed: a filled one is closed here (a lone
   // straight segment encloses nothing and stays as it is); unfilled strokes stay open.
-  if (const auto filled = std::find(m_filledShapes.begin(), m_filledShapes.end(), shape);
-      filled != m_filledShapes.end())
+  if (m_style.TakeFilledShape(shape))
   {
-    m_filledShapes.erase(filled);
     CDV_VrimPathList& list = shape->GetOwnPathList();
     for (int64_t i = 0; i < list.GetSubpathCount(); ++i)
       if (CDV_VrimSubpath* sub = list.GetSubpath(i); sub && !sub->m_bClosed && sub->GetPointCount() > 2)
@@ -701,27 +625,17 @@ void CDV_VrimObjectImporterSvg::EndShape()
   }
   const bool drawn = HasDrawnSubpath(shape);
   // Only the points move: whatever measures the shape later measures it afresh.
-  if (!m_matrixStack.empty())
+  if (!m_ctx.m_matrixStack.empty())
   {
-    const Matrix& m = m_matrixStack.back();
+    const Matrix& m = m_ctx.m_matrixStack.back();
     shape->ApplyMatrix(m.data(), 2 | 16);
   }
-  PopMatrix();
-  m_shapeStack.pop_back();
-  m_pCurrentShape = m_shapeStack.empty() ? nullptr : m_shapeStack.back();
+  m_ctx.PopMatrix();
+  m_ctx.m_shapeStack.pop_back();
+  m_ctx.m_pCurrentShape = m_ctx.m_shapeStack.empty() ? nullptr : m_ctx.m_shapeStack.back();
   // Its pattern paints, laid out over its outline on the page.
   std::vector<CDV_VrimObject*> companions;
-  if (const auto patterns = m_pendingPatterns.find(shape); patterns != m_pendingPatterns.end())
-  {
-    std::vector<SDV_SvgPatternPaint> paints = std::move(patterns->second);
-    m_pendingPatterns.erase(patterns);
-    if (drawn)
-    {
-      RefreshImportedBounds(shape);
-      for (const SDV_SvgPatternPaint& paint : paints)
-        FinishPatternPaint(shape, paint, companions);
-    }
-  }
+  m_paint.FinishShape(shape, drawn, companions);
   JoinOrDrop(shape, drawn);
   // A patterned stroke's object comes after the shape (it is drawn over the fill), beside the
   // tiles a fill may have put the shape in.
@@ -736,63 +650,21 @@ void CDV_VrimObjectImporterSvg::EndShape()
     else
       delete companion;
   }
-  if (CurrentMode() == 1)
+  if (m_ctx.CurrentMode() == 1)
     EndWrapperGroup();
-}
-
-void CDV_VrimObjectImporterSvg::PushMode(int mode)
-{
-  m_modeStack.push_back(mode);
-}
-
-void CDV_VrimObjectImporterSvg::PopMode()
-{
-  if (!m_modeStack.empty())
-    m_modeStack.pop_back();
-}
-
-int CDV_VrimObjectImporterSvg::CurrentMode() const
-{
-  return m_modeStack.empty() ? 0 : m_modeStack.back();
 }
 
 void CDV_VrimObjectImporterSvg::BeginWrapperGroup(const char* name)
 {
   OpenGroup(new CDV_VrimObjectGroup(), name);
-  PushMatrix(Identity());
+  m_ctx.PushMatrix(Identity());
 }
 
 void CDV_VrimObjectImporterSvg::EndWrapperGroup()
 {
   // As EndGroup, without a style record of its own.
-  if (m_pCurrentGroup)
+  if (m_ctx.m_pCurrentGroup)
     FinishGroup();
-}
-
-CDV_VrimObjectImporterSvg::PendingParent* CDV_VrimObjectImporterSvg::FindPendingParent(CDV_VrimObject* object)
-{
-  for (size_t i = m_pendingParents.size(); i-- > 0;)
-    if (m_pendingParents[i].first == object)
-      return &m_pendingParents[i];
-  return nullptr;
-}
-
-void CDV_VrimObjectImporterSvg::SetPendingParent(CDV_VrimObject* object, CDV_VrimObject* parent)
-{
-  if (PendingParent* found = FindPendingParent(object))
-    found->second = parent;
-  else
-    m_pendingParents.emplace_back(object, parent);
-}
-
-CDV_VrimObject* CDV_VrimObjectImporterSvg::TakePendingParent(CDV_VrimObject* object)
-{
-  PendingParent* found = FindPendingParent(object);
-  if (!found)
-    return nullptr;
-  CDV_VrimObject* parent = found->second;
-  m_pendingParents.erase(m_pendingParents.begin() + (found - m_pendingParents.data()));
-  return parent;
 }
 
 // ---------------------------------------------------------------- viewport
@@ -802,14 +674,14 @@ void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, cons
   m_rootWidth = width;
   m_rootHeight = height;
   // The outermost element's size, until its viewBox says otherwise.
-  if (m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen)
+  if (m_ctx.m_pCurrentGroup && m_ctx.m_pCurrentGroup == m_pRoot && !m_bViewportSeen)
   {
-    m_viewportWidth = width.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(width);
-    m_viewportHeight = height.m_nUnit == kDV_SvgUnitPercent ? 0.0 : ToUserUnits(height);
+    m_ctx.m_viewportWidth = width.m_nUnit == kDV_SvgUnitPercent ? 0.0 : m_ctx.ToUserUnits(width);
+    m_ctx.m_viewportHeight = height.m_nUnit == kDV_SvgUnitPercent ? 0.0 : m_ctx.ToUserUnits(height);
     // Without a viewBox a size of its own is the viewport, in the units the content is in.
-    m_bRootViewport = m_viewportWidth > 0 && m_viewportHeight > 0 && std::isfinite(m_viewportWidth) &&
-                      std::isfinite(m_viewportHeight);
-    const double viewport[4] = {0.0, 0.0, m_viewportWidth, m_viewportHeight};
+    m_bRootViewport = m_ctx.m_viewportWidth > 0 && m_ctx.m_viewportHeight > 0 && std::isfinite(m_ctx.m_viewportWidth) &&
+                      std::isfinite(m_ctx.m_viewportHeight);
+    const double viewport[4] = {0.0, 0.0, m_ctx.m_viewportWidth, m_ctx.m_viewportHeight};
     std::copy(viewport, viewport + 4, m_rootViewport);
   }
 }
@@ -817,13 +689,13 @@ void CDV_VrimObjectImporterSvg::SetViewportSize(const CDV_SvgLength& width, cons
 void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
                                             const CDV_SvgLength& height, uint8_t align, const double viewBox[4])
 {
-  if (!(m_pCurrentGroup && m_pCurrentGroup == m_pRoot && !m_bViewportSeen))
+  if (!(m_ctx.m_pCurrentGroup && m_ctx.m_pCurrentGroup == m_pRoot && !m_bViewportSeen))
   {
     SetNestedViewport(x, y, width, height, align, viewBox);
     return;
   }
-  m_viewportWidth = viewBox[2];
-  m_viewportHeight = viewBox[3];
+  m_ctx.m_viewportWidth = viewBox[2];
+  m_ctx.m_viewportHeight = viewBox[3];
   m_bViewportSeen = true;
   for (int i = 0; i < 4; ++i)
     m_viewBox[i] = viewBox[i];
@@ -843,19 +715,19 @@ void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_Sv
       default: return v;
     }
   };
-  double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
+  double upiX = m_ctx.m_unitsPerInchX, upiY = m_ctx.m_unitsPerInchY;
   const double g = axis(width, width.m_nUnit, W, upiX);
   const int heightUnit =
       height.m_nUnit == kDV_SvgUnitPx && width.m_nUnit == kDV_SvgUnitMm ? kDV_SvgUnitMm : height.m_nUnit;
   const double h = axis(height, heightUnit, H, upiY);
   // Sizes that are zero, negative or not finite keep the resolution as it was.
   if (std::isfinite(upiX) && upiX > 0)
-    m_unitsPerInchX = upiX;
+    m_ctx.m_unitsPerInchX = upiX;
   if (std::isfinite(upiY) && upiY > 0)
-    m_unitsPerInchY = upiY;
+    m_ctx.m_unitsPerInchY = upiY;
   // The viewBox fitted into the viewport (g by h user units, at the units per inch of each axis)
   // by its preserveAspectRatio, measured in inches so that both axes are alike.
-  const double inchesX = g / m_unitsPerInchX, inchesY = h / m_unitsPerInchY;
+  const double inchesX = g / m_ctx.m_unitsPerInchX, inchesY = h / m_ctx.m_unitsPerInchY;
   // The viewport on the page: g by h at its corner.
   m_bRootViewport = g > 0 && h > 0 && std::isfinite(g) && std::isfinite(h);
   const double viewport[4] = {x.m_dValue, y.m_dValue, g, h};
@@ -863,13 +735,13 @@ void CDV_VrimObjectImporterSvg::SetViewport(const CDV_SvgLength& x, const CDV_Sv
   double kx = 0, ky = 0, tx = 0, ty = 0;
   if (g > 0 && h > 0 && SvgViewBoxTransform(viewBox, align, inchesX, inchesY, kx, ky, tx, ty))
   {
-    PushMatrix({kx * m_unitsPerInchX, 0, 0, 0, ky * m_unitsPerInchY, 0, x.m_dValue + tx * m_unitsPerInchX,
-                y.m_dValue + ty * m_unitsPerInchY, 1});
+    m_ctx.PushMatrix({kx * m_ctx.m_unitsPerInchX, 0, 0, 0, ky * m_ctx.m_unitsPerInchY, 0,
+                      x.m_dValue + tx * m_ctx.m_unitsPerInchX, y.m_dValue + ty * m_ctx.m_unitsPerInchY, 1});
     return;
   }
   const double sx = (g == W || W == 0) ? 1.0 : g / W;
   const double sy = (h == H || H == 0) ? 1.0 : h / H;
-  PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
+  m_ctx.PushMatrix({sx, 0, 0, 0, sy, 0, x.m_dValue - sx * viewBox[0], y.m_dValue - sy * viewBox[1], 1});
 }
 
 void CDV_VrimObjectImporterSvg::SetNestedViewport(const CDV_SvgLength& xl, const CDV_SvgLength& yl,
@@ -877,11 +749,11 @@ void CDV_VrimObjectImporterSvg::SetNestedViewport(const CDV_SvgLength& xl, const
                                                   uint8_t align, const double viewBox[4])
 {
   // The viewport in the enclosing one's user units; its percentages refer to that one.
-  const double x = ToUserUnits(xl), y = ToUserUnits(yl);
-  const double width = ToUserUnits(widthl), height = ToUserUnits(heightl);
+  const double x = m_ctx.ToUserUnits(xl), y = m_ctx.ToUserUnits(yl);
+  const double width = m_ctx.ToUserUnits(widthl), height = m_ctx.ToUserUnits(heightl);
   Matrix local{1, 0, 0, 0, 1, 0, x, y, 1};
   SDV_SvgNestedViewport viewport;
-  viewport.group = m_pCurrentGroup;
+  viewport.group = m_ctx.m_pCurrentGroup;
   viewport.width = width;
   viewport.height = height;
   double sx = 1, sy = 1, tx = 0, ty = 0;
@@ -892,16 +764,16 @@ void CDV_VrimObjectImporterSvg::SetNestedViewport(const CDV_SvgLength& xl, const
     viewport.height = viewBox[3];
   }
   // What reaches past the viewport is clipped by its outline, made in the enclosing space now.
-  if ((align & kDV_SvgAlignClips) && m_pCurrentGroup && width >= 0 && height >= 0)
+  if ((align & kDV_SvgAlignClips) && m_ctx.m_pCurrentGroup && width >= 0 && height >= 0)
   {
     CDV_VrimObject* clip = CDV_VrimObjectShape::Create();
     AddRectangle(clip->GetOwnPathList(), x, y, width, height);
-    if (!m_matrixStack.empty())
-      clip->ApplyMatrix(m_matrixStack.back().data(), 2);
+    if (!m_ctx.m_matrixStack.empty())
+      clip->ApplyMatrix(m_ctx.m_matrixStack.back().data(), 2);
     viewport.clip = clip;
   }
-  m_nestedViewports.push_back(viewport);
-  PushMatrix(local);
+  m_ctx.m_nestedViewports.push_back(viewport);
+  m_ctx.PushMatrix(local);
 }
 
 // ---------------------------------------------------------------- markers
@@ -912,10 +784,10 @@ void CDV_VrimObjectImporterSvg::BeginMarker(const char* id, const SvgStyleRecord
   BeginGroup(id, style, opacity);
   PushTransform(content.a, content.b, content.c, content.d, content.e, content.f);
   SDV_SvgMarkerClip marker;
-  marker.group = m_pCurrentGroup;
-  if (clip && !m_matrixStack.empty())
+  marker.group = m_ctx.m_pCurrentGroup;
+  if (clip && !m_ctx.m_matrixStack.empty())
   {
-    const Matrix& m = m_matrixStack.back();
+    const Matrix& m = m_ctx.m_matrixStack.back();
     const double xs[3] = {clip[0], clip[0] + clip[2], clip[0]}, ys[3] = {clip[1], clip[1], clip[1] + clip[3]};
     for (int i = 0; i < 3; ++i)
     {
@@ -1010,7 +882,7 @@ void CDV_VrimObjectImporterSvg::TrimMarker(const SDV_SvgMarkerClip& marker)
 
 void CDV_VrimObjectImporterSvg::EndMarker(double opacity)
 {
-  CDV_VrimObject* group = m_pCurrentGroup;
+  CDV_VrimObject* group = m_ctx.m_pCurrentGroup;
   if (m_markerClips.empty() || m_markerClips.back().group != group || !group)
   {
     EndGroup(opacity);
@@ -1024,7 +896,7 @@ void CDV_VrimObjectImporterSvg::EndMarker(double opacity)
   CDV_VrimObject* only = nullptr;
   int clipped = 0;
   group->GetClip(clipped);
-  const PendingParent* pending = FindPendingParent(group);
+  const SDV_SvgImportContext::PendingParent* pending = m_ctx.FindPendingParent(group);
   CDV_VrimObject* parent = pending ? pending->second : nullptr;
   if (group->GetChildCount() == 1 && clipped == 0 && group->IsVisible() && parent && !m_bKeepEmptyGroups)
   {
@@ -1040,9 +912,9 @@ void CDV_VrimObjectImporterSvg::EndMarker(double opacity)
 
 void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
 {
-  PushStyleCopy();
-  PushMatrix(Identity());
-  if (!m_pCurrentGroup)
+  m_ctx.PushStyleCopy();
+  m_ctx.PushMatrix(Identity());
+  if (!m_ctx.m_pCurrentGroup)
   {
     // The outermost element's clip path clips the whole result when it is built.
     CDV_VrimObject* clip = nullptr;
@@ -1052,7 +924,7 @@ void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
       clip->SetName("<ClipPath>");
     }
     m_clipStack.push_back(clip);
-    m_pCurrentClipGroup = clip;
+    m_ctx.m_pCurrentClipGroup = clip;
     return;
   }
   CDV_VrimObject* g = new CDV_VrimObjectGroup();
@@ -1060,57 +932,37 @@ void CDV_VrimObjectImporterSvg::BeginClipped(const char* id)
   CDV_VrimObject* c = new CDV_VrimObjectGroup();
   c->SetName("<ClipPath>");
   m_clipStack.push_back(c);
-  m_pCurrentClipGroup = c;
-  m_pCurrentGroup->AddChild(g);
+  m_ctx.m_pCurrentClipGroup = c;
+  m_ctx.m_pCurrentGroup->AddChild(g);
   g->AddChild(c);
-  m_groupStack.push_back(g);
-  m_pCurrentGroup = g;
+  m_ctx.m_groupStack.push_back(g);
+  m_ctx.m_pCurrentGroup = g;
   g->SetClip(1);
-}
-
-void CDV_VrimObjectImporterSvg::AttachDefinition(const char* id, const char* suffix)
-{
-  PushStyleCopy();
-  CDV_VrimObject* d = new CDV_VrimObjectGroup();
-  d->SetName((std::string(id ? id : "") + suffix).c_str());
-  if (m_pCurrentClipGroup)
-    m_pCurrentClipGroup->AddChild(d);
-  else
-    m_definitionGroups.push_back(d);  // attached nowhere: released with the importer
-  m_groupStack.push_back(d);
-  m_pCurrentGroup = d;
-}
-
-void CDV_VrimObjectImporterSvg::EndDefinition()
-{
-  PopStyle();
-  CloseGroup();
-  m_pCurrentClipGroup = nullptr;
 }
 
 void CDV_VrimObjectImporterSvg::BeginClipPathDef(const char* id)
 {
-  ++m_nClipDefinitions;
-  AttachDefinition(id, " <clipping>");
-  PushMatrix(Identity());
+  ++m_ctx.m_nClipDefinitions;
+  m_ctx.AttachDefinition(id, " <clipping>");
+  m_ctx.PushMatrix(Identity());
 }
 
 void CDV_VrimObjectImporterSvg::SetClipPathSpace(int units, const CDV_SvgMatrix& transform)
 {
-  if (m_matrixStack.empty())
+  if (m_ctx.m_matrixStack.empty())
     return;
-  m_matrixStack.pop_back();
-  if (units == 1 && m_pCurrentClipGroup)
-    m_boxClips[m_pCurrentClipGroup] = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
-  PushMatrix({transform.a, transform.b, 0, transform.c, transform.d, 0, transform.e, transform.f, 1});
+  m_ctx.m_matrixStack.pop_back();
+  if (units == 1 && m_ctx.m_pCurrentClipGroup)
+    m_boxClips[m_ctx.m_pCurrentClipGroup] = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
+  m_ctx.PushMatrix({transform.a, transform.b, 0, transform.c, transform.d, 0, transform.e, transform.f, 1});
 }
 
 void CDV_VrimObjectImporterSvg::EndClipPathDef()
 {
-  if (m_nClipDefinitions > 0)
-    --m_nClipDefinitions;
-  PopMatrix();
-  EndDefinition();
+  if (m_ctx.m_nClipDefinitions > 0)
+    --m_ctx.m_nClipDefinitions;
+  m_ctx.PopMatrix();
+  m_ctx.EndDefinition();
 }
 
 bool CDV_VrimObjectImporterSvg::ContentBoxIn(CDV_VrimObject* clipped, CDV_VrimObject* clip, const Matrix& space,
@@ -1170,14 +1022,14 @@ void CDV_VrimObjectImporterSvg::EndClipped()
     return;
   CDV_VrimObject* c = m_clipStack.back();
   m_clipStack.pop_back();
-  m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
-  PopMatrix();
-  PopStyle();
+  m_ctx.m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+  m_ctx.PopMatrix();
+  m_ctx.PopStyle();
   m_bClipJustEnded = true;
   if (!c || c == m_pRootClip)
     return;
-  CDV_VrimObject* g = m_pCurrentGroup;
-  CloseGroup();
+  CDV_VrimObject* g = m_ctx.m_pCurrentGroup;
+  m_ctx.CloseGroup();
   if (!g)
     return;
   // A clip path in box units takes the content's box; one that clips nothing shows nothing.
@@ -1199,11 +1051,11 @@ void CDV_VrimObjectImporterSvg::EndClipped()
 
 void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
 {
-  PushStyleCopy();
-  if (!m_pCurrentGroup)
+  m_ctx.PushStyleCopy();
+  if (!m_ctx.m_pCurrentGroup)
   {
     m_clipStack.push_back(nullptr);
-    m_pCurrentClipGroup = nullptr;
+    m_ctx.m_pCurrentClipGroup = nullptr;
     return;
   }
   // The masked element in a group of its own, which ends in the mask: its siblings stay as they
@@ -1213,31 +1065,31 @@ void CDV_VrimObjectImporterSvg::BeginMasked(const char* id)
   CDV_VrimObject* m = new CDV_VrimObjectGroup();
   m->SetName("<Mask>");
   m_clipStack.push_back(m);
-  m_pCurrentClipGroup = m;
-  m_pCurrentGroup->AddChild(g);
+  m_ctx.m_pCurrentClipGroup = m;
+  m_ctx.m_pCurrentGroup->AddChild(g);
   g->AddChild(m);
-  m_groupStack.push_back(g);
-  m_pCurrentGroup = g;
+  m_ctx.m_groupStack.push_back(g);
+  m_ctx.m_pCurrentGroup = g;
   g->SetClip(2);
 }
 
 void CDV_VrimObjectImporterSvg::BeginMaskDef(const char* id)
 {
   ++m_nMaskDefinitions;
-  AttachDefinition(id, " <mask>");
+  m_ctx.AttachDefinition(id, " <mask>");
 }
 
 void CDV_VrimObjectImporterSvg::SetMaskUnits(int units)
 {
-  if (units == 1 && m_pCurrentClipGroup)
-    m_boxMasks[m_pCurrentClipGroup] = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  if (units == 1 && m_ctx.m_pCurrentClipGroup)
+    m_boxMasks[m_ctx.m_pCurrentClipGroup] = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
 }
 
 void CDV_VrimObjectImporterSvg::EndMaskDef()
 {
   if (m_nMaskDefinitions > 0)
     --m_nMaskDefinitions;
-  EndDefinition();
+  m_ctx.EndDefinition();
 }
 
 void CDV_VrimObjectImporterSvg::EndMasked()
@@ -1253,12 +1105,12 @@ void CDV_VrimObjectImporterSvg::EndMasked()
     return;
   CDV_VrimObject* m = m_clipStack.back();
   m_clipStack.pop_back();
-  m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
-  PopStyle();
+  m_ctx.m_pCurrentClipGroup = m_clipStack.empty() ? nullptr : m_clipStack.back();
+  m_ctx.PopStyle();
   if (!m)
     return;
-  CDV_VrimObject* g = m_pCurrentGroup;
-  CloseGroup();
+  CDV_VrimObject* g = m_ctx.m_pCurrentGroup;
+  m_ctx.CloseGroup();
   if (!g)
     return;
   MaskByLuminance(m);

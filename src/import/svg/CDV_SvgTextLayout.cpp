@@ -1,9 +1,11 @@
 // The SVG importer's text: runs laid out by the text side's maker, placed at their pens by the
 // anchor, character by character where they have positions of their own, down a column in
 // vertical writing and along the lines of a frame in flowed text.
-#include "CDV_VrimObjectImporterSvg.h"
+#include "internal/CDV_SvgTextLayout.h"
 
+#include "CDV_VrimObjectImporterSvg.h"
 #include "internal/CDV_SvgImportSupport.h"
+#include "internal/CDV_SvgStyleResolver.h"
 
 #include "document/CDV_ImportPictureFolder.h"
 #include "document/CDV_VrimPathList.h"
@@ -79,12 +81,31 @@ void SetSvgTextRunBuilder(FDV_SvgTextRunBuilder builder)
   });
 }
 
-void CDV_VrimObjectImporterSvg::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
+CDV_SvgTextLayout::CDV_SvgTextLayout(SDV_SvgImportContext& context, CDV_SvgStyleResolver& style)
+    : m_ctx(context), m_style(style)
 {
-  PlaceTextRun(ToUserUnits(x), ToUserUnits(y), text);
 }
 
-void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const char* text)
+CDV_SvgTextLayout::~CDV_SvgTextLayout()
+{
+  ForgetTextsOnPaths();
+  DropChunk();
+}
+
+void CDV_SvgTextLayout::Reset()
+{
+  m_pSavedShape = m_pOpenTextOnPath = nullptr;
+  ForgetTextsOnPaths();
+  DropChunk();
+  m_nTextPathPartsLeftOut = 0;
+}
+
+void CDV_SvgTextLayout::Text(const CDV_SvgLength& x, const CDV_SvgLength& y, const char* text)
+{
+  PlaceTextRun(m_ctx.ToUserUnits(x), m_ctx.ToUserUnits(y), text);
+}
+
+void CDV_SvgTextLayout::TextRun(const SvgTextPlacement& placement, const char* text)
 {
   if (!text)
     return;
@@ -101,24 +122,25 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
   const bool beginsChunk = !placement.onPath && (placement.startsText || placement.x || placement.y);
   if (beginsChunk)
     EndChunk();
-  const SvgImportStyle* s = TopStyle();
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
   if (beginsChunk)
     BeginChunk(placement.x || placement.y ? (s ? s->m_nTextAnchor : 0) : m_nRunOuterAnchor, placement.vertical);
   if (placement.startsText)
   {
-    m_dPenX = placement.textX ? ToUserUnits(*placement.textX) : 0.0;
-    m_dPenY = placement.textY ? ToUserUnits(*placement.textY) : 0.0;
+    m_dPenX = placement.textX ? m_ctx.ToUserUnits(*placement.textX) : 0.0;
+    m_dPenY = placement.textY ? m_ctx.ToUserUnits(*placement.textY) : 0.0;
     m_nTextCharacter = 0;
   }
   if (placement.x)
-    m_dPenX = ToUserUnits(*placement.x);
+    m_dPenX = m_ctx.ToUserUnits(*placement.x);
   if (placement.y)
-    m_dPenY = ToUserUnits(*placement.y);
-  m_dPenX += ToUserUnits(placement.dx);
-  m_dPenY += ToUserUnits(placement.dy);
+    m_dPenY = m_ctx.ToUserUnits(*placement.y);
+  m_dPenX += m_ctx.ToUserUnits(placement.dx);
+  m_dPenY += m_ctx.ToUserUnits(placement.dy);
   const double size = s ? s->m_dFontSize : 0.0;
-  m_dBaselineShift = placement.shiftEm * size + (placement.shiftLength ? ToUserUnits(*placement.shiftLength) : 0.0);
-  m_dLetterSpacing = placement.letterSpacing ? ToUserUnits(*placement.letterSpacing) : 0.0;
+  m_dBaselineShift =
+      placement.shiftEm * size + (placement.shiftLength ? m_ctx.ToUserUnits(*placement.shiftLength) : 0.0);
+  m_dLetterSpacing = placement.letterSpacing ? m_ctx.ToUserUnits(*placement.letterSpacing) : 0.0;
   // The reader has taken the white space as renderers take it: every space left counts.
   if (placement.onPath)
   {
@@ -138,14 +160,14 @@ void CDV_VrimObjectImporterSvg::TextRun(const SvgTextPlacement& placement, const
       ++m_nTextCharacter;
 }
 
-void CDV_VrimObjectImporterSvg::EndText()
+void CDV_SvgTextLayout::EndText()
 {
   EndChunk();
   m_flowRegions.clear();
   m_flowExclusions.clear();
 }
 
-void CDV_VrimObjectImporterSvg::BeginChunk(int anchor, bool vertical)
+void CDV_SvgTextLayout::BeginChunk(int anchor, bool vertical)
 {
   m_nChunkAnchor = anchor;
   m_bChunkVertical = vertical;
@@ -154,7 +176,7 @@ void CDV_VrimObjectImporterSvg::BeginChunk(int anchor, bool vertical)
   m_dChunkTo = -HUGE_VAL;
 }
 
-void CDV_VrimObjectImporterSvg::AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to)
+void CDV_SvgTextLayout::AddChunkPiece(CDV_VrimObject* object, const Matrix& place, double from, double to)
 {
   if (!m_bChunkOpen)
     BeginChunk(0, false);
@@ -162,13 +184,13 @@ void CDV_VrimObjectImporterSvg::AddChunkPiece(CDV_VrimObject* object, const Matr
   m_dChunkTo = std::max({m_dChunkTo, from, to});
   if (!object)
     return;
-  if (m_pCurrentShape)
-    object->m_strName = m_pCurrentShape->m_strName;
-  const SvgImportStyle* s = TopStyle();
-  m_chunk.push_back({object, place, s ? *s : SvgImportStyle()});
+  if (m_ctx.m_pCurrentShape)
+    object->m_strName = m_ctx.m_pCurrentShape->m_strName;
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
+  m_chunk.push_back({object, place, s ? *s : SDV_SvgImportStyle()});
 }
 
-void CDV_VrimObjectImporterSvg::EndChunk()
+void CDV_SvgTextLayout::EndChunk()
 {
   if (!m_bChunkOpen)
     return;
@@ -179,25 +201,25 @@ void CDV_VrimObjectImporterSvg::EndChunk()
   // starts.
   const double extent = m_dChunkTo > m_dChunkFrom ? m_dChunkTo - m_dChunkFrom : 0.0;
   const double shift = m_nChunkAnchor == 1 ? -extent / 2 : m_nChunkAnchor == 2 ? -extent : 0.0;
-  const Matrix& outer = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  const Matrix& outer = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
   for (SDV_SvgChunkPiece& piece : pieces)
   {
     piece.place[m_bChunkVertical ? 7 : 6] += shift;
     const Matrix m = Multiply(piece.place, outer);
     if (IsFiniteMatrix(m))
       piece.object->ApplyMatrix(m.data(), 2);
-    if (!m_pCurrentGroup)
+    if (!m_ctx.m_pCurrentGroup)
     {
       delete piece.object;
       continue;
     }
-    m_pCurrentGroup->AddChild(piece.object);
-    m_styleStack.push_back(std::move(piece.style));
-    CDV_VrimObject* shape = m_pCurrentShape;
-    m_pCurrentShape = piece.object;
-    ApplyStyle();
-    m_pCurrentShape = shape;
-    m_styleStack.pop_back();
+    m_ctx.m_pCurrentGroup->AddChild(piece.object);
+    m_ctx.m_styleStack.push_back(std::move(piece.style));
+    CDV_VrimObject* shape = m_ctx.m_pCurrentShape;
+    m_ctx.m_pCurrentShape = piece.object;
+    m_style.ApplyStyle();
+    m_ctx.m_pCurrentShape = shape;
+    m_ctx.m_styleStack.pop_back();
   }
   // The pen goes on from where the chunk ended, moved with it.
   if (m_bChunkVertical)
@@ -206,7 +228,7 @@ void CDV_VrimObjectImporterSvg::EndChunk()
     m_dPenX += shift;
 }
 
-void CDV_VrimObjectImporterSvg::DropChunk()
+void CDV_SvgTextLayout::DropChunk()
 {
   for (SDV_SvgChunkPiece& piece : m_chunk)
     delete piece.object;
@@ -214,7 +236,7 @@ void CDV_VrimObjectImporterSvg::DropChunk()
   m_bChunkOpen = false;
 }
 
-void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
+void CDV_SvgTextLayout::PlacePositionedRun(const SvgTextPlacement& placement, const char* text)
 {
   // Where each character starts in the text.
   std::vector<size_t> starts;
@@ -268,17 +290,17 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
     if (ownX || ownY)
     {
       EndChunk();
-      const SvgImportStyle* s = TopStyle();
+      const SDV_SvgImportStyle* s = m_ctx.TopStyle();
       BeginChunk(s ? s->m_nTextAnchor : 0, false);
     }
     if (ownX)
-      m_dPenX = ToUserUnits(x);
+      m_dPenX = m_ctx.ToUserUnits(x);
     if (ownY)
-      m_dPenY = ToUserUnits(y);
+      m_dPenY = m_ctx.ToUserUnits(y);
     if (value(2, k, v))
-      m_dPenX += ToUserUnits(v);
+      m_dPenX += m_ctx.ToUserUnits(v);
     if (value(3, k, v))
-      m_dPenY += ToUserUnits(v);
+      m_dPenY += m_ctx.ToUserUnits(v);
     const size_t from = starts[k];
     const size_t to = end < starts.size() ? starts[end] : std::strlen(text);
     const std::string piece(text + from, to - from);
@@ -287,16 +309,16 @@ void CDV_VrimObjectImporterSvg::PlacePositionedRun(const SvgTextPlacement& place
   }
 }
 
-void CDV_VrimObjectImporterSvg::BeginTextRun()
+void CDV_SvgTextLayout::BeginTextRun()
 {
-  const SvgImportStyle* s = TopStyle();
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
   m_nRunOuterAnchor = s ? s->m_nTextAnchor : 0;
-  PushStyleCopy();
+  m_ctx.PushStyleCopy();
 }
 
-void CDV_VrimObjectImporterSvg::EndTextRun()
+void CDV_SvgTextLayout::EndTextRun()
 {
-  PopStyle();
+  m_ctx.PopStyle();
 }
 
 namespace {
@@ -321,9 +343,9 @@ bool IsBlankText(const char* text)
 
 }  // namespace
 
-SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
+SDV_SvgTextRun CDV_SvgTextLayout::MakeTextRun(const char* text) const
 {
-  const SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  const SDV_SvgImportStyle* s = m_ctx.m_styleStack.empty() ? nullptr : &m_ctx.m_styleStack.back();
   FDV_SvgTextRunMaker maker;
   {
     std::lock_guard<std::mutex> lock(g_textRunMutex);
@@ -339,12 +361,12 @@ SDV_SvgTextRun CDV_VrimObjectImporterSvg::MakeTextRun(const char* text) const
   return maker(text, face, s->m_dFontSize, m_dLetterSpacing);
 }
 
-void CDV_VrimObjectImporterSvg::BeginFlowRegion(int region)
+void CDV_SvgTextLayout::BeginFlowRegion(int region)
 {
   m_nFlowRegionShapes = region;
-  m_pFlowSavedClipGroup = m_pCurrentClipGroup;
-  m_pCurrentClipGroup = nullptr;
-  AttachDefinition(nullptr, " <flowRegion>");
+  m_pFlowSavedClipGroup = m_ctx.m_pCurrentClipGroup;
+  m_ctx.m_pCurrentClipGroup = nullptr;
+  m_ctx.AttachDefinition(nullptr, " <flowRegion>");
 }
 
 namespace {
@@ -438,11 +460,11 @@ FlowSpans Subtract(const FlowSpans& a, const FlowSpans& cut)
 
 }  // namespace
 
-void CDV_VrimObjectImporterSvg::EndFlowRegion()
+void CDV_SvgTextLayout::EndFlowRegion()
 {
-  CDV_VrimObject* group = m_pCurrentGroup;
+  CDV_VrimObject* group = m_ctx.m_pCurrentGroup;
   Matrix toText;
-  const Matrix& text = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  const Matrix& text = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
   std::vector<std::vector<CDV_Point>> polygons;
   if (group && Invert(text, toText))
     CollectFlowPolygons(group, toText, polygons);
@@ -452,12 +474,12 @@ void CDV_VrimObjectImporterSvg::EndFlowRegion()
     m_flowExclusions.insert(m_flowExclusions.end(), polygons.begin(), polygons.end());
   else if (!polygons.empty())
     m_flowRegions.push_back(std::move(polygons));
-  EndDefinition();
-  m_pCurrentClipGroup = m_pFlowSavedClipGroup;
+  m_ctx.EndDefinition();
+  m_ctx.m_pCurrentClipGroup = m_pFlowSavedClipGroup;
   m_pFlowSavedClipGroup = nullptr;
 }
 
-bool CDV_VrimObjectImporterSvg::NextFlowLine(double below, double lineHeight, double em)
+bool CDV_SvgTextLayout::NextFlowLine(double below, double lineHeight, double em)
 {
   // Without a region the text stands at its first line, unbroken.
   if (m_flowRegions.empty())
@@ -527,9 +549,9 @@ bool CDV_VrimObjectImporterSvg::NextFlowLine(double below, double lineHeight, do
   return false;
 }
 
-void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, const char* text)
+void CDV_SvgTextLayout::FlowTextRun(const SvgTextPlacement& placement, const char* text)
 {
-  const SvgImportStyle* s = TopStyle();
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
   if (placement.startsText)
   {
     m_bFlowLine = false;
@@ -540,7 +562,8 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
   if (!s || m_bFlowEnded)
     return;
   // The line holds the run's font and the text's own (its strut), each 1.25 of its size high.
-  const double strutSize = m_styleStack.size() >= 2 ? m_styleStack[m_styleStack.size() - 2].m_dFontSize : 0.0;
+  const double strutSize =
+      m_ctx.m_styleStack.size() >= 2 ? m_ctx.m_styleStack[m_ctx.m_styleStack.size() - 2].m_dFontSize : 0.0;
   const double em = std::max(s->m_dFontSize, strutSize);
   const double lineHeight = 1.25 * em;
   auto measure = [&](const std::string& line) {
@@ -635,17 +658,17 @@ void CDV_VrimObjectImporterSvg::FlowTextRun(const SvgTextPlacement& placement, c
     m_dPenX = PlaceFlowedLine(m_dPenX + space, line);
 }
 
-double CDV_VrimObjectImporterSvg::PlaceFlowedLine(double x, const std::string& line)
+double CDV_SvgTextLayout::PlaceFlowedLine(double x, const std::string& line)
 {
   const double end = PlaceTextRun(x, m_dPenY, line.c_str());
   EndChunk();
   return end;
 }
 
-double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* text, double rotate)
+double CDV_SvgTextLayout::PlaceTextRun(double x, double y, const char* text, double rotate)
 {
-  const SvgImportStyle* s = TopStyle();
-  if (!text || !*text || !s || !m_pCurrentGroup)
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
+  if (!text || !*text || !s || !m_ctx.m_pCurrentGroup)
     return x;
   SDV_SvgTextRun laid = MakeTextRun(text);
   const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
@@ -663,10 +686,10 @@ double CDV_VrimObjectImporterSvg::PlaceTextRun(double x, double y, const char* t
   return x + advance;
 }
 
-double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const char* text)
+double CDV_SvgTextLayout::PlaceVerticalRun(double x, double y, const char* text)
 {
-  const SvgImportStyle* s = TopStyle();
-  if (!text || !*text || !s || !m_pCurrentGroup)
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
+  if (!text || !*text || !s || !m_ctx.m_pCurrentGroup)
     return y;
   // The text in pieces of upright characters and of turned ones.
   struct Piece
@@ -721,44 +744,44 @@ double CDV_VrimObjectImporterSvg::PlaceVerticalRun(double x, double y, const cha
   return y + pen;
 }
 
-void CDV_VrimObjectImporterSvg::BeginTextPathGuide(const CDV_SvgMatrix& t, bool drawn)
+void CDV_SvgTextLayout::BeginTextPathGuide(const CDV_SvgMatrix& t, bool drawn)
 {
   // A path no run took (its runs were all blank) goes.
-  delete m_pPathGuide;
-  m_pPathGuide = CDV_VrimObjectShape::Create();
+  delete m_ctx.m_pPathGuide;
+  m_ctx.m_pPathGuide = CDV_VrimObjectShape::Create();
   // The guide shows where the document draws its path; a path of the definitions stays hidden.
   if (!drawn)
-    m_pPathGuide->SetVisible(false);
-  m_pSavedShape = m_pCurrentShape;
-  m_pCurrentShape = m_pPathGuide;
-  PushMatrix({t.a, t.b, 0, t.c, t.d, 0, t.e, t.f, 1});
+    m_ctx.m_pPathGuide->SetVisible(false);
+  m_pSavedShape = m_ctx.m_pCurrentShape;
+  m_ctx.m_pCurrentShape = m_ctx.m_pPathGuide;
+  m_ctx.PushMatrix({t.a, t.b, 0, t.c, t.d, 0, t.e, t.f, 1});
 }
 
-void CDV_VrimObjectImporterSvg::EndTextPathGuide()
+void CDV_SvgTextLayout::EndTextPathGuide()
 {
-  CDV_VrimObject* guide = m_pPathGuide;
+  CDV_VrimObject* guide = m_ctx.m_pPathGuide;
   if (guide)
   {
     guide->GetOwnPathList().EndSubpath(0);
-    if (!m_matrixStack.empty())
-      guide->ApplyMatrix(m_matrixStack.back().data(), 2);
+    if (!m_ctx.m_matrixStack.empty())
+      guide->ApplyMatrix(m_ctx.m_matrixStack.back().data(), 2);
   }
-  PopMatrix();
-  m_pCurrentShape = m_pSavedShape;
+  m_ctx.PopMatrix();
+  m_ctx.m_pCurrentShape = m_pSavedShape;
   m_pSavedShape = nullptr;
   m_pOpenTextOnPath = nullptr;
 }
 
-void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement, const char* text)
+void CDV_SvgTextLayout::PlaceRunOnPath(const SvgTextPlacement& placement, const char* text)
 {
   CDV_VrimTextHooks& hooks = GetTextHooks();
-  SvgImportStyle* s = m_styleStack.empty() ? nullptr : &m_styleStack.back();
+  SDV_SvgImportStyle* s = m_ctx.m_styleStack.empty() ? nullptr : &m_ctx.m_styleStack.back();
   if (placement.startsPath)
   {
     m_pOpenTextOnPath = nullptr;
-    CDV_VrimObject* guide = m_pPathGuide;
-    m_pPathGuide = nullptr;
-    CDV_VrimObject* pathText = guide && s && m_pCurrentGroup && hooks.newPathText ? hooks.newPathText() : nullptr;
+    CDV_VrimObject* guide = m_ctx.m_pPathGuide;
+    m_ctx.m_pPathGuide = nullptr;
+    CDV_VrimObject* pathText = guide && s && m_ctx.m_pCurrentGroup && hooks.newPathText ? hooks.newPathText() : nullptr;
     // The layout follows one subpath: the first.
     CDV_VrimPathList* list = guide ? &guide->GetOwnPathList() : nullptr;
     if (list && list->GetSubpathCount() > 1)
@@ -778,7 +801,7 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
     group->SetName(kVrimTextPathGroupName);
     AttachImportedChild(group, pathText, -1);
     AttachImportedChild(group, guide, -1);
-    m_pCurrentGroup->AddChild(group);
+    m_ctx.m_pCurrentGroup->AddChild(group);
     SDV_SvgTextOnPath& entry = m_textsOnPaths[group];
     for (CDV_VrimObject* glyph : entry.glyphs)
       delete glyph;
@@ -791,7 +814,7 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
       entry.start = offset->m_dValue / 100.0;
     }
     else if (offset)
-      entry.start = ToUserUnits(*offset) * DocumentScale();
+      entry.start = m_ctx.ToUserUnits(*offset) * DocumentScale();
     m_pOpenTextOnPath = group;
   }
   const auto open = m_textsOnPaths.find(m_pOpenTextOnPath);
@@ -820,9 +843,9 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
       const SvgCharPositions* whole = placement.textPositions;
       const size_t g = static_cast<size_t>(m_nTextCharacter) + k;
       if (own && k < own->m_lists[2].size())
-        return ToUserUnits(own->m_lists[2][k]);
+        return m_ctx.ToUserUnits(own->m_lists[2][k]);
       if (whole && g < whole->m_lists[2].size())
-        return ToUserUnits(whole->m_lists[2][g]);
+        return m_ctx.ToUserUnits(whole->m_lists[2][g]);
       return 0.0;
     };
     const double toGlyph = k / g_dUnitsPerInch;
@@ -842,12 +865,12 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
     }
   }
   entry.advance += std::isfinite(laid.advance) ? laid.advance : 0.0;
-  if (m_pCurrentShape)
-    run->m_strName = m_pCurrentShape->m_strName;
-  CDV_VrimObject* shape = m_pCurrentShape;
-  m_pCurrentShape = run;
-  ApplyStyle();
-  m_pCurrentShape = shape;
+  if (m_ctx.m_pCurrentShape)
+    run->m_strName = m_ctx.m_pCurrentShape->m_strName;
+  CDV_VrimObject* shape = m_ctx.m_pCurrentShape;
+  m_ctx.m_pCurrentShape = run;
+  m_style.ApplyStyle();
+  m_ctx.m_pCurrentShape = shape;
   // The styled glyphs wait until the group is bound to its path.
   std::vector<CDV_VrimObject*> glyphs;
   glyphs.swap(run->m_vecChildren);
@@ -859,10 +882,11 @@ void CDV_VrimObjectImporterSvg::PlaceRunOnPath(const SvgTextPlacement& placement
   delete run;
 }
 
-double CDV_VrimObjectImporterSvg::DocumentScale() const
+double CDV_SvgTextLayout::DocumentScale() const
 {
-  const Matrix& m = m_matrixStack.empty() ? Identity() : m_matrixStack.back();
-  const double determinant = std::fabs(m[0] * m[4] - m[1] * m[3]) * (96.0 / m_unitsPerInchX) * (96.0 / m_unitsPerInchY);
+  const Matrix& m = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
+  const double determinant =
+      std::fabs(m[0] * m[4] - m[1] * m[3]) * (96.0 / m_ctx.m_unitsPerInchX) * (96.0 / m_ctx.m_unitsPerInchY);
   const double k = std::sqrt(determinant);
   return std::isfinite(k) && k > 0.0 ? k : 1.0;
 }
@@ -906,7 +930,7 @@ double GuideLength(CDV_VrimObject* shape)
 
 }  // namespace
 
-void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_t flags)
+void CDV_SvgTextLayout::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_t flags)
 {
   if (m_textsOnPaths.empty() || !root)
     return;
@@ -953,7 +977,7 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
     DetachImportedChild(group);
   }
   BakeAndRefreshImportedTree(root, move.data());
-  if (m_nGradientFills > 0)
+  if (m_ctx.m_nGradientFills > 0)
     TransformTreeGradients(root, move);
   CDV_VrimObjectHooks& hooks = GetObjectHooks();
   for (size_t i = laid.size(); i-- > 0;)
@@ -969,7 +993,7 @@ void CDV_VrimObjectImporterSvg::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_
   RefreshImportedBounds(root);
 }
 
-void CDV_VrimObjectImporterSvg::ForgetTextsOnPaths()
+void CDV_SvgTextLayout::ForgetTextsOnPaths()
 {
   for (auto& [group, entry] : m_textsOnPaths)
     for (CDV_VrimObject* glyph : entry.glyphs)

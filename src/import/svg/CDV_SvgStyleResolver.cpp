@@ -1,8 +1,9 @@
 // The SVG importer's style: the properties the walk reports kept on the style stack, applied to a
 // shape when its outline is done, and the line styles of dashes and of marked names.
-#include "CDV_VrimObjectImporterSvg.h"
+#include "internal/CDV_SvgStyleResolver.h"
 
 #include "internal/CDV_SvgImportSupport.h"
+#include "internal/CDV_SvgPaintServers.h"
 
 #include "CDV_SvgStyle.h"
 
@@ -39,7 +40,27 @@ bool ReadDottedNumber(const char*& p, double& value)
 
 }  // namespace
 
-void CDV_VrimObjectImporterSvg::AttachPerforation(const char* after)
+CDV_SvgStyleResolver::CDV_SvgStyleResolver(SDV_SvgImportContext& context, CDV_SvgPaintServers& paint)
+    : m_ctx(context), m_paint(paint)
+{
+}
+
+void CDV_SvgStyleResolver::Reset()
+{
+  m_filledShapes.clear();
+  m_lineStyles.clear();
+}
+
+bool CDV_SvgStyleResolver::TakeFilledShape(CDV_VrimObject* shape)
+{
+  const auto filled = std::find(m_filledShapes.begin(), m_filledShapes.end(), shape);
+  if (filled == m_filledShapes.end())
+    return false;
+  m_filledShapes.erase(filled);
+  return true;
+}
+
+void CDV_SvgStyleResolver::AttachPerforation(const char* after)
 {
   // ".a.b" gives a on, b off at 72 per inch, made into 96 per inch.
   double on = 0.0, off = 0.0;
@@ -50,9 +71,9 @@ void CDV_VrimObjectImporterSvg::AttachPerforation(const char* after)
     AttachLineStyle(4, 4, false);
 }
 
-void CDV_VrimObjectImporterSvg::AttachLineStyle(const double* lengths, int count, bool imported)
+void CDV_SvgStyleResolver::AttachLineStyle(const double* lengths, int count, bool imported)
 {
-  if (!m_pCurrentShape || count <= 0)
+  if (!m_ctx.m_pCurrentShape || count <= 0)
     return;
   double record[kVrimDashLengthCount] = {};
   for (int i = 0; i < count && i < kVrimDashLengthCount; ++i)
@@ -70,10 +91,10 @@ void CDV_VrimObjectImporterSvg::AttachLineStyle(const double* lengths, int count
     attached = CreatePendingLineStyle(style);
     m_lineStyles.push_back(attached);
   }
-  m_pCurrentShape->SetCustomStroke(attached, true);
+  m_ctx.m_pCurrentShape->SetCustomStroke(attached, true);
 }
 
-void CDV_VrimObjectImporterSvg::AttachLineStyle(double on, double off, bool imported)
+void CDV_SvgStyleResolver::AttachLineStyle(double on, double off, bool imported)
 {
   const double lengths[2] = {on, off};
   AttachLineStyle(lengths, 2, imported);
@@ -81,75 +102,75 @@ void CDV_VrimObjectImporterSvg::AttachLineStyle(double on, double off, bool impo
 
 // ---------------------------------------------------------------- style
 
-void CDV_VrimObjectImporterSvg::SetFillOpacity(double value)
+void CDV_SvgStyleResolver::SetFillOpacity(double value)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_dFillOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetFill(const SvgPaint& paint)
+void CDV_SvgStyleResolver::SetFill(const SvgPaint& paint)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_fill = paint;
 }
 
-void CDV_VrimObjectImporterSvg::SetStrokeOpacity(double value)
+void CDV_SvgStyleResolver::SetStrokeOpacity(double value)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_dStrokeOpacity = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetStroke(const SvgPaint& paint)
+void CDV_SvgStyleResolver::SetStroke(const SvgPaint& paint)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_stroke = paint;
 }
 
-void CDV_VrimObjectImporterSvg::SetStrokeWidth(const CDV_SvgLength& width)
+void CDV_SvgStyleResolver::SetStrokeWidth(const CDV_SvgLength& width)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_strokeWidth = width;
 }
 
-void CDV_VrimObjectImporterSvg::SetDashArray(const double* dashes, int count)
+void CDV_SvgStyleResolver::SetDashArray(const double* dashes, int count)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_dashes.assign(dashes, dashes + (count > 0 ? count : 0));
 }
 
-void CDV_VrimObjectImporterSvg::SetLineCap(int code)
+void CDV_SvgStyleResolver::SetLineCap(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nLineCap = code >= 0 && code <= 2 ? code : 0;
 }
 
-void CDV_VrimObjectImporterSvg::SetLineJoin(int code)
+void CDV_SvgStyleResolver::SetLineJoin(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nLineJoin = code >= 0 && code <= 2 ? code : 1;
 }
 
-void CDV_VrimObjectImporterSvg::SetMiterLimit(double value)
+void CDV_SvgStyleResolver::SetMiterLimit(double value)
 {
-  if (SvgImportStyle* s = TopStyle(); s && value >= 1 && std::isfinite(value))
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle(); s && value >= 1 && std::isfinite(value))
     s->m_dMiterLimit = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetFontFamily(const char* family)
+void CDV_SvgStyleResolver::SetFontFamily(const char* family)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_fontFamily = family ? family : "";
 }
 
-void CDV_VrimObjectImporterSvg::SetFontSize(double size)
+void CDV_SvgStyleResolver::SetFontSize(double size)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_dFontSize = size;
 }
 
-void CDV_VrimObjectImporterSvg::SetFontSizeLength(const CDV_SvgLength& size)
+void CDV_SvgStyleResolver::SetFontSizeLength(const CDV_SvgLength& size)
 {
-  SvgImportStyle* s = TopStyle();
+  SDV_SvgImportStyle* s = m_ctx.TopStyle();
   if (!s)
     return;
   // The top record still holds the inherited size: em, ex and percentages refer to it.
@@ -160,7 +181,7 @@ void CDV_VrimObjectImporterSvg::SetFontSizeLength(const CDV_SvgLength& size)
     case kDV_SvgUnitPercent: value = inherited * size.m_dValue / 100; break;
     case kDV_SvgUnitEm: value = inherited * size.m_dValue; break;
     case kDV_SvgUnitEx: value = inherited * size.m_dValue / 2; break;
-    default: value = ToUserUnits(size); break;
+    default: value = m_ctx.ToUserUnits(size); break;
   }
   // Size 0 is a size (its text draws nothing); a negative one is no size and leaves the
   // inherited one.
@@ -168,27 +189,27 @@ void CDV_VrimObjectImporterSvg::SetFontSizeLength(const CDV_SvgLength& size)
     s->m_dFontSize = value;
 }
 
-void CDV_VrimObjectImporterSvg::SetFillRule(int code)
+void CDV_SvgStyleResolver::SetFillRule(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nFillRule = code == 1 ? 1 : 0;
 }
 
-void CDV_VrimObjectImporterSvg::SetClipRule(int code)
+void CDV_SvgStyleResolver::SetClipRule(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nClipRule = code == 1 ? 1 : 0;
 }
 
-void CDV_VrimObjectImporterSvg::SetFontStyle(int code)
+void CDV_SvgStyleResolver::SetFontStyle(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nFontStyle = code;
 }
 
-void CDV_VrimObjectImporterSvg::SetFontWeight(int weight)
+void CDV_SvgStyleResolver::SetFontWeight(int weight)
 {
-  SvgImportStyle* s = TopStyle();
+  SDV_SvgImportStyle* s = m_ctx.TopStyle();
   if (!s)
     return;
   if (weight == kDV_SvgFontWeightBolder || weight == kDV_SvgFontWeightLighter)
@@ -197,13 +218,13 @@ void CDV_VrimObjectImporterSvg::SetFontWeight(int weight)
     s->m_nFontWeight = weight;
 }
 
-void CDV_VrimObjectImporterSvg::SetTextAnchor(int code)
+void CDV_SvgStyleResolver::SetTextAnchor(int code)
 {
-  if (SvgImportStyle* s = TopStyle())
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
     s->m_nTextAnchor = code;
 }
 
-void CDV_VrimObjectImporterSvg::MarkFilledShape(CDV_VrimObject* shape, bool filled)
+void CDV_SvgStyleResolver::MarkFilledShape(CDV_VrimObject* shape, bool filled)
 {
   const auto found = std::find(m_filledShapes.begin(), m_filledShapes.end(), shape);
   if (filled && found == m_filledShapes.end())
@@ -212,17 +233,17 @@ void CDV_VrimObjectImporterSvg::MarkFilledShape(CDV_VrimObject* shape, bool fill
     m_filledShapes.erase(found);
 }
 
-void CDV_VrimObjectImporterSvg::ApplyStyle()
+void CDV_SvgStyleResolver::ApplyStyle()
 {
-  const SvgImportStyle* s = TopStyle();
-  CDV_VrimObject* o = m_pCurrentShape;
+  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
+  CDV_VrimObject* o = m_ctx.m_pCurrentShape;
   if (!s || !o)
     return;
   if (o->m_nKind == kVrimKindShape)
   {
     // The object's rule: 0 even-odd, 1 non-zero winding. The shapes of a clip path clip
     // by their clip rule.
-    const int rule = m_nClipDefinitions > 0 ? s->m_nClipRule : s->m_nFillRule;
+    const int rule = m_ctx.m_nClipDefinitions > 0 ? s->m_nClipRule : s->m_nFillRule;
     o->SetFillRule(rule == 1 ? 0 : 1);
     MarkFilledShape(o, s->m_fill.m_nKind != kDV_SvgPaintNone);
   }
@@ -237,13 +258,13 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
       o->SetFillType(1);
       o->SetFillAlpha(std::max(0.0, s->m_dFillOpacity));
       break;
-    case kDV_SvgPaintGradient: ApplyGradientFill(*s); break;
+    case kDV_SvgPaintGradient: m_paint.ApplyGradientFill(*s); break;
     case kDV_SvgPaintPattern:
       // Nothing until the pattern is laid out (when the shape ends); a pattern that paints
       // nothing leaves it so.
       o->SetFillType(0);
       o->SetFillColor(White());
-      PreparePatternPaint(s->m_fill, false);
+      m_paint.PreparePatternPaint(s->m_fill, false);
       break;
     default: break;
   }
@@ -270,7 +291,7 @@ void CDV_VrimObjectImporterSvg::ApplyStyle()
       if (width > 0 && std::isfinite(width))
         o->SetStrokeWidth(width);
       // A pattern that paints nothing leaves the stroke out.
-      if (s->m_stroke.m_nKind == kDV_SvgPaintPattern && !PreparePatternPaint(s->m_stroke, true))
+      if (s->m_stroke.m_nKind == kDV_SvgPaintPattern && !m_paint.PreparePatternPaint(s->m_stroke, true))
       {
         o->SetStrokeColor(White());
         o->SetStrokeType(0);

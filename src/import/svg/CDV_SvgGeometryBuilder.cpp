@@ -1,8 +1,10 @@
 // The SVG importer's geometry: path segments, arcs as curves, the basic shapes and pictures in
 // their boxes.
-#include "CDV_VrimObjectImporterSvg.h"
+#include "internal/CDV_SvgGeometryBuilder.h"
 
+#include "CDV_SvgParser.h"
 #include "internal/CDV_SvgImportSupport.h"
+#include "internal/CDV_SvgStyleResolver.h"
 
 #include "document/CDV_ImportPictureFolder.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -64,61 +66,73 @@ CDV_VrimPathList* ListWithCurrentPoint(CDV_VrimObject* shape, double& x0, double
   return list.GetCurrentPoint(&x0, &y0) ? &list : nullptr;
 }
 
+// Applies the style when the outline is done: a pattern fill is laid out over its bounds.
+struct StyleAtEnd
+{
+  CDV_SvgStyleResolver& style;
+  ~StyleAtEnd() { style.ApplyStyle(); }
+};
+
 }  // namespace
 
-void CDV_VrimObjectImporterSvg::MoveTo(double x, double y)
+CDV_SvgGeometryBuilder::CDV_SvgGeometryBuilder(SDV_SvgImportContext& context, CDV_SvgStyleResolver& style,
+                                               CDV_SvgCallbacks& walk)
+    : m_ctx(context), m_style(style), m_walk(walk)
+{
+}
+
+void CDV_SvgGeometryBuilder::MoveTo(double x, double y)
 {
   MoveToWithRoom(x, y, 0);
 }
 
-void CDV_VrimObjectImporterSvg::MoveToWithRoom(double x, double y, int64_t points)
+void CDV_SvgGeometryBuilder::MoveToWithRoom(double x, double y, int64_t points)
 {
-  if (!m_pCurrentShape)
+  if (!m_ctx.m_pCurrentShape)
   {
-    BeginShape(nullptr, SvgStyleRecord());
-    if (!m_pCurrentShape)
+    m_walk.BeginShape(nullptr, SvgStyleRecord());
+    if (!m_ctx.m_pCurrentShape)
       return;
   }
   // Room for the first point, the points to come and the closing one, made with the subpath; a
   // hint, so it stays within reason.
   const size_t capacity = points > 0 ? static_cast<size_t>(std::min<int64_t>(points, 4096)) + 2 : 0;
-  AddMove(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y, capacity);
+  AddMove(m_ctx.m_pCurrentShape->GetOwnPathList(), m_ctx.m_pPointBlocks, x, y, capacity);
 }
 
-void CDV_VrimObjectImporterSvg::LineTo(double x, double y)
+void CDV_SvgGeometryBuilder::LineTo(double x, double y)
 {
-  if (m_pCurrentShape)
-    AddLine(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x, y);
+  if (m_ctx.m_pCurrentShape)
+    AddLine(m_ctx.m_pCurrentShape->GetOwnPathList(), m_ctx.m_pPointBlocks, x, y);
 }
 
-void CDV_VrimObjectImporterSvg::CurveTo(double x1, double y1, double x2, double y2, double x, double y)
+void CDV_SvgGeometryBuilder::CurveTo(double x1, double y1, double x2, double y2, double x, double y)
 {
-  if (m_pCurrentShape)
-    AddCurve(m_pCurrentShape->GetOwnPathList(), m_pPointBlocks, x1, y1, x2, y2, x, y);
+  if (m_ctx.m_pCurrentShape)
+    AddCurve(m_ctx.m_pCurrentShape->GetOwnPathList(), m_ctx.m_pPointBlocks, x1, y1, x2, y2, x, y);
 }
 
-void CDV_VrimObjectImporterSvg::QuadTo(double x1, double y1, double x, double y)
+void CDV_SvgGeometryBuilder::QuadTo(double x1, double y1, double x, double y)
 {
   double x0 = 0, y0 = 0;
-  CDV_VrimPathList* list = ListWithCurrentPoint(m_pCurrentShape, x0, y0);
+  CDV_VrimPathList* list = ListWithCurrentPoint(m_ctx.m_pCurrentShape, x0, y0);
   if (!list)
     return;
   // The cubic with the same curve.
-  AddCurve(*list, m_pPointBlocks, x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x),
+  AddCurve(*list, m_ctx.m_pPointBlocks, x0 + 2.0 / 3 * (x1 - x0), y0 + 2.0 / 3 * (y1 - y0), x + 2.0 / 3 * (x1 - x),
            y + 2.0 / 3 * (y1 - y), x, y);
 }
 
-void CDV_VrimObjectImporterSvg::ClosePath()
+void CDV_SvgGeometryBuilder::ClosePath()
 {
-  if (m_pCurrentShape)
-    m_pCurrentShape->GetOwnPathList().EndSubpath(1);
+  if (m_ctx.m_pCurrentShape)
+    m_ctx.m_pCurrentShape->GetOwnPathList().EndSubpath(1);
 }
 
-void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x,
-                                      double y)
+void CDV_SvgGeometryBuilder::ArcTo(int largeArc, int sweep, double rx, double ry, double rotation, double x, double y)
 {
   double x0 = 0, y0 = 0;
-  CDV_VrimPathList* list = ListWithCurrentPoint(m_pCurrentShape, x0, y0);
+  CDV_VrimPathList* list = ListWithCurrentPoint(m_ctx.m_pCurrentShape, x0, y0);
   if (!list)
     return;
   // The endpoints meet: no arc. A zero radius: a straight line.
@@ -128,7 +142,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   ry = std::fabs(ry);
   if (rx == 0 || ry == 0 || !std::isfinite(rx) || !std::isfinite(ry))
   {
-    AddLine(*list, m_pPointBlocks, x, y);
+    AddLine(*list, m_ctx.m_pPointBlocks, x, y);
     return;
   }
   const double phi = rotation * kPi / 180.0;
@@ -168,7 +182,7 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
   // Coordinates so far apart against the radii that the centre overflows: a straight line.
   if (!std::isfinite(delta))
   {
-    AddLine(*list, m_pPointBlocks, x, y);
+    AddLine(*list, m_ctx.m_pPointBlocks, x, y);
     return;
   }
   const int n = std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (kPi / 2 + 0.001))));
@@ -193,44 +207,40 @@ void CDV_VrimObjectImporterSvg::ArcTo(int largeArc, int sweep, double rx, double
       p3x = x;
       p3y = y;
     }
-    AddCurve(*list, m_pPointBlocks, p1x, p1y, p2x, p2y, p3x, p3y);
+    AddCurve(*list, m_ctx.m_pPointBlocks, p1x, p1y, p2x, p2y, p3x, p3y);
   }
 }
 
-void CDV_VrimObjectImporterSvg::EndPath()
+void CDV_SvgGeometryBuilder::EndPath()
 {
   // The outline a text follows takes no style: it is the text's guide.
-  if (m_pCurrentShape && m_pCurrentShape == m_pPathGuide)
+  if (m_ctx.m_pCurrentShape && m_ctx.m_pCurrentShape == m_ctx.m_pPathGuide)
     return;
-  ApplyStyle();
+  m_style.ApplyStyle();
 }
 
-void CDV_VrimObjectImporterSvg::Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
-                                     const CDV_SvgLength& y2)
+void CDV_SvgGeometryBuilder::Line(const CDV_SvgLength& x1, const CDV_SvgLength& y1, const CDV_SvgLength& x2,
+                                  const CDV_SvgLength& y2)
 {
-  if (!m_pCurrentShape)
+  if (!m_ctx.m_pCurrentShape)
     return;
-  MoveTo(ToUserUnits(x1), ToUserUnits(y1));
-  LineTo(ToUserUnits(x2), ToUserUnits(y2));
-  ApplyStyle();
+  MoveTo(m_ctx.ToUserUnits(x1), m_ctx.ToUserUnits(y1));
+  LineTo(m_ctx.ToUserUnits(x2), m_ctx.ToUserUnits(y2));
+  m_style.ApplyStyle();
 }
 
-CDV_VrimObjectImporterSvg::StyleAtEnd::~StyleAtEnd()
+void CDV_SvgGeometryBuilder::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
+                                     const CDV_SvgLength& ryl)
 {
-  importer->ApplyStyle();
-}
-
-void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgLength& cyl, const CDV_SvgLength& rxl,
-                                        const CDV_SvgLength& ryl)
-{
-  if (!m_pCurrentShape)
+  if (!m_ctx.m_pCurrentShape)
     return;
-  StyleAtEnd styleAtEnd{this};
-  const double cx = ToUserUnits(cxl), cy = ToUserUnits(cyl), rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
+  StyleAtEnd styleAtEnd{m_style};
+  const double cx = m_ctx.ToUserUnits(cxl), cy = m_ctx.ToUserUnits(cyl), rx = m_ctx.ToUserUnits(rxl),
+               ry = m_ctx.ToUserUnits(ryl);
   if (rx <= 0 || ry <= 0)
     return;
   const double kx = rx * kKappa, ky = ry * kKappa;
-  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+  CDV_VrimPathList& list = m_ctx.m_pCurrentShape->GetOwnPathList();
   list.MoveTo(2, cx - rx, cy);
   list.CurveTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry);
   list.CurveTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy);
@@ -239,19 +249,19 @@ void CDV_VrimObjectImporterSvg::Ellipse(const CDV_SvgLength& cxl, const CDV_SvgL
   list.EndSubpath(1);
 }
 
-void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLength& yl, const CDV_SvgLength& wl,
-                                     const CDV_SvgLength& hl, const CDV_SvgLength& rxl, const CDV_SvgLength& ryl)
+void CDV_SvgGeometryBuilder::Rect(const CDV_SvgLength& xl, const CDV_SvgLength& yl, const CDV_SvgLength& wl,
+                                  const CDV_SvgLength& hl, const CDV_SvgLength& rxl, const CDV_SvgLength& ryl)
 {
-  if (!m_pCurrentShape)
+  if (!m_ctx.m_pCurrentShape)
     return;
-  StyleAtEnd styleAtEnd{this};
-  const double w = ToUserUnits(wl), h = ToUserUnits(hl);
-  const double x = ToUserUnits(xl), y = ToUserUnits(yl);
-  const double rx = ToUserUnits(rxl), ry = ToUserUnits(ryl);
+  StyleAtEnd styleAtEnd{m_style};
+  const double w = m_ctx.ToUserUnits(wl), h = m_ctx.ToUserUnits(hl);
+  const double x = m_ctx.ToUserUnits(xl), y = m_ctx.ToUserUnits(yl);
+  const double rx = m_ctx.ToUserUnits(rxl), ry = m_ctx.ToUserUnits(ryl);
   // A rect without a positive width and height draws nothing (not a line to cut).
   if (!(w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h)))
     return;
-  CDV_VrimPathList& list = m_pCurrentShape->GetOwnPathList();
+  CDV_VrimPathList& list = m_ctx.m_pCurrentShape->GetOwnPathList();
   if (rx == 0 && ry == 0)
   {
     AddRectangle(list, x, y, w, h);
@@ -265,32 +275,32 @@ void CDV_VrimObjectImporterSvg::Rect(const CDV_SvgLength& xl, const CDV_SvgLengt
   list.AddRoundedRectangle(box, rx, ry);
 }
 
-void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight,
-                                      const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
-                                      const CDV_SvgLength& height)
+void CDV_SvgGeometryBuilder::Image(const uint8_t* pixels, uint32_t pixelWidth, uint32_t pixelHeight,
+                                   const CDV_SvgLength& x, const CDV_SvgLength& y, const CDV_SvgLength& width,
+                                   const CDV_SvgLength& height)
 {
-  if (!pixels || pixelWidth == 0 || pixelHeight == 0 || !m_pCurrentGroup)
+  if (!pixels || pixelWidth == 0 || pixelHeight == 0 || !m_ctx.m_pCurrentGroup)
     return;
   CDV_Image picture;
   if (!picture.Create(pixelWidth, pixelHeight, 32, const_cast<uint8_t*>(pixels), true))
     return;
   // The pictures of this import go to a folder of its own, made at the first picture.
-  if (!m_pPictureFolder)
-    m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
+  if (!m_ctx.m_pPictureFolder)
+    m_ctx.m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
   auto* image = new CDV_VrimObjectImage();
   image->SetFromImage(picture, 1);
-  if (!m_matrixStack.empty())
+  if (!m_ctx.m_matrixStack.empty())
   {
-    const Matrix place{ToUserUnits(width) / pixelWidth,
+    const Matrix place{m_ctx.ToUserUnits(width) / pixelWidth,
                        0,
                        0,
                        0,
-                       ToUserUnits(height) / pixelHeight,
+                       m_ctx.ToUserUnits(height) / pixelHeight,
                        0,
-                       ToUserUnits(x),
-                       ToUserUnits(y),
+                       m_ctx.ToUserUnits(x),
+                       m_ctx.ToUserUnits(y),
                        1};
-    const Matrix m = Multiply(place, m_matrixStack.back());
+    const Matrix m = Multiply(place, m_ctx.m_matrixStack.back());
     if (!IsFiniteMatrix(m))
     {
       delete image;
@@ -298,5 +308,5 @@ void CDV_VrimObjectImporterSvg::Image(const uint8_t* pixels, uint32_t pixelWidth
     }
     BakeImportedMatrix(image, m.data());
   }
-  m_pCurrentGroup->AddChild(image);
+  m_ctx.m_pCurrentGroup->AddChild(image);
 }

@@ -1,7 +1,9 @@
 // The SVG importer's paint servers: gradient fills, and pattern paints laid out over their shapes
 // as the program's pattern fills or, where those cannot carry them, as tiles.
-#include "CDV_VrimObjectImporterSvg.h"
+#include "internal/CDV_SvgPaintServers.h"
 
+#include "CDV_SvgParser.h"
+#include "CDV_VrimObjectImporterSvg.h"
 #include "internal/CDV_SvgImportSupport.h"
 
 #include "document/fills/CDV_VrimGradient.h"
@@ -26,7 +28,32 @@
 
 using namespace svgimport;
 
-void CDV_VrimObjectImporterSvg::ApplyGradientFill(const SvgImportStyle& s)
+CDV_SvgPaintServers::CDV_SvgPaintServers(SDV_SvgImportContext& context) : m_ctx(context) {}
+
+CDV_SvgPaintServers::~CDV_SvgPaintServers() = default;
+
+void CDV_SvgPaintServers::Reset()
+{
+  m_pendingPatterns.clear();
+  m_patternFills.clear();
+}
+
+void CDV_SvgPaintServers::FinishShape(CDV_VrimObject* shape, bool drawn, std::vector<CDV_VrimObject*>& companions)
+{
+  const auto patterns = m_pendingPatterns.find(shape);
+  if (patterns == m_pendingPatterns.end())
+    return;
+  std::vector<SDV_SvgPatternPaint> paints = std::move(patterns->second);
+  m_pendingPatterns.erase(patterns);
+  if (drawn)
+  {
+    RefreshImportedBounds(shape);
+    for (const SDV_SvgPatternPaint& paint : paints)
+      FinishPatternPaint(shape, paint, companions);
+  }
+}
+
+void CDV_SvgPaintServers::ApplyGradientFill(const SDV_SvgImportStyle& s)
 {
   const SvgElement* element = s.m_fill.m_pElement;
   if (!element || element->m_nKind != kDV_SvgKindGradient)
@@ -67,26 +94,11 @@ void CDV_VrimObjectImporterSvg::ApplyGradientFill(const SvgImportStyle& s)
     gradient.SetStop(ColorOf(stop.m_color.m_nValue), static_cast<float>(stop.m_dOffset),
                      static_cast<float>(stop.m_dOpacity));
   // The shape's points are baked with the element's matrix at its end; its gradient follows now.
-  if (!m_matrixStack.empty())
-    TransformGradientPoints(&gradient, m_matrixStack.back());
-  m_pCurrentShape->SetFillType(3);
-  m_pCurrentShape->SetGradient(&gradient, nullptr);
-  ++m_nGradientFills;
-}
-
-CDV_VrimObject* CDV_VrimObjectImporterSvg::FindDefinitionGroup(const std::string& name, bool takeOut)
-{
-  for (size_t i = 0; i < m_definitionGroups.size(); ++i)
-  {
-    CDV_VrimObject* g = m_definitionGroups[i];
-    const char* n = g->m_strName.GetBuffer();
-    if (!n || name != n)
-      continue;
-    if (takeOut)
-      m_definitionGroups.erase(m_definitionGroups.begin() + static_cast<std::ptrdiff_t>(i));
-    return g;
-  }
-  return nullptr;
+  if (!m_ctx.m_matrixStack.empty())
+    TransformGradientPoints(&gradient, m_ctx.m_matrixStack.back());
+  m_ctx.m_pCurrentShape->SetFillType(3);
+  m_ctx.m_pCurrentShape->SetGradient(&gradient, nullptr);
+  ++m_ctx.m_nGradientFills;
 }
 
 namespace {
@@ -179,20 +191,20 @@ constexpr int kMaxPictureCopies = 4096;
 
 }  // namespace
 
-bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool stroke)
+bool CDV_SvgPaintServers::PreparePatternPaint(const SvgPaint& paint, bool stroke)
 {
-  CDV_VrimObject* shape = m_pCurrentShape;
+  CDV_VrimObject* shape = m_ctx.m_pCurrentShape;
   const SvgElement* pattern = paint.m_pElement;
-  if (!m_pParser || !shape || !pattern || pattern->m_nKind != kDV_SvgKindPattern || !pattern->HasId() ||
-      !CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->GetId()))
+  if (!m_ctx.m_pParser || !shape || !pattern || pattern->m_nKind != kDV_SvgKindPattern || !pattern->HasId() ||
+      !CDV_SvgParser::FindElement(m_ctx.m_pParser->GetContext(), pattern->GetId()))
     return false;
-  const ResolvedPattern r = ResolvePattern(*m_pParser, *pattern);
+  const ResolvedPattern r = ResolvePattern(*m_ctx.m_pParser, *pattern);
   if (!r.content)
     return false;
   // The painted object's bounding box, in its user space; a text run's points are on the page
   // already.
-  const bool baked = m_shapeStack.empty() || m_shapeStack.back() != shape;
-  const Matrix ctm = baked || m_matrixStack.empty() ? Identity() : m_matrixStack.back();
+  const bool baked = m_ctx.m_shapeStack.empty() || m_ctx.m_shapeStack.back() != shape;
+  const Matrix ctm = baked || m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
   RefreshImportedBounds(shape);
   const CDV_Box2d b = shape->GetBounds();
   const double bw = b.maxX - b.minX, bh = b.maxY - b.minY;
@@ -207,7 +219,7 @@ bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool 
       tile[i] = i == 0 ? b.minX + share * bw : i == 1 ? b.minY + share * bh : share * (i == 2 ? bw : bh);
     }
     else
-      tile[i] = ToUserUnits(l);
+      tile[i] = m_ctx.ToUserUnits(l);
   }
   // A tile without area paints nothing (SVG's rule), as does a box without area measured in it.
   if (!(tile[2] > 0) || !(tile[3] > 0) || !std::isfinite(tile[0]) || !std::isfinite(tile[1]) ||
@@ -230,32 +242,32 @@ bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool 
   content = Multiply(content, Translation(tile[0], tile[1]));
 
   // The content drawn once, in its own space: the template.
-  CDV_VrimObject* templ = FindDefinitionGroup(pattern->GetId(), false);
+  CDV_VrimObject* templ = m_ctx.FindDefinitionGroup(pattern->GetId(), false);
   std::shared_ptr<CDV_VrimObject> owned;
   if (!templ)
   {
     // Walk the pattern's content now, in its own space: the matrices of the element being
     // painted are set aside meanwhile.
     std::vector<Matrix> matrices;
-    matrices.swap(m_matrixStack);
+    matrices.swap(m_ctx.m_matrixStack);
     std::vector<CDV_VrimObject*> groups;
-    groups.swap(m_groupStack);
-    std::vector<SvgImportStyle> styles(1);
-    styles.swap(m_styleStack);
+    groups.swap(m_ctx.m_groupStack);
+    std::vector<SDV_SvgImportStyle> styles(1);
+    styles.swap(m_ctx.m_styleStack);
     std::vector<CDV_VrimObject*> shapes;
-    shapes.swap(m_shapeStack);
-    CDV_VrimObject* current = m_pCurrentGroup;
-    m_pCurrentGroup = nullptr;
-    PushMode(1);
-    m_pParser->WalkElement(*CDV_SvgParser::FindElement(m_pParser->GetContext(), pattern->GetId()));
-    PopMode();
-    m_matrixStack.swap(matrices);
-    m_groupStack.swap(groups);
-    m_styleStack.swap(styles);
-    m_shapeStack.swap(shapes);
-    m_pCurrentGroup = current;
-    m_pCurrentShape = shape;
-    owned.reset(FindDefinitionGroup(pattern->GetId(), true));
+    shapes.swap(m_ctx.m_shapeStack);
+    CDV_VrimObject* current = m_ctx.m_pCurrentGroup;
+    m_ctx.m_pCurrentGroup = nullptr;
+    m_ctx.PushMode(1);
+    m_ctx.m_pParser->WalkElement(*CDV_SvgParser::FindElement(m_ctx.m_pParser->GetContext(), pattern->GetId()));
+    m_ctx.PopMode();
+    m_ctx.m_matrixStack.swap(matrices);
+    m_ctx.m_groupStack.swap(groups);
+    m_ctx.m_styleStack.swap(styles);
+    m_ctx.m_shapeStack.swap(shapes);
+    m_ctx.m_pCurrentGroup = current;
+    m_ctx.m_pCurrentShape = shape;
+    owned.reset(m_ctx.FindDefinitionGroup(pattern->GetId(), true));
     templ = owned.get();
   }
   if (!templ)
@@ -277,9 +289,9 @@ bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool 
   {
     if (baked)
       return false;
-    const SvgImportStyle* s = TopStyle();
+    const SDV_SvgImportStyle* s = m_ctx.TopStyle();
     const double scale = std::sqrt(std::fabs(ctm[0] * ctm[4] - ctm[1] * ctm[3]));
-    p.strokeWidth = (s ? ToUserUnits(s->m_strokeWidth) : 1.0) * scale;
+    p.strokeWidth = (s ? m_ctx.ToUserUnits(s->m_strokeWidth) : 1.0) * scale;
     p.strokeOpacity = s ? std::max(0.0, s->m_dStrokeOpacity) : 1.0;
     if (s)
     {
@@ -304,8 +316,8 @@ bool CDV_VrimObjectImporterSvg::PreparePatternPaint(const SvgPaint& paint, bool 
   return true;
 }
 
-void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const SDV_SvgPatternPaint& p,
-                                                   std::vector<CDV_VrimObject*>& companions)
+void CDV_SvgPaintServers::FinishPatternPaint(CDV_VrimObject* shape, const SDV_SvgPatternPaint& p,
+                                             std::vector<CDV_VrimObject*>& companions)
 {
   CDV_VrimObject* owner = shape;
   if (p.stroke)
@@ -344,7 +356,7 @@ void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const 
     return;
   }
   // The tiles take the shape's place; the shape joins them as their last child when it ends.
-  PendingParent* pending = FindPendingParent(shape);
+  SDV_SvgImportContext::PendingParent* pending = m_ctx.FindPendingParent(shape);
   if (!pending || !pending->second)
   {
     delete tiles;
@@ -354,7 +366,7 @@ void CDV_VrimObjectImporterSvg::FinishPatternPaint(CDV_VrimObject* shape, const 
   pending->second = tiles;
 }
 
-CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint)
+CDV_VrimObject* CDV_SvgPaintServers::MakeStrokeOutline(CDV_VrimObject* shape, const SDV_SvgPatternPaint& paint)
 {
   // The stroke as polygons of one orientation filled by the non-zero rule: a quadrilateral for
   // each flattened segment, a wedge at each corner by the join (mitred within the miter limit,
@@ -500,7 +512,7 @@ CDV_VrimObject* CDV_VrimObjectImporterSvg::MakeStrokeOutline(CDV_VrimObject* sha
   return out;
 }
 
-bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p, CDV_VrimObject* owner)
+bool CDV_SvgPaintServers::ApplyPatternAsFill(const SDV_SvgPatternPaint& p, CDV_VrimObject* owner)
 {
   // The program's pattern fill: one picture repeated on a grid of tiles that may be turned and
   // skewed. It carries any pattern whose tiles it can lay out: the tile's two sides
@@ -509,7 +521,7 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p,
   // (a build without them) there is no such fill.
   if (!GetObjectHooks().newPatternObject)
     return false;
-  const double upiX = m_unitsPerInchX, upiY = m_unitsPerInchY;
+  const double upiX = m_ctx.m_unitsPerInchX, upiY = m_ctx.m_unitsPerInchY;
   const Matrix toInches = Multiply(p.toPage, Scaling(1 / upiX, 1 / upiY));
   auto apply = [](const Matrix& m, double x, double y) { return MapPoint(m, CDV_Point(x, y)); };
   const CDV_Point p0 = apply(toInches, p.tile[0], p.tile[1]);
@@ -677,8 +689,8 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p,
     if (!picture || picture->IsEmpty())
       return false;
     // The picture goes to this import's own folder, as pictures do.
-    if (!m_pPictureFolder)
-      m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
+    if (!m_ctx.m_pPictureFolder)
+      m_ctx.m_pPictureFolder = std::make_unique<CDV_ImportPictureFolder>();
     if (!fill.TakePicture(*picture, std::max<int64_t>(1, std::llround(dpi))))
       return false;
     m_patternFills[key] = std::make_unique<CDV_VrimPatternFill>(fill);
@@ -709,7 +721,7 @@ bool CDV_VrimObjectImporterSvg::ApplyPatternAsFill(const SDV_SvgPatternPaint& p,
   return true;
 }
 
-CDV_VrimObject* CDV_VrimObjectImporterSvg::MakePatternTiles(const SDV_SvgPatternPaint& p, CDV_VrimObject* owner)
+CDV_VrimObject* CDV_SvgPaintServers::MakePatternTiles(const SDV_SvgPatternPaint& p, CDV_VrimObject* owner)
 {
   // The tiles over the owner's box, each a copy of the content in its place; the copies of one
   // content shape become one object (its subpaths over all tiles), so the tiles add as many
