@@ -1,5 +1,6 @@
-// The supported cutter list built afresh from the families' constructors, for the tests that ask
-// every family of it; the list, every other cutter list and the constructors go with it.
+// The supported cutter list built afresh from the families' constructors (the built-in ones and
+// those the brand folders register), for the tests that ask every family of it; the list, every
+// other cutter list and the constructors go with it. A program that uses it links vrim_brands.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 
 namespace vrimtest {
@@ -19,6 +21,7 @@ public:
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     InstallCutterFamilies();
+    RegisterVrimBrands();
     BuildCutterList(&m_List);
   }
   ~SupportedCutterList()

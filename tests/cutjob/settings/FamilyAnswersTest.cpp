@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/CDV_VrimBrands.h"
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -281,7 +281,7 @@ protected:
   void SetUp() override
   {
     RegisterCutSettingsDialogs();
-    RegisterKnkBrand();
+    RegisterVrimBrands();
   }
   void TearDown() override { ClearCutWindows(); }
 };
