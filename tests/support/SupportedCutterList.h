@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
@@ -16,12 +17,16 @@ namespace vrimtest {
 class SupportedCutterList
 {
 public:
-  SupportedCutterList()
+  // `beforeBuilding` runs once every family is registered and before the families are made: a
+  // test's fakes registered there stand in for what the brands registered.
+  explicit SupportedCutterList(const std::function<void()>& beforeBuilding = {})
   {
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     InstallCutterFamilies();
     RegisterVrimBrands();
+    if (beforeBuilding)
+      beforeBuilding();
     BuildCutterList(&m_List);
   }
   ~SupportedCutterList()

@@ -238,6 +238,7 @@ protected:
     InstallProtocolDeviceClasses();
     InstallHandshakeDeviceClasses();
     InstallTamberDeviceClasses();
+    RegisterVrimBrands();  // the brand folders' devices
   }
   void TearDown() override { ClearDeviceClasses(); }
 
