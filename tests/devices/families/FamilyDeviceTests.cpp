@@ -161,7 +161,8 @@ std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutte
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices besides the library's
   auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(vrimtest::CreateDeviceOfClassNamed(name, cutter));
-  device->m_pPort = &port;
+  if (device)
+    device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
 
