@@ -1,8 +1,7 @@
-// The cutter families Summa to YOW!: a golden row per family (identity, model list, the class
-// of every record, the record outside the list, the device class and model number per index,
-// ranges, texts and USB ids), then what single families answer in their own way: the Westvale
-// list and four-point models, the Summa scales, the Vinyl Express and Vevor machines built on
-// other makers' records, the Xyron list name and the origin flips.
+// The cutter families Galdor to YOW!: a golden row per family (FamilyGoldenRow.h), then what
+// single families answer in their own way: the Westvale list and four-point models, the Vinyl
+// Express and Vevor machines built on other makers' records, the Xyron list name and the origin
+// flips.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,11 +13,11 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "CutterTestSupport.h"
+#include "FamilyGoldenRow.h"
 #include "HomographyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
-#include "cutters/internal/families/CDV_VrimCutter_Summa.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
@@ -41,7 +40,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
@@ -59,10 +57,17 @@ namespace families_summa_to_yow_test {
 
 namespace {
 
+using cuttertest::Classes;
+using cuttertest::DeviceAt;
+using cuttertest::FamilyGolden;
+using cuttertest::Join;
+using cuttertest::Make;
+using cuttertest::ModelOf;
+using cuttertest::Names;
 using cuttertest::RecordingRegistries;
-
-using Names = std::vector<std::string>;
-using Classes = std::vector<const std::type_info*>;
+using cuttertest::Same;
+using cuttertest::Text;
+using cuttertest::Types;
 
 const Names kMarkClasses = {"CDV_VrimRegMarks",
                             "CDV_VrimRegMarksTerrak",
@@ -94,55 +99,11 @@ const Names kDeviceClasses = {
     "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceMyCut",     "CDV_VrimDeviceJinka",
     "CDV_VrimDeviceSilhouette"};
 
-struct FamilyGolden
-{
-    std::function<CDV_VrimCutter*()> make;
-    int32_t code;
-    const char* name;  // display name: GetDisplayName and the preferences file's name
-    const char* key;
-    int logo;
-    int corner;  // at index 0
-    int64_t speedMin, speedMax, forceMin, forceMax;  // at index 0
-    Names models;                                    // list and records, in order
-    Classes classes;                                 // the class of each record, in order
-    const char* fallback;                            // the record of an index outside the list
-    Names devices;                                   // per index; one entry: every index
-    std::vector<int64_t> modelNumbers;               // per index; empty: the index itself
-    const char* speedText;                           // FormatSpeed (7)
-    const char* forceText;                           // FormatForce (7)
-};
-
-template <class T>
-std::function<CDV_VrimCutter*()> Make()
-{
-    return [] { return new T(); };
-}
-
-template <class... T>
-Classes Types()
-{
-    return {&typeid(T)...};
-}
-
-template <class T>
-Classes Same(size_t count)
-{
-    return Classes(count, &typeid(T));
-}
-
-Classes Join(Classes a, const Classes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
+// clang-format off
 const std::vector<FamilyGolden>& Rows()
 {
     using namespace std::string_literals;
     static const std::vector<FamilyGolden> rows = {
-        {Make<CDV_VrimCutter_Summa>(), 126, "Summa", "summa", 99, 3, 1, 9, 1, 80, {"Summa HPGL", "Summa DMPL", "D"},
-         Types<CDV_VrimCutterSettings_SummaHpgl, CDV_VrimCutterSettings_SummaDmpl, CDV_VrimCutterSettings_SummaD60>(),
-         "Summa", {"CDV_VrimDeviceSumma"}, {}, "600mm/s", "35g"},
         {Make<CDV_VrimCutter_Galdor>(), 127, "Galdro", "galdor", 100, 3, 0, 200, 1, 255,
          {"GALDRO-L", "GALDRO-A", "GALDRO-A2", "Sheet Cutter", "GALDRO-JCut"},
          Types<CDV_VrimCutterSettings_GaldorL, CDV_VrimCutterSettings_GaldorA, CDV_VrimCutterSettings_GaldorA2,
@@ -194,7 +155,7 @@ const std::vector<FamilyGolden>& Rows()
          {"V4-Generic HPGL", "V4-H720 Hobby", "V4-S720 Studio", "V4-S1350 Studio", "V4-S1750 Studio",
           "V4-B720 Business", "V4-B1350 Business", "V4-B1750 Business"},
          Join(Same<CDV_VrimCutterSettings_Vinyl4Studio>(5), Same<CDV_VrimCutterSettings_Vinyl4Business>(3)),
-         "V4-Generic HPGL", {"CDV_VrimDeviceVinyl4"}, {}, "7", "7"},
+         "V4-Generic HPGL", {"CDV_VrimDeviceVinyl4"}, {}, "7", "7", {{0x0483, 0x5448}}},
         {Make<CDV_VrimCutter_VinylExpress>(), 138, "Vinyl Express", "vinylexpress", 106, 3, 1, 50, 1, 255,
          {"Enduracut 2", "Enduracut 3", "Enduracut Plus", "GRC", "Karvex II", "Lynx", "Q Series", "QE", "R Series"},
          Types<CDV_VrimCutterSettings_VzkTolvar24, CDV_VrimCutterSettings_VzkTolvar24,
@@ -224,10 +185,7 @@ const std::vector<FamilyGolden>& Rows()
     };
     return rows;
 }
-
-std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
-
-std::string ModelOf(CDV_VrimCutter& family) { return Text(family.GetCurrentSettings()->GetModelName()); }
+// clang-format on
 
 class FamiliesSummaToYow : public ::testing::Test
 {
@@ -242,85 +200,13 @@ protected:
     RecordingRegistries m_Registries{kMarkClasses, kDeviceClasses};
 };
 
-// The device class a family asks for at the index.
-std::string DeviceAt(CDV_VrimCutter& family, int64_t index)
-{
-    family.SetSubModelIndex(index);
-    RecordingRegistries::DevicesAsked().clear();
-    EXPECT_EQ(family.CreateDevice(), nullptr);
-    const auto& asked = RecordingRegistries::DevicesAsked();
-    if (asked.size() != 1)
-        return "(" + std::to_string(asked.size()) + " asked)";
-    EXPECT_EQ(asked[0].second, &family);
-    return asked[0].first;
-}
-
 TEST_F(FamiliesSummaToYow, EveryFamilyAnswersItsRow)
 {
     for (const FamilyGolden& g : Rows()) {
         SCOPED_TRACE(g.key);
-        std::unique_ptr<CDV_VrimCutter> family(g.make());
-        EXPECT_EQ(family->GetCompanyId(), g.code);
-        EXPECT_EQ(Text(family->GetKey()), g.key);
-        CDV_String shown;
-        family->GetDisplayName(shown);
-        EXPECT_EQ(Text(shown), g.name);
-        EXPECT_EQ(family->GetPrefsFilePath().GetFileName(), std::string(g.name) + ".dat");
-        EXPECT_EQ(family->GetMatLogoKind(), g.logo);
-        EXPECT_EQ(family->GetOriginCorner(), g.corner);
-        int64_t min = -1, max = -1;
-        family->GetSpeedRange(min, max);
-        EXPECT_EQ(std::make_pair(min, max), std::make_pair(g.speedMin, g.speedMax));
-        family->GetForceRange(min, max);
-        EXPECT_EQ(std::make_pair(min, max), std::make_pair(g.forceMin, g.forceMax));
-        CDV_String text;
-        family->FormatSpeed(7, text);
-        EXPECT_EQ(Text(text), g.speedText);
-        family->FormatForce(7, text);
-        EXPECT_EQ(Text(text), g.forceText);
-
-        // Registered records: names and classes in order, each with the family as its cutter.
-        ASSERT_EQ(family->GetSettingsCount(), g.models.size());
-        ASSERT_EQ(g.classes.size(), g.models.size());
-        for (size_t i = 0; i < g.models.size(); ++i) {
-            CDV_VrimCutterSettings* record = family->GetSettingsAt(i);
-            EXPECT_EQ(Text(record->GetModelName()), g.models[i]) << i;
-            EXPECT_EQ(typeid(*record), *g.classes[i]) << i;
-            EXPECT_EQ(record->GetCutter(), family.get());
-            family->SetSubModelIndex(static_cast<int64_t>(i));
-            EXPECT_EQ(family->GetCurrentSettings(), record) << i;
-        }
-        for (int64_t outside : {static_cast<int64_t>(g.models.size()), int64_t{40}, int64_t{-1}}) {
-            family->SetSubModelIndex(outside);
-            EXPECT_EQ(ModelOf(*family), g.fallback) << "index " << outside;
-        }
-
-        // Device class and model number per index.
-        for (size_t i = 0; i < g.models.size(); ++i) {
-            const std::string expected = g.devices.size() == 1 ? g.devices[0] : g.devices[i];
-            EXPECT_EQ(DeviceAt(*family, static_cast<int64_t>(i)), expected) << "index " << i;
-            const int64_t number = g.modelNumbers.empty() ? static_cast<int64_t>(i) : g.modelNumbers[i];
-            EXPECT_EQ(family->GetDeviceModelIndex(), number) << "index " << i;
-        }
-
-        // USB ids: only Vinyl4 has a list of its own; every family adds the base pair.
-        std::unique_ptr<CDV_VrimUsbIdList> own(family->CreateUsbIdList());
-        if (std::string(g.key) == "vinyl4") {
-            ASSERT_NE(own, nullptr);
-            ASSERT_EQ(own->GetCount(), 1u);
-            EXPECT_EQ(own->GetItem(0)->m_nVendorId, 0x0483);
-            EXPECT_EQ(own->GetItem(0)->m_nProductId, 0x5448);
-        } else {
-            EXPECT_EQ(own, nullptr);
-        }
-        CDV_VrimUsbIdList added;
-        family->AddUsbIds(&added);
-        ASSERT_EQ(added.GetCount(), 1u);
-        EXPECT_EQ(added.GetItem(0)->m_nVendorId, 0x0403);
-        EXPECT_EQ(added.GetItem(0)->m_nProductId, 0x6001);
+        cuttertest::ExpectFamilyAnswersRow(g);
     }
 }
-
 TEST_F(FamiliesSummaToYow, WestvaleListsFifteenModelsAndWritesFifteenElements)
 {
     vrimtest::TempDir folder;
@@ -344,7 +230,7 @@ TEST_F(FamiliesSummaToYow, WestvaleListsFifteenModelsAndWritesFifteenElements)
     EXPECT_NE(family.GetSettingsAt(12), family.GetSettingsAt(13));
 }
 
-TEST_F(FamiliesSummaToYow, UnlistedRecordsOfWestvaleAndVicSignHoldTheirDefaultsSummaAndVinylExpressKeepTheirs)
+TEST_F(FamiliesSummaToYow, UnlistedRecordsOfWestvaleAndVicSignHoldTheirDefaultsVinylExpressKeepsItsOwn)
 {
     // Westvale: index 15 and -1 answer the unlisted record with the Westvale defaults.
     CDV_VrimCutter_Westvale westvale;
@@ -366,14 +252,7 @@ TEST_F(FamiliesSummaToYow, UnlistedRecordsOfWestvaleAndVicSignHoldTheirDefaultsS
     EXPECT_EQ(vicsign.GetCurrentSettings()->m_nLaserOffsetX, fresh.m_nLaserOffsetX);
     EXPECT_EQ(vicsign.GetCurrentSettings()->m_nCutMode, fresh.m_nCutMode);
 
-    // Summa and Vinyl Express: their unlisted records keep the values of their constructors
-    // (the Summa defaults would set the laser offset to 445).
-    CDV_VrimCutter_Summa summa;
-    summa.SetSubModelIndex(3);
-    EXPECT_EQ(ModelOf(summa), "Summa");
-    EXPECT_EQ(typeid(*summa.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Summa));
-    EXPECT_EQ(summa.GetCurrentSettings()->m_nLaserOffsetX, 0);
-    EXPECT_EQ(summa.GetCurrentSettings()->m_nDefaultLaserOffsetX, 0);
+    // Vinyl Express: its unlisted record keeps the values of its constructor.
     CDV_VrimCutter_VinylExpress vinylExpress;
     vinylExpress.SetSubModelIndex(9);
     EXPECT_EQ(ModelOf(vinylExpress), "VinylExpress");
@@ -443,32 +322,6 @@ TEST_F(FamiliesSummaToYow, Orvex3MapsPointsThroughTheFourPointCorrection)
     EXPECT_DOUBLE_EQ(x, bx);
     EXPECT_DOUBLE_EQ(y, by);
     EXPECT_GT(std::abs(x - 7366.0), 100.0);
-}
-
-TEST_F(FamiliesSummaToYow, SummaScales)
-{
-    CDV_VrimCutter_Summa family;
-    EXPECT_EQ(family.SpeedToDevice(1), 50);
-    EXPECT_EQ(family.SpeedToDevice(2), 100);
-    EXPECT_EQ(family.SpeedToDevice(9), 800);
-    EXPECT_EQ(family.SpeedFromDevice(50), 1);
-    EXPECT_EQ(family.SpeedFromDevice(199), 2);
-    EXPECT_EQ(family.SpeedFromDevice(800), 9);
-    EXPECT_EQ(family.ForceToDevice(80), 400);
-    EXPECT_EQ(family.ForceFromDevice(400), 80);
-    EXPECT_EQ(family.ForceFromDevice(14), 2);
-    CDV_String text;
-    family.FormatForce(80, text);
-    EXPECT_EQ(Text(text), "400g");
-    family.FormatSpeed(1, text);
-    EXPECT_EQ(Text(text), "50mm/s");
-    // The wider ranges at index 3.
-    family.SetSubModelIndex(3);
-    int64_t min = 0, max = 0;
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{11}));
-    family.GetForceRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{120}));
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressKarvexIIIsARolandMachine)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -105,6 +106,7 @@ TEST_F(FamilyCodes, CodesNamedWithoutFamilyHaveNone)
 
 TEST(FamilyGroups, AnswerForTheirCodes)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   for (int32_t code : {-1, 0, 27, 29, 40, 41, 47, 106, 143, kVrimFamilyLastCode + 1})
     EXPECT_TRUE(VrimFamilyHasNoSteps(code)) << code;
   for (int32_t code : {1, 33, 65, 105, 118, 147})
@@ -142,6 +144,7 @@ std::set<int32_t> CodesWhere(const std::function<bool(int32_t)>& question)
 // and the offset limit) are the codes whose row of the answers table answers the question yes.
 TEST(FamilyGroups, TheNamedListsHoldTheirCodes)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   struct Case
   {
     const char* m_pszQuestion;
@@ -168,6 +171,7 @@ TEST(FamilyGroups, TheNamedListsHoldTheirCodes)
 // row names; a code outside the range gets the common frame and none of the windows.
 TEST(FamilyGroups, TheWindowOfEachFamily)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   for (int32_t code : CodesToAsk())
   {
     const vrimtest::family_answers::FamilyAnswerRow* row = FindRow(code);

@@ -79,14 +79,16 @@ class FamilyMarkSets : public ::testing::Test
 protected:
   void SetUp() override
   {
-    ClearRegMarksClasses();
     Asked().clear();
-    for (const auto& [marksClass, name] : vrimtest::kRegMarksClassNames)
-      RegisterRegMarksClass(marksClass, [marksClass = marksClass](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
-        Asked().emplace_back(cutter, marksClass);
-        return new MarksOfClass(cutter, marksClass);
-      });
-    m_pList = std::make_unique<vrimtest::SupportedCutterList>();
+    // The recording sets stand in for every class, the brand folders' too.
+    m_pList = std::make_unique<vrimtest::SupportedCutterList>([] {
+      ClearRegMarksClasses();
+      for (const auto& [marksClass, name] : vrimtest::kRegMarksClassNames)
+        RegisterRegMarksClass(marksClass, [marksClass = marksClass](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
+          Asked().emplace_back(cutter, marksClass);
+          return new MarksOfClass(cutter, marksClass);
+        });
+    });
   }
   void TearDown() override
   {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
@@ -238,6 +239,7 @@ std::string RecordOf(int32_t code)
 
 TEST(FamilyTraits, EveryCodeOfTheRangeHasTheRecordItsFamilyRegisters)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   for (int32_t code = kVrimFamilyFirstCode; code <= kVrimFamilyLastCode; ++code)
   {
     const R* record = FindCutterFamilyTraits(code);
@@ -301,6 +303,7 @@ TEST(FamilyTraits, ACodeKeepsTheRecordItWasFirstGiven)
 
 TEST(FamilyTraits, TheFamilyQuestionsAnswerFromTheRegisteredRecord)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   ScopedTestCode scope;
   ASSERT_FALSE(VrimFamilyTurnsMat(kTestCode));
   ASSERT_TRUE(VrimFamilyHasNoSteps(kTestCode));

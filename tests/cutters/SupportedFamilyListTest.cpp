@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CutterFamilyTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
@@ -41,6 +42,7 @@ protected:
         DeleteAllCutterListsForTesting();
         ClearCutterFamilies();
         InstallCutterFamilies();
+        RegisterVrimBrands();
     }
     void TearDown() override
     {

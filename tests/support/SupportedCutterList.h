@@ -1,12 +1,15 @@
-// The supported cutter list built afresh from the families' constructors, for the tests that ask
-// every family of it; the list, every other cutter list and the constructors go with it.
+// The supported cutter list built afresh from the families' constructors (the built-in ones and
+// those the brand folders register), for the tests that ask every family of it; the list, every
+// other cutter list and the constructors go with it. A program that uses it links vrim_brands.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 
 namespace vrimtest {
@@ -14,11 +17,16 @@ namespace vrimtest {
 class SupportedCutterList
 {
 public:
-  SupportedCutterList()
+  // `beforeBuilding` runs once every family is registered and before the families are made: a
+  // test's fakes registered there stand in for what the brands registered.
+  explicit SupportedCutterList(const std::function<void()>& beforeBuilding = {})
   {
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     InstallCutterFamilies();
+    RegisterVrimBrands();
+    if (beforeBuilding)
+      beforeBuilding();
     BuildCutterList(&m_List);
   }
   ~SupportedCutterList()

@@ -49,7 +49,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
-#include "cutters/internal/families/CDV_VrimCutter_Summa.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
@@ -184,7 +183,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkIDrell(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressPanther(); });
   // Families Summa to YOW!
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Summa(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
@@ -245,7 +243,6 @@ void InstallCutterFamilyTraits()
   RegisterStmRoboticsFamilyTraits();
   RegisterSkyCutFamilyTraits();
   RegisterSskFamilyTraits();
-  RegisterSummaFamilyTraits();
   RegisterGaldorFamilyTraits();
   RegisterTransmaxFamilyTraits();
   RegisterWestvaleFamilyTraits();

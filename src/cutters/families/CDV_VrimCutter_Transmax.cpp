@@ -1,7 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 
 namespace {

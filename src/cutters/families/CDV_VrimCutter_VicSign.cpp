@@ -1,7 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 

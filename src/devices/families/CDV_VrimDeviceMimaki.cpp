@@ -4,7 +4,7 @@
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 namespace {

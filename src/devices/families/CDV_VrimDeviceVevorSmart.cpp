@@ -10,7 +10,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"

@@ -5,7 +5,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
 #include "document/CDV_VrimDocument.h"
 

@@ -28,7 +28,6 @@
 #include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/internal/CDV_VrimDeviceSumma.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/internal/CDV_VrimDeviceVzkIDrell.h"
@@ -632,11 +631,10 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor, Vevor Smart, Summa and Mimaki (their own files)
+  // Galdor, Vevor Smart and Mimaki (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
-  RegisterDeviceClassOf<CDV_VrimDeviceSumma>(EDV_VrimDeviceClass::Summa);
   RegisterDeviceClassOf<CDV_VrimDeviceMimaki>(EDV_VrimDeviceClass::Mimaki);
   // Vzk and Vzk i-Drell (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceVzk>(EDV_VrimDeviceClass::Vzk);

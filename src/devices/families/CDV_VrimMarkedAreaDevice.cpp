@@ -4,7 +4,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 TDV_FamilyDialect DialectTexts(const char* header, const char* move, const char* draw, const char* footer,

@@ -9,7 +9,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
@@ -26,12 +25,10 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, Summa, SkyCut, Mutoh, Mimaki, Vevor Smart, KNK, Galdor, Zumbra, LikCut.
+  // Sensor brands: Westvale, SkyCut, Mutoh, Mimaki, Vevor Smart, KNK, Galdor, Zumbra, LikCut.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSumma>(EDV_VrimRegMarksClass::AutoScanSumma);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSummaOposXY>(EDV_VrimRegMarksClass::AutoScanSummaOposXY);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);

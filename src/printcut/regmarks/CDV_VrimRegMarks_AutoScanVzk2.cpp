@@ -13,7 +13,7 @@
 #include "effects/CDV_ZintBarcode.h"
 #include "foundation/CDV_Color.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimObjectGlyph.h"

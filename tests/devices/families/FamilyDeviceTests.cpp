@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "brands/CDV_VrimBrands.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
@@ -101,6 +102,7 @@ TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   CapturePort port;
   port.m_bOpen = true;
   std::unique_ptr<CDV_VrimDevice> made(vrimtest::CreateDeviceOfClassNamed(c.className, &f.m_Cutter));
@@ -132,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
 TEST(FamilyTable, EveryRowHasItsClass)
 {
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   TestCutter cutter;
   size_t count = 0;
   const TDV_FamilyRow* rows = GetFamilyRows(count);
@@ -156,8 +159,10 @@ TEST(FamilyTable, EveryRowHasItsClass)
 std::unique_ptr<CDV_VrimDeviceHpgl> Make(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
 {
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(vrimtest::CreateDeviceOfClassNamed(name, cutter));
-  device->m_pPort = &port;
+  if (device)
+    device->m_pPort = &port;
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
 
@@ -396,6 +401,7 @@ TEST(FamilyForms, DialectFlagBeforeAnyFindDevice)
   g_bRamtinDmpl = true;
   CapturePort a, b;
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   std::unique_ptr<CDV_VrimDevice> ramtin(CreateDeviceOfClass(EDV_VrimDeviceClass::Ramtin, nullptr));
   std::unique_ptr<CDV_VrimDevice> plex(CreateDeviceOfClass(EDV_VrimDeviceClass::MasterPlexCutter, nullptr));
   auto* r = dynamic_cast<CDV_VrimDeviceHpgl*>(ramtin.get());

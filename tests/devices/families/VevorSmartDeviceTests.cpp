@@ -38,13 +38,6 @@ size_t Count(const std::vector<std::string>& writes, const std::string& text)
   return n;
 }
 
-void PlaceMarks(CDV_VrimRegMarksBase& marks)
-{
-  marks.SetExpectedMark(1, 400, 300);
-  marks.SetExpectedMark(2, 8400, 300);
-  marks.SetExpectedMark(4, 8400, 10300);
-}
-
 }  // namespace
 
 TEST(VevorSmartDevice, StatesByTheFirstWordFound)

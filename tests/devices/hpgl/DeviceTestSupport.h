@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutters/TestCutter.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
@@ -166,6 +168,28 @@ inline void Put(CDV_VrimHpglCommandList& list, CDV_VrimCommandBase* record)
 {
   record->m_pList = &list;
   list.m_vRecords.push_back(record);
+}
+
+// The expected places of three marks (1, 2 and 4) of the sensor devices' tests, in device units.
+inline void PlaceMarks(CDV_VrimRegMarksBase& marks)
+{
+  marks.SetExpectedMark(1, 400, 300);
+  marks.SetExpectedMark(2, 8400, 300);
+  marks.SetExpectedMark(4, 8400, 10300);
+}
+
+// The origin the sensor rule gives a job of the fixture: the marked area's far corner on the mat
+// in the document's orientation, in device units, negated ({x, y}).
+inline std::pair<int64_t, int64_t> SensorRuleOrigin(RunFixture& f)
+{
+  double left = 0, top = 0, right = 0, bottom = 0;
+  f.m_Cutter.m_Settings.m_Marks.GetMarkedArea(left, top, right, bottom);
+  double h = 0, w = 0;
+  f.m_Document.GetMatHeightAndWidth(&h, &w);
+  const bool vertical = f.m_Document.m_nOrientation == kVrimOrientationVertical;
+  double px = 0, py = 0;
+  f.m_Cutter.MatToDevice(px, py, (vertical ? h : w) * 96.0 - right * 96.0, vertical ? (w - bottom) * 96.0 : top * 96.0);
+  return {static_cast<int64_t>(vertical ? -py : -px), static_cast<int64_t>(vertical ? -px : -py)};
 }
 
 }  // namespace devtest

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "brands/CDV_VrimBrands.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "WizardTestSupport.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -67,6 +68,7 @@ static_assert(vrimtest::EnumNamesInOrder(kCalibrationClasses));
 // outside the range gets none. Each kind's wizard is made for some code.
 TEST(BrandFactories, ManualWizardByFamily)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   std::set<std::string> made;
   for (int32_t code : vrimtest::family_answers::CodesToAsk())
   {
@@ -83,6 +85,7 @@ TEST(BrandFactories, ManualWizardByFamily)
 // its own edit window; a code outside the range gets no calibration and the common edit window.
 TEST(BrandFactories, CalibrationAndEditorByFamily)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   std::set<std::string> made;
   for (int32_t code : vrimtest::family_answers::CodesToAsk())
   {

@@ -7,14 +7,14 @@
 #include <string>
 #include <typeinfo>
 
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
-#include "cutters/models/CDV_VrimCutterSettings_Summa.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "support/RegMarksClassNames.h"
@@ -42,12 +42,14 @@ public:
 
 }  // namespace
 
-// Start-up fills the registration of every mark-set class the catalogue names, each with a set of
-// exactly the class its constant names, made for the cutter asked with.
+// Start-up fills the registration of every mark-set class the catalogue names (the library's own
+// and the brand folders'), each with a set of exactly the class its constant names, made for the
+// cutter asked with.
 TEST(SensorSetRegistry, EveryConstantMakesASetOfItsClass)
 {
   ClearRegMarksClasses();
   InstallPrintCutRegMarks();
+  ASSERT_TRUE(RegisterVrimBrands());
   SomeCutter cutter;
   for (const auto& [marksClass, name] : vrimtest::kRegMarksClassNames)
   {
@@ -59,17 +61,7 @@ TEST(SensorSetRegistry, EveryConstantMakesASetOfItsClass)
   }
   ClearRegMarksClasses();
   GetRegMarksHooks() = CDV_VrimRegMarksHooks();
-}
-
-TEST(SensorSetRegistry, SummaRecordTakesItsSetsFromTheRegistry)
-{
-  ClearRegMarksClasses();
-  InstallPrintCutRegMarks();
-  CDV_VrimCutterSettings_SummaHpgl settings(nullptr, "S Class");
-  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSumma*>(settings.GetFirstRegMarks()), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanSummaOposXY*>(settings.GetOposRegMarks()), nullptr);
-  ClearRegMarksClasses();
-  GetRegMarksHooks() = CDV_VrimRegMarksHooks();
+  ClearCutterFamilies();
 }
 
 }  // namespace sensor_set_registry_test

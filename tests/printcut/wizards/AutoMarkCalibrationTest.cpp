@@ -12,6 +12,7 @@
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
@@ -284,6 +285,7 @@ TEST_F(AutoMarkCalibration, GaldroRefusesOkUntilAReadSucceeded)
 // names (none for None and for a code outside the range); each kind's window is made for some code.
 TEST(AutoMarkCalibrationFactory, ClassesFollowTheFamilyTable)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   using A = EDV_VrimAutoMarkCalibration;
   std::set<A> made;
   for (int32_t family : vrimtest::family_answers::CodesToAsk())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WizardTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "support/FamilyAnswerRows.h"
@@ -278,6 +279,7 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
 // does a code outside the range). Each wizard is made for some code.
 TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   using vrimtest::family_answers::AnswersYes;
   const std::pair<const char*, const char*> ownWindows[] = {
       {"AutoPrintCutVzk", "CDV_VrimVzkAutoPrint2CutDialog"},

@@ -41,7 +41,6 @@ void RegisterSilverBulletFamilyTraits();
 void RegisterSkyCutFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
-void RegisterSummaFamilyTraits();
 void RegisterTerrakFamilyTraits();
 void RegisterTransmaxFamilyTraits();
 void RegisterUncarriedFamilyTraits();

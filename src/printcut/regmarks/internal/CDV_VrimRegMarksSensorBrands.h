@@ -4,7 +4,7 @@
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimSensorMarkSet.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
 class CDV_VrimRegMarks_AutoScanMutoh : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimSensorMarkSet.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
 // The clock of the SkyCut job numbers (whole seconds since 2001-01-01); an empty function
 // restores the system clock.

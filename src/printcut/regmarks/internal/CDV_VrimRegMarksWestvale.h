@@ -10,7 +10,7 @@
 #include <string>
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimSensorMarkSet.h"
+#include "printcut/regmarks/CDV_VrimSensorMarkSet.h"
 
 class CDV_VrimRegMarks_AutoScanWestvaleKWCutter : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
 {

@@ -1,6 +1,7 @@
-// Operation forms that several sensor-mark family devices (Galdor, Summa, Mimaki, Vevor Smart)
-// share: the port log of a connection test, the start move corrected by the settings record's
-// laser offset and the mark-scan step of the machines whose sensor reads the marks.
+// Operation forms that several sensor-mark family devices (Galdor, Mimaki, Vevor Smart and the
+// brand folders' devices) share: the port log of a connection test, the start move corrected by
+// the settings record's laser offset and the mark-scan step of the machines whose sensor reads
+// the marks.
 #pragma once
 
 #include <initializer_list>

@@ -1,15 +1,15 @@
-#include "cutters/internal/families/CDV_VrimCutter_Summa.h"
+#include "brands/summa/CDV_VrimCutter_Summa.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <string>
 
-#include "cutters/internal/families/CDV_VrimFamilyRowMaker.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
 
-const TDV_VrimFamilyRow& SummaFamilyRow()
+const TDV_VrimFamilyRow& SummaCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r =
@@ -30,7 +30,7 @@ constexpr int64_t kWideIndex = 3;
 
 }  // namespace
 
-CDV_VrimCutter_Summa::CDV_VrimCutter_Summa() : CDV_VrimTableCutter(SummaFamilyRow()) {}
+CDV_VrimCutter_Summa::CDV_VrimCutter_Summa() : CDV_VrimTableCutter(SummaCatalogueRow()) {}
 
 void CDV_VrimCutter_Summa::GetSpeedRange(int64_t& min, int64_t& max)
 {
@@ -71,8 +71,7 @@ void CDV_VrimCutter_Summa::FormatForce(int64_t value, CDV_String& out)
   out.Assign((Int64ToText(ForceToDevice(value)) + "g").c_str());
 }
 
-void RegisterSummaFamilyTraits()
+bool RegisterSummaFamilyTraits()
 {
-  RegisterCutterFamily(126,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Summa
+  return RegisterCutterFamily(126, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});
 }

@@ -1,10 +1,10 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSumma.h"
+#include "brands/summa/CDV_VrimRegMarksSumma.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectShape.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -24,3 +24,6 @@ public:
     // "%dg" of the device force.
     void FormatForce(int64_t value, CDV_String& out) override;
 };
+
+// Registers the family's traits record under its code, 126; false when the code holds another.
+bool RegisterSummaFamilyTraits();

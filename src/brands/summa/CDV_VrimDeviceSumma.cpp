@@ -1,8 +1,8 @@
-#include "devices/families/internal/CDV_VrimDeviceSumma.h"
+#include "brands/summa/CDV_VrimDeviceSumma.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/families/internal/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_FamilyDeviceForms.h"
 
 namespace {
 
