@@ -42,7 +42,7 @@
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
-#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "app/internal/CDV_VrimMissingFiles.h"
 #include "app/internal/CDV_VrimStartWindows.h"
 #include "app/internal/CDV_VrimStoneGlue.h"
@@ -636,7 +636,8 @@ bool InstallVrimServices()
   InstallHpglBrandDialogs();
   // The brands' own windows, registered for their families' codes.
   RegisterVrimBrands();
-  // The Vzk sheet-scan window's controller.
+  // The Vzk sheet-scan window's controller: a Qt class, so registered here rather than by the
+  // brand, which declares the class.
   RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
   InstallObjectOffsetHooks();

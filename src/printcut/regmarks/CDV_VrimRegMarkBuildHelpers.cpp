@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 #include <cmath>
 

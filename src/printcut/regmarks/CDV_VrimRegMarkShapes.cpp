@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"

@@ -10,8 +10,8 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_XmlWriter.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
 

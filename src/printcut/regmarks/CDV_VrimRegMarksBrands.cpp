@@ -11,8 +11,8 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_XmlWriter.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
 

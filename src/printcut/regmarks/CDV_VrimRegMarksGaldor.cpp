@@ -10,8 +10,8 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/CDV_VrimPage.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_SystemHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
 namespace {
 

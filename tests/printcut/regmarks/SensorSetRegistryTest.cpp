@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
@@ -48,6 +49,8 @@ TEST(SensorSetRegistry, EveryConstantMakesASetOfItsClass)
 {
   ClearRegMarksClasses();
   InstallPrintCutRegMarks();
+  // The brands' own sets.
+  RegisterVrimBrands();
   SomeCutter cutter;
   for (const auto& [marksClass, name] : vrimtest::kRegMarksClassNames)
   {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
 class CDV_PrefsManager;
 

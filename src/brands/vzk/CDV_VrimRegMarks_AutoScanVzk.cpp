@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
 
 #include <cmath>
 #include <vector>
@@ -10,8 +10,8 @@
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkBuildHelpers.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarkShapes.h"
+#include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
+#include "printcut/regmarks/CDV_VrimRegMarkShapes.h"
 
 namespace {
 
