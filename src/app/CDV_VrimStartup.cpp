@@ -65,7 +65,6 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "library/CDV_VrimMyCollectionView.h"
@@ -514,12 +513,7 @@ bool InstallVrimServices()
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
   RegisterMyLibraryViewClasses();  // the library window's tab strip
-  InstallMyLibraryViews();  // the library's trees, tab strip, folder windows and "Reveal"
-  // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
-  SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
-    std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);
-    return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
-  });
+  InstallMyLibraryViews();         // the library's trees, tab strip, folder windows and "Reveal"
   DeclareWorkspaceRecordWindows();
   InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();

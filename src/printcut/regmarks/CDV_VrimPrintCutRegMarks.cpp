@@ -48,8 +48,8 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLikCut>(EDV_VrimRegMarksClass::AutoScanLikCut);
-  // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets (the
-  // Vzk brand registers its own).
+  // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets (a
+  // brand folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);

@@ -1,10 +1,13 @@
-// What the Vzk brand registers: the mark sets its records (and its kin's) ask for by constant, and
+// What the Vzk brand registers: the devices and the mark sets its rows and records (and its kin's)
+// ask for by constant, the media measuring of the cutters with its device, and
 // the sheet-scan window for the Vzk cutters' code only, in its layout and with its dialog id, made
 // over the workspace and the document it is given.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "brands/vzk/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
 #include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
@@ -14,6 +17,10 @@
 #include "document/CDV_VrimPage.h"
 #include "support/FakeEditingHost.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/TestCutter.h"
+#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "workspace/CDV_VrimCustomMatSizeDialog.h"
 
 namespace vzk_brand_test {
 
@@ -29,6 +36,35 @@ struct VzkRecord : CDV_VrimCutterSettings_Vzk
   using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
   using CDV_VrimCutterSettings_Vzk::SetModelTraits;
 };
+
+// A cutter whose device is made by the registry's class of a constant, or a plain HP-GL device.
+class ClassCutter : public devtest::TestCutter
+{
+public:
+  explicit ClassCutter(EDV_VrimDeviceClass deviceClass, bool plain = false) : m_Class(deviceClass), m_bPlain(plain) {}
+  CDV_VrimDevice* CreateDevice() override
+  {
+    return m_bPlain ? new CDV_VrimDeviceHpglGeneric : CreateDeviceOfClass(m_Class, this);
+  }
+  EDV_VrimDeviceClass m_Class;
+  bool m_bPlain;
+};
+
+TEST(VzkBrand, TheDeviceClassesAreTheBrandsAndTheyMeasureTheMedia)
+{
+  ClassCutter vzk(EDV_VrimDeviceClass::Vzk), idrell(EDV_VrimDeviceClass::VzkIDrell);
+  std::unique_ptr<CDV_VrimDevice> made(vzk.CreateDevice());
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceVzk*>(made.get()), nullptr);
+  made.reset(idrell.CreateDevice());
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceVzkIDrell*>(made.get()), nullptr);
+  // The custom mat size window reads the media from the Vzk dialect's device only; the i-Drell
+  // speaks it over another base and answers no media size.
+  EXPECT_TRUE(CanCutterMeasureMedia(&vzk));
+  EXPECT_FALSE(CanCutterMeasureMedia(&idrell));
+  ClassCutter plain(EDV_VrimDeviceClass::Vzk, true);
+  EXPECT_FALSE(CanCutterMeasureMedia(&plain));
+  EXPECT_FALSE(CanCutterMeasureMedia(nullptr));
+}
 
 TEST(VzkBrand, TheRecordsGetTheBrandsSetsFromTheRegistry)
 {

@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "brands/CDV_VrimBrands.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -238,6 +239,8 @@ protected:
     InstallProtocolDeviceClasses();
     InstallHandshakeDeviceClasses();
     InstallTamberDeviceClasses();
+    // The brands' own device classes, as start-up registers them.
+    RegisterVrimBrands();
   }
   void TearDown() override { ClearDeviceClasses(); }
 
