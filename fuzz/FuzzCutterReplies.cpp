@@ -36,7 +36,7 @@
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
-#include "devices/families/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"

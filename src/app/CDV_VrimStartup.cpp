@@ -42,7 +42,7 @@
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
-#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "app/internal/CDV_VrimMissingFiles.h"
 #include "app/internal/CDV_VrimStartWindows.h"
 #include "app/internal/CDV_VrimStoneGlue.h"
@@ -65,7 +65,6 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "devices/families/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "library/CDV_VrimControlMyCanvasPreview.h"
 #include "library/CDV_VrimMyCollectionView.h"
@@ -514,12 +513,7 @@ bool InstallVrimServices()
   DeclarePreviewOptionsWindowController();
   DeclareCustomMatSizeWindow();
   RegisterMyLibraryViewClasses();  // the library window's tab strip
-  InstallMyLibraryViews();  // the library's trees, tab strip, folder windows and "Reveal"
-  // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits).
-  SetMediaMeasuringCheck([](CDV_VrimCutter* cutter) {
-    std::unique_ptr<CDV_VrimDevice> device(cutter != nullptr ? cutter->CreateDevice() : nullptr);
-    return dynamic_cast<CDV_VrimDeviceVzk*>(device.get()) != nullptr;
-  });
+  InstallMyLibraryViews();         // the library's trees, tab strip, folder windows and "Reveal"
   DeclareWorkspaceRecordWindows();
   InstallDesignLibraryWindows();  // the design library's windows
   DeclarePropSectionWindow();
@@ -636,7 +630,8 @@ bool InstallVrimServices()
   InstallHpglBrandDialogs();
   // The brands' own windows, registered for their families' codes.
   RegisterVrimBrands();
-  // The Vzk sheet-scan window's controller.
+  // The Vzk sheet-scan window's controller: a Qt class, so registered here rather than by the
+  // brand, which declares the class.
   RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   RegisterScanCutViewPeers();  // the scan-and-cut preview and magnifier
   InstallObjectOffsetHooks();

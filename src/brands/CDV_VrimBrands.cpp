@@ -2,11 +2,13 @@
 
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
+#include "brands/vzk/CDV_VrimVzkBrand.h"
 
 bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterSummaBrand() && registered;
+  registered = RegisterVzkBrand() && registered;
   return registered;
 }

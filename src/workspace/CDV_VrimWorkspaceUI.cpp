@@ -477,8 +477,10 @@ bool CDV_VrimWorkspaceUI::HasWhatCommandNeeds(int64_t code)
     CDV_VrimTemplateDataSourceList* sources = VrimTemplateSourcesOf(GetDocument());
     return GetCurrentPage() != nullptr && sources != nullptr && !sources->m_vecSources.empty();
   }
-  if (code == DV_FourCC("mDSe") || code == DV_FourCC("mDSw") || code == DV_FourCC("mS2C") || code == DV_FourCC("mISn"))
+  if (code == DV_FourCC("mDSe") || code == DV_FourCC("mDSw") || code == DV_FourCC("mS2C"))
     return GetCurrentPage() != nullptr;
+  if (code == DV_FourCC("mISn"))
+    return GetCurrentPage() != nullptr && HasSheetScanWindow();
   // Paste in place and paste to fill take the copied objects.
   if (code == DV_FourCC("mPst") || code == DV_FourCC("mPsf"))
     return HasCopiedObjects();

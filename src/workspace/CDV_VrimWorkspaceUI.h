@@ -232,10 +232,14 @@ public:
   virtual void OnExport(int64_t argument) { (void)argument; }
   virtual void OnBatchFcm();  // the batch FCM window (CDV_VrimWorkspaceBatchFcm.cpp)
   // The scan windows (CDV_VrimWorkspaceScan.cpp): scan-and-cut ("mS2C") straightens a scanned
-  // sheet onto the current page, whose objects are renumbered first; the mat photo scan
-  // ("mISn") makes a photo of a marked mat the page's scan image. Both need a current page.
+  // sheet onto the current page, whose objects are renumbered first; the sheet scan ("mISn"),
+  // the window the current cutter's family registers, makes a photo of a marked mat the page's
+  // scan image. Both need a current page.
   virtual void OnScanAndCut();
   virtual void OnIScan();
+  // Whether the current cutter's family registers a sheet-scan window (the item "mISn" is off
+  // without one).
+  bool HasSheetScanWindow();
   virtual void OpenTraceWindow();  // the trace window (CDV_VrimWorkspaceTraceHost.cpp)
   // The print image effects: runs the effect dialog of the command over the selection.
   virtual void OnImageEffect(int64_t code);

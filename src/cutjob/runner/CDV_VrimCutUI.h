@@ -159,6 +159,9 @@ enum class CDV_VrimCutDialogKind
   SetOrigin,
   ReplaceTool,
   ColourJob,
+  // Not a step of the run: the workspace's sheet-scan window (the Cut menu's "mISn") of a cutter
+  // with a sheet scanner, made with the workspace and the document.
+  SheetScan,
   Count
 };
 

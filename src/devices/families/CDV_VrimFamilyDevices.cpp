@@ -29,8 +29,6 @@
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
-#include "devices/families/CDV_VrimDeviceVzk.h"
-#include "devices/families/internal/CDV_VrimDeviceVzkIDrell.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 // Westvale (three dialects, probe scan for ORVEX3)
@@ -636,9 +634,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   RegisterDeviceClassOf<CDV_VrimDeviceMimaki>(EDV_VrimDeviceClass::Mimaki);
-  // Vzk and Vzk i-Drell (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceVzk>(EDV_VrimDeviceClass::Vzk);
-  RegisterDeviceClassOf<CDV_VrimDeviceVzkIDrell>(EDV_VrimDeviceClass::VzkIDrell);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)

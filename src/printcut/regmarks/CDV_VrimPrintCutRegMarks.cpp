@@ -13,7 +13,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
 void InstallPrintCutRegMarks()
@@ -46,10 +45,8 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLikCut>(EDV_VrimRegMarksClass::AutoScanLikCut);
-  // Vzk, Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets.
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk>(EDV_VrimRegMarksClass::AutoScanVzk);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk2>(EDV_VrimRegMarksClass::AutoScanVzk2);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzkIDrell>(EDV_VrimRegMarksClass::AutoScanVzkIDrell);
+  // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, KNK Force, Pazzles and Vevor circle sets (a
+  // brand folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);

@@ -3,7 +3,6 @@
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
-#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallPrintCutScanWindows()
@@ -11,6 +10,5 @@ bool InstallPrintCutScanWindows()
   bool all = DeclareNativeControllerClass(kVrimScanMarksWindowClass, CDV_ControllerKind::Window);
   all = DeclareNativeControllerClass(kVrimAutoScanWindowClass, CDV_ControllerKind::Window) && all;
   all = DeclareNativeControllerClass(kVrimScanCutWindowClass, CDV_ControllerKind::Window) && all;
-  all = DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && all;
   return all;
 }

@@ -1,8 +1,10 @@
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <thread>
+#include <utility>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -467,61 +469,6 @@ bool CDV_VrimHpglAutoPrint2CutDialog::OnInitControls()
   return true;
 }
 
-// ---- Vzk
-
-bool CDV_VrimVzkAutoPrint2CutDialog::OnInitControls()
-{
-  CDV_VrimHpglAutoPrint2CutDialog::OnInitControls();
-  m_buttonCalibrate.Show(false);
-  return true;
-}
-
-void CDV_VrimVzkAutoPrint2CutDialog::SetPage(int page)
-{
-  if (page != 1)
-  {
-    CDV_VrimHpglAutoPrint2CutDialog::SetPage(page);
-    return;
-  }
-  m_nPage = page;
-  ShowHintPage("scan_idrell");
-  m_buttonPrevious.Enable(true);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(kVrimStringVzkScanNext);
-  GetJogPad().SetPadMode(2);
-}
-
-void CDV_VrimVzkAutoPrint2CutDialog::OnNext()
-{
-  if (m_nPage == 0)
-    StepPage(+1);
-  else if (ControlsToData())
-    GetJogPad().PressOk();
-}
-
-void CDV_VrimVzkAutoPrint2CutDialog::OnBladePosition(int64_t, int64_t, uint64_t flags)
-{
-  if (flags != kVrimPadReturn)
-    return;
-  if (m_nPage == 2 || (m_nPage == 1 && ControlsToData()))
-    EndWizard(kDV_EndOK);
-}
-
-void CDV_VrimVzkAutoPrint2CutDialog::EndWizard(int64_t code)
-{
-  if (code == kDV_EndOK)
-  {
-    EndDialog(kVrimEndNext);
-    return;
-  }
-  if (m_pDevice != nullptr)
-  {
-    m_pDevice->Finish(1);
-    m_pDevice->Close();
-  }
-  EndDialog(code);
-}
-
 // ---- Graphtec
 
 void CDV_VrimGraphtecAutoPrint2CutDialog::SetPage(int page)
@@ -667,11 +614,47 @@ void CDV_VrimPazzlesAutoPrint2CutDialog::EndWizard(int64_t code)
 
 // ---- the factory table
 
+namespace {
+
+// A brand's variant of the wizard, by the window its families' traits name.
+struct SDV_AutoPrint2CutVariant
+{
+  std::string m_strClass;
+  CDV_VrimAutoPrint2CutMaker m_Maker;
+};
+
+std::map<EDV_VrimAutoPrintCutWindow, SDV_AutoPrint2CutVariant>& Variants()
+{
+  static std::map<EDV_VrimAutoPrintCutWindow, SDV_AutoPrint2CutVariant> variants;
+  return variants;
+}
+
+const SDV_AutoPrint2CutVariant* FindVariant(EDV_VrimAutoPrintCutWindow window)
+{
+  const auto found = Variants().find(window);
+  return found != Variants().end() ? &found->second : nullptr;
+}
+
+}  // namespace
+
+void RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow window, const char* className,
+                                 CDV_VrimAutoPrint2CutMaker maker)
+{
+  if (maker && className != nullptr)
+    Variants()[window] = {className, std::move(maker)};
+  else
+    Variants().erase(window);
+}
+
 const char* GetAutoPrint2CutClassName(int32_t family)
 {
-  switch (GetCutterFamilyTraits(family).m_AutoPrintCutWindow)
+  const EDV_VrimAutoPrintCutWindow window = GetCutterFamilyTraits(family).m_AutoPrintCutWindow;
+  if (const SDV_AutoPrint2CutVariant* variant = FindVariant(window))
+    return variant->m_strClass.c_str();
+  switch (window)
   {
-    case EDV_VrimAutoPrintCutWindow::Vzk: return "CDV_VrimVzkAutoPrint2CutDialog";
+    // A brand's variant that no brand registered: no wizard rather than another family's.
+    case EDV_VrimAutoPrintCutWindow::Vzk: return nullptr;
     case EDV_VrimAutoPrintCutWindow::Graphtec: return "CDV_VrimGraphtecAutoPrint2CutDialog";
     case EDV_VrimAutoPrintCutWindow::KnkOrbit: return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
     case EDV_VrimAutoPrintCutWindow::Pazzles: return "CDV_VrimPazzlesAutoPrint2CutDialog";
@@ -688,9 +671,9 @@ CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owne
   const char* name = GetAutoPrint2CutClassName(family);
   if (name == nullptr)
     return nullptr;
+  if (const SDV_AutoPrint2CutVariant* variant = FindVariant(GetCutterFamilyTraits(family).m_AutoPrintCutWindow))
+    return variant->m_Maker(owner, document, jobs, device, marks);
   const std::string kind = name;
-  if (kind == "CDV_VrimVzkAutoPrint2CutDialog")
-    return new CDV_VrimVzkAutoPrint2CutDialog(owner, document, jobs, device, marks);
   if (kind == "CDV_VrimGraphtecAutoPrint2CutDialog")
     return new CDV_VrimGraphtecAutoPrint2CutDialog(owner, document, jobs, device, marks);
   if (kind == "CDV_VrimKnkOrbitAutoPrint2CutDialog")

@@ -14,9 +14,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
-#include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
@@ -385,25 +383,10 @@ TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
   EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
 }
 
-// The Vzk record with its model traits reachable.
-struct VzkRecord : CDV_VrimCutterSettings_Vzk
-{
-  using CDV_VrimCutterSettings_Vzk::CDV_VrimCutterSettings_Vzk;
-  using CDV_VrimCutterSettings_Vzk::SetModelTraits;
-};
-
 TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
 {
   ClearRegMarksClasses();
   InstallPrintCutRegMarks();
-  {
-    VzkRecord vzk(nullptr, "KM24");
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk*>(vzk.GetRegMarks()), nullptr);
-    vzk.SetModelTraits(1, false, true);
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanVzk2*>(vzk.GetRegMarks()), nullptr);
-    // Its defaults were restored: X segments on.
-    EXPECT_TRUE(vzk.GetRegMarks()->m_bUseSegmentsX);
-  }
   {
     CDV_VrimCutterSettings_KnkForce force(nullptr, "KNK Force");
     EXPECT_NE(dynamic_cast<CDV_VrimRegMarksKnkForce*>(force.GetRegMarks()), nullptr);

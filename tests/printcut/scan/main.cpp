@@ -7,11 +7,9 @@
 #include <cstdio>
 
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
-#include "printcut/scan/CDV_VrimVzkIScanDialog.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
-#include "ui/native/CDVNS_VrimVzkIScanWindowController.h"
 #include "ui/native/CDVNS_VrimScanCutViews.h"
 
 int main(int argc, char** argv)
@@ -27,7 +25,6 @@ int main(int argc, char** argv)
   RegisterCutListPeers();  // the scroll view
   RegisterScanCutViewPeers();
   RegisterObjectPreviewPeers();
-  RegisterVzkIScanWindowController(kVrimVzkIScanWindowClass);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

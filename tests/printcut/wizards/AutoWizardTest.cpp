@@ -10,7 +10,7 @@
 #include "WizardTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "support/FamilyAnswerRows.h"
 
 namespace auto_wizard_test {
@@ -225,17 +225,6 @@ TEST_F(AutoWizard, PazzlesEndsWithNextAndNeverOpensTheDevice)
   EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
 }
 
-TEST_F(AutoWizard, VzkConfirmsTheSettingsAndEndsWithNext)
-{
-  auto* w = Make<CDV_VrimVzkAutoPrint2CutDialog>();
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetPage(), 1);
-  EXPECT_EQ(w->GetHelpPageName(), "scan_idrell");
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetEndCode(), kVrimEndNext);
-  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"open"});
-}
-
 TEST_F(AutoWizard, KnkOrbitClosesTheDeviceEvenAfterOk)
 {
   m_Run.m_Cutter.m_Marks.SetScanMode(1);
@@ -281,6 +270,9 @@ TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
 {
   ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   using vrimtest::family_answers::AnswersYes;
+  // The brands' own wizards, as start-up registers them (main has declared the KNK windows
+  // already, so the second declaration's answer is not asked).
+  RegisterVrimBrands();
   const std::pair<const char*, const char*> ownWindows[] = {
       {"AutoPrintCutVzk", "CDV_VrimVzkAutoPrint2CutDialog"},
       {"AutoPrintCutGraphtec", "CDV_VrimGraphtecAutoPrint2CutDialog"},

@@ -11,8 +11,8 @@
 #include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
-#include "devices/families/CDV_VrimDeviceVzk.h"
-#include "devices/families/internal/CDV_VrimDeviceVzkIDrell.h"
+#include "brands/vzk/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
 
 namespace vzk_device_tests {
 

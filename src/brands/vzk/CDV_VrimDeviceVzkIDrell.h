@@ -4,7 +4,7 @@
 // media query.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimVzkDialect.h"
+#include "brands/vzk/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 

@@ -14,19 +14,21 @@
 //     the device computes the correction itself;
 //   - sheet counter (settings): from the second sheet of a run the intro passes by itself.
 //
-// Brand variants: Vzk (no device work in the wizard), Graphtec (the search runs in the scan
-// progress window's worker), KNK Orbit (its own hint folder and end) and Pazzles (one page).
+// Variants: Graphtec (the search runs in the scan progress window's worker), KNK Orbit (its own
+// hint folder and end) and Pazzles (one page) here; a brand brings its own variant through
+// RegisterAutoPrint2CutWindow.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
 inline constexpr int kVrimStringScanNext = 1100;
-inline constexpr int kVrimStringVzkScanNext = 1253;
 
 class CDV_VrimHpglAutoPrint2CutDialog : public CDV_VrimHpglControllerDialogBase,
                                         public CDV_VrimCutSettingsMaterialControls4
@@ -106,19 +108,6 @@ protected:
   int32_t GetFamily() const;
 };
 
-// The Vzk cutters: the wizard only confirms the settings; the cut finds the marks.
-class CDV_VrimVzkAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
-{
-public:
-  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
-  bool OnInitControls() override;
-  void SetPage(int page) override;
-  void OnNext() override;
-  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override;
-  // OK becomes 'bNxt'; any other code finishes (home) and closes the device.
-  void EndWizard(int64_t code) override;
-};
-
 // The Graphtec cutters: the search runs on the scan progress window's worker thread.
 class CDV_VrimGraphtecAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog, public CDV_VrimAutoScanOwner
 {
@@ -155,6 +144,14 @@ public:
   void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override { (void)x, (void)y, (void)flags; }
   void EndWizard(int64_t code) override;
 };
+
+// Makes a brand's variant of the automatic wizard; the caller owns it.
+using CDV_VrimAutoPrint2CutMaker = std::function<CDV_VrimHpglAutoPrint2CutDialog*(
+    CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*, CDV_VrimPrint2CutMarks*)>;
+// Registers (replaces) the variant that the families whose traits name the window get, under its
+// class name; an empty maker removes it.
+void RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow window, const char* className,
+                                 CDV_VrimAutoPrint2CutMaker maker);
 
 // The automatic wizard class of a family code (null for a family that has none).
 CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/CDV_VrimDeviceVzk.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // as a segmented file that announces every band.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimVzkDialect.h"
+#include "brands/vzk/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
