@@ -4,6 +4,9 @@
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 
+// The KNK Force's layout of the colour-job window (the common window in a layout of its own).
+inline constexpr const char* kVrimColourJobWindowClassKnkForce = "CDVNS_VrimCutColorJobWindowController_KnkForce";
+
 // KNK Force (65): its pane carries the replace-tool button.
 class CDV_VrimCutKnkForce2Dialog : public CDV_VrimCutSettings2Dialog
 {

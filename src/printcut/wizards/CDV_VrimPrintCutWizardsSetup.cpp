@@ -4,7 +4,7 @@
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"

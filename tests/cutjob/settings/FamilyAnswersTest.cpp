@@ -12,7 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/CDV_VrimBrands.h"
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -45,11 +45,11 @@ bool Holds(int32_t family)
   return GetCutterFamilyTraits(family).*Field == Value;
 }
 
-// Whether the runner shows the family's colour-job window in the layout.
-bool ShowsColourJobIn(int32_t family, const char* layout)
+// Whether the runner shows the family's colour-job window in a layout of the family's own.
+bool ShowsColourJobInOwnLayout(int32_t family)
 {
   const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, family);
-  return window.m_pszLayout != nullptr && std::string(window.m_pszLayout) == layout;
+  return window.m_pszLayout != nullptr && std::string(window.m_pszLayout) != kVrimColourJobWindowClass;
 }
 
 // The yes-or-no family questions, by the names the rows give the codes that answer yes.
@@ -80,7 +80,7 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"CalibrateIfEditable", Holds<&R::m_PrintCutCalibrate, EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable>},
     {"EditEndsPrintCut", Holds<&R::m_bCalibrateEditEndsPrintCut, true>},
     {"OffersResend", Holds<&R::m_bOffersPrintCutResend, true>},
-    {"KnkForceColourJob", [](int32_t f) { return ShowsColourJobIn(f, kVrimColourJobWindowClassKnkForce); }},
+    {"KnkForceColourJob", ShowsColourJobInOwnLayout},
     {"NetworkNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Network>},
     {"SilhouetteNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Silhouette>},
     {"OriginBySubModel", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::VzkBySubModel>},
@@ -281,7 +281,7 @@ protected:
   void SetUp() override
   {
     RegisterCutSettingsDialogs();
-    RegisterKnkBrand();
+    RegisterVrimBrands();
   }
   void TearDown() override { ClearCutWindows(); }
 };

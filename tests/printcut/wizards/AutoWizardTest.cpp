@@ -9,7 +9,7 @@
 
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "support/FamilyAnswerRows.h"
 
 namespace auto_wizard_test {
@@ -235,16 +235,6 @@ TEST_F(AutoWizard, VzkConfirmsTheSettingsAndEndsWithNext)
   EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"open"});
 }
 
-TEST_F(AutoWizard, KnkOrbitClosesTheDeviceEvenAfterOk)
-{
-  m_Run.m_Cutter.m_Marks.SetScanMode(1);
-  auto* w = Make<CDV_VrimKnkOrbitAutoPrint2CutDialog>();
-  EXPECT_NE(w->GetHelpFile().GetPathString().find("/Hints/knkzingorbit/PrintCut/"), std::string::npos);
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
-  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"close"});
-}
-
 TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
 {
   for (bool finds : {true, false})
@@ -282,7 +272,6 @@ TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
   const std::pair<const char*, const char*> ownWindows[] = {
       {"AutoPrintCutVzk", "CDV_VrimVzkAutoPrint2CutDialog"},
       {"AutoPrintCutGraphtec", "CDV_VrimGraphtecAutoPrint2CutDialog"},
-      {"AutoPrintCutKnkOrbit", "CDV_VrimKnkOrbitAutoPrint2CutDialog"},
       {"AutoPrintCutPazzles", "CDV_VrimPazzlesAutoPrint2CutDialog"},
   };
   std::set<std::string> classes;

@@ -19,7 +19,7 @@
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 
 namespace print_and_cut_end_to_end_test {
 

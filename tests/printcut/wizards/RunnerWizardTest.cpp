@@ -10,7 +10,7 @@
 #include "WizardTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
-#include "printcut/wizards/internal/CDV_VrimHpglAutoPrint2CutDialog.h"
+#include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 
 namespace runner_wizard_test {

@@ -15,7 +15,8 @@
 //   - sheet counter (settings): from the second sheet of a run the intro passes by itself.
 //
 // Brand variants: Vzk (no device work in the wizard), Graphtec (the search runs in the scan
-// progress window's worker), KNK Orbit (its own hint folder and end) and Pazzles (one page).
+// progress window's worker) and Pazzles (one page); a brand's own variant is registered by its
+// brand.
 #pragma once
 
 #include <atomic>
@@ -135,15 +136,6 @@ public:
   virtual int64_t RunScanProgressWindow(CDV_VrimHpglAutoScanProgressDialog& window);
 };
 
-// The KNK Zing Orbit: its own hint folder; the end always closes the device.
-class CDV_VrimKnkOrbitAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
-{
-public:
-  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
-  void SetHintFolder() override;
-  void EndWizard(int64_t code) override;
-};
-
 // Pazzles: a one-page wizard that never touches the device and ends with 'bNxt'.
 class CDV_VrimPazzlesAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
 {
@@ -156,7 +148,8 @@ public:
   void EndWizard(int64_t code) override;
 };
 
-// The automatic wizard class of a family code (null for a family that has none).
+// The automatic wizard class of a family code (null for a family that has none, and for a brand's
+// own wizard, which its brand registers with the cut runner for its codes).
 CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
                                       CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
 // The name of that class, or null.
