@@ -9,6 +9,7 @@
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "brands/knk/CDV_VrimKnkPrint2CutSpDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -56,6 +57,8 @@ bool RegisterKnkBrand()
   // The Force shows the common colour-job window in a layout of its own.
   RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::ColourJob,
                           {{}, kVrimColourJobWindowClassKnkForce});
+  // And the common material preset editor too.
+  RegisterFamilyMaterialPresetLayout(kVrimFamilyKnkForce, kVrimEditMaterialPresetClassKnkForce);
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::Cut,
                           {MakeFamilyCutDialog<CDV_VrimCutKnkOrbit2Dialog>});
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::AutoPrintAndCut,
@@ -66,7 +69,8 @@ bool RegisterKnkBrand()
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
                           {MakeOrbitCalibrationEditor, kVrimKnkOrbitCalibrateEditControllerClass});
   bool declared = true;
-  for (const char* name : {kVrimKnkOrbitCalibrateEditControllerClass, kVrimColourJobWindowClassKnkForce})
+  for (const char* name : {kVrimKnkOrbitCalibrateEditControllerClass, kVrimColourJobWindowClassKnkForce,
+                           kVrimEditMaterialPresetClassKnkForce})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
   for (const char* name : {kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneGeneralKnkOrbitClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && declared;

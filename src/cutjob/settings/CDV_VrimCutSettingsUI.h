@@ -113,3 +113,8 @@ inline constexpr int kVrimStringCutterNotice23 = 3208;
 bool InstallCutSettingsWindows();
 // Hands the cut runner the factory of its cut dialog.
 void RegisterCutSettingsDialogs();
+
+// The layout of the material preset editor that the layers pane opens for a family: the common
+// one, or the family's own that its brand registered for the code (and declares).
+void RegisterFamilyMaterialPresetLayout(int32_t family, const char* layout);
+const char* FindMaterialPresetLayout(int32_t family);

@@ -1,6 +1,7 @@
 // The KNK cut windows in the cut settings window, offscreen over their shipped layouts: the
 // Force's and the Orbit's general panes, the Force's load-tool button that ends the window and
-// opens the replace-tool window before the cut goes on, and the Force's colour-job layout.
+// opens the replace-tool window before the cut goes on, and the Force's colour-job and material
+// preset editor layouts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -129,6 +130,15 @@ TEST_F(KnkCutWindow, TheForcesColourJobWindowIsTheCommonOneInItsOwnLayout)
   ASSERT_NE(made, nullptr);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(vrimtest::TypeName(typeid(*made)), vrimtest::TypeName(typeid(*plain)));
+}
+
+// The layers pane opens the Force's material preset editor in the Force's layout, every other
+// family's in the common one.
+TEST_F(KnkCutWindow, TheForcesPresetEditorHasItsOwnLayout)
+{
+  EXPECT_STREQ(FindMaterialPresetLayout(kVrimFamilyKnkForce), "CDVNS_VrimEditMaterialPresetWindowController_KnkForce");
+  for (int32_t family : {kVrimFamilyKnk, kVrimFamilyKnkZingOrbit})
+    EXPECT_STREQ(FindMaterialPresetLayout(family), "CDVNS_VrimEditMaterialPresetWindowController") << family;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -90,7 +91,8 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"TurnedSwapsSides", Holds<&R::m_bTurnedPreviewSwapsSides, true>},
     {"TestCutEndsWindow", Holds<&R::m_bTestCutEndsCutWindow, true>},
     {"PicksSubModel", Holds<&R::m_bCutWindowPicksSubModel, true>},
-    {"KnkForcePresets", Holds<&R::m_bMaterialPresetsKnkForce, true>},
+    {"KnkForcePresets",
+     [](int32_t f) { return std::string(FindMaterialPresetLayout(f)) != kVrimEditMaterialPresetClass; }},
     {"Notice23", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Unlisted23>},
     {"NoticeBrother", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Brother>},
     {"FifteenInchMat", Holds<&R::m_bFifteenInchMat, true>},
