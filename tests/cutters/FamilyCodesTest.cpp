@@ -36,6 +36,7 @@ const std::vector<NamedCode> kCatalogueCodes = {
     {kVrimFamilyTerrak, "Terrak"},
     {kVrimFamilyGraphtec, "Graphtec/CraftROBO"},
     {kVrimFamilyJanome, "Janome"},
+    {kVrimFamilyKnk, "KNK"},
     {kVrimFamilyKnkForce, "KNK Force"},
     {kVrimFamilyKnkZingOrbit, "KNK Zing Orbit"},
     {kVrimFamilyZumbra, "ZUMBrA"},

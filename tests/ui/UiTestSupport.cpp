@@ -533,4 +533,17 @@ int64_t InkIn(const QImage& picture, const QWidget* window, const QWidget* part,
   return ink;
 }
 
+uint32_t GrabPixel(QWidget& view, int x, int y)
+{
+  return view.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
+}
+
+void PressAt(QWidget& view, int x, int y)
+{
+  const QPointF point(x, y);
+  QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
 }  // namespace uitest

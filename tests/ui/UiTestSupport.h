@@ -1,6 +1,7 @@
 // Helpers of the toolkit tests: layouts written by the tests, and modal runs driven from a timer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,6 +161,11 @@ std::string DescribeModalWindow();
 // and false). `key` is a Qt::Key, `modifiers` Qt::KeyboardModifiers. In UiKeySupport.cpp, for
 // the programs that link Qt's test library.
 bool PressKey(int key, int modifiers);
+
+// The colour of the view's pixel at (x, y) as the view draws itself (ARGB).
+uint32_t GrabPixel(QWidget& view, int x, int y);
+// A press of the left mouse button at (x, y) of the view, sent to it as the platform sends it.
+void PressAt(QWidget& view, int x, int y);
 
 // The item of that tag in the menu or menu bar, at any depth of submenus; null when none.
 QAction* FindMenuItem(QWidget* menu, int64_t tag);

@@ -5,6 +5,10 @@
 
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 
+// The pane's view controller class (also the name of its layout).
+inline constexpr const char* kVrimCutPaneGeneralKnkForceClass =
+    "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkForce";
+
 class CDV_VrimCutSettings2Pane_General4_KnkForce : public CDV_VrimCutSettings2Pane_General4
 {
 public:

@@ -9,6 +9,10 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 #include "ui/CDV_ControlStaticText.h"
 
+// The pane's view controller class (also the name of its layout).
+inline constexpr const char* kVrimCutPaneGeneralKnkOrbitClass =
+    "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkOrbit";
+
 class CDV_VrimCutterSettings_KnkOrbit;
 
 inline constexpr int64_t kVrimTagOrbitMode = DV_FourCC("mOrb");

@@ -1,14 +1,43 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "brands/knk/CDV_VrimKnkCutDialogs.h"
 #include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "brands/knk/CDV_VrimKnkMachine.h"
+#include "brands/knk/CDV_VrimKnkOrbitAutoPrint2CutDialog.h"
+#include "brands/knk/CDV_VrimKnkOrbitCalibrateDialog.h"
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/CDV_VrimKnkPrint2CutSpDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
+
+CDV_Dialog* MakeManualWizard(const CDV_VrimCutDialogRequest& request)
+{
+  auto* wizard = new CDV_VrimKnkPrint2CutSpDialog(request.m_pWorkspace, request.m_pDocument, request.m_pJobList,
+                                                  request.m_pDevice, request.m_pPrintState);
+  wizard->m_pCutUI = request.m_pRunner;
+  return wizard;
+}
+
+CDV_Dialog* MakeOrbitAutoWizard(const CDV_VrimCutDialogRequest& request)
+{
+  auto* wizard = new CDV_VrimKnkOrbitAutoPrint2CutDialog(request.m_pWorkspace, request.m_pDocument, request.m_pJobList,
+                                                         request.m_pDevice, request.m_pPrintState);
+  wizard->m_pCutUI = request.m_pRunner;
+  return wizard;
+}
+
+CDV_Dialog* MakeOrbitCalibration(const CDV_VrimCutDialogRequest& request)
+{
+  auto* dialog = new CDV_VrimKnkOrbitCalibrateDialog(request.m_pWorkspace, request.m_pDevice);
+  dialog->m_pCutUI = request.m_pRunner;
+  return dialog;
+}
 
 CDV_Dialog* MakeOrbitCalibrationEditor(const CDV_VrimCutDialogRequest& request)
 {
@@ -22,15 +51,30 @@ CDV_Dialog* MakeOrbitCalibrationEditor(const CDV_VrimCutDialogRequest& request)
 
 bool RegisterKnkBrand()
 {
+  RegisterFamilyCutWindow(kVrimFamilyKnk, CDV_VrimCutDialogKind::PrintAndCut,
+                          {MakeManualWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
   RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::Cut,
                           {MakeFamilyCutDialog<CDV_VrimCutKnkForce2Dialog>});
+  // The Force shows the common colour-job window in a layout of its own.
+  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::ColourJob,
+                          {{}, kVrimColourJobWindowClassKnkForce});
+  // And the common material preset editor too.
+  RegisterFamilyMaterialPresetLayout(kVrimFamilyKnkForce, kVrimEditMaterialPresetClassKnkForce);
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::Cut,
                           {MakeFamilyCutDialog<CDV_VrimCutKnkOrbit2Dialog>});
+  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::AutoPrintAndCut,
+                          {MakeOrbitAutoWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
+  RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::Calibrate,
+                          {MakeOrbitCalibration, kVrimHpglCalibrateControllerClass, kVrimHpglCalibrateDialogId});
   // The Zing Orbit's editor has a layout of its own.
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
                           {MakeOrbitCalibrationEditor, kVrimKnkOrbitCalibrateEditControllerClass});
-  const bool declared =
-      DeclareNativeControllerClass(kVrimKnkOrbitCalibrateEditControllerClass, CDV_ControllerKind::Window);
+  bool declared = true;
+  for (const char* name : {kVrimKnkOrbitCalibrateEditControllerClass, kVrimColourJobWindowClassKnkForce,
+                           kVrimEditMaterialPresetClassKnkForce})
+    declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
+  for (const char* name : {kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneGeneralKnkOrbitClass})
+    declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && declared;
   const bool machine = RegisterKnkMachineParts();
   return InstallKnkForcePrint2CutWizards() && machine && declared;
 }

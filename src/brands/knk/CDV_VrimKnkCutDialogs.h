@@ -4,6 +4,12 @@
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 
+// The KNK Force's layouts of the colour-job window and of the material preset editor (the common
+// windows in layouts of their own).
+inline constexpr const char* kVrimColourJobWindowClassKnkForce = "CDVNS_VrimCutColorJobWindowController_KnkForce";
+inline constexpr const char* kVrimEditMaterialPresetClassKnkForce =
+    "CDVNS_VrimEditMaterialPresetWindowController_KnkForce";
+
 // KNK Force (65): its pane carries the replace-tool button.
 class CDV_VrimCutKnkForce2Dialog : public CDV_VrimCutSettings2Dialog
 {

@@ -1,7 +1,7 @@
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
-#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+#include "brands/knk/CDV_VrimKnkOrbitCalibrateDialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"

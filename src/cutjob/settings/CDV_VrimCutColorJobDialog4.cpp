@@ -6,7 +6,6 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "document/CDV_VrimPen.h"
 
@@ -191,7 +190,4 @@ void RegisterColourJobWindow()
                            request.m_pCutter != nullptr ? request.m_pCutter->GetCurrentSettings() : nullptr);
                      },
                      kVrimColourJobWindowClass, kVrimColourJobDialogId});
-  // The KNK Force shows the same window in a layout of its own.
-  RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::ColourJob,
-                          {{}, kVrimColourJobWindowClassKnkForce});
 }

@@ -6,6 +6,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutjob/settings/internal/CDV_VrimEditMaterialPresetDialog.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -268,9 +269,8 @@ int64_t CDV_VrimCutSettings2Pane_Layers::RunPresetEditor(CDV_VrimCutMaterialPres
   CDV_VrimEditMaterialPresetTarget target;
   target.m_pGroup = group;
   CDV_VrimEditMaterialPresetDialog editor(this, GetDocument(), cutter, target);
-  const char* layout = cutter != nullptr && GetCutterFamilyTraits(cutter->GetCompanyId()).m_bMaterialPresetsKnkForce
-                           ? kVrimEditMaterialPresetKnkForceClass
-                           : kVrimEditMaterialPresetClass;
+  const char* layout =
+      cutter != nullptr ? FindMaterialPresetLayout(cutter->GetCompanyId()) : kVrimEditMaterialPresetClass;
   const int64_t code = editor.DoModal(GetAppInstance(), layout, GetOwner(), kVrimEditMaterialPresetDialogId, nullptr);
   listChanged = editor.HasChangedPresetList();
   return code;

@@ -18,11 +18,10 @@ bool InstallCutSettingsWindows()
   for (const char* name :
        {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass, kVrimTestCutWindowClass,
         kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk, kVrimCutterSettingsWindowClassVantor1,
-        kVrimCutterSettingsWindowClassVantor2, kVrimColourJobWindowClassKnkForce, kVrimTestConnectionConfirmClass})
+        kVrimCutterSettingsWindowClassVantor2, kVrimTestConnectionConfirmClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
-  for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneGeneralKnkOrbitClass,
-                           kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
-                           kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
+  for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneLayersClass,
+                           kVrimCutPaneColorsClass, kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
   all = InstallMaterialPresetWindows() && all;
   return all;

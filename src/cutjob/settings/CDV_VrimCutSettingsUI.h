@@ -14,10 +14,6 @@ inline constexpr int64_t kVrimCutSettingsDialogId = 2914;
 // Its panes: view controller classes, pane dialog ids and tab title strings.
 inline constexpr const char* kVrimCutPaneGeneralClass = "CDVNS_VrimCutSettingsPane_GeneralViewController";
 inline constexpr const char* kVrimCutPaneGeneralEcraftClass = "CDVNS_VrimCutSettingsPane_GeneralViewController_Ecraft";
-inline constexpr const char* kVrimCutPaneGeneralKnkOrbitClass =
-    "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkOrbit";
-inline constexpr const char* kVrimCutPaneGeneralKnkForceClass =
-    "CDVNS_VrimCutSettingsPane_GeneralViewController_KnkForce";
 // The layouts of the panes with lists (the window layer's pane controllers find their lists by
 // these names, `RegisterCutSettingsPaneControllers`).
 inline constexpr const char* kVrimCutPaneLayersClass = "CDVNS_VrimCutSettingsPane_LayersViewController";
@@ -117,3 +113,8 @@ inline constexpr int kVrimStringCutterNotice23 = 3208;
 bool InstallCutSettingsWindows();
 // Hands the cut runner the factory of its cut dialog.
 void RegisterCutSettingsDialogs();
+
+// The layout of the material preset editor that the layers pane opens for a family: the common
+// one, or the family's own that its brand registered for the code (and declares).
+void RegisterFamilyMaterialPresetLayout(int32_t family, const char* layout);
+const char* FindMaterialPresetLayout(int32_t family);

@@ -1,5 +1,8 @@
 #include "cutjob/settings/internal/CDV_VrimEditMaterialPresetDialog.h"
 
+#include <map>
+
+#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"
@@ -15,14 +18,32 @@ namespace {
 // A selection whose objects differ in their tool kind.
 constexpr int kMixedToolKind = 10;
 
+// The families' own layouts of the editor, by family code.
+std::map<int32_t, const char*>& FamilyPresetLayouts()
+{
+  static std::map<int32_t, const char*> layouts;
+  return layouts;
+}
+
 }  // namespace
 
 bool DeclareEditMaterialPresetWindows()
 {
-  bool all = true;
-  for (const char* name : {kVrimEditMaterialPresetClass, kVrimEditMaterialPresetKnkForceClass})
-    all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
-  return all;
+  return DeclareNativeControllerClass(kVrimEditMaterialPresetClass, CDV_ControllerKind::Window);
+}
+
+void RegisterFamilyMaterialPresetLayout(int32_t family, const char* layout)
+{
+  if (layout != nullptr)
+    FamilyPresetLayouts()[family] = layout;
+  else
+    FamilyPresetLayouts().erase(family);
+}
+
+const char* FindMaterialPresetLayout(int32_t family)
+{
+  const auto found = FamilyPresetLayouts().find(family);
+  return found != FamilyPresetLayouts().end() ? found->second : kVrimEditMaterialPresetClass;
 }
 
 CDV_VrimEditMaterialPresetDialog::CDV_VrimEditMaterialPresetDialog(CDV_Dialog* owner, CDV_VrimDocument* document,
@@ -92,7 +113,7 @@ bool CDV_VrimEditMaterialPresetDialog::InitControls()
 }
 
 CDV_VrimCutMaterialPreset* CDV_VrimEditMaterialPresetDialog::ListedOrCustom(const CDV_VrimCutMaterialPreset& probe,
-                                                                           bool draw)
+                                                                            bool draw)
 {
   CDV_VrimCutMaterialPresetManager* manager = GetMaterialManager();
   if (manager == nullptr)

@@ -116,16 +116,6 @@ void CDV_VrimSilverBulletPrint2CutSpDialog::ToolToMarkPosition(double x, double 
   CDV_VrimTerrakPrint2CutSpDialog::ToolToMarkPosition(x, y, outX, outY);
 }
 
-CDV_VrimKnkPrint2CutSpDialog::CDV_VrimKnkPrint2CutSpDialog(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
-                                                           CDV_VrimCutJobList* jobs, CDV_VrimDevice* device,
-                                                           CDV_VrimPrint2CutMarks* marks)
-    : CDV_VrimTerrakPrint2CutSpDialog(owner, document, jobs, device, marks)
-{
-  // The keep-alive bit stays as the settings' keep-alive flag set it.
-  CDV_VrimCutterSettings* settings = GetCurrentSettings();
-  m_nCapA = kVrimWizardOptionsPlain | (settings != nullptr && settings->m_nKeepAlive == 1 ? kVrimWizardKeepAlive : 0);
-}
-
 CDV_VrimPlotterGenericPrint2CutDialog::CDV_VrimPlotterGenericPrint2CutDialog(CDV_VrimCutWorkspace* owner,
                                                                              CDV_VrimDocument* document,
                                                                              CDV_VrimCutJobList* jobs,
@@ -304,7 +294,6 @@ const SDV_Print2CutWizard* FindPrint2CutWizard(int32_t family)
       {W::Terrak, "CDV_VrimTerrakPrint2CutSpDialog", MakePrint2CutDialog<CDV_VrimTerrakPrint2CutSpDialog>},
       {W::Gazelle, "CDV_VrimGazellePrint2CutDialog", MakePrint2CutDialog<CDV_VrimGazellePrint2CutDialog>},
       {W::Janome, "CDV_VrimJanomePrint2CutDialog", MakePrint2CutDialog<CDV_VrimJanomePrint2CutDialog>},
-      {W::Knk, "CDV_VrimKnkPrint2CutSpDialog", MakePrint2CutDialog<CDV_VrimKnkPrint2CutSpDialog>},
       {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog", MakePrint2CutDialog<CDV_VrimRheinsternPrint2CutDialog>},
       {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog",
        MakePrint2CutDialog<CDV_VrimSilverBulletPrint2CutSpDialog>},

@@ -62,12 +62,6 @@ public:
   void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
 };
 
-class CDV_VrimKnkPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
-{
-public:
-  VRIM_P2C_CONSTRUCTOR(CDV_VrimKnkPrint2CutSpDialog);
-};
-
 class CDV_VrimPlotterGenericPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
 {
 public:
@@ -117,7 +111,8 @@ protected:
 
 #undef VRIM_P2C_CONSTRUCTOR
 
-// The manual wizard of a family (null for the families with another wizard or none); the caller
+// The manual wizard of a family (null for the families with another wizard or none, and for a
+// brand's own wizard, which its brand registers with the cut runner for its codes); the caller
 // owns it.
 CDV_VrimHpglPrint2CutDialog* CreateHpglPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner,
                                                        CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,

@@ -5,10 +5,8 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
 
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
 {
@@ -153,66 +151,6 @@ void CDV_VrimJanomeCalibrateDialog::EndCalibration(int64_t code)
   EndDialog(code);
 }
 
-// ------------------------------------------------------------------------------ KNK Zing Orbit
-
-void CDV_VrimKnkOrbitCalibrateDialog::SetHintFolder()
-{
-  SetHelpFolder("knkzingorbit", "Calibrate");
-}
-
-void CDV_VrimKnkOrbitCalibrateDialog::ShowIntroHint()
-{
-  ShowHintPage("intro_knkorbit");
-}
-
-void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveBladeHint()
-{
-  ShowHintPage("moveblade_knkorbit");
-}
-
-bool CDV_VrimKnkOrbitCalibrateDialog::DrawCrossAtBlade()
-{
-  if (m_pDevice == nullptr)
-    return false;
-  if (!m_pDevice->DrawCross()) {
-    ReportCrossFailure();
-    return false;
-  }
-  return true;
-}
-
-void CDV_VrimKnkOrbitCalibrateDialog::ShowMoveLaserPage()
-{
-  StartDevice();
-  ShowLaserPageControls("movelaser_knkorbit");
-  m_controlBladeMover.EnablePad(false);
-}
-
-bool CDV_VrimKnkOrbitCalibrateDialog::ReadStoredOffset(TDV_CalibratePoint& offset)
-{
-  return ReadKnkOrbitStoredOffset(m_pDevice, offset);
-}
-
-void CDV_VrimKnkOrbitCalibrateDialog::StoreLaserOffset()
-{
-  CDV_VrimCutterSettings* settings = GetCurrentSettings();
-  if (settings == nullptr)
-    return;
-  settings->m_nLaserOffsetX = 0;
-  settings->m_nLaserOffsetY = 0;
-  auto* orbit = dynamic_cast<CDV_VrimCutterSettings_KnkOrbit*>(settings);
-  if (orbit == nullptr)
-    return;
-  orbit->m_ZeroOffset.m_bCalibrated = false;
-  TDV_CalibratePoint offset;
-  if (ReadStoredOffset(offset)) {
-    orbit->m_ZeroOffset.m_nCalX = offset.x;
-    orbit->m_ZeroOffset.m_nCalY = offset.y;
-    orbit->m_ZeroOffset.m_nCalXA = offset.x;
-    orbit->m_ZeroOffset.m_nCalYA = offset.y;
-  }
-}
-
 // ------------------------------------------------------------------------------ factories
 
 namespace {
@@ -240,7 +178,6 @@ const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
       {C::Gazelle, "CDV_VrimGazelleCalibrateDialog", MakeCalibrateDialog<CDV_VrimGazelleCalibrateDialog>},
       {C::Terrak, "CDV_VrimTerrakCalibrateDialog", MakeCalibrateDialog<CDV_VrimTerrakCalibrateDialog>},
       {C::Janome, "CDV_VrimJanomeCalibrateDialog", MakeCalibrateDialog<CDV_VrimJanomeCalibrateDialog>},
-      {C::KnkOrbit, "CDV_VrimKnkOrbitCalibrateDialog", MakeCalibrateDialog<CDV_VrimKnkOrbitCalibrateDialog>},
       {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog", MakeCalibrateDialog<CDV_VrimRheinsternCalibrateDialog>},
       {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog",
        MakeCalibrateDialog<CDV_VrimSilverBulletCalibrateDialog>},
@@ -256,17 +193,6 @@ const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
 
 }  // namespace
 
-bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset)
-{
-  auto* orbit = dynamic_cast<CDV_VrimDeviceKnkOrbit*>(device);
-  int64_t first = 0, second = 0;
-  if (orbit == nullptr || !orbit->QueryCalibration(first, second))
-    return false;
-  // The machine answers y first.
-  offset = {second, first};
-  return true;
-}
-
 const char* GetHpglCalibrateClassName(int32_t family)
 {
   const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
@@ -277,13 +203,6 @@ CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimC
 {
   const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
   return window != nullptr ? window->m_pMake(w, d) : nullptr;
-}
-
-const char* GetHpglCalibrateEditClassName(int32_t family)
-{
-  return VrimFamilyPrintCutCalibration(family) == EDV_VrimPrintCutCalibration::KnkOrbit
-             ? "CDV_VrimKnkOrbitCalibrateEditDialog"
-             : "CDV_VrimHpglCalibrateEditDialog";
 }
 
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,

@@ -100,33 +100,14 @@ protected:
   virtual void PauseAfterJob(uint64_t milliseconds);
 };
 
-// The KNK Zing Orbit measures into the machine: the laser offsets of the settings become 0 and
-// the machine's stored offset is read back into the settings.
-class CDV_VrimKnkOrbitCalibrateDialog : public CDV_VrimHpglCalibrateDialog
-{
-public:
-  using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
-  void SetHintFolder() override;
-  void ShowIntroHint() override;
-  void ShowMoveBladeHint() override;
-  bool DrawCrossAtBlade() override;
-  void ShowMoveLaserPage() override;
-  void StoreLaserOffset() override;
-  // The machine's stored offset; false when it did not answer.
-  virtual bool ReadStoredOffset(TDV_CalibratePoint& offset);
-};
-
-// The calibration wizard of a family (null for the families without one); the caller owns it.
+// The calibration wizard of a family (null for the families without one, and for a brand's own
+// wizard, which its brand registers with the runner for its codes); the caller owns it.
 CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                        CDV_VrimDevice* device);
 // The class the factory makes for a family, or null.
 const char* GetHpglCalibrateClassName(int32_t family);
-// The offset the KNK Zing Orbit keeps ("CMD:20;", answered y first); false when the device is
-// not that machine's or did not answer.
-bool ReadKnkOrbitStoredOffset(CDV_VrimDevice* device, TDV_CalibratePoint& offset);
 // The HP-GL laser offset editor (a brand with an editor of its own registers it with the runner
 // for its codes).
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,
                                                                CDV_VrimDocument* document);
-const char* GetHpglCalibrateEditClassName(int32_t family);

@@ -552,25 +552,6 @@ void CDV_VrimGraphtecAutoPrint2CutDialog::RunScanWindow()
     ShowMessage(kVrimStringMarksNotFound);
 }
 
-// ---- KNK Zing Orbit
-
-void CDV_VrimKnkOrbitAutoPrint2CutDialog::SetHintFolder()
-{
-  SetHelpFolder("knkzingorbit", "PrintCut");
-}
-
-void CDV_VrimKnkOrbitAutoPrint2CutDialog::EndWizard(int64_t code)
-{
-  if (m_pDevice != nullptr)
-  {
-    if (code != kDV_EndOK)
-      m_pDevice->Finish(1);
-    m_pDevice->Close();
-  }
-  m_bScanStarted = false;
-  EndDialog(code);
-}
-
 // ---- Pazzles
 
 bool CDV_VrimPazzlesAutoPrint2CutDialog::OnInitControls()
@@ -656,9 +637,10 @@ const char* GetAutoPrint2CutClassName(int32_t family)
     // A brand's variant that no brand registered: no wizard rather than another family's.
     case EDV_VrimAutoPrintCutWindow::Vzk: return nullptr;
     case EDV_VrimAutoPrintCutWindow::Graphtec: return "CDV_VrimGraphtecAutoPrint2CutDialog";
-    case EDV_VrimAutoPrintCutWindow::KnkOrbit: return "CDV_VrimKnkOrbitAutoPrint2CutDialog";
     case EDV_VrimAutoPrintCutWindow::Pazzles: return "CDV_VrimPazzlesAutoPrint2CutDialog";
     case EDV_VrimAutoPrintCutWindow::None: break;
+    // A brand's own window, which its brand registers with the cut runner for its codes.
+    default: return nullptr;
   }
   if (VrimFamilyHasHpglAutoPrintCut(family))
     return "CDV_VrimHpglAutoPrint2CutDialog";
@@ -676,8 +658,6 @@ CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owne
   const std::string kind = name;
   if (kind == "CDV_VrimGraphtecAutoPrint2CutDialog")
     return new CDV_VrimGraphtecAutoPrint2CutDialog(owner, document, jobs, device, marks);
-  if (kind == "CDV_VrimKnkOrbitAutoPrint2CutDialog")
-    return new CDV_VrimKnkOrbitAutoPrint2CutDialog(owner, document, jobs, device, marks);
   if (kind == "CDV_VrimPazzlesAutoPrint2CutDialog")
     return new CDV_VrimPazzlesAutoPrint2CutDialog(owner, document, jobs, device, marks);
   return new CDV_VrimHpglAutoPrint2CutDialog(owner, document, jobs, device, marks);

@@ -14,9 +14,9 @@
 //     the device computes the correction itself;
 //   - sheet counter (settings): from the second sheet of a run the intro passes by itself.
 //
-// Variants: Graphtec (the search runs in the scan progress window's worker), KNK Orbit (its own
-// hint folder and end) and Pazzles (one page) here; a brand brings its own variant through
-// RegisterAutoPrint2CutWindow.
+// Variants: Graphtec (the search runs in the scan progress window's worker) and Pazzles (one
+// page) here; a brand brings its own variant through RegisterAutoPrint2CutWindow (for the
+// families whose traits name it) or registers it with the cut runner for its codes.
 #pragma once
 
 #include <atomic>
@@ -124,15 +124,6 @@ public:
   virtual int64_t RunScanProgressWindow(CDV_VrimHpglAutoScanProgressDialog& window);
 };
 
-// The KNK Zing Orbit: its own hint folder; the end always closes the device.
-class CDV_VrimKnkOrbitAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
-{
-public:
-  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
-  void SetHintFolder() override;
-  void EndWizard(int64_t code) override;
-};
-
 // Pazzles: a one-page wizard that never touches the device and ends with 'bNxt'.
 class CDV_VrimPazzlesAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
 {
@@ -153,7 +144,8 @@ using CDV_VrimAutoPrint2CutMaker = std::function<CDV_VrimHpglAutoPrint2CutDialog
 void RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow window, const char* className,
                                  CDV_VrimAutoPrint2CutMaker maker);
 
-// The automatic wizard class of a family code (null for a family that has none).
+// The automatic wizard class of a family code (null for a family that has none, and for a brand's
+// own wizard, which its brand registers with the cut runner for its codes).
 CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document,
                                       CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
 // The name of that class, or null.

@@ -1,12 +1,21 @@
 // The KNK Force wizard's camera view: the cross-hair's offset in camera pixels and device
-// units, the nudges, and no offset without a picture.
+// units, the nudges, no offset without a picture, and its view in the window layer, offscreen,
+// where a press puts the cross.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
+#include "ui/native/CDVNS_Native.h"
+#include "ui/native/CDVNS_WebCameraView.h"
 
 namespace knk_force_camera_view_test {
+
+constexpr QRgb kRed = 0xFFFF4343;
+
+using uitest::GrabPixel;
+using uitest::PressAt;
 
 class KnkForceCameraView : public testing::Test
 {
@@ -76,6 +85,28 @@ TEST_F(KnkForceCameraView, NudgesMoveTheCrossHairAndANewPictureCentresIt)
   const uint8_t* data = view.GetPixelData(isCopy);
   EXPECT_EQ(*reinterpret_cast<const uint32_t*>(data + 100 * view.GetStride() + 150 * 4), 0xFFFF4343u);
   EXPECT_EQ(*reinterpret_cast<const uint32_t*>(data + 100 * view.GetStride() + 170 * 4), 0xFF808080u);
+}
+
+TEST(KnkForceCameraViewPeer, APressPutsTheCrossHairWhereClicked)
+{
+  CDVNS_VrimKnkForcePrint2CutCameraNSView view;
+  view.resize(200, 100);
+  CDV_VrimControlKnkForcePrint2CutCamera camera;
+  camera.WrapNative(AsNativeView(&view));
+  ASSERT_NE(camera.GetNativePeer(), nullptr);
+  ASSERT_TRUE(camera.OnInit());
+  CDV_Image picture;
+  ASSERT_TRUE(picture.Create(40, 40, 24, nullptr, false));
+  picture.Fill(0x808080u);
+  camera.SetPicture(&picture);
+  PressAt(view, 110, 60);
+  double dx = 0, dy = 0;
+  ASSERT_TRUE(camera.GetCrossOffset(dx, dy));
+  // The picture of 60 x 60 sits at (70, 20); the click is 10 right of and 10 below its centre.
+  EXPECT_DOUBLE_EQ(dx, 10.0 / 1.5);
+  EXPECT_DOUBLE_EQ(dy, 10.0 / 1.5);
+  EXPECT_EQ(GrabPixel(view, 110, 60), kRed);
+  EXPECT_EQ(GrabPixel(view, 100, 50), 0xFF808080u);
 }
 
 }  // namespace knk_force_camera_view_test

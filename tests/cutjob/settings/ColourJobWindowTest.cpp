@@ -75,18 +75,13 @@ protected:
   }
 };
 
-TEST_F(ColourJobWindow, StartUpRegistersTheWindowWithMaterialControlsAndTheKnkForceLayout)
+TEST_F(ColourJobWindow, StartUpRegistersTheWindowWithMaterialControls)
 {
   AddJob(JOB_COLOR, "A");
   std::unique_ptr<CDV_VrimCutColorJobDialog> window(MakeWindow(0));
   EXPECT_NE(dynamic_cast<CDV_VrimCutColorJobDialog4*>(window.get()), nullptr);
   EXPECT_EQ(LayoutOf(m_Cutter.m_nCompanyId), "CDVNS_VrimCutColorJobWindowController");
-  // The KNK Force's is the same window in its own layout.
-  m_Cutter.m_nCompanyId = 65;
-  std::unique_ptr<CDV_VrimCutColorJobDialog> force(MakeWindow(0));
-  EXPECT_NE(dynamic_cast<CDV_VrimCutColorJobDialog4*>(force.get()), nullptr);
-  EXPECT_EQ(LayoutOf(65), "CDVNS_VrimCutColorJobWindowController_KnkForce");
-  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::ColourJob, 65).m_nDialogId, 2918);
+  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::ColourJob, m_Cutter.m_nCompanyId).m_nDialogId, 2918);
 }
 
 TEST_F(ColourJobWindow, AToolChangeShowsThePenAndTitlesTheCutButton)

@@ -1,6 +1,6 @@
 // The general pane's own behaviour inside the cut settings window: the test cut of the family
-// whose runner cuts it, the held buttons while the connection test runs, and the KNK Force and
-// Silhouette variants.
+// whose runner cuts it, the held buttons while the connection test runs, and the Silhouette
+// variant.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
@@ -10,7 +10,6 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
 namespace cut_settings_panes_test {
@@ -72,20 +71,6 @@ TEST_F(CutSettingsPanes, RunningConnectionTestHoldsTheButtonsThatEndTheWindow)
   EXPECT_TRUE(openAfterClose);
   EXPECT_TRUE(cutAfter);
   EXPECT_EQ(Code(code), "not!");
-}
-
-TEST_F(CutSettingsPanes, KnkForceLoadToolEndsTheWindowWithItsCode)
-{
-  m_Cutter.m_nCompanyId = 65;
-  auto window = MakeWindow<VariantWindow<CDV_VrimCutSettings2Pane_General4_KnkForce>>(m_Cutter);
-  window->m_pView = kVrimCutPaneGeneralKnkForceClass;
-  bool shown = false;
-  const int64_t code = Run(*window, [&] {
-    shown = !Button("bTlr")->isHidden();
-    Button("bTlr")->click();
-  });
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(Code(code), "bTlr");
 }
 
 TEST_F(CutSettingsPanes, OnlyTheSilhouetteFamilyWithSubModelsSwitchesThem)

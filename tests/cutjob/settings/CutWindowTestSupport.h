@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QWidget>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "DeviceTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/RunnerTestSupport.h"
@@ -23,6 +23,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/ObjectTestShapes.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
+#include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -153,7 +154,6 @@ protected:
     SetDialogTimerIntervalMs(25);
     ClearCutWindows();
     RegisterCutSettingsDialogs();
-    RegisterKnkBrand();
     m_Workspace.AddRect(1, 1, 1, 1);
   }
   void TearDown() override
@@ -178,6 +178,32 @@ protected:
     return uitest::RunModal(
         [&] { return dialog.DoModal(GetAppInstance(), kVrimCutSettingsWindowClass, nullptr, kVrimCutSettingsDialogId, nullptr); },
         action);
+  }
+  // What the window's general pane shows: its view controller's class and, for the tag of one of
+  // its lists, the list's entry count and first entry; the window is then cancelled.
+  struct PaneShown
+  {
+    int64_t m_nCode = 0;
+    std::string m_strController;
+    int m_nEntries = -1;
+    std::string m_strFirst;
+  };
+  PaneShown ShowGeneralPane(CDV_VrimCutSettings2Dialog& window, const char* listTag)
+  {
+    PaneShown shown;
+    shown.m_nCode = Run(window, [&] {
+      if (CDV_Dialog* pane = window.GetGeneralPane())
+        if (CDVNS_ControllerBase* native = pane->GetNativeControllerOf())
+          shown.m_strController = native->GetClassName().toStdString();
+      if (listTag != nullptr)
+        if (auto* list = qobject_cast<QComboBox*>(Tagged(listTag)))
+        {
+          shown.m_nEntries = list->count();
+          shown.m_strFirst = list->itemText(0).toStdString();
+        }
+      Button("not!")->click();
+    });
+    return shown;
   }
 
   vrimtest::TempDir m_Dir;

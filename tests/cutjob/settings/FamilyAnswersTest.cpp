@@ -17,6 +17,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutColorJobDialog4.h"
+#include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
@@ -45,11 +46,11 @@ bool Holds(int32_t family)
   return GetCutterFamilyTraits(family).*Field == Value;
 }
 
-// Whether the runner shows the family's colour-job window in the layout.
-bool ShowsColourJobIn(int32_t family, const char* layout)
+// Whether the runner shows the family's colour-job window in a layout of the family's own.
+bool ShowsColourJobInOwnLayout(int32_t family)
 {
   const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::ColourJob, family);
-  return window.m_pszLayout != nullptr && std::string(window.m_pszLayout) == layout;
+  return window.m_pszLayout != nullptr && std::string(window.m_pszLayout) != kVrimColourJobWindowClass;
 }
 
 // The yes-or-no family questions, by the names the rows give the codes that answer yes.
@@ -80,7 +81,7 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"CalibrateIfEditable", Holds<&R::m_PrintCutCalibrate, EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable>},
     {"EditEndsPrintCut", Holds<&R::m_bCalibrateEditEndsPrintCut, true>},
     {"OffersResend", Holds<&R::m_bOffersPrintCutResend, true>},
-    {"KnkForceColourJob", [](int32_t f) { return ShowsColourJobIn(f, kVrimColourJobWindowClassKnkForce); }},
+    {"KnkForceColourJob", ShowsColourJobInOwnLayout},
     {"NetworkNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Network>},
     {"SilhouetteNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Silhouette>},
     {"OriginBySubModel", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::VzkBySubModel>},
@@ -90,7 +91,8 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"TurnedSwapsSides", Holds<&R::m_bTurnedPreviewSwapsSides, true>},
     {"TestCutEndsWindow", Holds<&R::m_bTestCutEndsCutWindow, true>},
     {"PicksSubModel", Holds<&R::m_bCutWindowPicksSubModel, true>},
-    {"KnkForcePresets", Holds<&R::m_bMaterialPresetsKnkForce, true>},
+    {"KnkForcePresets",
+     [](int32_t f) { return std::string(FindMaterialPresetLayout(f)) != kVrimEditMaterialPresetClass; }},
     {"Notice23", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Unlisted23>},
     {"NoticeBrother", Holds<&R::m_AddedNotice, EDV_VrimAddedCutterNotice::Brother>},
     {"FifteenInchMat", Holds<&R::m_bFifteenInchMat, true>},

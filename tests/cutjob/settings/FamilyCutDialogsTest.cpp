@@ -8,8 +8,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
-#include "brands/knk/CDV_VrimKnkCutDialogs.h"
+#include "brands/CDV_VrimBrands.h"
 #include "CutWindowTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -17,8 +16,6 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "support/TypeName.h"
@@ -77,7 +74,7 @@ TEST(FamilyCutDialogTable, FamilyCodesChooseTheWindowClass)
   };
   ClearCutWindows();
   RegisterCutSettingsDialogs();
-  RegisterKnkBrand();
+  RegisterVrimBrands();
   RecordingRunner runner(nullptr);
   for (const auto& [family, expected] : cases)
   {
@@ -103,7 +100,7 @@ TEST(FamilyCutDialogTable, SettingsWindowsOfTheirOwnHaveTheirLayouts)
 {
   ClearCutWindows();
   RegisterCutSettingsDialogs();
-  RegisterKnkBrand();
+  RegisterVrimBrands();
   const std::pair<int32_t, const char*> cases[] = {
       {118, "CDVNS_VrimCutterSettingsWindowController_Vantor1"},
       {119, "CDVNS_VrimCutterSettingsWindowController_Vantor2"},
@@ -153,38 +150,24 @@ TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
     const char* first;
   };
   const Case cases[] = {
-      {"ecraft", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutEcraft2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_Ecraft*>(p) != nullptr; }, "mCdm", 3, "Normal"},
-      {"orbit", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutKnkOrbit2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkOrbit*>(p) != nullptr; }, "mOrb", 3, "None"},
-      {"force", [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutKnkForce2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_KnkForce*>(p) != nullptr; }, nullptr, 0, nullptr},
+      {"ecraft",
+       [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutEcraft2Dialog>(m_Cutter)); },
+       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_Ecraft*>(p) != nullptr; }, "mCdm", 3,
+       "Normal"},
   };
   for (const Case& c : cases)
   {
     auto window = c.make();
-    int entries = -1;
-    std::string controller, first;
-    const int64_t code = Run(*window, [&] {
-      if (CDV_Dialog* pane = window->GetGeneralPane())
-        if (CDVNS_ControllerBase* native = pane->GetNativeControllerOf())
-          controller = native->GetClassName().toStdString();
-      if (c.listTag != nullptr)
-        if (auto* list = qobject_cast<QComboBox*>(Tagged(c.listTag)))
-        {
-          entries = list->count();
-          first = list->itemText(0).toStdString();
-        }
-      Button("not!")->click();
-    });
-    EXPECT_EQ(Code(code), "not!") << c.name;
+    const PaneShown shown = ShowGeneralPane(*window, c.listTag);
+    EXPECT_EQ(Code(shown.m_nCode), "not!") << c.name;
     EXPECT_TRUE(c.isPane(window->GetGeneralPane())) << c.name;
     if (c.listTag != nullptr)
     {
-      EXPECT_EQ(entries, c.entries) << c.name;
-      EXPECT_EQ(first, c.first) << c.name;
+      EXPECT_EQ(shown.m_nEntries, c.entries) << c.name;
+      EXPECT_EQ(shown.m_strFirst, c.first) << c.name;
     }
-    EXPECT_NE(controller.find("CDVNS_VrimCutSettingsPane_GeneralViewController_"), std::string::npos) << c.name;
+    EXPECT_NE(shown.m_strController.find("CDVNS_VrimCutSettingsPane_GeneralViewController_"), std::string::npos)
+        << c.name;
   }
 }
 
@@ -198,7 +181,6 @@ TEST_F(FamilyCutWindow, ToolButtonsOpenTheirDeviceWindowsAndTheCutGoesOn)
     const char* button;
     const char* window;
   } cases[] = {
-      {65, 0, "bTlr", "CDVNS_VrimHpglReplaceToolWindowController"},
       {64, 0x20000000, "bOrg", "CDVNS_VrimHpglSetOriginWindowController"},
   };
   for (const auto& c : cases)

@@ -6,15 +6,12 @@
 #include <string>
 
 #include "brands/CDV_VrimBrands.h"
-#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "WizardTestSupport.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/brands/CDV_VrimHpglBrandWizards.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
-#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "support/EnumNameTable.h"
 #include "support/FamilyAnswerRows.h"
 
@@ -32,7 +29,8 @@ std::string Name(const char* name)
 using W = EDV_VrimPrintCutWizard;
 using C = EDV_VrimPrintCutCalibration;
 
-// The class of the manual wizard of each kind a family's row names ("none": no wizard).
+// The class of the manual wizard of each kind a family's row names ("none": no wizard, or a
+// brand's own, which its brand registers with the runner and tests in tests/brands).
 constexpr vrimtest::EnumNameTable<W, 11> kWizardClasses{{
     {W::None, "none"},
     {W::Generic, "CDV_VrimPlotterGenericPrint2CutDialog"},
@@ -41,14 +39,15 @@ constexpr vrimtest::EnumNameTable<W, 11> kWizardClasses{{
     {W::Terrak, "CDV_VrimTerrakPrint2CutSpDialog"},
     {W::Gazelle, "CDV_VrimGazellePrint2CutDialog"},
     {W::Janome, "CDV_VrimJanomePrint2CutDialog"},
-    {W::Knk, "CDV_VrimKnkPrint2CutSpDialog"},
+    {W::Knk, "none"},
     {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog"},
     {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog"},
     {W::Westvale, "CDV_VrimWestvalePrint2CutDialog"},
 }};
 static_assert(vrimtest::EnumNamesInOrder(kWizardClasses));
 
-// The class of the calibration of each kind a family's row names ("none": no calibration).
+// The class of the calibration of each kind a family's row names ("none": no calibration, or a
+// brand's own).
 constexpr vrimtest::EnumNameTable<C, 11> kCalibrationClasses{{
     {C::None, "none"},
     {C::Generic, "CDV_VrimPlotterGenericCalibrateDialog"},
@@ -57,7 +56,7 @@ constexpr vrimtest::EnumNameTable<C, 11> kCalibrationClasses{{
     {C::Gazelle, "CDV_VrimGazelleCalibrateDialog"},
     {C::Terrak, "CDV_VrimTerrakCalibrateDialog"},
     {C::Janome, "CDV_VrimJanomeCalibrateDialog"},
-    {C::KnkOrbit, "CDV_VrimKnkOrbitCalibrateDialog"},
+    {C::KnkOrbit, "none"},
     {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog"},
     {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog"},
     {C::Westvale, "CDV_VrimWestvaleCalibrateDialog"},
@@ -81,8 +80,7 @@ TEST(BrandFactories, ManualWizardByFamily)
     EXPECT_EQ(made.count(name), 1u) << name;
 }
 
-// Every code gets the calibration of the kind its row names, and the KNK Zing Orbit's calibration
-// its own edit window; a code outside the range gets no calibration and the common edit window.
+// Every code gets the calibration of the kind its row names; a code outside the range gets none.
 TEST(BrandFactories, CalibrationAndEditorByFamily)
 {
   ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
@@ -93,29 +91,25 @@ TEST(BrandFactories, CalibrationAndEditorByFamily)
     const C kind = row ? row->m_Calibration : C::None;
     EXPECT_EQ(Name(GetHpglCalibrateClassName(code)), vrimtest::EnumName(kCalibrationClasses, kind, "?")) << code;
     made.insert(Name(GetHpglCalibrateClassName(code)));
-    EXPECT_EQ(Name(GetHpglCalibrateEditClassName(code)),
-              kind == C::KnkOrbit ? "CDV_VrimKnkOrbitCalibrateEditDialog" : "CDV_VrimHpglCalibrateEditDialog")
-        << code;
   }
   for (const auto& [kind, name] : kCalibrationClasses)
     EXPECT_EQ(made.count(name), 1u) << name;
-  EXPECT_STREQ(GetHpglCalibrateEditClassName(kVrimFamilyKnkZingOrbit), "CDV_VrimKnkOrbitCalibrateEditDialog");
 }
 
 TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)
 {
   WizardRun run;
-  for (int code : {3, 14, 38, 58, 64, 98, 121, 131, 17, 12, 2, 0}) {
+  for (int code : {3, 14, 38, 58, 98, 121, 131, 17, 12, 2, 0})
+  {
     CDV_VrimHpglPrint2CutDialog* wizard =
         CreateHpglPrint2CutDialog(code, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
     EXPECT_EQ(wizard != nullptr, GetHpglPrint2CutClassName(code) != nullptr) << code;
     if (code == 131)
       EXPECT_NE(dynamic_cast<CDV_VrimWestvalePrint2CutDialog*>(wizard), nullptr);
-    if (code == 64)
-      EXPECT_NE(dynamic_cast<CDV_VrimKnkPrint2CutSpDialog*>(wizard), nullptr);
     delete wizard;
   }
-  for (int code : {3, 14, 38, 45, 58, 66, 98, 121, 131, 12, 17}) {
+  for (int code : {3, 14, 38, 45, 58, 98, 121, 131, 12, 17})
+  {
     CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(code, &run.m_Workspace, &run.m_Device);
     EXPECT_EQ(dialog != nullptr, GetHpglCalibrateClassName(code) != nullptr) << code;
     if (code == 58)
@@ -152,7 +146,6 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
       {38, 0, 110, 80},    // (x + Lx, y − Ly)
       {45, 0, 90, 120},    // (x − Lx, y + Ly)
       {14, 0, 90, 120},    //
-      {64, 0, 90, 120},    //
       {121, 1, 110, 120},  // (x + Lx, y + Ly) for position 1
       {121, 2, 90, 120},   //
       {131, 9, 100, 100},  // unchanged
@@ -175,17 +168,10 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
 TEST_F(BrandWizardTest, OptionBitsAndRanges)
 {
   run.m_Cutter.m_Settings.m_nKeepAlive = 0;
-  auto* knk = CreateHpglPrint2CutDialog(64, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
   auto* terrak = CreateHpglPrint2CutDialog(45, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
   auto* generic = CreateHpglPrint2CutDialog(12, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
-  EXPECT_EQ(knk->GetCapabilitiesA(), 0x1040u);
   EXPECT_EQ(terrak->GetCapabilitiesA(), 0x08001040u);
   EXPECT_EQ(generic->GetCapabilitiesA(), 0x08001040u);
-  delete knk;
-  run.m_Cutter.m_Settings.m_nKeepAlive = 1;
-  knk = CreateHpglPrint2CutDialog(64, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
-  EXPECT_EQ(knk->GetCapabilitiesA(), 0x08001040u);
-  delete knk;
   delete terrak;
   delete generic;
 }
@@ -359,64 +345,6 @@ TEST_F(BrandCalibrationTest, JanomeReturnsToWhereTheFirstJobBegan)
   EXPECT_EQ(calls[calls.size() - 3], "blade -300,-200");
   EXPECT_EQ(calls[calls.size() - 2], "finish 0");
   EXPECT_EQ(calls.back(), "close");
-}
-
-class OrbitRun : public WizardRun
-{
-};
-
-class ScriptedOrbitCalibration : public CDV_VrimKnkOrbitCalibrateDialog
-{
-public:
-  using CDV_VrimKnkOrbitCalibrateDialog::CDV_VrimKnkOrbitCalibrateDialog;
-  bool ReadStoredOffset(TDV_CalibratePoint& offset) override
-  {
-    offset = {-1500, 210};
-    return m_bAnswers;
-  }
-  bool m_bAnswers = true;
-};
-
-class OrbitSettingsCutter : public wiztest::WizardCutter
-{
-public:
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return &m_Orbit; }
-  CDV_VrimCutterSettings_KnkOrbit m_Orbit{this, "Zing Orbit"};
-};
-
-TEST(KnkOrbitCalibration, SettingsTakeTheMachinesOffset)
-{
-  CDV_VirtualSleeper clock;
-  SetSleeper(&clock);
-  for (bool answers : {true, false}) {
-    OrbitSettingsCutter cutter;
-    wiztest::RecordingDevice device(&cutter);
-    wiztest::RecordingWorkspace workspace;
-    CDV_VrimDocument document(nullptr);
-    workspace.m_pDocument = &document;
-    cutter.m_Orbit.m_nLaserOffsetX = 33;
-    cutter.m_Orbit.m_ZeroOffset.m_bCalibrated = true;
-    cutter.m_Orbit.m_ZeroOffset.m_nCalXA = 5;
-    SetCalibrationOffsetX(44);
-    ScriptedOrbitCalibration dialog(&workspace, &device);
-    dialog.m_bAnswers = answers;
-    dialog.OnInitControls();
-    EXPECT_EQ(dialog.GetHelpPageName(), "intro_knkorbit");
-    dialog.OnNext();
-    EXPECT_EQ(dialog.GetHelpPageName(), "moveblade_knkorbit");
-    dialog.OnNext();
-    EXPECT_EQ(dialog.GetHelpPageName(), "movelaser_knkorbit");
-    EXPECT_FALSE(dialog.GetJogPad().IsActive());
-    dialog.OnNext();
-    EXPECT_EQ(cutter.m_Orbit.m_nLaserOffsetX, 0);
-    EXPECT_FALSE(cutter.m_Orbit.m_ZeroOffset.m_bCalibrated);
-    EXPECT_EQ(g_nLaserOffsetX.load(), 44);  // the process-wide offset is left alone
-    EXPECT_EQ(cutter.m_Orbit.m_ZeroOffset.m_nCalXA, answers ? -1500 : 5) << answers;
-    if (answers)
-      EXPECT_EQ(cutter.m_Orbit.m_ZeroOffset.m_nCalY, 210);
-    SetCalibrationOffsetX(0);
-  }
-  SetSleeper(nullptr);
 }
 
 }  // namespace
@@ -618,8 +546,6 @@ public:
       kind = "rheinstern";
     else if (dynamic_cast<CDV_VrimGazellePrint2CutDialog*>(dialog))
       kind = "gazelle";
-    else if (dynamic_cast<CDV_VrimKnkOrbitCalibrateEditDialog*>(dialog))
-      kind = "orbit editor";
     else if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
       kind = "editor";
     m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
@@ -637,7 +563,6 @@ protected:
   {
     ClearCutWindows();
     ASSERT_TRUE(InstallHpglBrandDialogs());
-    ASSERT_TRUE(RegisterKnkBrand());
     m_Cutter.m_Settings.m_nMarkMode = 1;
     m_Workspace.m_pDocument = &m_Document;
   }

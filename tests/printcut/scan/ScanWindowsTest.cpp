@@ -14,7 +14,6 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_String.h"
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
-#include "brands/knk/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/scan/CDV_VrimProgressScanMarksDialog.h"
 
 namespace scan_windows_test {
@@ -201,36 +200,6 @@ TEST(AutoScanWindow, WaitRequestIsClearedAtOnceAndStartClearsTheFlags)
   });
   EXPECT_FALSE(cancelledInside);
   EXPECT_FALSE(pausedInside);
-}
-
-TEST(KnkForceScanWindow, HidesItsButtonsUsesAThreeStepBarAndFollowsTheWorker)
-{
-  ScanOwner owner;
-  CDV_VrimKnkForceAutoScanProgressDialog window(&owner);
-  window.SetCanCancel(true);
-  window.SetCanPause(true);
-  owner.m_Start = [](CDV_VrimHpglAutoScanProgressDialog* w) {
-    w->StartWorkerThread([w] { w->SetProgress(2); });
-  };
-  bool anyButtonVisible = true;
-  int maximum = 0, value = -1;
-  std::string title;
-  RunScan(window, [&] {
-    window.JoinWorker();
-    uitest::Flush();
-    anyButtonVisible = Button("bPau")->isVisible() || Button("not!")->isVisible() ||
-                       (Button("bDon") != nullptr && Button("bDon")->isVisible());
-    auto* bar = qobject_cast<QProgressBar*>(Tagged("pbCt"));
-    ASSERT_NE(bar, nullptr);
-    maximum = bar->maximum();
-    value = bar->value();
-    title = uitest::ModalWindow()->windowTitle().toStdString();
-    window.SetFinished(true);
-  });
-  EXPECT_FALSE(anyButtonVisible);
-  EXPECT_EQ(maximum, 3);
-  EXPECT_EQ(value, 2);
-  EXPECT_EQ(title, "Scanning");
 }
 
 }  // namespace

@@ -225,16 +225,6 @@ TEST_F(AutoWizard, PazzlesEndsWithNextAndNeverOpensTheDevice)
   EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
 }
 
-TEST_F(AutoWizard, KnkOrbitClosesTheDeviceEvenAfterOk)
-{
-  m_Run.m_Cutter.m_Marks.SetScanMode(1);
-  auto* w = Make<CDV_VrimKnkOrbitAutoPrint2CutDialog>();
-  EXPECT_NE(w->GetHelpFile().GetPathString().find("/Hints/knkzingorbit/PrintCut/"), std::string::npos);
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetEndCode(), kDV_EndOK);
-  EXPECT_EQ(m_Run.m_Device.m_vCalls, std::vector<std::string>{"close"});
-}
-
 TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
 {
   for (bool finds : {true, false})
@@ -268,7 +258,6 @@ TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
 // does a code outside the range). Each wizard is made for some code.
 TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
 {
-  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   using vrimtest::family_answers::AnswersYes;
   // The brands' own wizards, as start-up registers them (main has declared the KNK windows
   // already, so the second declaration's answer is not asked).
@@ -276,7 +265,6 @@ TEST(AutoWizardFactory, ClassesFollowTheFamilyTable)
   const std::pair<const char*, const char*> ownWindows[] = {
       {"AutoPrintCutVzk", "CDV_VrimVzkAutoPrint2CutDialog"},
       {"AutoPrintCutGraphtec", "CDV_VrimGraphtecAutoPrint2CutDialog"},
-      {"AutoPrintCutKnkOrbit", "CDV_VrimKnkOrbitAutoPrint2CutDialog"},
       {"AutoPrintCutPazzles", "CDV_VrimPazzlesAutoPrint2CutDialog"},
   };
   std::set<std::string> classes;

@@ -22,11 +22,11 @@
 #include <opencv2/videoio.hpp>
 
 #include "FileCameraTestSupport.h"
+#include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "printcut/camera/CDVNS_WebCamera.h"
 #include "printcut/camera/CDV_WebCamera.h"
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
-#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_WebCameraView.h"
 #include "ui/native/CDVNS_Native.h"
@@ -38,18 +38,8 @@ constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kRed = 0xFFFF4343;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-QRgb GrabPixel(QWidget& view, int x, int y)
-{
-  return view.grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
-}
-
-void Press(QWidget& view, int x, int y)
-{
-  const QPointF point(x, y);
-  QMouseEvent press(QEvent::MouseButtonPress, point, view.mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-}
+using uitest::GrabPixel;
+using uitest::PressAt;
 
 TEST(CameraViewFill, ThePictureFillsTheViewAndIsCropped)
 {
@@ -132,7 +122,7 @@ TEST(CameraViewPeer, APressMovesTheCrossAndTakesTheKeyboard)
   aid.OnCameraFrame(&frame);
   ASSERT_EQ(aid.GetFrameOriginX(), 70.0);
   ASSERT_EQ(aid.GetFrameOriginY(), 20.0);
-  Press(*view, 120, 40);
+  PressAt(*view, 120, 40);
   EXPECT_EQ(aid.GetCrossX(), 50.0);
   EXPECT_EQ(aid.GetCrossY(), 20.0);
   EXPECT_EQ(QApplication::focusWidget(), view);
@@ -140,28 +130,6 @@ TEST(CameraViewPeer, APressMovesTheCrossAndTakesTheKeyboard)
   EXPECT_EQ(GrabPixel(*view, 120, 40), kRed);
   EXPECT_EQ(GrabPixel(*view, 100, 50), 0xFF808080u);
   EXPECT_EQ(GrabPixel(*view, 10, 10), kWhite);
-}
-
-TEST(CameraViewPeer, TheKnkForceViewPutsTheCrossHairWhereClicked)
-{
-  CDVNS_VrimKnkForcePrint2CutCameraNSView view;
-  view.resize(200, 100);
-  CDV_VrimControlKnkForcePrint2CutCamera camera;
-  camera.WrapNative(AsNativeView(&view));
-  ASSERT_NE(camera.GetNativePeer(), nullptr);
-  ASSERT_TRUE(camera.OnInit());
-  CDV_Image picture;
-  ASSERT_TRUE(picture.Create(40, 40, 24, nullptr, false));
-  picture.Fill(0x808080u);
-  camera.SetPicture(&picture);
-  Press(view, 110, 60);
-  double dx = 0, dy = 0;
-  ASSERT_TRUE(camera.GetCrossOffset(dx, dy));
-  // The picture of 60 x 60 sits at (70, 20); the click is 10 right of and 10 below its centre.
-  EXPECT_DOUBLE_EQ(dx, 10.0 / 1.5);
-  EXPECT_DOUBLE_EQ(dy, 10.0 / 1.5);
-  EXPECT_EQ(GrabPixel(view, 110, 60), kRed);
-  EXPECT_EQ(GrabPixel(view, 100, 50), 0xFF808080u);
 }
 
 TEST(CameraViewHost, APictureForAViewThatIsGoneIsRefused)

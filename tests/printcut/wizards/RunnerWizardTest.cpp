@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "WizardTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
@@ -54,7 +53,6 @@ protected:
   {
     ClearCutWindows();
     ASSERT_TRUE(InstallPrintCutWizards());
-    ASSERT_TRUE(RegisterKnkBrand());
     m_Cutter.m_Settings.m_nMarkMode = 2;
     m_Workspace.m_pDocument = &m_Document;
   }

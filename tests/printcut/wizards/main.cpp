@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "brands/knk/CDV_VrimKnkBrand.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
@@ -17,7 +16,7 @@ int main(int argc, char** argv)
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (!InstallQtPlatformServices() || !InstallPrintCutWizards() || !RegisterKnkBrand())
+  if (!InstallQtPlatformServices() || !InstallPrintCutWizards())
   {
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;

@@ -1,7 +1,8 @@
 // The colour-job window with the material controls of the current sub-model: before a job of a
 // run the user sees the job (number, name, colour or pen, its objects on the mat) and the cutting
 // values it will be cut with, edits them for this job, and cuts it, skips it or stops the run.
-// The KNK Force family shows the same window in its own layout.
+// A brand may show the same window in a layout of its own (it registers the layout with the cut
+// runner for its codes).
 #pragma once
 
 #include <cstdint>
@@ -63,9 +64,6 @@ protected:
   bool m_bShowToolGroup = false;
   std::string m_strPenName;
 };
-
-// The KNK Force family's layout of the window.
-inline constexpr const char* kVrimColourJobWindowClassKnkForce = "CDVNS_VrimCutColorJobWindowController_KnkForce";
 
 // The window with the material controls.
 CDV_VrimCutColorJobDialog4* CreateColourJobDialog4(CDV_VrimDocument* document, CDV_VrimDevice* device,

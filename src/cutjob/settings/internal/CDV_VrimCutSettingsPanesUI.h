@@ -36,10 +36,9 @@ inline constexpr int kVrimStringLayersOneJob = 1450;
 inline constexpr int kVrimStringLayersJobPerGroup = 1451;
 inline constexpr int kVrimStringLayersOrderFirst = 1452;
 inline constexpr int kVrimStringLayersOrderSecond = 1453;
-// The edit-material-preset window the layers pane opens for a group.
+// The edit-material-preset window the layers pane opens for a group (a family may show it in a
+// layout of its own, FindMaterialPresetLayout).
 inline constexpr const char* kVrimEditMaterialPresetClass = "CDVNS_VrimEditMaterialPresetWindowController";
-inline constexpr const char* kVrimEditMaterialPresetKnkForceClass =
-    "CDVNS_VrimEditMaterialPresetWindowController_KnkForce";
 inline constexpr int64_t kVrimEditMaterialPresetDialogId = 2240;
 
 // ---- cut by colour
