@@ -271,6 +271,7 @@ TEST(FamilyTraits, EveryFamilyOfTheSupportedListFindsTheRecordOfItsCode)
 
 TEST(FamilyTraits, NoCodeOutsideTheRangeHasARecordAndSuchACodeAnswersNoCutAtAll)
 {
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
   for (int32_t code = -3; code <= kVrimFamilyLastCode + 3; ++code)
   {
     const bool inRange = code >= kVrimFamilyFirstCode && code <= kVrimFamilyLastCode;
