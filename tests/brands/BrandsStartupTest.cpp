@@ -30,6 +30,12 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
 
   // The mat of the KNK families' rows (mat logo 54).
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(54), "KNK");
+  // The labelled mats of the Summa rows (99) and of the Vzk rows (35, 36, 38 and 39).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(99), "Summa");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(35), "VZK");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(36), "VZK Laser");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(38), "VZK RXII");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(39), "VZK RXII-CR");
 }
 
 }  // namespace brands_startup_test

@@ -3,9 +3,11 @@
 #include "brands/summa/CDV_VrimCutter_Summa.h"
 #include "brands/summa/CDV_VrimDeviceSumma.h"
 #include "brands/summa/CDV_VrimRegMarksSumma.h"
+#include "brands/summa/CDV_VrimSummaPort.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterSummaBrand()
 {
@@ -15,5 +17,7 @@ bool RegisterSummaBrand()
   RegisterDeviceClassOf<CDV_VrimDeviceSumma>(EDV_VrimDeviceClass::Summa);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSumma>(EDV_VrimRegMarksClass::AutoScanSumma);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanSummaOposXY>(EDV_VrimRegMarksClass::AutoScanSummaOposXY);
-  return RegisterSummaFamilyTraits();
+  // The labelled mat the Summa rows show.
+  const bool mat = RegisterMatBrandLabel(kVrimSummaMatLogo, kVrimSummaMatLabel);
+  return RegisterSummaFamilyTraits() && mat;
 }

@@ -8,7 +8,7 @@
 
 #include "brands/vzk/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/vzk/CDV_VrimVzkPorts.h"
 
 class CDV_VrimDeviceVzk : public TDV_VrimVzkDialect<CDV_VrimDeviceHpglGeneric>
 {

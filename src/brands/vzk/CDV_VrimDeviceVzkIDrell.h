@@ -6,7 +6,7 @@
 
 #include "brands/vzk/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/vzk/CDV_VrimVzkPorts.h"
 
 class CDV_VrimDeviceVzkIDrell : public TDV_VrimVzkDialect<CDV_VrimDeviceHpgl>
 {

@@ -7,6 +7,7 @@
 #include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
 #include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/CDV_VrimVzkPorts.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -15,6 +16,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace {
 
@@ -56,5 +58,9 @@ bool RegisterVzkBrand()
   RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
   RegisterFamilyCutWindow(kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
                           {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId});
-  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window);
+  // The labelled mats of the Vzk rows.
+  bool mats = true;
+  for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
+    mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
+  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats;
 }

@@ -150,50 +150,6 @@ const Ids kRolandIds = {{0x0B75, 0x017D}, {0x0B75, 0x015E}, {0x0B75, 0x015F}, {0
 const Ids kJinkaIds = {{0x1A86, 0x7523}, {0x0483, 0x5750}, {0x0F0B, 0x002F},
                        {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
 
-TDV_BrandSearch VzkSearchTable()
-{
-  TDV_BrandSearch search =
-      Search({LocalNetwork(), Kind(kDV_AttemptSubModelIds, kUsb), Kind(kDV_AttemptSubModelIds)}, kLogs, kS, kNoF);
-  search.m_Attempts[1].m_nSlot = IOKit;
-  search.m_Attempts[2].m_nSlot = Printer;
-  auto f = [](uint16_t product) { return TDV_UsbId{0x0F0B, product}; };
-  search.m_SubModelIds = {
-      {f(0x801A)},
-      {f(0x800A), f(0x0032)},
-      {f(0x8011), f(0x0011), f(0x0031)},
-      {f(0x8013), f(0x0013)},
-      {f(0x8011), f(0x0011)},
-      {f(0x8013), f(0x0013)},
-      {f(0x801B), f(0x001B)},
-      {f(0x801C), f(0x001C), f(0x801E), f(0x001E)},
-      {f(0x801D), f(0x001D)},
-      {f(0x801C), f(0x001C), f(0x801E), f(0x001E)},
-      {f(0x8014), f(0x0014)},
-      {f(0x8002), f(0x0002)},
-      {f(0x8007), f(0x0007)},
-      {f(0x800B), f(0x000B)},
-      {f(0x801F), f(0x000B)},
-      {f(0x8020), f(0x000B)},
-      {f(0x8028), f(0x0028)},
-      {},
-      {f(0x800C), f(0x000C), {0x04B8, 0x0007}},
-      {f(0x8015), f(0x0015), {0x04B8, 0x0007}},
-      {f(0x8022), f(0x0022)},
-      {f(0x8021), f(0x0021)},
-      {f(0x8025), f(0x0025)},
-      {f(0x800E), f(0x000E)},
-      {f(0x8009), f(0x0009)},
-      {},
-      {f(0x800E), f(0x000E)},
-      {f(0x8023), f(0x0023)},
-      {f(0x8003), f(0x0003)},
-      {f(0x8004), f(0x0004)},
-      {},
-  };
-  search.m_SubModelTail = {f(0x8003), f(0x0003), f(0x0000), f(0x0031)};
-  return search;
-}
-
 std::mutex g_moduleMutex;
 std::string g_moduleAddress;
 
@@ -698,19 +654,12 @@ DV_BRAND(CDV_VrimUsb_SkyCut, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Bluetooth(""), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({2})),
-              Try(IOKit, {{0x0483, 0x5750}}, kUsb, Sub({3})), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({3}))},
-             kLogs, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_Summa, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(Printer, {{0x03F0, 0x3817}}, kUsb), Try(Printer, {{0x03F0, 0xC511}}, kUsb),
-              Try(Printer, {{0x099F, 0x0100}}, kUsb), Try(Usb, {{0x099F, 0x0100}}, kUsb)},
-             kQuiet, kS, kNoF);
-  return search;
-}()))
+           static const TDV_BrandSearch search = Search(
+               {LocalNetwork(), Bluetooth(""), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({2})),
+                Try(IOKit, {{0x0483, 0x5750}}, kUsb, Sub({3})), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({3}))},
+               kLogs, kNoS, kNoF);
+           return search;
+         }()))
 DV_BRAND(CDV_VrimUsb_VevorSmart, ([]() -> const TDV_BrandSearch& {
   static const Ids ids = {{0x045B, 0x5310}, {0x0483, 0x5750}};
   static const TDV_BrandSearch search =
@@ -728,24 +677,18 @@ DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_VinylExpress, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(),
-              Try(Printer, {{0x0B4D, 0x1112}, {0x0B4D, 0x1111}, {0x0B4D, 0x1113}, {0x0B4D, 0x111E}, {0x0B4D, 0x1128},
-                            {0x067B, 0x2305}, {0x03F0, 0x3817}}),
-              Try(ComIO, {kFtdi}), Try(Ftdi, {kFtdi})},
-             kLogs, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_Vzk, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = VzkSearchTable();
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_VzkIDrell, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Kind(kDV_AttemptAirPrint, kAirPrint), Try(Printer, {{0x0F0B, 0x8019}, {0x0F0B, 0x8101}})},
-             kQuiet, kS, kNoF);
-  return search;
-}()))
+           static const TDV_BrandSearch search = Search({LocalNetwork(),
+                                                         Try(Printer, {{0x0B4D, 0x1112},
+                                                                       {0x0B4D, 0x1111},
+                                                                       {0x0B4D, 0x1113},
+                                                                       {0x0B4D, 0x111E},
+                                                                       {0x0B4D, 0x1128},
+                                                                       {0x067B, 0x2305},
+                                                                       {0x03F0, 0x3817}}),
+                                                         Try(ComIO, {kFtdi}), Try(Ftdi, {kFtdi})},
+                                                        kLogs, kNoS, kNoF);
+           return search;
+         }()))
 DV_BRAND(CDV_VrimUsb_Westvale, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search(
       {LocalNetwork(), Try(ComIO, {{0x0483, 0x5740}}, kSerial, Sub({7})), Try(ComIO, {kFtdi}, kSerial),

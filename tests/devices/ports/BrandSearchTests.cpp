@@ -9,16 +9,7 @@ namespace brand_search_tests {
 using namespace porttest;
 using Journal = std::vector<std::string>;
 
-namespace {
-
-struct Fixture
-{
-  RecordingProvider provider;
-  TestCutter cutter;
-  PortLog log;
-};
-
-}  // namespace
+using Fixture = SearchFixture;
 
 TEST(BrandSearch, ASavedPortWinsOverEveryAttempt)
 {
@@ -122,27 +113,6 @@ TEST(BrandSearch, GraphtecTriesEachIdByLocationThenAsPrinter)
                      "IOKit 0B4D:0000", "Printer 0B4D:0000"}));
   EXPECT_EQ(f.provider.m_Journal.size(), 4u + 2u * 24u);
   EXPECT_EQ(f.log.Lines(), Journal{"No devices found"});
-}
-
-TEST(BrandSearch, VzkListsFollowTheSubModel)
-{
-  Fixture f;
-  f.cutter.Use(0, 18);
-  CDV_VrimUsb_Vzk port;
-  EXPECT_FALSE(port.FindDevice(&f.cutter));
-  Journal ids = {"0F0B:800C", "0F0B:000C", "04B8:0007", "0F0B:8003", "0F0B:0003", "0F0B:0000", "0F0B:0031"};
-  Journal expected;
-  for (const char* kind : {"IOKit ", "Printer "})
-    for (const std::string& id : ids)
-      expected.push_back(kind + id);
-  EXPECT_EQ(f.provider.m_Journal, expected);
-
-  Fixture g;
-  g.cutter.Use(4, 42);
-  CDV_VrimUsb_Vzk other;
-  EXPECT_FALSE(other.FindDevice(&g.cutter));
-  EXPECT_EQ(g.provider.m_Journal,
-            (Journal{"Printer 0F0B:8003", "Printer 0F0B:0003", "Printer 0F0B:0000", "Printer 0F0B:0031"}));
 }
 
 TEST(BrandSearch, SagaLocalServerAnswersWithoutContact)

@@ -85,4 +85,12 @@ public:
   std::unique_ptr<TestSettings> m_pSettings;
 };
 
+// A search's world: the recording transports, a cutter and the port's log.
+struct SearchFixture
+{
+  RecordingProvider provider;
+  TestCutter cutter;
+  PortLog log;
+};
+
 }  // namespace porttest
