@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kMinimumEdge = 1e-6;   // inches
 
-double Distance(const CDV_VrimCutPoint& a, const CDV_VrimCutPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double EdgeLength(const CDV_VrimCutPoint& a, const CDV_VrimCutPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 double EdgeAngle(const CDV_VrimCutPoint& a, const CDV_VrimCutPoint& b)
 {
@@ -16,7 +16,7 @@ double EdgeAngle(const CDV_VrimCutPoint& a, const CDV_VrimCutPoint& b)
 }
 
 // Where the lines a0-a1 and b0-b1 cross; false for parallel lines.
-bool Crossing(const CDV_VrimCutPoint& a0, const CDV_VrimCutPoint& a1, const CDV_VrimCutPoint& b0,
+bool LinesCross(const CDV_VrimCutPoint& a0, const CDV_VrimCutPoint& a1, const CDV_VrimCutPoint& b0,
               const CDV_VrimCutPoint& b1, CDV_VrimCutPoint& out)
 {
     const double dax = a1.x - a0.x, day = a1.y - a0.y, dbx = b1.x - b0.x, dby = b1.y - b0.y;
@@ -57,13 +57,13 @@ bool CalculateTerrakPrinterCorrection(const CDV_VrimCutPoint e[4], const CDV_Vri
                                       CDV_VrimCutPlacementTransform& out)
 {
     constexpr int TL = 0, TR = 1, BL = 2, BR = 3;
-    const double top = Distance(e[TL], e[TR]), right = Distance(e[TR], e[BR]);
-    const double top2 = Distance(m[TL], m[TR]), right2 = Distance(m[TR], m[BR]);
+    const double top = EdgeLength(e[TL], e[TR]), right = EdgeLength(e[TR], e[BR]);
+    const double top2 = EdgeLength(m[TL], m[TR]), right2 = EdgeLength(m[TR], m[BR]);
     if (!(top > kMinimumEdge && right > kMinimumEdge && top2 > kMinimumEdge && right2 > kMinimumEdge) ||
         !std::isfinite(top + right + top2 + right2))
         return false;
     CDV_VrimCutPoint centre, centre2;
-    if (!Crossing(e[TL], e[BR], e[TR], e[BL], centre) || !Crossing(m[TL], m[BR], m[TR], m[BL], centre2))
+    if (!LinesCross(e[TL], e[BR], e[TR], e[BL], centre) || !LinesCross(m[TL], m[BR], m[TR], m[BL], centre2))
         return false;
     CDV_VrimCutPlacementTransform t;
     t.m_dScaleX = top2 / top;
