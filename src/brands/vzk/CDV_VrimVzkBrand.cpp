@@ -8,6 +8,7 @@
 #include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
 #include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -56,6 +57,8 @@ bool RegisterVzkBrand()
   // The automatic print-and-cut wizard of every family whose traits name it (the Vzk cutters and
   // the kin that speak their dialect).
   RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
+  // The machines the cut preview draws for the Vzk key.
+  RegisterVzkPreviewFrames();
   RegisterFamilyCutWindow(kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
                           {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId});
   // The labelled mats of the Vzk rows.
