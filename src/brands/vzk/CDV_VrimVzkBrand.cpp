@@ -5,6 +5,7 @@
 #include "brands/vzk/CDV_VrimDeviceVzk.h"
 #include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
 #include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/CDV_VrimVzkCutterSettingsDialog.h"
 #include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
 #include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "brands/vzk/CDV_VrimVzkPorts.h"
@@ -65,5 +66,7 @@ bool RegisterVzkBrand()
   bool mats = true;
   for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
     mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
-  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats;
+  // The older settings window of the families whose traits name the Vzk's.
+  const bool settings = RegisterVzkCutterSettingsWindow();
+  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats && settings;
 }
