@@ -1,8 +1,13 @@
 // The start-up's one call for the brand folders: after `RegisterVrimBrands` the registries below
-// the brands answer for the brands' codes with what each brand brought.
+// the brands answer for the brands' codes with what each brand brought: the port searches, the
+// mats' labels and the cut preview's machine frames.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "brands/CDV_VrimBrands.h"
+#include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
@@ -36,6 +41,24 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(36), "VZK Laser");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(38), "VZK RXII");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(39), "VZK RXII-CR");
+}
+
+TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
+{
+  RegisterVrimBrands();
+  const auto prefixOf = [](int32_t family, int64_t subModel) -> std::string {
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, subModel));
+    auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
+    return pieces != nullptr ? pieces->GetPrefix() : "none";
+  };
+  // The KNK's Zing for sub-model 4 and the Silver Bullet's frame for the others, the Force's
+  // and the Zing Orbit's own; the Vzk's i-Drell for sub-model 25 and the VZK for the others.
+  EXPECT_EQ(prefixOf(kVrimFamilyKnk, 4), "zing");
+  EXPECT_EQ(prefixOf(kVrimFamilyKnk, 1), "sbullet");
+  EXPECT_EQ(prefixOf(kVrimFamilyKnkForce, 0), "knkforce");
+  EXPECT_EQ(prefixOf(kVrimFamilyKnkZingOrbit, 0), "zing");
+  EXPECT_EQ(prefixOf(kVrimFamilyVzk, 25), "idrell");
+  EXPECT_EQ(prefixOf(kVrimFamilyVzk, 3), "vzk");
 }
 
 }  // namespace brands_startup_test

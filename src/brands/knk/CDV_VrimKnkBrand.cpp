@@ -8,6 +8,7 @@
 #include "brands/knk/CDV_VrimKnkOrbitAutoPrint2CutDialog.h"
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateDialog.h"
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/CDV_VrimKnkPreviewFrames.h"
 #include "brands/knk/CDV_VrimKnkPrint2CutSpDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -69,6 +70,7 @@ bool RegisterKnkBrand()
   // The Zing Orbit's editor has a layout of its own.
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
                           {MakeOrbitCalibrationEditor, kVrimKnkOrbitCalibrateEditControllerClass});
+  RegisterKnkPreviewFrames();
   bool declared = true;
   for (const char* name : {kVrimKnkOrbitCalibrateEditControllerClass, kVrimColourJobWindowClassKnkForce,
                            kVrimEditMaterialPresetClassKnkForce})

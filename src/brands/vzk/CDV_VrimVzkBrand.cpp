@@ -5,9 +5,11 @@
 #include "brands/vzk/CDV_VrimDeviceVzk.h"
 #include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
 #include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/CDV_VrimVzkCutterSettingsDialog.h"
 #include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
 #include "brands/vzk/CDV_VrimVzkIScanDialog.h"
 #include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -56,11 +58,15 @@ bool RegisterVzkBrand()
   // The automatic print-and-cut wizard of every family whose traits name it (the Vzk cutters and
   // the kin that speak their dialect).
   RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
+  // The machines the cut preview draws for the Vzk key.
+  RegisterVzkPreviewFrames();
   RegisterFamilyCutWindow(kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
                           {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId});
   // The labelled mats of the Vzk rows.
   bool mats = true;
   for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
     mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
-  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats;
+  // The older settings window of the families whose traits name the Vzk's.
+  const bool settings = RegisterVzkCutterSettingsWindow();
+  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats && settings;
 }

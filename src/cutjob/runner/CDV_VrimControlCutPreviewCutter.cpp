@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -438,16 +441,6 @@ CDV_VrimControlCutPreview_VevorSmart1::CDV_VrimControlCutPreview_VevorSmart1()
   m_dBeamOpacity = 0.2;
 }
 
-CDV_VrimControlCutPreview_IDrell::CDV_VrimControlCutPreview_IDrell()
-    : CDV_VrimControlCutPreview_Beam("idrell", false, false)
-{
-}
-
-double CDV_VrimControlCutPreview_IDrell::GetVerticalLeftExtent(double, double)
-{
-  return LeftEnd() + 1.0;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Far-end group
 // ---------------------------------------------------------------------------------------------
@@ -528,16 +521,6 @@ CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut()
 {
 }
 
-CDV_VrimControlCutPreview_KnkZing::CDV_VrimControlCutPreview_KnkZing()
-    : CDV_VrimControlCutPreview_FarEnd("zing", Variant::Plain, 0.3)
-{
-}
-
-CDV_VrimControlCutPreview_KnkForce::CDV_VrimControlCutPreview_KnkForce()
-    : CDV_VrimControlCutPreview_FarEnd("knkforce", Variant::Plain, 0.3)
-{
-}
-
 CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
     : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
 {
@@ -551,81 +534,6 @@ CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser()
 CDV_VrimControlCutPreview_Vantor2::CDV_VrimControlCutPreview_Vantor2()
     : CDV_VrimControlCutPreview_FarEnd("vantor2", Variant::Vantor2, 1.0)
 {
-}
-
-// ---------------------------------------------------------------------------------------------
-// Engraver
-// ---------------------------------------------------------------------------------------------
-
-CDV_VrimControlCutPreview_VzkEngraver::CDV_VrimControlCutPreview_VzkEngraver()
-    : CDV_VrimControlCutPreview_Pieces("vzkengraver", false, true)
-{
-  m_eOver = OverForm::Current;
-}
-
-bool CDV_VrimControlCutPreview_VzkEngraver::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
-{
-  m_pDocument = document;
-  SetMatExtents(document, matHeight, matWidth);
-  LoadPieces();
-  PlaceEngraverPieces(document);
-  return true;
-}
-
-void CDV_VrimControlCutPreview_VzkEngraver::FitToWorkArea()
-{
-  if (m_pDocument == nullptr)
-    return;
-  LoadPieces();
-  PlaceEngraverPieces(m_pDocument);
-}
-
-void CDV_VrimControlCutPreview_VzkEngraver::PlaceEngraverPieces(CDV_VrimDocument* document)
-{
-  double a = 1.0, b = 1.0;
-  if (CDV_VrimCutter* cutter = GetCurrentCutter())
-    cutter->GetScale(a, b);
-  const double leftEnd = LeftEnd();
-  StretchPiece(kPieceTop, a + 1.0 + Width(kPieceLeft) + Width(kPieceRight));
-  m_dLeftExtent = Width(kPieceLeft);
-  m_dTopExtent = Height(kPieceTop);
-  for (Piece end : {kPieceLeft, kPieceRight})
-  {
-    if (m_pPieces[end])
-    {
-      m_pPieces[end]->SetKeepAspectRatio(false, false);
-      m_pPieces[end]->SetHeight(b + 2.0);
-    }
-  }
-  const double beamBottom = Top(kPieceTop) + Height(kPieceTop);
-  MovePieceTop(kPieceLeft, beamBottom);
-  if (m_pPieces[kPieceBottom])
-  {
-    m_pPieces[kPieceBottom]->SetKeepAspectRatio(false, false);
-    m_pPieces[kPieceBottom]->SetWidth(a + 1.0);
-    m_pPieces[kPieceBottom]->SetHeight(b + 2.0);
-  }
-  MovePiece(kPieceBottom, leftEnd, beamBottom);
-  MovePiece(kPieceRight, Left(kPieceBottom) + Width(kPieceBottom), Top(kPieceLeft));
-  MovePiece(kPieceButtons, Left(kPieceRight) + (Width(kPieceRight) - Width(kPieceButtons)) / 2.0,
-            Top(kPieceRight) + Height(kPieceRight) - Height(kPieceButtons) - 4.0);
-  const auto five = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceButtons};
-  if (IsVerticalDocument(document))
-  {
-    MovePiecesTo(five, 0.0, 0.0);
-    m_dLeftExtent = Width(kPieceLeft) + 0.5;
-    m_dTopExtent = Height(kPieceTop) + 0.5;
-  }
-  else if (IsHorizontalDocument(document))
-  {
-    const double topHeightBefore = Height(kPieceTop), rightWidthBefore = Width(kPieceRight);
-    double matW = 0.0, matH = 0.0;
-    document->GetMatSize(&matW, &matH);
-    TurnPieces(five);
-    MovePiecesTo(five, 0.0, 0.0);
-    m_dLeftExtent = topHeightBefore + 0.5;
-    m_dTopExtent = rightWidthBefore + a + 1.0 - 0.5 - matH;
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -800,19 +708,6 @@ bool CDV_VrimControlCutPreview_Westvale::LoadParts(CDV_VrimDocument* document)
   return LoadMemberParts(document);
 }
 
-CDV_VrimControlCutPreview_Vzk::CDV_VrimControlCutPreview_Vzk() : CDV_VrimControlCutPreview_Hpgl("vzk", false, true)
-{
-  m_bRightAtTop = true;
-  m_dButtonsGap = 1.5;
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.4;
-}
-
-bool CDV_VrimControlCutPreview_Vzk::LoadParts(CDV_VrimDocument* document)
-{
-  return LoadMemberParts(document);
-}
-
 CDV_VrimControlCutPreview_SilverBullet::CDV_VrimControlCutPreview_SilverBullet()
     : CDV_VrimControlCutPreview_Hpgl("sbullet", false, true)
 {
@@ -854,24 +749,36 @@ bool CDV_VrimControlCutPreview_Gazelle::LoadParts(CDV_VrimDocument* document)
 // The frame of a family
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+std::map<EDV_VrimPreviewFrame, CDV_VrimCutPreviewFrameFactory>& RegisteredFrames()
+{
+  static std::map<EDV_VrimPreviewFrame, CDV_VrimCutPreviewFrameFactory> frames;
+  return frames;
+}
+
+}  // namespace
+
+void RegisterCutPreviewFrame(EDV_VrimPreviewFrame frame, CDV_VrimCutPreviewFrameFactory factory)
+{
+  if (factory)
+    RegisteredFrames()[frame] = std::move(factory);
+  else
+    RegisteredFrames().erase(frame);
+}
+
 CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t subModel)
 {
   using F = EDV_VrimPreviewFrame;
-  switch (VrimFamilyPreviewFrame(family))
+  const F key = VrimFamilyPreviewFrame(family);
+  const auto registered = RegisteredFrames().find(key);
+  if (registered != RegisteredFrames().end())
+    return registered->second(subModel);
+  switch (key)
   {
     case F::Westvale: return new CDV_VrimControlCutPreview_Westvale;
     case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
     case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
-    case F::VzkBySubModel:
-      if (subModel == 25)
-        return new CDV_VrimControlCutPreview_IDrell;
-      return new CDV_VrimControlCutPreview_Vzk;
-    case F::KnkBySubModel:
-      if (subModel == 4)
-        return new CDV_VrimControlCutPreview_KnkZing;
-      return new CDV_VrimControlCutPreview_SilverBullet;
-    case F::KnkForce: return new CDV_VrimControlCutPreview_KnkForce;
-    case F::KnkZing: return new CDV_VrimControlCutPreview_KnkZing;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
     case F::SkyCut: return new CDV_VrimControlCutPreview_SkyCut;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
@@ -892,6 +799,8 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
     case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;
+    // The keys of the brands' own frames: none unless the brand registered them.
+    default: return nullptr;
   }
   return nullptr;
 }

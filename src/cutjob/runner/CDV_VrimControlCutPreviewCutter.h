@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 class CDV_DrawContext;
 class CDV_VrimDocument;
 class CDV_VrimObject;
+enum class EDV_VrimPreviewFrame;
 
 class CDV_VrimControlCutPreview_Cutter
 {
@@ -183,14 +185,6 @@ public:
   double GetReferenceWidth(double) override { return 14.0; }
 };
 
-class CDV_VrimControlCutPreview_IDrell : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_IDrell();
-  double GetReferenceWidth(double) override { return 14.0; }
-  double GetVerticalLeftExtent(double rightEdge, double machineWidth) override;
-};
-
 // The far-end group: the machine stands at the mat's far end.
 class CDV_VrimControlCutPreview_FarEnd : public CDV_VrimControlCutPreview_Pieces
 {
@@ -220,18 +214,6 @@ public:
   CDV_VrimControlCutPreview_SkyCut();
 };
 
-class CDV_VrimControlCutPreview_KnkZing : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_KnkZing();
-};
-
-class CDV_VrimControlCutPreview_KnkForce : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_KnkForce();
-};
-
 class CDV_VrimControlCutPreview_Solo : public CDV_VrimControlCutPreview_FarEnd
 {
 public:
@@ -248,21 +230,6 @@ class CDV_VrimControlCutPreview_Vantor2 : public CDV_VrimControlCutPreview_FarEn
 {
 public:
   CDV_VrimControlCutPreview_Vantor2();
-};
-
-// The engraver: a work area of the cutter's scale pair framed by the two ends, the beam above it
-// and a button panel on the right end. No family selects it.
-class CDV_VrimControlCutPreview_VzkEngraver : public CDV_VrimControlCutPreview_Pieces
-{
-public:
-  CDV_VrimControlCutPreview_VzkEngraver();
-  bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
-  // Lays the pieces out again for the document the last Layout kept (nothing without one).
-  void FitToWorkArea() override;
-
-private:
-  // Sizes and places the loaded pieces around the work area.
-  void PlaceEngraverPieces(CDV_VrimDocument* document);
 };
 
 // The Craftwell eCraft: the machine below the mat, which the preview draws turned.
@@ -309,13 +276,6 @@ public:
   bool LoadParts(CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimControlCutPreview_Vzk : public CDV_VrimControlCutPreview_Hpgl
-{
-public:
-  CDV_VrimControlCutPreview_Vzk();
-  bool LoadParts(CDV_VrimDocument* document) override;
-};
-
 class CDV_VrimControlCutPreview_SilverBullet : public CDV_VrimControlCutPreview_Hpgl
 {
 public:
@@ -336,6 +296,12 @@ public:
   CDV_VrimControlCutPreview_Gazelle();
   bool LoadParts(CDV_VrimDocument* document) override;
 };
+
+// The frame of a family's traits key for a sub-model (null: none). A brand registers the frames
+// of its own keys; the built-in frames answer for the keys no one registered.
+using CDV_VrimCutPreviewFrameFactory = std::function<CDV_VrimControlCutPreview_Cutter*(int64_t subModel)>;
+// Registers the frame of a key, in place of the one before; an empty factory drops it.
+void RegisterCutPreviewFrame(EDV_VrimPreviewFrame frame, CDV_VrimCutPreviewFrameFactory factory);
 
 // The frame class of a cutter family and sub-model (null: the family has none); the origin
 // corner and the feed side come with it (see the preview's SetupForCutter).

@@ -6,7 +6,7 @@
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
-#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutterTestCutDialog.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
@@ -17,8 +17,8 @@ bool InstallCutSettingsWindows()
   bool all = true;
   for (const char* name :
        {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass, kVrimTestCutWindowClass,
-        kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVzk, kVrimCutterSettingsWindowClassVantor1,
-        kVrimCutterSettingsWindowClassVantor2, kVrimTestConnectionConfirmClass})
+        kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVantor1, kVrimCutterSettingsWindowClassVantor2,
+        kVrimTestConnectionConfirmClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneLayersClass,
                            kVrimCutPaneColorsClass, kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})

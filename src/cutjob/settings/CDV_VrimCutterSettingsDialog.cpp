@@ -1,4 +1,4 @@
-#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,6 @@ constexpr uint64_t kDefaultsFlags = 0xB48EF;
 constexpr int kTitleApp = 10000;
 constexpr int kTitleValue = 10001;
 constexpr int kNoMarksString = 10021;
-constexpr int kJobCodeTitle = 1521;
 
 // Input kinds of the edit fields.
 constexpr int64_t kSignedDigits = 3;
@@ -826,69 +825,6 @@ bool CDV_VrimCutterSettingsDialog::OnEditEnd(CDV_Control* field)
   return false;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Vzk
-// ---------------------------------------------------------------------------------------------
-
-bool CDV_VrimCutterSettingsDialog_Vzk::AttachControls()
-{
-  CDV_VrimCutterSettingsDialog::AttachControls();
-  m_checkSegmentSections.Show(true);
-  if (Has(m_nWord1, kVrimOldSegmentX))
-    m_checkSegmentY.Show(false);
-  return true;
-}
-
-bool CDV_VrimCutterSettingsDialog_Vzk::InitControls()
-{
-  const bool ok = CDV_VrimCutterSettingsDialog::InitControls();
-  CDV_VrimRegMarksBase* marks = GetMarks();
-  if (Has(m_nWord2, kVrimOld2JobCodeText))
-    m_editJobCode.SetDisplayOption(kDigitsOnly);
-  if (Has(m_nWord2, kVrimOld2JobCodeText) && marks != nullptr)
-  {
-    CDV_String title;
-    title.LoadString(kJobCodeTitle);
-    title.Append(marks->GetBarcodeKind() == 2 ? " (3-12 digits)" : marks->GetBarcodeKind() == 1 ? " (1-8 digits)" : "");
-    m_checkJobCode.SetTextString(title, false);
-  }
-  return ok;
-}
-
-bool CDV_VrimCutterSettingsDialog_Vzk::StoreJobCodeText()
-{
-  CDV_VrimRegMarksBase* marks = GetMarks();
-  if (marks == nullptr)
-    return true;
-  CDV_String text;
-  m_editJobCode.GetTextString(text);
-  const char* digits = text.GetBuffer() ? text.GetBuffer() : "";
-  // The job code takes digits only.
-  const bool onlyDigits = std::all_of(digits, digits + std::strlen(digits), [](char c) { return c >= '0' && c <= '9'; });
-  if (onlyDigits && marks->SetBarcodeText(text))
-    return true;
-  Message(kTitleValue, 3236);
-  return false;
-}
-
-bool CDV_VrimCutterSettingsDialog_Vzk::OnEditEnd(CDV_Control* field)
-{
-  if (field == &m_editJobCode)
-    return Has(m_nWord2, kVrimOld2JobCodeText) ? StoreJobCodeText() : false;
-  return CDV_VrimCutterSettingsDialog::OnEditEnd(field);
-}
-
-bool CDV_VrimCutterSettingsDialog_Vzk::ControlsToData()
-{
-  if (!CDV_VrimCutterSettingsDialog::ControlsToData())
-    return false;
-  CDV_VrimRegMarksBase* marks = GetMarks();
-  if (!Has(m_nWord2, kVrimOld2JobCodeText) || marks == nullptr)
-    return true;
-  marks->SetUseBarcode(m_checkJobCode.GetCheck() != 0);
-  return !marks->UsesBarcode() || StoreJobCodeText();
-}
-
 void RegisterCutterSettingsDialog()
 {
   RegisterCutWindow(
@@ -897,8 +833,6 @@ void RegisterCutterSettingsDialog()
          CDV_VrimCutterSettings* settings = request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
          const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
          const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
-         if (GetCutterFamilyTraits(request.m_nFamily).m_SettingsWindow == EDV_VrimCutterSettingsWindow::Vzk)
-           return new CDV_VrimCutterSettingsDialog_Vzk(request.m_pWorkspace, request.m_pCutter, word1, word2);
          return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1, word2);
        },
        kVrimCutterSettingsWindowClass, kVrimCutterSettingsDialogId});
@@ -909,10 +843,12 @@ void RegisterCutterSettingsDialog()
     switch (GetCutterFamilyTraits(family).m_SettingsWindow)
     {
       case EDV_VrimCutterSettingsWindow::Common: break;
-      case EDV_VrimCutterSettingsWindow::Vzk: layout = kVrimCutterSettingsWindowClassVzk; break;
       case EDV_VrimCutterSettingsWindow::Vantor1: layout = kVrimCutterSettingsWindowClassVantor1; break;
       case EDV_VrimCutterSettingsWindow::Vantor2: layout = kVrimCutterSettingsWindowClassVantor2; break;
+      // A brand's own window: the brand registers it.
+      default: break;
     }
-    RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::CutterSettings, {{}, layout});
+    if (layout != nullptr)
+      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::CutterSettings, {{}, layout});
   }
 }

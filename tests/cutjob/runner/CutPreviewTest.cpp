@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "CutPreviewFixture.h"
 #include "DeviceTestSupport.h"
 #include "support/TestSupport.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
@@ -29,87 +31,7 @@ namespace cut_preview_test {
 
 namespace {
 
-// The pixel at (x, y) as 0xAARRGGBB.
-uint32_t PixelAt(CDV_DrawContext& context, int64_t x, int64_t y)
-{
-  cairo_surface_t* surface = context.GetSurface();
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-}
-
-// Writes a plain rectangle of the size (inches, 72 user units each) as an SVG file.
-void WriteRectSvg(const std::string& path, double width, double height)
-{
-  std::ofstream out(path, std::ios::binary);
-  const double w = width * 72.0, h = height * 72.0;
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
-      << ' ' << h << "\"><rect x=\"0\" y=\"0\" width=\"" << w << "\" height=\"" << h << "\" fill=\"#404040\"/></svg>";
-}
-
-// A cutter of a family with the origin corner and sub-model the test sets.
-class FamilyCutter : public devtest::TestCutter
-{
-public:
-  explicit FamilyCutter(int32_t family, int corner = 3, int64_t subModel = 0)
-  {
-    m_nCompanyId = family;
-    m_nOriginKind = corner;
-    m_nSubModelIndex = subModel;
-  }
-};
-
-class CutPreview : public ::testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    InstallSvgImporter();
-    m_SavedFolder = GetResourceFolderPath();
-    SetResourceFolderPath(m_Dir.Str());
-    m_dSavedOpacity = GetGlobalDrawOpacity();
-    m_Document.m_nOrientation = kVrimOrientationHorizontal;
-    m_Document.SetMatSize(12.0, 12.0);
-  }
-  void TearDown() override
-  {
-    GetDocumentHooks().getCurrentCutter = nullptr;
-    SetResourceFolderPath(m_SavedFolder);
-    SetGlobalDrawOpacity(m_dSavedOpacity);
-  }
-  void UseCutter(CDV_VrimCutter* cutter)
-  {
-    GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
-  }
-  // The four plain pieces (and buttons) of a frame prefix in the test's resource folder.
-  void WritePieces(const std::string& prefix)
-  {
-    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_left.svg", 1.5, 5.0);
-    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_right.svg", 1.5, 5.0);
-    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_top.svg", 12.0, 2.0);
-    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_bottom.svg", 12.0, 4.0);
-    WriteRectSvg(m_Dir.Str() + "/" + prefix + "_buttons.svg", 3.0, 1.0);
-  }
-  // A preview of the document in a scroll view of 400 x 300 pixels, laid out and rendered.
-  std::unique_ptr<CDV_VrimControlCutPreview> MakePreview()
-  {
-    auto preview = std::make_unique<CDV_VrimControlCutPreview>(&m_Document);
-    m_Scroll.SetDetachedVisibleSize(400, 300);
-    preview->AttachScrollView(&m_Scroll);
-    preview->SetPreviewData(&m_Data, false);
-    preview->Layout();
-    preview->Render(0);
-    return preview;
-  }
-
-  vrimtest::TempDir m_Dir;
-  std::string m_SavedFolder;
-  double m_dSavedOpacity = 0.8;
-  CDV_VrimDocument m_Document{nullptr};
-  CDV_VrimControlCutPreviewScrollView m_Scroll;
-  CDV_VrimControlCutPreviewData m_Data;
-};
+using namespace cutpreviewtest;
 
 TEST_F(CutPreview, BackgroundIsGreyTheMatWhiteAndTheRulerCornerLight)
 {
@@ -203,39 +125,20 @@ TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
 
 TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
 {
-  struct Case
-  {
-    int32_t family;
-    int corner;
-    int64_t subModel;
-    int32_t expectedCorner;
-    uint8_t side;
-    const char* prefix;  // null: no frame
-  };
-  const Case cases[] = {
-      {46, 0, 0, 3, 1, "westvale"},  {100, 2, 0, 2, 2, "roland"},   {100, 7, 0, 3, 2, "roland"},
-      {39, 1, 25, 0, 2, "idrell"},   {39, 1, 3, 3, 1, "vzk"},       {64, 0, 4, 3, 1, "zing"},
-      {64, 0, 1, 3, 1, "sbullet"},   {33, 0, 0, 2, 0, "ecraft"},    {84, 0, 0, 1, 2, "pazzles"},
-      {107, 0, 1, 0, 2, "cameo"},    {117, 0, 0, 2, 1, "siser"},    {125, 0, 0, 3, 0, "solo"},
-      {38, 0, 0, 3, 0, "gazelle"},   {58, 0, 0, 2, 1, nullptr},     {40, 0, 0, 3, 0, nullptr},
+  ExpectFrameChoices({
+      {46, 0, 0, 3, 1, "westvale"},
+      {100, 2, 0, 2, 2, "roland"},
+      {100, 7, 0, 3, 2, "roland"},
+      {33, 0, 0, 2, 0, "ecraft"},
+      {84, 0, 0, 1, 2, "pazzles"},
+      {107, 0, 1, 0, 2, "cameo"},
+      {117, 0, 0, 2, 1, "siser"},
+      {125, 0, 0, 3, 0, "solo"},
+      {38, 0, 0, 3, 0, "gazelle"},
+      {58, 0, 0, 2, 1, nullptr},
+      {40, 0, 0, 3, 0, nullptr},
       {999, 1, 0, 1, 2, "westvale"},
-  };
-  for (const Case& c : cases)
-  {
-    FamilyCutter cutter(c.family, c.corner, c.subModel);
-    UseCutter(&cutter);
-    CDV_VrimControlCutPreview preview(&m_Document);
-    EXPECT_EQ(preview.GetOriginCorner(), c.expectedCorner) << c.family;
-    EXPECT_EQ(preview.GetSideFlags(), c.side) << c.family;
-    auto* frame = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(preview.GetMachineFrame());
-    if (c.prefix == nullptr)
-      EXPECT_EQ(preview.GetMachineFrame(), nullptr) << c.family;
-    else
-    {
-      ASSERT_NE(frame, nullptr) << c.family;
-      EXPECT_STREQ(frame->GetPrefix(), c.prefix) << c.family;
-    }
-  }
+  });
 }
 
 TEST_F(CutPreview, FarFeedArrowsAreBlueUnderAVerticalMat)
@@ -561,21 +464,7 @@ TEST_F(CutPreview, CameoWidthFollowsTheSubModel)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  // The resource folder of the program rather than the test's own.
-  SetResourceFolderPath(m_SavedFolder);
-  m_Document.m_nOrientation = kVrimOrientationVertical;
-  for (int32_t family : {46, 14, 38, 39, 65, 66, 67, 123, 125, 117, 33, 84, 69, 135, 100, 108, 113})
-  {
-    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, 0));
-    auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
-    ASSERT_NE(pieces, nullptr) << family;
-    frame->Layout(&m_Document, 12.0, 12.0);
-    for (auto piece : {CDV_VrimControlCutPreview_Pieces::kPieceLeft, CDV_VrimControlCutPreview_Pieces::kPieceRight,
-                       CDV_VrimControlCutPreview_Pieces::kPieceTop, CDV_VrimControlCutPreview_Pieces::kPieceBottom})
-      EXPECT_NE(pieces->GetPiece(piece), nullptr) << pieces->GetPrefix() << " " << piece;
-    // Two ends and a beam at least as wide as the 12-inch mat.
-    EXPECT_GT(frame->GetMachineWidth(), 12.5) << pieces->GetPrefix() << " " << frame->GetMachineWidth();
-  }
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100, 108, 113});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -621,94 +510,48 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
-// A cutter whose machine scale pair the test sets.
-class ScaledCutter : public FamilyCutter
+TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInFrames)
 {
-public:
-  ScaledCutter() : FamilyCutter(39) {}
-  void GetScale(double& x, double& y) override
-  {
-    x = m_dScaleX;
-    y = m_dScaleY;
-  }
-  double m_dScaleX = 1.0;
-  double m_dScaleY = 1.0;
-};
-
-TEST_F(CutPreview, EngraverFrameSizesItsPiecesByTheCutterScale)
-{
-  WritePieces("vzkengraver");
-  ScaledCutter cutter;
-  UseCutter(&cutter);
-  using P = CDV_VrimControlCutPreview_Pieces;
-  const struct
-  {
-    double a, b;
-    int32_t orientation;
-    double left, top;
-    double topWidth, rightLeft, bottomWidth, bottomHeight, buttonsLeft, buttonsTop;
-  } cases[] = {
-      // Left and right 1.5 wide: the beam a + 1 + 3 wide, the ends b + 2 high under the beam, the
-      // work area (a + 1, b + 2) between them, the buttons centred on the right end 4 above its
-      // foot; nothing moves, since the beam already starts at (0, 0).
-      {1.0, 1.0, kVrimOrientationVertical, 2.0, 2.5, 5.0, 3.5, 2.0, 3.0, 2.75, 0.0},
-      {2.0, 3.0, kVrimOrientationVertical, 2.0, 2.5, 6.0, 4.5, 3.0, 5.0, 3.75, 2.0},
+  std::vector<int64_t> asked;
+  const auto registered = [&](const char* prefix) {
+    return [&asked, prefix](int64_t subModel) -> CDV_VrimControlCutPreview_Cutter* {
+      asked.push_back(subModel);
+      return new CDV_VrimControlCutPreview_Pieces(prefix, false, false);
+    };
   };
-  for (const auto& c : cases)
-  {
-    cutter.m_dScaleX = c.a;
-    cutter.m_dScaleY = c.b;
-    m_Document.m_nOrientation = c.orientation;
-    CDV_VrimControlCutPreview_VzkEngraver frame;
-    ASSERT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
-    EXPECT_NEAR(frame.GetLeftExtent(), c.left, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetTopExtent(), c.top, 1e-6) << c.a;
-    ASSERT_NE(frame.GetPiece(P::kPieceButtons), nullptr);
-    EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetWidth(), c.topWidth, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetHeight(), 2.0, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceLeft)->GetHeight(), c.b + 2.0, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceLeft)->GetTop(), 2.0, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceRight)->GetLeft(), c.rightLeft, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceBottom)->GetLeft(), 1.5, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceBottom)->GetWidth(), c.bottomWidth, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceBottom)->GetHeight(), c.bottomHeight, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceButtons)->GetLeft(), c.buttonsLeft, 1e-6) << c.a;
-    EXPECT_NEAR(frame.GetPiece(P::kPieceButtons)->GetTop(), c.buttonsTop, 1e-6) << c.a;
-  }
-}
+  const auto prefixOf = [](int32_t family, int64_t subModel) -> std::string {
+    std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, subModel));
+    auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
+    return frame == nullptr ? "none" : pieces != nullptr ? pieces->GetPrefix() : "other";
+  };
+  // Nothing registered in this program: the brands' keys have no frame, the others their own.
+  EXPECT_EQ(prefixOf(65, 0), "none");
+  EXPECT_EQ(prefixOf(64, 4), "none");
+  EXPECT_EQ(prefixOf(46, 0), "westvale");
 
-TEST_F(CutPreview, EngraverFrameTurnsForAHorizontalMatAndRefitsToTheScale)
-{
-  WritePieces("vzkengraver");
-  ScaledCutter cutter;
-  UseCutter(&cutter);
-  using P = CDV_VrimControlCutPreview_Pieces;
-  m_Document.m_nOrientation = kVrimOrientationHorizontal;
-  CDV_VrimControlCutPreview_VzkEngraver frame;
-  // Nothing to fit before a layout.
-  frame.FitToWorkArea();
-  EXPECT_EQ(frame.GetPiece(P::kPieceTop), nullptr);
-  ASSERT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
-  // The beam's height before the turn + 0.5; the right end's width + a + 1 - 0.5 - the mat height.
-  EXPECT_NEAR(frame.GetLeftExtent(), 2.5, 1e-6);
-  EXPECT_NEAR(frame.GetTopExtent(), 1.5 + 1.0 + 1.0 - 0.5 - 12.0, 1e-6);
-  // The 5 x 5 picture turned a quarter: the beam stands at its right, 2 wide and 5 high.
-  EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetLeft(), 3.0, 1e-6);
-  EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetTop(), 0.0, 1e-6);
-  EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetWidth(), 2.0, 1e-6);
-  EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetHeight(), 5.0, 1e-6);
-  // A larger work area: the same document laid out again.
-  cutter.m_dScaleX = 2.0;
-  m_Document.m_nOrientation = kVrimOrientationVertical;
-  frame.FitToWorkArea();
-  EXPECT_NEAR(frame.GetPiece(P::kPieceTop)->GetWidth(), 6.0, 1e-6);
-  EXPECT_NEAR(frame.GetLeftExtent(), 2.0, 1e-6);
-  // The ends, the buttons and the beam are drawn at the opacity as it stands, which stays.
-  CDV_DrawContext context;
-  ASSERT_TRUE(context.Create(200, 200, 2));
-  SetGlobalDrawOpacity(0.65);
-  frame.DrawOver(&context);
-  EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
+  // A frame registered for the Force's key (65) is made with the sub-model, and the preview of
+  // a Force shows it; a key of the built-in frames takes a registered frame in place of its own.
+  RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, registered("registered"));
+  RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Westvale, registered("replaced"));
+  EXPECT_EQ(prefixOf(65, 7), "registered");
+  EXPECT_EQ(prefixOf(46, 0), "replaced");
+  EXPECT_EQ(asked, (std::vector<int64_t>{7, 0}));
+  FamilyCutter force(65);
+  UseCutter(&force);
+  CDV_VrimControlCutPreview preview(&m_Document);
+  auto* shown = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(preview.GetMachineFrame());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_STREQ(shown->GetPrefix(), "registered");
+  // The keys no one registered keep their answer.
+  EXPECT_EQ(prefixOf(100, 0), "roland");
+  EXPECT_EQ(prefixOf(64, 4), "none");
+  EXPECT_EQ(prefixOf(107, 1), "cameo");
+
+  // An empty factory drops the registration: the built-in answer again.
+  RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, {});
+  RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Westvale, {});
+  EXPECT_EQ(prefixOf(65, 0), "none");
+  EXPECT_EQ(prefixOf(46, 0), "westvale");
 }
 
 }  // namespace

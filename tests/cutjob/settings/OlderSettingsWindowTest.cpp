@@ -7,7 +7,8 @@
 #include <type_traits>
 
 #include "CutWindowTestSupport.h"
-#include "cutjob/settings/internal/CDV_VrimCutterSettingsDialog.h"
+#include "OlderSettingsWindowFixture.h"
+#include "cutjob/settings/CDV_VrimCutterSettingsDialog.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 
 namespace older_settings_window_test {
@@ -15,43 +16,8 @@ namespace older_settings_window_test {
 namespace {
 
 using namespace cuttest;
+using namespace oldersettingstest;
 using uitest::IsNotHidden;
-
-std::string Text(CDV_ControlEditBox& field)
-{
-  CDV_String text;
-  field.GetTextString(text);
-  return text.GetBuffer();
-}
-
-class OlderSettingsWindow : public CutWindowFixture
-{
-protected:
-  // OK makes the cutter save its preferences: into the test's folder.
-  void SetUp() override
-  {
-    CutWindowFixture::SetUp();
-    SetCutterPrefsFolder(CDV_Path(m_Dir.Str()));
-  }
-  void TearDown() override
-  {
-    SetCutterPrefsFolder(CDV_Path());
-    CutWindowFixture::TearDown();
-  }
-  devtest::TestSettings& Settings() { return m_Cutter.m_Settings; }
-  CDV_VrimRegMarksBase& Marks() { return m_Cutter.m_Settings.m_Marks; }
-  // Runs the window with the words; the action runs inside it and must end it.
-  template <class Dialog = CDV_VrimCutterSettingsDialog>
-  int64_t RunWindow(uint64_t word1, uint64_t word2, const std::type_identity_t<std::function<void(Dialog&)>>& action)
-  {
-    Dialog dialog(&m_Workspace, &m_Cutter, word1, word2);
-    const char* windowClass = std::is_same_v<Dialog, CDV_VrimCutterSettingsDialog> ? kVrimCutterSettingsWindowClass
-                                                                                    : kVrimCutterSettingsWindowClassVzk;
-    return uitest::RunModal(
-        [&] { return dialog.DoModal(GetAppInstance(), windowClass, nullptr, kVrimCutterSettingsDialogId, nullptr); },
-        [&] { action(dialog); });
-  }
-};
 
 TEST_F(OlderSettingsWindow, TheScaleBitAloneShowsUnitsAndScaleAndHpglTurnsOneInchInto1016)
 {
@@ -253,18 +219,6 @@ TEST_F(OlderSettingsWindow, DefaultsResetTheMarkSetAndTheScaleUnits)
   EXPECT_EQ(offset, "6.350");
 }
 
-TEST_F(OlderSettingsWindow, TheVzkWindowAlwaysShowsSegmentSections)
-{
-  std::map<std::string, bool> shown;
-  RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(kVrimOldMarks | kVrimOldSegmentX | kVrimOldSegmentY, 0,
-                                              [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
-                                                for (const char* tag : {"cSst", "cSgx", "cSgy"})
-                                                  shown[tag] = IsNotHidden(tag);
-                                                Button("not!")->click();
-                                              });
-  EXPECT_EQ(shown, (std::map<std::string, bool>{{"cSst", true}, {"cSgx", true}, {"cSgy", false}}));
-}
-
 TEST_F(OlderSettingsWindow, MarginsShowInTheDisplayUnitAndStoreInches)
 {
   m_Workspace.m_Document.m_nMatUnits = kVrimUnitsCentimetres;
@@ -306,29 +260,6 @@ TEST_F(OlderSettingsWindow, OneSegmentSwitchSetsXAndStoresBothSteps)
   EXPECT_DOUBLE_EQ(Marks().GetSegmentY(), 76.2);
 }
 
-TEST_F(OlderSettingsWindow, TheVzkJobCodeTakesDigitsOnly)
-{
-  std::string title;
-  bool stayed = false;
-  const int64_t code = RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
-      kVrimOldMarks | kVrimOldJobCode, kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
-        if (auto* box = qobject_cast<QAbstractButton*>(Tagged("cMbc")))
-          title = box->text().toStdString();
-        d.m_checkJobCode.SetCheck(true);
-        d.m_editJobCode.SetText("12a4", false);
-        Button("ok  ")->click();
-        stayed = d.IsVisible();
-        d.m_editJobCode.SetText("1234", false);
-        Button("ok  ")->click();
-      });
-  EXPECT_EQ(Code(code), "ok  ");
-  EXPECT_EQ(title, "Print job code");
-  EXPECT_TRUE(stayed);
-  EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"10001/3236 257"}));
-  EXPECT_TRUE(Marks().UsesBarcode());
-  EXPECT_STREQ(Marks().GetBarcodeText().GetBuffer(), "1234");
-}
-
 TEST_F(OlderSettingsWindow, TheListsTakeTheirTexts)
 {
   CDV_String curve, speed;
@@ -367,20 +298,6 @@ TEST_F(OlderSettingsWindow, OkSavesTheCuttersPreferencesAndCancelDoesNot)
   EXPECT_FALSE(std::filesystem::exists(file));
   RunWindow(kVrimOldBaud, 0, [&](CDV_VrimCutterSettingsDialog&) { Button("ok  ")->click(); });
   EXPECT_TRUE(std::filesystem::exists(file));
-}
-
-TEST_F(OlderSettingsWindow, FieldsTakeTheirKindsOfInput)
-{
-  std::vector<int64_t> kinds;
-  RunWindow<CDV_VrimCutterSettingsDialog_Vzk>(
-      kVrimOldScale | kVrimOldBladeOffset | kVrimOldSensitivity | kVrimOldSurfaceHeight | kVrimOldMarks,
-      kVrimOld2JobCodeText, [&](CDV_VrimCutterSettingsDialog_Vzk& d) {
-        for (CDV_ControlEditBox* field : {&d.m_editX, &d.m_editMarkSize, &d.m_editBladeOriginOffsetX, &d.m_editMarkSensitivity,
-                                          &d.m_editToolSurfaceHeight, &d.m_editJobCode})
-          kinds.push_back(field->GetDisplayOption());
-        Button("not!")->click();
-      });
-  EXPECT_EQ(kinds, (std::vector<int64_t>{6, 6, 5, 3, 4, 4}));
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ inline constexpr uint64_t kVrimOld2JobCodeText = 0x1;
 inline constexpr uint64_t kVrimOld2SegmentSections = 0x2;
 
 inline constexpr const char* kVrimCutterSettingsWindowClass = "CDVNS_VrimCutterSettingsWindowController";
-inline constexpr const char* kVrimCutterSettingsWindowClassVzk = "CDVNS_VrimCutterSettingsWindowController_Vzk";
 // The two Tamber Vantor families' windows (118 and 119): the rows of the base window.
 inline constexpr const char* kVrimCutterSettingsWindowClassVantor1 = "CDVNS_VrimCutterSettingsWindowController_Vantor1";
 inline constexpr const char* kVrimCutterSettingsWindowClassVantor2 = "CDVNS_VrimCutterSettingsWindowController_Vantor2";
@@ -164,23 +163,6 @@ protected:
   void* m_pFirmwareArgument = nullptr;
 };
 
-// The Vzk window: the segment-sections switch always shows, and with the separate X row the Y
-// switch is hidden. With capability word 2 bit 0x1 the job-code text takes digits only, is stored
-// when its edit ends and on OK while the job code is ticked; a refused text is reported and keeps
-// the window open.
-class CDV_VrimCutterSettingsDialog_Vzk : public CDV_VrimCutterSettingsDialog
-{
-public:
-  using CDV_VrimCutterSettingsDialog::CDV_VrimCutterSettingsDialog;
-  bool AttachControls() override;
-  bool InitControls() override;
-  bool ControlsToData() override;
-  bool OnEditEnd(CDV_Control* field) override;
-
-protected:
-  // Stores the job-code text; false (message 10001/3236) when the mark set refuses it.
-  bool StoreJobCodeText();
-};
-
-// Registers the settings step's window with the cut runner (the Vzk window for family 39).
+// Registers the settings step's window with the cut runner, and the layouts of the families' own
+// windows their traits name (a brand registers a window of its own over it).
 void RegisterCutterSettingsDialog();
