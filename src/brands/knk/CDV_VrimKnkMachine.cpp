@@ -3,6 +3,7 @@
 #include "brands/knk/CDV_VrimDeviceKnk.h"
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimRegMarksKnk.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
@@ -23,6 +24,8 @@ bool RegisterKnkMachineParts()
   RegisterDeviceClassOf<CDV_VrimDeviceKnk>(EDV_VrimDeviceClass::Knk);
   RegisterDeviceClassOf<CDV_VrimDeviceKnkOrbit>(EDV_VrimDeviceClass::KnkOrbit);
   RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>(EDV_VrimDeviceClass::KnkForce);
+  // The mark sets the Force's and the Orbit's records ask for.
+  RegisterKnkMarkSets();
   const bool search = RegisterFamilyUsbSearch(kVrimFamilyKnkForce, KnkForceUsbSearch());
   const bool mat = RegisterMatBrandLabel(kVrimKnkMatLogo, "KNK");
   return search && mat;
