@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzInputFile.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "foundation/CDV_Path.h"
 

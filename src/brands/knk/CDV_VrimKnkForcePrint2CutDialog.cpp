@@ -9,7 +9,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Platform.h"

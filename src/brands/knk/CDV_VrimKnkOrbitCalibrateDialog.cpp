@@ -3,7 +3,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 
 void CDV_VrimKnkOrbitCalibrateDialog::SetHintFolder()
 {

@@ -6,7 +6,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

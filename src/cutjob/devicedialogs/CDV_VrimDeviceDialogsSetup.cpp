@@ -1,7 +1,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 
-#include "cutjob/devicedialogs/internal/CDV_VrimHpglReplaceToolDialog.h"
-#include "cutjob/devicedialogs/internal/CDV_VrimHpglSetOriginDialog.h"
+#include "cutjob/devicedialogs/CDV_VrimHpglReplaceToolDialog.h"
+#include "cutjob/devicedialogs/CDV_VrimHpglSetOriginDialog.h"
 #include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "ui/CDV_UiPeerRegistry.h"

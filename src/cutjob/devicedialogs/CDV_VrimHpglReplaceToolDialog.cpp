@@ -1,10 +1,9 @@
-#include "cutjob/devicedialogs/internal/CDV_VrimHpglReplaceToolDialog.h"
+#include "cutjob/devicedialogs/CDV_VrimHpglReplaceToolDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 
 bool CDV_VrimHpglReplaceToolDialog::AttachControls()
 {
@@ -59,11 +58,8 @@ void CDV_VrimHpglReplaceToolDialog::EnterToolSlotPage()
   m_nOkCaption = kVrimStringReplaceToolNext;
   m_buttonOk.SetTextFromStringId(m_nOkCaption);
   // A machine that could not be reached is sent nothing.
-  auto* force = dynamic_cast<CDV_VrimDeviceKnkForce*>(m_pDevice);
-  if (force == nullptr || !m_bConnected)
-    return;
-  force->ChangeTool(m_nToolSlot);
-  force->MoveHeadTo(2000, 0);
+  if (m_pDevice != nullptr && m_bConnected)
+    m_pDevice->LiftToolForChange(m_nToolSlot);
 }
 
 void CDV_VrimHpglReplaceToolDialog::EnterLowerToolPage()
@@ -71,10 +67,8 @@ void CDV_VrimHpglReplaceToolDialog::EnterLowerToolPage()
   ShowHintPage("add_tool");
   m_nOkCaption = kVrimStringReplaceToolDone;
   m_buttonOk.SetTextFromStringId(m_nOkCaption);
-  auto* force = dynamic_cast<CDV_VrimDeviceKnkForce*>(m_pDevice);
-  if (force == nullptr || !m_bConnected)
-    return;
-  force->SetToolDepth();
+  if (m_pDevice != nullptr && m_bConnected)
+    m_pDevice->LowerToolForChange();
 }
 
 void CDV_VrimHpglReplaceToolDialog::ShowPage(int64_t page)

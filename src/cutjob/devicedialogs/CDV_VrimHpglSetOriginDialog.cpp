@@ -1,4 +1,4 @@
-#include "cutjob/devicedialogs/internal/CDV_VrimHpglSetOriginDialog.h"
+#include "cutjob/devicedialogs/CDV_VrimHpglSetOriginDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"

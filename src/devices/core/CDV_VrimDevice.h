@@ -226,6 +226,11 @@ public:
     (void)upSpeed, (void)cutSpeed, (void)pressure, (void)flags;
   }
   virtual void ApplyTool(CDV_VrimCutterSettingsToolData* tool) { (void)tool; }
+  // The tool change of a machine with tool slots, as the replace-tool window walks it: the slot
+  // taken up and the head moved aside so that the tool can be taken out, then the new tool lowered
+  // to the tool height so that it can be fastened. False (nothing sent) on a machine without one.
+  virtual bool LiftToolForChange(int64_t /*slot*/) { return false; }
+  virtual bool LowerToolForChange() { return false; }
   virtual void JogYPlus(int64_t step) { (void)step; }
   virtual void JogYMinus(int64_t step) { (void)step; }
   virtual void JogXPlus(int64_t step) { (void)step; }

@@ -33,8 +33,7 @@
 #include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 // Westvale (three dialects, probe scan for ORVEX3)
 #include "devices/families/internal/CDV_VrimDeviceWestvale.h"
-#include "devices/families/internal/CDV_VrimDeviceKnk.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -638,8 +637,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)
   RegisterDeviceClassOf<CDV_VrimDeviceCrocCut>(EDV_VrimDeviceClass::CrocCut);
-  // Terrak and KNK with the Terrak four-mark exchange (their own files)
+  // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
-  RegisterDeviceClassOf<CDV_VrimDeviceKnk>(EDV_VrimDeviceClass::Knk);
-  RegisterDeviceClassOf<CDV_VrimDeviceKnkOrbit>(EDV_VrimDeviceClass::KnkOrbit);
 }

@@ -1,7 +1,6 @@
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
 #include "devices/handshake/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
@@ -16,8 +15,6 @@ void InstallHandshakeDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
   RegisterDeviceClassOf<CDV_VrimDeviceSinger>(EDV_VrimDeviceClass::Singer);
   RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);
-  // KNK Force (text commands over the network)
-  RegisterDeviceClassOf<CDV_VrimDeviceKnkForce>(EDV_VrimDeviceClass::KnkForce);
   // Terrak printer-cutters (a sheet per copy)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>(EDV_VrimDeviceClass::TerrakPrinter);
   RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);

@@ -237,9 +237,6 @@ public:
   CDV_VrimUsb_FamilyPort();
 };
 
-// The name the KNK Force's device still holds its port by; its search comes from the brand's folder.
-using CDV_VrimUsb_KnkForce = CDV_VrimUsb_FamilyPort;
-
 // A saved usb port always opens through the CP210x transport.
 class CDV_VrimUsb_Ecraft : public CDV_VrimUsb_Brand
 {

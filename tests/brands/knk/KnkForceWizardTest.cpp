@@ -14,7 +14,7 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"

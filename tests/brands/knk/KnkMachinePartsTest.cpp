@@ -1,11 +1,17 @@
-// The KNK machines' parts the brand registers below its windows: the Force's search for its port
-// by its family code and the KNK mat's label (the test program's start registers the brand).
+// The KNK machines' parts the brand registers below its windows: the devices by their class
+// constants, the Force's search for its port by its family code and the KNK mat's label (the test
+// program's start registers the brand).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "brands/knk/CDV_VrimDeviceKnk.h"
+#include "brands/knk/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/knk/CDV_VrimKnkMachine.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "devices/ports/PortTestSupport.h"
@@ -35,7 +41,7 @@ TEST(KnkMachineParts, TheForcesPortSearchesTheNetworkAndItsFtdiAdapter)
     TestCutter cutter;
     cutter.Use(c.type, 0);
     cutter.m_nCompanyId = kVrimFamilyKnkForce;
-    CDV_VrimUsb_KnkForce port;
+    CDV_VrimUsb_FamilyPort port;
     EXPECT_FALSE(port.FindDevice(&cutter)) << c.type;
     EXPECT_EQ(provider.m_Journal, c.journal) << c.type;
     EXPECT_TRUE(port.ReachesSerialLine(&cutter)) << c.type;
@@ -49,9 +55,20 @@ TEST(KnkMachineParts, TheForcesPortOpensTheFtdiAdapterItFinds)
   TestCutter cutter;
   cutter.Use(0, 0);
   cutter.m_nCompanyId = kVrimFamilyKnkForce;
-  CDV_VrimUsb_KnkForce port;
+  CDV_VrimUsb_FamilyPort port;
   ASSERT_TRUE(port.FindDevice(&cutter));
   EXPECT_EQ(port.GetActiveSlot(), int(kDV_SlotFtdi));
+}
+
+// The KNK rows ask for their devices by class constant; the brand's registration answers them.
+TEST(KnkMachineParts, TheDeviceClassesMakeTheBrandsDevices)
+{
+  std::unique_ptr<CDV_VrimDevice> knk(CreateDeviceOfClass(EDV_VrimDeviceClass::Knk, nullptr));
+  std::unique_ptr<CDV_VrimDevice> orbit(CreateDeviceOfClass(EDV_VrimDeviceClass::KnkOrbit, nullptr));
+  std::unique_ptr<CDV_VrimDevice> force(CreateDeviceOfClass(EDV_VrimDeviceClass::KnkForce, nullptr));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceKnk*>(knk.get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceKnkOrbit*>(orbit.get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceKnkForce*>(force.get()), nullptr);
 }
 
 TEST(KnkMachineParts, TheKnkFamiliesMatCarriesTheBrandsLabel)

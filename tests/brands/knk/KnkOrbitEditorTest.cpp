@@ -16,7 +16,7 @@
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 #include "ui/native/CDVNS_Native.h"
 

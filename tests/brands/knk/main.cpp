@@ -1,5 +1,6 @@
-// The KNK windows' tests: an offscreen QApplication with the window layer, the cut runner's, the
-// cut settings' and the print-and-cut wizards' windows, the brand's own registered over them, and
+// The KNK brand's tests: an offscreen QApplication with the window layer, the cut runner's, the
+// device dialogs', the cut settings' and the print-and-cut wizards' windows, the brand's own
+// registered over them, and
 // the views their layouts hold, then GoogleTest.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 
 #include "brands/knk/CDV_VrimKnkBrand.h"
+#include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
@@ -23,8 +25,8 @@ int main(int argc, char** argv)
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (!InstallQtPlatformServices() || !InstallCutRunnerWindows() || !InstallCutSettingsWindows() ||
-      !InstallPrintCutWizards() || !RegisterKnkBrand())
+  if (!InstallQtPlatformServices() || !InstallCutRunnerWindows() || !InstallCutDeviceDialogs() ||
+      !InstallCutSettingsWindows() || !InstallPrintCutWizards() || !RegisterKnkBrand())
   {
     std::fprintf(stderr, "the window layer could not be installed\n");
     return 1;

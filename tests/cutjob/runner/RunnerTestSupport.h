@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
+#include <string>
+
 #include "UiTestSupport.h"
+#include "foundation/CDV_String.h"
 
 namespace runnertest {
 
@@ -18,6 +22,21 @@ inline QWidget* Tagged(const char* letters)
 inline QAbstractButton* Button(const char* letters)
 {
   return uitest::Find<QAbstractButton>(letters);
+}
+
+// The text of a tagged label, or "<none>" when there is no such label.
+inline std::string Label(const char* letters)
+{
+  auto* label = qobject_cast<QLabel*>(Tagged(letters));
+  return label ? label->text().toStdString() : std::string("<none>");
+}
+
+// The program's string of an id.
+inline std::string Text(int id)
+{
+  CDV_String text;
+  text.LoadString(id);
+  return text.GetBuffer();
 }
 
 }  // namespace runnertest

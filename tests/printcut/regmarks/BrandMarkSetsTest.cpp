@@ -13,9 +13,7 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
-#include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 #include "support/TestSupport.h"
@@ -275,41 +273,7 @@ TEST_F(BrandFixture, TamberVantorThreeMarksUseTheKeptCorners)
   EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
 }
 
-// ---------------------------------------------------------------- KNK Force, Pazzles, Vevor circle
-
-TEST_F(BrandFixture, KnkForceThreeMarksInsideTheMatEdges)
-{
-  ASSERT_TRUE(m_document.SetMatSize(12.0, 12.0));
-  CDV_VrimRegMarksKnkForce marks;
-  marks.SetDefaults();
-  EXPECT_EQ(marks.GetSize(), 12.0);
-  EXPECT_EQ(marks.m_dThickDefault, 0.7);
-  EXPECT_EQ(marks.GetThick(), 0.25);
-  marks.SetOffsetType(kVrimMarksInPageEdges);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  const double s = 12.0 / 25.4 * kU;
-  EXPECT_EQ(marks.m_pMarkBL, nullptr);
-  const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
-  EXPECT_NEAR(tl.minX, 0.25 * kU, 1e-9);
-  EXPECT_NEAR(tl.minY, 0.25 * kU, 1e-9);
-  EXPECT_NEAR(tl.maxX, 0.25 * kU + s, 1e-9);
-  const CDV_Box2d br = Bounds(marks.m_pMarkBR);
-  EXPECT_NEAR(br.maxX, 11.75 * kU, 1e-9);
-  EXPECT_NEAR(br.maxY, 11.75 * kU, 1e-9);
-  EXPECT_NEAR(Bounds(marks.m_pMarkTR).maxX, 11.75 * kU, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).x, 0.25 * 1016, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kBL).y, 11.75 * 1016, 1e-9);
-
-  // Stored positions on the page keep all four.
-  m_pPage->m_nRegMarkType = 2;
-  m_pPage->m_ptRegTL = {1, 1};
-  m_pPage->m_ptRegTR = {5, 1};
-  m_pPage->m_ptRegBL = {1, 6};
-  m_pPage->m_ptRegBR = {5, 6};
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_NE(marks.m_pMarkBL, nullptr);
-  EXPECT_NE(marks.m_pMarkTL, nullptr);
-}
+// ---------------------------------------------------------------- Pazzles, Vevor circle
 
 TEST_F(BrandFixture, PazzlesSettersAndRanges)
 {
@@ -381,17 +345,6 @@ TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
   EXPECT_NEAR(tri.maxX, R + 10, 1e-9);
   EXPECT_NEAR(tri.minY, T + 35, 1e-9);
   EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
-}
-
-TEST_F(BrandFixture, FamilyRecordsGetTheirSetsFromTheRegistry)
-{
-  ClearRegMarksClasses();
-  InstallPrintCutRegMarks();
-  {
-    CDV_VrimCutterSettings_KnkForce force(nullptr, "KNK Force");
-    EXPECT_NE(dynamic_cast<CDV_VrimRegMarksKnkForce*>(force.GetRegMarks()), nullptr);
-  }
-  ClearRegMarksClasses();
 }
 
 }  // namespace

@@ -89,60 +89,6 @@ TEST_F(MarkSetFixture, VevorSmartLeavesTheCorrectionStoreAlone)
     EXPECT_EQ(t.m_dCenterY, 3.0);
 }
 
-TEST_F(MarkSetFixture, KnkOrbitNegativeOffsetShrinksTheArea)
-{
-    AddRect(2, 2, 4, 4);
-    CDV_VrimRegMarks_KnkOrbit marks;
-    EXPECT_TRUE(marks.SetOffset(-0.4921));
-    ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-    ExpectArea(marks, 2.4921, 2.4921, 5.5079, 5.5079, 1e-12);
-    EXPECT_FALSE(marks.SetOffset(-0.6));
-    EXPECT_EQ(marks.GetOffset(), -0.4921);
-    marks.SetDefaults();
-    EXPECT_NEAR(marks.GetOffset(), 12.5 / 25.4, 1e-12);
-}
-
-TEST_F(MarkSetFixture, KnkOrbitCorrectionIsAnOffsetFromTheMatSize)
-{
-    m_document.SetMatSize(12, 12);
-    CDV_VrimRegMarks_KnkOrbit marks;
-    marks.SetExpectedMark(2, 11.0 * 1016, 0.5 * 1016);   // TR
-    marks.SetExpectedMark(4, 11.5 * 1016, 11.25 * 1016); // BR
-    marks.ComputeCorrection(&m_document);
-    EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.5, 1e-12);
-    EXPECT_NEAR(CutPlacementTransform().m_dOffsetY, 0.75, 1e-12);
-    EXPECT_EQ(CutPlacementTransform().m_dScaleX, 1.0);
-    EXPECT_EQ(CutPlacementTransform().m_dRotation, 0.0);
-    Horizontal(12, 12);
-    marks.ComputeCorrection(&m_document);
-    double w = 0, h = 0;
-    m_document.GetOrientedMatSize(&w, &h);
-    EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, w - 11.0, 1e-12);
-    EXPECT_NEAR(CutPlacementTransform().m_dOffsetY, -0.5, 1e-12);
-    // Positions that are not numbers leave the identity.
-    marks.SetExpectedMark(2, std::nan(""), 0.0);
-    marks.ComputeCorrection(&m_document);
-    EXPECT_EQ(CutPlacementTransform().m_dOffsetX, 0.0);
-    EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
-}
-
-TEST(KnkForceAutoScanMarks, ClampsThenReadPrefsRestoresItsThickness)
-{
-    CDV_VrimRegMarks_AutoScanKnkForce marks;
-    EXPECT_EQ(marks.GetMarkType(), kVrimMarks3ta);
-    EXPECT_EQ(marks.GetScanMode(), 3);
-    EXPECT_FALSE(marks.m_bProgramStartsScan);
-    EXPECT_FALSE(marks.SetThick(0.1));
-    EXPECT_EQ(marks.GetThick(), 0.38);
-    EXPECT_FALSE(marks.SetThick(9.0));
-    EXPECT_EQ(marks.GetThick(), 5.0);
-    ReadPrefsWithThick(marks, 2.0);
-    EXPECT_EQ(marks.GetThick(), 1.3);
-    marks.SetDefaults();
-    EXPECT_EQ(marks.GetSize(), 7.0);
-    EXPECT_EQ(marks.GetOffset(), 0.2756);
-}
-
 TEST(SensorBrandMarks, OneMillimetreLinesOnly)
 {
     CDV_VrimRegMarks_AutoScanMutoh mutoh;

@@ -1,6 +1,5 @@
 // Small auto-scan sets of sensor cutters: Mutoh (L and three-sided marks), Mimaki (L marks
-// pointing out), Vevor Smart (L marks pointing in, the machine aligns itself), KNK Zing Orbit
-// (auto-scan marks, correction by offset only) and the KNK Force auto-scan set.
+// pointing out) and Vevor Smart (L marks pointing in, the machine aligns itself).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -31,22 +30,4 @@ public:
     bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
     // The machine aligns the cut itself: the correction store is left alone.
     void ComputeCorrection(CDV_VrimDocument* document) override;
-};
-
-class CDV_VrimRegMarks_KnkOrbit : public CDV_VrimRegMarks_AutoScan
-{
-public:
-    explicit CDV_VrimRegMarks_KnkOrbit(CDV_VrimCutter* cutter = nullptr);
-
-    // An offset from the mat size and the expected positions; scale 1, no turn.
-    void ComputeCorrection(CDV_VrimDocument* document) override;
-};
-
-class CDV_VrimRegMarks_AutoScanKnkForce : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
-{
-public:
-    explicit CDV_VrimRegMarks_AutoScanKnkForce(CDV_VrimCutter* cutter = nullptr);
-
-    // Clamps into the auto-scan range.
-    bool SetThick(double mm) override { return CDV_VrimRegMarks_AutoScan::SetThick(mm); }
 };

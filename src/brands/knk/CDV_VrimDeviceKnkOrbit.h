@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/families/internal/CDV_VrimDeviceTerrak.h"
+#include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "foundation/CDV_Path.h"
 
 class CDV_VrimCutterSettings_KnkOrbit;

@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/CDV_VrimDeviceKnkForce.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -402,6 +402,19 @@ void CDV_VrimDeviceKnkForce::MoveHeadTo(int64_t x, int64_t y)
   else
     m_strCommands.AppendFormat("U %lld,%lld;", static_cast<long long>(x), static_cast<long long>(y));
   Flush();
+}
+
+bool CDV_VrimDeviceKnkForce::LiftToolForChange(int64_t slot)
+{
+  ChangeTool(slot);
+  MoveHeadTo(2000, 0);
+  return true;
+}
+
+bool CDV_VrimDeviceKnkForce::LowerToolForChange()
+{
+  SetToolDepth();
+  return true;
 }
 
 void CDV_VrimDeviceKnkForce::SetToolDepth()

@@ -36,6 +36,9 @@ public:
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
   void ApplyTool(CDV_VrimCutterSettingsToolData* tool) override;
+  // "tool=slot;" and the head 2000 units aside; then the depth of the tool surface.
+  bool LiftToolForChange(int64_t slot) override;
+  bool LowerToolForChange() override;
   void JogYPlus(int64_t step) override;
   void JogYMinus(int64_t step) override;
   void JogXPlus(int64_t step) override;
@@ -73,7 +76,7 @@ public:
   // Reads "mark_x" and "mark_y"; false when a reply did not come.
   bool ReadMarkPosition(int64_t& x, int64_t& y);
 
-  CDV_VrimUsb_KnkForce m_Port;
+  CDV_VrimUsb_FamilyPort m_Port;
   int64_t m_nCarriageX = 0, m_nCarriageY = 0;
   int64_t m_nDepth = 300;
   int64_t m_nToolOffsetX = 0, m_nToolOffsetY = 0;

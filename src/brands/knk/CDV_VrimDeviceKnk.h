@@ -3,7 +3,7 @@
 // pointer), its own speed commands, finish, connection test and cross.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimDeviceTerrak.h"
+#include "devices/families/CDV_VrimDeviceTerrak.h"
 
 class CDV_VrimDeviceKnk : public CDV_VrimDeviceTerrak
 {

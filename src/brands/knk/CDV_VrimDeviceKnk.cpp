@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceKnk.h"
+#include "brands/knk/CDV_VrimDeviceKnk.h"
 
 #include <cmath>
 

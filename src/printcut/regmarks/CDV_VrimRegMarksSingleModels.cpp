@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksKnkForce.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 
 #include <cmath>
 
@@ -17,54 +17,6 @@ constexpr unsigned kTriangleGrey = 0xAAAAAA;
 CDV_VrimObject* NewDefaultWidthL(CDV_Point a, CDV_Point corner, CDV_Point b) { return NewMarkOutline({{a, corner, b}}); }
 
 }  // namespace
-
-// ---------------------------------------------------------------- KNK Force
-
-CDV_VrimRegMarksKnkForce::CDV_VrimRegMarksKnkForce(CDV_VrimCutter* cutter) : CDV_VrimRegMarks(cutter)
-{
-    m_nMarkType = kVrimMarks3t;
-    m_dThickDefault = 0.7;
-}
-
-void CDV_VrimRegMarksKnkForce::SetDefaults()
-{
-    CDV_VrimRegMarks::SetDefaults();
-    m_nMarkType = kVrimMarks3t;
-    m_dSize = 12.0;
-    m_dOffset = 0.25;
-}
-
-bool CDV_VrimRegMarksKnkForce::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
-{
-    m_nBuildResult = 0;
-    ClearMarks(0);
-    CDV_VrimCutPoint corners[4];
-    bool fromPage = false;
-    if (!ComputeMarkedArea(document, page, corners, &fromPage))
-        return false;
-    GetMarkedAreaCorners(corners);
-    const double s = MarkMillimetresToUnits(m_dSize);
-    for (int corner : {kTL, kTR, kBR, kBL})
-        StoreExpected(corner, corners[corner].x, corners[corner].y);
-    const double L = corners[kTL].x, T = corners[kTL].y, R = corners[kBR].x, B = corners[kBR].y;
-    m_pMarkTL = NewDefaultWidthL({L + s, T}, {L, T}, {L, T + s});
-    m_pMarkTR = NewDefaultWidthL({R - s, T}, {R, T}, {R, T + s});
-    m_pMarkBR = NewDefaultWidthL({R - s, B}, {R, B}, {R, B - s});
-    m_pMarkBL = NewDefaultWidthL({L + s, B}, {L, B}, {L, B - s});
-    if (!fromPage) {
-        const bool vertical = IsVerticalMarkDocument(document);
-        CDV_VrimObject** removed = nullptr;
-        if (m_nMarkType == kVrimMarks3t)
-            removed = vertical ? &m_pMarkBL : &m_pMarkBR;
-        else if (m_nMarkType == kVrimMarks3b)
-            removed = vertical ? &m_pMarkTR : &m_pMarkTL;
-        if (removed) {
-            delete *removed;
-            *removed = nullptr;
-        }
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------- Pazzles
 

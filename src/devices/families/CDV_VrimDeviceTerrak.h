@@ -25,7 +25,8 @@ public:
 protected:
   // For the families that speak through the Terrak device with a row of their own.
   explicit CDV_VrimDeviceTerrak(const TDV_FamilyRow& row);
-  // The connection test of the KNK machines: header, the texts one write each, the footer,
-  // then 1000 ms and Close; false (19 when the machine is not there) when it does not open.
+  // The connection test of the devices that speak through this one with a row of their own:
+  // header, the texts one write each, the footer, then 1000 ms and Close; false (19 when the
+  // machine is not there) when it does not open.
   bool RunConnectionTest(CDV_VrimDocument* document, std::initializer_list<const char*> texts);
 };

@@ -1,18 +1,9 @@
-// Mark sets of single cutter models: KNK Force (three or four L marks of 12 mm), Pazzles Vue
-// (one L mark in a chosen corner, whose position the device reads in drawing units) and Vevor TT
-// (four 5 mm circles and a grey triangle that shows the direction).
+// Mark sets of single cutter models: Pazzles Vue (one L mark in a chosen corner, whose position
+// the device reads in drawing units) and Vevor TT (four 5 mm circles and a grey triangle that
+// shows the direction).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-
-class CDV_VrimRegMarksKnkForce : public CDV_VrimRegMarks
-{
-public:
-    explicit CDV_VrimRegMarksKnkForce(CDV_VrimCutter* cutter = nullptr);
-
-    void SetDefaults() override;
-    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-};
 
 class CDV_VrimRegMarks_AutoScanPazzles : public CDV_VrimRegMarks
 {

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// The replace-tool dialog of the KNK Force cutters, in two pages: page 0 selects the current tool
+// The replace-tool dialog of the cutters with tool slots, in two pages: page 0 selects the current tool
 // slot and lifts the tool out of the way; page 1 lowers the new tool to the tool height so that
 // it can be fastened. Confirming page 1 ends the dialog; the tool then returns to the origin.
 #pragma once
