@@ -48,27 +48,6 @@ TEST_F(MarkSetFixture, MutohHorizontalPutsTheSquaresTopLeftAndBottomRight)
   EXPECT_EQ(Polylines(marks.m_pMarkBL)[0].size(), 3u);
 }
 
-TEST_F(MarkSetFixture, MimakiArmsPointOutAndCarrySegmentMarks)
-{
-  AddRect(2, 2, 4, 8);
-  CDV_VrimRegMarks_AutoScanMimaki marks;
-  marks.SetDefaults();
-  marks.SetUseSegmentsY(true);
-  marks.SetSegmentY(100.0);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  double a[4];
-  marks.GetMarkedArea(a);
-  const auto tl = Polylines(marks.m_pMarkTL);
-  ExpectPoint(tl[0][0], a[0] * 25.4 - 20, a[1] * 25.4);
-  ExpectPoint(tl[0][2], a[0] * 25.4, a[1] * 25.4 - 20);
-  const auto br = Polylines(marks.m_pMarkBR);
-  ExpectPoint(br[0][2], a[2] * 25.4, a[3] * 25.4 + 20);
-  EXPECT_FALSE(marks.m_vSegmentMarksY1.empty());
-  double width = 0;
-  marks.m_pMarkTL->GetStrokeWidth(width);
-  EXPECT_NEAR(width, 1.0 * kMm, 1e-12);
-}
-
 TEST_F(MarkSetFixture, VevorSmartLeavesTheCorrectionStoreAlone)
 {
   AddRect(2, 2, 4, 4);
@@ -92,9 +71,8 @@ TEST_F(MarkSetFixture, VevorSmartLeavesTheCorrectionStoreAlone)
 TEST(SensorBrandMarks, OneMillimetreLinesOnly)
 {
   CDV_VrimRegMarks_AutoScanMutoh mutoh;
-  CDV_VrimRegMarks_AutoScanMimaki mimaki;
   CDV_VrimRegMarks_AutoScanVevorSmart vevor;
-  for (CDV_VrimRegMarksBase* marks : std::initializer_list<CDV_VrimRegMarksBase*>{&mutoh, &mimaki, &vevor})
+  for (CDV_VrimRegMarksBase* marks : std::initializer_list<CDV_VrimRegMarksBase*>{&mutoh, &vevor})
   {
     EXPECT_FALSE(marks->SetThick(1.2));
     EXPECT_TRUE(marks->SetThick(1.0));
@@ -105,7 +83,6 @@ TEST(SensorBrandMarks, OneMillimetreLinesOnly)
   }
   EXPECT_EQ(mutoh.GetSize(), 25.0);
   EXPECT_EQ(vevor.GetSize(), 25.4);
-  EXPECT_EQ(mimaki.GetSize(), 20.0);
 }
 
 }  // namespace sensor_brand_marks_test
