@@ -1,6 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
 #include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
@@ -8,6 +9,7 @@ bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterKnkBrand() && registered;
+  registered = RegisterMimakiBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;

@@ -1,4 +1,4 @@
-// Operation forms that several sensor-mark family devices (Galdor, Mimaki, Vevor Smart and the
+// Operation forms that several sensor-mark family devices (Galdor, Vevor Smart and the
 // brand folders' devices) share: the port log of a connection test, the start move corrected by
 // the settings record's laser offset and the mark-scan step of the machines whose sensor reads
 // the marks.

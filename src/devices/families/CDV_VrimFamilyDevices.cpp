@@ -18,7 +18,6 @@
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceHelo.h"
-#include "devices/families/internal/CDV_VrimDeviceMimaki.h"
 #include "devices/families/internal/CDV_VrimDeviceMutoh.h"
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
@@ -628,11 +627,10 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor, Vevor Smart and Mimaki (their own files)
+  // Galdor and Vevor Smart (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
-  RegisterDeviceClassOf<CDV_VrimDeviceMimaki>(EDV_VrimDeviceClass::Mimaki);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)

@@ -488,14 +488,7 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
       Search({LocalNetwork(), Try(ComIO, {{0x1CBE, 0x0002}}), Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Mimaki, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(IOKit, {{0x0A50, 0x0101}, {0x0A50, 0x0001}}), Try(Usb, {{0x0A50, 0x0101}}),
-              Try(Usb, {{0x0A50, 0x0001}}), Try(Printer, {{0x0A50, 0x0101}, {0x0A50, 0x0001}}),
-              Try(ComIO, {{0x0A50, 0x0101}}), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
 DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {

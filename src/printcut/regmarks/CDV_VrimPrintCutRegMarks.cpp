@@ -24,7 +24,7 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, SkyCut, Mutoh, Mimaki, Vevor Smart, Galdor, Zumbra, LikCut.
+  // Sensor brands: Westvale, SkyCut, Mutoh, Vevor Smart, Galdor, Zumbra, LikCut.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
@@ -33,7 +33,6 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMutoh>(EDV_VrimRegMarksClass::AutoScanMutoh);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMimaki>(EDV_VrimRegMarksClass::AutoScanMimaki);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);

@@ -11,16 +11,6 @@
 
 namespace {
 
-void SetSensorValues(CDV_VrimRegMarksBase& marks, double sizeDefault, double offsetDefault)
-{
-    marks.m_nMarkType = kVrimMarks4;
-    marks.m_nScanMode = 2;
-    marks.m_bProgramStartsScan = false;
-    marks.m_dThickDefault = marks.m_dThickMin = marks.m_dThickMax = marks.m_dThick = 1.0;
-    marks.m_dSizeDefault = marks.m_dSize = sizeDefault;
-    marks.m_dOffsetDefault = marks.m_dOffset = offsetDefault;
-}
-
 using Points = std::vector<CDV_Point>;
 
 }  // namespace
@@ -30,52 +20,32 @@ using Points = std::vector<CDV_Point>;
 CDV_VrimRegMarks_AutoScanMutoh::CDV_VrimRegMarks_AutoScanMutoh(CDV_VrimCutter* cutter)
     : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
-    SetSensorValues(*this, 25.0, 0.19685);
+  SetFourMarkSensorValues(*this, 25.0, 0.19685);
 }
 
 bool CDV_VrimRegMarks_AutoScanMutoh::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    double a[4];
-    if (!BeginCornerBuild(document, page, 0, MarkMillimetresToInches(m_dSize), a))
-        return false;
-    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
-    const double w = kVrimShapeDefaultStrokeWidth;
-    // Three-sided squares open towards the area: TR and BL on vertical pages, TL and BR else.
-    if (IsVerticalMarkDocument(document)) {
-        m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}}}, w);
-        m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}, {R - s, T + s}}}, w);
-        m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}}}, w);
-        m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}, {L + s, B - s}}}, w);
-    } else {
-        m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}, {L + s, T + s}}}, w);
-        m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
-        m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}, {R - s, B - s}}}, w);
-        m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------- Mimaki
-
-CDV_VrimRegMarks_AutoScanMimaki::CDV_VrimRegMarks_AutoScanMimaki(CDV_VrimCutter* cutter)
-    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
-{
-    SetSensorValues(*this, m_dSizeDefault, m_dOffsetDefault);
-}
-
-bool CDV_VrimRegMarks_AutoScanMimaki::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
-{
-    double a[4];
-    if (!BeginCornerBuild(document, page, 0, 0.0, a))
-        return false;
-    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
-    const double w = MarkMillimetresToUnits(m_dThick);
-    m_pMarkTL = NewMarkLines({Points{{L - s, T}, {L, T}, {L, T - s}}}, w);
-    m_pMarkTR = NewMarkLines({Points{{R + s, T}, {R, T}, {R, T - s}}}, w);
-    m_pMarkBR = NewMarkLines({Points{{R + s, B}, {R, B}, {R, B + s}}}, w);
-    m_pMarkBL = NewMarkLines({Points{{L, B + s}, {L, B}, {L - s, B}}}, w);
-    AddSegmentMarks(a, document, page);
-    return true;
+  double a[4];
+  if (!BeginCornerBuild(document, page, 0, MarkMillimetresToInches(m_dSize), a))
+    return false;
+  const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+  const double w = kVrimShapeDefaultStrokeWidth;
+  // Three-sided squares open towards the area: TR and BL on vertical pages, TL and BR else.
+  if (IsVerticalMarkDocument(document))
+  {
+    m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}}}, w);
+    m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}, {R - s, T + s}}}, w);
+    m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}}}, w);
+    m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}, {L + s, B - s}}}, w);
+  }
+  else
+  {
+    m_pMarkTL = NewMarkLines({Points{{L + s, T}, {L, T}, {L, T + s}, {L + s, T + s}}}, w);
+    m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
+    m_pMarkBR = NewMarkLines({Points{{R, B - s}, {R, B}, {R - s, B}, {R - s, B - s}}}, w);
+    m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- Vevor Smart
@@ -83,21 +53,21 @@ bool CDV_VrimRegMarks_AutoScanMimaki::BuildMarks(CDV_VrimDocument* document, CDV
 CDV_VrimRegMarks_AutoScanVevorSmart::CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter)
     : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
 {
-    SetSensorValues(*this, 25.4, 1.0);
+  SetFourMarkSensorValues(*this, 25.4, 1.0);
 }
 
 void CDV_VrimRegMarks_AutoScanVevorSmart::ComputeCorrection(CDV_VrimDocument*) {}
 
 bool CDV_VrimRegMarks_AutoScanVevorSmart::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
 {
-    double a[4];
-    if (!BeginCornerBuild(document, page, 0, 0.0, a))
-        return false;
-    const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
-    const double w = kVrimShapeDefaultStrokeWidth;
-    m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
-    m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
-    m_pMarkBR = NewMarkLines({Points{{R - s, B}, {R, B}, {R, B - s}}}, w);
-    m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
-    return true;
+  double a[4];
+  if (!BeginCornerBuild(document, page, 0, 0.0, a))
+    return false;
+  const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+  const double w = kVrimShapeDefaultStrokeWidth;
+  m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
+  m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
+  m_pMarkBR = NewMarkLines({Points{{R - s, B}, {R, B}, {R, B - s}}}, w);
+  m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
+  return true;
 }

@@ -1,17 +1,19 @@
 // The Mimaki device: its set-up, mark search, footer, transfer tuning and blade-offset commands,
-// and the mark origin its sensor rule gives.
+// the mark origin its sensor rule gives, and its registration by the brand.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "devices/hpgl/DeviceTestSupport.h"
+#include "brands/mimaki/CDV_VrimDeviceMimaki.h"
+#include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
-#include "devices/families/internal/CDV_VrimDeviceMimaki.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 
-namespace mimaki_device_tests {
+namespace mimaki_device_test {
 
 using namespace devtest;
 
@@ -146,14 +148,16 @@ TEST(MimakiDevice, ConnectionTestSendsTheFixedRectangle)
             "1797PDPA2590,1797;IW;PUPA2923,0PUSP0;;JE;");
 }
 
-TEST(MimakiDevice, TheFamiliesMakeIt)
+// The brand registers the device the Mimaki and Liyu rows ask for by its class.
+TEST(MimakiDevice, TheBrandRegistersTheDevice)
 {
-  InstallDeviceClasses();
+  ClearDeviceClasses();
   TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Mimaki, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterMimakiBrand());
   std::unique_ptr<CDV_VrimDevice> mimaki(CreateDeviceOfClass(EDV_VrimDeviceClass::Mimaki, &cutter));
-  std::unique_ptr<CDV_VrimDevice> smart(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceMimaki*>(mimaki.get()), nullptr);
-  EXPECT_NE(smart, nullptr);
+  ClearDeviceClasses();
 }
 
 // The Mimaki places the job by the marks only when its sensor reads them: from the marked area
@@ -179,4 +183,4 @@ TEST(MimakiDevice, MarkOriginFromTheMarkedAreaOnlyWhenTheSensorReadsTheMarks)
   }
 }
 
-}  // namespace mimaki_device_tests
+}  // namespace mimaki_device_test

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceMimaki.h"
+#include "brands/mimaki/CDV_VrimDeviceMimaki.h"
 
 #include <cmath>
 
