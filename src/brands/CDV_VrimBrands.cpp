@@ -1,6 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
 #include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
@@ -8,6 +9,7 @@ bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterKnkBrand() && registered;
+  registered = RegisterLikCutBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;
