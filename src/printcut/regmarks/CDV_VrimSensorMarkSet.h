@@ -12,18 +12,18 @@ template <class Base>
 class TDV_VrimSensorMarkSet : public Base
 {
 public:
-    using Base::Base;
+  using Base::Base;
 
-    void SetDefaults() override
-    {
-        this->m_dThick = this->m_dThickDefault;
-        this->m_dSize = this->m_dSizeDefault;
-        this->m_dOffset = this->m_dOffsetDefault;
-    }
-    bool SetThick(double mm) override { return AcceptFixedThick(this->m_dThick, mm, this->m_dThickDefault); }
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override
-    {
-        CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-        this->m_dThick = this->m_dThickDefault;
-    }
+  void SetDefaults() override
+  {
+    this->m_dThick = this->m_dThickDefault;
+    this->m_dSize = this->m_dSizeDefault;
+    this->m_dOffset = this->m_dOffsetDefault;
+  }
+  bool SetThick(double mm) override { return AcceptFixedThick(this->m_dThick, mm, this->m_dThickDefault); }
+  void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override
+  {
+    CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
+    this->m_dThick = this->m_dThickDefault;
+  }
 };
