@@ -42,7 +42,7 @@
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"
-#include "devices/handshake/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"

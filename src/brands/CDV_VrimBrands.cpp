@@ -1,6 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
 #include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -9,6 +10,7 @@ bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterKnkBrand() && registered;
+  registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;

@@ -1,4 +1,4 @@
-#include "devices/handshake/internal/CDV_VrimDeviceHpglHandshake.h"
+#include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"

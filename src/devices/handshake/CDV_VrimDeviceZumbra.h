@@ -4,7 +4,7 @@
 // drawing lines unacknowledged and ends each copy by waiting until the machine is idle.
 #pragma once
 
-#include "devices/handshake/internal/CDV_VrimDeviceHpglHandshake.h"
+#include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
 class CDV_VrimDeviceZumbra : public CDV_VrimDeviceHpglHandshake

@@ -4,7 +4,7 @@
 
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/handshake/internal/CDV_VrimStatusSink.h"
+#include "devices/handshake/CDV_VrimStatusSink.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "foundation/CDV_Sleeper.h"
 

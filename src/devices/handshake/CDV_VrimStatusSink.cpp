@@ -1,4 +1,4 @@
-#include "devices/handshake/internal/CDV_VrimStatusSink.h"
+#include "devices/handshake/CDV_VrimStatusSink.h"
 
 #include "ui/CDV_ProgressHUD.h"
 

@@ -461,17 +461,6 @@ DV_BRAND(CDV_VrimUsb_Jinka, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_Kasa, IolineSearch())
 DV_BRAND(CDV_VrimUsb_KingCut, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_LikCut, ([]() -> const TDV_BrandSearch& {
-  static const uint32_t other = ~kBluetooth;
-  static const TDV_BrandSearch search = Search(
-      {Bluetooth("S41", kBluetooth, Sub({0})), Try(ComIO, {{0x2E3C, 0x5730}}, kBluetooth, Sub({0})),
-       Bluetooth("S501", kBluetooth, Sub({1})), Try(ComIO, {{0x2E3C, 0x5740}}, kBluetooth, Sub({1})),
-       LocalNetwork(), Try(ComIO, {{0x2E3C, 0x5730}}, other, Sub({0})),
-       Try(ComIO, {{0x2E3C, 0x5740}}, other, Sub({1})), Try(ComIO, {{0x04E7, 0x5818}}),
-       Try(IOKit, {{0x1A86, 0x7523}})},
-      kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Liyu, ([]() -> const TDV_BrandSearch& {
   static const Ids printers = {{0x0483, 0x5750}, {0x0483, 0x5740}, {0x0F0B, 0x002F},
                                {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};

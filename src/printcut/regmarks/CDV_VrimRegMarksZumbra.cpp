@@ -16,28 +16,6 @@ using Points = std::vector<CDV_Point>;
 // Rows of the older settings window: size (bit 1), thickness (bit 2), placement and offset
 // (bit 3); bit 4 is cleared by the Zumbra sets as well.
 constexpr int64_t kZumbraVisibleRows = 0xE1;
-constexpr int64_t kLikCutVisibleRows = 0xF9;
-
-void HideRows(int64_t& word, int64_t mask) { word = (word & ~int64_t{0xFF}) | (word & 0xFF & mask); }
-
-void SetSensorSheetValues(CDV_VrimRegMarksBase& marks, int32_t markType, double thickDefault, double sizeDefault,
-                          double offsetDefault)
-{
-    marks.m_nMarkType = markType;
-    marks.m_nScanMode = 4;
-    marks.m_bProgramStartsScan = false;
-    marks.m_dThickDefault = marks.m_dThickMin = marks.m_dThickMax = marks.m_dThick = thickDefault;
-    marks.m_dSizeDefault = marks.m_dSize = sizeDefault;
-    marks.m_dOffsetDefault = marks.m_dOffset = offsetDefault;
-}
-
-void ResetSheetDefaults(CDV_VrimRegMarksBase& marks, int64_t rows)
-{
-    marks.m_dThick = marks.m_dThickDefault;
-    marks.m_dSize = marks.m_dSizeDefault;
-    marks.m_dOffset = marks.m_dOffsetDefault;
-    HideRows(marks.m_nFieldVisibility, rows);
-}
 
 }  // namespace
 
@@ -181,35 +159,4 @@ void CDV_VrimRegMarks_AutoScanZumbraiDrell::BuildRegionMarks(bool, double L, dou
                                           t);
         StoreExpected(corner, X, Y);
     }
-}
-
-// ---------------------------------------------------------------- LikCut
-
-CDV_VrimRegMarks_AutoScanLikCut::CDV_VrimRegMarks_AutoScanLikCut(CDV_VrimCutter* cutter)
-    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
-{
-    SetSensorSheetValues(*this, kVrimMarks4, 2.0, 20.0, 1.0);
-}
-
-void CDV_VrimRegMarks_AutoScanLikCut::SetDefaults() { ResetSheetDefaults(*this, kLikCutVisibleRows); }
-
-bool CDV_VrimRegMarks_AutoScanLikCut::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
-{
-    double a[4];
-    if (!BeginCornerBuild(document, page, 0, 0.0, a))
-        return false;
-    CDV_VrimCutPoint corners[4];
-    GetMarkedAreaCorners(corners);
-    const double s = MarkMillimetresToUnits(m_dSize), w = MarkMillimetresToUnits(m_dThick);
-    for (int corner : {kTL, kTR, kBR, kBL})
-        CornerSlot(corner) = NewInwardL(corner, corners[corner].x, corners[corner].y, s, w);
-    return true;
-}
-
-void CDV_VrimRegMarks_AutoScanLikCut::ComputeCorrection(CDV_VrimDocument*)
-{
-    if (StoreNormalisedThreeMarkCorrection(m_ptExpected, m_ptMeasured))
-        m_strCorrectionError.clear();
-    else
-        m_strCorrectionError = "marks could not be used";
 }

@@ -147,13 +147,6 @@ TEST(BrandSearch, BluetoothNamesAndTheirFallbacks)
   EXPECT_EQ(f.provider.m_Journal[0], "Bluetooth \"GALDRO\"");
   EXPECT_EQ(f.provider.m_Journal[1], "ComIO 0403:6001");
 
-  Fixture g;
-  g.cutter.Use(2, 0);
-  g.provider.Present(kDV_SlotSerial, 0x04E7, 0x5818);
-  CDV_VrimUsb_LikCut likCut;
-  EXPECT_TRUE(likCut.FindDevice(&g.cutter));
-  EXPECT_EQ(g.provider.m_Journal, (Journal{"Bluetooth \"S41\"", "ComIO 2E3C:5730", "ComIO 04E7:5818"}));
-
   Fixture h;
   h.cutter.Use(2, 0);
   h.provider.PresentName(kDV_SlotBluetooth, "Strandel 530BT");

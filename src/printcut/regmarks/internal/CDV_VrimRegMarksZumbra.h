@@ -1,7 +1,6 @@
 // The Zumbra sets place their marks in fixed regions measured from the sheet's top-left corner
 // and leave the correction to the machine: two L marks on one edge, four (three) L marks, or four
-// double-line corners (iDrell). The LikCut set places four L marks around the design and
-// corrects from three of them with both edge angles taken into 0 to 360 degrees.
+// double-line corners (iDrell).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -51,17 +50,4 @@ protected:
     void GetFixedRegion(bool vertical, double W, double H, double rect[4]) const override;
     void BuildRegionMarks(bool vertical, double L, double T, double R, double B) override;
     double GetFixedOffset() const override { return 0.47244; }
-};
-
-class CDV_VrimRegMarks_AutoScanLikCut : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
-{
-public:
-    explicit CDV_VrimRegMarks_AutoScanLikCut(CDV_VrimCutter* cutter = nullptr);
-
-    // As Zumbra's, showing the placement and offset rows only.
-    void SetDefaults() override;
-    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-    // Three marks TL, TR, BR at 1016 units per inch, edge angles in 0 to 360 degrees; the store is
-    // reset to the identity when the marks cannot be used.
-    void ComputeCorrection(CDV_VrimDocument* document) override;
 };

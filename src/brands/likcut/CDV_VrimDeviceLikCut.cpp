@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/CDV_VrimDeviceLikCut.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
-#include "devices/handshake/internal/CDV_VrimStatusSink.h"
+#include "devices/handshake/CDV_VrimStatusSink.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"

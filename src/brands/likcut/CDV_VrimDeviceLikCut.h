@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "devices/handshake/internal/CDV_VrimDeviceHpglHandshake.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/likcut/CDV_VrimLikCutPort.h"
+#include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
 
 // Failure code of a paper that the machine measured too long.
 inline constexpr uint64_t kVrimDevicePaperLength = 32;

@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include "devices/handshake/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/CDV_VrimLikCutBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
-#include "devices/handshake/internal/CDV_VrimStatusSink.h"
+#include "devices/handshake/CDV_VrimStatusSink.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
 namespace lik_cut_device_tests {
@@ -266,17 +269,6 @@ TEST(LikCut, ConnectionTestWithoutTheMachineEndsWithCodeNineteen)
   EXPECT_EQ(l.device.m_nLastError, kVrimDeviceNotFound);
 }
 
-TEST(LikCut, ProgressHudSinkForwardsAndKeepsTheDisplayOption)
-{
-  CDV_VrimProgressHudSink sink(nullptr);
-  sink.Prepare();
-  sink.SetMessage(1298);
-  sink.SetCancelOption(true);
-  sink.SetDisplayOption(3);
-  EXPECT_FALSE(sink.IsCancelled());
-  EXPECT_EQ(sink.GetDisplayOption(), 3);
-}
-
 }  // namespace
 
 namespace {
@@ -293,5 +285,17 @@ TEST(LikCut, EndedConnectionStopsTheCutEndWaitAndEjects)
 }
 
 }  // namespace
+
+// The brand registers the device under the constant the LikCut rows make.
+TEST(LikCut, TheBrandRegistersTheDevice)
+{
+  ClearDeviceClasses();
+  TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::LikCut, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterLikCutBrand());
+  std::unique_ptr<CDV_VrimDevice> likCut(CreateDeviceOfClass(EDV_VrimDeviceClass::LikCut, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceLikCut*>(likCut.get()), nullptr);
+  ClearDeviceClasses();
+}
 
 }  // namespace lik_cut_device_tests

@@ -1,0 +1,13 @@
+#include "brands/likcut/CDV_VrimLikCutBrand.h"
+
+#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/CDV_VrimRegMarksLikCut.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+
+bool RegisterLikCutBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceLikCut>(EDV_VrimDeviceClass::LikCut);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLikCut>(EDV_VrimRegMarksClass::AutoScanLikCut);
+  return true;
+}
