@@ -94,8 +94,8 @@ CDV_VrimUsbIdList* CDV_VrimTableCutter::CreateUsbIdList()
 
 CDV_VrimDevice* CDV_VrimTableCutter::CreateDevice()
 {
-  if (HasFamilyDevice(GetCompanyId()))
-    return CreateFamilyDevice(GetCompanyId(), this);
+  if (CDV_VrimDevice* device = CreateFamilyDevice(GetCompanyId(), this))
+    return device;
   return m_Row.m_MakeDevice ? m_Row.m_MakeDevice(this) : nullptr;
 }
 
