@@ -45,7 +45,7 @@
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
-#include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "devices/handshake/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"

@@ -599,7 +599,7 @@ bool InstallVrimServices()
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, SkyCut family
-  InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
+  InstallTerrakFourMarkExchange();  // the four-mark read of the Terrak protocol's devices and its reusers
   InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.
   InstallBluetoothTransports();

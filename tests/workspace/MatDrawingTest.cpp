@@ -282,7 +282,6 @@ public:
   void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
   void DrawMatECraft(CDV_DrawContext&) override { Note("DrawMatECraft"); }
-  void DrawMatTerrak(CDV_DrawContext&) override { Note("DrawMatTerrak"); }
   void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
@@ -319,10 +318,12 @@ std::vector<std::string> MatCallsOf(int32_t code)
 
 TEST(MatBrands, EachBrandCodeDrawsItsMat)
 {
+  // clang-format off
   const std::pair<int32_t, const char*> cases[] = {
       {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
       {9, "DrawMatBlackCat"}, {12, "DrawMatBrother"}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
-      {26, "DrawMatECraft"}, {30, "DrawMatTerrak"}, {32, "DrawMatGazelle"}, {33, "DrawLabelledMat \"Cutter Name\""},
+      {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
+      {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {93, "DrawMatTamberVantor 1"}, {94, "DrawMatTamberVantor 2"},
@@ -330,6 +331,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
+  // clang-format on
   for (const auto& [code, expected] : cases)
     EXPECT_EQ(MatCallsOf(code), std::vector<std::string>{expected}) << code;
 }

@@ -3,9 +3,9 @@
 // A sub-model's record owns the registration-mark sets of its print-and-cut. The classes of the
 // sets live in the print-and-cut library above the catalogue, so the catalogue names each by a
 // constant of `EDV_VrimRegMarksClass` and asks the registry for a new set of it
-// (`CreateRegMarks(EDV_VrimRegMarksClass::Terrak, cutter)`). The print-and-cut library fills one
+// (`CreateRegMarks(EDV_VrimRegMarksClass::Standard, cutter)`). The print-and-cut library fills one
 // registration per constant at start-up
-// (`RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak)` in
+// (`RegisterRegMarksClassOf<CDV_VrimRegMarks>(EDV_VrimRegMarksClass::Standard)` in
 // `InstallPrintCutRegMarks`); until then a record holds no set of that class.
 #pragma once
 

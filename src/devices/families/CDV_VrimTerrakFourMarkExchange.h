@@ -1,7 +1,7 @@
 // The Terrak machines' four-mark exchange: the search command lists the four expected mark
 // positions relative to the first mark; the request ":OZ;" makes the machine answer with four
 // position records ("!n:x,y;") and the status "!OK;". The measured positions go to the mark set.
-// The Terrak, KNK, OmniSign Plus and Black Cat devices (and the later reusers) share it.
+// The Terrak device, the devices built on it and the other devices that read four marks this way share it.
 #pragma once
 
 #include <cstddef>

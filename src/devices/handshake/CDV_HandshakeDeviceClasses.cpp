@@ -4,7 +4,6 @@
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
-#include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
 #include "devices/handshake/CDV_VrimDeviceZumbra.h"
 
 void InstallHandshakeDeviceClasses()
@@ -13,7 +12,4 @@ void InstallHandshakeDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
   RegisterDeviceClassOf<CDV_VrimDeviceSinger>(EDV_VrimDeviceClass::Singer);
   RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);
-  // Terrak printer-cutters (a sheet per copy)
-  RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>(EDV_VrimDeviceClass::TerrakPrinter);
-  RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);
 }

@@ -737,11 +737,6 @@ bool CDV_VrimUsb_Terrak::Write(const void* data, uint64_t length, uint64_t& writ
   return CDV_VrimUsb_Base::Write(data, length, written);
 }
 
-bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
-{
-  return true;
-}
-
 CDV_VrimUsb_FamilyPort::CDV_VrimUsb_FamilyPort()
     : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
         static const TDV_BrandSearch search;

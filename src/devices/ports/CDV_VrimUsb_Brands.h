@@ -220,13 +220,6 @@ class CDV_VrimUsb_Tessun : public CDV_VrimUsb_Terrak
 {
 };
 
-class CDV_VrimUsb_TerrakPrinter : public CDV_VrimUsb_Terrak
-{
-public:
-  // A saved usb port answers true without a transport.
-  bool ConnectUsbPort(const CDV_VrimDevicePort& record) override;
-};
-
 // The port of a device whose brand registers every family's search (RegisterFamilyUsbSearch):
 // without a registered search it takes the saved connection only.
 class CDV_VrimUsb_FamilyPort : public CDV_VrimUsb_Brand

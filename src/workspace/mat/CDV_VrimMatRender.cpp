@@ -47,13 +47,13 @@ const SDV_BrandMat kDefaultMat{"", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3D
 // Brand codes that draw a mat of their own.
 const std::map<int32_t, SDV_BrandMat>& OwnMats()
 {
+  // clang-format off
   static const std::map<int32_t, SDV_BrandMat> mats = {
       {9, {"Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {12, {"Brother", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
       {26, {"eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5}},
-      {30, {"Terrak", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
@@ -66,6 +66,7 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {104, {"VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
   };
+  // clang-format on
   return mats;
 }
 
@@ -403,7 +404,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
       case 26: DrawMatECraft(context); break;
-      case 30: DrawMatTerrak(context); break;
       case 32: DrawMatGazelle(context); break;
       case 33: DrawLabelledMat(context, m_strCutterName); break;
       case 37: DrawMatVzkIDrell(context); break;
@@ -453,12 +453,12 @@ void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
   DrawStyledMat(context, style, kDefaultMat.marks, Rgb(kDefaultMat.markColor), 0);
 }
 
+// clang-format off
 void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTableMat(context, 9); }
 void CDV_VrimControlMatUI::DrawMatBrother(CDV_DrawContext& context) { DrawTableMat(context, 12); }
 void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
 void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }
-void CDV_VrimControlMatUI::DrawMatTerrak(CDV_DrawContext& context) { DrawTableMat(context, 30); }
 void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableMat(context, 32); }
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
@@ -467,6 +467,7 @@ void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTable
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
 void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
 void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
+// clang-format on
 
 void CDV_VrimControlMatUI::DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label)
 {

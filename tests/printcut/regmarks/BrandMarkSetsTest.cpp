@@ -12,15 +12,19 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
+#include "FourMarkPoints.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "printcut/regmarks/internal/CDV_VrimRegMarksSettingSets.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 #include "support/TestSupport.h"
 
 namespace brand_mark_sets_test {
 
 namespace {
+
+using marktest::Moved;
+using marktest::SetMarks;
 
 constexpr double kU = 96.0;  // drawing units per inch
 
@@ -57,87 +61,11 @@ protected:
 
   static std::string Name(CDV_VrimObject* object) { return object ? object->m_strName.GetBuffer() : "<none>"; }
 
-  // Expected and measured positions (inches at 1016 units per inch).
-  static void SetMarks(CDV_VrimRegMarksBase& marks, const CDV_VrimCutPoint e[4], const CDV_VrimCutPoint m[4])
-  {
-    for (int i = 0; i < 4; ++i)
-    {
-      marks.m_ptExpected[i] = {e[i].x * 1016.0, e[i].y * 1016.0};
-      marks.m_ptMeasured[i] = {m[i].x * 1016.0, m[i].y * 1016.0};
-    }
-    marks.m_dExpectedUnitsX = marks.m_dExpectedUnitsY = 1016.0;
-  }
-
-  // Turned by `degrees` about (cx, cy), scaled by `scale` about it, then shifted.
-  static CDV_VrimCutPoint Moved(CDV_VrimCutPoint p, double degrees, double cx, double cy, double scale, double dx,
-                                double dy)
-  {
-    const double a = degrees * M_PI / 180.0;
-    const double x = p.x - cx, y = p.y - cy;
-    return {cx + scale * (x * std::cos(a) - y * std::sin(a)) + dx,
-            cy + scale * (x * std::sin(a) + y * std::cos(a)) + dy};
-  }
-
   CDV_VrimDocument m_document{nullptr};
   CDV_VrimPage* m_pPage = nullptr;
 };
 
-// ---------------------------------------------------------------- Terrak printer, Tessun, HefeiKaxing
-
-TEST_F(BrandFixture, TerrakPrinterFourMarkCorrection)
-{
-  const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};  // TL, TR, BL, BR
-  CDV_VrimCutPoint m[4];
-  for (int i = 0; i < 4; ++i)
-    m[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
-  CDV_VrimRegMarks_TerrakPrinter marks;
-  SetMarks(marks, e, m);
-  marks.ComputeCorrection(&m_document);
-  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-  EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
-  EXPECT_NEAR(t.m_dOffsetY, -0.2, 1e-9);
-  EXPECT_NEAR(t.m_dScaleX, 1.01, 1e-9);
-  EXPECT_NEAR(t.m_dScaleY, 1.01, 1e-9);
-  EXPECT_NEAR(t.m_dRotation, 358.0, 1e-9);
-  EXPECT_EQ(t.m_dCenterX, 1.0);
-  EXPECT_EQ(t.m_dCenterY, 1.0);
-  EXPECT_TRUE(marks.GetCorrectionError().empty());
-  // The four-point data too (inches).
-  EXPECT_EQ(PerspectiveCorrection().m_ptExpected[3].x, 9.0);
-  EXPECT_NEAR(PerspectiveCorrection().m_ptMeasured[0].x, m[0].x, 1e-9);
-
-  // Unchanged marks: the identity.
-  SetMarks(marks, e, e);
-  marks.ComputeCorrection(&m_document);
-  EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.0, 1e-12);
-  EXPECT_NEAR(CutPlacementTransform().m_dScaleX, 1.0, 1e-12);
-  EXPECT_NEAR(CutPlacementTransform().m_dRotation, 0.0, 1e-12);
-}
-
-TEST_F(BrandFixture, TerrakPrinterKeepsTheIdentityForUnusableMarks)
-{
-  const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};
-  const CDV_VrimCutPoint same[4] = {{1, 1}, {1, 1}, {1, 1}, {1, 1}};
-  const CDV_VrimCutPoint nan[4] = {{NAN, 1}, {9, 1}, {1, 11}, {9, 11}};
-  CDV_VrimCutPoint moved[4];
-  for (int i = 0; i < 4; ++i)
-    moved[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
-  const CDV_VrimCutPoint* m = moved;
-  using Case = std::pair<const CDV_VrimCutPoint*, const CDV_VrimCutPoint*>;
-  for (const auto& [expected, measured] : {Case{same, m}, Case{e, same}, Case{nan, m}})
-  {
-    SetCutCalibrationTransform(1, 2, 1.05, 1.05, 3, 4, 5);
-    CDV_VrimRegMarks_TerrakPrinter marks;
-    SetMarks(marks, expected, measured);
-    marks.ComputeCorrection(&m_document);
-    const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-    EXPECT_EQ(t.m_dOffsetX, 0.0);
-    EXPECT_EQ(t.m_dScaleX, 1.0);
-    EXPECT_EQ(t.m_dRotation, 0.0);
-    EXPECT_TRUE(PerspectiveCorrection().IsEmpty());
-    EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
-  }
-}
+// ---------------------------------------------------------------- Tessun, HefeiKaxing
 
 TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
 {
@@ -145,20 +73,6 @@ TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
   EXPECT_TRUE(tessun.m_bNameMarks);
   EXPECT_TRUE(tessun.m_bDirectionArrow);
   EXPECT_EQ(tessun.GetThick(), 0.38);
-
-  CDV_VrimRegMarks_TerrakPrinter printer;
-  EXPECT_EQ(printer.GetThick(), 1.2);
-  EXPECT_NEAR(printer.GetOffset(), 0.3937, 1e-4);
-  EXPECT_EQ(printer.GetScanMode(), 0);
-  printer.SetMarkType(kVrimMarks2bl);
-  printer.SetOffset(2.0);
-  printer.SetDefaults();
-  EXPECT_NEAR(printer.GetOffset(), 10.0 / 25.4, 1e-12);
-  EXPECT_EQ(printer.GetMarkType(), kVrimMarks2bl);
-
-  CDV_VrimRegMarks_TerrakPrinter2 printer2;
-  EXPECT_EQ(printer2.GetScanMode(), 2);
-  EXPECT_EQ(printer2.GetThick(), 1.2);
 
   CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
   EXPECT_EQ(hefei.GetScanMode(), 2);

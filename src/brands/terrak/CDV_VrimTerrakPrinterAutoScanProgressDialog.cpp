@@ -1,4 +1,4 @@
-#include "printcut/scan/internal/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
+#include "brands/terrak/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
 
 #include "foundation/CDV_String.h"
 

@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 
 #include <cctype>
 #include <cmath>

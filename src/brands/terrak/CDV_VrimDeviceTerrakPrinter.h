@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "brands/terrak/CDV_VrimTerrakPrinterPort.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
 
 // Chunk size and pause read from the text of "BLE.txt": "chunk;pause;" or "chunk" alone (pause
 // 0). False, and both left alone, for a text that does not parse or holds a value out of range.

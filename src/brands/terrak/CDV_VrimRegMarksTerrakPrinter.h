@@ -1,15 +1,8 @@
-// Auto-scan mark sets that change only settings, and one of them the correction: Tessun (names
-// and arrow), the Terrak printer-cutters (1.2 mm lines, 10 mm offset, four-mark correction with
-// the four-point data) and HefeiKaxing (lines always 1 mm; the machine starts the scan).
+// The Terrak printer-cutters' auto-scan mark sets: 1.2 mm lines, 10 mm offset and the four-mark
+// correction with the four-point data; the second set scans in mode 2.
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-
-class CDV_VrimRegMarks_Tessun : public CDV_VrimRegMarks_AutoScan
-{
-public:
-    explicit CDV_VrimRegMarks_Tessun(CDV_VrimCutter* cutter = nullptr);
-};
 
 class CDV_VrimRegMarks_TerrakPrinter : public CDV_VrimRegMarks_AutoScan
 {
@@ -28,17 +21,6 @@ class CDV_VrimRegMarks_TerrakPrinter2 : public CDV_VrimRegMarks_TerrakPrinter
 {
 public:
     explicit CDV_VrimRegMarks_TerrakPrinter2(CDV_VrimCutter* cutter = nullptr);
-};
-
-class CDV_VrimRegMarks_AutoScanHefeiKaxing : public CDV_VrimRegMarks_AutoScan
-{
-public:
-    explicit CDV_VrimRegMarks_AutoScanHefeiKaxing(CDV_VrimCutter* cutter = nullptr);
-
-    void SetDefaults() override;
-    // The thickness stays at its default whatever is asked; answers true.
-    bool SetThick(double mm) override;
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };
 
 // The Terrak printer's four-mark correction (points in inches, TL, TR, BL, BR); false when the

@@ -1,0 +1,20 @@
+#include "brands/terrak/CDV_VrimTerrakBrand.h"
+
+#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterTerrakBrand()
+{
+  // The printer-cutters: a sheet per copy, read through the machine's own mark scan.
+  RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>(EDV_VrimDeviceClass::TerrakPrinter);
+  RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);
+  // The grey-blue mat with its grey grid, inch arrow and origin triangle.
+  static const SDV_BrandMat kTerrakMat{
+      "Terrak", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4};
+  return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat);
+}
