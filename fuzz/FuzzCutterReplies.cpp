@@ -52,7 +52,7 @@
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
-#include "devices/protocols/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "devices/tamber/CDV_VrimBluetoothLEPacing.h"
 #include "devices/tamber/CDV_VrimDeviceJanome.h"
 #include "devices/tamber/CDV_VrimDeviceTamberVantor.h"

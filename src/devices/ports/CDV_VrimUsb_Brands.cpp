@@ -487,21 +487,7 @@ DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {
              kQuiet, kS, kF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Pazzles, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_PazzlesMighty, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search(
-      {LocalNetwork(), Try(Ftdi, {kFtdi}, kSerial), Try(Ftdi, {kFtdi}, kUsb), SerialAdapters(kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_PazzlesVue, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(Usb, {{0x04D8, 0xF59A}}, kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =

@@ -216,7 +216,6 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
       {"Silhouette: IOKit and printer", std::make_unique<CDV_VrimUsb_Silhouette>(), 0, false},
       {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
       {"CutOk: printer", std::make_unique<CDV_VrimUsb_CutOk>(), 0, false},
-      {"Pazzles Vue: libusb", std::make_unique<CDV_VrimUsb_PazzlesVue>(), 0, false},
       {"Strandel 530BT: Bluetooth only for it", std::make_unique<CDV_VrimUsb_Strandel>(), 0, false},
       {"Strandel DF: ComIO 0483:5740", std::make_unique<CDV_VrimUsb_Strandel>(), 2, true},
   };

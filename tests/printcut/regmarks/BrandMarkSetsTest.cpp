@@ -273,51 +273,7 @@ TEST_F(BrandFixture, TamberVantorThreeMarksUseTheKeptCorners)
   EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
 }
 
-// ---------------------------------------------------------------- Pazzles, Vevor circle
-
-TEST_F(BrandFixture, PazzlesSettersAndRanges)
-{
-  CDV_VrimRegMarks_AutoScanPazzles marks;
-  marks.m_dOffset = 0.3;
-  EXPECT_TRUE(marks.SetSize(15.0));
-  EXPECT_EQ(marks.GetSize(), 12.7);
-  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
-  EXPECT_TRUE(marks.SetSize(25.0));
-  EXPECT_EQ(marks.GetSize(), 25.0);
-  EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-  EXPECT_FALSE(marks.SetSize(150.0));
-  EXPECT_EQ(marks.GetSize(), 25.0);
-  // The offset keeps its declared range.
-  for (double refused : {0.3, -1.0, 10.5, double(NAN)})
-  {
-    EXPECT_FALSE(marks.SetOffset(refused)) << refused;
-    EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-  }
-  EXPECT_TRUE(marks.SetOffset(2.0));
-  EXPECT_EQ(marks.GetOffset(), 2.0);
-  EXPECT_TRUE(marks.SetThick(0.5));
-  EXPECT_EQ(marks.GetThick(), 0.9);
-  EXPECT_FALSE(marks.SetThick(6.0));
-  marks.SetDefaults();
-  EXPECT_EQ(marks.GetMarkType(), kVrimMarks1tr);
-  EXPECT_EQ(marks.GetSize(), 12.7);
-  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
-}
-
-TEST_F(BrandFixture, PazzlesMarkAndExpectedPositionInDrawingUnits)
-{
-  AddRect(2, 3, 2, 1);
-  CDV_VrimRegMarks_AutoScanPazzles marks;
-  marks.SetDefaults();  // type 5, offset 0.5, size 12.7
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  const double s = 12.7 / 25.4 * kU;
-  const CDV_Box2d b = Bounds(marks.m_pMarkTL);
-  EXPECT_NEAR(b.maxX, (4 + 0.5) * kU, 1e-9);
-  EXPECT_NEAR(b.minY, (3 - 0.5) * kU, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 4.5 * kU - s, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).y, 2.5 * kU + s, 1e-9);
-  EXPECT_EQ(marks.m_pMarkTR, nullptr);
-}
+// ---------------------------------------------------------------- Vevor circle
 
 TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
 {

@@ -1,4 +1,4 @@
-#include "devices/protocols/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/CDV_VrimDevicePazzles.h"
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"

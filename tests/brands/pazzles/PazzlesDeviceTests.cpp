@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "brands/pazzles/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
+#include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/protocols/CDV_VrimDevicePazzles.h"
-#include "devices/protocols/internal/CDV_VrimDevicePazzlesMighty.h"
-#include "devices/protocols/internal/CDV_VrimDevicePazzlesVue.h"
 
 namespace pazzles_device_tests {
 
@@ -403,5 +407,24 @@ TEST(PazzlesMighty, LaserOffsetOnlyForPrintAndCut)
 }
 
 }  // namespace
+
+// The brand registers each model's device under the constant its rows make, and only then do the
+// constants make a device.
+TEST(Pazzles, TheBrandRegistersTheDevices)
+{
+  ClearDeviceClasses();
+  TestCutter cutter;
+  for (const EDV_VrimDeviceClass c :
+       {EDV_VrimDeviceClass::Pazzles, EDV_VrimDeviceClass::PazzlesVue, EDV_VrimDeviceClass::PazzlesMighty})
+    EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(c, &cutter)), nullptr) << int(c);
+  ASSERT_TRUE(RegisterPazzlesBrand());
+  std::unique_ptr<CDV_VrimDevice> inspiration(CreateDeviceOfClass(EDV_VrimDeviceClass::Pazzles, &cutter));
+  std::unique_ptr<CDV_VrimDevice> vue(CreateDeviceOfClass(EDV_VrimDeviceClass::PazzlesVue, &cutter));
+  std::unique_ptr<CDV_VrimDevice> mighty(CreateDeviceOfClass(EDV_VrimDeviceClass::PazzlesMighty, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDevicePazzles*>(inspiration.get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDevicePazzlesVue*>(vue.get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDevicePazzlesMighty*>(mighty.get()), nullptr);
+  ClearDeviceClasses();
+}
 
 }  // namespace pazzles_device_tests

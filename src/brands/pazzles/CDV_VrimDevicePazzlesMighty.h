@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/pazzles/CDV_VrimPazzlesPort.h"
 
 class CDV_VrimDevicePazzlesMighty : public CDV_VrimDeviceHpgl
 {

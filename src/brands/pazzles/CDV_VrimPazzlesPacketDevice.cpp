@@ -1,4 +1,4 @@
-#include "devices/protocols/internal/CDV_VrimPazzlesPacketDevice.h"
+#include "brands/pazzles/CDV_VrimPazzlesPacketDevice.h"
 
 #include <algorithm>
 #include <cstring>
