@@ -7,12 +7,12 @@
 class CDV_VrimRegMarksVevorCircle : public CDV_VrimRegMarks_AutoScan
 {
 public:
-    explicit CDV_VrimRegMarksVevorCircle(CDV_VrimCutter* cutter = nullptr);
+  explicit CDV_VrimRegMarksVevorCircle(CDV_VrimCutter* cutter = nullptr);
 
-    void SetDefaults() override;
-    // Inside 1.0 to 2.0 mm; else false and the old value kept.
-    bool SetThick(double mm) override;
-    // Reads the keys, then the thickness back to 1.0 mm.
-    void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
-    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
+  void SetDefaults() override;
+  // Inside 1.0 to 2.0 mm; else false and the old value kept.
+  bool SetThick(double mm) override;
+  // Reads the keys, then the thickness back to 1.0 mm.
+  void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
+  bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
 };
