@@ -35,7 +35,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
-#include "devices/families/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"

@@ -5,6 +5,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
+#include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
 bool RegisterVrimBrands()
@@ -15,6 +16,7 @@ bool RegisterVrimBrands()
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterSummaBrand() && registered;
+  registered = RegisterVevorBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;
 }

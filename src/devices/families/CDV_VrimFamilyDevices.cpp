@@ -27,7 +27,6 @@
 #include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 // Westvale (three dialects, probe scan for ORVEX3)
@@ -627,10 +626,9 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor and Vevor Smart (their own files)
+  // Galdor (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
-  RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)

@@ -628,14 +628,7 @@ DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
                kLogs, kNoS, kNoF);
            return search;
          }()))
-DV_BRAND(CDV_VrimUsb_VevorSmart, ([]() -> const TDV_BrandSearch& {
-  static const Ids ids = {{0x045B, 0x5310}, {0x0483, 0x5750}};
-  static const TDV_BrandSearch search =
-      Search({Try(IOKit, ids), Try(Printer, ids), Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}),
-              LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_VicSign, JiaChenSearch())
 DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =

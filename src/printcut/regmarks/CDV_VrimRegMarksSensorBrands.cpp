@@ -47,27 +47,3 @@ bool CDV_VrimRegMarks_AutoScanMutoh::BuildMarks(CDV_VrimDocument* document, CDV_
   }
   return true;
 }
-
-// ---------------------------------------------------------------- Vevor Smart
-
-CDV_VrimRegMarks_AutoScanVevorSmart::CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter)
-    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
-{
-  SetFourMarkSensorValues(*this, 25.4, 1.0);
-}
-
-void CDV_VrimRegMarks_AutoScanVevorSmart::ComputeCorrection(CDV_VrimDocument*) {}
-
-bool CDV_VrimRegMarks_AutoScanVevorSmart::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
-{
-  double a[4];
-  if (!BeginCornerBuild(document, page, 0, 0.0, a))
-    return false;
-  const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
-  const double w = kVrimShapeDefaultStrokeWidth;
-  m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
-  m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
-  m_pMarkBR = NewMarkLines({Points{{R - s, B}, {R, B}, {R, B - s}}}, w);
-  m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
-  return true;
-}

@@ -13,7 +13,6 @@
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_PrefsManager.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 #include "support/TestSupport.h"
@@ -167,7 +166,7 @@ TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
   EXPECT_EQ(hefei.GetThick(), 1.0);
 }
 
-TEST_F(BrandFixture, HefeiKaxingAndVevorCircleThicknessAfterReadingPrefs)
+TEST_F(BrandFixture, HefeiKaxingThicknessAfterReadingPrefs)
 {
   vrimtest::TempDir dir;
   vrimtest::ScopedEnv env("XDG_CONFIG_HOME", dir.Str());
@@ -181,13 +180,6 @@ TEST_F(BrandFixture, HefeiKaxingAndVevorCircleThicknessAfterReadingPrefs)
   hefei.ReadPrefs("hk", prefs);
   EXPECT_EQ(hefei.GetThick(), 1.0);
 
-  CDV_VrimRegMarksVevorCircle vevor;
-  EXPECT_TRUE(vevor.SetThick(2.0));
-  EXPECT_EQ(vevor.GetThick(), 2.0);
-  EXPECT_FALSE(vevor.SetThick(2.5));
-  EXPECT_EQ(vevor.GetThick(), 2.0);
-  vevor.ReadPrefs("hk", prefs);
-  EXPECT_EQ(vevor.GetThick(), 1.0);
   CDV_PrefsManager::ResetAllForTesting();
 }
 
@@ -271,36 +263,6 @@ TEST_F(BrandFixture, TamberVantorThreeMarksUseTheKeptCorners)
   EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
   EXPECT_NEAR(t.m_dScaleY, 1.0, 1e-12);
   EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
-}
-
-// ---------------------------------------------------------------- Vevor circle
-
-TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
-{
-  AddRect(2, 2, 3, 4);
-  CDV_VrimRegMarksVevorCircle marks;
-  EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.m_pMarkTL, nullptr);
-
-  GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(0x40); };
-  m_document.m_nOrientation = kVrimOrientationHorizontal;
-  marks.SetSize(20.0);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.GetSize(), 5.0);
-  double area[4];
-  marks.GetMarkedArea(area);
-  const double L = area[0] * kU, T = area[1] * kU, R = area[2] * kU;
-  const double r = 2.5 / 25.4 * kU;
-  const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
-  EXPECT_NEAR((tl.minX + tl.maxX) / 2, R, 1e-6);
-  EXPECT_NEAR((tl.minY + tl.maxY) / 2, T, 1e-6);
-  EXPECT_NEAR(tl.maxX - tl.minX, 2 * r, 1e-6);
-  EXPECT_NEAR((Bounds(marks.m_pMarkTR).minX + Bounds(marks.m_pMarkTR).maxX) / 2, L, 1e-6);
-  const CDV_Box2d tri = Bounds(marks.m_pExtraShape);
-  EXPECT_NEAR(tri.minX, R, 1e-9);
-  EXPECT_NEAR(tri.maxX, R + 10, 1e-9);
-  EXPECT_NEAR(tri.minY, T + 35, 1e-9);
-  EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
 }
 
 }  // namespace

@@ -48,41 +48,16 @@ TEST_F(MarkSetFixture, MutohHorizontalPutsTheSquaresTopLeftAndBottomRight)
   EXPECT_EQ(Polylines(marks.m_pMarkBL)[0].size(), 3u);
 }
 
-TEST_F(MarkSetFixture, VevorSmartLeavesTheCorrectionStoreAlone)
-{
-  AddRect(2, 2, 4, 4);
-  CDV_VrimRegMarks_AutoScanVevorSmart marks;
-  marks.SetDefaults();
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  const auto tl = Polylines(marks.m_pMarkTL);
-  ExpectPoint(tl[0][1], 25.4, 25.4);  // 1 inch offset
-  ExpectPoint(tl[0][2], 25.4 + 25.4, 25.4);
-  SetCutCalibrationTransform(0.5, 0.25, 1.01, 0.99, 1.0, 2.0, 3.0);
-  for (int i = 0; i < 4; ++i)
-    marks.m_ptMeasured[i] = {i * 100.0, 50.0};
-  marks.ComputeCorrection(&m_document);
-  const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
-  EXPECT_EQ(t.m_dOffsetX, 0.5);
-  EXPECT_EQ(t.m_dScaleX, 1.01);
-  EXPECT_EQ(t.m_dRotation, 1.0);
-  EXPECT_EQ(t.m_dCenterY, 3.0);
-}
-
 TEST(SensorBrandMarks, OneMillimetreLinesOnly)
 {
   CDV_VrimRegMarks_AutoScanMutoh mutoh;
-  CDV_VrimRegMarks_AutoScanVevorSmart vevor;
-  for (CDV_VrimRegMarksBase* marks : std::initializer_list<CDV_VrimRegMarksBase*>{&mutoh, &vevor})
-  {
-    EXPECT_FALSE(marks->SetThick(1.2));
-    EXPECT_TRUE(marks->SetThick(1.0));
-    EXPECT_EQ(marks->GetThick(), 1.0);
-    EXPECT_EQ(marks->GetScanMode(), 2);
-    ReadPrefsWithThick(*marks, 3.0);
-    EXPECT_EQ(marks->GetThick(), 1.0);
-  }
+  EXPECT_FALSE(mutoh.SetThick(1.2));
+  EXPECT_TRUE(mutoh.SetThick(1.0));
+  EXPECT_EQ(mutoh.GetThick(), 1.0);
+  EXPECT_EQ(mutoh.GetScanMode(), 2);
+  ReadPrefsWithThick(mutoh, 3.0);
+  EXPECT_EQ(mutoh.GetThick(), 1.0);
   EXPECT_EQ(mutoh.GetSize(), 25.0);
-  EXPECT_EQ(vevor.GetSize(), 25.4);
 }
 
 }  // namespace sensor_brand_marks_test

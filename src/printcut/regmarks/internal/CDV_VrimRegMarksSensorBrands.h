@@ -1,5 +1,4 @@
-// Small auto-scan sets of sensor cutters: Mutoh (L and three-sided marks) and Vevor Smart (L
-// marks pointing in, the machine aligns itself).
+// Small auto-scan set of a sensor cutter: Mutoh (L and three-sided marks).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -12,14 +11,4 @@ public:
 
   // Two L marks and two three-sided squares with arms of the mark size, the area widened by it.
   bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-};
-
-class CDV_VrimRegMarks_AutoScanVevorSmart : public TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>
-{
-public:
-  explicit CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter = nullptr);
-
-  bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-  // The machine aligns the cut itself: the correction store is left alone.
-  void ComputeCorrection(CDV_VrimDocument* document) override;
 };

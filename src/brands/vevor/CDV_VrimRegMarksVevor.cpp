@@ -1,6 +1,7 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
+#include "brands/vevor/CDV_VrimRegMarksVevor.h"
 
 #include <cmath>
+#include <vector>
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
@@ -11,11 +12,13 @@
 
 namespace {
 
+using Points = std::vector<CDV_Point>;
+
 constexpr unsigned kTriangleGrey = 0xAAAAAA;
 
 }  // namespace
 
-// ---------------------------------------------------------------- Vevor circle
+// ---------------------------------------------------------------- Vevor TT
 
 CDV_VrimRegMarksVevorCircle::CDV_VrimRegMarksVevorCircle(CDV_VrimCutter* cutter) : CDV_VrimRegMarks_AutoScan(cutter)
 {
@@ -72,5 +75,29 @@ bool CDV_VrimRegMarksVevorCircle::BuildMarks(CDV_VrimDocument* document, CDV_Vri
   }
   m_pExtraShape = vertical ? NewMarkPolygon({{R - 40, B}, {R - 35, B + 10}, {R - 45, B + 10}}, kTriangleGrey)
                            : NewMarkPolygon({{R, T + 40}, {R + 10, T + 35}, {R + 10, T + 45}}, kTriangleGrey);
+  return true;
+}
+
+// ---------------------------------------------------------------- Vevor Smart
+
+CDV_VrimRegMarks_AutoScanVevorSmart::CDV_VrimRegMarks_AutoScanVevorSmart(CDV_VrimCutter* cutter)
+    : TDV_VrimSensorMarkSet<CDV_VrimRegMarks_AutoScan>(cutter)
+{
+  SetFourMarkSensorValues(*this, 25.4, 1.0);
+}
+
+void CDV_VrimRegMarks_AutoScanVevorSmart::ComputeCorrection(CDV_VrimDocument*) {}
+
+bool CDV_VrimRegMarks_AutoScanVevorSmart::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page)
+{
+  double a[4];
+  if (!BeginCornerBuild(document, page, 0, 0.0, a))
+    return false;
+  const double L = a[0], T = a[1], R = a[2], B = a[3], s = MarkMillimetresToUnits(m_dSize);
+  const double w = kVrimShapeDefaultStrokeWidth;
+  m_pMarkTL = NewMarkLines({Points{{L, T + s}, {L, T}, {L + s, T}}}, w);
+  m_pMarkTR = NewMarkLines({Points{{R - s, T}, {R, T}, {R, T + s}}}, w);
+  m_pMarkBR = NewMarkLines({Points{{R - s, B}, {R, B}, {R, B - s}}}, w);
+  m_pMarkBL = NewMarkLines({Points{{L, B - s}, {L, B}, {L + s, B}}}, w);
   return true;
 }

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 
 #include <cstring>
 #include <mutex>

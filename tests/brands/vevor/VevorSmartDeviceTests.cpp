@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "devices/hpgl/DeviceTestSupport.h"
+#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/CDV_VrimDeviceVevorSmart.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/hpgl/DeviceTestSupport.h"
 
 namespace vevor_smart_device_tests {
 
@@ -304,6 +307,19 @@ TEST(VevorSmartDevice, ConnectionTestPattern)
   EXPECT_EQ(device.m_Capture.m_vWrites,
             (std::vector<std::string>{"IN;\r\nSP1;", "PU0,500;", "PU0,0;", "SP2;PU0,0;PG;"}));
   EXPECT_EQ(device.m_nPacketSize, 5000);
+}
+
+// The brand registers the Smart's device under the constant the Vevor Smart row makes.
+TEST(VevorSmartDevice, TheBrandRegistersTheDevice)
+{
+  ClearDeviceClasses();
+  TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterVevorBrand());
+  std::unique_ptr<CDV_VrimDevice> smart(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceVevorSmart*>(smart.get()), nullptr);
+  ClearDeviceClasses();
+  ClearRegMarksClasses();
 }
 
 }  // namespace vevor_smart_device_tests
