@@ -3,6 +3,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
@@ -14,6 +15,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterMutohBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVevorBrand() && registered;

@@ -105,12 +105,7 @@ TEST_F(MarkSetFixture, VevorSmartLeavesTheCorrectionStoreAlone)
 TEST(VevorMarks, TheSmartsSetTakesOneMillimetreLinesOnly)
 {
   CDV_VrimRegMarks_AutoScanVevorSmart vevor;
-  EXPECT_FALSE(vevor.SetThick(1.2));
-  EXPECT_TRUE(vevor.SetThick(1.0));
-  EXPECT_EQ(vevor.GetThick(), 1.0);
-  EXPECT_EQ(vevor.GetScanMode(), 2);
-  ReadPrefsWithThick(vevor, 3.0);
-  EXPECT_EQ(vevor.GetThick(), 1.0);
+  ExpectOnlyOneMillimetreLines(vevor);
   EXPECT_EQ(vevor.GetSize(), 25.4);
 }
 

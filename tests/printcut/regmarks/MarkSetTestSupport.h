@@ -187,6 +187,18 @@ inline void ReadPrefsWithThick(CDV_VrimRegMarksBase& marks, double thick, double
   CDV_PrefsManager::ResetAllForTesting();
 }
 
+// A sensor set that takes only 1 mm lines: 1.2 mm is refused, 1 mm taken, and a thickness read
+// from the preferences gives way to 1 mm; the machine's sensor scans the marks (scan mode 2).
+inline void ExpectOnlyOneMillimetreLines(CDV_VrimRegMarksBase& marks)
+{
+  EXPECT_FALSE(marks.SetThick(1.2));
+  EXPECT_TRUE(marks.SetThick(1.0));
+  EXPECT_EQ(marks.GetThick(), 1.0);
+  EXPECT_EQ(marks.GetScanMode(), 2);
+  ReadPrefsWithThick(marks, 3.0);
+  EXPECT_EQ(marks.GetThick(), 1.0);
+}
+
 }  // namespace marktest
 
 namespace marktest {

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
+#include "brands/mutoh/CDV_VrimDeviceMutoh.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 

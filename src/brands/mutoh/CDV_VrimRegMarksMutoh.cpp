@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
+#include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
 
 #include <cmath>
 

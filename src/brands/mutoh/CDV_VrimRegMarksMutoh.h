@@ -1,4 +1,5 @@
-// Small auto-scan set of a sensor cutter: Mutoh (L and three-sided marks).
+// The Mutoh cutters' mark set: two L marks and two three-sided squares that the machine's sensor
+// scans.
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"

@@ -1,9 +1,16 @@
+// The Mutoh mark set: its L marks and three-sided squares for each orientation, the one line
+// width it allows, and its registration by the brand.
 #include <gtest/gtest.h>
 
-#include "MarkSetTestSupport.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
+#include <memory>
 
-namespace sensor_brand_marks_test {
+#include "MarkSetTestSupport.h"
+#include "brands/mutoh/CDV_VrimMutohBrand.h"
+#include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+
+namespace mutoh_marks_test {
 
 using namespace marktest;
 
@@ -48,16 +55,23 @@ TEST_F(MarkSetFixture, MutohHorizontalPutsTheSquaresTopLeftAndBottomRight)
   EXPECT_EQ(Polylines(marks.m_pMarkBL)[0].size(), 3u);
 }
 
-TEST(SensorBrandMarks, OneMillimetreLinesOnly)
+TEST(MutohMarks, OneMillimetreLinesOnly)
 {
   CDV_VrimRegMarks_AutoScanMutoh mutoh;
-  EXPECT_FALSE(mutoh.SetThick(1.2));
-  EXPECT_TRUE(mutoh.SetThick(1.0));
-  EXPECT_EQ(mutoh.GetThick(), 1.0);
-  EXPECT_EQ(mutoh.GetScanMode(), 2);
-  ReadPrefsWithThick(mutoh, 3.0);
-  EXPECT_EQ(mutoh.GetThick(), 1.0);
+  ExpectOnlyOneMillimetreLines(mutoh);
   EXPECT_EQ(mutoh.GetSize(), 25.0);
 }
 
-}  // namespace sensor_brand_marks_test
+// The brand registers the set under the constant the Mutoh records ask for.
+TEST(MutohMarks, TheBrandRegistersTheSet)
+{
+  ClearRegMarksClasses();
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanMutoh));
+  ASSERT_TRUE(RegisterMutohBrand());
+  std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanMutoh, nullptr));
+  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanMutoh*>(marks.get()), nullptr);
+  ClearRegMarksClasses();
+  ClearDeviceClasses();
+}
+
+}  // namespace mutoh_marks_test
