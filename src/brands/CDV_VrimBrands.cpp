@@ -5,6 +5,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -17,6 +18,7 @@ bool RegisterVrimBrands()
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterMutohBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
+  registered = RegisterRolandBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVevorBrand() && registered;
   registered = RegisterVzkBrand() && registered;

@@ -31,7 +31,6 @@
 // Westvale (three dialects, probe scan for ORVEX3)
 #include "devices/families/internal/CDV_VrimDeviceWestvale.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
 std::atomic<bool> g_bMasterPlexCutterDmpl{false};
@@ -564,7 +563,6 @@ bool CDV_VrimDeviceRamtin::FindDevice()
 void InstallDeviceClasses()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceHpgl>(EDV_VrimDeviceClass::Hpgl);
-  RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
   RegisterDeviceClassOf<CDV_VrimDeviceUKCutter>(EDV_VrimDeviceClass::UKCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceSignMax>(EDV_VrimDeviceClass::SignMax);
   RegisterDeviceClassOf<CDV_VrimDeviceRheinstern>(EDV_VrimDeviceClass::Rheinstern);

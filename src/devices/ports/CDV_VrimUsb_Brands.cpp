@@ -143,10 +143,6 @@ const TDV_BrandSearch& SilhouetteSearch()
   return search;
 }
 
-const Ids kRolandIds = {{0x0B75, 0x017D}, {0x0B75, 0x015E}, {0x0B75, 0x015F}, {0x0B75, 0x0160}, {0x0B75, 0x0172},
-                        {0x0B75, 0x0173}, {0x0B75, 0x0174}, {0x0B75, 0x0302}, {0x0B75, 0x0319}, {0x0B75, 0x0405},
-                        {0x0B75, 0x08A7}, {0x0B75, 0x02BF}, {0x0B75, 0x0000}, {0x1A86, 0x7584}, {0x067B, 0x2305}};
-
 const Ids kJinkaIds = {{0x1A86, 0x7523}, {0x0483, 0x5750}, {0x0F0B, 0x002F},
                        {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
 
@@ -538,13 +534,7 @@ DV_BRAND(CDV_VrimUsb_Rheinstern, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search({Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Roland, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(IOKit, kRolandIds, kUsb),
-              Try(Printer, kRolandIds, kDV_AnyType, kDV_AnySubModel, "no printer devices found")},
-             kQuiet, kS, kNoF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_Saga, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Kind(kDV_AttemptLocalServer, kLocalServer), Try(IOKit, {{0x0483, 0x5537}}),

@@ -42,13 +42,7 @@ TEST(PazzlesPort, EachModelSearchesForItsOwnAdapterOrId)
       {"Vue, network", std::make_unique<CDV_VrimUsb_PazzlesVue>(), 5, {"LocalNetwork"}},
   };
   for (Case& c : cases)
-  {
-    RecordingProvider provider;
-    TestCutter cutter;
-    cutter.Use(c.type, 0);
-    EXPECT_FALSE(c.port->FindDevice(&cutter)) << c.name;
-    EXPECT_EQ(provider.m_Journal, c.journal) << c.name;
-  }
+    EXPECT_EQ(FailedSearchJournal(*c.port, c.type), c.journal) << c.name;
 }
 
 // The Vue is found on its own USB id, and the port opens it there.

@@ -22,20 +22,9 @@ TEST(VevorPort, TheSearchTriesTheSmartsIdsThenTheAdapterThenTheNetwork)
                        "Printer 0483:5750", "ComIO 1A86:7523", "IOKit 1A86:7523"};
   Journal network = usb;
   network.push_back("LocalNetwork");
-  struct Case
-  {
-    int32_t type;
-    Journal journal;
-  };
-  for (const Case& c : {Case{0, usb}, Case{5, network}})
-  {
-    RecordingProvider provider;
-    TestCutter cutter;
-    cutter.Use(c.type, 0);
-    CDV_VrimUsb_VevorSmart port;
-    EXPECT_FALSE(port.FindDevice(&cutter)) << c.type;
-    EXPECT_EQ(provider.m_Journal, c.journal) << c.type;
-  }
+  CDV_VrimUsb_VevorSmart search;
+  EXPECT_EQ(FailedSearchJournal(search, 0), usb);
+  EXPECT_EQ(FailedSearchJournal(search, 5), network);
 
   RecordingProvider provider;
   provider.Present(kDV_SlotUsbPrinter, 0x0483, 0x5750);

@@ -155,16 +155,8 @@ TEST(BrandSearch, BluetoothNamesAndTheirFallbacks)
   EXPECT_TRUE(strandel.HasBluetooth());
 }
 
-TEST(BrandSearch, RolandAndModuleFrames)
+TEST(BrandSearch, ModuleFrames)
 {
-  Fixture f;
-  f.cutter.Use(0);
-  CDV_VrimUsb_Roland roland;
-  roland.SetLog(f.log.Get());
-  EXPECT_FALSE(roland.FindDevice(&f.cutter));
-  EXPECT_EQ(f.provider.m_Journal.size(), 30u);
-  EXPECT_EQ(f.log.Lines(), Journal{"no printer devices found"});
-
   Fixture g;
   g.cutter.Use(7);
   CDV_VrimUsb_Tessun tessun;

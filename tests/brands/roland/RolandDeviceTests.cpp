@@ -2,8 +2,12 @@
 // the blade offset.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DeviceTestSupport.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimRolandBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 
 namespace roland_tests {
 
@@ -120,6 +124,19 @@ TEST(Roland, TestConnection)
   ASSERT_TRUE(device.TestConnection(&f.m_Document));
   EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU2000,0;", "PU0,0;", "!PG;"}));
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{1000}));
+}
+
+// The brand registers the device under the constant the Roland, Gerber and Vinyl Express rows
+// make.
+TEST(Roland, TheBrandRegistersTheDevice)
+{
+  ClearDeviceClasses();
+  TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterRolandBrand());
+  std::unique_ptr<CDV_VrimDevice> roland(CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceRoland*>(roland.get()), nullptr);
+  ClearDeviceClasses();
 }
 
 }  // namespace roland_tests

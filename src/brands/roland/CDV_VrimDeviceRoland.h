@@ -1,19 +1,8 @@
-// The HP-GL generic device (closes its port object directly whenever it closes) and the Roland
-// device, which speaks CAMM-GL wrapped in PJL.
+// The Roland device, which speaks CAMM-GL wrapped in PJL.
 #pragma once
 
-#include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
-
-class CDV_VrimDeviceHpglGeneric : public CDV_VrimDeviceHpgl
-{
-public:
-  CDV_VrimDeviceHpglGeneric();
-  ~CDV_VrimDeviceHpglGeneric() override;
-  bool Close() override;
-  bool FindDevice() override;
-  virtual bool ClosePortDirect();
-};
+#include "brands/roland/CDV_VrimRolandPort.h"
+#include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
 
 class CDV_VrimDeviceRoland : public CDV_VrimDeviceHpglGeneric
 {

@@ -1,4 +1,4 @@
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimDeviceRoland.h"
 
 #include <cmath>
 
@@ -14,37 +14,6 @@ namespace {
 const char* const kWrapperEnd = "\n\x1b%-12345X@PJL RESET\n@PJL ENTER LANGUAGE = RESET\n";
 
 }  // namespace
-
-CDV_VrimDeviceHpglGeneric::CDV_VrimDeviceHpglGeneric()
-{
-  m_bPortOpen = false;
-}
-
-CDV_VrimDeviceHpglGeneric::~CDV_VrimDeviceHpglGeneric()
-{
-  CDV_VrimDeviceHpgl::Close();
-  CDV_VrimDeviceHpglGeneric::ClosePortDirect();
-}
-
-bool CDV_VrimDeviceHpglGeneric::Close()
-{
-  CDV_VrimDeviceHpgl::Close();
-  ClosePortDirect();
-  return true;
-}
-
-bool CDV_VrimDeviceHpglGeneric::FindDevice()
-{
-  return m_pPort && m_pPort->FindDevice(m_pCutter);
-}
-
-bool CDV_VrimDeviceHpglGeneric::ClosePortDirect()
-{
-  m_bPortOpen = false;
-  if (m_pPort)
-    m_pPort->Close();
-  return true;
-}
 
 CDV_VrimDeviceRoland::CDV_VrimDeviceRoland()
 {
