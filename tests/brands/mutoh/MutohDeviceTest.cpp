@@ -1,5 +1,5 @@
-// The Mutoh device as the brand registers it: the Mutoh family's rows make it, and its mark search
-// is the escape sequence sized by the marks.
+// The Mutoh device as the brand registers it, which the Mutoh family's rows make, and the label of
+// the Mutoh mat.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace mutoh_device_test {
 
@@ -29,6 +30,15 @@ TEST(MutohDevice, TheBrandRegistersTheDeviceTheFamilyMakes)
   std::unique_ptr<CDV_VrimDevice> family(mutoh.CreateDevice());
   ASSERT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(family.get()), nullptr);
   EXPECT_EQ(family->m_pCutter, &mutoh);
+  ClearDeviceClasses();
+  ClearRegMarksClasses();
+}
+
+// The mat view's own table has no Mutoh row: the Mutoh mat's label is the brand's registration.
+TEST(MutohDevice, TheBrandRegistersTheMatsLabel)
+{
+  ASSERT_TRUE(RegisterMutohBrand());
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimMutohMatLogo), "Mutoh");
   ClearDeviceClasses();
   ClearRegMarksClasses();
 }
