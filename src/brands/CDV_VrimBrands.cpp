@@ -3,8 +3,12 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/mutoh/CDV_VrimMutohBrand.h"
+#include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
+#include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
 bool RegisterVrimBrands()
@@ -13,8 +17,12 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterMutohBrand() && registered;
+  registered = RegisterPazzlesBrand() && registered;
+  registered = RegisterRolandBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
+  registered = RegisterVevorBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "brands/vzk/CDV_VrimVzkDialect.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
 #include "brands/vzk/CDV_VrimVzkPorts.h"
 
 class CDV_VrimDeviceVzk : public TDV_VrimVzkDialect<CDV_VrimDeviceHpglGeneric>

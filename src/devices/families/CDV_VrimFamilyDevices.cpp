@@ -18,7 +18,6 @@
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceHelo.h"
-#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
@@ -27,13 +26,11 @@
 #include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 // Westvale (three dialects, probe scan for ORVEX3)
 #include "devices/families/internal/CDV_VrimDeviceWestvale.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 
 std::atomic<bool> g_bMasterPlexCutterDmpl{false};
@@ -566,7 +563,6 @@ bool CDV_VrimDeviceRamtin::FindDevice()
 void InstallDeviceClasses()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceHpgl>(EDV_VrimDeviceClass::Hpgl);
-  RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
   RegisterDeviceClassOf<CDV_VrimDeviceUKCutter>(EDV_VrimDeviceClass::UKCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceSignMax>(EDV_VrimDeviceClass::SignMax);
   RegisterDeviceClassOf<CDV_VrimDeviceRheinstern>(EDV_VrimDeviceClass::Rheinstern);
@@ -608,11 +604,10 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // AM.CO.ZA (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
-  // Vinyl4, Darvo, MyCut, Mutoh and the further HP-GL family devices (their own files)
+  // Vinyl4, Darvo, MyCut and the further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
   RegisterDeviceClassOf<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut);
-  RegisterDeviceClassOf<CDV_VrimDeviceMutoh>(EDV_VrimDeviceClass::Mutoh);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
   RegisterDeviceClassOf<CDV_VrimDeviceSilverBullet>(EDV_VrimDeviceClass::SilverBullet);
@@ -627,10 +622,9 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor and Vevor Smart (their own files)
+  // Galdor (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
-  RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)

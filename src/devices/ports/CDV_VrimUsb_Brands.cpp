@@ -143,10 +143,6 @@ const TDV_BrandSearch& SilhouetteSearch()
   return search;
 }
 
-const Ids kRolandIds = {{0x0B75, 0x017D}, {0x0B75, 0x015E}, {0x0B75, 0x015F}, {0x0B75, 0x0160}, {0x0B75, 0x0172},
-                        {0x0B75, 0x0173}, {0x0B75, 0x0174}, {0x0B75, 0x0302}, {0x0B75, 0x0319}, {0x0B75, 0x0405},
-                        {0x0B75, 0x08A7}, {0x0B75, 0x02BF}, {0x0B75, 0x0000}, {0x1A86, 0x7584}, {0x067B, 0x2305}};
-
 const Ids kJinkaIds = {{0x1A86, 0x7523}, {0x0483, 0x5750}, {0x0F0B, 0x002F},
                        {0x0F0B, 0x0030}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
 
@@ -487,21 +483,7 @@ DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {
              kQuiet, kS, kF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Pazzles, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_PazzlesMighty, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search(
-      {LocalNetwork(), Try(Ftdi, {kFtdi}, kSerial), Try(Ftdi, {kFtdi}, kUsb), SerialAdapters(kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_PazzlesVue, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(Usb, {{0x04D8, 0xF59A}}, kUsb)}, kQuiet, kS, kNoF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
@@ -552,13 +534,7 @@ DV_BRAND(CDV_VrimUsb_Rheinstern, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search({Try(ComIO, {kFtdi})}, kQuiet, kS, kNoF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Roland, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(IOKit, kRolandIds, kUsb),
-              Try(Printer, kRolandIds, kDV_AnyType, kDV_AnySubModel, "no printer devices found")},
-             kQuiet, kS, kNoF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_Saga, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Kind(kDV_AttemptLocalServer, kLocalServer), Try(IOKit, {{0x0483, 0x5537}}),
@@ -642,14 +618,7 @@ DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
                kLogs, kNoS, kNoF);
            return search;
          }()))
-DV_BRAND(CDV_VrimUsb_VevorSmart, ([]() -> const TDV_BrandSearch& {
-  static const Ids ids = {{0x045B, 0x5310}, {0x0483, 0x5750}};
-  static const TDV_BrandSearch search =
-      Search({Try(IOKit, ids), Try(Printer, ids), Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}),
-              LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
+
 DV_BRAND(CDV_VrimUsb_VicSign, JiaChenSearch())
 DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =

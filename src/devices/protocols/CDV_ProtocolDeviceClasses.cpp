@@ -6,17 +6,10 @@
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
-#include "devices/protocols/CDV_VrimDevicePazzles.h"
-#include "devices/protocols/internal/CDV_VrimDevicePazzlesMighty.h"
-#include "devices/protocols/internal/CDV_VrimDevicePazzlesVue.h"
 
 void InstallProtocolDeviceClasses()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceCotek>(EDV_VrimDeviceClass::Cotek);
-  // Pazzles: the word-packet devices and the Mighty.
-  RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
-  RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
-  RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
   // Brother and Duvuvi2: jobs saved as files through the export hook.
   RegisterDeviceClassOf<CDV_VrimDeviceBrother>(EDV_VrimDeviceClass::Brother);
   RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>(EDV_VrimDeviceClass::Duvuvi2);

@@ -7,8 +7,6 @@
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingSets.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
@@ -24,7 +22,7 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, SkyCut, Mutoh, Vevor Smart, Galdor, Zumbra.
+  // Sensor brands: Westvale, SkyCut, Galdor, Zumbra.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
@@ -32,8 +30,6 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMutoh>(EDV_VrimRegMarksClass::AutoScanMutoh);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
@@ -41,13 +37,10 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
-  // Tessun, HefeiKaxing, Tamber Vantor, Pazzles and Vevor circle sets (a brand folder registers
-  // its own sets).
+  // Tessun, HefeiKaxing and Tamber Vantor sets (a brand folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTamberVantor>(EDV_VrimRegMarksClass::TamberVantor);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksVevorCircle>(EDV_VrimRegMarksClass::VevorCircle);
 
   CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
   hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {

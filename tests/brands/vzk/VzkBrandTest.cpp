@@ -19,7 +19,7 @@
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/TestCutter.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
 
 namespace vzk_brand_test {

@@ -19,7 +19,7 @@
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/families/CDV_VrimTableCutter.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/hpgl/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 

@@ -12,7 +12,6 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/internal/CDV_VrimDeviceHelo.h"
-#include "devices/families/internal/CDV_VrimDeviceMutoh.h"
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
@@ -306,20 +305,20 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   CDV_VrimCutter_SilverBullet silverBullet;
   CDV_VrimCutter_HefeiKaxing hefeiKaxing;
   CDV_VrimCutter_Helo helo;
-  CDV_VrimCutter_Mutoh mutoh;
   CDV_VrimCutter_MyCut myCut;
   CDV_VrimCutter_OmniSignPlus omniSign;
   std::unique_ptr<CDV_VrimDevice> devices[] = {
-      std::unique_ptr<CDV_VrimDevice>(silverBullet.CreateDevice()), std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),         std::unique_ptr<CDV_VrimDevice>(mutoh.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),        std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(silverBullet.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
   };
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilverBullet*>(devices[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceHefeiKaxing*>(devices[1].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceHelo*>(devices[2].get()), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(devices[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(devices[4].get()), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[5].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(devices[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[4].get()), nullptr);
   EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
 }
 

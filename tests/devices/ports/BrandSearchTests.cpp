@@ -155,16 +155,8 @@ TEST(BrandSearch, BluetoothNamesAndTheirFallbacks)
   EXPECT_TRUE(strandel.HasBluetooth());
 }
 
-TEST(BrandSearch, RolandAndModuleFrames)
+TEST(BrandSearch, ModuleFrames)
 {
-  Fixture f;
-  f.cutter.Use(0);
-  CDV_VrimUsb_Roland roland;
-  roland.SetLog(f.log.Get());
-  EXPECT_FALSE(roland.FindDevice(&f.cutter));
-  EXPECT_EQ(f.provider.m_Journal.size(), 30u);
-  EXPECT_EQ(f.log.Lines(), Journal{"no printer devices found"});
-
   Fixture g;
   g.cutter.Use(7);
   CDV_VrimUsb_Tessun tessun;
@@ -216,7 +208,6 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
       {"Silhouette: IOKit and printer", std::make_unique<CDV_VrimUsb_Silhouette>(), 0, false},
       {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
       {"CutOk: printer", std::make_unique<CDV_VrimUsb_CutOk>(), 0, false},
-      {"Pazzles Vue: libusb", std::make_unique<CDV_VrimUsb_PazzlesVue>(), 0, false},
       {"Strandel 530BT: Bluetooth only for it", std::make_unique<CDV_VrimUsb_Strandel>(), 0, false},
       {"Strandel DF: ComIO 0483:5740", std::make_unique<CDV_VrimUsb_Strandel>(), 2, true},
   };

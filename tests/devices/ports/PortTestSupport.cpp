@@ -1,5 +1,7 @@
 #include "devices/ports/PortTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 namespace porttest {
@@ -126,6 +128,15 @@ void TestCutter::Use(int32_t connectionType, int64_t subModel)
 {
   m_pSettings->m_nLastConnection = connectionType;
   m_nSubModelIndex = subModel;
+}
+
+std::vector<std::string> FailedSearchJournal(CDV_VrimUsb_Base& port, int32_t connectionType, int64_t subModel)
+{
+  RecordingProvider provider;
+  TestCutter cutter;
+  cutter.Use(connectionType, subModel);
+  EXPECT_FALSE(port.FindDevice(&cutter)) << "a search with no machine present found one";
+  return provider.m_Journal;
 }
 
 }  // namespace porttest

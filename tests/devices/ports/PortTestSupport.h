@@ -93,4 +93,8 @@ struct SearchFixture
   PortLog log;
 };
 
+// What a search that finds no machine tries, in order, for a cutter of the connection type and
+// sub-model (a test failure when it finds one after all).
+std::vector<std::string> FailedSearchJournal(CDV_VrimUsb_Base& port, int32_t connectionType, int64_t subModel = 0);
+
 }  // namespace porttest

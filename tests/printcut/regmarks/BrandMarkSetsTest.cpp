@@ -15,7 +15,6 @@
 #include "FourMarkPoints.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingSets.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "support/TestSupport.h"
 
@@ -81,7 +80,7 @@ TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
   EXPECT_EQ(hefei.GetThick(), 1.0);
 }
 
-TEST_F(BrandFixture, HefeiKaxingAndVevorCircleThicknessAfterReadingPrefs)
+TEST_F(BrandFixture, HefeiKaxingThicknessAfterReadingPrefs)
 {
   vrimtest::TempDir dir;
   vrimtest::ScopedEnv env("XDG_CONFIG_HOME", dir.Str());
@@ -95,13 +94,6 @@ TEST_F(BrandFixture, HefeiKaxingAndVevorCircleThicknessAfterReadingPrefs)
   hefei.ReadPrefs("hk", prefs);
   EXPECT_EQ(hefei.GetThick(), 1.0);
 
-  CDV_VrimRegMarksVevorCircle vevor;
-  EXPECT_TRUE(vevor.SetThick(2.0));
-  EXPECT_EQ(vevor.GetThick(), 2.0);
-  EXPECT_FALSE(vevor.SetThick(2.5));
-  EXPECT_EQ(vevor.GetThick(), 2.0);
-  vevor.ReadPrefs("hk", prefs);
-  EXPECT_EQ(vevor.GetThick(), 1.0);
   CDV_PrefsManager::ResetAllForTesting();
 }
 
@@ -185,80 +177,6 @@ TEST_F(BrandFixture, TamberVantorThreeMarksUseTheKeptCorners)
   EXPECT_NEAR(t.m_dScaleX, 1.0, 1e-12);
   EXPECT_NEAR(t.m_dScaleY, 1.0, 1e-12);
   EXPECT_NEAR(t.m_dRotation, 0.0, 1e-9);
-}
-
-// ---------------------------------------------------------------- Pazzles, Vevor circle
-
-TEST_F(BrandFixture, PazzlesSettersAndRanges)
-{
-  CDV_VrimRegMarks_AutoScanPazzles marks;
-  marks.m_dOffset = 0.3;
-  EXPECT_TRUE(marks.SetSize(15.0));
-  EXPECT_EQ(marks.GetSize(), 12.7);
-  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
-  EXPECT_TRUE(marks.SetSize(25.0));
-  EXPECT_EQ(marks.GetSize(), 25.0);
-  EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-  EXPECT_FALSE(marks.SetSize(150.0));
-  EXPECT_EQ(marks.GetSize(), 25.0);
-  // The offset keeps its declared range.
-  for (double refused : {0.3, -1.0, 10.5, double(NAN)})
-  {
-    EXPECT_FALSE(marks.SetOffset(refused)) << refused;
-    EXPECT_NEAR(marks.GetOffset(), 0.98425, 1e-5);
-  }
-  EXPECT_TRUE(marks.SetOffset(2.0));
-  EXPECT_EQ(marks.GetOffset(), 2.0);
-  EXPECT_TRUE(marks.SetThick(0.5));
-  EXPECT_EQ(marks.GetThick(), 0.9);
-  EXPECT_FALSE(marks.SetThick(6.0));
-  marks.SetDefaults();
-  EXPECT_EQ(marks.GetMarkType(), kVrimMarks1tr);
-  EXPECT_EQ(marks.GetSize(), 12.7);
-  EXPECT_NEAR(marks.GetOffset(), 0.5, 1e-12);
-}
-
-TEST_F(BrandFixture, PazzlesMarkAndExpectedPositionInDrawingUnits)
-{
-  AddRect(2, 3, 2, 1);
-  CDV_VrimRegMarks_AutoScanPazzles marks;
-  marks.SetDefaults();  // type 5, offset 0.5, size 12.7
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  const double s = 12.7 / 25.4 * kU;
-  const CDV_Box2d b = Bounds(marks.m_pMarkTL);
-  EXPECT_NEAR(b.maxX, (4 + 0.5) * kU, 1e-9);
-  EXPECT_NEAR(b.minY, (3 - 0.5) * kU, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).x, 4.5 * kU - s, 1e-9);
-  EXPECT_NEAR(marks.GetExpected(CDV_VrimRegMarksBase::kTL).y, 2.5 * kU + s, 1e-9);
-  EXPECT_EQ(marks.m_pMarkTR, nullptr);
-}
-
-TEST_F(BrandFixture, VevorCircleNeedsACutterAndTurnsWithTheOrientation)
-{
-  AddRect(2, 2, 3, 4);
-  CDV_VrimRegMarksVevorCircle marks;
-  EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.m_pMarkTL, nullptr);
-
-  GetDocumentHooks().getCurrentCutter = [] { return reinterpret_cast<CDV_VrimCutter*>(0x40); };
-  m_document.m_nOrientation = kVrimOrientationHorizontal;
-  marks.SetSize(20.0);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.GetSize(), 5.0);
-  double area[4];
-  marks.GetMarkedArea(area);
-  const double L = area[0] * kU, T = area[1] * kU, R = area[2] * kU;
-  const double r = 2.5 / 25.4 * kU;
-  const CDV_Box2d tl = Bounds(marks.m_pMarkTL);
-  EXPECT_NEAR((tl.minX + tl.maxX) / 2, R, 1e-6);
-  EXPECT_NEAR((tl.minY + tl.maxY) / 2, T, 1e-6);
-  EXPECT_NEAR(tl.maxX - tl.minX, 2 * r, 1e-6);
-  EXPECT_NEAR((Bounds(marks.m_pMarkTR).minX + Bounds(marks.m_pMarkTR).maxX) / 2, L, 1e-6);
-  const CDV_Box2d tri = Bounds(marks.m_pExtraShape);
-  EXPECT_NEAR(tri.minX, R, 1e-9);
-  EXPECT_NEAR(tri.maxX, R + 10, 1e-9);
-  EXPECT_NEAR(tri.minY, T + 35, 1e-9);
-  EXPECT_NEAR(tri.maxY, T + 45, 1e-9);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"

@@ -2,7 +2,7 @@
 // marked-area shape with the sensor's mark mode.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
 class CDV_VrimDeviceMyCut : public TDV_MarkedAreaDevice<CDV_VrimUsb_MyCut>

@@ -1,0 +1,17 @@
+#include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+
+#include "brands/pazzles/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
+#include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+
+bool RegisterPazzlesBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
+  RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
+  return true;
+}

@@ -1,0 +1,10 @@
+#include "brands/roland/CDV_VrimRolandBrand.h"
+
+#include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+
+bool RegisterRolandBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
+  return true;
+}

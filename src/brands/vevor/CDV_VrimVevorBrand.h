@@ -1,0 +1,7 @@
+// The Vevor brand's parts, registered with the libraries below by the registries' constants.
+#pragma once
+
+// Registers the Vevor Smart's device (`EDV_VrimDeviceClass::VevorSmart`) and the mark sets of the
+// Vevor TT and the Vevor Smart (`VevorCircle`, `AutoScanVevorSmart`). True once all are
+// registered.
+bool RegisterVevorBrand();
