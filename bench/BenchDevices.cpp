@@ -22,7 +22,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"

@@ -3,6 +3,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
@@ -12,6 +13,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterSilhouetteBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;
