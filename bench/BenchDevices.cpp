@@ -20,7 +20,7 @@
 #include "cutjob/build/CDV_VrimHpglCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"

@@ -6,7 +6,7 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

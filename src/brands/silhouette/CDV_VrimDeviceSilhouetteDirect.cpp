@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/gpgl/CDV_GpglShared.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "devices/gpgl/GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
 
 namespace silhouette_cameo_tests {

@@ -4,7 +4,7 @@
 
 #include <future>
 
-#include "devices/gpgl/GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "transport/TransportTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "devices/gpgl/GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"

@@ -10,7 +10,7 @@
 #include "JogPadTestSupport.h"
 #include "brands/silhouette/CDV_VrimControlBladeMoverSilhouette.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
-#include "devices/gpgl/GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
 namespace silhouette_pad_test {

@@ -7,7 +7,6 @@
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace command_records_test {
@@ -75,8 +74,6 @@ TEST(CommandRecords, KindsOfEveryFamily)
   EXPECT_EQ(CDV_VrimHpglCommandCutToolData().Kind(), 27);
   EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutVzk().Kind(), 24);
   EXPECT_EQ(CDV_VrimGenericCommandMaterialPreset().Kind(), 26);
-  EXPECT_EQ(CDV_VrimSilhouetteCommandEndCut().Kind(), 10);
-  EXPECT_EQ(CDV_VrimSilhouetteCommandCutToolData().Kind(), 27);
   EXPECT_EQ(CDV_VrimGraphtecCommandEndCut().Kind(), 9);
   EXPECT_EQ(CDV_VrimEcraftCommandCutActionCut().Kind(), 7);
 }
@@ -90,10 +87,6 @@ TEST(CommandRecords, ClonedPathsAndCurvesAreEmpty)
   auto* p = static_cast<CDV_VrimHpglCommandCutPath*>(c.get());
   EXPECT_TRUE(p->m_vRaw.empty());
   EXPECT_EQ(p->m_bClosed, 0);
-  CDV_VrimSilhouetteCommandCutCurve curve(CDV_Point(0, 0), CDV_Point(100, 0), CDV_Point(200, 0), CDV_Point(300, 0));
-  EXPECT_FALSE(curve.m_vFlattened.empty());
-  std::unique_ptr<CDV_VrimCommandBase> cc(curve.Clone());
-  EXPECT_TRUE(static_cast<CDV_VrimSilhouetteCommandCutCurve*>(cc.get())->m_vFlattened.empty());
   CDV_VrimGenericCommandMove move;
   move.m_dX = 5;
   std::unique_ptr<CDV_VrimCommandBase> mc(move.Clone());
@@ -122,8 +115,7 @@ TEST(CommandBuilders, MarkPassStartAfterMoveIsFalseInEveryFamily)
 {
   CDV_VrimGenericCommandBuilder generic(nullptr);
   CDV_VrimHpglCommandBuilder hpgl(nullptr);
-  CDV_VrimSilhouetteCommandBuilder silhouette(nullptr);
-  for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&generic, &hpgl, &silhouette})
+  for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&generic, &hpgl})
   {
     b->Begin();
     b->Move(10, 10);
@@ -191,17 +183,6 @@ TEST(CommandRecords, GraphtecAndEcraftFlatteningCounts)
   EXPECT_NEAR(e.m_vFlattened[2].x, 7.9, 1e-9);
 }
 
-TEST(CommandRecords, SilhouetteFlatteningSplitsAbove200)
-{
-  auto count = [](double L) {
-    const CDV_VrimCubic c = Straight(L);
-    return CDV_VrimSilhouetteCommandCutCurve(c.p0, c.p1, c.p2, c.p3).m_vFlattened.size();
-  };
-  EXPECT_EQ(count(11.9), 0u);
-  EXPECT_EQ(count(200), 16u);
-  EXPECT_EQ(count(201), 16u);  // two halves of 100.5: 8 points each
-}
-
 TEST(CommandRecords, GraphtecMirrorTruncates)
 {
   CDV_VrimGraphtecCommandList list;
@@ -219,73 +200,6 @@ TEST(CommandRecords, GraphtecMirrorTruncates)
   EXPECT_EQ(b->m_dY, -1);
   EXPECT_EQ(l->m_dX0, 1.5);
   EXPECT_EQ(l->m_dX1, 18);
-}
-
-TEST(CommandBuilders, SilhouetteMirror)
-{
-  CDV_VrimSilhouetteCommandBuilder b(nullptr);
-  b.Begin();
-  b.Move(100, 10);
-  b.Move(300, 90);
-  b.Move(250.7, 80.6);
-  b.Mirror(false, false);
-  auto* m = static_cast<CDV_VrimSilhouetteCommandMove*>(b.m_List.GetAt(2));
-  EXPECT_EQ(m->m_dX, 250.7);
-  EXPECT_EQ(m->m_dY, 80.6);
-  b.Mirror(true, false);
-  EXPECT_EQ(m->m_dX, 150);
-  EXPECT_EQ(m->m_dY, 80);
-}
-
-TEST(CommandBuilders, SilhouetteEndPathAndBounds)
-{
-  CDV_VrimSilhouetteCommandBuilder b(nullptr);
-  b.Begin();
-  EXPECT_EQ(b.GetBounds().minX, 9999999);
-  b.EndPath(true);
-  EXPECT_EQ(b.GetCommandCount(), 0);
-  FakeTool t;
-  b.SetToolData(&t);
-  b.EndPath(false);
-  EXPECT_EQ(b.GetCommandCount(), 2);
-  b.CutLine(-50, -50, 5, 6);
-  EXPECT_EQ(b.GetBounds().minX, 5);
-  EXPECT_EQ(b.GetBounds().maxY, 6);
-}
-
-TEST(CommandBuilders, OneJobMirroredInHpglAndSilhouette)
-{
-  // The same open path through both families; the horizontal flag mirrors x in both.
-  CDV_VrimSubpath s;
-  s.MoveTo(100, 20);
-  s.LineTo(300, 20);
-  s.LineTo(300, 80);
-  IdentityMapping map;
-  FakeTool tool;
-  CDV_VrimHpglCommandBuilder hpgl(nullptr);
-  CDV_VrimSilhouetteCommandBuilder sil(nullptr);
-  for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&hpgl, &sil})
-  {
-    b->Begin();
-    b->SetToolData(&tool);
-    ASSERT_TRUE(PathUSBCommands(&s, &map, b));
-    b->Mirror(true, false);
-  }
-  // Silhouette: the first move (100, 20) becomes (300, 20).
-  auto* sm = static_cast<CDV_VrimSilhouetteCommandMove*>(sil.m_List.GetAt(1));
-  EXPECT_EQ(sm->m_dX, 300);
-  EXPECT_EQ(sm->m_dY, 20);
-  // HP-GL without offset: the move and the path's points are mirrored in x only.
-  auto* hm = static_cast<CDV_VrimHpglCommandMove*>(hpgl.m_List.GetAt(2));
-  ASSERT_EQ(hm->Kind(), CDV_VrimCommandKind::Move);
-  EXPECT_EQ(hm->m_dX, 300);
-  EXPECT_EQ(hm->m_dY, 20);
-  auto* path = static_cast<CDV_VrimHpglCommandCutPath*>(hpgl.m_List.m_pLast);
-  ASSERT_EQ(path->Kind(), CDV_VrimCommandKind::CutPath);
-  ASSERT_EQ(path->m_vOutput.size(), 3u);
-  EXPECT_EQ(path->m_vOutput[1].x, 100);
-  EXPECT_EQ(path->m_vOutput[2].x, 100);
-  EXPECT_EQ(path->m_vOutput[2].y, 80);
 }
 
 }  // namespace command_records_test
