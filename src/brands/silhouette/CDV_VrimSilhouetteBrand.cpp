@@ -4,6 +4,7 @@
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
 #include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -51,6 +52,8 @@ bool RegisterSilhouetteBrand()
   // The machines read the printed marks with their own sensor.
   RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
                     {MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // The machines the cut preview draws for the brand's frame keys.
+  RegisterSilhouettePreviewFrames();
   bool declared = true;
   for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
