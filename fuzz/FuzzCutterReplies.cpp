@@ -40,7 +40,7 @@
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "devices/handshake/CDV_VrimDeviceSinger.h"

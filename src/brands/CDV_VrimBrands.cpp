@@ -6,6 +6,7 @@
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
@@ -20,6 +21,7 @@ bool RegisterVrimBrands()
   registered = RegisterMutohBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterRolandBrand() && registered;
+  registered = RegisterSilhouetteBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVevorBrand() && registered;

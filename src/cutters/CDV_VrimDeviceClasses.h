@@ -92,7 +92,7 @@ enum class EDV_VrimDeviceClass : uint8_t
   Terrak,
   Knk,
   KnkOrbit,
-  // Silhouette and Graphtec (devices_gpgl)
+  // the GPGL devices (devices_gpgl and the brand folders)
   Silhouette,
   SilhouetteCameo,
   SilhouettePortrait,

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint32_t kSilhouetteFlags = kVrimDrawStroke | kVrimDrawFill | kVrimDrawCallerFill | kVrimDrawCallerStroke;
+constexpr uint32_t kMaskFlags = kVrimDrawStroke | kVrimDrawFill | kVrimDrawCallerFill | kVrimDrawCallerStroke;
 constexpr uint32_t kWhite = 0x00FFFFFF;
 
 }  // namespace
@@ -60,7 +60,7 @@ CDV_VrimObject* CDV_VrimObjectUtilsBlurTrace::BlurTrace()
         ctx.SetColor(black);
         for (CDV_VrimObject* input : m_Inputs)
             if (input)
-                input->Draw(&ctx, kSilhouetteFlags, &black, &black);
+              input->Draw(&ctx, kMaskFlags, &black, &black);
         ctx.Restore();
         picture.reset(ctx.CreateImage());
     }

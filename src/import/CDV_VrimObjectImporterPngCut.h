@@ -1,4 +1,4 @@
-// The cut outline of a PNG picture: the picture's silhouette (its transparency) is traced and
+// The cut outline of a PNG picture: the picture's outline (its transparency) is traced and
 // the trace imported as a shape, alone and filled black (a stamp) or grouped with the picture
 // to print and cut.
 //
@@ -32,7 +32,7 @@ public:
   CDV_VrimObjectImporterPngCut();
   ~CDV_VrimObjectImporterPngCut() override;
 
-  // Loads the picture as an image object and traces its silhouette (a picture without
+  // Loads the picture as an image object and traces its outline (a picture without
   // transparency traces its brightness: dark parts are inside). Without 0x1000 the answer is the
   // outline filled and stroked black, named like the picture; with 0x1000 a group named like the
   // picture holding the picture ("Print") and the outline without fill or stroke ("Cut"). Either

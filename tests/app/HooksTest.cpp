@@ -15,7 +15,7 @@
 #include "app/internal/CDV_VrimHookGlue.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
 #include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"

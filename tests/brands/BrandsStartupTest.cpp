@@ -59,6 +59,11 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilyKnkZingOrbit, 0), "zing");
   EXPECT_EQ(prefixOf(kVrimFamilyVzk, 25), "idrell");
   EXPECT_EQ(prefixOf(kVrimFamilyVzk, 3), "vzk");
+  // The Silhouette's SD, CAMEO and Portrait by sub-model, and the CAMEO 4's own.
+  EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 0), "sd");
+  EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 1), "cameo");
+  EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 2), "portrait");
+  EXPECT_EQ(prefixOf(kVrimFamilySilhouetteCameo4, 0), "cameo");
 }
 
 }  // namespace brands_startup_test

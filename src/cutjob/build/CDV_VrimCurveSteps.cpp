@@ -1,4 +1,4 @@
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 
 #include "geometry/CDV_VrimBezier.h"
 

@@ -1,6 +1,6 @@
 #include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
 
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 #include "geometry/CDV_Biarc.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 CDV_VrimGenericCommandCutPath::CDV_VrimGenericCommandCutPath() = default;

@@ -1,6 +1,6 @@
 #include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
 
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 
 CDV_VrimGraphtecCommandBuilder::CDV_VrimGraphtecCommandBuilder(const CDV_VrimCutterSettings* settings)
     : CDV_VrimCommandBuilderBase(settings)

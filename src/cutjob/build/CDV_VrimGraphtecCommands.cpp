@@ -1,7 +1,7 @@
 #include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
-#include "cutjob/build/internal/CDV_VrimCommandMirror.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCommandMirror.h"
 
 CDV_VrimGraphtecCommandCutCurve::CDV_VrimGraphtecCommandCutCurve(double x0, double y0, double x1, double y1, double x2,
                                                                  double y2, double x3, double y3)

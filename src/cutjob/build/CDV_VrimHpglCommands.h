@@ -5,7 +5,7 @@
 
 #include "cutjob/build/CDV_VrimCommandBase.h"
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 
 class CDV_Color;
 

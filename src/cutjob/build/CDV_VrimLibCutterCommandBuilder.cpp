@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 
 CDV_VrimLibCutterCommandBuilder::CDV_VrimLibCutterCommandBuilder(const CDV_VrimCutterSettings* settings)
     : CDV_VrimCommandBuilderBase(settings)

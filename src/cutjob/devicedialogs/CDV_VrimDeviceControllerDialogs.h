@@ -9,7 +9,6 @@
 #include <string>
 
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
-#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlStaticText.h"
@@ -138,30 +137,6 @@ bool IsInsideHintsFolder(const CDV_Path& file);
 // Shows a hint page of the "Hints" folder in the view (its HTML, read locally: nothing remote
 // is loaded and no script runs); false for a file outside the folder, missing or too large.
 bool ShowHintFileIn(CDV_ControlTextViewBox& view, const CDV_Path& file);
-
-class CDV_VrimSilhouetteControllerDialogBase : public CDV_Dialog
-{
-public:
-  CDV_VrimSilhouetteControllerDialogBase(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device);
-
-  // Binds the pad, then EnablePadConfirm.
-  bool OnInitDialog() override;
-  // 'ok  ' confirms, 'not!' cancels.
-  int64_t OnCommand(int64_t id, int64_t* result) override;
-
-  virtual void OnPadReport(int64_t* x, int64_t* y, uint64_t flags);
-  virtual bool EnablePadConfirm() { return true; }
-  virtual bool Confirm();
-  virtual bool EndCancelled();
-
-  CDV_VrimControlBladeMoverSilhouette& GetJogPad() { return m_controlBladeMover; }
-
-  CDV_VrimCutWorkspace* m_pWorkspace;
-  CDV_VrimDevice* m_pDevice;
-
-protected:
-  CDV_VrimControlBladeMoverSilhouette m_controlBladeMover;
-};
 
 // The settings flags the set-origin dialog reads: the machine keeps an origin that can be reset
 // (bit 0x80 of the third byte of the model flags), and confirming moves by the laser offsets

@@ -2,14 +2,13 @@
 
 #include "cutjob/devicedialogs/CDV_VrimHpglReplaceToolDialog.h"
 #include "cutjob/devicedialogs/CDV_VrimHpglSetOriginDialog.h"
-#include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 bool InstallCutDeviceDialogs()
 {
   bool all = true;
-  for (const char* name : {kVrimSetOriginWindowClass, kVrimReplaceToolWindowClass, kVrimSilhouetteTestCutWindowClass})
+  for (const char* name : {kVrimSetOriginWindowClass, kVrimReplaceToolWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   // The runner tells itself when these dialogs end, so they keep no runner of their own.
   RegisterCutWindow(CDV_VrimCutDialogKind::SetOrigin, {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {

@@ -4,11 +4,11 @@
 // one. Shift or Command makes a key's movement fast, the stored Control bit or the live Shift key
 // a click's; the second click of a double click repeats the last arrow fast. The centre reports
 // the head position read back from the machine when it is released over the centre; Return and
-// Enter confirm it. As on the Silhouette pad, a movement whose release can no longer come is
+// Enter confirm it. As on the pads of the image family, a movement whose release can no longer come is
 // stopped (focus lost, hidden, switched off, destroyed, window deactivated, press replaced).
 #pragma once
 
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 class CDV_VrimDeviceTamberVantor;
 

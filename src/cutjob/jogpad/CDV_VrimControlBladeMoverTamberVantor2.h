@@ -5,7 +5,7 @@
 // is not handled. The centre turns the pen-up moves off and confirms the head position.
 #pragma once
 
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 class CDV_VrimDeviceTamberVantor2;
 class CDV_VrimDocument;

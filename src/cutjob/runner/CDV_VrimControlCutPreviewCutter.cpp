@@ -403,30 +403,6 @@ bool CDV_VrimControlCutPreview_Pazzles::Layout(CDV_VrimDocument* document, doubl
   return true;
 }
 
-CDV_VrimControlCutPreview_Portrait::CDV_VrimControlCutPreview_Portrait()
-    : CDV_VrimControlCutPreview_Beam("portrait", false, false)
-{
-}
-
-CDV_VrimControlCutPreview_SD::CDV_VrimControlCutPreview_SD() : CDV_VrimControlCutPreview_Beam("sd", false, false) {}
-
-CDV_VrimControlCutPreview_Cameo::CDV_VrimControlCutPreview_Cameo()
-    : CDV_VrimControlCutPreview_Beam("cameo", false, false)
-{
-}
-
-double CDV_VrimControlCutPreview_Cameo::GetMachineWidthFor(double matHeight)
-{
-  static const double kWidths[] = {12.0, 15.0, 24.0};
-  if (CDV_VrimCutter* cutter = GetCurrentCutter())
-  {
-    const int64_t subModel = cutter->GetCurrentSubModel();
-    if (subModel >= 0 && subModel <= 2)
-      return kWidths[subModel];
-  }
-  return matHeight;
-}
-
 CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra()
     : CDV_VrimControlCutPreview_Beam("zumbra", false, false)
 {
@@ -786,16 +762,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
     case F::Pazzles: return new CDV_VrimControlCutPreview_Pazzles;
     case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
-    case F::SilhouetteBySubModel:
-      if (subModel == 0)
-        return new CDV_VrimControlCutPreview_SD;
-      if (subModel == 1)
-        return new CDV_VrimControlCutPreview_Cameo;
-      if (subModel == 2)
-        return new CDV_VrimControlCutPreview_Portrait;
-      return nullptr;
-    case F::Cameo: return new CDV_VrimControlCutPreview_Cameo;
-    case F::Portrait: return new CDV_VrimControlCutPreview_Portrait;
     case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
     case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;

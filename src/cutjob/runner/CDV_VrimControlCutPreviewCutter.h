@@ -147,28 +147,6 @@ public:
   bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
 };
 
-class CDV_VrimControlCutPreview_Portrait : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_Portrait();
-};
-
-class CDV_VrimControlCutPreview_SD : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_SD();
-};
-
-class CDV_VrimControlCutPreview_Cameo : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_Cameo();
-  // 12, 15 or 24 for the current cutter's sub-models 0, 1, 2; otherwise the mat height.
-  double GetMachineWidthFor(double matHeight) override;
-  double GetReferenceWidth(double machineWidth) override { return machineWidth + 2.0; }
-  double GetBeamStretch(double machineWidth) override { return machineWidth / 12.0; }
-};
-
 class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_Beam
 {
 public:

@@ -10,13 +10,14 @@
 #include "ui/CDV_UiTypes.h"
 
 inline constexpr int64_t kVrimCutterNotFoundDialogId = 2163;
-// The plain and the Silhouette not-found windows are the device windows' (`kDV_CutterNotFoundController`,
-// `kDV_CutterNotFoundSilhouetteController`); the network one is the runner's.
+// The plain not-found window and the families' own are the device windows'
+// (`GetCutterNotFoundController`); the network one is the runner's.
 inline constexpr const char* kVrimCutterNotFoundTcpWindowClass = "CDVNS_VrimCutterNotFoundTcpWindowController";
 inline constexpr int64_t kVrimCutterNotFoundMessageTag = DV_FourCC("sMsg");
 
 // The window class of the not-found window: the network one for family 65 and for a cutter
-// connected over TCP, the Silhouette one for family 107, the plain one otherwise.
+// connected over TCP, otherwise the device windows' one of the family (its own where its traits
+// name one, as family 107's do, the plain one otherwise).
 const char* GetCutterNotFoundWindowClass(int32_t familyCode, bool connectedOverTcp);
 
 class CDV_VrimCutterNotFoundDialog : public CDV_Dialog

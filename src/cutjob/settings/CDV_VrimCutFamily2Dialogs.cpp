@@ -2,7 +2,6 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 
@@ -16,37 +15,6 @@ CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
 bool CDV_VrimCutEcraft2Dialog::CreateGeneralPaneView()
 {
   return CreateGeneralPaneViewOf(kVrimCutPaneGeneralEcraftClass);
-}
-
-// ---- Silhouette
-
-CDV_VrimCutSettings2Pane_General4* CDV_VrimCutSilhouette2Dialog::CreateGeneralPane()
-{
-  return new CDV_VrimCutSettings2Pane_General_Silhouette4(this, m_pDocument, m_pDevice);
-}
-
-bool CDV_VrimCutSilhouette2Dialog::AttachControls()
-{
-  const bool attached = CDV_VrimCutSettings2Dialog::AttachControls();
-  AttachControl(kVrimCutCalibrateTag, &m_buttonCalibrate);
-  return attached;
-}
-
-bool CDV_VrimCutSilhouette2Dialog::InitControls()
-{
-  CDV_VrimCutSettings2Dialog::InitControls();
-  m_buttonCalibrate.Show(true);
-  return true;
-}
-
-int64_t CDV_VrimCutSilhouette2Dialog::OnCommand(int64_t id, int64_t* result)
-{
-  if (CDV_VrimCutSettings2Dialog::OnCommand(id, result))
-    return 1;
-  if (id != kVrimCutCalibrateTag)
-    return 0;
-  EndWithCode(kVrimCodeCalibrate);
-  return 1;
 }
 
 // ---- the family table
@@ -69,7 +37,8 @@ CDV_VrimCutSettings2Dialog* MakeCutDialogOfKind(EDV_VrimCutWindow kind, const CD
     case EDV_VrimCutWindow::Ecraft: return MakeCutDialog<CDV_VrimCutEcraft2Dialog>(request);
     case EDV_VrimCutWindow::Roland: return MakeCutDialog<CDV_VrimCutRoland2Dialog>(request);
     case EDV_VrimCutWindow::Graphtec: return MakeCutDialog<CDV_VrimCutGraphtec2Dialog>(request);
-    case EDV_VrimCutWindow::Silhouette: return MakeCutDialog<CDV_VrimCutSilhouette2Dialog>(request);
+    // The brand folder registers its own window for the families whose traits name it.
+    case EDV_VrimCutWindow::Silhouette: return nullptr;
   }
   return nullptr;
 }

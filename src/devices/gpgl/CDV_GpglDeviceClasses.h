@@ -1,4 +1,5 @@
-// The GPGL device classes (Silhouette and Graphtec) in the cutter catalogue's device registry.
+// The GPGL protocol's own device class (Graphtec) in the cutter catalogue's device registry; the
+// brand folders register their GPGL devices themselves.
 #pragma once
 
 void InstallGpglDeviceClasses();

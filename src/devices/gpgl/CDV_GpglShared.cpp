@@ -1,4 +1,4 @@
-#include "devices/gpgl/internal/CDV_GpglShared.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 
 #include <cstdio>
 #include <vector>

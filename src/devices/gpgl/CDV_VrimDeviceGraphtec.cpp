@@ -12,7 +12,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/gpgl/internal/CDV_GpglShared.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 #include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"

@@ -2,7 +2,7 @@
 //
 // It speaks one of three dialects: HP-GL (commands ended by ";", every pen move written at
 // once), GPGL with the device-control prefix (ESC "." queries; chosen only when the machine was
-// found and the settings ask for GPGL) and classic GPGL (the Silhouette vocabulary; every other
+// found and the settings ask for GPGL) and classic GPGL (the plain GPGL vocabulary; every other
 // case, in particular plotter files). Points go out second coordinate first. Lengths in inches
 // are multiplied by the settings' step (units per inch) and truncated.
 //

@@ -112,13 +112,6 @@ const TDV_BrandSearch& GaldorSearch(bool withBluetooth)
   return withBluetooth ? with : without;
 }
 
-TDV_BrandSearch SilhouetteModelSearch(const char* bluetooth, uint16_t product)
-{
-  return Search({Bluetooth(bluetooth), LocalNetwork(), Try(IOKit, {{0x0B4D, product}}),
-                 Try(Printer, {{0x0B4D, product}})},
-                kQuiet, kNoS, kNoF);
-}
-
 const TDV_BrandSearch& TerrakSearch()
 {
   static const TDV_BrandSearch search =
@@ -126,20 +119,6 @@ const TDV_BrandSearch& TerrakSearch()
               Bluetooth("CUTTER"), LocalNetwork(), Kind(kDV_AttemptModuleTcp, kTcp),
               Kind(kDV_AttemptBluetoothLE, kBle, "CUTTER BLE")},
              kQuiet, kS, kNoF, kDV_FrameModule);
-  return search;
-}
-
-const TDV_BrandSearch& SilhouetteSearch()
-{
-  static const TDV_BrandSearch search = Search(
-      {LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1123}}, kDV_AnyType, Sub({2})),
-       Try(Printer, {{0x0B4D, 0x1123}}, kDV_AnyType, Sub({2})), Try(IOKit, {{0x0B4D, 0x1121}}, kDV_AnyType, Sub({1})),
-       Try(IOKit, {{0x0B4D, 0x112B}}, kDV_AnyType, Sub({1})), Try(Printer, {{0x0B4D, 0x1121}}, kDV_AnyType, Sub({1})),
-       Try(Printer, {{0x0B4D, 0x112B}}, kDV_AnyType, Sub({1})), Try(IOKit, {{0x0B4D, 0x111C}}, kDV_AnyType, Sub({0})),
-       Try(IOKit, {{0x0B4D, 0x111D}}, kDV_AnyType, Sub({0})), Try(Printer, {{0x0B4D, 0x111C}}, kDV_AnyType, Sub({0})),
-       Try(Printer, {{0x0B4D, 0x111D}}, kDV_AnyType, Sub({0})),
-       Try(Printer, {{0x0B4D, 0x111C}, {0x0B4D, 0x111D}, {0x0B4D, 0x110A}, {0x0B4D, 0x111A}, {0x0B4D, 0x1118}})},
-      kLogs, kNoS, kNoF);
   return search;
 }
 
@@ -561,43 +540,6 @@ DV_BRAND(CDV_VrimUsb_Seiki, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_SignKey, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_SignMax, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_SilhouetteCameo3, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = SilhouetteModelSearch("CAMEO3", 0x112F);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouetteCameo4, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Bluetooth("CAMEO 4"), Bluetooth("CAMEO"), LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1137}}),
-              Try(Printer, {{0x0B4D, 0x1137}, {0x0B4D, 0x1138}, {0x0B4D, 0x1139}})},
-             kQuiet, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouetteCameo5, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search(
-      {Bluetooth("CAMEO 5 ALPHA"), Bluetooth("CAMEO 5"), Bluetooth("CAMEOPROMARK2"), Bluetooth("CAMEO"),
-       LocalNetwork(), Try(IOKit, {{0x0B4D, 0x1140}}), Try(IOKit, {{0x0B4D, 0x1141}}), Try(IOKit, {{0x0B4D, 0x1142}}),
-       Try(IOKit, {{0x3844, 0x0001}}),
-       Try(Printer, {{0x0B4D, 0x1140}, {0x0B4D, 0x1141}, {0x0B4D, 0x1142}, {0x0B4D, 0x1146}, {0x3844, 0x0001}})},
-      kQuiet, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouetteCurio, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(Printer, {{0x0B4D, 0x112C}, {0x0B4D, 0x112F}, {0x0B4D, 0x113D}})}, kQuiet, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouettePortrait2, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x1132);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouettePortrait3, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x113A);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_SilhouettePortrait4, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = SilhouetteModelSearch("PORTRAIT", 0x113F);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_SilverBullet, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Bluetooth("CUTTER"), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({1})),
@@ -674,25 +616,6 @@ DV_BRAND(CDV_VrimUsb_Zumbra, ([]() -> const TDV_BrandSearch& {
 #undef DV_BRAND
 
 // ------------------------------------------------------------------ brands with more to them
-
-CDV_VrimUsb_Silhouette::CDV_VrimUsb_Silhouette() : CDV_VrimUsb_Brand(SilhouetteSearch()) {}
-
-bool CDV_VrimUsb_Silhouette::FindDevice(CDV_VrimCutter* cutter)
-{
-  m_nCameoGeneration = 0;
-  return CDV_VrimUsb_Brand::FindDevice(cutter);
-}
-
-bool CDV_VrimUsb_Silhouette::RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutter* cutter)
-{
-  if (!CDV_VrimUsb_Brand::RunAttempt(attempt, cutter))
-    return false;
-  if (attempt.m_nKind == kDV_AttemptSlot && attempt.m_Ids.size() == 1) {
-    uint16_t product = attempt.m_Ids[0].m_nProductId;
-    m_nCameoGeneration = product == 0x1121 ? 1 : product == 0x112B ? 2 : 0;
-  }
-  return true;
-}
 
 CDV_VrimUsb_Terrak::CDV_VrimUsb_Terrak() : CDV_VrimUsb_Brand(TerrakSearch()) {}
 

@@ -165,13 +165,6 @@ DV_DECLARE_BRAND(CDV_VrimUsb_Secabo)
 DV_DECLARE_BRAND(CDV_VrimUsb_Seiki)
 DV_DECLARE_BRAND(CDV_VrimUsb_SignKey)
 DV_DECLARE_BRAND(CDV_VrimUsb_SignMax)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouetteCameo3)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouetteCameo4)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouetteCameo5)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouetteCurio)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouettePortrait2)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouettePortrait3)
-DV_DECLARE_BRAND(CDV_VrimUsb_SilhouettePortrait4)
 DV_DECLARE_BRAND(CDV_VrimUsb_SilverBullet)
 DV_DECLARE_BRAND(CDV_VrimUsb_SkyCut)
 DV_DECLARE_BRAND(CDV_VrimUsb_Strandel)
@@ -183,19 +176,6 @@ DV_DECLARE_BRAND(CDV_VrimUsb_WestvaleKWCutter)
 DV_DECLARE_BRAND(CDV_VrimUsb_Zumbra)
 
 #undef DV_DECLARE_BRAND
-
-// The Silhouette search remembers which CAMEO generation it opened.
-class CDV_VrimUsb_Silhouette : public CDV_VrimUsb_Brand
-{
-public:
-  CDV_VrimUsb_Silhouette();
-  bool FindDevice(CDV_VrimCutter* cutter) override;
-  // 1 when product 1121 was opened, 2 for product 112B, 0 otherwise.
-  int m_nCameoGeneration = 0;
-
-protected:
-  bool RunAttempt(const TDV_BrandAttempt& attempt, CDV_VrimCutter* cutter) override;
-};
 
 // The machines with a network module; three brands inherit its search.
 class CDV_VrimUsb_Terrak : public CDV_VrimUsb_Brand

@@ -655,7 +655,7 @@ void CDV_VrimObjectImage::DrawBackground(CDV_DrawContext* ctx)
   ctx->Restore();
 }
 
-bool CDV_VrimObjectImage::DrawPicture(CDV_DrawContext* ctx, uint32_t flags, double alpha, bool silhouette)
+bool CDV_VrimObjectImage::DrawPicture(CDV_DrawContext* ctx, uint32_t flags, double alpha, bool maskOnly)
 {
   double m[3][3];
   RowMatrix(m_mtxImage, m);
@@ -666,7 +666,7 @@ bool CDV_VrimObjectImage::DrawPicture(CDV_DrawContext* ctx, uint32_t flags, doub
     CDV_Image picture;
     if (!DecodeFile(file, picture, nullptr, false))
       return false;
-    if (silhouette && picture.m_nBitsPerPixel == 32)
+    if (maskOnly && picture.m_nBitsPerPixel == 32)
       for (uint64_t i = 0; i + 3 < picture.m_nByteSize; i += 4)
         picture.m_pPixels[i] = picture.m_pPixels[i + 1] = picture.m_pPixels[i + 2] = 255;
     CDV_DrawContext full;

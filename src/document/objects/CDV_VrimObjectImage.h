@@ -83,7 +83,7 @@ public:
     bool ReloadFromFile(const CDV_Path& file);
     CDV_Color GetColor() const;
     // The picture only, at the fill opacity without the display opacity; the full-quality form
-    // (flag 0x80000) paints a white silhouette that keeps the picture's alpha.
+    // (flag 0x80000) paints a white mask that keeps the picture's alpha.
     void DrawPictureMask(CDV_DrawContext* ctx, uint32_t flags);
     // Scaled uniformly into the device rectangle and centred.
     void DrawFitted(CDV_DrawContext* ctx, const DV_RECT& rect);
@@ -129,6 +129,6 @@ private:
     bool StoreBytes(const uint8_t* bytes, size_t length, bool withImportCopy, bool jpeg);
     void RegisterFiles();
     void ReleaseFiles();
-    bool DrawPicture(CDV_DrawContext* ctx, uint32_t flags, double alpha, bool silhouette);
+    bool DrawPicture(CDV_DrawContext* ctx, uint32_t flags, double alpha, bool maskOnly);
     bool IsSkipped(uint32_t flags);
 };

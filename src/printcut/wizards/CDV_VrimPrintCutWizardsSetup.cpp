@@ -6,7 +6,6 @@
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
 #include "printcut/wizards/internal/CDV_VrimTamberVantorControllerDialogs.h"
@@ -49,8 +48,16 @@ bool InstallPrintCutWizards()
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
-  // The Silhouette cutters read the marks with their own sensor.
-  all = InstallSilhouettePrint2CutWizard() && all;
+  // The offsets editor of the cutters that read the marks with their own sensor, shown in the
+  // HP-GL calibration editor's layout.
+  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
+                    {[](const CDV_VrimCutDialogRequest& request) {
+                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
+                       editor->m_pCutUI = request.m_pRunner;
+                       editor->SetWorkspace(request.m_pWorkspace);
+                       return static_cast<CDV_Dialog*>(editor);
+                     },
+                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   // The Tamber Vantor windows (no cut step opens them).
   all = DeclareTamberVantorControllerWindows() && all;
   all = DeclareTamberVantorPrint2CutWindow() && all;

@@ -7,7 +7,6 @@
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace command_records_test {
@@ -19,270 +18,188 @@ namespace {
 
 CDV_VrimCommandPoint Polar(double deg, double r = 10.0)
 {
-    return CDV_VrimCommandPoint{r * std::cos(deg * M_PI / 180.0), r * std::sin(deg * M_PI / 180.0), 0, 0};
+  return CDV_VrimCommandPoint{r * std::cos(deg * M_PI / 180.0), r * std::sin(deg * M_PI / 180.0), 0, 0};
 }
 
 // The angle of an arc point around the origin, raised into [0, 360).
 double AngleOf(const CDV_VrimCommandPoint& p)
 {
-    return CommandDirection(p.x, p.y);
+  return CommandDirection(p.x, p.y);
 }
 
 // A straight cubic from (0,0) to (L,0): its approximate length is L.
 CDV_VrimCubic Straight(double L)
 {
-    return CDV_VrimCubic(0, 0, L / 3, 0, 2 * L / 3, 0, L, 0);
+  return CDV_VrimCubic(0, 0, L / 3, 0, 2 * L / 3, 0, L, 0);
 }
 
 }  // namespace
 
 TEST(CommandRecords, SwivelArcPoints)
 {
-    struct Case {
-        double from, to;
-        std::vector<double> angles;  // expected arc point angles before the to-point
-    } cases[] = {
-        {30, 30, {}},
-        {170, -170, {170}},
-        {-170, 170, {190}},
-        {-10, 10, {350}},  // the point at -10 degrees
-        {0, 50, {0, 20, 40}},
-    };
-    for (const Case& c : cases) {
-        CDV_VrimHpglCommandCutLineStart arc(Polar(c.from), Polar(c.to), 0, 0, 10);
-        ASSERT_EQ(arc.m_vArc.size(), c.angles.size() + 1) << c.from << " -> " << c.to;
-        for (size_t i = 0; i < c.angles.size(); ++i)
-            EXPECT_NEAR(AngleOf(arc.m_vArc[i]), c.angles[i], 1e-9);
-        EXPECT_DOUBLE_EQ(arc.m_vArc.back().x, Polar(c.to).x);
-        EXPECT_DOUBLE_EQ(arc.m_vArc.back().y, Polar(c.to).y);
-        std::unique_ptr<CDV_VrimCommandBase> copy(arc.Clone());
-        EXPECT_EQ(static_cast<CDV_VrimHpglCommandCutLineStart*>(copy.get())->m_vArc.size(), arc.m_vArc.size());
-    }
+  struct Case
+  {
+    double from, to;
+    std::vector<double> angles;  // expected arc point angles before the to-point
+  } cases[] = {
+      {30, 30, {}},         {170, -170, {170}}, {-170, 170, {190}}, {-10, 10, {350}},  // the point at -10 degrees
+      {0, 50, {0, 20, 40}},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimHpglCommandCutLineStart arc(Polar(c.from), Polar(c.to), 0, 0, 10);
+    ASSERT_EQ(arc.m_vArc.size(), c.angles.size() + 1) << c.from << " -> " << c.to;
+    for (size_t i = 0; i < c.angles.size(); ++i)
+      EXPECT_NEAR(AngleOf(arc.m_vArc[i]), c.angles[i], 1e-9);
+    EXPECT_DOUBLE_EQ(arc.m_vArc.back().x, Polar(c.to).x);
+    EXPECT_DOUBLE_EQ(arc.m_vArc.back().y, Polar(c.to).y);
+    std::unique_ptr<CDV_VrimCommandBase> copy(arc.Clone());
+    EXPECT_EQ(static_cast<CDV_VrimHpglCommandCutLineStart*>(copy.get())->m_vArc.size(), arc.m_vArc.size());
+  }
 }
 
 TEST(CommandRecords, KindsOfEveryFamily)
 {
-    EXPECT_EQ(CDV_VrimHpglCommandMove().Kind(), 1);
-    EXPECT_EQ(CDV_VrimHpglCommandCutPath().Kind(), 2);
-    EXPECT_EQ(CDV_VrimHpglCommandCutLine(0, 0, 1, 1).Kind(), 3);
-    EXPECT_EQ(CDV_VrimHpglCommandCutCurve(Straight(3)).Kind(), 4);
-    EXPECT_EQ(CDV_VrimHpglCommandCutLineStart({}, {}, 0, 0, 1).Kind(), 5);
-    EXPECT_EQ(CDV_VrimHpglCommandCutLineStartStraight().Kind(), 6);
-    EXPECT_EQ(CDV_VrimHpglCommandCutLineContinue({}, {}, 0, 0, 1).Kind(), 7);
-    EXPECT_EQ(CDV_VrimHpglCommandFinished().Kind(), 8);
-    EXPECT_EQ(CDV_VrimHpglCommandStartCut({}, {}, 0).Kind(), 9);
-    EXPECT_EQ(CDV_VrimHpglCommandEndCut().Kind(), 10);
-    EXPECT_EQ(CDV_VrimHpglCommandCutActionFlexCutGcc().Kind(), 24);
-    EXPECT_EQ(CDV_VrimHpglCommandCutToolData().Kind(), 27);
-    EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutVzk().Kind(), 24);
-    EXPECT_EQ(CDV_VrimGenericCommandMaterialPreset().Kind(), 26);
-    EXPECT_EQ(CDV_VrimSilhouetteCommandEndCut().Kind(), 10);
-    EXPECT_EQ(CDV_VrimSilhouetteCommandCutToolData().Kind(), 27);
-    EXPECT_EQ(CDV_VrimGraphtecCommandEndCut().Kind(), 9);
-    EXPECT_EQ(CDV_VrimEcraftCommandCutActionCut().Kind(), 7);
+  EXPECT_EQ(CDV_VrimHpglCommandMove().Kind(), 1);
+  EXPECT_EQ(CDV_VrimHpglCommandCutPath().Kind(), 2);
+  EXPECT_EQ(CDV_VrimHpglCommandCutLine(0, 0, 1, 1).Kind(), 3);
+  EXPECT_EQ(CDV_VrimHpglCommandCutCurve(Straight(3)).Kind(), 4);
+  EXPECT_EQ(CDV_VrimHpglCommandCutLineStart({}, {}, 0, 0, 1).Kind(), 5);
+  EXPECT_EQ(CDV_VrimHpglCommandCutLineStartStraight().Kind(), 6);
+  EXPECT_EQ(CDV_VrimHpglCommandCutLineContinue({}, {}, 0, 0, 1).Kind(), 7);
+  EXPECT_EQ(CDV_VrimHpglCommandFinished().Kind(), 8);
+  EXPECT_EQ(CDV_VrimHpglCommandStartCut({}, {}, 0).Kind(), 9);
+  EXPECT_EQ(CDV_VrimHpglCommandEndCut().Kind(), 10);
+  EXPECT_EQ(CDV_VrimHpglCommandCutActionFlexCutGcc().Kind(), 24);
+  EXPECT_EQ(CDV_VrimHpglCommandCutToolData().Kind(), 27);
+  EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutVzk().Kind(), 24);
+  EXPECT_EQ(CDV_VrimGenericCommandMaterialPreset().Kind(), 26);
+  EXPECT_EQ(CDV_VrimGraphtecCommandEndCut().Kind(), 9);
+  EXPECT_EQ(CDV_VrimEcraftCommandCutActionCut().Kind(), 7);
 }
 
 TEST(CommandRecords, ClonedPathsAndCurvesAreEmpty)
 {
-    CDV_VrimHpglCommandCutPath path;
-    path.AddSegment(0, 0, 10, 0);
-    path.m_bClosed = 1;
-    std::unique_ptr<CDV_VrimCommandBase> c(path.Clone());
-    auto* p = static_cast<CDV_VrimHpglCommandCutPath*>(c.get());
-    EXPECT_TRUE(p->m_vRaw.empty());
-    EXPECT_EQ(p->m_bClosed, 0);
-    CDV_VrimSilhouetteCommandCutCurve curve(CDV_Point(0, 0), CDV_Point(100, 0), CDV_Point(200, 0), CDV_Point(300, 0));
-    EXPECT_FALSE(curve.m_vFlattened.empty());
-    std::unique_ptr<CDV_VrimCommandBase> cc(curve.Clone());
-    EXPECT_TRUE(static_cast<CDV_VrimSilhouetteCommandCutCurve*>(cc.get())->m_vFlattened.empty());
-    CDV_VrimGenericCommandMove move;
-    move.m_dX = 5;
-    std::unique_ptr<CDV_VrimCommandBase> mc(move.Clone());
-    EXPECT_EQ(static_cast<CDV_VrimGenericCommandMove*>(mc.get())->m_dX, 5);
+  CDV_VrimHpglCommandCutPath path;
+  path.AddSegment(0, 0, 10, 0);
+  path.m_bClosed = 1;
+  std::unique_ptr<CDV_VrimCommandBase> c(path.Clone());
+  auto* p = static_cast<CDV_VrimHpglCommandCutPath*>(c.get());
+  EXPECT_TRUE(p->m_vRaw.empty());
+  EXPECT_EQ(p->m_bClosed, 0);
+  CDV_VrimGenericCommandMove move;
+  move.m_dX = 5;
+  std::unique_ptr<CDV_VrimCommandBase> mc(move.Clone());
+  EXPECT_EQ(static_cast<CDV_VrimGenericCommandMove*>(mc.get())->m_dX, 5);
 }
 
 TEST(CommandBuilders, BaseAcceptsEverythingAndKeepsTheFirstToolData)
 {
-    CDV_VrimCommandBuilderBase base(nullptr);
-    FakeTool a, b;
-    EXPECT_TRUE(base.Begin());
-    base.Move(1, 2);
-    base.CutLine(1, 2, 3, 4);
-    EXPECT_EQ(base.GetCommandCount(), 0);
-    EXPECT_FALSE(base.MarkPassStart(1));
-    base.SetToolData(&a);
-    base.SetToolData(&b);
-    EXPECT_EQ(base.GetFirstToolData(), &a);
-    EXPECT_EQ(base.GetToolData(), &b);
-    const CDV_VrimBuilderBounds box = base.GetBounds();
-    EXPECT_EQ(box.minX, 0);
-    EXPECT_EQ(box.maxY, 0);
+  CDV_VrimCommandBuilderBase base(nullptr);
+  FakeTool a, b;
+  EXPECT_TRUE(base.Begin());
+  base.Move(1, 2);
+  base.CutLine(1, 2, 3, 4);
+  EXPECT_EQ(base.GetCommandCount(), 0);
+  EXPECT_FALSE(base.MarkPassStart(1));
+  base.SetToolData(&a);
+  base.SetToolData(&b);
+  EXPECT_EQ(base.GetFirstToolData(), &a);
+  EXPECT_EQ(base.GetToolData(), &b);
+  const CDV_VrimBuilderBounds box = base.GetBounds();
+  EXPECT_EQ(box.minX, 0);
+  EXPECT_EQ(box.maxY, 0);
 }
 
 TEST(CommandBuilders, MarkPassStartAfterMoveIsFalseInEveryFamily)
 {
-    CDV_VrimGenericCommandBuilder generic(nullptr);
-    CDV_VrimHpglCommandBuilder hpgl(nullptr);
-    CDV_VrimSilhouetteCommandBuilder silhouette(nullptr);
-    for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&generic, &hpgl, &silhouette}) {
-        b->Begin();
-        b->Move(10, 10);
-        EXPECT_FALSE(b->MarkPassStart(1));
-    }
-    generic.CutLine(10, 10, 50, 10);
-    EXPECT_TRUE(generic.MarkPassStart(1));
-    hpgl.CutLine(10, 10, 50, 10);
-    EXPECT_TRUE(hpgl.MarkPassStart(1));
+  CDV_VrimGenericCommandBuilder generic(nullptr);
+  CDV_VrimHpglCommandBuilder hpgl(nullptr);
+  for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&generic, &hpgl})
+  {
+    b->Begin();
+    b->Move(10, 10);
+    EXPECT_FALSE(b->MarkPassStart(1));
+  }
+  generic.CutLine(10, 10, 50, 10);
+  EXPECT_TRUE(generic.MarkPassStart(1));
+  hpgl.CutLine(10, 10, 50, 10);
+  EXPECT_TRUE(hpgl.MarkPassStart(1));
 }
 
 TEST(CommandBuilders, GenericFlatteningCounts)
 {
-    for (auto [L, n] : {std::pair<double, size_t>{100.01, 3}, {150.01, 5}, {400.01, 10}}) {
-        CDV_VrimGenericCommandBuilder b(nullptr);
-        b.Begin();
-        const CDV_VrimCubic c = Straight(L);
-        b.CutCurve(c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
-        b.EndPath(false);
-        ASSERT_EQ(b.GetCommandCount(), 1);
-        auto* path = static_cast<CDV_VrimGenericCommandCutPath*>(b.m_List.GetAt(0));
-        EXPECT_EQ(path->m_vPoints.size(), n + 1) << L;  // the start and n steps
-        ASSERT_TRUE(path->m_pSubpath);
-    }
+  for (auto [L, n] : {std::pair<double, size_t>{100.01, 3}, {150.01, 5}, {400.01, 10}})
+  {
+    CDV_VrimGenericCommandBuilder b(nullptr);
+    b.Begin();
+    const CDV_VrimCubic c = Straight(L);
+    b.CutCurve(c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+    b.EndPath(false);
+    ASSERT_EQ(b.GetCommandCount(), 1);
+    auto* path = static_cast<CDV_VrimGenericCommandCutPath*>(b.m_List.GetAt(0));
+    EXPECT_EQ(path->m_vPoints.size(), n + 1) << L;  // the start and n steps
+    ASSERT_TRUE(path->m_pSubpath);
+  }
 }
 
 TEST(CommandBuilders, GenericDropsShortLinesOutsidePierce)
 {
-    CDV_VrimGenericCommandBuilder b(nullptr);
-    b.Begin();
-    b.CutLine(0, 0, 0.5, 0.5);
-    b.EndPath(false);
-    EXPECT_EQ(b.GetCommandCount(), 0);
-    b.CutLine(0, 0, 1, 0);  // kept in the subpath, one point only
-    b.EndPath(false);
-    EXPECT_EQ(b.GetCommandCount(), 0);
-    b.CutBeginPierce();
-    b.CutLine(5, 5, 5, 5);
-    b.CutLine(9, 5, 9, 5);
-    b.EndPath(false);
-    b.CutEndPierce();
-    ASSERT_EQ(b.GetCommandCount(), 3);
-    auto* path = static_cast<CDV_VrimGenericCommandCutPath*>(b.m_List.GetAt(1));
-    EXPECT_EQ(path->m_bPointsOnly, 1);
-    EXPECT_FALSE(path->m_pSubpath);
-    EXPECT_EQ(path->m_vPoints.size(), 2u);
+  CDV_VrimGenericCommandBuilder b(nullptr);
+  b.Begin();
+  b.CutLine(0, 0, 0.5, 0.5);
+  b.EndPath(false);
+  EXPECT_EQ(b.GetCommandCount(), 0);
+  b.CutLine(0, 0, 1, 0);  // kept in the subpath, one point only
+  b.EndPath(false);
+  EXPECT_EQ(b.GetCommandCount(), 0);
+  b.CutBeginPierce();
+  b.CutLine(5, 5, 5, 5);
+  b.CutLine(9, 5, 9, 5);
+  b.EndPath(false);
+  b.CutEndPierce();
+  ASSERT_EQ(b.GetCommandCount(), 3);
+  auto* path = static_cast<CDV_VrimGenericCommandCutPath*>(b.m_List.GetAt(1));
+  EXPECT_EQ(path->m_bPointsOnly, 1);
+  EXPECT_FALSE(path->m_pSubpath);
+  EXPECT_EQ(path->m_vPoints.size(), 2u);
 }
 
 TEST(CommandRecords, GraphtecAndEcraftFlatteningCounts)
 {
-    for (auto [L, n] : {std::pair<double, size_t>{45, 4}, {70, 3}, {100.01, 5}}) {
-        const CDV_VrimCubic c = Straight(L);
-        CDV_VrimGraphtecCommandCutCurve g(c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
-        EXPECT_EQ(g.m_vFlattened.size(), n) << L;
-    }
-    const CDV_VrimCubic small = Straight(1.9);
-    EXPECT_TRUE(CDV_VrimEcraftCommandCutCurve(small.p0, small.p1, small.p2, small.p3).m_vFlattened.empty());
-    const CDV_VrimCubic c = Straight(7.9);
-    CDV_VrimEcraftCommandCutCurve e(c.p0, c.p1, c.p2, c.p3);
-    ASSERT_EQ(e.m_vFlattened.size(), 3u);
-    EXPECT_NEAR(e.m_vFlattened[0].x, 7.9 / 3, 1e-9);
-    EXPECT_NEAR(e.m_vFlattened[1].x, 7.9 * 2 / 3, 1e-9);
-    EXPECT_NEAR(e.m_vFlattened[2].x, 7.9, 1e-9);
-}
-
-TEST(CommandRecords, SilhouetteFlatteningSplitsAbove200)
-{
-    auto count = [](double L) {
-        const CDV_VrimCubic c = Straight(L);
-        return CDV_VrimSilhouetteCommandCutCurve(c.p0, c.p1, c.p2, c.p3).m_vFlattened.size();
-    };
-    EXPECT_EQ(count(11.9), 0u);
-    EXPECT_EQ(count(200), 16u);
-    EXPECT_EQ(count(201), 16u);  // two halves of 100.5: 8 points each
+  for (auto [L, n] : {std::pair<double, size_t>{45, 4}, {70, 3}, {100.01, 5}})
+  {
+    const CDV_VrimCubic c = Straight(L);
+    CDV_VrimGraphtecCommandCutCurve g(c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+    EXPECT_EQ(g.m_vFlattened.size(), n) << L;
+  }
+  const CDV_VrimCubic small = Straight(1.9);
+  EXPECT_TRUE(CDV_VrimEcraftCommandCutCurve(small.p0, small.p1, small.p2, small.p3).m_vFlattened.empty());
+  const CDV_VrimCubic c = Straight(7.9);
+  CDV_VrimEcraftCommandCutCurve e(c.p0, c.p1, c.p2, c.p3);
+  ASSERT_EQ(e.m_vFlattened.size(), 3u);
+  EXPECT_NEAR(e.m_vFlattened[0].x, 7.9 / 3, 1e-9);
+  EXPECT_NEAR(e.m_vFlattened[1].x, 7.9 * 2 / 3, 1e-9);
+  EXPECT_NEAR(e.m_vFlattened[2].x, 7.9, 1e-9);
 }
 
 TEST(CommandRecords, GraphtecMirrorTruncates)
 {
-    CDV_VrimGraphtecCommandList list;
-    list.Add(nullptr);
-    EXPECT_EQ(list.m_pLast, nullptr);
-    list.Add(new CDV_VrimGraphtecCommandMove(3.5, 1.7));
-    list.Add(new CDV_VrimGraphtecCommandMove(3.5, -1.7));
-    list.Add(new CDV_VrimGraphtecCommandCutLine(1.5, 1.5, 2.5, 2.5));
-    list.MirrorAbout(true, false, 10, 10);
-    auto* a = static_cast<CDV_VrimGraphtecCommandMove*>(list.m_vRecords[0]);
-    auto* b = static_cast<CDV_VrimGraphtecCommandMove*>(list.m_vRecords[1]);
-    auto* l = static_cast<CDV_VrimGraphtecCommandCutLine*>(list.m_vRecords[2]);
-    EXPECT_EQ(a->m_dX, 17);
-    EXPECT_EQ(a->m_dY, 1);
-    EXPECT_EQ(b->m_dY, -1);
-    EXPECT_EQ(l->m_dX0, 1.5);
-    EXPECT_EQ(l->m_dX1, 18);
-}
-
-TEST(CommandBuilders, SilhouetteMirror)
-{
-    CDV_VrimSilhouetteCommandBuilder b(nullptr);
-    b.Begin();
-    b.Move(100, 10);
-    b.Move(300, 90);
-    b.Move(250.7, 80.6);
-    b.Mirror(false, false);
-    auto* m = static_cast<CDV_VrimSilhouetteCommandMove*>(b.m_List.GetAt(2));
-    EXPECT_EQ(m->m_dX, 250.7);
-    EXPECT_EQ(m->m_dY, 80.6);
-    b.Mirror(true, false);
-    EXPECT_EQ(m->m_dX, 150);
-    EXPECT_EQ(m->m_dY, 80);
-}
-
-TEST(CommandBuilders, SilhouetteEndPathAndBounds)
-{
-    CDV_VrimSilhouetteCommandBuilder b(nullptr);
-    b.Begin();
-    EXPECT_EQ(b.GetBounds().minX, 9999999);
-    b.EndPath(true);
-    EXPECT_EQ(b.GetCommandCount(), 0);
-    FakeTool t;
-    b.SetToolData(&t);
-    b.EndPath(false);
-    EXPECT_EQ(b.GetCommandCount(), 2);
-    b.CutLine(-50, -50, 5, 6);
-    EXPECT_EQ(b.GetBounds().minX, 5);
-    EXPECT_EQ(b.GetBounds().maxY, 6);
-}
-
-TEST(CommandBuilders, OneJobMirroredInHpglAndSilhouette)
-{
-    // The same open path through both families; the horizontal flag mirrors x in both.
-    CDV_VrimSubpath s;
-    s.MoveTo(100, 20);
-    s.LineTo(300, 20);
-    s.LineTo(300, 80);
-    IdentityMapping map;
-    FakeTool tool;
-    CDV_VrimHpglCommandBuilder hpgl(nullptr);
-    CDV_VrimSilhouetteCommandBuilder sil(nullptr);
-    for (CDV_VrimCommandBuilderBase* b : std::initializer_list<CDV_VrimCommandBuilderBase*>{&hpgl, &sil}) {
-        b->Begin();
-        b->SetToolData(&tool);
-        ASSERT_TRUE(PathUSBCommands(&s, &map, b));
-        b->Mirror(true, false);
-    }
-    // Silhouette: the first move (100, 20) becomes (300, 20).
-    auto* sm = static_cast<CDV_VrimSilhouetteCommandMove*>(sil.m_List.GetAt(1));
-    EXPECT_EQ(sm->m_dX, 300);
-    EXPECT_EQ(sm->m_dY, 20);
-    // HP-GL without offset: the move and the path's points are mirrored in x only.
-    auto* hm = static_cast<CDV_VrimHpglCommandMove*>(hpgl.m_List.GetAt(2));
-    ASSERT_EQ(hm->Kind(), CDV_VrimCommandKind::Move);
-    EXPECT_EQ(hm->m_dX, 300);
-    EXPECT_EQ(hm->m_dY, 20);
-    auto* path = static_cast<CDV_VrimHpglCommandCutPath*>(hpgl.m_List.m_pLast);
-    ASSERT_EQ(path->Kind(), CDV_VrimCommandKind::CutPath);
-    ASSERT_EQ(path->m_vOutput.size(), 3u);
-    EXPECT_EQ(path->m_vOutput[1].x, 100);
-    EXPECT_EQ(path->m_vOutput[2].x, 100);
-    EXPECT_EQ(path->m_vOutput[2].y, 80);
+  CDV_VrimGraphtecCommandList list;
+  list.Add(nullptr);
+  EXPECT_EQ(list.m_pLast, nullptr);
+  list.Add(new CDV_VrimGraphtecCommandMove(3.5, 1.7));
+  list.Add(new CDV_VrimGraphtecCommandMove(3.5, -1.7));
+  list.Add(new CDV_VrimGraphtecCommandCutLine(1.5, 1.5, 2.5, 2.5));
+  list.MirrorAbout(true, false, 10, 10);
+  auto* a = static_cast<CDV_VrimGraphtecCommandMove*>(list.m_vRecords[0]);
+  auto* b = static_cast<CDV_VrimGraphtecCommandMove*>(list.m_vRecords[1]);
+  auto* l = static_cast<CDV_VrimGraphtecCommandCutLine*>(list.m_vRecords[2]);
+  EXPECT_EQ(a->m_dX, 17);
+  EXPECT_EQ(a->m_dY, 1);
+  EXPECT_EQ(b->m_dY, -1);
+  EXPECT_EQ(l->m_dX0, 1.5);
+  EXPECT_EQ(l->m_dX1, 18);
 }
 
 }  // namespace command_records_test

@@ -118,9 +118,6 @@ TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
     EXPECT_EQ(preview->GetFrameLeftExtent(), 0.0) << family;
     EXPECT_EQ(preview->GetFrameTopExtent(), 0.0) << family;
   }
-  FamilyCutter silhouette(107, 3, 3);
-  UseCutter(&silhouette);
-  EXPECT_EQ(MakePreview()->GetMachineFrame(), nullptr);
 }
 
 TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
@@ -131,7 +128,6 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {100, 7, 0, 3, 2, "roland"},
       {33, 0, 0, 2, 0, "ecraft"},
       {84, 0, 0, 1, 2, "pazzles"},
-      {107, 0, 1, 0, 2, "cameo"},
       {117, 0, 0, 2, 1, "siser"},
       {125, 0, 0, 3, 0, "solo"},
       {38, 0, 0, 3, 0, "gazelle"},
@@ -437,39 +433,14 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
   EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
 }
 
-TEST_F(CutPreview, CameoWidthFollowsTheSubModel)
-{
-  WriteRectSvg(m_Dir.Str() + "/cameo_left.svg", 1.5, 4.0);
-  WriteRectSvg(m_Dir.Str() + "/cameo_right.svg", 1.5, 4.0);
-  WriteRectSvg(m_Dir.Str() + "/cameo_top.svg", 12.0, 1.5);
-  WriteRectSvg(m_Dir.Str() + "/cameo_bottom.svg", 12.0, 3.0);
-  m_Document.m_nOrientation = kVrimOrientationVertical;
-  const struct
-  {
-    int64_t subModel;
-    double width;
-  } cases[] = {{0, 12.0}, {1, 15.0}, {2, 24.0}, {3, 9.0}};
-  for (const auto& c : cases)
-  {
-    FamilyCutter cutter(108, 0, c.subModel);
-    UseCutter(&cutter);
-    CDV_VrimControlCutPreview_Cameo frame;
-    frame.Layout(&m_Document, 9.0, 12.0);
-    EXPECT_NEAR(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop)->GetWidth(), c.width, 1e-6) << c.subModel;
-    EXPECT_DOUBLE_EQ(frame.GetMatExtentX(), c.width) << c.subModel;
-    // Vertical: the left extent is R - (w + 2), R the right piece's left edge.
-    EXPECT_NEAR(frame.GetLeftExtent(), 1.5 + c.width - (c.width + 2.0), 1e-6) << c.subModel;
-  }
-}
-
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100, 108, 113});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
 {
-  for (const char* prefix : {"tessun", "zumbra", "portrait"})
+  for (const char* prefix : {"tessun", "zumbra"})
     WritePieces(prefix);
   const struct
   {
@@ -482,10 +453,6 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
       {"tessun", kVrimOrientationVertical, 12.0, 1.5, 0.0, 12.0},
       // Zumbra takes the mat height as 12 whatever it is; vertical: R - 14.
       {"zumbra", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
-      // Portrait, vertical: R - 10 for any mat.
-      {"portrait", kVrimOrientationVertical, 30.0, 3.5, 2.0, 30.0},
-      // Portrait, horizontal: the beam's height across, left.width + 10 - mat height down.
-      {"portrait", kVrimOrientationHorizontal, 12.0, 2.0, -0.5, 12.0},
   };
   for (const auto& c : cases)
   {
@@ -493,10 +460,8 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
     std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame;
     if (std::string(c.name) == "tessun")
       frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
-    else if (std::string(c.name) == "zumbra")
-      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
     else
-      frame = std::make_unique<CDV_VrimControlCutPreview_Portrait>();
+      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
     ASSERT_TRUE(frame->Layout(&m_Document, c.matHeight, 12.0));
     EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.name << " " << c.orientation;
     EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.name << " " << c.orientation;
@@ -545,7 +510,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   // The keys no one registered keep their answer.
   EXPECT_EQ(prefixOf(100, 0), "roland");
   EXPECT_EQ(prefixOf(64, 4), "none");
-  EXPECT_EQ(prefixOf(107, 1), "cameo");
+  EXPECT_EQ(prefixOf(107, 1), "none");
 
   // An empty factory drops the registration: the built-in answer again.
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, {});

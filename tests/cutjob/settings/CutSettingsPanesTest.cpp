@@ -1,6 +1,6 @@
 // The general pane's own behaviour inside the cut settings window: the test cut of the family
-// whose runner cuts it, the held buttons while the connection test runs, and the Silhouette
-// variant.
+// whose runner cuts it and the held buttons while the connection test runs. (A brand's own
+// variants are in the brands' tests.)
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
@@ -10,7 +10,6 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
 namespace cut_settings_panes_test {
 
@@ -71,28 +70,6 @@ TEST_F(CutSettingsPanes, RunningConnectionTestHoldsTheButtonsThatEndTheWindow)
   EXPECT_TRUE(openAfterClose);
   EXPECT_TRUE(cutAfter);
   EXPECT_EQ(Code(code), "not!");
-}
-
-TEST_F(CutSettingsPanes, OnlyTheSilhouetteFamilyWithSubModelsSwitchesThem)
-{
-  m_Cutter.m_vecSubModelNames.push_back(new CDV_String("Model 2"));
-  m_Cutter.m_Settings.m_nCapabilities = kWordASubModel;
-  for (const auto& [family, expected] : {std::pair<int32_t, int64_t>{108, 0}, {109, 1}})
-  {
-    m_Cutter.m_nCompanyId = family;
-    m_Cutter.SetSubModelIndex(0);
-    auto window = MakeWindow<VariantWindow<CDV_VrimCutSettings2Pane_General_Silhouette4>>(m_Cutter);
-    int64_t during = -1;
-    Run(*window, [&] {
-      auto* model = qobject_cast<QComboBox*>(Tagged("mMod"));
-      model->setCurrentIndex(1);
-      emit model->activated(1);
-      during = m_Cutter.GetDeviceModelIndex();
-      Button("not!")->click();
-    });
-    EXPECT_EQ(during, expected) << family;
-    EXPECT_EQ(m_Cutter.GetDeviceModelIndex(), 0) << family;  // Cancel went back
-  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The cut windows of the cutter families: the family table of the cut-window factory, the
-// general pane each family window hosts, and the Silhouette window's calibrate button.
+// The cut windows of the cutter families: the family table of the cut-window factory (with the
+// brands' windows registered) and the general pane each family window hosts.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
@@ -16,7 +16,6 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "support/TypeName.h"
 
@@ -121,22 +120,6 @@ TEST(FamilyCutDialogTable, SettingsWindowsOfTheirOwnHaveTheirLayouts)
 class FamilyCutWindow : public CutWindowFixture
 {
 };
-
-TEST_F(FamilyCutWindow, SilhouetteCalibrateEndsTheWindowWithItsCode)
-{
-  auto window = MakeWindow<CDV_VrimCutSilhouette2Dialog>(m_Cutter);
-  bool shown = false;
-  const int64_t code = Run(*window, [&] {
-    shown = !Button("bCal")->isHidden();
-    Button("bCal")->click();
-  });
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(Code(code), "bCal");
-  EXPECT_NE(dynamic_cast<CDV_VrimCutSettings2Pane_General_Silhouette4*>(window->GetGeneralPane()), nullptr);
-  // Unknown codes stay unhandled; the plain window's codes keep their handling.
-  int64_t result = 0;
-  EXPECT_EQ(window->OnCommand(DV_FourCC("xyzw"), &result), 0);
-}
 
 TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
 {

@@ -170,18 +170,6 @@ TEST(BrandSearch, ModuleFrames)
   SetTerrakModuleAddress("");
 }
 
-TEST(BrandSearch, SilhouetteRemembersTheCameoGeneration)
-{
-  Fixture f;
-  f.cutter.Use(0, 1);
-  f.provider.Present(kDV_SlotUsbPrinter, 0x0B4D, 0x112B);
-  CDV_VrimUsb_Silhouette port;
-  ASSERT_TRUE(port.FindDevice(&f.cutter));
-  EXPECT_EQ(port.m_nCameoGeneration, 2);
-  EXPECT_EQ(f.provider.m_Journal,
-            (Journal{"IOKit 0B4D:1121", "IOKit 0B4D:112B", "Printer 0B4D:1121", "Printer 0B4D:112B"}));
-}
-
 }  // namespace brand_search_tests
 
 namespace brand_search_tests {
@@ -205,7 +193,6 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
       {"Westvale: its serial branch", std::make_unique<CDV_VrimUsb_Westvale>(), 0, true},
       {"Ecraft: SiliconLabsCP210", std::make_unique<CDV_VrimUsb_Ecraft>(), 0, true},
       {"Liyu: its serial branch", std::make_unique<CDV_VrimUsb_Liyu>(), 0, true},
-      {"Silhouette: IOKit and printer", std::make_unique<CDV_VrimUsb_Silhouette>(), 0, false},
       {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
       {"CutOk: printer", std::make_unique<CDV_VrimUsb_CutOk>(), 0, false},
       {"Strandel 530BT: Bluetooth only for it", std::make_unique<CDV_VrimUsb_Strandel>(), 0, false},

@@ -1,6 +1,5 @@
 // The cut windows of the cutter families that differ from the plain cut settings window: each
-// hosts its family's general pane, and the Silhouette window adds the calibrate button that
-// ends the window with "bCal".
+// hosts its family's general pane.
 //
 // CreateFamilyCutDialog chooses the class by the cut window kind of the traits record of the run's
 // family (`EDV_VrimCutWindow`): no window for the families cut without one and for a code without
@@ -36,24 +35,6 @@ class CDV_VrimCutGraphtec2Dialog : public CDV_VrimCutSettings2Dialog
 public:
   using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
 };
-
-// The Silhouette families (107 to 115).
-class CDV_VrimCutSilhouette2Dialog : public CDV_VrimCutSettings2Dialog
-{
-public:
-  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
-  bool AttachControls() override;
-  bool InitControls() override;
-  // The plain window's codes first; an unhandled "bCal" ends the window with "bCal" without
-  // reading the panes back.
-  int64_t OnCommand(int64_t id, int64_t* result) override;
-  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
-
-  CDV_ControlButton m_buttonCalibrate;
-};
-
-// The calibrate button of the Silhouette window.
-inline constexpr int64_t kVrimCutCalibrateTag = DV_FourCC("bCal");
 
 // The cut window of the request's family (null: the family has none); the runner is stored in
 // it. The caller owns it.

@@ -13,11 +13,11 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
 
 namespace silhouette_wizard_test {
 
@@ -139,10 +139,24 @@ TEST_F(SilhouetteWizard, CancelSwitchesTheLaserOffHidesTheMarksAndCloses)
   EXPECT_EQ(m_Device.m_vCalls, (std::vector<std::string>{"open", "laser off", "close"}));
 }
 
+// The machine's cutter-not-found window is shown over the wizard; once the user closed it the
+// wizard is still open.
 TEST_F(SilhouetteWizard, AMachineThatDoesNotOpenLeavesTheWizardOpen)
 {
   m_Device.m_bOpens = false;
-  CDV_VrimSilhouettePrint2CutDialog* w = Make();
+  CDV_VrimSilhouettePrint2CutDialog* w = nullptr;
+  std::string notFound;
+  uitest::RunModal(
+      [&] {
+        w = Make();
+        return int64_t{0};
+      },
+      [&] {
+        notFound = uitest::ModalWindow()->objectName().toStdString();
+        runnertest::Button("ok  ")->click();
+      });
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(notFound, "CDVNS_VrimCutterNotFoundSilhouetteWindowController");
   EXPECT_FALSE(w->IsEnded());
   EXPECT_EQ(w->GetHintFile().GetPathString(), GetResourceFolderPath() + "/Hints/silhouette/PrintCut/intro.html");
 }

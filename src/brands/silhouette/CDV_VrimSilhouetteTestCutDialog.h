@@ -2,7 +2,7 @@
 // cuts its test figure there. Any report of the pad, or the window's OK button, cuts at once.
 #pragma once
 
-#include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
+#include "brands/silhouette/CDV_VrimSilhouetteControllerDialog.h"
 
 inline constexpr const char* kVrimSilhouetteTestCutWindowClass = "CDVNS_VrimSilhouetteTestCutWindowController";
 inline constexpr int64_t kVrimSilhouetteTestCutDialogId = 2936;

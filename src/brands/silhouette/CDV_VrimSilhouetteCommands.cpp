@@ -1,9 +1,9 @@
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 
 #include <cmath>
 
-#include "cutjob/build/internal/CDV_VrimCommandMirror.h"
-#include "cutjob/build/internal/CDV_VrimCurveSteps.h"
+#include "cutjob/build/CDV_VrimCommandMirror.h"
+#include "cutjob/build/CDV_VrimCurveSteps.h"
 
 namespace {
 

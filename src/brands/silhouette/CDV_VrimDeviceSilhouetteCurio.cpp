@@ -1,4 +1,4 @@
-#include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
 
 namespace {
 

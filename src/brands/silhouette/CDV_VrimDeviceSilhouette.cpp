@@ -1,4 +1,4 @@
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 
 #include <cstdio>
 
@@ -6,12 +6,12 @@
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/gpgl/internal/CDV_GpglShared.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 #include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"

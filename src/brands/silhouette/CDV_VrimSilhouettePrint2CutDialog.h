@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
+#include "brands/silhouette/CDV_VrimSilhouetteControllerDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "foundation/CDV_Path.h"
@@ -103,6 +103,3 @@ class CDV_VrimSilhouettePrint2CutSpDialog : public CDV_VrimSilhouettePrint2CutDi
 public:
   using CDV_VrimSilhouettePrint2CutDialog::CDV_VrimSilhouettePrint2CutDialog;
 };
-
-// Registers the wizard with the cut runner's dialog factories and declares its window.
-bool InstallSilhouettePrint2CutWizard();

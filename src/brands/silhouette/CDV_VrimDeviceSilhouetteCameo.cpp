@@ -1,4 +1,4 @@
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
 
 #include <cstdio>
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/silhouette/CDV_VrimSilhouettePorts.h"
 
 class CDV_FileReplacement;
 class CDV_VrimCommandBase;

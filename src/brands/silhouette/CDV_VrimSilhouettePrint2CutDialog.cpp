@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -6,12 +6,10 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
-#include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
 
@@ -214,27 +212,4 @@ void CDV_VrimSilhouettePrint2CutDialog::OnPrint()
 {
   if (m_pWorkspace != nullptr)
     m_pWorkspace->PrintDocument(nullptr);
-}
-
-bool InstallSilhouettePrint2CutWizard()
-{
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
-                    {[](const CDV_VrimCutDialogRequest& request) {
-                       auto* wizard = new CDV_VrimSilhouettePrint2CutSpDialog(request.m_pWorkspace, request.m_pDocument,
-                                                                              request.m_pJobList, request.m_pDevice,
-                                                                              request.m_pPrintState);
-                       wizard->m_pCutUI = request.m_pRunner;
-                       return static_cast<CDV_Dialog*>(wizard);
-                     },
-                     kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
-  // The calibration editor is shown in the HP-GL calibration editor's layout.
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
-                    {[](const CDV_VrimCutDialogRequest& request) {
-                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
-                       editor->m_pCutUI = request.m_pRunner;
-                       editor->SetWorkspace(request.m_pWorkspace);
-                       return static_cast<CDV_Dialog*>(editor);
-                     },
-                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
-  return DeclareNativeControllerClass(kVrimSilhouettePrint2CutWindowClass, CDV_ControllerKind::Window);
 }

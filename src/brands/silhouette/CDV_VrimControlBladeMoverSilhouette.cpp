@@ -1,6 +1,6 @@
-#include "cutjob/jogpad/CDV_VrimControlBladeMoverSilhouette.h"
+#include "brands/silhouette/CDV_VrimControlBladeMoverSilhouette.h"
 
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 
 CDV_VrimControlBladeMoverSilhouette::CDV_VrimControlBladeMoverSilhouette(CDV_Dialog* owner, CDV_VrimDevice* device,
                                                                          int64_t side)

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteCameo.h"
-#include "devices/gpgl/internal/CDV_VrimDeviceSilhouetteCurio.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "support/DeviceClassNames.h"
 
 namespace silhouette_direct_tests {

@@ -1,4 +1,4 @@
-#include "cutjob/devicedialogs/CDV_VrimSilhouetteTestCutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "devices/core/CDV_VrimDevice.h"

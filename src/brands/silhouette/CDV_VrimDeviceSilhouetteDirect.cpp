@@ -1,10 +1,10 @@
-#include "devices/gpgl/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 
 #include <algorithm>
 
-#include "cutjob/build/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "devices/gpgl/internal/CDV_GpglShared.h"
+#include "devices/gpgl/CDV_GpglShared.h"
 
 namespace {
 

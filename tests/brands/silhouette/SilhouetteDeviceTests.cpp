@@ -4,9 +4,9 @@
 
 #include <future>
 
-#include "GpglTestSupport.h"
+#include "SilhouetteTestSupport.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "transport/TransportTestSupport.h"
 
 namespace silhouette_device_tests {

@@ -1,0 +1,61 @@
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
+
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
+#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
+#include "ui/CDV_UiPeerRegistry.h"
+
+namespace {
+
+void RegisterSilhouetteDevices()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouette>(EDV_VrimDeviceClass::Silhouette);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo>(EDV_VrimDeviceClass::SilhouetteCameo);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait>(EDV_VrimDeviceClass::SilhouettePortrait);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo3>(EDV_VrimDeviceClass::SilhouetteCameo3);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo4>(EDV_VrimDeviceClass::SilhouetteCameo4);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCameo5>(EDV_VrimDeviceClass::SilhouetteCameo5);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait2>(EDV_VrimDeviceClass::SilhouettePortrait2);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait3>(EDV_VrimDeviceClass::SilhouettePortrait3);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait4>(EDV_VrimDeviceClass::SilhouettePortrait4);
+  RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCurio>(EDV_VrimDeviceClass::SilhouetteCurio);
+}
+
+CDV_Dialog* MakePrint2CutWizard(const CDV_VrimCutDialogRequest& request)
+{
+  auto* wizard = new CDV_VrimSilhouettePrint2CutSpDialog(request.m_pWorkspace, request.m_pDocument, request.m_pJobList,
+                                                         request.m_pDevice, request.m_pPrintState);
+  wizard->m_pCutUI = request.m_pRunner;
+  return wizard;
+}
+
+}  // namespace
+
+bool RegisterSilhouetteBrand()
+{
+  RegisterSilhouetteDevices();
+  // The cut window of every family whose traits name it.
+  for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
+  {
+    if (GetCutterFamilyTraits(family).m_CutWindow == EDV_VrimCutWindow::Silhouette)
+      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::Cut, {MakeFamilyCutDialog<CDV_VrimCutSilhouette2Dialog>});
+  }
+  // The machines read the printed marks with their own sensor.
+  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
+                    {MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // The machines the cut preview draws for the brand's frame keys.
+  RegisterSilhouettePreviewFrames();
+  bool declared = true;
+  for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})
+    declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
+  return declared;
+}

@@ -1,0 +1,10 @@
+// The Silhouette brand's parts, registered with the libraries below by the registries' constants
+// and by family code.
+#pragma once
+
+// Registers the GPGL devices of the Silhouette machines for their device class constants (the
+// Xyron rows ask for the first of them too), the cut window of every family whose traits name
+// `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
+// machine's sensor (`CDV_VrimCutDialogKind::SilhouettePrintAndCut`) and the cut preview's frames
+// of the brand's frame keys, and declares the windows' layouts: true when every one was declared.
+bool RegisterSilhouetteBrand();
