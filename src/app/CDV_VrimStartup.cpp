@@ -75,7 +75,7 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
-#include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
+#include "devices/tessun/CDV_TessunDeviceClasses.h"           // Tessun and Janome devices
 // Bluetooth and Bluetooth LE transports, the panes' scans and the system object.
 #include "app/internal/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
@@ -600,7 +600,7 @@ bool InstallVrimServices()
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, SkyCut family
   InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
-  InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
+  InstallTessunDeviceClasses();     // Tessun, Janome
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.
   InstallBluetoothTransports();
   InstallBluetoothScanners();

@@ -4,6 +4,7 @@
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
+#include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 
 bool RegisterVrimBrands()
@@ -13,6 +14,7 @@ bool RegisterVrimBrands()
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterSummaBrand() && registered;
+  registered = RegisterTamberBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   return registered;
 }

@@ -1,4 +1,4 @@
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // press filter set by the owner may swallow a mouse press (for instance to connect first).
 #pragma once
 
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 class CDV_VrimControlBladeMoverHpgl : public CDV_VrimControlBladeMoverImagePad
 {

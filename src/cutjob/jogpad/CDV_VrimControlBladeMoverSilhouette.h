@@ -4,7 +4,7 @@
 // deactivated, or another press replaces it.
 #pragma once
 
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 class CDV_VrimDeviceSilhouette;
 

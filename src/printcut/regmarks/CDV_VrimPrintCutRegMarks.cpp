@@ -12,7 +12,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
 void InstallPrintCutRegMarks()
@@ -41,13 +40,12 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
-  // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, Pazzles and Vevor circle sets (a brand
+  // Terrak printer, Tessun, HefeiKaxing, Pazzles and Vevor circle sets (a brand
   // folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksTamberVantor>(EDV_VrimRegMarksClass::TamberVantor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
   RegisterRegMarksClassOf<CDV_VrimRegMarksVevorCircle>(EDV_VrimRegMarksClass::VevorCircle);
 

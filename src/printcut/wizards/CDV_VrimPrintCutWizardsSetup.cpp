@@ -2,15 +2,11 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/internal/CDV_VrimSilhouettePrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorControllerDialogs.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -51,11 +47,6 @@ bool InstallPrintCutWizards()
   bool all = InstallPrintCutScanWindows();
   // The Silhouette cutters read the marks with their own sensor.
   all = InstallSilhouettePrint2CutWizard() && all;
-  // The Tamber Vantor windows (no cut step opens them).
-  all = DeclareTamberVantorControllerWindows() && all;
-  all = DeclareTamberVantorPrint2CutWindow() && all;
-  all = DeclareTamberVantorCalibrateWindow() && all;
-  all = DeclareTamberVantor2CalibrateWindows() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;

@@ -8,7 +8,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/gpgl/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 #include "ui/CDV_UiPeerRegistry.h"

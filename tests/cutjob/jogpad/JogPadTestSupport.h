@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cutjob/jogpad/internal/CDV_VrimControlBladeMover.h"
+#include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/CDV_VrimMatViewEvents.h"
 
