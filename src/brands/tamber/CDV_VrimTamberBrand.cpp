@@ -4,6 +4,7 @@
 #include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
 #include "brands/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
 #include "brands/tamber/CDV_VrimRegMarksTamberVantor.h"
+#include "brands/tamber/CDV_VrimTamberMats.h"
 #include "brands/tamber/CDV_VrimTamberVantor2CalibrateDialog.h"
 #include "brands/tamber/CDV_VrimTamberVantorCalibrateDialog.h"
 #include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
@@ -17,8 +18,9 @@ bool RegisterTamberBrand()
   RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2>(EDV_VrimDeviceClass::TamberVantor2);
   RegisterDeviceClassOf<CDV_VrimDeviceTamberVantor2Brix>(EDV_VrimDeviceClass::TamberVantor2Brix);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTamberVantor>(EDV_VrimRegMarksClass::TamberVantor);
+  bool all = RegisterTamberMats();
   // The Vantor windows (no cut step opens them).
-  bool all = DeclareTamberVantorControllerWindows();
+  all = DeclareTamberVantorControllerWindows() && all;
   all = DeclareTamberVantorPrint2CutWindow() && all;
   all = DeclareTamberVantorCalibrateWindow() && all;
   return DeclareTamberVantor2CalibrateWindows() && all;
