@@ -53,9 +53,9 @@
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
-#include "devices/tamber/CDV_VrimBluetoothLEPacing.h"
-#include "devices/tamber/CDV_VrimDeviceJanome.h"
-#include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "devices/tessun/CDV_VrimBluetoothLEPacing.h"
+#include "devices/tessun/CDV_VrimDeviceJanome.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Sleeper.h"
 

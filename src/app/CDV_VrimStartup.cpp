@@ -75,7 +75,7 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"  // families that answer while they cut
 #include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
-#include "devices/tamber/CDV_TamberDeviceClasses.h"  // Tamber and Tessun devices
+#include "devices/tessun/CDV_TessunDeviceClasses.h"           // Tessun and Janome devices
 // Bluetooth and Bluetooth LE transports, the panes' scans and the system object.
 #include "app/internal/CDV_VrimBluetoothScanners.h"
 #include "devices/bluetooth/CDV_BluetoothTransports.h"
@@ -600,7 +600,7 @@ bool InstallVrimServices()
   InstallProtocolDeviceClasses();
   InstallHandshakeDeviceClasses();  // Zumbra, SkyCut family
   InstallTerrakFourMarkExchange();  // the four-mark read of the Terrak protocol's devices and its reusers
-  InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
+  InstallTessunDeviceClasses();     // Tessun, Janome
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.
   InstallBluetoothTransports();
   InstallBluetoothScanners();

@@ -8,6 +8,7 @@
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
+#include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -23,6 +24,7 @@ bool RegisterVrimBrands()
   registered = RegisterRolandBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
   registered = RegisterSummaBrand() && registered;
+  registered = RegisterTamberBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVevorBrand() && registered;
   registered = RegisterVzkBrand() && registered;

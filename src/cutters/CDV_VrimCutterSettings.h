@@ -431,7 +431,7 @@ public:
     int64_t m_nBoxOffsetX = 0, m_nBoxOffsetY = 0;                // sensor offsets, device units
     int64_t m_nDefaultBoxOffsetX = 0, m_nDefaultBoxOffsetY = 0;
     // The accepted magnitude of the laser or sensor offsets (m_nLaserOffsetX/Y) for the family:
-    // 4000 for the sensor-mark families, 2000 for the Tamber Vantor families, 20000 otherwise.
+    // 4000 for the sensor-mark families, 2000 for the Vantor families, 20000 otherwise.
     int64_t GetLaserOffsetLimit();
     CDV_VrimCutMaterialPresetManager m_MaterialPresetsOwn;
     CDV_VrimCutMaterialPresetManager* m_pMaterialPresets = nullptr;

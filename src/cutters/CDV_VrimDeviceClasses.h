@@ -122,7 +122,7 @@ enum class EDV_VrimDeviceClass : uint8_t
   KnkForce,
   TerrakPrinter,
   GotaDeTinta,
-  // Tamber, Tessun and Janome (devices_tamber)
+  // The Vantor generations (their brand folder's), the Tessun dialect and Janome (devices_tessun)
   TamberVantor,
   TamberVantor2,
   Tessun,

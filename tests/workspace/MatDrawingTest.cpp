@@ -28,26 +28,6 @@ namespace mat_drawing_test {
 
 using namespace mattest;
 
-// A fitted view at zoom 1 with the mat's top-left corner next to the rulers.
-void ShowAtZoomOne(MatFixture& f, int32_t brand, bool horizontal = false)
-{
-  if (horizontal)
-    f.document->m_nOrientation = kVrimOrientationHorizontal;
-  SDV_MatCutterInfo info;
-  info.brand = brand;
-  f.view->SetCutterInfo(info);
-  f.view->ZoomAt(1.0, 0, 0);
-  f.view->OnScroll();
-}
-
-// A rectangle of content pixels as view pixels.
-DV_RECT ToView(MatFixture& f, const DV_RECT& content)
-{
-  int64_t sx = 0, sy = 0;
-  f.view->GetScroll(sx, sy);
-  return DV_RECT{content.left - sx, content.top - sy, content.right - sx, content.bottom - sy};
-}
-
 // ------------------------------------------------------------------ texts
 
 TEST(MatText, LayoutsScaleWithTheSizeAndAreKept)
@@ -238,11 +218,6 @@ TEST(MatMarks, BrandMarksAndBodies)
       // on a horizontal one.
       {88, false, 52 - 4, 52 - 4, 0x505050},
       {88, true, 52 - 4, 52 - 4, 0xDCDCDC},
-      // Tamber Vantor: two inch arrows 40 pixels before the thirds, its body and cutting area.
-      {93, false, static_cast<int64_t>(third - 40 + 48), 20, 0x4068A3},
-      {93, false, 6, 300, 0x9EBBE7},
-      {93, false, 62, 300, 0xF2F5F1},
-      {94, false, 62, 300, 0xF2F5F1},
   };
   for (const MarkProbe& probe : probes) {
     MatFixture f;
@@ -256,7 +231,8 @@ TEST(MatMarks, BrandMarksAndBodies)
 
 TEST(MatMarks, BackgroundsOfTheOwnMats)
 {
-  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{96, 0xEAEAEA}, {93, 0xFFF8DB}, {0, 0xFFF8DB}}) {
+  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{96, 0xEAEAEA}, {0, 0xFFF8DB}})
+  {
     MatFixture f;
     ShowAtZoomOne(f, brand);
     EXPECT_EQ(Pixel(f.view->GetBuffer(kDV_MatBufferMat), 5, 5), colour) << brand;
@@ -286,10 +262,6 @@ public:
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
   void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
-  void DrawMatTamberVantor(CDV_DrawContext&, int variant) override
-  {
-    Note(variant == 1 ? "DrawMatTamberVantor 1" : variant == 2 ? "DrawMatTamberVantor 2" : "DrawMatTamberVantor ?");
-  }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
@@ -326,8 +298,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {93, "DrawMatTamberVantor 1"}, {94, "DrawMatTamberVantor 2"},
-      {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
+      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
       {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };

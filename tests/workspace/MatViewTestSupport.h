@@ -148,4 +148,24 @@ struct MatFixture
   }
 };
 
+// A fitted view at zoom 1 with the mat's top-left corner next to the rulers.
+inline void ShowAtZoomOne(MatFixture& f, int32_t brand, bool horizontal = false)
+{
+  if (horizontal)
+    f.document->m_nOrientation = kVrimOrientationHorizontal;
+  SDV_MatCutterInfo info;
+  info.brand = brand;
+  f.view->SetCutterInfo(info);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+}
+
+// A rectangle of content pixels as view pixels.
+inline DV_RECT ToView(MatFixture& f, const DV_RECT& content)
+{
+  int64_t sx = 0, sy = 0;
+  f.view->GetScroll(sx, sy);
+  return DV_RECT{content.left - sx, content.top - sy, content.right - sx, content.bottom - sy};
+}
+
 }  // namespace mattest

@@ -5,9 +5,8 @@
 // The base class paints a white canvas the size of the control and handles nothing; the image
 // pads (CDV_VrimControlBladeMoverImagePad) draw one of the two picture families, hit-test the
 // parts by the alpha of their pictures and talk to the cut run's device. One class per protocol
-// family derives from it (HP-GL, Tamber Vantor, Tamber Vantor 2, and a brand folder's own pad).
-// The owner attaches the pad to the view whose control id is "uDir"; everything runs on the main
-// thread.
+// family derives from it (HP-GL, and a brand folder's own pads). The owner attaches the pad to the
+// view whose control id is "uDir"; everything runs on the main thread.
 //
 // Head positions go to the owner through the position callback (x, y in device units, a code:
 // 0 centre pressed, 1 confirmed, 2 left, 4 right, 8 up, 16 down). Coordinates are top-left.
@@ -193,7 +192,8 @@ public:
     kImageCount
   };
 
-  // `family` is the base file name ("blackcatpad" or "tamberpad"); `side` 100, 128 or 160.
+  // `family` is the base file name of the pictures ("blackcatpad", or a brand's own family);
+  // `side` 100, 128 or 160.
   CDV_VrimControlBladeMoverImagePad(CDV_Dialog* owner, CDV_VrimDevice* device, int64_t side, const char* family);
   ~CDV_VrimControlBladeMoverImagePad() override;
 

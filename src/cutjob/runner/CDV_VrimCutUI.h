@@ -322,7 +322,7 @@ public:
   bool ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  // The steps of the Tamber families (B: 118, C: 119 and 120), whose machines have no cut windows
+  // The steps of the Vantor families (B: 118, C: 119 and 120), whose machines have no cut windows
   // of this program: each says so and ends the run.
   bool ShowCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
@@ -366,7 +366,7 @@ protected:
   // Runs the family's window of the kind modally through the workspace, in its layout, and
   // reports its end code; false without one.
   bool ShowWindow(CDV_VrimCutDialogKind kind, bool (CDV_VrimCutUI::*closed)(int64_t));
-  // The Tamber families' steps: the message (text id) that their machines have no cut windows
+  // The Vantor families' steps: the message (text id) that their machines have no cut windows
   // here; the run ends.
   bool ReportNoCutWindows(int textId);
   void EndRun();

@@ -187,10 +187,6 @@ public:
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
 };
 
-class CDV_VrimUsb_TamberVantor2 : public CDV_VrimUsb_Terrak
-{
-};
-
 class CDV_VrimUsb_Tessun : public CDV_VrimUsb_Terrak
 {
 };

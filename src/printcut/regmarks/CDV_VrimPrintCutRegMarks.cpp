@@ -11,7 +11,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 
 void InstallPrintCutRegMarks()
 {
@@ -37,10 +36,9 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
-  // Tessun, HefeiKaxing and Tamber Vantor sets (a brand folder registers its own sets).
+  // Tessun and HefeiKaxing sets (a brand folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksTamberVantor>(EDV_VrimRegMarksClass::TamberVantor);
 
   CDV_VrimRegMarksHooks& hooks = GetRegMarksHooks();
   hooks.getCutterUnits = [](CDV_VrimCutter* cutter, double* x, double* y) {

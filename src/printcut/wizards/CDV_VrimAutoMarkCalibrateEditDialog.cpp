@@ -1,4 +1,4 @@
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 
 #include <cmath>
 
@@ -13,7 +13,6 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Resources.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibration.h"
 
 namespace {
 
@@ -386,36 +385,4 @@ void CDV_VrimSilhouetteCalibrateEditDialog::FillUnits()
 void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
 {
   ShowPlainHintPage("silhouette", "CalibrateEdit", "intro");
-}
-
-// ---- Tamber Vantor
-
-void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
-{
-  const bool gazelle = m_pCutter != nullptr &&
-                       GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Gazelle;
-  ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
-}
-
-void CDV_VrimTamberVantor2CalibrateEditDialog::ShowHint()
-{
-  ShowPlainHintPage("vantor", "CalibrateEdit", "intro");
-}
-
-void CDV_VrimTamberVantor1CalibrateEditDialog::StoreValues(int64_t x, int64_t y)
-{
-  CDV_VrimTerrakAutoMarkCalibrateEditDialog::StoreValues(x, y);
-  SetCalibrationOffsetX(x);
-  SetCalibrationOffsetY(y);
-}
-
-void CDV_VrimTamberVantor1CalibrateEditDialog::OnDefaults()
-{
-  if (m_pSettings != nullptr)
-    ShowValues(m_pSettings->m_nDefaultLaserOffsetX, m_pSettings->m_nDefaultLaserOffsetY);
-}
-
-int64_t CDV_VrimTamberVantor1CalibrateEditDialog::GetRange() const
-{
-  return kVrimTamberVantorMaxOffset;
 }

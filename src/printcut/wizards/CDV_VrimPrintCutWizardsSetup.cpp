@@ -2,14 +2,10 @@
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "printcut/scan/CDV_VrimPrintCutScanSetup.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/internal/CDV_VrimControlHpglPrint2CutCamera.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorCalibrateDialog.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorControllerDialogs.h"
-#include "printcut/wizards/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -58,11 +54,6 @@ bool InstallPrintCutWizards()
                        return static_cast<CDV_Dialog*>(editor);
                      },
                      kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
-  // The Tamber Vantor windows (no cut step opens them).
-  all = DeclareTamberVantorControllerWindows() && all;
-  all = DeclareTamberVantorPrint2CutWindow() && all;
-  all = DeclareTamberVantorCalibrateWindow() && all;
-  all = DeclareTamberVantor2CalibrateWindows() && all;
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;

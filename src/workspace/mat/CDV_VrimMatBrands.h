@@ -31,6 +31,10 @@ struct SDV_BrandMat
   uint32_t markColor;
   uint32_t background = 0xFFF8DB;
   uint32_t cutArea = 0xFFFFFF;
+  // The body's corner radius in pixels and the brand text's inset from the body's corner (-1:
+  // the text's usual place).
+  double bodyRadius = 10.0;
+  int64_t textInsetX = -1, textInsetY = -1;
 };
 
 // A mat of its own (its label, colours and marks) for a mat logo number. A number takes one

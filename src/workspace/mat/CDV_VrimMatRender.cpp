@@ -112,7 +112,8 @@ bool SameMat(const SDV_BrandMat& a, const SDV_BrandMat& b)
   return std::string(a.label ? a.label : "") == std::string(b.label ? b.label : "") && a.body == b.body &&
          a.arrow == b.arrow && a.gridMinor == b.gridMinor && a.gridMajor == b.gridMajor && a.ticks == b.ticks &&
          a.brandText == b.brandText && a.numbers == b.numbers && a.marks == b.marks && a.markColor == b.markColor &&
-         a.background == b.background && a.cutArea == b.cutArea;
+         a.background == b.background && a.cutArea == b.cutArea && a.bodyRadius == b.bodyRadius &&
+         a.textInsetX == b.textInsetX && a.textInsetY == b.textInsetY;
 }
 
 // Text centred in the box with its baseline on the box's bottom edge.
@@ -364,11 +365,9 @@ CDV_VrimMatStyle StyleOf(const SDV_BrandMat& row, const char* label, bool decora
   return style;
 }
 
-// The Silhouette and Tamber Vantor rows (their labels come from the cutter or the variant).
-const SDV_BrandMat kSilhouetteMat{"", 0xDCDCDC, 0x505050, 0xE6E6E6, 0xB4B4B4, 0x505050, 0x505050, 0x505050,
-                                  kMarksBlockArrow, 0x505050};
-const SDV_BrandMat kTamberVantorMat{"", 0x9EBBE7, 0x4068A3, 0xE1E1E1, 0xA4A4A4, 0x4068A3, 0x4068A3, 0x000000,
-                                    kMarksTwoInchArrows, 0x4068A3, 0xFFF8DB, 0xF2F5F1};
+// The Silhouette row (its label comes from the cutter).
+const SDV_BrandMat kSilhouetteMat{"",       0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
+                                  0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
 
 const char* TextOf(const CDV_String& text)
 {
@@ -417,8 +416,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 90:
       case 91:
       case 92: DrawMatSilhouette(context); break;
-      case 93: DrawMatTamberVantor(context, 1); break;
-      case 94: DrawMatTamberVantor(context, 2); break;
       case 95: DrawMatSilverBullet(context); break;
       case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
       case 102: DrawMatWestvale(context); break;
@@ -444,7 +441,8 @@ void CDV_VrimControlMatUI::DrawTableMat(CDV_DrawContext& context, int32_t code)
   const SDV_BrandMat* registered = FindRegisteredBrandMat(code);
   const SDV_BrandMat& row = registered ? *registered : OwnMats().at(code);
   CDV_VrimMatStyle style = StyleOf(row, row.label, !m_bOutputPreview);
-  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), code);
+  PaintMatBody(style, context, row.bodyRadius, row.textInsetX, row.textInsetY);
+  FinishBrandMat(context, style, row.marks, Rgb(row.markColor), code);
 }
 
 void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
@@ -502,14 +500,6 @@ void CDV_VrimControlMatUI::DrawLabelledMat(CDV_DrawContext& context, const CDV_S
   const SDV_BrandMat row{"", 0x646464, 0x1E1E1E, greyA, greyB, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksLabelled, 0x000000};
   CDV_VrimMatStyle style = StyleOf(row, TextOf(label), !m_bOutputPreview);
   DrawStyledMat(context, style, row.marks, Rgb(row.markColor), m_Cutter.brand);
-}
-
-void CDV_VrimControlMatUI::DrawMatTamberVantor(CDV_DrawContext& context, int variant)
-{
-  // Not painted by PaintMat: a mat body with wide corners and the brand text set further in.
-  CDV_VrimMatStyle style = StyleOf(kTamberVantorMat, variant == 2 ? "Tamber vantor 2" : "Tamber vantor", !m_bOutputPreview);
-  PaintMatBody(style, context, 45, 15, 4);
-  FinishBrandMat(context, style, kTamberVantorMat.marks, Rgb(kTamberVantorMat.markColor), variant == 2 ? 94 : 93);
 }
 
 void CDV_VrimControlMatUI::DrawStyledMat(CDV_DrawContext& context, CDV_VrimMatStyle& style, int marks, uint32_t markColor,

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "FourMarkPoints.h"
+#include "MarkCornerTestSupport.h"
 #include "MarkSetTestSupport.h"
 #include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
@@ -20,9 +20,9 @@ TEST_F(MarkSetFixture, TerrakPrinterFourMarkCorrection)
   const CDV_VrimCutPoint e[4] = {{1, 1}, {9, 1}, {1, 11}, {9, 11}};  // TL, TR, BL, BR
   CDV_VrimCutPoint m[4];
   for (int i = 0; i < 4; ++i)
-    m[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
+    m[i] = MovedPoint(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
   CDV_VrimRegMarks_TerrakPrinter marks;
-  SetMarks(marks, e, m);
+  SetCornerMarks(marks, e, m);
   marks.ComputeCorrection(&m_document);
   const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
   EXPECT_NEAR(t.m_dOffsetX, 0.1, 1e-9);
@@ -38,7 +38,7 @@ TEST_F(MarkSetFixture, TerrakPrinterFourMarkCorrection)
   EXPECT_NEAR(PerspectiveCorrection().m_ptMeasured[0].x, m[0].x, 1e-9);
 
   // Unchanged marks: the identity.
-  SetMarks(marks, e, e);
+  SetCornerMarks(marks, e, e);
   marks.ComputeCorrection(&m_document);
   EXPECT_NEAR(CutPlacementTransform().m_dOffsetX, 0.0, 1e-12);
   EXPECT_NEAR(CutPlacementTransform().m_dScaleX, 1.0, 1e-12);
@@ -52,14 +52,14 @@ TEST_F(MarkSetFixture, TerrakPrinterKeepsTheIdentityForUnusableMarks)
   const CDV_VrimCutPoint nan[4] = {{NAN, 1}, {9, 1}, {1, 11}, {9, 11}};
   CDV_VrimCutPoint moved[4];
   for (int i = 0; i < 4; ++i)
-    moved[i] = Moved(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
+    moved[i] = MovedPoint(e[i], 2.0, 5.0, 6.0, 1.01, 0.1, -0.2);
   const CDV_VrimCutPoint* m = moved;
   using Case = std::pair<const CDV_VrimCutPoint*, const CDV_VrimCutPoint*>;
   for (const auto& [expected, measured] : {Case{same, m}, Case{e, same}, Case{nan, m}})
   {
     SetCutCalibrationTransform(1, 2, 1.05, 1.05, 3, 4, 5);
     CDV_VrimRegMarks_TerrakPrinter marks;
-    SetMarks(marks, expected, measured);
+    SetCornerMarks(marks, expected, measured);
     marks.ComputeCorrection(&m_document);
     const CDV_VrimCutPlacementTransform& t = CutPlacementTransform();
     EXPECT_EQ(t.m_dOffsetX, 0.0);

@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "JogPadTestSupport.h"
+#include "JogPadViewEvents.h"
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
-#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor.h"
-#include "cutjob/jogpad/CDV_VrimControlBladeMoverTamberVantor2.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 
@@ -23,24 +21,6 @@ namespace pad_view_test {
 
 using namespace devtest;
 using namespace padtest;
-
-namespace {
-
-void SendKey(QWidget& view, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat = false)
-{
-  QKeyEvent event(type, key, modifiers, QString(), repeat);
-  QApplication::sendEvent(&view, &event);
-}
-
-void SendMouse(QWidget& view, QEvent::Type type, int64_t x, int64_t y)
-{
-  const QPointF point(static_cast<double>(x) + 0.4, static_cast<double>(y) + 0.4);
-  QMouseEvent event(type, point, view.mapToGlobal(point), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &event);
-}
-
-}  // namespace
 
 TEST(JogPadView, KeyTableCharacters)
 {
@@ -91,49 +71,6 @@ TEST(JogPadView, QtKeysChooseTheHpglStepModes)
   EXPECT_EQ(rec.m_vReports, (std::vector<Report>{{2, 0, 8}, {52, 0, 8}, {102, 0, 8}, {102, 0, 1}, {102, 0, 1}}));
 }
 
-TEST(JogPadView, ATripleClickIsAPlainPress)
-{
-  RunFixture run;
-  FakeKeyboard keys;
-  ScriptedDevice<CDV_VrimDeviceTamberVantor> device(&run.m_Cutter);
-  CDVNS_VrimControlBladeMoverNSView view;
-  CDV_VrimControlBladeMoverTamberVantor pad(nullptr, &device, 160);
-  pad.WrapNative(AsNativeView(&view));
-  pad.Init(DV_FourCC("uDir"), nullptr, 0);
-  // Qt delivers the clicks of a triple click as press, double click, press.
-  SendMouse(view, QEvent::MouseButtonPress, kLeftX, kLeftY);
-  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
-  SendMouse(view, QEvent::MouseButtonDblClick, kLeftX, kLeftY);
-  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
-  SendMouse(view, QEvent::MouseButtonPress, kLeftX, kLeftY);
-  SendMouse(view, QEvent::MouseButtonRelease, kLeftX, kLeftY);
-  EXPECT_EQ(device.m_Capture.m_vWrites,
-            (std::vector<std::string>{"!ASP0,0;", "!ML;", "!MST;", "!ASP150,0;", "!ML;", "!MST;", "!ASP0,0;", "!ML;",
-                                      "!MST;"}));
-}
-
-TEST(JogPadView, HidingThePadMidPressSendsTheStop)
-{
-  RunFixture run;
-  FakeKeyboard keys;
-  ScriptedDevice<CDV_VrimDeviceTamberVantor> device(&run.m_Cutter);
-  QWidget window;
-  auto* view = new CDVNS_VrimControlBladeMoverNSView(&window);
-  CDV_VrimControlBladeMoverTamberVantor pad(nullptr, &device, 160);
-  pad.WrapNative(AsNativeView(view));
-  pad.Init(DV_FourCC("uDir"), nullptr, 0);
-  window.show();
-  SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
-  view->hide();
-  EXPECT_EQ(device.m_Capture.m_vWrites, (std::vector<std::string>{"!ASP0,0;", "!MU;", "!MST;"}));
-  // Switching the pad off disables the view, which then passes nothing.
-  view->show();
-  pad.EnablePad(false);
-  EXPECT_FALSE(view->isEnabled());
-  SendMouse(*view, QEvent::MouseButtonPress, kDownX, kDownY);
-  EXPECT_EQ(device.m_Capture.m_vWrites.size(), 3u);
-}
-
 TEST(JogPadView, TheViewShowsTheComposedPicture)
 {
   FakeKeyboard keys;
@@ -148,22 +85,6 @@ TEST(JogPadView, TheViewShowsTheComposedPicture)
   EXPECT_EQ(picture.pixel(kCornerX, kCornerY) & 0xFFFFFFu, 0xDAD8C5u);
   EXPECT_EQ(picture.pixel(kCentreX, kCentreY) & 0xFFFFFFu, 0x34A050u);
   EXPECT_EQ(picture.pixel(kUpX, kUpY) & 0xFFFFFFu, 0x60606Cu);
-}
-
-TEST(JogPadView, TheVantor2PadFollowsItsViewsSize)
-{
-  FakeKeyboard keys;
-  CDVNS_VrimControlBladeMoverNSView view;
-  CDV_VrimControlBladeMoverTamberVantor2 pad(nullptr, nullptr, nullptr, 160);
-  pad.WrapNative(AsNativeView(&view));
-  pad.Init(DV_FourCC("uDir"), nullptr, 0);
-  EXPECT_EQ(pad.GetPadWidth(), 160);
-  view.resize(128, 128);
-  pad.Refresh();
-  EXPECT_EQ(pad.GetPadWidth(), 128);
-  EXPECT_EQ(pad.GetImage(CDV_VrimControlBladeMoverImagePad::kImageUp).GetWidth(), 128);
-  // The up arrow of the 128-point pad hits.
-  EXPECT_EQ(pad.HitTest(64, 24), kVrimPadPartUp);
 }
 
 }  // namespace pad_view_test

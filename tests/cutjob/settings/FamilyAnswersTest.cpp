@@ -25,7 +25,7 @@
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
-#include "devices/tamber/CDV_TamberDeviceClasses.h"
+#include "devices/tessun/CDV_TessunDeviceClasses.h"
 #include "support/FamilyAnswerRows.h"
 #include "support/SupportedCutterList.h"
 #include "support/TypeName.h"
@@ -239,7 +239,7 @@ protected:
     InstallGpglDeviceClasses();
     InstallProtocolDeviceClasses();
     InstallHandshakeDeviceClasses();
-    InstallTamberDeviceClasses();
+    InstallTessunDeviceClasses();
     // The devices the brand folders register for their codes.
     RegisterVrimBrands();
   }

@@ -15,7 +15,7 @@
 #include "brands/CDV_VrimBrands.h"
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_Sleeper.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "support/FamilyAnswerRows.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

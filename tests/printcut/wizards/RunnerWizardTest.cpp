@@ -8,7 +8,7 @@
 
 #include "WizardTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "printcut/wizards/internal/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 

@@ -1,0 +1,4 @@
+// The device classes of the Tessun dialect in the cutter catalogue's device registry.
+#pragma once
+
+void InstallTessunDeviceClasses();
