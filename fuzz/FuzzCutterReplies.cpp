@@ -46,7 +46,7 @@
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimDeviceTerrakPrinter.h"
-#include "devices/handshake/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"

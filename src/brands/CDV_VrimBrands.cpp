@@ -5,6 +5,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
+#include "brands/zumbra/CDV_VrimZumbraBrand.h"
 
 bool RegisterVrimBrands()
 {
@@ -14,5 +15,6 @@ bool RegisterVrimBrands()
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
+  registered = RegisterZumbraBrand() && registered;
   return registered;
 }

@@ -696,11 +696,8 @@ DV_BRAND(CDV_VrimUsb_WestvaleKWCutter, ([]() -> const TDV_BrandSearch& {
              kLogs, kS, kNoF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_Zumbra, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}), LocalNetwork()}, kQuiet, kS, kF);
-  return search;
-}()))
+// A brand folder writes its own port class beside its device, in the words of
+// CDV_VrimBrandSearchTable.h.
 
 #undef DV_BRAND
 

@@ -185,7 +185,6 @@ DV_DECLARE_BRAND(CDV_VrimUsb_Vinyl4)
 DV_DECLARE_BRAND(CDV_VrimUsb_VinylExpress)
 DV_DECLARE_BRAND(CDV_VrimUsb_Westvale)
 DV_DECLARE_BRAND(CDV_VrimUsb_WestvaleKWCutter)
-DV_DECLARE_BRAND(CDV_VrimUsb_Zumbra)
 
 #undef DV_DECLARE_BRAND
 

@@ -11,7 +11,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
@@ -24,7 +23,7 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, SkyCut, Mutoh, Vevor Smart, Galdor, Zumbra.
+  // Sensor brands: Westvale, SkyCut, Mutoh, Vevor Smart, Galdor.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
@@ -38,9 +37,6 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
   // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, Pazzles and Vevor circle sets (a brand
   // folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);

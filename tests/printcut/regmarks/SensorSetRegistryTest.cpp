@@ -16,7 +16,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "support/RegMarksClassNames.h"
 
 namespace sensor_set_registry_test {

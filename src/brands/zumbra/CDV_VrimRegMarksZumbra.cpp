@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -142,8 +142,8 @@ bool CDV_VrimRegMarks_AutoScanZumbraiDrell::SetThick(double mm)
 
 void CDV_VrimRegMarks_AutoScanZumbraiDrell::ReadPrefs(const char* prefix, CDV_PrefsManager& prefs)
 {
-  CDV_VrimRegMarksBase::ReadPrefs(prefix, prefs);
-  m_dThick = m_dThickDefault;
+  // The sensor sets' reading keeps the default thickness; the i-Drell keeps its size too.
+  CDV_VrimRegMarks_AutoScanZumbra::ReadPrefs(prefix, prefs);
   m_dSize = m_dSizeDefault;
 }
 

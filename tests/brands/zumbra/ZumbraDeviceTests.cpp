@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 
+#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/CDV_VrimZumbraBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "devices/handshake/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
@@ -429,5 +432,17 @@ TEST(Zumbra, MatStateFromTheStatusReply)
 }
 
 }  // namespace
+
+// The brand fills the device class the Zumbra rows of the catalogue ask for.
+TEST(Zumbra, TheBrandRegistersTheDevice)
+{
+  ClearDeviceClasses();
+  TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Zumbra, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterZumbraBrand());
+  std::unique_ptr<CDV_VrimDevice> zumbra(CreateDeviceOfClass(EDV_VrimDeviceClass::Zumbra, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDeviceZumbra*>(zumbra.get()), nullptr);
+  ClearDeviceClasses();
+}
 
 }  // namespace zumbra_device_tests

@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/CDV_VrimZumbraBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 
 namespace zumbra_marks_test {
 
@@ -77,6 +83,26 @@ TEST(ZumbraMarks, ThicknessAndDefaults)
   zumbra.SetDefaults();
   EXPECT_EQ(zumbra.m_nFieldVisibility, 1);
   EXPECT_EQ(zumbra.GetSize(), 38.1);
+}
+
+// The brand registers each set under the constant the Zumbra and LikCut records ask for.
+TEST(ZumbraMarks, TheBrandRegistersTheSets)
+{
+  ClearRegMarksClasses();
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanZumbra));
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanZumbra4));
+  EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanZumbraiDrell));
+  ASSERT_TRUE(RegisterZumbraBrand());
+  std::unique_ptr<CDV_VrimRegMarksBase> two(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanZumbra, nullptr));
+  std::unique_ptr<CDV_VrimRegMarksBase> four(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanZumbra4, nullptr));
+  std::unique_ptr<CDV_VrimRegMarksBase> iDrell(CreateRegMarks(EDV_VrimRegMarksClass::AutoScanZumbraiDrell, nullptr));
+  // The two-mark set is the base of the others: its class exactly.
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(typeid(*two), typeid(CDV_VrimRegMarks_AutoScanZumbra));
+  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanZumbra4*>(four.get()), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimRegMarks_AutoScanZumbraiDrell*>(iDrell.get()), nullptr);
+  ClearRegMarksClasses();
+  ClearDeviceClasses();
 }
 
 }  // namespace zumbra_marks_test
