@@ -598,7 +598,7 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
-  InstallHandshakeDeviceClasses();  // SkyCut family
+  InstallHandshakeDeviceClasses();  // the devices that answer while they cut
   InstallTerrakFourMarkExchange();  // Terrak four-mark read for Terrak, KNK, OmniSign, Black Cat
   InstallTamberDeviceClasses();  // Tamber Vantor, Vantor 2, Tessun, Vantor 2 Brix
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.

@@ -3,6 +3,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
@@ -13,6 +14,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterSkyCutBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
   registered = RegisterZumbraBrand() && registered;

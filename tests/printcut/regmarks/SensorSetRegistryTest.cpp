@@ -14,7 +14,6 @@
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "support/RegMarksClassNames.h"
 

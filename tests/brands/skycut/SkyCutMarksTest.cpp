@@ -2,9 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "MarkDrawingTestSupport.h"
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/CDV_VrimSkyCutBrand.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 
 namespace sky_cut_marks_test {
 
@@ -138,6 +143,51 @@ TEST(SkyCutMarks, A3SetsKeepThePageEdges)
   plain.SetOffsetType(kVrimMarksAroundDesign);
   plain.SetDefaults();
   EXPECT_EQ(plain.GetOffsetType(), kVrimMarksAroundDesign);
+}
+
+TEST_F(MarkDrawingFixture, SkyCutNumberTextIsDrawnAndPrinted)
+{
+  SetSkyCutJobClock([] { return uint64_t{424242}; });
+  ResetSkyCutJobNumbers();
+  CDV_VrimRegMarksSkyCut marks;
+  // The fixture's page stores its mark positions: its job-code flag is the one used.
+  m_pPage->m_bRegUseBarcode = true;
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  ASSERT_NE(marks.m_pCodeObjects[5], nullptr);
+  for (bool print : {false, true})
+  {
+    Draw(marks, print);
+    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pCodeObjects[5]), 20) << print;
+    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pCodeObjects[3]), 20) << print;
+  }
+  SetSkyCutJobClock(nullptr);
+  ResetSkyCutJobNumbers();
+}
+
+// The brand registers each set under the constant the records of the SkyCut protocol's cutters
+// ask for, each of exactly its class.
+TEST(SkyCutMarks, TheBrandRegistersTheSets)
+{
+  ClearRegMarksClasses();
+  struct Case
+  {
+    EDV_VrimRegMarksClass marksClass;
+    const std::type_info& type;
+  };
+  const Case cases[] = {{EDV_VrimRegMarksClass::SkyCut, typeid(CDV_VrimRegMarksSkyCut)},
+                        {EDV_VrimRegMarksClass::SkyCutCircle, typeid(CDV_VrimRegMarksSkyCutCircle)},
+                        {EDV_VrimRegMarksClass::SkyCutA3, typeid(CDV_VrimRegMarksSkyCutA3)},
+                        {EDV_VrimRegMarksClass::SkyCutA3Circle, typeid(CDV_VrimRegMarksSkyCutA3Circle)}};
+  for (const Case& c : cases)
+    EXPECT_FALSE(HasRegMarksClass(c.marksClass)) << c.type.name();
+  ASSERT_TRUE(RegisterSkyCutBrand());
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(c.marksClass, nullptr));
+    ASSERT_NE(marks, nullptr) << c.type.name();
+    EXPECT_EQ(typeid(*marks), c.type);
+  }
+  ClearRegMarksClasses();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
 
 #include <algorithm>
 #include <string>
