@@ -33,7 +33,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/CDV_VrimDeviceVzk.h"

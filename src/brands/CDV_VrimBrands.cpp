@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
@@ -11,6 +12,7 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterGaldorBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;

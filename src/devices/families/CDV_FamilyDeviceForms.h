@@ -1,5 +1,5 @@
-// Operation forms that several sensor-mark family devices (Galdor, Vevor Smart and the
-// brand folders' devices) share: the port log of a connection test, the start move corrected by
+// Operation forms that several sensor-mark family devices (Vevor Smart and the brand folders'
+// devices) share: the port log of a connection test, the start move corrected by
 // the settings record's laser offset and the mark-scan step of the machines whose sensor reads
 // the marks.
 #pragma once

@@ -13,8 +13,6 @@
 #include "devices/families/internal/CDV_VrimDeviceCopam.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceHelo.h"
@@ -627,9 +625,7 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor and Vevor Smart (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
-  RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
+  // Vevor Smart (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);

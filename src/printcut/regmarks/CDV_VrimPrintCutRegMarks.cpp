@@ -6,7 +6,6 @@
 #include "document/CDV_VrimDocument.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
@@ -22,16 +21,12 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, Mutoh, Vevor Smart, Galdor.
+  // Sensor brands: Westvale, Mutoh, Vevor Smart.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMutoh>(EDV_VrimRegMarksClass::AutoScanMutoh);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
   // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, Pazzles and Vevor circle sets (a brand
   // folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);

@@ -2,7 +2,6 @@
 
 #include "MarkDrawingTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 
 namespace mark_drawing_test {
@@ -26,18 +25,6 @@ TEST_F(MarkDrawingFixture, WestvaleNumberTextIsDrawnAndPrinted)
     EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pCodeObjects[0]), 20) << print;
   }
   CDV_VrimRegMarks_AutoScanWestvaleKWCutter::ResetJobCounter();
-}
-
-TEST_F(MarkDrawingFixture, CircleSheetGroupsAreDrawnAndPrinted)
-{
-  CDV_VrimRegMarks_AutoScanCircleGaldorSheet marks;
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  for (bool print : {false, true})
-  {
-    Draw(marks, print);
-    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTL), 100) << print;
-    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTR), 200) << print;
-  }
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "support/RegMarksClassNames.h"

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <typeinfo>
 
+#include "MarkDrawingTestSupport.h"
 #include "MarkSetTestSupport.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
+#include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/galdor/CDV_VrimRegMarksGaldor.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 
 namespace galdor_marks_test {
 
@@ -183,6 +190,46 @@ TEST(GaldorMarks, ThicknessRules)
   circle.SetDefaults();
   EXPECT_EQ(circle.GetThick(), 0.5);
   EXPECT_EQ(circle.GetOffset(), 0.25);
+}
+
+TEST_F(MarkDrawingFixture, CircleSheetGroupsAreDrawnAndPrinted)
+{
+  CDV_VrimRegMarks_AutoScanCircleGaldorSheet marks;
+  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
+  for (bool print : {false, true})
+  {
+    Draw(marks, print);
+    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTL), 100) << print;
+    EXPECT_GT(DarkPixelsOver(m_ctx, marks.m_pMarkTR), 200) << print;
+  }
+}
+
+// The brand registers each set under the constant the records of the Galdor, AM.CO.ZA, Irvani,
+// MyCut, Vinyl4 and VinylExpress cutters ask for, each of exactly its class.
+TEST(GaldorMarks, TheBrandRegistersTheSets)
+{
+  ClearRegMarksClasses();
+  struct Case
+  {
+    EDV_VrimRegMarksClass marksClass;
+    const std::type_info& type;
+  };
+  const Case cases[] = {
+      {EDV_VrimRegMarksClass::AutoScanGaldor, typeid(CDV_VrimRegMarks_AutoScanGaldor)},
+      {EDV_VrimRegMarksClass::AutoScanCircleGaldor, typeid(CDV_VrimRegMarks_AutoScanCircleGaldor)},
+      {EDV_VrimRegMarksClass::AutoScanGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanGaldorSheet)},
+      {EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanCircleGaldorSheet)}};
+  for (const Case& c : cases)
+    EXPECT_FALSE(HasRegMarksClass(c.marksClass)) << c.type.name();
+  ASSERT_TRUE(RegisterGaldorBrand());
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(c.marksClass, nullptr));
+    ASSERT_NE(marks, nullptr) << c.type.name();
+    EXPECT_EQ(typeid(*marks), c.type);
+  }
+  ClearRegMarksClasses();
+  ClearDeviceClasses();
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 
 namespace galdor_device_tests {
 
@@ -278,14 +281,46 @@ TEST(GaldorCraftDevice, MalformedSilentOrOverlongRepliesGiveFalse)
   }
 }
 
-TEST(GaldorDevices, TheFamiliesMakeThem)
+// The auto-mark calibration's editor asks any device for the laser offset the machine keeps: the
+// DIY model's device answers and sends each axis's change, the other Galdor device keeps none and
+// sends nothing.
+TEST(GaldorCraftDevice, TheLaserOffsetIsAskedThroughAnyDevice)
 {
-  InstallDeviceClasses();
+  RunFixture f;
+  Craft craft(&f.m_Cutter);
+  craft.m_Capture.ScriptRead("X= 1.5 ,Y= -2.0 ;");
+  CDV_VrimDevice& device = craft;
+  double x = 0, y = 0;
+  ASSERT_TRUE(device.GetLaserOffsets(x, y));
+  EXPECT_DOUBLE_EQ(x, 1.5);
+  EXPECT_DOUBLE_EQ(y, -2.0);
+  device.SetLaserOffsetY(0.5);
+  device.SetLaserOffsetX(-1.0);
+  EXPECT_EQ(craft.m_Capture.m_vWrites, (std::vector<std::string>{"GETLAS;", "SETLASY:0.5;", "SETLASX:-1.0;"}));
+
+  Galdor galdor(&f.m_Cutter);
+  CDV_VrimDevice& other = galdor;
+  x = y = 7.0;
+  EXPECT_FALSE(other.GetLaserOffsets(x, y));
+  other.SetLaserOffsetY(0.5);
+  other.SetLaserOffsetX(-1.0);
+  EXPECT_EQ(x, 7.0);
+  EXPECT_TRUE(galdor.m_Capture.m_vWrites.empty());
+}
+
+// The brand fills the device classes the Galdor, Polaris and Irvani rows ask for.
+TEST(GaldorDevices, TheBrandRegistersThem)
+{
+  ClearDeviceClasses();
   TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Galdor, &cutter)), nullptr);
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::GaldorCraft, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterGaldorBrand());
   std::unique_ptr<CDV_VrimDevice> galdor(CreateDeviceOfClass(EDV_VrimDeviceClass::Galdor, &cutter));
   std::unique_ptr<CDV_VrimDevice> craft(CreateDeviceOfClass(EDV_VrimDeviceClass::GaldorCraft, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldor*>(galdor.get()), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceGaldorCraft*>(craft.get()), nullptr);
+  EXPECT_EQ(typeid(*galdor), typeid(CDV_VrimDeviceGaldor));
+  EXPECT_EQ(typeid(*craft), typeid(CDV_VrimDeviceGaldorCraft));
+  ClearDeviceClasses();
 }
 
 }  // namespace galdor_device_tests

@@ -2,7 +2,7 @@
 // jogging by machine commands and the laser pointer's offset kept in the machine.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/CDV_VrimDeviceGaldor.h"
 
 class CDV_VrimDeviceGaldorCraft : public CDV_VrimDeviceGaldorBase
 {
@@ -23,12 +23,12 @@ public:
   void SendJogEnd() override;
 
   // The laser pointer's offset from the blade, in the machine's own units.
-  virtual void SetLaserOffsetX(double dx);
-  virtual void SetLaserOffsetY(double dy);
+  void SetLaserOffsetX(double dx) override;
+  void SetLaserOffsetY(double dy) override;
   virtual void SetLaserOffsets(const double* x, const double* y);
   // Asks the machine ("GETLAS;") and reads "X=<x>,Y=<y>;"; false (outputs unchanged) when the
   // machine does not answer in time or the reply does not have that form.
-  virtual bool GetLaserOffsets(double& x, double& y);
+  bool GetLaserOffsets(double& x, double& y) override;
 
   // Room for the reply and for each number text.
   static constexpr size_t kReplyBytes = 32;

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 
 #include <string>
 
