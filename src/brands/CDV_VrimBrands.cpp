@@ -7,6 +7,7 @@
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
+#include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
 
 bool RegisterVrimBrands()
@@ -19,6 +20,7 @@ bool RegisterVrimBrands()
   registered = RegisterSkyCutBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterVzkBrand() && registered;
+  registered = RegisterWestvaleBrand() && registered;
   registered = RegisterZumbraBrand() && registered;
   return registered;
 }

@@ -27,9 +27,6 @@
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
-#include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
-// Westvale (three dialects, probe scan for ORVEX3)
-#include "devices/families/internal/CDV_VrimDeviceWestvale.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "devices/hpgl/CDV_VrimDeviceRoland.h"
 #include "document/CDV_VrimDocument.h"
@@ -622,9 +619,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterDeviceClassOf<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
-  RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
-  // Westvale (three dialects, probe scan for ORVEX3)
-  RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
   // Vevor Smart (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)

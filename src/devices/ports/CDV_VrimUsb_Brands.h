@@ -184,7 +184,6 @@ DV_DECLARE_BRAND(CDV_VrimUsb_VicSign)
 DV_DECLARE_BRAND(CDV_VrimUsb_Vinyl4)
 DV_DECLARE_BRAND(CDV_VrimUsb_VinylExpress)
 DV_DECLARE_BRAND(CDV_VrimUsb_Westvale)
-DV_DECLARE_BRAND(CDV_VrimUsb_WestvaleKWCutter)
 
 #undef DV_DECLARE_BRAND
 

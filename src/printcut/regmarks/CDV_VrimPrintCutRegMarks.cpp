@@ -8,7 +8,6 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSingleModels.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarks_TerrakPrinter.h"
 
@@ -21,10 +20,7 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, Mutoh, Vevor Smart.
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
+  // Sensor brands: Mutoh, Vevor Smart.
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanMutoh>(EDV_VrimRegMarksClass::AutoScanMutoh);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);
   // Terrak printer, Tessun, HefeiKaxing, Tamber Vantor, Pazzles and Vevor circle sets (a brand

@@ -6,6 +6,7 @@
 
 #include "MarkDrawingTestSupport.h"
 #include "MarkSetTestSupport.h"
+#include "brands/BrandMarkSetsTestSupport.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/galdor/CDV_VrimRegMarksGaldor.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
@@ -208,28 +209,12 @@ TEST_F(MarkDrawingFixture, CircleSheetGroupsAreDrawnAndPrinted)
 // MyCut, Vinyl4 and VinylExpress cutters ask for, each of exactly its class.
 TEST(GaldorMarks, TheBrandRegistersTheSets)
 {
-  ClearRegMarksClasses();
-  struct Case
-  {
-    EDV_VrimRegMarksClass marksClass;
-    const std::type_info& type;
-  };
-  const Case cases[] = {
-      {EDV_VrimRegMarksClass::AutoScanGaldor, typeid(CDV_VrimRegMarks_AutoScanGaldor)},
-      {EDV_VrimRegMarksClass::AutoScanCircleGaldor, typeid(CDV_VrimRegMarks_AutoScanCircleGaldor)},
-      {EDV_VrimRegMarksClass::AutoScanGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanGaldorSheet)},
-      {EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanCircleGaldorSheet)}};
-  for (const Case& c : cases)
-    EXPECT_FALSE(HasRegMarksClass(c.marksClass)) << c.type.name();
-  ASSERT_TRUE(RegisterGaldorBrand());
-  for (const Case& c : cases)
-  {
-    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(c.marksClass, nullptr));
-    ASSERT_NE(marks, nullptr) << c.type.name();
-    EXPECT_EQ(typeid(*marks), c.type);
-  }
-  ClearRegMarksClasses();
-  ClearDeviceClasses();
+  brandtest::ExpectBrandRegistersMarkSets(
+      RegisterGaldorBrand,
+      {{EDV_VrimRegMarksClass::AutoScanGaldor, typeid(CDV_VrimRegMarks_AutoScanGaldor)},
+       {EDV_VrimRegMarksClass::AutoScanCircleGaldor, typeid(CDV_VrimRegMarks_AutoScanCircleGaldor)},
+       {EDV_VrimRegMarksClass::AutoScanGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanGaldorSheet)},
+       {EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet, typeid(CDV_VrimRegMarks_AutoScanCircleGaldorSheet)}});
 }
 
 }  // namespace

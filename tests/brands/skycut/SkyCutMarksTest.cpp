@@ -6,6 +6,7 @@
 
 #include "MarkDrawingTestSupport.h"
 #include "MarkSetTestSupport.h"
+#include "brands/BrandMarkSetsTestSupport.h"
 #include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
@@ -168,26 +169,11 @@ TEST_F(MarkDrawingFixture, SkyCutNumberTextIsDrawnAndPrinted)
 // ask for, each of exactly its class.
 TEST(SkyCutMarks, TheBrandRegistersTheSets)
 {
-  ClearRegMarksClasses();
-  struct Case
-  {
-    EDV_VrimRegMarksClass marksClass;
-    const std::type_info& type;
-  };
-  const Case cases[] = {{EDV_VrimRegMarksClass::SkyCut, typeid(CDV_VrimRegMarksSkyCut)},
-                        {EDV_VrimRegMarksClass::SkyCutCircle, typeid(CDV_VrimRegMarksSkyCutCircle)},
-                        {EDV_VrimRegMarksClass::SkyCutA3, typeid(CDV_VrimRegMarksSkyCutA3)},
-                        {EDV_VrimRegMarksClass::SkyCutA3Circle, typeid(CDV_VrimRegMarksSkyCutA3Circle)}};
-  for (const Case& c : cases)
-    EXPECT_FALSE(HasRegMarksClass(c.marksClass)) << c.type.name();
-  ASSERT_TRUE(RegisterSkyCutBrand());
-  for (const Case& c : cases)
-  {
-    std::unique_ptr<CDV_VrimRegMarksBase> marks(CreateRegMarks(c.marksClass, nullptr));
-    ASSERT_NE(marks, nullptr) << c.type.name();
-    EXPECT_EQ(typeid(*marks), c.type);
-  }
-  ClearRegMarksClasses();
+  brandtest::ExpectBrandRegistersMarkSets(
+      RegisterSkyCutBrand, {{EDV_VrimRegMarksClass::SkyCut, typeid(CDV_VrimRegMarksSkyCut)},
+                            {EDV_VrimRegMarksClass::SkyCutCircle, typeid(CDV_VrimRegMarksSkyCutCircle)},
+                            {EDV_VrimRegMarksClass::SkyCutA3, typeid(CDV_VrimRegMarksSkyCutA3)},
+                            {EDV_VrimRegMarksClass::SkyCutA3Circle, typeid(CDV_VrimRegMarksSkyCutA3Circle)}});
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSensorBrands.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
 #include "support/RegMarksClassNames.h"
 
 namespace sensor_set_registry_test {

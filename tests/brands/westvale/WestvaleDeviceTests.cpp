@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
-#include "devices/families/FamilyTestSupport.h"
+#include "WestvaleTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/internal/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/CDV_VrimWestvaleBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 
 namespace westvale_device_tests {
 
@@ -32,7 +37,7 @@ TEST(WestvaleDevice, ConstructionValues)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceWestvale*>(device.get()), nullptr);
   EXPECT_EQ(device->m_nCrossOffsetX, 1500);
@@ -69,7 +74,7 @@ TEST(WestvaleDevice, StreamsBySubModel)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     ASSERT_NE(device, nullptr);
     device->m_nDialect = c.dialect;
     EXPECT_TRUE(device->BuildHeader());
@@ -102,7 +107,7 @@ TEST(WestvaleDevice, FinishByGroup)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_bHeaderSent = true;
     device->m_nHeadX = 70;
     device->m_nHeadY = 80;
@@ -122,7 +127,7 @@ TEST(WestvaleDevice, FinishWithoutHeaderAndOnTheTC)
     f.m_Cutter.m_nSubModelIndex = 7;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_nSavedX = 9;
     device->Finish(1);
     EXPECT_EQ(port.Taken(), "");
@@ -134,7 +139,7 @@ TEST(WestvaleDevice, FinishWithoutHeaderAndOnTheTC)
     f.m_Cutter.m_nSubModelIndex = 9;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_bHeaderSent = true;
     device->m_nHeadX = 70;
     device->m_nHeadY = 80;
@@ -157,7 +162,7 @@ TEST(WestvaleDevice, JogsAndStartMoves)
   f.m_Cutter.m_nSubModelIndex = 9;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
   device->m_nHeadX = 100;
   device->m_nHeadY = 0;
   device->JogXPlus(2);
@@ -200,7 +205,7 @@ TEST(WestvaleDevice, CrossByGroup)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_nHeadX = 0;
     device->m_nHeadY = 100;
     EXPECT_TRUE(device->DrawCross());
@@ -225,7 +230,7 @@ TEST(WestvaleDevice, TransferSetUp)
     RunFixture f;
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_nPacketPauseMs = 99;
     device->ConfigureTransfer();
     EXPECT_EQ(device->m_bBuffered, c.buffered) << c.subModel;
@@ -252,7 +257,7 @@ TEST(WestvaleDevice, MachineSearchValueOrder)
     f.m_Document.m_nOrientation = c.orientation;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
     EXPECT_EQ(port.Taken(), c.stream);
@@ -272,7 +277,7 @@ TEST(WestvaleDevice, Orvex3ScansProbeByProbe)
     ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
     CapturePort port;  // answers nothing
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     EXPECT_FALSE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
     const std::string taken = port.Taken();
@@ -288,7 +293,7 @@ TEST(WestvaleDevice, ScanStepOnlyForLumaTip3)
     f.m_Cutter.m_nSubModelIndex = 12;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->SetUseRegMarks(true);
     RecordingProgress progress;
     EXPECT_TRUE(device->ScanRegMarks(&progress));
@@ -302,7 +307,7 @@ TEST(WestvaleDevice, ScanStepOnlyForLumaTip3)
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     RecordingProgress progress;
     EXPECT_TRUE(device->ScanRegMarks(&progress));  // marks not in use
@@ -320,7 +325,7 @@ TEST(WestvaleDevice, OriginOfAPrintAndCutJob)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   CDV_VrimRegMarksBase& marks = f.m_Cutter.m_Settings.m_Marks;
   marks.SetMarkedArea(1.0, 2.0, 9.0, 8.0);
@@ -384,12 +389,23 @@ TEST(WestvaleDevice, OriginOfAPrintAndCutJob)
   g_nLaserOffsetY = 0;
 }
 
-TEST(WestvaleDevice, TheCatalogueFamilyMakesIt)
+// The catalogue's Westvale family makes the brand's device once the brand registers it, and the
+// KW Cutter's class constant the KW Cutter's.
+TEST(WestvaleDevice, TheCatalogueFamilyMakesTheBrandsDevice)
 {
+  ClearDeviceClasses();
   InstallDeviceClasses();
   CDV_VrimCutter_Westvale westvale;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(westvale.CreateDevice()), nullptr);
+  ASSERT_TRUE(RegisterWestvaleBrand());
   std::unique_ptr<CDV_VrimDevice> device(westvale.CreateDevice());
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceWestvale*>(device.get()), nullptr);
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(typeid(*device), typeid(CDV_VrimDeviceWestvale));
+  TestCutter cutter;
+  std::unique_ptr<CDV_VrimDevice> kw(CreateDeviceOfClass(EDV_VrimDeviceClass::WestvaleKWCutter, &cutter));
+  ASSERT_NE(kw, nullptr);
+  EXPECT_EQ(typeid(*kw), typeid(CDV_VrimDeviceWestvaleKWCutter));
+  ClearDeviceClasses();
 }
 
 TEST(WestvaleDevice, ShortStreamWithFinish)
@@ -406,7 +422,7 @@ TEST(WestvaleDevice, ShortStreamWithFinish)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvale", &f.m_Cutter, port);
     RunShortStream(*device);
     EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
     EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{2000}) << c.subModel;

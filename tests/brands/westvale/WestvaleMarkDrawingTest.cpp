@@ -2,9 +2,9 @@
 
 #include "MarkDrawingTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
 
-namespace mark_drawing_test {
+namespace westvale_mark_drawing_test {
 
 namespace {
 
@@ -29,4 +29,4 @@ TEST_F(MarkDrawingFixture, WestvaleNumberTextIsDrawnAndPrinted)
 
 }  // namespace
 
-}  // namespace mark_drawing_test
+}  // namespace westvale_mark_drawing_test

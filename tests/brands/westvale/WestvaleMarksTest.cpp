@@ -2,13 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_XmlReader.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimWestvaleBrand.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "MarkSetTestSupport.h"
+#include "brands/BrandMarkSetsTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace westvale_marks_test {
@@ -443,6 +449,16 @@ TEST(WestvaleMarks, Orvex3FourMarkCorrection)
   EXPECT_TRUE(PerspectiveCorrection().IsEmpty());
   EXPECT_EQ(marks.GetCorrectionError(), "marks could not be used");
   ResetCutCalibrationTransform();
+}
+
+// The brand registers each set under the constant the Westvale, KW Cutter and LumaTip records ask
+// for, each of exactly its class.
+TEST(WestvaleMarks, TheBrandRegistersTheSets)
+{
+  brandtest::ExpectBrandRegistersMarkSets(
+      RegisterWestvaleBrand, {{EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter, typeid(KW)},
+                              {EDV_VrimRegMarksClass::AutoScanOrvex3, typeid(CDV_VrimRegMarks_AutoScanOrvex3)},
+                              {EDV_VrimRegMarksClass::AutoScanLumaTip3, typeid(CDV_VrimRegMarks_AutoScanLumaTip3)}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/CDV_VrimDeviceWestvale.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

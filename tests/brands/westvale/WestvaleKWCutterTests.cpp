@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "devices/families/FamilyTestSupport.h"
-#include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "WestvaleTestSupport.h"
+#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 
 namespace westvale_kw_cutter_tests {
 
@@ -39,7 +39,7 @@ TEST(WestvaleKWCutter, HeadersAndFooters)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
     ASSERT_NE(device, nullptr);
     device->SetUseRegMarks(c.marks);
     device->BuildHeader();
@@ -57,7 +57,7 @@ TEST(WestvaleKWCutter, EndOfTheLastSegmentOnly)
   f.m_Cutter.m_nSubModelIndex = 1;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
   device->SetUseRegMarks(true);
   device->m_nSegmentRows = 2;
   device->m_nSegmentColumns = 2;
@@ -88,7 +88,7 @@ TEST(WestvaleKWCutter, JobNumberOnEachSheetOfAPlotFile)
     f.m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(500);
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
     CapturePort port;
-    auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+    auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     std::string written;
     device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
@@ -109,7 +109,7 @@ TEST(WestvaleKWCutter, NoNumberLineToTheCutter)
   f.m_Document.m_nOrientation = kVrimOrientationVertical;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
   EXPECT_EQ(port.Taken(), "TC25,6000,8000,1,1,1;SP1;");
@@ -121,7 +121,7 @@ TEST(WestvaleKWCutter, TwoSheetsOnlyForHpglModelsWithMarksInAPlotFile)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
   std::string written;
   device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
   device->SetUseRegMarks(true);
@@ -145,7 +145,7 @@ TEST(WestvaleKWCutter, FinishSpeedAndCross)
   f.m_Cutter.m_nSubModelIndex = 2;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
+  auto device = MakeWestvaleDevice("CDV_VrimDeviceWestvaleKWCutter", &f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->Finish(0);
   EXPECT_EQ(port.Taken(), "U F @ ");
