@@ -5,6 +5,7 @@
 #include "brands/galdor/CDV_VrimRegMarksGaldor.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterGaldorBrand()
 {
@@ -14,5 +15,6 @@ bool RegisterGaldorBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
-  return true;
+  // The labelled mat the Galdro rows show.
+  return RegisterMatBrandLabel(kVrimGaldorMatLogo, "Galdor");
 }
