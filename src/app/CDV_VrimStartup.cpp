@@ -598,7 +598,7 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
-  InstallHandshakeDeviceClasses();  // Zumbra, SkyCut family
+  InstallHandshakeDeviceClasses();  // the devices that answer while they cut
   InstallTerrakFourMarkExchange();  // the four-mark read of the Terrak protocol's devices and its reusers
   InstallTessunDeviceClasses();     // Tessun, Janome
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.

@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
@@ -7,15 +8,19 @@
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
+#include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
+#include "brands/westvale/CDV_VrimWestvaleBrand.h"
+#include "brands/zumbra/CDV_VrimZumbraBrand.h"
 
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterGaldorBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
@@ -23,10 +28,13 @@ bool RegisterVrimBrands()
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterRolandBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
+  registered = RegisterSkyCutBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTamberBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVevorBrand() && registered;
   registered = RegisterVzkBrand() && registered;
+  registered = RegisterWestvaleBrand() && registered;
+  registered = RegisterZumbraBrand() && registered;
   return registered;
 }

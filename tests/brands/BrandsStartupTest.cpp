@@ -41,6 +41,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(36), "VZK Laser");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(38), "VZK RXII");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(39), "VZK RXII-CR");
+  // The labelled mat of the Galdro rows (100).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(100), "Galdor");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)

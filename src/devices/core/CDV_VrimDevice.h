@@ -275,6 +275,12 @@ public:
   virtual bool ToggleMat() { return false; }
   virtual bool LaserOn(bool moveToPointer) { (void)moveToPointer; return false; }
   virtual bool LaserOff() { return false; }
+  // The laser pointer's offset from the blade, in the machine's own units, on a machine that keeps
+  // it itself (the auto-mark calibration's editor reads it and sends the change of each axis).
+  // False, and nothing sent, on a machine without one or one that does not answer.
+  virtual bool GetLaserOffsets(double& /*x*/, double& /*y*/) { return false; }
+  virtual void SetLaserOffsetX(double /*dx*/) {}
+  virtual void SetLaserOffsetY(double /*dy*/) {}
   virtual bool ResetDevice() { return false; }
   virtual bool SendCalibrationValues(int64_t x, int64_t y) { (void)x, (void)y; return false; }
   virtual bool QueryMediaLimits(TDV_DeviceRect& limits) { (void)limits; return false; }

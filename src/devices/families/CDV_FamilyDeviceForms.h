@@ -1,6 +1,6 @@
-// Operation forms that several sensor-mark family devices (Galdor and the brand folders' devices)
-// share: the port log of a connection test, the start move corrected by the settings record's
-// laser offset and the mark-scan step of the machines whose sensor reads the marks.
+// Operation forms that several sensor-mark family devices (the brand folders' devices) share: the
+// port log of a connection test, the start move corrected by the settings record's laser offset
+// and the mark-scan step of the machines whose sensor reads the marks.
 #pragma once
 
 #include <initializer_list>

@@ -13,8 +13,6 @@
 #include "devices/families/internal/CDV_VrimDeviceCopam.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceGaldor.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceHelo.h"
@@ -27,9 +25,6 @@
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
-#include "devices/families/internal/CDV_VrimDeviceWestvaleKWCutter.h"
-// Westvale (three dialects, probe scan for ORVEX3)
-#include "devices/families/internal/CDV_VrimDeviceWestvale.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -619,12 +614,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterDeviceClassOf<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
-  RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
-  // Westvale (three dialects, probe scan for ORVEX3)
-  RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
-  // Galdor (its own file)
-  RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
-  RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Croc-Cut (the Saga device with the probe scan only)

@@ -4,11 +4,9 @@
 #include "devices/handshake/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
-#include "devices/handshake/CDV_VrimDeviceZumbra.h"
 
 void InstallHandshakeDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra);
   RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
   RegisterDeviceClassOf<CDV_VrimDeviceSinger>(EDV_VrimDeviceClass::Singer);
   RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);

@@ -1,8 +1,7 @@
-// What the devices share that talk with the machine while they cut (the Zumbra device here, and
-// a brand folder's): HP-GL devices with whole-string writes, a second tool whose offset is added
-// to every point, the laser offset in print-and-cut jobs, the tool-offset command of the settings
-// at each change of the cut action, and the machine's own mark search (the job loop scans
-// nothing).
+// What the devices share that talk with the machine while they cut (the brand folders' devices):
+// HP-GL devices with whole-string writes, a second tool whose offset is added to every point, the
+// laser offset in print-and-cut jobs, the tool-offset command of the settings at each change of
+// the cut action, and the machine's own mark search (the job loop scans nothing).
 #pragma once
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"

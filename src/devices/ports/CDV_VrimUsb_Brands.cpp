@@ -599,19 +599,8 @@ DV_BRAND(CDV_VrimUsb_Westvale, ([]() -> const TDV_BrandSearch& {
       kLogs, kS, kF);
   return search;
 }()))
-DV_BRAND(CDV_VrimUsb_WestvaleKWCutter, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(IOKit, {{0x5419, 0x7447}}, kUsb, Sub({0})),
-              Try(Printer, {{0x5419, 0x7447}, {0x7447, 0x5419}}, kUsb, Sub({0})),
-              Try(IOKit, {{0x0483, 0x5710}}, kUsb, Sub({1, 2, 3})), Try(Printer, {{0x0483, 0x5710}}, kUsb, Sub({1, 2, 3}))},
-             kLogs, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_Zumbra, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {{0x1A86, 0x7523}}), Try(IOKit, {{0x1A86, 0x7523}}), LocalNetwork()}, kQuiet, kS, kF);
-  return search;
-}()))
+// A brand folder writes its own port class beside its device, in the words of
+// CDV_VrimBrandSearchTable.h.
 
 #undef DV_BRAND
 

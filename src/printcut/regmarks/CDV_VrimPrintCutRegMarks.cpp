@@ -6,11 +6,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksBrands.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingSets.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 
 void InstallPrintCutRegMarks()
 {
@@ -21,21 +17,6 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
-  // Sensor brands: Westvale, SkyCut, Galdor, Zumbra.
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
-  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
   // Tessun and HefeiKaxing sets (a brand folder registers its own sets).
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Tessun>(EDV_VrimRegMarksClass::Tessun);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);

@@ -9,7 +9,6 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Resources.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
@@ -327,8 +326,8 @@ void CDV_VrimAutoMarkCalibrateEditDialogGaldro::ShowHint()
 void CDV_VrimAutoMarkCalibrateEditDialogGaldro::DataToControls()
 {
   double x = 0.0, y = 0.0;
-  auto* galdro = dynamic_cast<CDV_VrimDeviceGaldorCraft*>(m_pDevice);
-  const bool read = galdro != nullptr && galdro->Connect(GetRunDocument(), nullptr) && galdro->GetLaserOffsets(x, y);
+  CDV_VrimDevice* device = m_pDevice;
+  const bool read = device != nullptr && device->Connect(GetRunDocument(), nullptr) && device->GetLaserOffsets(x, y);
   if (!read)
   {
     ShowMessage(kVrimStringMachineTitle, kVrimStringMachineNoAnswer);
@@ -344,17 +343,17 @@ void CDV_VrimAutoMarkCalibrateEditDialogGaldro::DataToControls()
 bool CDV_VrimAutoMarkCalibrateEditDialogGaldro::ControlsToData()
 {
   double x = 0.0, y = 0.0;
-  auto* galdro = dynamic_cast<CDV_VrimDeviceGaldorCraft*>(m_pDevice);
+  CDV_VrimDevice* device = m_pDevice;
   // Differences against values that were never read would move the machine's offset blindly.
-  if (!m_bRead || !ReadFields(x, y) || galdro == nullptr || !galdro->Connect(GetRunDocument(), nullptr))
+  if (!m_bRead || !ReadFields(x, y) || device == nullptr || !device->Connect(GetRunDocument(), nullptr))
   {
     ShowMessage(kVrimStringMachineTitle, kVrimStringMachineNoAnswer);
     return false;
   }
-  galdro->SetLaserOffsetY(y - m_fLaserY);
+  device->SetLaserOffsetY(y - m_fLaserY);
   CDV_VrimDevice::SleepMs(kGaldroPauseMs);
-  galdro->SetLaserOffsetX(x - m_fLaserX);
-  galdro->Close();
+  device->SetLaserOffsetX(x - m_fLaserX);
+  device->Close();
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CutWindowTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
@@ -542,6 +543,7 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
 {
   InstallDeviceClasses();
   InstallPrintCutRegMarks();
+  ASSERT_TRUE(RegisterVrimBrands());  // the sensor model's sets come from a brand folder
   struct Case
   {
     int64_t listIndex;  // the model's place in the list

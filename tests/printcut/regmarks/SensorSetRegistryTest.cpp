@@ -10,12 +10,9 @@
 #include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksGaldor.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksSkyCut.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksWestvale.h"
-#include "printcut/regmarks/internal/CDV_VrimRegMarksZumbra.h"
 #include "support/RegMarksClassNames.h"
 
 namespace sensor_set_registry_test {

@@ -13,7 +13,7 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "devices/families/CDV_VrimDeviceGaldorCraft.h"
+#include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "support/FamilyAnswerRows.h"
@@ -43,15 +43,12 @@ void SelectUnit(CDV_VrimAutoMarkCalibrateEditDialog& dialog, int unit)
   dialog.OnCommand(kVrimTagUnits, nullptr);
 }
 
-// A Galdro device whose machine answers are scripted and whose commands are recorded.
-class ScriptedGaldro : public CDV_VrimDeviceGaldorCraft
+// A device whose machine keeps the laser offset itself: its answer is scripted, and what the
+// window asks of it is recorded.
+class LaserOffsetDevice : public wiztest::RecordingDevice
 {
 public:
-  bool Connect(CDV_VrimDocument*, CDV_VrimProgress*) override
-  {
-    m_vSent.push_back("open");
-    return true;
-  }
+  using RecordingDevice::RecordingDevice;
   bool GetLaserOffsets(double& x, double& y) override
   {
     if (!m_bAnswers)
@@ -59,18 +56,9 @@ public:
     x = 12.5, y = -3.0;
     return true;
   }
-  void Flush() override
-  {
-    m_vSent.push_back(m_strCommands.str());
-    m_strCommands = "";
-  }
-  bool Close() override
-  {
-    m_vSent.push_back("close");
-    return true;
-  }
+  void SetLaserOffsetX(double dx) override { m_vCalls.push_back("offset x " + FormatCLocale("%.1f", dx)); }
+  void SetLaserOffsetY(double dy) override { m_vCalls.push_back("offset y " + FormatCLocale("%.1f", dy)); }
   bool m_bAnswers = true;
-  std::vector<std::string> m_vSent;
 };
 
 class PellitonDevice : public wiztest::RecordingDevice
@@ -244,40 +232,38 @@ TEST_F(AutoMarkCalibration, PellitonSendsToTheMachineAndStoresOnlyWhenItOpened)
 
 TEST_F(AutoMarkCalibration, GaldroSendsTheDifferencesYFirstAfterAPause)
 {
-  ScriptedGaldro device;
-  device.m_pCutter = &m_Run.m_Cutter;
+  LaserOffsetDevice device(&m_Run.m_Cutter);
   std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
       CreateAutoMarkCalibrateDialog(128, &m_Run.m_Cutter, &device));
   ASSERT_NE(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()), nullptr);
   std::string shown;
   const int64_t code = Run(*dialog, [&] {
     shown = FieldText("eOfx") + " " + FieldText("eOfy");
-    device.m_vSent.clear();
+    device.m_vCalls.clear();
     dialog->OnCommand(kDV_EndOK, nullptr);
   });
   EXPECT_EQ(shown, "12.5 -3.0");
   EXPECT_EQ(code, kDV_EndOK);
-  EXPECT_EQ(device.m_vSent, (std::vector<std::string>{"open", "SETLASY:0.0;", "SETLASX:0.0;", "close"}));
+  EXPECT_EQ(device.m_vCalls, (std::vector<std::string>{"open", "offset y 0.0", "offset x 0.0", "close"}));
   EXPECT_EQ(m_Clock.GetPauseLengths(), std::vector<uint64_t>{1500});
 }
 
 TEST_F(AutoMarkCalibration, GaldroRefusesOkUntilAReadSucceeded)
 {
-  ScriptedGaldro device;
-  device.m_pCutter = &m_Run.m_Cutter;
+  LaserOffsetDevice device(&m_Run.m_Cutter);
   device.m_bAnswers = false;
   CDV_VrimAutoMarkCalibrateEditDialogGaldro dialog(&m_Run.m_Cutter, &device);
   std::string shown;
   const int64_t code = Run(dialog, [&] {
     shown = FieldText("eOfx");
-    device.m_vSent.clear();
+    device.m_vCalls.clear();
     Field("eOfx")->setText("5.0");
     dialog.OnCommand(kDV_EndOK, nullptr);
   });
   EXPECT_EQ(shown, "0.0");
   EXPECT_EQ(code, DV_FourCC("test"));
   EXPECT_FALSE(dialog.HasRead());
-  EXPECT_TRUE(device.m_vSent.empty());
+  EXPECT_TRUE(device.m_vCalls.empty());
   EXPECT_EQ(m_Run.m_Workspace.m_vMessages, (std::vector<std::string>{"3086/3087", "3086/3087"}));
 }
 

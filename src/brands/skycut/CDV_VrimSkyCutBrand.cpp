@@ -1,0 +1,13 @@
+#include "brands/skycut/CDV_VrimSkyCutBrand.h"
+
+#include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+
+bool RegisterSkyCutBrand()
+{
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
+  return true;
+}

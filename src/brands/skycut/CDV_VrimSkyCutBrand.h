@@ -1,0 +1,7 @@
+// The SkyCut brand's parts, registered with the libraries below by the registries' constants.
+#pragma once
+
+// Registers the sensor's mark sets: the L marks and the circles with their job code, and their A3
+// forms at the page edges (`SkyCut`, `SkyCutCircle`, `SkyCutA3`, `SkyCutA3Circle`), which the
+// records of the cutters of the SkyCut protocol name. The registry takes every class: true.
+bool RegisterSkyCutBrand();

@@ -1,0 +1,17 @@
+#include "brands/westvale/CDV_VrimWestvaleBrand.h"
+
+#include "brands/westvale/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+
+bool RegisterWestvaleBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
+  RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
+  return true;
+}

@@ -1,0 +1,8 @@
+// The Zumbra brand's parts, registered with the libraries below by the registries' constants.
+#pragma once
+
+// Registers the device that counts the machine's acknowledgements while it cuts
+// (`EDV_VrimDeviceClass::Zumbra`, which the Zumbra rows of the catalogue ask for) and the sensor's
+// mark sets (`AutoScanZumbra`, `AutoScanZumbra4`, `AutoScanZumbraiDrell`, which the records of
+// the catalogue name). The registries take every class: true.
+bool RegisterZumbraBrand();
