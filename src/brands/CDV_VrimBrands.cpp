@@ -3,6 +3,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/singer/CDV_VrimSingerBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -13,6 +14,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterSingerBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVzkBrand() && registered;
