@@ -1,7 +1,6 @@
 #include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimDeviceZumbra.h"
 
@@ -9,5 +8,4 @@ void InstallHandshakeDeviceClasses()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra);
   RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
-  RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);
 }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
@@ -176,15 +175,6 @@ TEST(SkyCut, FailedMarkSearchFailsTheScanStep)
   EXPECT_EQ(s.device.m_Capture.Taken().find("D100,0;"), std::string::npos);
 }
 
-TEST(Siser, FooterAndMarkSearch)
-{
-  SkyFixture<CDV_VrimDeviceSiser> s;
-  s.device.SetUseRegMarks(true);
-  s.device.AppendFooter();
-  s.device.FormatMarkSearch(nullptr, 0, 0, 300, 400);
-  EXPECT_EQ(s.device.m_strCommands.str(), "!PG;!PG;IN;TB26,400,300;CT1;");
-}
-
 }  // namespace
 
 namespace {
@@ -316,15 +306,6 @@ TEST(SkyCut, AdvanceEndsTheLastSegmentRowTwice)
     s.device.Advance();
     EXPECT_EQ(s.device.m_Capture.Taken(), row == 1 ? "U1200,200;@;@;" : "U1200,200;@;");
   }
-}
-
-TEST(Siser, RewindAndToolChange)
-{
-  SkyFixture<CDV_VrimDeviceSiser> s;
-  s.device.Rewind(5, 5);
-  CDV_VrimCutterSettingsToolData tool(&s.f.m_Cutter.m_Settings, 0, 0);
-  s.device.ApplyToolData(&tool);
-  EXPECT_EQ(s.device.m_Capture.Taken(), "U0,0;!PG;PU;");
 }
 
 }  // namespace
