@@ -41,6 +41,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(36), "VZK Laser");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(38), "VZK RXII");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(39), "VZK RXII-CR");
+  // The Cotek row's mat (15).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(15), "Cotek");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)

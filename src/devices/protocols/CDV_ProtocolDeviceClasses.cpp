@@ -2,7 +2,6 @@
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
-#include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
@@ -12,7 +11,6 @@
 
 void InstallProtocolDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceCotek>(EDV_VrimDeviceClass::Cotek);
   // Pazzles: the word-packet devices and the Mighty.
   RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
