@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -13,6 +14,7 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterBrotherBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;

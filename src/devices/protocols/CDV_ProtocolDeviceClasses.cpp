@@ -1,7 +1,6 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
@@ -15,8 +14,7 @@ void InstallProtocolDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
-  // Brother and Duvuvi2: jobs saved as files through the export hook.
-  RegisterDeviceClassOf<CDV_VrimDeviceBrother>(EDV_VrimDeviceClass::Brother);
+  // Duvuvi2: jobs saved as files through the export hook.
   RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>(EDV_VrimDeviceClass::Duvuvi2);
   // Binary-frame protocols: Ecraft frames with two answers, LibCutter enciphered points.
   RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
