@@ -43,7 +43,7 @@
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
-#include "devices/handshake/CDV_VrimDeviceSinger.h"
+#include "brands/singer/CDV_VrimDeviceSinger.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/zumbra/CDV_VrimDeviceZumbra.h"

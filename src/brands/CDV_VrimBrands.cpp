@@ -1,5 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/brother/CDV_VrimBrotherBrand.h"
+#include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -8,6 +10,8 @@
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
+#include "brands/singer/CDV_VrimSingerBrand.h"
+#include "brands/siser/CDV_VrimSiserBrand.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/tamber/CDV_VrimTamberBrand.h"
@@ -20,6 +24,8 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterBrotherBrand() && registered;
+  registered = RegisterCotekBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
@@ -28,6 +34,8 @@ bool RegisterVrimBrands()
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterRolandBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
+  registered = RegisterSingerBrand() && registered;
+  registered = RegisterSiserBrand() && registered;
   registered = RegisterSkyCutBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTamberBrand() && registered;

@@ -104,7 +104,7 @@ enum class EDV_VrimDeviceClass : uint8_t
   SilhouettePortrait4,
   SilhouetteCurio,
   Graphtec,
-  // Cotek and the binary-frame and file families (devices_protocols)
+  // The binary-frame and file families (devices_protocols), and the HP-GL device of a brand folder
   Cotek,
   Pazzles,
   PazzlesVue,

@@ -13,10 +13,10 @@
 
 #include "AppLaunchFixture.h"
 #include "app/internal/CDV_VrimHookGlue.h"
+#include "brands/cotek/CDV_VrimDeviceCotek.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
-#include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"

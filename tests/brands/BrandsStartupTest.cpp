@@ -43,6 +43,10 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(39), "VZK RXII-CR");
   // The labelled mat of the Galdro rows (100).
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(100), "Galdor");
+  // The Cotek row's mat (15).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(15), "Cotek");
+  // The Brother rows' own mat (12).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(12), "Brother");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)

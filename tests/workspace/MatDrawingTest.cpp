@@ -254,7 +254,6 @@ public:
   }
   void DrawDefaultMat(CDV_DrawContext&) override { Note("DrawDefaultMat"); }
   void DrawMatBlackCat(CDV_DrawContext&) override { Note("DrawMatBlackCat"); }
-  void DrawMatBrother(CDV_DrawContext&) override { Note("DrawMatBrother"); }
   void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
   void DrawMatECraft(CDV_DrawContext&) override { Note("DrawMatECraft"); }
@@ -293,7 +292,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
   // clang-format off
   const std::pair<int32_t, const char*> cases[] = {
       {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
-      {9, "DrawMatBlackCat"}, {12, "DrawMatBrother"}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
+      {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
       {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},

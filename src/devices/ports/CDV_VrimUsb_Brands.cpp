@@ -361,7 +361,6 @@ DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
-DV_BRAND(CDV_VrimUsb_Cotek, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_CrocCut, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),

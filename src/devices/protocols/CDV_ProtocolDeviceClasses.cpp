@@ -1,17 +1,13 @@
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
-#include "devices/protocols/CDV_VrimDeviceCotek.h"
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 #include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
 
 void InstallProtocolDeviceClasses()
 {
-  RegisterDeviceClassOf<CDV_VrimDeviceCotek>(EDV_VrimDeviceClass::Cotek);
-  // Brother and Duvuvi2: jobs saved as files through the export hook.
-  RegisterDeviceClassOf<CDV_VrimDeviceBrother>(EDV_VrimDeviceClass::Brother);
+  // Duvuvi2: jobs saved as files through the export hook.
   RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>(EDV_VrimDeviceClass::Duvuvi2);
   // Binary-frame protocols: Ecraft frames with two answers, LibCutter enciphered points.
   RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);

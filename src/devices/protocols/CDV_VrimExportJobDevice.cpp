@@ -1,4 +1,4 @@
-#include "devices/protocols/internal/CDV_VrimExportJobDevice.h"
+#include "devices/protocols/CDV_VrimExportJobDevice.h"
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimGenericCommands.h"

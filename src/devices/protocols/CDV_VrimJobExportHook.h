@@ -1,5 +1,5 @@
 // The export of a cut job as a file, for the devices that save jobs instead of streaming them
-// (Brother as FCM, Duvuvi2 as SVG).
+// (as FCM shapes or as SVG).
 //
 // The exporters live above the devices: at start-up they register one hook object here. The
 // hook turns the job's object group into the file's bytes; the device writes them to a temporary

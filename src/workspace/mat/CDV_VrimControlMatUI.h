@@ -298,7 +298,6 @@ public:
   // attached objects and the rulers.
   virtual void DrawDefaultMat(CDV_DrawContext& context);
   virtual void DrawMatBlackCat(CDV_DrawContext& context);
-  virtual void DrawMatBrother(CDV_DrawContext& context);
   virtual void DrawMatDuvuvi(CDV_DrawContext& context);
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
   virtual void DrawMatECraft(CDV_DrawContext& context);

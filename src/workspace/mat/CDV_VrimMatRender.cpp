@@ -50,7 +50,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
   // clang-format off
   static const std::map<int32_t, SDV_BrandMat> mats = {
       {9, {"Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
-      {12, {"Brother", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
       {26, {"eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5}},
@@ -76,7 +75,7 @@ const std::map<int32_t, const char*>& Labels()
   static const std::map<int32_t, const char*> labels = {
       {1, "AM.CO.ZA"}, {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
       {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"}, {14, "Copam"},
-      {15, "Cotek"}, {16, "CutOK"}, {20, "Croc-Cut"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
+      {16, "CutOK"}, {20, "Croc-Cut"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
       {25, "Vrim"}, {27, "Darvo"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
       {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"}, {44, "HefeiKaxing"},
       {45, "Helo"}, {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
@@ -399,7 +398,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
     switch (code)
     {
       case 9: DrawMatBlackCat(context); break;
-      case 12: DrawMatBrother(context); break;
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
       case 26: DrawMatECraft(context); break;
@@ -453,7 +451,6 @@ void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
 
 // clang-format off
 void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTableMat(context, 9); }
-void CDV_VrimControlMatUI::DrawMatBrother(CDV_DrawContext& context) { DrawTableMat(context, 12); }
 void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
 void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }

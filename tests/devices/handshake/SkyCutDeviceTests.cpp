@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "devices/handshake/CDV_VrimDeviceSinger.h"
-#include "devices/handshake/internal/CDV_VrimDeviceSiser.h"
 #include "devices/handshake/CDV_VrimDeviceSkyCut.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
@@ -177,63 +175,6 @@ TEST(SkyCut, FailedMarkSearchFailsTheScanStep)
   EXPECT_EQ(s.device.m_Capture.Taken().find("D100,0;"), std::string::npos);
 }
 
-TEST(Singer, MatCheckNeedsBothNumbersAboveZero)
-{
-  struct Case
-  {
-    const char* reply;
-    bool loaded;
-  };
-  for (const Case& c : {Case{"RCMD=36,0,5;", false}, Case{"RCMD=36,3,5;", true}, Case{"RCMD=36,", false}})
-  {
-    SkyFixture<CDV_VrimDeviceSinger> s;
-    s.device.m_Capture.ScriptRead(c.reply);
-    EXPECT_EQ(s.device.IsMatLoaded(), c.loaded) << c.reply;
-    EXPECT_EQ(s.device.m_Capture.Taken(), ";BD:36;");
-  }
-}
-
-TEST(Singer, JobWithoutMatEndsWithCodeThree)
-{
-  SkyFixture<CDV_VrimDeviceSinger> s;
-  s.device.m_Script = [](CDV_VrimHpglCommandList& list) { Put(list, MakePath({{0, 0}, {100, 0}})); };
-  s.device.m_Capture.ScriptRead("RCMD=36,0,5;");
-  EXPECT_FALSE(s.device.SendJob(s.f.Run(), nullptr));
-  EXPECT_EQ(s.device.m_nLastError, kVrimDeviceNoMat);
-}
-
-TEST(Singer, SilentMachineEndsTheQueryOnTheClock)
-{
-  SkyFixture<CDV_VrimDeviceSinger> s;
-  EXPECT_FALSE(s.device.QueryValuePair(13));
-  EXPECT_GE(s.f.m_Clock.NowMs(), kVrimReplyIdleMs);
-  EXPECT_LT(s.f.m_Clock.NowMs(), kVrimReplyIdleMs + 100);
-}
-
-TEST(Singer, ToolCommandAndStream)
-{
-  SkyFixture<CDV_VrimDeviceSinger> s;
-  CDV_VrimCutterSettingsToolData tool(&s.f.m_Cutter.m_Settings, 0, 0);
-  tool.m_nBladeKind = 2;
-  s.device.ApplyToolData(&tool);
-  s.device.SetSpeedPressure(1, 20, 35, 0);
-  s.device.BuildHeader();
-  s.device.FormatMove(1, 2);
-  s.device.FormatDraw(3, 4);
-  s.device.AppendFooter();
-  EXPECT_EQ(s.device.m_Capture.Taken(), "T1,40,20,35;");
-  EXPECT_EQ(s.device.m_strCommands.str(), ";BD:37,1;;IN;U1,2 D3,4 @;");
-}
-
-TEST(Siser, FooterAndMarkSearch)
-{
-  SkyFixture<CDV_VrimDeviceSiser> s;
-  s.device.SetUseRegMarks(true);
-  s.device.AppendFooter();
-  s.device.FormatMarkSearch(nullptr, 0, 0, 300, 400);
-  EXPECT_EQ(s.device.m_strCommands.str(), "!PG;!PG;IN;TB26,400,300;CT1;");
-}
-
 }  // namespace
 
 namespace {
@@ -322,36 +263,6 @@ TEST(SkyCut, MarkOriginByOrientationAndOriginKind)
   }
 }
 
-TEST(Singer, MarkOriginIsKeptForTheFooter)
-{
-  for (const OriginCase& c : {OriginCase{kVrimOrientationVertical, 0, -2032, -1016},
-                              OriginCase{kVrimOrientationHorizontal, 0, -1016, -1016}})
-  {
-    SkyFixture<CDV_VrimDeviceSinger> s;
-    s.f.m_Document.m_nOrientation = c.orientation;
-    s.f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1, 2, 10, 11);
-    s.device.SetUseRegMarks(true);
-    s.device.AdjustRegMarksOrigin();
-    EXPECT_EQ(s.device.m_nOriginX, c.x);
-    EXPECT_EQ(s.device.m_nOriginY, c.y);
-    s.device.AppendFooter();
-    char footer[64];
-    std::snprintf(footer, sizeof footer, "!PG;U0,0 U%lld,%lld;INPG;@;", static_cast<long long>(c.x),
-                  static_cast<long long>(c.y));
-    EXPECT_EQ(s.device.m_strCommands.str(), footer);
-  }
-}
-
-TEST(Singer, MarkSearchAndPrintAndCutHeader)
-{
-  SkyFixture<CDV_VrimDeviceSinger> s;
-  s.device.SetUseRegMarks(true);
-  EXPECT_TRUE(s.device.BuildHeader());
-  EXPECT_EQ(s.device.m_strCommands.str(), "");
-  s.device.FormatMarkSearch(nullptr, 10, 20, 300, 400);
-  EXPECT_EQ(s.device.m_strCommands.str(), ";BD:37,1;IN;T1,0,400,100;U20,10;INPG;TB26,400,300;CT1;");
-}
-
 TEST(SkyCut, FinishOnlyAfterAHeader)
 {
   struct Case
@@ -395,15 +306,6 @@ TEST(SkyCut, AdvanceEndsTheLastSegmentRowTwice)
     s.device.Advance();
     EXPECT_EQ(s.device.m_Capture.Taken(), row == 1 ? "U1200,200;@;@;" : "U1200,200;@;");
   }
-}
-
-TEST(Siser, RewindAndToolChange)
-{
-  SkyFixture<CDV_VrimDeviceSiser> s;
-  s.device.Rewind(5, 5);
-  CDV_VrimCutterSettingsToolData tool(&s.f.m_Cutter.m_Settings, 0, 0);
-  s.device.ApplyToolData(&tool);
-  EXPECT_EQ(s.device.m_Capture.Taken(), "U0,0;!PG;PU;");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "devices/protocols/internal/CDV_VrimExportJobDevice.h"
+#include "devices/protocols/CDV_VrimExportJobDevice.h"
 
 class CDV_VrimObject;
 

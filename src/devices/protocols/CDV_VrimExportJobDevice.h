@@ -1,4 +1,4 @@
-// The base of the devices that save a cut job as a file (Brother, Duvuvi2).
+// The base of the devices that save a cut job as a file (as FCM or as SVG).
 //
 // With an output file (file mode) the job becomes document objects collected in an output group,
 // which the registered export hook turns into the file "<name>_<job>.<ext>" beside the output

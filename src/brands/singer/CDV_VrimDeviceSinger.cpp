@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceSinger.h"
+#include "brands/singer/CDV_VrimDeviceSinger.h"
 
 #include <cstdlib>
 

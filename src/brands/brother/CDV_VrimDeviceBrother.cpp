@@ -1,4 +1,4 @@
-#include "devices/protocols/internal/CDV_VrimDeviceBrother.h"
+#include "brands/brother/CDV_VrimDeviceBrother.h"
 
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "devices/core/CDV_VrimProgress.h"

@@ -2,7 +2,7 @@
 // paths; the port receives only the command frame.
 #pragma once
 
-#include "devices/protocols/internal/CDV_VrimExportJobDevice.h"
+#include "devices/protocols/CDV_VrimExportJobDevice.h"
 
 class CDV_VrimGenericCommandCutPath;
 

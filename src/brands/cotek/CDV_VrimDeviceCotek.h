@@ -20,5 +20,7 @@ public:
   void AdjustRegMarksOrigin() override;
   void AppendFooter() override;
 
-  CDV_VrimUsb_Cotek m_Port;
+  // The search of the Morvik line's FTDI machines, which the Cotek plotters share: the local
+  // network, the FTDI adapter as a serial port, then over USB.
+  CDV_VrimUsb_Morvik m_Port;
 };

@@ -1,0 +1,15 @@
+#include "brands/brother/CDV_VrimBrotherBrand.h"
+
+#include "brands/brother/CDV_VrimDeviceBrother.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterBrotherBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceBrother>(EDV_VrimDeviceClass::Brother);
+  // The light blue mat with its black grid, inch arrow and right corner.
+  static const SDV_BrandMat kBrotherMat{
+      "Brother", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner,
+      0x000000};
+  return RegisterMatBrandColours(kVrimBrotherMatLogo, kBrotherMat);
+}

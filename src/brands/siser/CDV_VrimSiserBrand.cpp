@@ -1,0 +1,10 @@
+#include "brands/siser/CDV_VrimSiserBrand.h"
+
+#include "brands/siser/CDV_VrimDeviceSiser.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+
+bool RegisterSiserBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser);
+  return true;
+}
