@@ -17,7 +17,6 @@
 #include "devices/families/CDV_VrimDeviceGaldorCraft.h"
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
-#include "devices/families/internal/CDV_VrimDeviceHelo.h"
 #include "devices/families/internal/CDV_VrimDeviceMutoh.h"
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
@@ -619,7 +618,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   RegisterDeviceClassOf<CDV_VrimDeviceProCutCreation>(EDV_VrimDeviceClass::ProCutCreation);
-  RegisterDeviceClassOf<CDV_VrimDeviceHelo>(EDV_VrimDeviceClass::Helo);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterDeviceClassOf<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera);
