@@ -4,6 +4,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/primera/CDV_VrimPrimeraBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -15,6 +16,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterPrimeraBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVzkBrand() && registered;

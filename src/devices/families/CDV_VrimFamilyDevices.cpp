@@ -21,7 +21,6 @@
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
-#include "devices/families/internal/CDV_VrimDevicePrimera.h"
 #include "devices/families/internal/CDV_VrimDeviceProCutCreation.h"
 #include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
 #include "devices/families/internal/CDV_VrimDeviceSaga.h"
@@ -620,7 +619,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceProCutCreation>(EDV_VrimDeviceClass::ProCutCreation);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
-  RegisterDeviceClassOf<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   // Westvale (three dialects, probe scan for ORVEX3)

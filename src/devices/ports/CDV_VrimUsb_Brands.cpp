@@ -519,10 +519,6 @@ DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_PlotterGeneric, PlotterGenericSearch())
-DV_BRAND(CDV_VrimUsb_Primera, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search({Try(Printer, {{0x0F25, 0x0040}})}, kLogs, kNoS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_ProCutCreation, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search(
       {Try(Cdc, {{0x03EB, 0x6124}}, kDV_AnyType, kDV_AnySubModel, "No cdc devices found"),
