@@ -5,6 +5,7 @@
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
+#include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
@@ -17,6 +18,7 @@ bool RegisterVrimBrands()
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterPrimeraBrand() && registered;
+  registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterSummaBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVzkBrand() && registered;

@@ -519,15 +519,6 @@ DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_PlotterGeneric, PlotterGenericSearch())
-DV_BRAND(CDV_VrimUsb_ProCutCreation, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search(
-      {Try(Cdc, {{0x03EB, 0x6124}}, kDV_AnyType, kDV_AnySubModel, "No cdc devices found"),
-       Try(Printer, {{0x03EB, 0x6124}, {0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}, kQueue),
-       Try(ComIO, {kFtdi}), Try(IOKit, {{0x1A86, 0x7523}}), Try(IOKit, {{0x03EB, 0x6124}}), Try(Ftdi, {kFtdi}),
-       LocalNetwork()},
-      kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Rabbit, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search(
       {Try(IOKit, {{0x1A86, 0x5523}}), Try(IOKit, {{0x0483, 0x5750}}),

@@ -266,6 +266,7 @@ TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
     int32_t language;
     const char* home;
   };
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   for (const Case& c : {Case{"CDV_VrimDeviceProCutCreation", 0, "PU0,0;PG;"},
                         Case{"CDV_VrimDeviceFocusBinding", 1, "PU0,0;PG;"},
                         Case{"CDV_VrimDeviceFocusBinding", 2, " U0,0 U F @ "}, Case{"CDV_VrimDeviceFocusBinding", 0, ""}})
