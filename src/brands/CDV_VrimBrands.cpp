@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -13,6 +14,7 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterCrocCutBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;

@@ -21,8 +21,7 @@
 #include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
-#include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceVevorSmart.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
@@ -627,8 +626,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
-  // Croc-Cut (the Saga device with the probe scan only)
-  RegisterDeviceClassOf<CDV_VrimDeviceCrocCut>(EDV_VrimDeviceClass::CrocCut);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }

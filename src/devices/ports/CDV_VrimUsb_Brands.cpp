@@ -387,13 +387,6 @@ DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Cotek, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_CrocCut, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),
-              Try(ComIO, {{0x4348, 0x5537}}), Try(Printer, {{0x0483, 0x5750}})},
-             kLogs, kNoS, kNoF, kDV_FrameNamed);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
 DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
