@@ -5,6 +5,7 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
+#include "brands/mycut/CDV_VrimMyCutBrand.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
@@ -19,6 +20,7 @@ bool RegisterVrimBrands()
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
+  registered = RegisterMyCutBrand() && registered;
   registered = RegisterPrimeraBrand() && registered;
   registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterSummaBrand() && registered;

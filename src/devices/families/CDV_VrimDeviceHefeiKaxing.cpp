@@ -5,7 +5,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 namespace {

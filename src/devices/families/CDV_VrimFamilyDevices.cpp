@@ -18,7 +18,6 @@
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceMutoh.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
@@ -604,10 +603,9 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // AM.CO.ZA (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
-  // Vinyl4, Darvo, MyCut, Mutoh and the further HP-GL family devices (their own files)
+  // Vinyl4, Darvo, Mutoh and the further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
-  RegisterDeviceClassOf<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut);
   RegisterDeviceClassOf<CDV_VrimDeviceMutoh>(EDV_VrimDeviceClass::Mutoh);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);

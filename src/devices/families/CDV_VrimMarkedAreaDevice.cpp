@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

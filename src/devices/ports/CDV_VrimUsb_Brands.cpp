@@ -473,13 +473,6 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
 
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
-DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {
-  static const Ids ids = {{0x0483, 0x5448}, {0x0483, 0x5740}, {0x0483, 0x5750}};
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {kFtdi}), Try(ComIO, {{0x0403, 0x5740}}), Try(IOKit, ids), Try(Printer, ids), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Pazzles, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb)}, kQuiet, kS, kNoF);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceMutoh.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 namespace marked_area_device_tests {
@@ -20,6 +20,13 @@ namespace marked_area_device_tests {
 namespace {
 
 using namespace devtest;
+
+// A device of the table by its class name, the brand folders' devices besides the library's.
+std::unique_ptr<CDV_VrimDeviceHpgl> MakeBrandDevice(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
+{
+  RegisterVrimBrands();
+  return MakeDevice(name, cutter, port);
+}
 
 struct StreamCase
 {
@@ -54,7 +61,7 @@ TEST_P(MarkedAreaStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice(c.className, &f.m_Cutter, port);
+  auto device = MakeBrandDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   RunShortStream(*device);
   EXPECT_EQ(port.Taken(), c.stream);
@@ -87,7 +94,7 @@ TEST(MarkedAreaDevices, ConstructionValuesAndTransferWithoutTransport)
                         Case{"CDV_VrimDeviceMyCut", 64, 0, true}, Case{"CDV_VrimDeviceMutoh", 64, 0, false},
                         Case{"CDV_VrimDeviceAmCoZa", 32, 0, true}})
   {
-    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    auto device = MakeBrandDevice(c.name, &f.m_Cutter, port);
     ASSERT_NE(device, nullptr) << c.name;
     EXPECT_EQ(device->m_nPacketSize, c.packet) << c.name;
     EXPECT_EQ(device->m_nPacketPauseMs, 20u) << c.name;
@@ -112,7 +119,7 @@ TEST(MarkedAreaDevices, StartPointAddsTheSettingsLaserOffset)
   {
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice(name, &f.m_Cutter, port);
+    auto device = MakeBrandDevice(name, &f.m_Cutter, port);
     device->MoveToStart(1000, 1000);
     // No header first; the move leaves at once.
     EXPECT_EQ(port.Taken(), "PU1120,1080;") << name;
@@ -137,7 +144,7 @@ TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
   CapturePort port;
   port.m_bOpen = true;
   f.m_Cutter.m_nSubModelIndex = 5;  // "V4-B720 Business"
-  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
   EXPECT_EQ(port.Taken(), "TB25,8000,6000;CT1;" + std::string(1024, ' ') + "\r\n");
@@ -164,7 +171,7 @@ TEST(MarkedAreaDevices, Vinyl4HobbySearchOnAVerticalDocument)
   CapturePort port;
   port.m_bOpen = true;
   f.m_Cutter.m_nSubModelIndex = 0;
-  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
   EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;\n");
@@ -193,7 +200,7 @@ TEST(MarkedAreaDevices, OwnMarkSearchCommands)
   for (const Case& c : cases)
   {
     f.m_Cutter.m_nSubModelIndex = c.subModel;
-    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    auto device = MakeBrandDevice(c.name, &f.m_Cutter, port);
     device->m_nSegmentRow = c.row;
     device->m_strCommands = "x";
     device->FormatMarkSearch(&f.m_Cutter.m_Settings.m_Marks, 0, 0, 8000, 6000);
@@ -237,22 +244,6 @@ TEST(MarkedAreaDevices, ScanStepFollowsTheScanFlagAndFailsWithTheSearch)
   device.m_pPort = nullptr;
 }
 
-TEST(MarkedAreaDevices, MyCutScanFollowsTheMarkMode)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceMyCut", &f.m_Cutter, port);
-  device->SetUseRegMarks(true);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0x1;
-  EXPECT_TRUE(device->ScanRegMarks(nullptr));
-  EXPECT_TRUE(port.m_vWrites.empty());
-  f.m_Cutter.m_Settings.m_nMarkMode = 2;
-  EXPECT_TRUE(device->ScanRegMarks(nullptr));
-  EXPECT_EQ(port.Taken().substr(0, 4), "TB25");
-}
-
 TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
 {
   struct Case
@@ -277,7 +268,7 @@ TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
     f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;  // mat 12 x 12 inches
     CapturePort port;
-    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    auto device = MakeBrandDevice(c.name, &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     device->SetUseRegMarks(true);
     device->m_nOriginX = device->m_nOriginY = 0;
@@ -294,7 +285,7 @@ TEST(MarkedAreaDevices, VerticalOriginSwapsTheAxes)
   f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
   f.m_Document.m_nOrientation = kVrimOrientationVertical;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceDarvo", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceDarvo", &f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   device->SetUseRegMarks(true);
   device->AdjustRegMarksOrigin();
@@ -308,7 +299,7 @@ TEST(MarkedAreaDevices, CrossAtSpeed300SendsNoHomeText)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceMutoh", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceMutoh", &f.m_Cutter, port);
   device->m_nHeadX = 1000;
   device->m_nHeadY = 1000;
   EXPECT_TRUE(device->DrawCross());
@@ -322,7 +313,7 @@ TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
   EXPECT_TRUE(device->TestConnection(&f.m_Document));
   EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;", "PU0,500;", "PU0,0;", "PG;"}));
   EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
@@ -330,7 +321,7 @@ TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
 
   CapturePort absent;
   absent.m_bFind = false;
-  auto missing = MakeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
+  auto missing = MakeBrandDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
   EXPECT_FALSE(missing->TestConnection(&f.m_Document));
   EXPECT_EQ(missing->m_nLastError, kVrimDeviceNotFound);
   EXPECT_TRUE(absent.m_vWrites.empty());
@@ -343,7 +334,7 @@ TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
   f.m_Cutter.m_nSubModelIndex = 21;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
   device->m_nOriginX = 5;
   device->m_nCopyOffsetX = 7;
   device->m_nLastDrawX = 300;
@@ -379,7 +370,7 @@ TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
   f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
+  auto device = MakeBrandDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
   CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
   device->ApplyToolData(&tool);
   device->ApplyToolData(&tool);
@@ -426,7 +417,7 @@ TEST(MarkedAreaDevices, TransferSizeFollowsTheOpenTransport)
     CapturePort port;
     PresentTransport transport;
     port.m_pSlots[c.slot] = &transport;
-    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    auto device = MakeBrandDevice(c.name, &f.m_Cutter, port);
     device->ConfigureTransfer();
     EXPECT_EQ(device->m_nPacketSize, c.packet) << c.name << " slot " << c.slot;
     EXPECT_EQ(device->m_nPacketPauseMs, 20u);

@@ -15,7 +15,7 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/internal/CDV_VrimDeviceMutoh.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"

@@ -2,7 +2,7 @@
 // 300 mm/s and the marked-area shape (its origin always follows the marked area).
 #pragma once
 
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
 class CDV_VrimDeviceDarvo : public TDV_MarkedAreaDevice<CDV_VrimUsb_Darvo>

@@ -2,7 +2,7 @@
 // blanks), a four-write connection test and the marked-area shape.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
 class CDV_VrimDeviceVinyl4 : public TDV_MarkedAreaDevice<CDV_VrimUsb_Vinyl4>

@@ -2,8 +2,8 @@
 // marked-area shape with the sensor's mark mode.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimMarkedAreaDevice.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
+#include "brands/mycut/CDV_VrimMyCutPort.h"
 
 class CDV_VrimDeviceMyCut : public TDV_MarkedAreaDevice<CDV_VrimUsb_MyCut>
 {
