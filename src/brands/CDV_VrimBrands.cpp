@@ -2,12 +2,17 @@
 
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
+#include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
+#include "brands/mycut/CDV_VrimMyCutBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "brands/primera/CDV_VrimPrimeraBrand.h"
+#include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/singer/CDV_VrimSingerBrand.h"
@@ -26,12 +31,17 @@ bool RegisterVrimBrands()
   bool registered = true;
   registered = RegisterBrotherBrand() && registered;
   registered = RegisterCotekBrand() && registered;
+  registered = RegisterCrocCutBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
+  registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterMutohBrand() && registered;
+  registered = RegisterMyCutBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
+  registered = RegisterPrimeraBrand() && registered;
+  registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterRolandBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
   registered = RegisterSingerBrand() && registered;

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -15,14 +15,9 @@
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
-#include "devices/families/internal/CDV_VrimDeviceHelo.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
-#include "devices/families/internal/CDV_VrimDevicePrimera.h"
-#include "devices/families/internal/CDV_VrimDeviceProCutCreation.h"
-#include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
@@ -599,25 +594,19 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // AM.CO.ZA (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
-  // Vinyl4, Darvo, MyCut and the further HP-GL family devices (their own files)
+  // Vinyl4, Darvo and the further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
-  RegisterDeviceClassOf<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
   RegisterDeviceClassOf<CDV_VrimDeviceSilverBullet>(EDV_VrimDeviceClass::SilverBullet);
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  RegisterDeviceClassOf<CDV_VrimDeviceProCutCreation>(EDV_VrimDeviceClass::ProCutCreation);
-  RegisterDeviceClassOf<CDV_VrimDeviceHelo>(EDV_VrimDeviceClass::Helo);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
-  RegisterDeviceClassOf<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
-  // Croc-Cut (the Saga device with the probe scan only)
-  RegisterDeviceClassOf<CDV_VrimDeviceCrocCut>(EDV_VrimDeviceClass::CrocCut);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }

@@ -361,13 +361,6 @@ DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
-DV_BRAND(CDV_VrimUsb_CrocCut, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),
-              Try(ComIO, {{0x4348, 0x5537}}), Try(Printer, {{0x0483, 0x5750}})},
-             kLogs, kNoS, kNoF, kDV_FrameNamed);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
 DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
@@ -454,14 +447,6 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
 
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
-DV_BRAND(CDV_VrimUsb_MyCut, ([]() -> const TDV_BrandSearch& {
-  static const Ids ids = {{0x0483, 0x5448}, {0x0483, 0x5740}, {0x0483, 0x5750}};
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {kFtdi}), Try(ComIO, {{0x0403, 0x5740}}), Try(IOKit, ids), Try(Printer, ids), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
-
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
 DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
@@ -479,19 +464,6 @@ DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_PlotterGeneric, PlotterGenericSearch())
-DV_BRAND(CDV_VrimUsb_Primera, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search({Try(Printer, {{0x0F25, 0x0040}})}, kLogs, kNoS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_ProCutCreation, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search = Search(
-      {Try(Cdc, {{0x03EB, 0x6124}}, kDV_AnyType, kDV_AnySubModel, "No cdc devices found"),
-       Try(Printer, {{0x03EB, 0x6124}, {0x7447, 0x5419}, {0x0483, 0x5750}, {0x043D, 0x01A4}, {0x1A86, 0x7523}}, kQueue),
-       Try(ComIO, {kFtdi}), Try(IOKit, {{0x1A86, 0x7523}}), Try(IOKit, {{0x03EB, 0x6124}}), Try(Ftdi, {kFtdi}),
-       LocalNetwork()},
-      kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Rabbit, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search = Search(
       {Try(IOKit, {{0x1A86, 0x5523}}), Try(IOKit, {{0x0483, 0x5750}}),

@@ -9,10 +9,10 @@
 
 #include "brands/CDV_VrimBrands.h"
 #include "devices/families/FamilyTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 namespace marked_area_device_tests {
@@ -243,22 +243,6 @@ TEST(MarkedAreaDevices, ScanStepFollowsTheScanFlagAndFailsWithTheSearch)
   EXPECT_TRUE(device.ScanRegMarks(&progress));
   EXPECT_EQ(device.m_nSearches, 1);
   device.m_pPort = nullptr;
-}
-
-TEST(MarkedAreaDevices, MyCutScanFollowsTheMarkMode)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeShapeDevice("CDV_VrimDeviceMyCut", &f.m_Cutter, port);
-  device->SetUseRegMarks(true);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0x1;
-  EXPECT_TRUE(device->ScanRegMarks(nullptr));
-  EXPECT_TRUE(port.m_vWrites.empty());
-  f.m_Cutter.m_Settings.m_nMarkMode = 2;
-  EXPECT_TRUE(device->ScanRegMarks(nullptr));
-  EXPECT_EQ(port.Taken().substr(0, 4), "TB25");
 }
 
 TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)

@@ -13,7 +13,7 @@
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 
 namespace saga_device_tests {
 

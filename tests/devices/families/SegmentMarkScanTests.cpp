@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 
 namespace segment_mark_scan_tests {
 

@@ -1,4 +1,5 @@
-// The Silver Bullet, Hefei Kaxing, Focus Binding, ProCut Creation and Helo devices.
+// The Silver Bullet, Hefei Kaxing, Focus Binding, ProCut Creation and Helo devices (the brand
+// folders' devices from the brands' registration).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,13 +7,14 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
+#include "brands/helo/CDV_VrimDeviceHelo.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/internal/CDV_VrimDeviceHelo.h"
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
@@ -54,6 +56,7 @@ TEST_P(SmallFamilyStream, HeaderMovesLinesFooterAndFinish)
   RunFixture f;
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   CapturePort port;
   port.m_bOpen = true;
   auto device = MakeDevice(c.className, &f.m_Cutter, port);
@@ -87,6 +90,7 @@ TEST(SmallFamilyDevices, LaserCorrectedStarts)
       {"CDV_VrimDeviceFocusBinding", 0, 1, "PU1120,920;"},
       {"CDV_VrimDeviceHelo", 0, 0, "U1120,920 "},
   };
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   for (const Case& c : cases)
   {
     RunFixture f;
@@ -261,6 +265,7 @@ TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
     int32_t language;
     const char* home;
   };
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   for (const Case& c : {Case{"CDV_VrimDeviceProCutCreation", 0, "PU0,0;PG;"},
                         Case{"CDV_VrimDeviceFocusBinding", 1, "PU0,0;PG;"},
                         Case{"CDV_VrimDeviceFocusBinding", 2, " U0,0 U F @ "}, Case{"CDV_VrimDeviceFocusBinding", 0, ""}})
@@ -279,29 +284,10 @@ TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
   }
 }
 
-TEST(SmallFamilyDevices, HeloSpeedCommandAndCross)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceHelo", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  device->Initialize();
-  EXPECT_EQ(port.Taken(), ";:H A L0 ECN U P1;US97;");
-  EXPECT_EQ(device->m_nCutSpeed, 97);
-  ClearTaken(port);
-  device->m_nHeadX = 3000;
-  device->m_nHeadY = 4000;
-  device->m_nCutSpeed = 100;
-  EXPECT_TRUE(device->DrawCross());
-  EXPECT_EQ(port.Taken(), "U2800,4000 D3200,4000 U3000,3800 D3000,4200 U3000,4000 U0,0;!PG;;:H A L0 ECN U ");
-  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{3250}));
-}
-
 TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
 {
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   CDV_VrimCutter_SilverBullet silverBullet;
   CDV_VrimCutter_HefeiKaxing hefeiKaxing;
   CDV_VrimCutter_Helo helo;

@@ -1,24 +1,37 @@
 // The Croc-Cut device: header by sub-model, the speed block, finish, the cross with its travel
-// wait, the start move and origin, and the probe scan whatever the connection.
+// wait, the start move and origin, and the probe scan whatever the connection (the brand
+// registers the device the family's row asks for).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/internal/CDV_VrimDeviceCrocCut.h"
+#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
 
 namespace croc_cut_device_tests {
 
 using namespace devtest;
 
+namespace {
+
+// The Croc-Cut device as its row makes it, by class constant: the brand registers it.
+std::unique_ptr<CDV_VrimDeviceHpgl> MakeCrocCut(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  RegisterCrocCutBrand();
+  return MakeDevice("CDV_VrimDeviceCrocCut", cutter, port);
+}
+
+}  // namespace
+
 TEST(CrocCutDevice, ConstructionAndPort)
 {
   RunFixture f;
-  InstallDeviceClasses();
+  RegisterCrocCutBrand();
   std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(EDV_VrimDeviceClass::CrocCut, &f.m_Cutter));
   auto* device = dynamic_cast<CDV_VrimDeviceCrocCut*>(made.get());
   ASSERT_NE(device, nullptr);
@@ -45,7 +58,7 @@ TEST(CrocCutDevice, HeaderBySubModelAndPoints)
     RunFixture f;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+    auto device = MakeCrocCut(&f.m_Cutter, port);
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     device->Initialize();
     device->MoveTo(100, 200);
@@ -67,7 +80,7 @@ TEST(CrocCutDevice, SendHeaderStartsAJobFromTheOrigin)
     RunFixture f;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+    auto device = MakeCrocCut(&f.m_Cutter, port);
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     device->m_nHeadX = 500;
     device->m_nHeadY = -20;
@@ -84,7 +97,7 @@ TEST(CrocCutDevice, SpeedBlockOnlyWithDocumentAndSoftwareSpeed)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+  auto device = MakeCrocCut(&f.m_Cutter, port);
   f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
   device->Initialize();  // no document: the header alone
   EXPECT_EQ(port.Taken(), ";:H A L0 ECN U ");
@@ -108,7 +121,7 @@ TEST(CrocCutDevice, FinishByFlags)
     RunFixture f;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+    auto device = MakeCrocCut(&f.m_Cutter, port);
     device->m_bHeaderSent = true;
     device->m_nHeadX = 700;
     device->m_nHeadY = 800;
@@ -122,7 +135,7 @@ TEST(CrocCutDevice, FinishByFlags)
   // A closed port: nothing sent, no pause, the flag still cleared.
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+  auto device = MakeCrocCut(&f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->Finish(1);
   EXPECT_TRUE(port.m_vWrites.empty());
@@ -135,7 +148,7 @@ TEST(CrocCutDevice, CrossWaitsForTheTravelHomeThenSendsTheHeader)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+  auto device = MakeCrocCut(&f.m_Cutter, port);
   f.m_Cutter.m_Settings.m_nUnitsPerInchDefault = 1016;
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
@@ -155,7 +168,7 @@ TEST(CrocCutDevice, StartMoveAndPrintAndCutOrigin)
   port.m_bOpen = true;
   g_nLaserOffsetX = 120;
   g_nLaserOffsetY = 80;
-  auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+  auto device = MakeCrocCut(&f.m_Cutter, port);
   device->MoveToStart(1000, 1000);
   EXPECT_EQ(port.Taken(), "PU1120,920;");
   device->SetUseRegMarks(true);
@@ -179,7 +192,7 @@ TEST(CrocCutDevice, ProbeScanAlsoOverTheNetworkAndFailureFailsTheStep)
   port.m_bOpen = true;
   TcpStandIn tcp;
   port.m_pSlots[kDV_SlotTcp] = &tcp;
-  auto device = MakeDevice("CDV_VrimDeviceCrocCut", &f.m_Cutter, port);
+  auto device = MakeCrocCut(&f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_FALSE(device->SearchMarks(&marks));
   // No scan kind is set, and no sensor set-up block goes out.
@@ -198,7 +211,7 @@ TEST(CrocCutDevice, ProbeScanAlsoOverTheNetworkAndFailureFailsTheStep)
 
 TEST(CrocCutDevice, TheCatalogueFamilyMakesIt)
 {
-  InstallDeviceClasses();
+  RegisterCrocCutBrand();
   CDV_VrimCutter_CrocCut cutter;
   std::unique_ptr<CDV_VrimDevice> device(cutter.CreateDevice());
   auto* croc = dynamic_cast<CDV_VrimDeviceCrocCut*>(device.get());

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/CDV_VrimDeviceMyCut.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // always traced probe by probe with the segment mark scan, whatever the connection.
 #pragma once
 
-#include "devices/families/internal/CDV_VrimDeviceSaga.h"
+#include "brands/croccut/CDV_VrimCrocCutPort.h"
+#include "devices/families/CDV_VrimDeviceSaga.h"
 
 class CDV_VrimDeviceCrocCut : public CDV_VrimDeviceSaga
 {

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceHelo.h"
+#include "brands/helo/CDV_VrimDeviceHelo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/mycut/CDV_VrimMyCutPort.h"
 
 class CDV_VrimDeviceMyCut : public TDV_MarkedAreaDevice<CDV_VrimUsb_MyCut>
 {

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceProCutCreation.h"
+#include "brands/procutcreation/CDV_VrimDeviceProCutCreation.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDevicePrimera.h"
+#include "brands/primera/CDV_VrimDevicePrimera.h"
 
 #include <cstdio>
 

@@ -1,0 +1,11 @@
+#include "brands/croccut/CDV_VrimCrocCutBrand.h"
+
+#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterCrocCutBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceCrocCut>(EDV_VrimDeviceClass::CrocCut);
+  return RegisterMatBrandLabel(kVrimCrocCutMatLogo, "Croc-Cut");
+}

@@ -1,0 +1,11 @@
+// The Croc-Cut brand's parts, registered with the libraries below by the registries' constants.
+#pragma once
+
+#include <cstdint>
+
+// The mat logo of the Croc-Cut label on the grey mat.
+inline constexpr int32_t kVrimCrocCutMatLogo = 20;
+
+// Registers the device (`EDV_VrimDeviceClass::CrocCut`) the Croc-Cut row of the catalogue asks
+// for, and the Croc-Cut label of the grey mat. True when the mat view took the label.
+bool RegisterCrocCutBrand();

@@ -1,0 +1,11 @@
+#include "brands/helo/CDV_VrimHeloBrand.h"
+
+#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterHeloBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceHelo>(EDV_VrimDeviceClass::Helo);
+  return RegisterMatBrandLabel(kVrimHeloMatLogo, "Helo");
+}

@@ -1,0 +1,11 @@
+#include "brands/mycut/CDV_VrimMyCutBrand.h"
+
+#include "brands/mycut/CDV_VrimDeviceMyCut.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterMyCutBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut);
+  return RegisterMatBrandLabel(kVrimMyCutMatLogo, "MyCut");
+}
