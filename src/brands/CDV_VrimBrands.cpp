@@ -3,6 +3,7 @@
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
+#include "brands/ecraft/CDV_VrimEcraftBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
@@ -32,6 +33,7 @@ bool RegisterVrimBrands()
   registered = RegisterBrotherBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;
+  registered = RegisterEcraftBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;

@@ -47,6 +47,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(15), "Cotek");
   // The Brother rows' own mat (12).
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(12), "Brother");
+  // The Ecraft row's own mat (26).
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(26), "eCraft");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -70,6 +72,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 1), "cameo");
   EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 2), "portrait");
   EXPECT_EQ(prefixOf(kVrimFamilySilhouetteCameo4, 0), "cameo");
+  // The Ecraft's machine below the mat.
+  EXPECT_EQ(prefixOf(kVrimFamilyEcraft, 0), "ecraft");
 }
 
 }  // namespace brands_startup_test

@@ -287,8 +287,7 @@ void CDV_VrimControlCutPreview_Pieces::DrawOver(CDV_DrawContext* context)
       context->Restore();
       return;
     }
-    case OverForm::Ecraft:
-    {
+    case OverForm::SeeThroughBeamAndBlade: {
       context->Save();
       DrawPiece(context, kPieceLeft, kFramePlainDraw);
       DrawPiece(context, kPieceRight, kFramePlainDraw);
@@ -513,56 +512,6 @@ CDV_VrimControlCutPreview_Vantor2::CDV_VrimControlCutPreview_Vantor2()
 }
 
 // ---------------------------------------------------------------------------------------------
-// eCraft
-// ---------------------------------------------------------------------------------------------
-
-CDV_VrimControlCutPreview_Ecraft::CDV_VrimControlCutPreview_Ecraft()
-    : CDV_VrimControlCutPreview_Pieces("ecraft", true, false)
-{
-  m_bTurned = 1;
-  m_eOver = OverForm::Ecraft;
-}
-
-bool CDV_VrimControlCutPreview_Ecraft::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
-{
-  SetMatExtents(document, matHeight, matWidth);
-  LoadPieces();
-  double x = 0.0, y = 0.0;
-  if (document != nullptr)
-    document->GetOrientedMatSize(&x, &y);
-  x = 12.0;
-  m_dLeftExtent = Width(kPieceLeft);
-  m_dTopExtent = Height(kPieceTop);
-  StretchPiece(kPieceTop, x);
-  StretchPiece(kPieceBottom, x);
-  const double leftEnd = LeftEnd();
-  MovePieceLeft(kPieceTop, leftEnd);
-  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
-  MovePieceLeft(kPieceRight, rightEdge);
-  MovePiece(kPieceBlade, rightEdge - Width(kPieceBlade), Top(kPieceTop) + Height(kPieceTop));
-  MovePiece(kPieceBottom, leftEnd, Top(kPieceTop));
-  const double y0 = y - Height(kPieceTop) - Height(kPieceBlade);
-  for (Piece piece : {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom})
-    MovePieceTop(piece, y0);
-  MovePieceTop(kPieceBlade, Top(kPieceTop) + Height(kPieceTop));
-  if (IsVerticalDocument(document))
-  {
-    m_dLeftExtent = Width(kPieceLeft);
-    m_dTopExtent = 0.0;
-  }
-  else if (IsHorizontalDocument(document))
-  {
-    const double beamAndBlade = Height(kPieceTop) + Height(kPieceBlade);
-    m_dLeftExtent = 0.0;
-    m_dTopExtent = Width(kPieceRight) + Width(kPieceTop) - y;
-    const auto five = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade};
-    TurnPieces(five);
-    MovePiecesTo(five, 12.0 - beamAndBlade, 0.0);
-  }
-  return true;
-}
-
-// ---------------------------------------------------------------------------------------------
 // HP-GL group
 // ---------------------------------------------------------------------------------------------
 
@@ -759,7 +708,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::SkyCut: return new CDV_VrimControlCutPreview_SkyCut;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
-    case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
     case F::Pazzles: return new CDV_VrimControlCutPreview_Pazzles;
     case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
     case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;

@@ -79,7 +79,7 @@ public:
     Plain,        // left, top, right (then buttons and blade when the frame has them)
     Translucent,  // left and right plain, the beam (and the HP-GL button panel) at the opacity
     Gazelle,      // the beam at 0.5, the buttons at 0.4
-    Ecraft,       // the beam and the blade at 0.3
+    SeeThroughBeamAndBlade,  // left and right plain, the beam and the blade at 0.3
     Current,      // every piece see-through at the drawing opacity as it stands
   };
 
@@ -208,14 +208,6 @@ class CDV_VrimControlCutPreview_Vantor2 : public CDV_VrimControlCutPreview_FarEn
 {
 public:
   CDV_VrimControlCutPreview_Vantor2();
-};
-
-// The Craftwell eCraft: the machine below the mat, which the preview draws turned.
-class CDV_VrimControlCutPreview_Ecraft : public CDV_VrimControlCutPreview_Pieces
-{
-public:
-  CDV_VrimControlCutPreview_Ecraft();
-  bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
 };
 
 // The HP-GL plotters: a beam across the mat whose width follows the mat height in steps of a

@@ -1,21 +1,7 @@
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
-#include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
-
-// ---- eCraft
-
-CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
-{
-  return new CDV_VrimCutSettings2Pane_General4_Ecraft(this);
-}
-
-bool CDV_VrimCutEcraft2Dialog::CreateGeneralPaneView()
-{
-  return CreateGeneralPaneViewOf(kVrimCutPaneGeneralEcraftClass);
-}
 
 // ---- the family table
 
@@ -34,10 +20,10 @@ CDV_VrimCutSettings2Dialog* MakeCutDialogOfKind(EDV_VrimCutWindow kind, const CD
   {
     case EDV_VrimCutWindow::None: return nullptr;
     case EDV_VrimCutWindow::Settings: return MakeCutDialog<CDV_VrimCutSettings2Dialog>(request);
-    case EDV_VrimCutWindow::Ecraft: return MakeCutDialog<CDV_VrimCutEcraft2Dialog>(request);
     case EDV_VrimCutWindow::Roland: return MakeCutDialog<CDV_VrimCutRoland2Dialog>(request);
     case EDV_VrimCutWindow::Graphtec: return MakeCutDialog<CDV_VrimCutGraphtec2Dialog>(request);
-    // The brand folder registers its own window for the families whose traits name it.
+    // The brand folders register their own windows for the families whose traits name them.
+    case EDV_VrimCutWindow::Ecraft:
     case EDV_VrimCutWindow::Silhouette: return nullptr;
   }
   return nullptr;

@@ -20,8 +20,8 @@ bool InstallCutSettingsWindows()
         kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVantor1, kVrimCutterSettingsWindowClassVantor2,
         kVrimTestConnectionConfirmClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
-  for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneGeneralEcraftClass, kVrimCutPaneLayersClass,
-                           kVrimCutPaneColorsClass, kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
+  for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
+                           kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && all;
   all = InstallMaterialPresetWindows() && all;
   return all;

@@ -13,7 +13,6 @@ inline constexpr int64_t kVrimCutSettingsDialogId = 2914;
 
 // Its panes: view controller classes, pane dialog ids and tab title strings.
 inline constexpr const char* kVrimCutPaneGeneralClass = "CDVNS_VrimCutSettingsPane_GeneralViewController";
-inline constexpr const char* kVrimCutPaneGeneralEcraftClass = "CDVNS_VrimCutSettingsPane_GeneralViewController_Ecraft";
 // The layouts of the panes with lists (the window layer's pane controllers find their lists by
 // these names, `RegisterCutSettingsPaneControllers`).
 inline constexpr const char* kVrimCutPaneLayersClass = "CDVNS_VrimCutSettingsPane_LayersViewController";

@@ -596,17 +596,3 @@ CDV_VrimUsb_FamilyPort::CDV_VrimUsb_FamilyPort()
       }())
 {
 }
-
-CDV_VrimUsb_Ecraft::CDV_VrimUsb_Ecraft()
-    : CDV_VrimUsb_Brand([]() -> const TDV_BrandSearch& {
-        static const TDV_BrandSearch search =
-            Search({LocalNetwork(), Try(Cp210, {{0x10C4, 0xEA60}}, kUsb)}, kQuiet, kNoS, kNoF);
-        return search;
-      }())
-{
-}
-
-bool CDV_VrimUsb_Ecraft::ConnectUsbPort(const CDV_VrimDevicePort& record)
-{
-  return ConnectRecord(kDV_SlotCp210, record);
-}

@@ -191,11 +191,3 @@ class CDV_VrimUsb_FamilyPort : public CDV_VrimUsb_Brand
 public:
   CDV_VrimUsb_FamilyPort();
 };
-
-// A saved usb port always opens through the CP210x transport.
-class CDV_VrimUsb_Ecraft : public CDV_VrimUsb_Brand
-{
-public:
-  CDV_VrimUsb_Ecraft();
-  bool ConnectUsbPort(const CDV_VrimDevicePort& record) override;
-};

@@ -2,14 +2,12 @@
 
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
-#include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "devices/protocols/internal/CDV_VrimDeviceLibCutter.h"
 
 void InstallProtocolDeviceClasses()
 {
   // Duvuvi2: jobs saved as files through the export hook.
   RegisterDeviceClassOf<CDV_VrimDeviceDuvuvi2>(EDV_VrimDeviceClass::Duvuvi2);
-  // Binary-frame protocols: Ecraft frames with two answers, LibCutter enciphered points.
-  RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
+  // Binary-frame protocols: LibCutter enciphered points.
   RegisterDeviceClassOf<CDV_VrimDeviceLibCutter>(EDV_VrimDeviceClass::LibCutter);
 }

@@ -5,7 +5,7 @@
 
 #include "cutjob/build/CDV_VrimLibCutterCommandBuilder.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/protocols/internal/CDV_ProtocolCutOrder.h"
+#include "cutjob/build/CDV_ProtocolCutOrder.h"
 #include "transport/CDV_SerialServices.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"

@@ -300,7 +300,6 @@ public:
   virtual void DrawMatBlackCat(CDV_DrawContext& context);
   virtual void DrawMatDuvuvi(CDV_DrawContext& context);
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
-  virtual void DrawMatECraft(CDV_DrawContext& context);
   virtual void DrawMatGazelle(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);

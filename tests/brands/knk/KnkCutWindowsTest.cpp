@@ -61,15 +61,7 @@ TEST_F(KnkCutWindow, TheFamilysCutWindowHostsItsGeneralPane)
   };
   for (const Case& c : cases)
   {
-    m_Cutter.m_nCompanyId = c.family;
-    m_pDevice.reset(m_Cutter.CreateDevice());
-    m_Workspace.PrepareCutJobs(&m_Cutter, &m_Jobs);
-    CDV_VrimCutDialogRequest request;
-    request.m_nFamily = c.family;
-    request.m_pWorkspace = &m_Workspace;
-    request.m_pDocument = &m_Workspace.m_Document;
-    request.m_pJobList = &m_Jobs;
-    request.m_pDevice = m_pDevice.get();
+    const CDV_VrimCutDialogRequest request = FamilyCutRequest(c.family);
     std::unique_ptr<CDV_Dialog> made(FindCutWindow(CDV_VrimCutDialogKind::Cut, c.family).m_Factory(request));
     auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(made.get());
     ASSERT_NE(window, nullptr) << c.family;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "CutJobTestSupport.h"
-#include "cutjob/build/internal/CDV_VrimEcraftCommands.h"
 #include "cutjob/build/CDV_VrimGenericCommands.h"
 #include "cutjob/build/internal/CDV_VrimGraphtecCommands.h"
 #include "cutjob/build/CDV_VrimHpglCommands.h"
@@ -75,7 +74,6 @@ TEST(CommandRecords, KindsOfEveryFamily)
   EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutVzk().Kind(), 24);
   EXPECT_EQ(CDV_VrimGenericCommandMaterialPreset().Kind(), 26);
   EXPECT_EQ(CDV_VrimGraphtecCommandEndCut().Kind(), 9);
-  EXPECT_EQ(CDV_VrimEcraftCommandCutActionCut().Kind(), 7);
 }
 
 TEST(CommandRecords, ClonedPathsAndCurvesAreEmpty)
@@ -165,7 +163,7 @@ TEST(CommandBuilders, GenericDropsShortLinesOutsidePierce)
   EXPECT_EQ(path->m_vPoints.size(), 2u);
 }
 
-TEST(CommandRecords, GraphtecAndEcraftFlatteningCounts)
+TEST(CommandRecords, GraphtecFlatteningCounts)
 {
   for (auto [L, n] : {std::pair<double, size_t>{45, 4}, {70, 3}, {100.01, 5}})
   {
@@ -173,14 +171,6 @@ TEST(CommandRecords, GraphtecAndEcraftFlatteningCounts)
     CDV_VrimGraphtecCommandCutCurve g(c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
     EXPECT_EQ(g.m_vFlattened.size(), n) << L;
   }
-  const CDV_VrimCubic small = Straight(1.9);
-  EXPECT_TRUE(CDV_VrimEcraftCommandCutCurve(small.p0, small.p1, small.p2, small.p3).m_vFlattened.empty());
-  const CDV_VrimCubic c = Straight(7.9);
-  CDV_VrimEcraftCommandCutCurve e(c.p0, c.p1, c.p2, c.p3);
-  ASSERT_EQ(e.m_vFlattened.size(), 3u);
-  EXPECT_NEAR(e.m_vFlattened[0].x, 7.9 / 3, 1e-9);
-  EXPECT_NEAR(e.m_vFlattened[1].x, 7.9 * 2 / 3, 1e-9);
-  EXPECT_NEAR(e.m_vFlattened[2].x, 7.9, 1e-9);
 }
 
 TEST(CommandRecords, GraphtecMirrorTruncates)

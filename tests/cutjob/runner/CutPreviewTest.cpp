@@ -126,7 +126,6 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {46, 0, 0, 3, 1, "westvale"},
       {100, 2, 0, 2, 2, "roland"},
       {100, 7, 0, 3, 2, "roland"},
-      {33, 0, 0, 2, 0, "ecraft"},
       {84, 0, 0, 1, 2, "pazzles"},
       {117, 0, 0, 2, 1, "siser"},
       {125, 0, 0, 3, 0, "solo"},
@@ -435,7 +434,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 84, 69, 135, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)

@@ -173,6 +173,21 @@ protected:
     m_Workspace.PrepareCutJobs(&cutter, &m_Jobs);
     return std::make_unique<Dialog>(&m_Workspace, &m_Workspace.m_Document, &m_Jobs, m_pDevice.get());
   }
+  // The runner's request of a family's cut step over the fixture's workspace, with a device of the
+  // fixture's cutter (given the family's code) and the page's objects.
+  CDV_VrimCutDialogRequest FamilyCutRequest(int32_t family)
+  {
+    m_Cutter.m_nCompanyId = family;
+    m_pDevice.reset(m_Cutter.CreateDevice());
+    m_Workspace.PrepareCutJobs(&m_Cutter, &m_Jobs);
+    CDV_VrimCutDialogRequest request;
+    request.m_nFamily = family;
+    request.m_pWorkspace = &m_Workspace;
+    request.m_pDocument = &m_Workspace.m_Document;
+    request.m_pJobList = &m_Jobs;
+    request.m_pDevice = m_pDevice.get();
+    return request;
+  }
   int64_t Run(CDV_Dialog& dialog, const std::function<void()>& action)
   {
     return uitest::RunModal(

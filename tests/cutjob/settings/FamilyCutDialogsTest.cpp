@@ -15,7 +15,6 @@
 #include "cutjob/settings/internal/CDV_VrimCutFamily2Dialogs.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "support/TypeName.h"
 
@@ -120,39 +119,6 @@ TEST(FamilyCutDialogTable, SettingsWindowsOfTheirOwnHaveTheirLayouts)
 class FamilyCutWindow : public CutWindowFixture
 {
 };
-
-TEST_F(FamilyCutWindow, FamilyWindowsHostTheirGeneralPanes)
-{
-  struct Case
-  {
-    const char* name;
-    std::function<std::unique_ptr<CDV_VrimCutSettings2Dialog>()> make;
-    std::function<bool(CDV_Dialog*)> isPane;
-    const char* listTag;  // a list of the family pane, its entry count and first entry
-    int entries;
-    const char* first;
-  };
-  const Case cases[] = {
-      {"ecraft",
-       [&] { return std::unique_ptr<CDV_VrimCutSettings2Dialog>(MakeWindow<CDV_VrimCutEcraft2Dialog>(m_Cutter)); },
-       [](CDV_Dialog* p) { return dynamic_cast<CDV_VrimCutSettings2Pane_General4_Ecraft*>(p) != nullptr; }, "mCdm", 3,
-       "Normal"},
-  };
-  for (const Case& c : cases)
-  {
-    auto window = c.make();
-    const PaneShown shown = ShowGeneralPane(*window, c.listTag);
-    EXPECT_EQ(Code(shown.m_nCode), "not!") << c.name;
-    EXPECT_TRUE(c.isPane(window->GetGeneralPane())) << c.name;
-    if (c.listTag != nullptr)
-    {
-      EXPECT_EQ(shown.m_nEntries, c.entries) << c.name;
-      EXPECT_EQ(shown.m_strFirst, c.first) << c.name;
-    }
-    EXPECT_NE(shown.m_strController.find("CDVNS_VrimCutSettingsPane_GeneralViewController_"), std::string::npos)
-        << c.name;
-  }
-}
 
 TEST_F(FamilyCutWindow, ToolButtonsOpenTheirDeviceWindowsAndTheCutGoesOn)
 {

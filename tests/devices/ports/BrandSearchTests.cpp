@@ -191,7 +191,6 @@ TEST(BrandSearch, ASearchReachesASerialLineWhenAnAttemptOpensOne)
   Case cases[] = {
       {"Terrak (Janome, KNK): ComIO 0403:6001 for usb", std::make_unique<CDV_VrimUsb_Terrak>(), 0, true},
       {"Westvale: its serial branch", std::make_unique<CDV_VrimUsb_Westvale>(), 0, true},
-      {"Ecraft: SiliconLabsCP210", std::make_unique<CDV_VrimUsb_Ecraft>(), 0, true},
       {"Liyu: its serial branch", std::make_unique<CDV_VrimUsb_Liyu>(), 0, true},
       {"Graphtec: IOKit and printer", std::make_unique<CDV_VrimUsb_Graphtec>(), 5, false},
       {"CutOk: printer", std::make_unique<CDV_VrimUsb_CutOk>(), 0, false},

@@ -13,15 +13,6 @@
 
 struct CDV_VrimCutDialogRequest;
 
-// Craftwell eCraft (33).
-class CDV_VrimCutEcraft2Dialog : public CDV_VrimCutSettings2Dialog
-{
-public:
-  using CDV_VrimCutSettings2Dialog::CDV_VrimCutSettings2Dialog;
-  CDV_VrimCutSettings2Pane_General4* CreateGeneralPane() override;
-  bool CreateGeneralPaneView() override;
-};
-
 // Gerber and Roland (42, 100): the plain window.
 class CDV_VrimCutRoland2Dialog : public CDV_VrimCutSettings2Dialog
 {

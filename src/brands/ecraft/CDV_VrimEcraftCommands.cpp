@@ -1,4 +1,4 @@
-#include "cutjob/build/internal/CDV_VrimEcraftCommands.h"
+#include "brands/ecraft/CDV_VrimEcraftCommands.h"
 
 #include "cutjob/build/CDV_VrimCurveSteps.h"
 

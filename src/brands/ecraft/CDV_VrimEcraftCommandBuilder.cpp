@@ -1,4 +1,4 @@
-#include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
 
 #include "cutjob/build/CDV_VrimCurveSteps.h"
 #include "geometry/CDV_Biarc.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
+#include "brands/ecraft/CDV_VrimEcraftPort.h"
 
 class CDV_VrimEcraftCommandBuilder;
 class CDV_VrimObject;

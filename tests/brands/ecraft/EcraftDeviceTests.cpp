@@ -5,12 +5,12 @@
 #include <thread>
 #include <unistd.h>
 
-#include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/CDV_EcraftFrames.h"
+#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/CDV_VrimEcraftBrand.h"
+#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "devices/protocols/internal/CDV_EcraftFrames.h"
-#include "devices/protocols/CDV_ProtocolDeviceClasses.h"
-#include "devices/protocols/CDV_VrimDeviceEcraft.h"
 #include "transport/CDV_PrinterTransports.h"
 #include "transport/TransportTestSupport.h"
 #include "document/objects/CDV_VrimObject.h"
@@ -494,7 +494,7 @@ TEST(EcraftDevice, PreparedFramesAreSentInsteadOfTheRecords)
 
 TEST(EcraftDevice, RegisteredUnderTheFamilyClassName)
 {
-  InstallProtocolDeviceClasses();
+  ASSERT_TRUE(RegisterEcraftBrand());
   RunFixture f;
   std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Ecraft, &f.m_Cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceEcraft*>(device.get()), nullptr);

@@ -1,4 +1,4 @@
-#include "devices/protocols/internal/CDV_EcraftFrames.h"
+#include "brands/ecraft/CDV_EcraftFrames.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "devices/protocols/internal/CDV_ProtocolCutOrder.h"
+#include "cutjob/build/CDV_ProtocolCutOrder.h"
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"

@@ -1,14 +1,14 @@
-#include "devices/protocols/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
 
 #include <cstdio>
 
-#include "cutjob/build/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "devices/protocols/internal/CDV_EcraftFrames.h"
-#include "devices/protocols/internal/CDV_ProtocolCutOrder.h"
+#include "brands/ecraft/CDV_EcraftFrames.h"
+#include "cutjob/build/CDV_ProtocolCutOrder.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Resources.h"

@@ -1,0 +1,28 @@
+#include "brands/ecraft/CDV_VrimEcraftBrand.h"
+
+#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/CDV_VrimEcraftCutDialog.h"
+#include "brands/ecraft/CDV_VrimEcraftPreviewFrame.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "ui/CDV_UiPeerRegistry.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterEcraftBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
+  // The cut window of every family whose traits name it.
+  for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
+  {
+    if (GetCutterFamilyTraits(family).m_CutWindow == EDV_VrimCutWindow::Ecraft)
+      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::Cut, {MakeFamilyCutDialog<CDV_VrimCutEcraft2Dialog>});
+  }
+  RegisterEcraftPreviewFrame();
+  // The light blue mat with its blue grid lines, inch arrow and origin triangle.
+  static const SDV_BrandMat kEcraftMat{
+      "eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5};
+  const bool mat = RegisterMatBrandColours(kVrimEcraftMatLogo, kEcraftMat);
+  return DeclareNativeControllerClass(kVrimCutPaneGeneralEcraftClass, CDV_ControllerKind::Pane) && mat;
+}
