@@ -105,18 +105,36 @@ TEST_F(EcraftPreview, AHorizontalMatTurnsTheMachine)
   EXPECT_NEAR(frame.GetTopExtent(), 1.5, 1e-6);
 }
 
-// Drawing the machine over the job (its beam and blade see-through) leaves the drawing opacity as
-// it found it.
-TEST_F(EcraftPreview, DrawingOverTheJobKeepsTheOpacity)
+// Over the job the machine draws its ends plain and its beam and blade at 30 % of their colour,
+// and leaves the drawing opacity as it found it. The pieces are grey (#404040) and draw at 96
+// units an inch; the picture is 20 pixels an inch on a transparent ground, so a plain pixel is
+// opaque grey and a see-through one keeps 30 % of it (premultiplied).
+TEST_F(EcraftPreview, OverTheJobTheBeamAndBladeAreSeeThrough)
 {
   WriteEcraftPieces();
+  m_Document.m_nOrientation = kVrimOrientationVertical;
   CDV_VrimControlCutPreview_Ecraft frame;
   ASSERT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
   CDV_DrawContext context;
-  ASSERT_TRUE(context.Create(200, 200, 2));
+  ASSERT_TRUE(context.Create(400, 300, 2));
+  context.Scale(20.0 / 96.0, 20.0 / 96.0);
   SetGlobalDrawOpacity(0.65);
   frame.DrawOver(&context);
   EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
+  const struct
+  {
+    const char* piece;
+    double x, y;  // inches
+    uint32_t colour;
+  } probes[] = {
+      {"left end", 0.75, 13.0, 0xFF404040u},
+      {"right end", 14.25, 13.0, 0xFF404040u},
+      {"beam", 7.5, 11.0, 0x4C131313u},
+      {"blade", 13.25, 11.75, 0x4C131313u},
+      {"the mat beside the machine", 7.5, 13.0, 0u},
+  };
+  for (const auto& probe : probes)
+    EXPECT_EQ(PixelAt(context, int64_t(probe.x * 20), int64_t(probe.y * 20)), probe.colour) << probe.piece;
 }
 
 TEST_F(EcraftPreview, TheShippedArtworkLoads)
