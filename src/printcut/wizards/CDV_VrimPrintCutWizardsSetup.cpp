@@ -10,15 +10,6 @@
 
 namespace {
 
-CDV_Dialog* MakeAutoWizard(const CDV_VrimCutDialogRequest& request)
-{
-  CDV_Dialog* dialog = CreateAutoPrint2CutDialog(request.m_nFamily, request.m_pWorkspace, request.m_pDocument,
-                                                 request.m_pJobList, request.m_pDevice, request.m_pPrintState);
-  if (auto* wizard = dynamic_cast<CDV_VrimHpglAutoPrint2CutDialog*>(dialog))
-    wizard->m_pCutUI = request.m_pRunner;
-  return dialog;
-}
-
 CDV_Dialog* MakeAutoMarkCalibration(const CDV_VrimCutDialogRequest& request)
 {
   CDV_VrimAutoMarkCalibrateEditDialog* dialog =
@@ -38,9 +29,7 @@ bool InstallPrintCutWizards()
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoMarkCalibrate,
                     {MakeAutoMarkCalibration, kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoPrintAndCut,
-                    {MakeAutoWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
-  RegisterCutWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut,
-                    {MakeAutoWizard, kVrimPazzlesPrint2CutWindowClass, kVrimPrint2CutDialogId});
+                    {MakeAutoPrint2CutWindow, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
@@ -54,7 +43,7 @@ bool InstallPrintCutWizards()
                        return static_cast<CDV_Dialog*>(editor);
                      },
                      kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
-  for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
+  for (const char* name : {kVrimPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }

@@ -529,12 +529,6 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
 
 namespace {
 
-class DeviceCutter : public wiztest::WizardCutter
-{
-public:
-  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
-};
-
 // Records the classes of the windows the runner asks for instead of showing them.
 class WindowWorkspace : public wiztest::RecordingWorkspace
 {
@@ -568,7 +562,7 @@ protected:
   }
   void TearDown() override { ClearCutWindows(); }
 
-  DeviceCutter m_Cutter;
+  wiztest::DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};
   WindowWorkspace m_Workspace;
 };
