@@ -13,7 +13,6 @@ void InstallPrintCutRegMarks()
   RegisterRegMarksClassOf<CDV_VrimRegMarks>(EDV_VrimRegMarksClass::Standard);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScan>(EDV_VrimRegMarksClass::AutoScan);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);

@@ -378,23 +378,6 @@ TEST_F(MarksFixture, GraphtecAlwaysNamesFourMarks)
   EXPECT_EQ(Name(marks.m_pMarkBL), "4");
 }
 
-TEST_F(MarksFixture, RolandBuildsTenMillimetreCircles)
-{
-  AddRect(1, 1, 4, 3);
-  m_document.m_nOrientation = kVrimOrientationHorizontal;
-  CDV_VrimRegMarksRoland marks(kSomeCutter);
-  marks.SetSize(30.0);
-  EXPECT_EQ(marks.GetSize(), 30.0);
-  marks.SetMarkType(kVrimMarks4);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.GetSize(), 10.0);
-  const double pad = 0.25 + 10 / 25.4, S = 10 / 25.4;
-  ExpectPosition(marks.m_pMarkTL, 5 + pad - S, 1 - pad);  // top-right corner
-  ExpectPosition(marks.m_pMarkTR, 1 - pad, 1 - pad);      // top-left corner
-  ExpectPosition(marks.m_pMarkBR, 5 + pad - S, 4 + pad - S);
-  ExpectPosition(marks.m_pMarkBL, 1 - pad, 4 + pad - S);
-}
-
 TEST(TerrakMarks, BehaveAsTheStandardSet)
 {
   CDV_VrimRegMarksTerrak marks;
