@@ -1,22 +1,8 @@
-// The mark sets of single cutter families: Silhouette (a square and two L marks, or three L
-// marks on the first machine generation, over the public margin-keeping base), Graphtec (four
-// numbered L marks), and Terrak and Gazelle (the standard set under their own class names).
+// The mark sets of single cutter families: Graphtec (four numbered L marks), and Terrak and
+// Gazelle (the standard set under their own class names).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
-#include "printcut/regmarks/CDV_VrimRegMarksWithMargins.h"
-
-class CDV_VrimRegMarksSilhouette : public CDV_VrimRegMarksWithMargins
-{
-public:
-    explicit CDV_VrimRegMarksSilhouette(CDV_VrimCutter* cutter = nullptr);
-
-    void SetDefaults() override;
-    bool BuildMarks(CDV_VrimDocument* document, CDV_VrimPage* page) override;
-
-    // 'A' (square and two L), 'B' (three L) or 0 (nothing) for the cutter.
-    static char ChooseLayout(CDV_VrimCutter* cutter);
-};
 
 class CDV_VrimRegMarks_Graphtec : public CDV_VrimRegMarks
 {
