@@ -42,10 +42,9 @@ bool CDV_VrimRegMarksRoland::BuildMarks(CDV_VrimDocument* document, CDV_VrimPage
   rule.m_dExtraPad = m_dSize / kVrimMillimetresPerInch;
   rule.m_bExtraPadAlways = true;
   CDV_VrimMarkedArea area;
-  CDV_VrimCutPoint corners[4];
-  if (!ComputeMarkedArea(document, page, rule, area, corners))
+  SDV_VrimMarkFrame f{};
+  if (!ComputeMarkFrame(document, page, rule, area, f))
     return false;
-  const SDV_VrimMarkFrame f = MakeMarkFrame(area);
   const double S = MarkMillimetresToUnits(m_dSize);
   const double l = f.L - f.pL, t = f.T - f.pT, r = f.R + f.pR - S, b = f.B + f.pB - S;
   auto circle = [S](double x, double y) { return NewMarkCircle(x, y, x + S, y + S); };

@@ -56,10 +56,9 @@ bool CDV_VrimRegMarksSilhouette::BuildMarks(CDV_VrimDocument* document, CDV_Vrim
   rule.m_dExtraPad = m_dSize / kVrimMillimetresPerInch;
   rule.m_bExtraPadAlways = layout == 'B';
   CDV_VrimMarkedArea area;
-  CDV_VrimCutPoint corners[4];
-  if (!ComputeMarkedArea(document, page, rule, area, corners))
+  SDV_VrimMarkFrame f{};
+  if (!ComputeMarkFrame(document, page, rule, area, f))
     return false;
-  const SDV_VrimMarkFrame f = MakeMarkFrame(area);
   const double S = MarkMillimetresToUnits(m_dSize);
   const double Q = kSilhouetteSquareInches * GetUnitsPerInch();
   const double width = MarkMillimetresToUnits(m_dThick);

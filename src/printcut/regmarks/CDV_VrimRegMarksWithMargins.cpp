@@ -7,6 +7,8 @@
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingsXml.h"
 #include "ui/CDV_DrawContext.h"
 
+namespace {
+
 SDV_VrimMarkFrame MakeMarkFrame(const CDV_VrimMarkedArea& area)
 {
   const double u = GetUnitsPerInch();
@@ -15,6 +17,8 @@ SDV_VrimMarkFrame MakeMarkFrame(const CDV_VrimMarkedArea& area)
   const double* p = area.m_dPad;
   return {r[0] * u, r[1] * u, r[2] * u, r[3] * u, s * p[0] * u, s * p[1] * u, s * p[2] * u, s * p[3] * u};
 }
+
+}  // namespace
 
 CDV_VrimRegMarksWithMargins::CDV_VrimRegMarksWithMargins(CDV_VrimCutter* cutter) : CDV_VrimRegMarksBase(cutter)
 {
@@ -86,5 +90,16 @@ bool CDV_VrimRegMarksWithMargins::WriteSettingsElement(CDV_XmlWriter& writer)
   WriteMarkAttribute(writer, "size", m_dSize);
   WriteMarkAttribute(writer, "thick", m_dThick);
   writer.WriteString(" />\n");
+  return true;
+}
+
+bool CDV_VrimRegMarksWithMargins::ComputeMarkFrame(CDV_VrimDocument* document, CDV_VrimPage* page,
+                                                   const CDV_VrimMarkedAreaRule& rule, CDV_VrimMarkedArea& area,
+                                                   SDV_VrimMarkFrame& frame)
+{
+  CDV_VrimCutPoint corners[4];
+  if (!ComputeMarkedArea(document, page, rule, area, corners))
+    return false;
+  frame = MakeMarkFrame(area);
   return true;
 }

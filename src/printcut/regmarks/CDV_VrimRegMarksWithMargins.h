@@ -8,6 +8,14 @@ class CDV_DrawContext;
 class CDV_XmlNode;
 class CDV_XmlWriter;
 
+// The rectangle of a marked area before its pads and the pads, signed (an inward pad is
+// negative), in internal units.
+struct SDV_VrimMarkFrame
+{
+  double L, T, R, B;
+  double pL, pT, pR, pB;
+};
+
 // The sets keep their margins in the settings element "regmarks_silhouette" (show, margin_l,
 // margin_r, margin_t, margin_b, size, thick), whichever brand's set it is.
 class CDV_VrimRegMarksWithMargins : public CDV_VrimRegMarksBase
@@ -30,16 +38,9 @@ public:
   virtual bool WriteSettingsElement(CDV_XmlWriter& writer);
 
 protected:
+  // The marked area of the rule on the page and its frame; false when there is none.
+  bool ComputeMarkFrame(CDV_VrimDocument* document, CDV_VrimPage* page, const CDV_VrimMarkedAreaRule& rule,
+                        CDV_VrimMarkedArea& area, SDV_VrimMarkFrame& frame);
   // The lowest margin the setters take (inches).
   double m_dMarginLow = -1.0;
 };
-
-// The rectangle of a marked area before its pads and the pads, signed (an inward pad is
-// negative), in internal units.
-struct SDV_VrimMarkFrame
-{
-  double L, T, R, B;
-  double pL, pT, pR, pB;
-};
-
-SDV_VrimMarkFrame MakeMarkFrame(const CDV_VrimMarkedArea& area);

@@ -16,17 +16,6 @@ namespace {
 
 using namespace marktest;
 
-CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
-
-void ExpectPosition(CDV_VrimObject* object, double x, double y)
-{
-  ASSERT_NE(object, nullptr);
-  double px = 0, py = 0;
-  object->GetPosition(&px, &py);
-  EXPECT_NEAR(px, x, 1e-6);
-  EXPECT_NEAR(py, y, 1e-6);
-}
-
 TEST_F(MarkSetFixture, RolandBuildsTenMillimetreCircles)
 {
   AddRect(1, 1, 4, 3);

@@ -24,17 +24,6 @@ namespace {
 
 using namespace marktest;
 
-CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
-
-void ExpectPosition(CDV_VrimObject* object, double x, double y)
-{
-  ASSERT_NE(object, nullptr);
-  double px = 0, py = 0;
-  object->GetPosition(&px, &py);
-  EXPECT_NEAR(px, x, 1e-6);
-  EXPECT_NEAR(py, y, 1e-6);
-}
-
 TEST_F(MarkSetFixture, SilhouetteLayoutsByGeneration)
 {
   AddRect(1, 1, 4, 3);
@@ -93,17 +82,6 @@ TEST(SilhouetteMarks, MarginsAndSettingsElement)
   EXPECT_EQ(marks.GetThick(), 0.7);
   EXPECT_EQ(marks.GetSize(), 30.0);  // no size attribute: kept
 }
-
-// A cutter whose current sub-model index the test chooses.
-class IndexedCutter : public CDV_VrimCutter
-{
-public:
-  int GetOriginCorner() override { return 0; }
-  int64_t GetDeviceModelIndex() override { return m_nIndex; }
-  CDV_VrimDevice* CreateDevice() override { return nullptr; }
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
-  int64_t m_nIndex = 0;
-};
 
 // The first machine gets three L-brackets, the CAMEO the square: the generation read through the
 // hook the print-and-cut marks install.

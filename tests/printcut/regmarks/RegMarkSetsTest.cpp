@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "MarkSetTestSupport.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
@@ -26,7 +27,7 @@ namespace reg_mark_sets_test {
 
 namespace {
 
-CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
+using marktest::kSomeCutter;
 
 // A document with one page holding a rectangle (inches).
 class MarksFixture : public testing::Test
@@ -328,23 +329,12 @@ TEST(TerrakMarks, BehaveAsTheStandardSet)
   EXPECT_EQ(marks.GetMarkType(), kVrimMarks3t);
 }
 
-// A cutter whose current sub-model index the test chooses.
-class IndexedCutter : public CDV_VrimCutter
-{
-public:
-  int GetOriginCorner() override { return 0; }
-  int64_t GetDeviceModelIndex() override { return m_nIndex; }
-  CDV_VrimDevice* CreateDevice() override { return nullptr; }
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
-  int64_t m_nIndex = 0;
-};
-
 TEST(PrintCutRegMarks, TheMachineGenerationIsTheSubModelIndex)
 {
   GetRegMarksHooks() = CDV_VrimRegMarksHooks();
   EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
   InstallPrintCutRegMarks();
-  IndexedCutter cutter;
+  marktest::IndexedCutter cutter;
   for (int64_t index : {0, 1, 2, 5})
   {
     cutter.m_nIndex = index;
