@@ -4,6 +4,7 @@
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "brands/silhouette/CDV_VrimRegMarksSilhouette.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
 #include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
 #include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
@@ -56,6 +57,8 @@ bool RegisterSilhouetteBrand()
   // The machines read the printed marks with their own sensor.
   RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
                     {MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // Their print-and-cut offsets editor, in the offsets editors' layout.
+  RegisterSilhouetteCalibrateEditWindow();
   // The machines the cut preview draws for the brand's frame keys.
   RegisterSilhouettePreviewFrames();
   bool declared = true;

@@ -33,16 +33,6 @@ bool InstallPrintCutWizards()
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
-  // The offsets editor of the cutters that read the marks with their own sensor, shown in the
-  // HP-GL calibration editor's layout.
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
-                    {[](const CDV_VrimCutDialogRequest& request) {
-                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
-                       editor->m_pCutUI = request.m_pRunner;
-                       editor->SetWorkspace(request.m_pWorkspace);
-                       return static_cast<CDV_Dialog*>(editor);
-                     },
-                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   for (const char* name : {kVrimPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
