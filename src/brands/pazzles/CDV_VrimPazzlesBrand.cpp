@@ -3,6 +3,7 @@
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
 #include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/CDV_VrimPazzlesAutoPrint2CutDialog.h"
 #include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -13,5 +14,6 @@ bool RegisterPazzlesBrand()
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
-  return true;
+  // The Vue's one-page automatic print-and-cut wizard.
+  return RegisterPazzlesAutoPrint2CutWindow();
 }

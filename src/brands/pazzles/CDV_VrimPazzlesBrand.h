@@ -3,5 +3,7 @@
 
 // Registers the word-packet devices of the Inspiration and the Vue and the Mighty's DMPL device
 // (`EDV_VrimDeviceClass::Pazzles`, `PazzlesVue`, `PazzlesMighty`) and the Vue's mark set
-// (`AutoScanPazzles`). True once all are registered.
+// (`AutoScanPazzles`), and the Vue's automatic print-and-cut wizard for the families whose traits
+// name it (`EDV_VrimAutoPrintCutWindow::Pazzles`) with its window for
+// `CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut`. True once all are registered.
 bool RegisterPazzlesBrand();

@@ -1,10 +1,14 @@
 #include "brands/roland/CDV_VrimRolandBrand.h"
 
 #include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimRegMarksRoland.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
 bool RegisterRolandBrand()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
+  // The printed circle set the Roland records (and the Janome records) ask for.
+  RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);
   return true;
 }

@@ -3,6 +3,8 @@
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/CDV_VrimRegMarksSilhouette.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
 #include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
 #include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
@@ -10,6 +12,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
@@ -43,6 +46,8 @@ CDV_Dialog* MakePrint2CutWizard(const CDV_VrimCutDialogRequest& request)
 bool RegisterSilhouetteBrand()
 {
   RegisterSilhouetteDevices();
+  // The printed mark set the families' records ask for.
+  RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
   // The cut window of every family whose traits name it.
   for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
   {
@@ -52,6 +57,8 @@ bool RegisterSilhouetteBrand()
   // The machines read the printed marks with their own sensor.
   RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
                     {MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // Their print-and-cut offsets editor, in the offsets editors' layout.
+  RegisterSilhouetteCalibrateEditWindow();
   // The machines the cut preview draws for the brand's frame keys.
   RegisterSilhouettePreviewFrames();
   bool declared = true;

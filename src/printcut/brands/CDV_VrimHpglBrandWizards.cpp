@@ -31,32 +31,7 @@ int64_t ModelPosition(CDV_VrimCutter* cutter)
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ Westvale
-
-void CDV_VrimWestvalePrint2CutDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
-{
-  switch (ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter())) {
-    case 1: case 2: case 6: case 9: case 10: case 11:
-      outX = x;
-      outY = y;
-      return;
-    default:
-      CDV_VrimHpglPrint2CutDialog::ToolToMarkPosition(x, y, outX, outY);
-  }
-}
-
-void CDV_VrimWestvalePrint2CutDialog::EndWizard(int64_t code)
-{
-  if (m_pDevice != nullptr) {
-    if (IsDeviceJobBegun()) {
-      const bool keepPosition = code == kDV_EndOK && ModelPosition(CDV_VrimCutSettingsMaterialControls4::GetCutter()) == 9;
-      m_pDevice->Finish(keepPosition ? 2 : 1);
-      m_bDeviceJob = 0;
-    }
-    m_pDevice->Close();
-  }
-  EndDialog(code);
-}
+// ------------------------------------------------------------------------------ Rheinstern
 
 CDV_VrimRheinsternPrint2CutDialog::CDV_VrimRheinsternPrint2CutDialog(CDV_VrimCutWorkspace* owner,
                                                                      CDV_VrimDocument* document,
@@ -297,7 +272,6 @@ const SDV_Print2CutWizard* FindPrint2CutWizard(int32_t family)
       {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog", MakePrint2CutDialog<CDV_VrimRheinsternPrint2CutDialog>},
       {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog",
        MakePrint2CutDialog<CDV_VrimSilverBulletPrint2CutSpDialog>},
-      {W::Westvale, "CDV_VrimWestvalePrint2CutDialog", MakePrint2CutDialog<CDV_VrimWestvalePrint2CutDialog>},
       {W::Generic, "CDV_VrimPlotterGenericPrint2CutDialog", MakePrint2CutDialog<CDV_VrimPlotterGenericPrint2CutDialog>},
   };
   const W kind = VrimFamilyPrintCutWizard(family);

@@ -16,21 +16,11 @@ inline constexpr uint64_t kVrimWizardOptionsPlain = 0x1040;
   Class(CDV_VrimCutWorkspace* owner, CDV_VrimDocument* document, CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, \
         CDV_VrimPrint2CutMarks* marks)
 
-// Speed 1..9 and pressure 1..6 instead of the cutter's ranges.
+// Speed 1..9 and pressure 1..6 instead of the cutter's ranges (a brand's wizard builds on it too).
 class CDV_VrimRheinsternPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
 {
 public:
   VRIM_P2C_CONSTRUCTOR(CDV_VrimRheinsternPrint2CutDialog);
-};
-
-class CDV_VrimWestvalePrint2CutDialog : public CDV_VrimRheinsternPrint2CutDialog
-{
-public:
-  using CDV_VrimRheinsternPrint2CutDialog::CDV_VrimRheinsternPrint2CutDialog;
-  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
-  // Every code finishes the device (keeping the position as the saved point for the model at
-  // position 9 after OK, else home first) and closes it.
-  void EndWizard(int64_t code) override;
 };
 
 class CDV_VrimGazellePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog

@@ -6,7 +6,6 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "devices/core/CDV_VrimDeviceGlobals.h"
 
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
 {
@@ -71,45 +70,6 @@ void CDV_VrimRheinsternCalibrateDialog::StoreLaserOffset()
 {
   if (m_pDevice != nullptr)
     StoreOffset(m_pDevice->m_nHeadX, m_pDevice->m_nHeadY);
-}
-
-// ------------------------------------------------------------------------------ Westvale
-
-void CDV_VrimWestvaleCalibrateDialog::ShowIntroHint()
-{
-  ShowHintPage(GetCalibrationModelPosition(m_pDevice) == 9 ? "intro_westvaletc" : "intro");
-}
-
-void CDV_VrimWestvaleCalibrateDialog::OnLeaveMoveBlade()
-{
-  const int64_t position = GetCalibrationModelPosition(m_pDevice);
-  if (position != 8 && !(position >= 10 && position <= 13))
-    EndJobInPlace();
-}
-
-void CDV_VrimWestvaleCalibrateDialog::OnLeaveMoveLaser()
-{
-  EndJobInPlace();
-}
-
-void CDV_VrimWestvaleCalibrateDialog::StoreLaserOffset()
-{
-  if (m_pDevice == nullptr)
-    return;
-  const int64_t px = m_pDevice->m_nHeadX, py = m_pDevice->m_nHeadY;
-  const int64_t cx = m_pDevice->m_nCrossOffsetX, cy = m_pDevice->m_nCrossOffsetY;
-  const int64_t rx = m_referencePosition.x, ry = m_referencePosition.y;
-  int64_t x = 0, y = 0;
-  switch (GetCalibrationModelPosition(m_pDevice)) {
-    case 1: x = px, y = py; break;
-    case 2:
-    case 6: x = px - cx - rx, y = py - cy - ry; break;
-    case 9: x = px - cx, y = py - cy; break;
-    case 10:
-    case 11: x = px - rx, y = py - ry; break;
-    default: x = px - cx - rx + g_nLaserOffsetX.load(), y = py - cy - ry + g_nLaserOffsetY.load(); break;
-  }
-  StoreOffset(x, y);
 }
 
 // ------------------------------------------------------------------------------ Janome
@@ -181,7 +141,6 @@ const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
       {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog", MakeCalibrateDialog<CDV_VrimRheinsternCalibrateDialog>},
       {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog",
        MakeCalibrateDialog<CDV_VrimSilverBulletCalibrateDialog>},
-      {C::Westvale, "CDV_VrimWestvaleCalibrateDialog", MakeCalibrateDialog<CDV_VrimWestvaleCalibrateDialog>},
       {C::Generic, "CDV_VrimPlotterGenericCalibrateDialog", MakeCalibrateDialog<CDV_VrimPlotterGenericCalibrateDialog>},
   };
   const C kind = VrimFamilyPrintCutCalibration(family);

@@ -59,7 +59,7 @@ public:
 };
 
 // Each page leaves the job ended; the laser page takes the reference where the tool is, and the
-// offset is the device position itself.
+// offset is the device position itself (a brand's calibration builds on it too).
 class CDV_VrimRheinsternCalibrateDialog : public CDV_VrimHpglCalibrateDialog
 {
 public:
@@ -68,16 +68,6 @@ public:
   void OnLeaveMoveLaser() override;
   // The reference is taken where the tool is.
   void MoveForLaserPage() override {}
-  void StoreLaserOffset() override;
-};
-
-class CDV_VrimWestvaleCalibrateDialog : public CDV_VrimRheinsternCalibrateDialog
-{
-public:
-  using CDV_VrimRheinsternCalibrateDialog::CDV_VrimRheinsternCalibrateDialog;
-  void ShowIntroHint() override;
-  void OnLeaveMoveBlade() override;
-  void OnLeaveMoveLaser() override;
   void StoreLaserOffset() override;
 };
 

@@ -12,8 +12,6 @@ void InstallPrintCutRegMarks()
 {
   RegisterRegMarksClassOf<CDV_VrimRegMarks>(EDV_VrimRegMarksClass::Standard);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScan>(EDV_VrimRegMarksClass::AutoScan);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
-  RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_Graphtec>(EDV_VrimRegMarksClass::Graphtec);
   RegisterRegMarksClassOf<CDV_VrimRegMarksTerrak>(EDV_VrimRegMarksClass::Terrak);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
@@ -32,8 +30,8 @@ void InstallPrintCutRegMarks()
     return settings && settings->m_bSelectionOnly;
   };
   hooks.getCutterFamilyCode = [](CDV_VrimCutter* cutter) -> int64_t { return cutter ? cutter->GetCompanyId() : -1; };
-  // The machine generation of the Silhouette families is the current sub-model's index
-  // (0 the first machine, 1 CAMEO, 2 Portrait).
+  // The machine generation a mark set asks for is the current sub-model's index (0 the first
+  // machine of a family, then the later ones).
   hooks.getCutterGeneration = [](CDV_VrimCutter* cutter) -> int64_t {
     return cutter ? cutter->GetCurrentSubModel() : -1;
   };

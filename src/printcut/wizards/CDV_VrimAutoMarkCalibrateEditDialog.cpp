@@ -371,17 +371,3 @@ CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t famil
   }
   return nullptr;
 }
-
-// ---- Silhouette
-
-void CDV_VrimSilhouetteCalibrateEditDialog::FillUnits()
-{
-  m_listUnits.AddString("inch");
-  m_listUnits.AddString("mm");
-  m_listUnits.AddString("GP-GL");
-}
-
-void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
-{
-  ShowPlainHintPage("silhouette", "CalibrateEdit", "intro");
-}

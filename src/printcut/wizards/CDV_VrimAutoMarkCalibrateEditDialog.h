@@ -160,13 +160,3 @@ private:
 // The auto-mark window of a family code (null for a family without one).
 CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t family, CDV_VrimCutter* cutter,
                                                                    CDV_VrimDevice* device);
-
-// The Silhouette cutters' print-and-cut offsets (box, boy): the device units are named
-// "GP-GL"; the hint page has no translations.
-class CDV_VrimSilhouetteCalibrateEditDialog : public CDV_VrimAutoMarkCalibrateEditDialog
-{
-public:
-  using CDV_VrimAutoMarkCalibrateEditDialog::CDV_VrimAutoMarkCalibrateEditDialog;
-  void FillUnits() override;
-  void ShowHint() override;
-};

@@ -437,6 +437,17 @@ int64_t CDV_VrimHpglAutoPrint2CutDialog::OnEndEditing(CDVNS_Control_Impl*, CDVNS
   return CDV_VrimCutSettingsMaterialControls4::OnEditEnd(edited) ? 1 : 0;
 }
 
+void CDV_VrimHpglAutoPrint2CutDialog::AttachPageControls()
+{
+  if (m_pRegMarks != nullptr)
+    m_pRegMarks->SetShow(true);
+  SetHintFolder();
+  AttachHintView();
+  CopyExpectedMarks(m_pRegMarks, m_pMarks);
+  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
+  AttachControl(kVrimTagNext, &m_buttonNext);
+}
+
 bool CDV_VrimHpglAutoPrint2CutDialog::OnInitControls()
 {
   CDV_VrimCutSettingsMaterialControls4::AttachControls();
@@ -445,13 +456,7 @@ bool CDV_VrimHpglAutoPrint2CutDialog::OnInitControls()
   m_bSkipIntro = settings != nullptr && settings->m_nSheetCounter >= 2;
   if (GetWizardOptions() & kVrimWizardSoftwareSpeed)
     AttachControl(kVrimTagSoftwareSpeed, &m_checkSoftwareSpeed);
-  if (m_pRegMarks != nullptr)
-    m_pRegMarks->SetShow(true);
-  SetHintFolder();
-  AttachHintView();
-  CopyExpectedMarks(m_pRegMarks, m_pMarks);
-  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
-  AttachControl(kVrimTagNext, &m_buttonNext);
+  AttachPageControls();
   AttachControl(kVrimTagCalibrate, &m_buttonCalibrate);
   AttachControl(kVrimTagPrint, &m_buttonPrint);
   AttachControl(kDV_EndCancel, &m_buttonCancel);
@@ -552,47 +557,6 @@ void CDV_VrimGraphtecAutoPrint2CutDialog::RunScanWindow()
     ShowMessage(kVrimStringMarksNotFound);
 }
 
-// ---- Pazzles
-
-bool CDV_VrimPazzlesAutoPrint2CutDialog::OnInitControls()
-{
-  CDV_VrimCutSettingsMaterialControls4::AttachControls();
-  CDV_VrimCutSettingsMaterialControls4::InitControls();
-  if (m_pRegMarks != nullptr)
-    m_pRegMarks->SetShow(true);
-  SetHintFolder();
-  AttachHintView();
-  CopyExpectedMarks(m_pRegMarks, m_pMarks);
-  AttachControl(kVrimTagPrevious, &m_buttonPrevious);
-  AttachControl(kVrimTagNext, &m_buttonNext);
-  AttachControl(kVrimTagPrint, &m_buttonPrint);
-  DataToControls();
-  m_nPage = 0;
-  ShowHintPage("intro");
-  m_buttonPrevious.Enable(false);
-  m_buttonNext.Enable(true);
-  m_buttonNext.SetTextFromStringId(kVrimStringScanNext);
-  GetJogPad().SetPadMode(0);
-  GetJogPad().EnablePad(false);
-  return true;
-}
-
-void CDV_VrimPazzlesAutoPrint2CutDialog::SetHintFolder()
-{
-  SetHelpFolder("pazzles", "PrintCut");
-}
-
-void CDV_VrimPazzlesAutoPrint2CutDialog::OnNext()
-{
-  if (m_nPage == 0 && ControlsToData())
-    EndWizard(kDV_EndOK);
-}
-
-void CDV_VrimPazzlesAutoPrint2CutDialog::EndWizard(int64_t code)
-{
-  EndDialog(code == kDV_EndOK ? kVrimEndNext : code);
-}
-
 // ---- the factory table
 
 namespace {
@@ -635,9 +599,9 @@ const char* GetAutoPrint2CutClassName(int32_t family)
   switch (window)
   {
     // A brand's variant that no brand registered: no wizard rather than another family's.
-    case EDV_VrimAutoPrintCutWindow::Vzk: return nullptr;
+    case EDV_VrimAutoPrintCutWindow::Vzk:
+    case EDV_VrimAutoPrintCutWindow::Pazzles: return nullptr;
     case EDV_VrimAutoPrintCutWindow::Graphtec: return "CDV_VrimGraphtecAutoPrint2CutDialog";
-    case EDV_VrimAutoPrintCutWindow::Pazzles: return "CDV_VrimPazzlesAutoPrint2CutDialog";
     case EDV_VrimAutoPrintCutWindow::None: break;
     // A brand's own window, which its brand registers with the cut runner for its codes.
     default: return nullptr;
@@ -658,7 +622,14 @@ CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owne
   const std::string kind = name;
   if (kind == "CDV_VrimGraphtecAutoPrint2CutDialog")
     return new CDV_VrimGraphtecAutoPrint2CutDialog(owner, document, jobs, device, marks);
-  if (kind == "CDV_VrimPazzlesAutoPrint2CutDialog")
-    return new CDV_VrimPazzlesAutoPrint2CutDialog(owner, document, jobs, device, marks);
   return new CDV_VrimHpglAutoPrint2CutDialog(owner, document, jobs, device, marks);
+}
+
+CDV_Dialog* MakeAutoPrint2CutWindow(const CDV_VrimCutDialogRequest& request)
+{
+  CDV_Dialog* dialog = CreateAutoPrint2CutDialog(request.m_nFamily, request.m_pWorkspace, request.m_pDocument,
+                                                 request.m_pJobList, request.m_pDevice, request.m_pPrintState);
+  if (auto* wizard = dynamic_cast<CDV_VrimHpglAutoPrint2CutDialog*>(dialog))
+    wizard->m_pCutUI = request.m_pRunner;
+  return dialog;
 }

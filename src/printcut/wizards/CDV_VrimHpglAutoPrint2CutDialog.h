@@ -14,9 +14,9 @@
 //     the device computes the correction itself;
 //   - sheet counter (settings): from the second sheet of a run the intro passes by itself.
 //
-// Variants: Graphtec (the search runs in the scan progress window's worker) and Pazzles (one
-// page) here; a brand brings its own variant through RegisterAutoPrint2CutWindow (for the
-// families whose traits name it) or registers it with the cut runner for its codes.
+// Variants: Graphtec (the search runs in the scan progress window's worker) here; a brand brings
+// its own variant through RegisterAutoPrint2CutWindow (for the families whose traits name it) or
+// registers it with the cut runner for its codes.
 #pragma once
 
 #include <atomic>
@@ -103,6 +103,9 @@ public:
   CDV_VrimRegMarksBase* m_pRegMarks = nullptr;
 
 protected:
+  // What every variant's window starts with: the marks shown, the hint view of the variant's
+  // folder, the expected marks and the Previous and Next buttons.
+  void AttachPageControls();
   void ShowMessage(int textId);
   uint64_t GetWizardOptions() const { return m_nCapA; }
   int32_t GetFamily() const;
@@ -124,18 +127,6 @@ public:
   virtual int64_t RunScanProgressWindow(CDV_VrimHpglAutoScanProgressDialog& window);
 };
 
-// Pazzles: a one-page wizard that never touches the device and ends with 'bNxt'.
-class CDV_VrimPazzlesAutoPrint2CutDialog : public CDV_VrimHpglAutoPrint2CutDialog
-{
-public:
-  using CDV_VrimHpglAutoPrint2CutDialog::CDV_VrimHpglAutoPrint2CutDialog;
-  bool OnInitControls() override;
-  void SetHintFolder() override;
-  void OnNext() override;
-  void OnBladePosition(int64_t x, int64_t y, uint64_t flags) override { (void)x, (void)y, (void)flags; }
-  void EndWizard(int64_t code) override;
-};
-
 // Makes a brand's variant of the automatic wizard; the caller owns it.
 using CDV_VrimAutoPrint2CutMaker = std::function<CDV_VrimHpglAutoPrint2CutDialog*(
     CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*, CDV_VrimPrint2CutMarks*)>;
@@ -150,3 +141,6 @@ CDV_Dialog* CreateAutoPrint2CutDialog(int32_t family, CDV_VrimCutWorkspace* owne
                                       CDV_VrimCutJobList* jobs, CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks);
 // The name of that class, or null.
 const char* GetAutoPrint2CutClassName(int32_t family);
+// The cut runner's factory of the automatic wizard: the family's class, run by the request's
+// runner; a brand registers it for a kind of its own that opens the wizard in its own layout.
+CDV_Dialog* MakeAutoPrint2CutWindow(const CDV_VrimCutDialogRequest& request);

@@ -34,7 +34,6 @@ class CDV_VrimRegMarksBase;
 class CDV_VrimHpglPrint2CutDialog;
 
 inline constexpr const char* kVrimPrint2CutWindowClass = "CDVNS_VrimHpglPrint2CutWindowController";
-inline constexpr const char* kVrimPazzlesPrint2CutWindowClass = "CDVNS_VrimPazzlesPrint2CutWindowController";
 inline constexpr int64_t kVrimPrint2CutDialogId = 2152;
 
 inline constexpr int64_t kVrimTagMark1 = DV_FourCC("sRg1");

@@ -10,15 +10,6 @@
 
 namespace {
 
-CDV_Dialog* MakeAutoWizard(const CDV_VrimCutDialogRequest& request)
-{
-  CDV_Dialog* dialog = CreateAutoPrint2CutDialog(request.m_nFamily, request.m_pWorkspace, request.m_pDocument,
-                                                 request.m_pJobList, request.m_pDevice, request.m_pPrintState);
-  if (auto* wizard = dynamic_cast<CDV_VrimHpglAutoPrint2CutDialog*>(dialog))
-    wizard->m_pCutUI = request.m_pRunner;
-  return dialog;
-}
-
 CDV_Dialog* MakeAutoMarkCalibration(const CDV_VrimCutDialogRequest& request)
 {
   CDV_VrimAutoMarkCalibrateEditDialog* dialog =
@@ -38,23 +29,11 @@ bool InstallPrintCutWizards()
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoMarkCalibrate,
                     {MakeAutoMarkCalibration, kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoPrintAndCut,
-                    {MakeAutoWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
-  RegisterCutWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut,
-                    {MakeAutoWizard, kVrimPazzlesPrint2CutWindowClass, kVrimPrint2CutDialogId});
+                    {MakeAutoPrint2CutWindow, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
   // The manual wizard's camera aid over the V4L2 camera.
   InstallPrint2CutCamera();
   bool all = InstallPrintCutScanWindows();
-  // The offsets editor of the cutters that read the marks with their own sensor, shown in the
-  // HP-GL calibration editor's layout.
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
-                    {[](const CDV_VrimCutDialogRequest& request) {
-                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
-                       editor->m_pCutUI = request.m_pRunner;
-                       editor->SetWorkspace(request.m_pWorkspace);
-                       return static_cast<CDV_Dialog*>(editor);
-                     },
-                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
-  for (const char* name : {kVrimPrint2CutWindowClass, kVrimPazzlesPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
+  for (const char* name : {kVrimPrint2CutWindowClass, kVrimAutoMarkCalibrateWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }

@@ -1,5 +1,5 @@
 // The brand variants: the three factories over every family code, where each wizard puts the
-// laser, how the Westvale wizard ends, and what each calibration stores.
+// laser, and what each calibration stores.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,7 +42,7 @@ constexpr vrimtest::EnumNameTable<W, 11> kWizardClasses{{
     {W::Knk, "none"},
     {W::Rheinstern, "CDV_VrimRheinsternPrint2CutDialog"},
     {W::SilverBullet, "CDV_VrimSilverBulletPrint2CutSpDialog"},
-    {W::Westvale, "CDV_VrimWestvalePrint2CutDialog"},
+    {W::Westvale, "none"},
 }};
 static_assert(vrimtest::EnumNamesInOrder(kWizardClasses));
 
@@ -59,7 +59,7 @@ constexpr vrimtest::EnumNameTable<C, 11> kCalibrationClasses{{
     {C::KnkOrbit, "none"},
     {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog"},
     {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog"},
-    {C::Westvale, "CDV_VrimWestvaleCalibrateDialog"},
+    {C::Westvale, "none"},
 }};
 static_assert(vrimtest::EnumNamesInOrder(kCalibrationClasses));
 
@@ -104,8 +104,6 @@ TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)
     CDV_VrimHpglPrint2CutDialog* wizard =
         CreateHpglPrint2CutDialog(code, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
     EXPECT_EQ(wizard != nullptr, GetHpglPrint2CutClassName(code) != nullptr) << code;
-    if (code == 131)
-      EXPECT_NE(dynamic_cast<CDV_VrimWestvalePrint2CutDialog*>(wizard), nullptr);
     delete wizard;
   }
   for (int code : {3, 14, 38, 45, 58, 98, 121, 131, 12, 17})
@@ -148,8 +146,6 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
       {14, 0, 90, 120},    //
       {121, 1, 110, 120},  // (x + Lx, y + Ly) for position 1
       {121, 2, 90, 120},   //
-      {131, 9, 100, 100},  // unchanged
-      {131, 3, 90, 80},    // minus L
       {12, 0, 90, 80},     // the base: minus L
   };
   for (const Case& c : cases) {
@@ -174,27 +170,6 @@ TEST_F(BrandWizardTest, OptionBitsAndRanges)
   EXPECT_EQ(generic->GetCapabilitiesA(), 0x08001040u);
   delete terrak;
   delete generic;
-}
-
-TEST_F(BrandWizardTest, WestvaleFinishesAndClosesForEveryCode)
-{
-  struct Case
-  {
-    int64_t position;
-    int64_t code;
-    const char* finish;
-  };
-  for (const Case& c : {Case{9, kDV_EndOK, "finish 2"}, Case{3, kDV_EndOK, "finish 1"}, Case{9, kDV_EndCancel, "finish 1"}}) {
-    run.m_Device.m_vCalls.clear();
-    run.m_Cutter.m_nSubModelIndex = c.position;
-    CDV_VrimHpglPrint2CutDialog* wizard =
-        CreateHpglPrint2CutDialog(131, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
-    wizard->BeginDeviceJob();
-    wizard->EndWizard(c.code);
-    EXPECT_EQ(run.m_Device.m_vCalls, (std::vector<std::string>{"begin", c.finish, "close"})) << c.position;
-    EXPECT_EQ(wizard->GetEndCode(), c.code);
-    delete wizard;
-  }
 }
 
 // ------------------------------------------------------------------------------ calibration
@@ -286,34 +261,6 @@ TEST_F(BrandCalibrationTest, RheinsternStoresThePositionAndEndsEachPagesJob)
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "begin"), 2);
   EXPECT_EQ(calls.back(), "close");
   delete dialog;
-}
-
-TEST_F(BrandCalibrationTest, WestvaleByModelPosition)
-{
-  struct Case
-  {
-    int64_t position;
-    int64_t x;
-  };
-  run.m_Device.m_nCrossOffsetX = 7;
-  SetCalibrationOffsetX(3);
-  // Position p = 520, cross offset c = 7, L = 3; the reference r is taken without moving: 500
-  // for the models that keep the blade page's job (10 and 11), else 0 in the laser page's new job.
-  for (const Case& c : {Case{1, 520}, Case{2, 513}, Case{6, 513}, Case{9, 513}, Case{10, 20}, Case{11, 20}, Case{4, 516}}) {
-    run.m_Cutter.m_nSubModelIndex = c.position;
-    SetCalibrationOffsetX(3);
-    CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(131, &run.m_Workspace, &run.m_Device);
-    dialog->OnInitControls();
-    EXPECT_EQ(dialog->GetHelpPageName(), c.position == 9 ? "intro_westvaletc" : "intro");
-    dialog->OnNext();
-    run.m_Device.m_nHeadX = 500;
-    run.m_Device.m_nHeadY = 400;
-    dialog->OnNext();
-    run.m_Device.m_nHeadX = 520;
-    dialog->OnNext();
-    EXPECT_EQ(g_nLaserOffsetX.load(), c.x) << c.position;
-    delete dialog;
-  }
 }
 
 class QuickJanome : public CDV_VrimJanomeCalibrateDialog
@@ -529,12 +476,6 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
 
 namespace {
 
-class DeviceCutter : public wiztest::WizardCutter
-{
-public:
-  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
-};
-
 // Records the classes of the windows the runner asks for instead of showing them.
 class WindowWorkspace : public wiztest::RecordingWorkspace
 {
@@ -568,7 +509,7 @@ protected:
   }
   void TearDown() override { ClearCutWindows(); }
 
-  DeviceCutter m_Cutter;
+  wiztest::DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};
   WindowWorkspace m_Workspace;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
@@ -118,6 +119,30 @@ inline void ExpectPoint(const CDV_Point& p, double xMm, double yMm, double toler
   EXPECT_NEAR(p.x / kMm, xMm, tolerance);
   EXPECT_NEAR(p.y / kMm, yMm, tolerance);
 }
+
+// An object's position in inches.
+inline void ExpectPosition(CDV_VrimObject* object, double x, double y)
+{
+  ASSERT_NE(object, nullptr);
+  double px = 0, py = 0;
+  object->GetPosition(&px, &py);
+  EXPECT_NEAR(px, x, 1e-6);
+  EXPECT_NEAR(py, y, 1e-6);
+}
+
+// A cutter a set only needs to have (its hooks answer for it).
+inline CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
+
+// A cutter whose current sub-model index the test chooses.
+class IndexedCutter : public CDV_VrimCutter
+{
+public:
+  int GetOriginCorner() override { return 0; }
+  int64_t GetDeviceModelIndex() override { return m_nIndex; }
+  CDV_VrimDevice* CreateDevice() override { return nullptr; }
+  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
+  int64_t m_nIndex = 0;
+};
 
 }  // namespace marktest
 

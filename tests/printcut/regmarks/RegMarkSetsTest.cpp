@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "MarkSetTestSupport.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
@@ -26,7 +27,7 @@ namespace reg_mark_sets_test {
 
 namespace {
 
-CDV_VrimCutter* const kSomeCutter = reinterpret_cast<CDV_VrimCutter*>(0x40);
+using marktest::kSomeCutter;
 
 // A document with one page holding a rectangle (inches).
 class MarksFixture : public testing::Test
@@ -304,65 +305,6 @@ TEST_F(MarksFixture, AutoScanTwoMarksVertical)
 
 // ---------------------------------------------------------------- brand sets
 
-TEST_F(MarksFixture, SilhouetteLayoutsByGeneration)
-{
-  AddRect(1, 1, 4, 3);
-  int64_t generation = 1;
-  GetRegMarksHooks().getCutterGeneration = [&generation](CDV_VrimCutter*) { return generation; };
-  CDV_VrimRegMarksSilhouette marks(kSomeCutter);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  ASSERT_NE(marks.m_pMarkTL, nullptr);
-  EXPECT_TRUE(marks.m_pMarkTL->GetOwnPathList().GetSubpath(0)->m_bClosed);  // the square
-  // 0.25 + 0.7874 inch outside the design.
-  ExpectPosition(marks.m_pMarkTL, 1 - 0.25 - 20 / 25.4, 1 - 0.25 - 20 / 25.4);
-  generation = 0;
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_FALSE(marks.m_pMarkTL->GetOwnPathList().GetSubpath(0)->m_bClosed);  // an L
-  ExpectPosition(marks.m_pMarkTL, 1 - 0.25 - 20 / 25.4, 1 - 0.25 - 20 / 25.4);
-  EXPECT_NE(marks.m_pMarkTR, nullptr);
-  EXPECT_NE(marks.m_pMarkBL, nullptr);
-  generation = 3;
-  EXPECT_FALSE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.m_pMarkTL, nullptr);
-}
-
-TEST_F(MarksFixture, SilhouetteHorizontalMarkedAreaTakesTheTurnedPads)
-{
-  AddRect(1, 1, 4, 3);
-  m_document.m_nOrientation = kVrimOrientationHorizontal;
-  GetRegMarksHooks().getCutterGeneration = [](CDV_VrimCutter*) -> int64_t { return 1; };
-  m_pPage->m_nRegMarkType = 1;
-  m_pPage->SetRegMarkRect(0.5, 1.0, 1.5, 2.0);  // left, top, right, bottom
-  CDV_VrimRegMarksSilhouette marks(kSomeCutter);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  // Left edge takes the top pad, top the right pad, right the bottom pad, bottom the left pad.
-  ExpectArea(marks, 1 - 1.0, 1 - 1.5, 5 + 2.0, 4 + 0.5);
-  ExpectPosition(marks.m_pMarkTL, 0.0, -0.5);
-}
-
-TEST(SilhouetteMarks, MarginsAndSettingsElement)
-{
-  CDV_VrimRegMarksSilhouette marks;
-  EXPECT_TRUE(marks.SetMarginLeft(-1));
-  EXPECT_TRUE(marks.SetMarginLeft(4));
-  EXPECT_FALSE(marks.SetMarginLeft(4.01));
-  EXPECT_EQ(marks.GetMarginLeft(), 4.0);
-
-  vrimtest::TempDir dir;
-  ASSERT_TRUE(
-      vrimtest::WriteBytes(dir.File("s.xml"), "<regmarks_silhouette show=\"true\" margin_l=\"1.5\" thick=\"0.7\" />"));
-  CDV_XmlReader reader;
-  ASSERT_TRUE(reader.OpenFile(CDV_Path(dir.File("s.xml").c_str())));
-  CDV_XmlNode root;
-  ASSERT_TRUE(reader.GetRootElement(root));
-  marks.SetSize(30.0);
-  ASSERT_TRUE(marks.ReadSettingsElement(root));
-  EXPECT_TRUE(marks.IsShown());
-  EXPECT_EQ(marks.GetMarginLeft(), 1.5);
-  EXPECT_EQ(marks.GetThick(), 0.7);
-  EXPECT_EQ(marks.GetSize(), 30.0);  // no size attribute: kept
-}
-
 TEST_F(MarksFixture, GraphtecAlwaysNamesFourMarks)
 {
   AddRect(1, 1, 4, 3);
@@ -378,23 +320,6 @@ TEST_F(MarksFixture, GraphtecAlwaysNamesFourMarks)
   EXPECT_EQ(Name(marks.m_pMarkBL), "4");
 }
 
-TEST_F(MarksFixture, RolandBuildsTenMillimetreCircles)
-{
-  AddRect(1, 1, 4, 3);
-  m_document.m_nOrientation = kVrimOrientationHorizontal;
-  CDV_VrimRegMarksRoland marks(kSomeCutter);
-  marks.SetSize(30.0);
-  EXPECT_EQ(marks.GetSize(), 30.0);
-  marks.SetMarkType(kVrimMarks4);
-  ASSERT_TRUE(marks.BuildMarks(&m_document, m_pPage));
-  EXPECT_EQ(marks.GetSize(), 10.0);
-  const double pad = 0.25 + 10 / 25.4, S = 10 / 25.4;
-  ExpectPosition(marks.m_pMarkTL, 5 + pad - S, 1 - pad);  // top-right corner
-  ExpectPosition(marks.m_pMarkTR, 1 - pad, 1 - pad);      // top-left corner
-  ExpectPosition(marks.m_pMarkBR, 5 + pad - S, 4 + pad - S);
-  ExpectPosition(marks.m_pMarkBL, 1 - pad, 4 + pad - S);
-}
-
 TEST(TerrakMarks, BehaveAsTheStandardSet)
 {
   CDV_VrimRegMarksTerrak marks;
@@ -404,35 +329,18 @@ TEST(TerrakMarks, BehaveAsTheStandardSet)
   EXPECT_EQ(marks.GetMarkType(), kVrimMarks3t);
 }
 
-// A cutter whose current sub-model index the test chooses.
-class IndexedCutter : public CDV_VrimCutter
-{
-public:
-  int GetOriginCorner() override { return 0; }
-  int64_t GetDeviceModelIndex() override { return m_nIndex; }
-  CDV_VrimDevice* CreateDevice() override { return nullptr; }
-  CDV_VrimCutterSettings* GetCurrentSettings() override { return nullptr; }
-  int64_t m_nIndex = 0;
-};
-
 TEST(PrintCutRegMarks, TheMachineGenerationIsTheSubModelIndex)
 {
   GetRegMarksHooks() = CDV_VrimRegMarksHooks();
   EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
   InstallPrintCutRegMarks();
-  IndexedCutter cutter;
+  marktest::IndexedCutter cutter;
   for (int64_t index : {0, 1, 2, 5})
   {
     cutter.m_nIndex = index;
     EXPECT_EQ(GetRegMarksCutterGeneration(&cutter), index);
   }
   EXPECT_EQ(GetRegMarksCutterGeneration(nullptr), -1);
-  // The first machine gets three L-brackets, the CAMEO the square: read through the hook.
-  cutter.m_nIndex = 0;
-  CDV_VrimRegMarksSilhouette first(&cutter);
-  EXPECT_EQ(first.ChooseLayout(&cutter), 'B');
-  cutter.m_nIndex = 1;
-  EXPECT_EQ(first.ChooseLayout(&cutter), 'A');
   ClearRegMarksClasses();
   GetRegMarksHooks() = CDV_VrimRegMarksHooks();
 }

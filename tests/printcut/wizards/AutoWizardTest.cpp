@@ -215,16 +215,6 @@ TEST_F(AutoWizard, CancelAfterTheScanStartedReturnsHome)
   EXPECT_FALSE(m_Run.m_Cutter.m_Marks.IsShown());
 }
 
-TEST_F(AutoWizard, PazzlesEndsWithNextAndNeverOpensTheDevice)
-{
-  auto* w = Make<CDV_VrimPazzlesAutoPrint2CutDialog>();
-  EXPECT_EQ(w->GetHelpPageName(), "intro");
-  EXPECT_NE(w->GetHelpFile().GetPathString().find("/Hints/pazzles/PrintCut/"), std::string::npos);
-  w->OnCommand(kVrimTagNext, nullptr);
-  EXPECT_EQ(w->GetEndCode(), kVrimEndNext);
-  EXPECT_TRUE(m_Run.m_Device.m_vCalls.empty());
-}
-
 TEST_F(AutoWizard, GraphtecScansInTheProgressWindowsWorker)
 {
   for (bool finds : {true, false})

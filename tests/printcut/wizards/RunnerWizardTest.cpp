@@ -16,12 +16,6 @@ namespace runner_wizard_test {
 
 namespace {
 
-class DeviceCutter : public wiztest::WizardCutter
-{
-public:
-  CDV_VrimDevice* CreateDevice() override { return new wiztest::RecordingDevice(this); }
-};
-
 // Records the windows the runner asks for instead of showing them.
 class WindowWorkspace : public wiztest::RecordingWorkspace
 {
@@ -58,7 +52,7 @@ protected:
   }
   void TearDown() override { ClearCutWindows(); }
 
-  DeviceCutter m_Cutter;
+  wiztest::DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};
   WindowWorkspace m_Workspace;
 };
@@ -72,15 +66,6 @@ TEST_F(RunnerWizards, PrintAndCutOfASensorCutterOpensTheAutomaticWizard)
             std::vector<std::string>{"auto CDVNS_VrimHpglPrint2CutWindowController 2152"});
   EXPECT_TRUE(m_Workspace.m_bRunnerSet);
   EXPECT_TRUE(m_Workspace.m_bRecordSet);
-}
-
-TEST_F(RunnerWizards, PazzlesRunsInItsOwnWindow)
-{
-  m_Cutter.m_nFamily = 85;
-  CDV_VrimCutUI runner(&m_Workspace);
-  runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
-  EXPECT_EQ(m_Workspace.m_vWindows,
-            std::vector<std::string>{"auto CDVNS_VrimPazzlesPrint2CutWindowController 2152"});
 }
 
 TEST_F(RunnerWizards, CalibrateOfASensorCutterOpensTheAutoMarkWindow)

@@ -105,6 +105,13 @@ public:
   std::vector<std::string> m_vCalls;
 };
 
+// A cutter whose run makes a recording device (the cut runner's tests).
+class DeviceCutter : public WizardCutter
+{
+public:
+  CDV_VrimDevice* CreateDevice() override { return new RecordingDevice(this); }
+};
+
 class RecordingWorkspace : public vrimtest::FakeEditingHost, public CDV_VrimCutWorkspace
 {
 public:

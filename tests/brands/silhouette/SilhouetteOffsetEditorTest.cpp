@@ -1,18 +1,21 @@
 // The Silhouette offset editor in an offscreen layout: the unit names, box and boy as integers in
-// device units, and where the accepted values go.
+// device units, and where the accepted values go; and the brand's registration, through which the
+// cut runner's calibrate step opens it.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "OffsetEditorTestSupport.h"
 #include "RunnerTestSupport.h"
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
+#include "cutjob/runner/CDV_VrimCutUI.h"
 
-namespace offset_editors_test {
+namespace silhouette_offset_editor_test {
 
 namespace {
 
@@ -44,6 +47,28 @@ TEST_F(OffsetEditors, TheSilhouetteEditorShowsBoxAndBoyAsGpglIntegers)
   EXPECT_EQ(dialog.GetHintPage(), "intro");
 }
 
+// The brand's registration (the program's start made it) gives the kind the editor, in the
+// offsets editors' layout under their dialog id, run by the runner that asked.
+TEST_F(OffsetEditors, TheRunnerOpensTheBrandsEditorForItsKind)
+{
+  const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, 107);
+  ASSERT_TRUE(window.m_Factory);
+  ASSERT_NE(window.m_pszLayout, nullptr);
+  EXPECT_STREQ(window.m_pszLayout, "CDVNS_VrimHpglCalibrateEditWindowController");
+  EXPECT_EQ(window.m_nDialogId, 2175);
+  CDV_VrimCutUI runner(&m_Run.m_Workspace);
+  CDV_VrimCutDialogRequest request;
+  request.m_nFamily = 107;
+  request.m_pRunner = &runner;
+  request.m_pWorkspace = &m_Run.m_Workspace;
+  request.m_pCutter = &m_Run.m_Cutter;
+  request.m_pDevice = &m_Run.m_Device;
+  std::unique_ptr<CDV_Dialog> made(window.m_Factory(request));
+  auto* editor = dynamic_cast<CDV_VrimSilhouetteCalibrateEditDialog*>(made.get());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->m_pCutUI, &runner);
+}
+
 }  // namespace
 
-}  // namespace offset_editors_test
+}  // namespace silhouette_offset_editor_test
