@@ -22,6 +22,7 @@
 #include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
+#include "brands/vinyl4/CDV_VrimVinyl4Brand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
@@ -51,6 +52,7 @@ bool RegisterVrimBrands()
   registered = RegisterTamberBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVevorBrand() && registered;
+  registered = RegisterVinyl4Brand() && registered;
   registered = RegisterVzkBrand() && registered;
   registered = RegisterWestvaleBrand() && registered;
   registered = RegisterZumbraBrand() && registered;

@@ -19,7 +19,6 @@
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -594,8 +593,7 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // AM.CO.ZA (its own file)
   RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
-  // Vinyl4, Darvo and the further HP-GL family devices (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
+  // Darvo and the further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);

@@ -533,13 +533,6 @@ DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
          }()))
 
 DV_BRAND(CDV_VrimUsb_VicSign, JiaChenSearch())
-DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {kFtdi}), Try(IOKit, {{0x0483, 0x5448}}), Try(Printer, {{0x0483, 0x5750}}), Try(Cdc, {kCdc}),
-              Try(Ftdi, {kFtdi}), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_VinylExpress, ([]() -> const TDV_BrandSearch& {
            static const TDV_BrandSearch search = Search({LocalNetwork(),
                                                          Try(Printer, {{0x0B4D, 0x1112},

@@ -13,7 +13,6 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
-#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 namespace marked_area_device_tests {
 
@@ -127,56 +126,6 @@ TEST(MarkedAreaDevices, StartPointAddsTheSettingsLaserOffset)
     EXPECT_EQ(device->m_nHeadX, 1120) << name;
     EXPECT_EQ(device->m_nHeadY, 1080) << name;
   }
-}
-
-void ExpectedMarks(CDV_VrimRegMarksBase& marks)
-{
-  marks.SetExpectedMark(1, 1000, 1000);
-  marks.SetExpectedMark(2, 9000, 1000);
-  marks.SetExpectedMark(4, 9000, 7000);
-}
-
-TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  f.m_Cutter.m_Settings.m_nHomeX = 50;
-  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
-  CapturePort port;
-  port.m_bOpen = true;
-  f.m_Cutter.m_nSubModelIndex = 5;  // "V4-B720 Business"
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
-  EXPECT_EQ(port.Taken(), "TB25,8000,6000;CT1;" + std::string(1024, ' ') + "\r\n");
-  EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeX, 0);
-  // 64-byte packets 20 ms apart, then the 50 pauses of 50 ms of the machine's search.
-  const std::vector<uint64_t> pauses = f.m_Clock.GetPauseLengths();
-  ASSERT_EQ(pauses.size(), 16u + 50u);
-  EXPECT_EQ(std::vector<uint64_t>(pauses.begin(), pauses.begin() + 16), std::vector<uint64_t>(16, 20));
-  EXPECT_EQ(std::vector<uint64_t>(pauses.begin() + 16, pauses.end()), std::vector<uint64_t>(50, 50));
-
-  // Written to a plot file, the line end is left out.
-  std::string written;
-  device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
-  device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks);
-  device->m_pPlotFile.reset();
-  EXPECT_EQ(written, "TB25,8000,6000;CT1;" + std::string(1024, ' '));
-}
-
-TEST(MarkedAreaDevices, Vinyl4HobbySearchOnAVerticalDocument)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  f.m_Document.m_nOrientation = kVrimOrientationVertical;
-  CapturePort port;
-  port.m_bOpen = true;
-  f.m_Cutter.m_nSubModelIndex = 0;
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
-  EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;\n");
-  EXPECT_TRUE(device->ReadMarks(nullptr));
 }
 
 TEST(MarkedAreaDevices, OwnMarkSearchCommands)
@@ -308,24 +257,6 @@ TEST(MarkedAreaDevices, CrossAtSpeed300SendsNoHomeText)
   EXPECT_EQ(device->m_nCutSpeed, 300);
   EXPECT_EQ(device->m_nCrossX, 1000);
   EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
-}
-
-TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
-{
-  RunFixture f;
-  CapturePort port;
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  EXPECT_TRUE(device->TestConnection(&f.m_Document));
-  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;", "PU0,500;", "PU0,0;", "PG;"}));
-  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
-  EXPECT_EQ(port.GetLog(), nullptr);
-
-  CapturePort absent;
-  absent.m_bFind = false;
-  auto missing = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
-  EXPECT_FALSE(missing->TestConnection(&f.m_Document));
-  EXPECT_EQ(missing->m_nLastError, kVrimDeviceNotFound);
-  EXPECT_TRUE(absent.m_vWrites.empty());
 }
 
 TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
