@@ -1,6 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
 #include "brands/brother/CDV_VrimBrotherBrand.h"
+#include "brands/copam/CDV_VrimCopamBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
@@ -31,6 +32,7 @@ bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterBrotherBrand() && registered;
+  registered = RegisterCopamBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;
   registered = RegisterGaldorBrand() && registered;

@@ -360,7 +360,6 @@ DV_BRAND(CDV_VrimUsb_BlackCat, ([]() -> const TDV_BrandSearch& {
 DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
-DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
 DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
 DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
