@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/copam/CDV_VrimCopamBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
@@ -31,6 +32,7 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterAmCoZaBrand() && registered;
   registered = RegisterBrotherBrand() && registered;
   registered = RegisterCopamBrand() && registered;
   registered = RegisterCotekBrand() && registered;

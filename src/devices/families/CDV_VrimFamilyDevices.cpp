@@ -8,7 +8,6 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
@@ -590,8 +589,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceStrandel>(EDV_VrimDeviceClass::Strandel);
   RegisterDeviceClassOf<CDV_VrimDeviceMasterPlexCutter>(EDV_VrimDeviceClass::MasterPlexCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
-  // AM.CO.ZA (its own file)
-  RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
   // Darvo and the further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);

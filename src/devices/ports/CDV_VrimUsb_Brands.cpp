@@ -326,19 +326,6 @@ bool CDV_VrimUsb_Brand::TrySerialAdapters(CDV_VrimCutter* cutter)
 #define DV_BRAND(Name, search) \
   Name::Name() : CDV_VrimUsb_Brand(search) {}
 
-DV_BRAND(CDV_VrimUsb_AmCoZa, ([]() -> const TDV_BrandSearch& {
-  static const uint32_t other = ~(kSerial | kQueue);
-  static const TDV_BrandSearch search = Search(
-      {Try(ComIO, {kFtdi}, kSerial), Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kSerial),
-       Try(IOKit, {{0x0483, 0x5448}}, kSerial), Try(PrinterRaw, {{0x0483, 0x5448}}, kSerial),
-       Try(IOKit, {{0x0483, 0x5448}}, kQueue), Try(PrinterRaw, {{0x0483, 0x5448}}, kQueue),
-       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kQueue), Try(ComIO, {kFtdi}, kQueue),
-       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, other), Try(IOKit, {{0x0483, 0x5448}}, other),
-       Try(PrinterRaw, {{0x0483, 0x5448}}, other), Try(ComIO, {kFtdi}, other), Try(Cdc, {kCdc}),
-       Try(Ftdi, {kFtdi}), LocalNetwork()},
-      kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_AnaGraph, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_Apd, PlotterGenericSearch())
 DV_BRAND(CDV_VrimUsb_ArtSign, MorvikSearch())

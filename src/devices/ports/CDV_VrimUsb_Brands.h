@@ -114,7 +114,6 @@ std::string GetTerrakModuleAddress();
     Name();                                   \
   };
 
-DV_DECLARE_BRAND(CDV_VrimUsb_AmCoZa)
 DV_DECLARE_BRAND(CDV_VrimUsb_AnaGraph)
 DV_DECLARE_BRAND(CDV_VrimUsb_Apd)
 DV_DECLARE_BRAND(CDV_VrimUsb_ArtSign)

@@ -73,7 +73,7 @@ const std::map<int32_t, const char*>& Labels()
 {
   // clang-format off
   static const std::map<int32_t, const char*> labels = {
-      {1, "AM.CO.ZA"}, {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
+      {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
       {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"},
       {16, "CutOK"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
       {25, "Vrim"}, {27, "Darvo"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},

@@ -200,6 +200,7 @@ TEST_F(FirstCut, SaveToFileWritesTheSameStream)
 TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
 {
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the AM.CO.ZA device comes from its brand folder
   CDV_VrimCutter_AmCoZa cutter;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
@@ -238,6 +239,7 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   vrimtest::PtyPair pty;
   ASSERT_TRUE(pty.IsOpen());
   InstallDeviceClasses();
+  RegisterVrimBrands();  // the AM.CO.ZA device comes from its brand folder
   CDV_VrimCutter_AmCoZa cutter;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));

@@ -10,8 +10,6 @@
 #include "brands/CDV_VrimBrands.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 
 namespace marked_area_device_tests {
@@ -257,58 +255,6 @@ TEST(MarkedAreaDevices, CrossAtSpeed300SendsNoHomeText)
   EXPECT_EQ(device->m_nCutSpeed, 300);
   EXPECT_EQ(device->m_nCrossX, 1000);
   EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
-}
-
-TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
-  f.m_Cutter.m_nSubModelIndex = 21;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeShapeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
-  device->m_nOriginX = 5;
-  device->m_nCopyOffsetX = 7;
-  device->m_nLastDrawX = 300;
-  device->m_nLastDrawY = 400;
-  f.m_Cutter.m_Settings.m_nAfterCut = 0;
-  device->AfterCut();
-  EXPECT_EQ(port.Taken(), "PU300,400;!PG;");
-  EXPECT_EQ(device->m_nOriginX, 0);
-  EXPECT_EQ(device->m_nCopyOffsetX, 0);
-  ClearTaken(port);
-  f.m_Cutter.m_Settings.m_nAfterCut = 4;
-  device->AfterCut();
-  EXPECT_EQ(port.Taken(), "PU0,0;!PG;");
-  // Segmented marks: past the segment step, then "PG;" and a line end; "@" at the job's end.
-  ClearTaken(port);
-  device->SetUseRegMarks(true);
-  device->m_bSegmented = true;
-  device->m_dSegmentStepY = 5000;
-  device->m_nSavedX = 100;
-  device->m_nSavedY = 50;
-  device->AfterCut();
-  device->EndJob();
-  EXPECT_EQ(port.Taken(), "PU5100,150;PG;\n@");
-  ClearTaken(port);
-  device->SetUseRegMarks(false);
-  device->EndJob();
-  EXPECT_TRUE(port.m_vWrites.empty());
-}
-
-TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeShapeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
-  CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
-  device->ApplyToolData(&tool);
-  device->ApplyToolData(&tool);
-  device->m_nLastTool = -1;
-  device->ApplyToolData(&tool);
-  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SP1;", "SP1;"}));
 }
 
 // A transport that is only there.
