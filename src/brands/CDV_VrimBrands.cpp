@@ -5,6 +5,7 @@
 #include "brands/copam/CDV_VrimCopamBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
+#include "brands/darvo/CDV_VrimDarvoBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
@@ -37,6 +38,7 @@ bool RegisterVrimBrands()
   registered = RegisterCopamBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;
+  registered = RegisterDarvoBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;

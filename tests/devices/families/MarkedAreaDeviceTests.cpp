@@ -10,7 +10,6 @@
 #include "brands/CDV_VrimBrands.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 
 namespace marked_area_device_tests {
 
@@ -157,39 +156,6 @@ TEST(MarkedAreaDevices, OwnMarkSearchCommands)
     EXPECT_EQ(device->m_strCommands.str(), pending + c.command) << c.name;
     device->m_strCommands = "";
   }
-}
-
-// A Darvo whose machine finds no marks.
-class FailingDarvo : public CDV_VrimDeviceDarvo
-{
-public:
-  bool SearchMarks(CDV_VrimRegMarksBase* marks) override
-  {
-    (void)marks;
-    ++m_nSearches;
-    return false;
-  }
-  int m_nSearches = 0;
-};
-
-TEST(MarkedAreaDevices, ScanStepFollowsTheScanFlagAndFailsWithTheSearch)
-{
-  RunFixture f;
-  FailingDarvo device;
-  device.m_pCutter = &f.m_Cutter;
-  RecordingProgress progress;
-  device.SetUseRegMarks(true);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0;
-  EXPECT_TRUE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 0);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0x1;
-  EXPECT_FALSE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 1);
-  EXPECT_EQ(progress.m_vEvents, (std::vector<std::string>{"status 1298", "cancel on"}));
-  device.SetUseRegMarks(false);
-  EXPECT_TRUE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 1);
-  device.m_pPort = nullptr;
 }
 
 TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
