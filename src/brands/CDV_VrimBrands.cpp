@@ -7,6 +7,7 @@
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "brands/darvo/CDV_VrimDarvoBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -40,6 +41,7 @@ bool RegisterVrimBrands()
   registered = RegisterCrocCutBrand() && registered;
   registered = RegisterDarvoBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
+  registered = RegisterHefeiKaxingBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
