@@ -1,10 +1,14 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"
+#include "brands/copam/CDV_VrimCopamBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
+#include "brands/darvo/CDV_VrimDarvoBrand.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -23,6 +27,7 @@
 #include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
+#include "brands/vinyl4/CDV_VrimVinyl4Brand.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
@@ -30,11 +35,15 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterAmCoZaBrand() && registered;
   registered = RegisterBrotherBrand() && registered;
+  registered = RegisterCopamBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;
+  registered = RegisterDarvoBrand() && registered;
   registered = RegisterEcraftBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
+  registered = RegisterHefeiKaxingBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
@@ -53,6 +62,7 @@ bool RegisterVrimBrands()
   registered = RegisterTamberBrand() && registered;
   registered = RegisterTerrakBrand() && registered;
   registered = RegisterVevorBrand() && registered;
+  registered = RegisterVinyl4Brand() && registered;
   registered = RegisterVzkBrand() && registered;
   registered = RegisterWestvaleBrand() && registered;
   registered = RegisterZumbraBrand() && registered;

@@ -297,7 +297,8 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
-      {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
+      {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"\""}, {2, "DrawLabelledMat \"ANAgraph Express\""},
+      {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
   // clang-format on

@@ -8,18 +8,13 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
-#include "devices/families/internal/CDV_VrimDeviceCopam.h"
-#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/internal/CDV_VrimDeviceGazelle.h"
-#include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
-#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -592,17 +587,11 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceStrandel>(EDV_VrimDeviceClass::Strandel);
   RegisterDeviceClassOf<CDV_VrimDeviceMasterPlexCutter>(EDV_VrimDeviceClass::MasterPlexCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
-  // AM.CO.ZA (its own file)
-  RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
-  // Vinyl4, Darvo and the further HP-GL family devices (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
-  RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
+  // The further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
   RegisterDeviceClassOf<CDV_VrimDeviceSilverBullet>(EDV_VrimDeviceClass::SilverBullet);
-  RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)

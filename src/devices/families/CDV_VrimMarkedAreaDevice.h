@@ -1,7 +1,7 @@
-// The shape that the Vinyl4, Darvo, MyCut and AM.CO.ZA devices and a brand folder's marked-area
-// device share (and that the Hefei Kaxing device borrows): packets sized by the transport that was
-// opened, the start point moved by the settings record's laser offset, the job origin placed at
-// the far corner of the marked area after a mark search, and a scan step before each copy.
+// The shape that the marked-area devices of the brand folders share (and whose origin and mark
+// search a brand folder's family device borrows): packets sized by the transport that was opened,
+// the start point moved by the settings record's laser offset, the job origin placed at the far
+// corner of the marked area after a mark search, and a scan step before each copy.
 #pragma once
 
 #include "devices/hpgl/CDV_VrimDeviceFamily.h"

@@ -326,19 +326,6 @@ bool CDV_VrimUsb_Brand::TrySerialAdapters(CDV_VrimCutter* cutter)
 #define DV_BRAND(Name, search) \
   Name::Name() : CDV_VrimUsb_Brand(search) {}
 
-DV_BRAND(CDV_VrimUsb_AmCoZa, ([]() -> const TDV_BrandSearch& {
-  static const uint32_t other = ~(kSerial | kQueue);
-  static const TDV_BrandSearch search = Search(
-      {Try(ComIO, {kFtdi}, kSerial), Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kSerial),
-       Try(IOKit, {{0x0483, 0x5448}}, kSerial), Try(PrinterRaw, {{0x0483, 0x5448}}, kSerial),
-       Try(IOKit, {{0x0483, 0x5448}}, kQueue), Try(PrinterRaw, {{0x0483, 0x5448}}, kQueue),
-       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, kQueue), Try(ComIO, {kFtdi}, kQueue),
-       Try(IOKit, {{0x0483, 0x5448}, {0x0483, 0x5750}}, other), Try(IOKit, {{0x0483, 0x5448}}, other),
-       Try(PrinterRaw, {{0x0483, 0x5448}}, other), Try(ComIO, {kFtdi}, other), Try(Cdc, {kCdc}),
-       Try(Ftdi, {kFtdi}), LocalNetwork()},
-      kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_AnaGraph, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_Apd, PlotterGenericSearch())
 DV_BRAND(CDV_VrimUsb_ArtSign, MorvikSearch())
@@ -360,7 +347,6 @@ DV_BRAND(CDV_VrimUsb_BlackCat, ([]() -> const TDV_BrandSearch& {
 DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
-DV_BRAND(CDV_VrimUsb_Copam, PCutSearch())
 DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
 DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
@@ -396,27 +382,20 @@ DV_BRAND(CDV_VrimUsb_Goldcut, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 DV_BRAND(CDV_VrimUsb_Graphtec, ([]() -> const TDV_BrandSearch& {
-  auto g = [](uint16_t product) { return TDV_UsbId{0x0B4D, product}; };
-  static const TDV_BrandSearch search = Search(
-      {LocalNetwork(), IOKitThenPrinter({g(0x110A)}, Sub({0, 1})), IOKitThenPrinter({g(0x111A)}, Sub({2})),
-       IOKitThenPrinter({g(0x1110)}, Sub({3})), IOKitThenPrinter({g(0x1115), g(0x1114)}, Sub({4})),
-       IOKitThenPrinter({g(0x1122), g(0x1130)}, Sub({5})), IOKitThenPrinter({g(0x1135)}, Sub({6})),
-       IOKitThenPrinter({g(0x1143)}, Sub({7})), IOKitThenPrinter({g(0x1133)}, Sub({8})),
-       IOKitThenPrinter({g(0x1119), g(0x1126), g(0x1101), g(0x110F)}, Sub({9})),
-       IOKitThenPrinter({g(0x0000), g(0x110A), g(0x111A), g(0x1110), g(0x110D), g(0x1114), g(0x1133), g(0x1126),
-                         g(0x1122), g(0x1115), g(0x1130), g(0x1143), g(0x1119), g(0x1101), g(0x1112), g(0x1113),
-                         {0x0F0B, 0x8013}, g(0x1118), g(0x110F), g(0x1109), {0x076B, 0x2305}, g(0x111C),
-                         g(0x111D), g(0x1121)})},
-      kLogs, kS, kNoF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_HefeiKaxing, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(Ftdi, {kFtdi}), Try(ComIO, {{0x0483, 0x5740}}), Try(IOKit, {{0x0483, 0x5750}}),
-              Try(Printer, {{0x0483, 0x5750}})},
-             kQuiet, kNoS, kNoF);
-  return search;
-}()))
+           auto g = [](uint16_t product) { return TDV_UsbId{0x0B4D, product}; };
+           static const TDV_BrandSearch search = Search(
+               {LocalNetwork(), IOKitThenPrinter({g(0x110A)}, Sub({0, 1})), IOKitThenPrinter({g(0x111A)}, Sub({2})),
+                IOKitThenPrinter({g(0x1110)}, Sub({3})), IOKitThenPrinter({g(0x1115), g(0x1114)}, Sub({4})),
+                IOKitThenPrinter({g(0x1122), g(0x1130)}, Sub({5})), IOKitThenPrinter({g(0x1135)}, Sub({6})),
+                IOKitThenPrinter({g(0x1143)}, Sub({7})), IOKitThenPrinter({g(0x1133)}, Sub({8})),
+                IOKitThenPrinter({g(0x1119), g(0x1126), g(0x1101), g(0x110F)}, Sub({9})),
+                IOKitThenPrinter({g(0x0000), g(0x110A), g(0x111A),        g(0x1110), g(0x110D),        g(0x1114),
+                                  g(0x1133), g(0x1126), g(0x1122),        g(0x1115), g(0x1130),        g(0x1143),
+                                  g(0x1119), g(0x1101), g(0x1112),        g(0x1113), {0x0F0B, 0x8013}, g(0x1118),
+                                  g(0x110F), g(0x1109), {0x076B, 0x2305}, g(0x111C), g(0x111D),        g(0x1121)})},
+               kLogs, kS, kNoF);
+           return search;
+         }()))
 DV_BRAND(CDV_VrimUsb_Ioline, IolineSearch())
 DV_BRAND(CDV_VrimUsb_JiaChen, JiaChenSearch())
 DV_BRAND(CDV_VrimUsb_Jinka, ([]() -> const TDV_BrandSearch& {
@@ -533,13 +512,6 @@ DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
          }()))
 
 DV_BRAND(CDV_VrimUsb_VicSign, JiaChenSearch())
-DV_BRAND(CDV_VrimUsb_Vinyl4, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {kFtdi}), Try(IOKit, {{0x0483, 0x5448}}), Try(Printer, {{0x0483, 0x5750}}), Try(Cdc, {kCdc}),
-              Try(Ftdi, {kFtdi}), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_VinylExpress, ([]() -> const TDV_BrandSearch& {
            static const TDV_BrandSearch search = Search({LocalNetwork(),
                                                          Try(Printer, {{0x0B4D, 0x1112},

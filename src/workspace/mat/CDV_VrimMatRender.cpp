@@ -72,11 +72,11 @@ const std::map<int32_t, const char*>& Labels()
 {
   // clang-format off
   static const std::map<int32_t, const char*> labels = {
-      {1, "AM.CO.ZA"}, {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
-      {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"}, {14, "Copam"},
+      {2, "ANAgraph Express"}, {3, "APD"}, {4, "ArtSign"}, {5, "Arthur"}, {6, "ASC365"},
+      {7, "Irvani"}, {8, "BDF"}, {10, "Blacksail"}, {11, "Bridge"}, {13, "Calortrans"},
       {16, "CutOK"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
-      {25, "Vrim"}, {27, "Darvo"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
-      {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"}, {44, "HefeiKaxing"},
+      {25, "Vrim"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
+      {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"},
       {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
       {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
       {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},

@@ -59,6 +59,8 @@ protected:
   void SetUp() override
   {
     CutWindowFixture::SetUp();
+    // The AM.CO.ZA device and the sensor model's mark sets come from their brand folders.
+    ASSERT_TRUE(RegisterVrimBrands());
     CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
     // Save to file, connection list and ports, end action, the material controls with speed
     // and pressure sliders, blade offset and overcut as fields.
@@ -543,7 +545,6 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
 {
   InstallDeviceClasses();
   InstallPrintCutRegMarks();
-  ASSERT_TRUE(RegisterVrimBrands());  // the sensor model's sets come from a brand folder
   struct Case
   {
     int64_t listIndex;  // the model's place in the list

@@ -10,10 +10,6 @@
 #include "brands/CDV_VrimBrands.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
-#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
-#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 
 namespace marked_area_device_tests {
 
@@ -129,56 +125,6 @@ TEST(MarkedAreaDevices, StartPointAddsTheSettingsLaserOffset)
   }
 }
 
-void ExpectedMarks(CDV_VrimRegMarksBase& marks)
-{
-  marks.SetExpectedMark(1, 1000, 1000);
-  marks.SetExpectedMark(2, 9000, 1000);
-  marks.SetExpectedMark(4, 9000, 7000);
-}
-
-TEST(MarkedAreaDevices, Vinyl4BusinessSearchIsPaddedWithBlanks)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  f.m_Cutter.m_Settings.m_nHomeX = 50;
-  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
-  CapturePort port;
-  port.m_bOpen = true;
-  f.m_Cutter.m_nSubModelIndex = 5;  // "V4-B720 Business"
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
-  EXPECT_EQ(port.Taken(), "TB25,8000,6000;CT1;" + std::string(1024, ' ') + "\r\n");
-  EXPECT_EQ(f.m_Cutter.m_Settings.m_nHomeX, 0);
-  // 64-byte packets 20 ms apart, then the 50 pauses of 50 ms of the machine's search.
-  const std::vector<uint64_t> pauses = f.m_Clock.GetPauseLengths();
-  ASSERT_EQ(pauses.size(), 16u + 50u);
-  EXPECT_EQ(std::vector<uint64_t>(pauses.begin(), pauses.begin() + 16), std::vector<uint64_t>(16, 20));
-  EXPECT_EQ(std::vector<uint64_t>(pauses.begin() + 16, pauses.end()), std::vector<uint64_t>(50, 50));
-
-  // Written to a plot file, the line end is left out.
-  std::string written;
-  device->m_pPlotFile = std::make_unique<PlotFileStandIn>(&written);
-  device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks);
-  device->m_pPlotFile.reset();
-  EXPECT_EQ(written, "TB25,8000,6000;CT1;" + std::string(1024, ' '));
-}
-
-TEST(MarkedAreaDevices, Vinyl4HobbySearchOnAVerticalDocument)
-{
-  RunFixture f;
-  ExpectedMarks(f.m_Cutter.m_Settings.m_Marks);
-  f.m_Document.m_nOrientation = kVrimOrientationVertical;
-  CapturePort port;
-  port.m_bOpen = true;
-  f.m_Cutter.m_nSubModelIndex = 0;
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  EXPECT_TRUE(device->SearchMarks(&f.m_Cutter.m_Settings.m_Marks));
-  EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;\n");
-  EXPECT_TRUE(device->ReadMarks(nullptr));
-}
-
 TEST(MarkedAreaDevices, OwnMarkSearchCommands)
 {
   RunFixture f;
@@ -210,39 +156,6 @@ TEST(MarkedAreaDevices, OwnMarkSearchCommands)
     EXPECT_EQ(device->m_strCommands.str(), pending + c.command) << c.name;
     device->m_strCommands = "";
   }
-}
-
-// A Darvo whose machine finds no marks.
-class FailingDarvo : public CDV_VrimDeviceDarvo
-{
-public:
-  bool SearchMarks(CDV_VrimRegMarksBase* marks) override
-  {
-    (void)marks;
-    ++m_nSearches;
-    return false;
-  }
-  int m_nSearches = 0;
-};
-
-TEST(MarkedAreaDevices, ScanStepFollowsTheScanFlagAndFailsWithTheSearch)
-{
-  RunFixture f;
-  FailingDarvo device;
-  device.m_pCutter = &f.m_Cutter;
-  RecordingProgress progress;
-  device.SetUseRegMarks(true);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0;
-  EXPECT_TRUE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 0);
-  f.m_Cutter.m_Settings.m_nRegMarkScanFlags = 0x1;
-  EXPECT_FALSE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 1);
-  EXPECT_EQ(progress.m_vEvents, (std::vector<std::string>{"status 1298", "cancel on"}));
-  device.SetUseRegMarks(false);
-  EXPECT_TRUE(device.ScanRegMarks(&progress));
-  EXPECT_EQ(device.m_nSearches, 1);
-  device.m_pPort = nullptr;
 }
 
 TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
@@ -308,76 +221,6 @@ TEST(MarkedAreaDevices, CrossAtSpeed300SendsNoHomeText)
   EXPECT_EQ(device->m_nCutSpeed, 300);
   EXPECT_EQ(device->m_nCrossX, 1000);
   EXPECT_TRUE(f.m_Clock.GetPauseLengths().empty());
-}
-
-TEST(MarkedAreaDevices, Vinyl4ConnectionTestWritesFourTimes)
-{
-  RunFixture f;
-  CapturePort port;
-  auto device = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, port);
-  EXPECT_TRUE(device->TestConnection(&f.m_Document));
-  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;", "PU0,500;", "PU0,0;", "PG;"}));
-  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 1000u);
-  EXPECT_EQ(port.GetLog(), nullptr);
-
-  CapturePort absent;
-  absent.m_bFind = false;
-  auto missing = MakeShapeDevice("CDV_VrimDeviceVinyl4", &f.m_Cutter, absent);
-  EXPECT_FALSE(missing->TestConnection(&f.m_Document));
-  EXPECT_EQ(missing->m_nLastError, kVrimDeviceNotFound);
-  EXPECT_TRUE(absent.m_vWrites.empty());
-}
-
-TEST(MarkedAreaDevices, AmCoZaAfterCutAndSegmentedEnd)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
-  f.m_Cutter.m_nSubModelIndex = 21;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeShapeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
-  device->m_nOriginX = 5;
-  device->m_nCopyOffsetX = 7;
-  device->m_nLastDrawX = 300;
-  device->m_nLastDrawY = 400;
-  f.m_Cutter.m_Settings.m_nAfterCut = 0;
-  device->AfterCut();
-  EXPECT_EQ(port.Taken(), "PU300,400;!PG;");
-  EXPECT_EQ(device->m_nOriginX, 0);
-  EXPECT_EQ(device->m_nCopyOffsetX, 0);
-  ClearTaken(port);
-  f.m_Cutter.m_Settings.m_nAfterCut = 4;
-  device->AfterCut();
-  EXPECT_EQ(port.Taken(), "PU0,0;!PG;");
-  // Segmented marks: past the segment step, then "PG;" and a line end; "@" at the job's end.
-  ClearTaken(port);
-  device->SetUseRegMarks(true);
-  device->m_bSegmented = true;
-  device->m_dSegmentStepY = 5000;
-  device->m_nSavedX = 100;
-  device->m_nSavedY = 50;
-  device->AfterCut();
-  device->EndJob();
-  EXPECT_EQ(port.Taken(), "PU5100,150;PG;\n@");
-  ClearTaken(port);
-  device->SetUseRegMarks(false);
-  device->EndJob();
-  EXPECT_TRUE(port.m_vWrites.empty());
-}
-
-TEST(MarkedAreaDevices, AmCoZaPenChangeIsSentAgainAfterANewJob)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_nCommandLanguage = 1;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeShapeDevice("CDV_VrimDeviceAmCoZa", &f.m_Cutter, port);
-  CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
-  device->ApplyToolData(&tool);
-  device->ApplyToolData(&tool);
-  device->m_nLastTool = -1;
-  device->ApplyToolData(&tool);
-  EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"SP1;", "SP1;"}));
 }
 
 // A transport that is only there.

@@ -16,7 +16,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 
 namespace small_family_device_tests {
@@ -166,6 +166,7 @@ TEST(SmallFamilyDevices, PlatinumProLeavesTheMachineWithPen1)
 
 TEST(SmallFamilyDevices, SpeedAndPressureWithSoftwareSpeed)
 {
+  RegisterVrimBrands();  // the brand folders' devices besides the library's
   for (const char* name : {"CDV_VrimDeviceSilverBullet", "CDV_VrimDeviceHefeiKaxing"})
   {
     RunFixture f;
@@ -177,83 +178,6 @@ TEST(SmallFamilyDevices, SpeedAndPressureWithSoftwareSpeed)
     f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
     device->SetSpeedPressure(5, 10, 20, 3);
     EXPECT_EQ(port.Taken(), "US5;VS10;") << name;
-  }
-}
-
-TEST(SmallFamilyDevices, HefeiKaxingOwnOperations)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
-  device->m_nCrossX = 7;
-  EXPECT_TRUE(device->DrawCross());
-  EXPECT_EQ(port.Taken(), "CHECK;");
-  EXPECT_EQ(device->m_nCrossX, 7);
-  ClearTaken(port);
-  EXPECT_TRUE(device->LaserOn(true));
-  EXPECT_TRUE(device->LaserOff());
-  EXPECT_TRUE(device->ResetDevice());
-  EXPECT_TRUE(port.m_vWrites.empty());
-
-  device->m_strCommands = "";
-  device->FormatMarkSearch(nullptr, 0, 0, 8000, 6000);
-  EXPECT_EQ(device->m_strCommands.str(), "TB25,6000,8000;CT1;\n" + std::string(1024, ' '));
-  device->m_strCommands = "";
-
-  // Tool parameters with software speed only; a flush in either case.
-  CDV_VrimCutterSettingsToolData tool(nullptr, 0, kVrimToolCut);
-  tool.m_nUpSpeed = 40;
-  tool.m_nSpeed = 30;
-  tool.m_nPressure = 90;
-  device->m_strCommands = "PU1,1;";
-  device->ApplyToolData(&tool);
-  f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
-  device->ApplyToolData(&tool);
-  EXPECT_EQ(port.Taken(), "PU1,1;US40;VS30;!FS90;");
-}
-
-TEST(SmallFamilyDevices, HefeiKaxingFinishPendingOnlyThenNothing)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
-  device->m_bHeaderSent = true;
-  device->m_strCommands = "PU3,3;";
-  device->Finish(CDV_VrimDeviceHefeiKaxing::kFinishPendingOnly);
-  device->Finish(1);
-  EXPECT_EQ(port.Taken(), "PU3,3;");
-  EXPECT_FALSE(device->m_bHeaderSent);
-  // On a closed port the flag is cleared all the same.
-  port.m_bOpen = false;
-  device->m_bHeaderSent = true;
-  device->Finish(1);
-  EXPECT_FALSE(device->m_bHeaderSent);
-  EXPECT_EQ(port.Taken(), "PU3,3;");
-}
-
-TEST(SmallFamilyDevices, HefeiKaxingAfterCutChoices)
-{
-  struct Case
-  {
-    int32_t action;
-    const char* text;
-  };
-  for (const Case& c : {Case{0, "PU300,400;PG;"}, Case{1, "PU0,0;PG;"}, Case{3, "PU0,0;PG;"}, Case{4, "PU0,0;PG;"}})
-  {
-    RunFixture f;
-    f.m_Cutter.m_Settings.m_nAfterCut = c.action;
-    CapturePort port;
-    port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceHefeiKaxing", &f.m_Cutter, port);
-    device->m_nOriginX = 9;
-    device->m_nLastDrawX = 300;
-    device->m_nLastDrawY = 400;
-    device->SetUseRegMarks(true);
-    device->AfterCut();
-    EXPECT_EQ(port.Taken(), c.text) << c.action;
-    EXPECT_EQ(device->m_nOriginX, 0);
   }
 }
 

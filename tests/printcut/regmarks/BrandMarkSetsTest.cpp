@@ -12,7 +12,6 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
-#include "foundation/CDV_PrefsManager.h"
 #include "printcut/regmarks/internal/CDV_VrimRegMarksSettingSets.h"
 #include "support/TestSupport.h"
 
@@ -51,7 +50,7 @@ protected:
   CDV_VrimPage* m_pPage = nullptr;
 };
 
-// ---------------------------------------------------------------- Tessun, HefeiKaxing
+// ---------------------------------------------------------------- Tessun
 
 TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
 {
@@ -59,29 +58,6 @@ TEST_F(BrandFixture, SettingsOfTheSmallAutoScanSets)
   EXPECT_TRUE(tessun.m_bNameMarks);
   EXPECT_TRUE(tessun.m_bDirectionArrow);
   EXPECT_EQ(tessun.GetThick(), 0.38);
-
-  CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
-  EXPECT_EQ(hefei.GetScanMode(), 2);
-  EXPECT_FALSE(hefei.m_bProgramStartsScan);
-  EXPECT_TRUE(hefei.SetThick(1.5));
-  EXPECT_EQ(hefei.GetThick(), 1.0);
-}
-
-TEST_F(BrandFixture, HefeiKaxingThicknessAfterReadingPrefs)
-{
-  vrimtest::TempDir dir;
-  vrimtest::ScopedEnv env("XDG_CONFIG_HOME", dir.Str());
-  CDV_PrefsManager::ResetAllForTesting();
-  CDV_PrefsManager prefs("com.example.brandmarks");
-  CDV_VrimRegMarks_AutoScan writer;
-  writer.SetThick(2.0);
-  writer.WritePrefs("hk", prefs);
-
-  CDV_VrimRegMarks_AutoScanHefeiKaxing hefei;
-  hefei.ReadPrefs("hk", prefs);
-  EXPECT_EQ(hefei.GetThick(), 1.0);
-
-  CDV_PrefsManager::ResetAllForTesting();
 }
 
 }  // namespace

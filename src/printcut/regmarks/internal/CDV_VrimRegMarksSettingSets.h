@@ -1,5 +1,4 @@
-// Auto-scan mark sets that change only settings: Tessun (names and arrow) and HefeiKaxing (lines
-// always 1 mm; the machine starts the scan).
+// Auto-scan mark sets that change only settings: Tessun (names and arrow).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -8,15 +7,4 @@ class CDV_VrimRegMarks_Tessun : public CDV_VrimRegMarks_AutoScan
 {
 public:
   explicit CDV_VrimRegMarks_Tessun(CDV_VrimCutter* cutter = nullptr);
-};
-
-class CDV_VrimRegMarks_AutoScanHefeiKaxing : public CDV_VrimRegMarks_AutoScan
-{
-public:
-  explicit CDV_VrimRegMarks_AutoScanHefeiKaxing(CDV_VrimCutter* cutter = nullptr);
-
-  void SetDefaults() override;
-  // The thickness stays at its default whatever is asked; answers true.
-  bool SetThick(double mm) override;
-  void ReadPrefs(const char* prefix, CDV_PrefsManager& prefs) override;
 };

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceCopam.h"
+#include "brands/copam/CDV_VrimDeviceCopam.h"
 
 #include "devices/families/CDV_VrimFamilyForms.h"
 

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceDarvo.h"
+#include "brands/darvo/CDV_VrimDeviceDarvo.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // shape for the sub-models 16 to 20 and the brand's port object.
 #pragma once
 
+#include "brands/amcoza/CDV_VrimAmCoZaPort.h"
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
-#include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceAmCoZa : public TDV_MarkedAreaDevice<CDV_VrimUsb_AmCoZa>
 {

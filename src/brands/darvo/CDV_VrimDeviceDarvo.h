@@ -1,5 +1,6 @@
 // The Darvo cutters' device: DMPL with semicolon moves, the "TB26" mark search, a cross at
-// 300 mm/s and the marked-area shape (its origin always follows the marked area).
+// 300 mm/s and the marked-area shape (its origin always follows the marked area), on the Darvo
+// port of the USB table, whose search another brand's port shares.
 #pragma once
 
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"

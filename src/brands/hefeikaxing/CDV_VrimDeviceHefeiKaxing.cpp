@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
+#include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

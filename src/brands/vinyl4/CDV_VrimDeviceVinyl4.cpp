@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
+#include "brands/vinyl4/CDV_VrimDeviceVinyl4.h"
 
 #include <string>
 

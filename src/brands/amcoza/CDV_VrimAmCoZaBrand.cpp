@@ -1,0 +1,11 @@
+#include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
+
+#include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterAmCoZaBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
+  return RegisterMatBrandLabel(kVrimAmCoZaMatLogo, "AM.CO.ZA");
+}

@@ -1,0 +1,11 @@
+// The AM.CO.ZA brand's parts, registered with the libraries below by the registries' constants.
+#pragma once
+
+#include <cstdint>
+
+// The mat logo of the AM.CO.ZA label on the grey mat.
+inline constexpr int32_t kVrimAmCoZaMatLogo = 1;
+
+// Registers the device (`EDV_VrimDeviceClass::AmCoZa`) the AM.CO.ZA rows of the catalogue ask for,
+// and the AM.CO.ZA label of the grey mat. True when the mat view took the label.
+bool RegisterAmCoZaBrand();

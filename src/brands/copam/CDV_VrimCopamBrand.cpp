@@ -1,0 +1,11 @@
+#include "brands/copam/CDV_VrimCopamBrand.h"
+
+#include "brands/copam/CDV_VrimDeviceCopam.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterCopamBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
+  return RegisterMatBrandLabel(kVrimCopamMatLogo, "Copam");
+}

@@ -1,0 +1,14 @@
+#include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
+
+#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/CDV_VrimRegMarksHefeiKaxing.h"
+#include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterHefeiKaxingBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
+  RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanHefeiKaxing>(EDV_VrimRegMarksClass::AutoScanHefeiKaxing);
+  return RegisterMatBrandLabel(kVrimHefeiKaxingMatLogo, "HefeiKaxing");
+}
