@@ -475,6 +475,27 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
+// The beam frames (the Pazzles with its blade, the 12-inch beams placed by a 14-inch reference),
+// the HP-GL beam of a foot and an inch, and the far-end frames with and without the beam's drop.
+TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
+{
+  const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
+  ExpectFrameLayouts({
+      {84, V, "pazzles", 3.5, 2, 15, 5, 0},
+      {84, H, "pazzles", 2, 2.5, 12, 1.5, 1.5},
+      {135, V, "vevorsmart1", -0.5, 2, 15, 5, 0},
+      {135, H, "vevorsmart1", 2, 3.5, 12, 1.5, 1.5},
+      {100, V, "roland", 1.5, 2, 16, 5, 0},
+      {100, H, "roland", 2, 7, 12, 1.5, 1.5},
+      {70, V, "zumbra", -0.5, 2, 15, 5, 0},
+      {70, H, "zumbra", 2, 3.5, 12, 1.5, 1.5},
+      {123, V, "skycut", 4.5, 0, 15, 5, 10},
+      {123, H, "skycut", 0, 1.5, 12, 1.5, 1.5},
+      {117, V, "siser", 1.5, 0, 15, 5, 10.2},
+      {117, H, "siser", 0, 4.5, 12, 1.5, 1.5},
+  });
+}
+
 TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInFrames)
 {
   std::vector<int64_t> asked;

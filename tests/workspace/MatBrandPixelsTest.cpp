@@ -1,0 +1,78 @@
+// The brand mats drawn at zoom 1, pixel by pixel at fixed places of the mat layer: the background,
+// the body, the cutting area, the grid, the feed arrow, the corner mark and the brand text's first
+// and last strokes (and the body where a shorter label ends).
+#include <gtest/gtest.h>
+
+#include "workspace/MatViewTestSupport.h"
+
+namespace mat_brand_pixels_test {
+
+namespace {
+
+using namespace mattest;
+
+TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
+{
+  ExpectMatPixels({
+      // The Pazzles mats: grey body, blue grid, small arrows at the thirds, the label.
+      {67, false, 5, 5, 0xFFF8DB},
+      {67, false, 36, 300, 0xE6E6E6},
+      {67, false, 300, 300, 0xFFFFFF},
+      {67, false, 178, 300, 0x99CFDB},
+      {67, false, 448, 46, 0x99CFDB},
+      {67, false, 658, 46, 0xE6E6E6},
+      {67, true, 84, 84, 0x99CFDB},
+      {67, false, 35, 32, 0x99CFDB},
+      {67, false, 95, 42, 0x99CFDB},
+      {67, false, 134, 39, 0xE6E6E6},
+      {68, false, 36, 300, 0xE6E6E6},
+      {68, false, 448, 46, 0x99CFDB},
+      {68, false, 134, 39, 0x99CFDB},
+      // The Vevor Smart mat: orange body, the inch arrow, the left corner triangle, its label; and
+      // the grey labelled mat of the other Vevor rows.
+      {104, false, 36, 300, 0xF16422},
+      {104, false, 178, 300, 0xF0F0F0},
+      {104, false, 658, 46, 0x1E1E1E},
+      {104, false, 84, 84, 0x000000},
+      {104, true, 84, 84, 0xFFFFFF},
+      {104, false, 34, 32, 0x1E1E1E},
+      {104, false, 170, 44, 0x1E1E1E},
+      {103, false, 36, 300, 0x646464},
+      {103, false, 178, 300, 0xE5E5E5},
+      {103, false, 34, 32, 0x1E1E1E},
+      {103, false, 92, 44, 0x1E1E1E},
+      {103, false, 170, 44, 0x646464},
+      // The Roland rows' labelled mat.
+      {82, false, 36, 300, 0x646464},
+      {82, false, 178, 300, 0xE5E5E5},
+      {82, false, 658, 46, 0x1E1E1E},
+      {82, false, 35, 32, 0x1E1E1E},
+      {82, false, 91, 42, 0x1E1E1E},
+      // The Zumbra mat: light blue body, the inch arrow, the left corner triangle, its label.
+      {57, false, 5, 5, 0xFFF8DB},
+      {57, false, 36, 300, 0x6ECEE7},
+      {57, false, 178, 300, 0xF0F0F0},
+      {57, false, 658, 46, 0x1E1E1E},
+      {57, true, 658, 46, 0x6ECEE7},
+      {57, false, 84, 84, 0x000000},
+      {57, false, 34, 44, 0x1E1E1E},
+      {57, false, 108, 43, 0x1E1E1E},
+      // The SkyCut mat: its own background, teal body, a white arrow and no brand text.
+      {96, false, 5, 5, 0xEAEAEA},
+      {96, false, 36, 300, 0x54C4CF},
+      {96, false, 178, 300, 0xE6E6E6},
+      {96, false, 658, 46, 0xFFFFFF},
+      {96, false, 40, 40, 0x54C4CF},
+      {96, false, 35, 32, 0x54C4CF},
+      // The Westvale mat: grey body under a lighter grid than the labelled mat's, its label.
+      {102, false, 36, 300, 0x646464},
+      {102, false, 178, 300, 0xF0F0F0},
+      {102, false, 658, 46, 0x1E1E1E},
+      {102, false, 34, 32, 0x1E1E1E},
+      {102, false, 113, 39, 0x1E1E1E},
+  });
+}
+
+}  // namespace
+
+}  // namespace mat_brand_pixels_test
