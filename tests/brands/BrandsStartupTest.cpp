@@ -47,6 +47,9 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(15), "Cotek");
   // The Brother rows' own mat (12).
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(12), "Brother");
+  // The brands' own mats.
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(67), "Pazzles");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(68), "Pazzles Vue");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -70,6 +73,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 1), "cameo");
   EXPECT_EQ(prefixOf(kVrimFamilySilhouette, 2), "portrait");
   EXPECT_EQ(prefixOf(kVrimFamilySilhouetteCameo4, 0), "cameo");
+  // The brands' frames of their keys.
+  EXPECT_EQ(prefixOf(kVrimFamilyPazzlesInspiration, 0), "pazzles");
 }
 
 }  // namespace brands_startup_test

@@ -14,20 +14,6 @@ using namespace mattest;
 TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
 {
   ExpectMatPixels({
-      // The Pazzles mats: grey body, blue grid, small arrows at the thirds, the label.
-      {67, false, 5, 5, 0xFFF8DB},
-      {67, false, 36, 300, 0xE6E6E6},
-      {67, false, 300, 300, 0xFFFFFF},
-      {67, false, 178, 300, 0x99CFDB},
-      {67, false, 448, 46, 0x99CFDB},
-      {67, false, 658, 46, 0xE6E6E6},
-      {67, true, 84, 84, 0x99CFDB},
-      {67, false, 35, 32, 0x99CFDB},
-      {67, false, 95, 42, 0x99CFDB},
-      {67, false, 134, 39, 0xE6E6E6},
-      {68, false, 36, 300, 0xE6E6E6},
-      {68, false, 448, 46, 0x99CFDB},
-      {68, false, 134, 39, 0x99CFDB},
       // The Vevor Smart mat: orange body, the inch arrow, the left corner triangle, its label; and
       // the grey labelled mat of the other Vevor rows.
       {104, false, 36, 300, 0xF16422},

@@ -194,19 +194,34 @@ struct MarkProbe
   uint32_t colour;
 };
 
+// Mats of the test's own logo numbers with the small arrows (152) and the narrow arrow on a grey
+// background (153), in the colours of the brand mats that draw them.
+constexpr int32_t kSmallArrowsMat = 152, kNarrowArrowMat = 153;
+
+void RegisterMarkTestMats()
+{
+  const SDV_BrandMat small{"",       0xE6E6E6, 0x99CFDB, 0x99CFDB,          0xB4B4B4,
+                           0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB};
+  const SDV_BrandMat narrow{"",       0x54C4CF, 0xFFFFFF,          0xE6E6E6, 0xB4B4B4, 0xFFFFFF,
+                            0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA};
+  ASSERT_TRUE(RegisterMatBrandColours(kSmallArrowsMat, small));
+  ASSERT_TRUE(RegisterMatBrandColours(kNarrowArrowMat, narrow));
+}
+
 TEST(MatMarks, BrandMarksAndBodies)
 {
+  RegisterMarkTestMats();
   // Vertical 12 x 12 mats at zoom 1: the outer rectangle is 1256 pixels wide, the grid starts
   // 52 pixels in, the inch arrows run from 24 pixels down to 8, the block arrow's tip is 4
   // pixels down and 10 right of the centre.
   const double third = 1256.0 / 3;
   const MarkProbe probes[] = {
-      // Pazzles: small arrows at a third of the width, none at the centre.
-      {67, false, static_cast<int64_t>(third), 20, 0x99CFDB},
-      {67, false, 628, 20, 0xE6E6E6},
-      // SkyCut: a narrow arrow 36 pixels wide at the centre.
-      {96, false, 628, 20, 0xFFFFFF},
-      {96, false, 628 + 30, 20, 0x54C4CF},
+      // Small arrows at a third of the width, none at the centre.
+      {kSmallArrowsMat, false, static_cast<int64_t>(third), 20, 0x99CFDB},
+      {kSmallArrowsMat, false, 628, 20, 0xE6E6E6},
+      // A narrow arrow 36 pixels wide at the centre.
+      {kNarrowArrowMat, false, 628, 20, 0xFFFFFF},
+      {kNarrowArrowMat, false, 628 + 30, 20, 0x54C4CF},
       // Silhouette: the block arrow's shaft and head, the body beside the shaft.
       {88, false, 638, 16, 0x505050},
       {88, false, 638 + 25, 16, 0xDCDCDC},
@@ -231,7 +246,8 @@ TEST(MatMarks, BrandMarksAndBodies)
 
 TEST(MatMarks, BackgroundsOfTheOwnMats)
 {
-  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{96, 0xEAEAEA}, {0, 0xFFF8DB}})
+  RegisterMarkTestMats();
+  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{kNarrowArrowMat, 0xEAEAEA}, {0, 0xFFF8DB}})
   {
     MatFixture f;
     ShowAtZoomOne(f, brand);
@@ -260,7 +276,6 @@ public:
   void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
-  void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
@@ -296,7 +311,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
-      {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
+      {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
       {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},

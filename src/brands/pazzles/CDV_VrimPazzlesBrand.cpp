@@ -3,6 +3,8 @@
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
 #include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/CDV_VrimPazzlesMats.h"
+#include "brands/pazzles/CDV_VrimPazzlesPreviewFrame.h"
 #include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -13,5 +15,6 @@ bool RegisterPazzlesBrand()
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
-  return true;
+  RegisterPazzlesPreviewFrame();
+  return RegisterPazzlesMats();
 }

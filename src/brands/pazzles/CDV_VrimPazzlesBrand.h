@@ -3,5 +3,6 @@
 
 // Registers the word-packet devices of the Inspiration and the Vue and the Mighty's DMPL device
 // (`EDV_VrimDeviceClass::Pazzles`, `PazzlesVue`, `PazzlesMighty`) and the Vue's mark set
-// (`AutoScanPazzles`). True once all are registered.
+// (`AutoScanPazzles`), the cut preview's frame of the key `Pazzles` and the Pazzles and Pazzles Vue
+// mats (mat logos 67 and 68). True once all are registered.
 bool RegisterPazzlesBrand();

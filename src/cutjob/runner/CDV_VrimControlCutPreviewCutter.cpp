@@ -369,40 +369,6 @@ bool CDV_VrimControlCutPreview_Beam::Layout(CDV_VrimDocument* document, double m
   return true;
 }
 
-CDV_VrimControlCutPreview_Pazzles::CDV_VrimControlCutPreview_Pazzles()
-    : CDV_VrimControlCutPreview_Beam("pazzles", true, true)
-{
-}
-
-bool CDV_VrimControlCutPreview_Pazzles::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
-{
-  SetMatExtents(document, matHeight, matWidth);
-  LoadPieces();
-  const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
-  m_dLeftExtent = leftWidthBefore;
-  m_dTopExtent = topHeightBefore;
-  const double leftEnd = LeftEnd();
-  MovePieceLeft(kPieceTop, leftEnd);
-  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
-  MovePieceLeft(kPieceRight, rightEdge);
-  const double beamBottom = Top(kPieceTop) + Height(kPieceTop);
-  MovePiece(kPieceBlade, rightEdge - Width(kPieceBlade), beamBottom);
-  MovePiece(kPieceButtons, rightEdge - Width(kPieceButtons),
-            Top(kPieceTop) + Height(kPieceTop) / 2.0 - Height(kPieceButtons) / 2.0);
-  MovePiece(kPieceBottom, leftEnd, beamBottom);
-  if (IsVerticalDocument(document))
-    m_dLeftExtent = rightEdge - m_dMatExtentX - Width(kPieceBlade);
-  else if (IsHorizontalDocument(document))
-  {
-    const auto all = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade, kPieceButtons};
-    TurnPieces(all);
-    MovePiecesTo(all, 0.0, 0.0);
-    m_dLeftExtent = topHeightBefore;
-    m_dTopExtent = leftWidthBefore + Height(kPieceBlade);
-  }
-  return true;
-}
-
 CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra()
     : CDV_VrimControlCutPreview_Beam("zumbra", false, false)
 {
@@ -760,7 +726,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
-    case F::Pazzles: return new CDV_VrimControlCutPreview_Pazzles;
     case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
     case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
     case F::Roland: return new CDV_VrimControlCutPreview_Roland;

@@ -140,13 +140,6 @@ public:
   virtual double GetBeamStretch(double machineWidth) { (void)machineWidth; return 1.0; }
 };
 
-class CDV_VrimControlCutPreview_Pazzles : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_Pazzles();
-  bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
-};
-
 class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_Beam
 {
 public:

@@ -304,7 +304,6 @@ public:
   virtual void DrawMatGazelle(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
-  virtual void DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label);
   virtual void DrawMatSilhouette(CDV_DrawContext& context);
   virtual void DrawMatSilverBullet(CDV_DrawContext& context);
   virtual void DrawMatWestvale(CDV_DrawContext& context);

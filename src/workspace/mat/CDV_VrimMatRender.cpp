@@ -58,8 +58,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {57, {"ZUMBRA", 0x6ECEE7, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
-      {67, {"Pazzles", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
-      {68, {"Pazzles Vue", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
       {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
       {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
@@ -407,8 +405,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 55: DrawMatTessun(context); break;
       case 57: DrawMatZumbra(context); break;
       case 65: DrawMatMyDigiDi(context); break;
-      case 67: DrawMatPazzles(context, CDV_String("Pazzles")); break;
-      case 68: DrawMatPazzles(context, CDV_String("Pazzles Vue")); break;
       case 88:
       case 89:
       case 90:
@@ -463,13 +459,6 @@ void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTabl
 void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
 void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
 // clang-format on
-
-void CDV_VrimControlMatUI::DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label)
-{
-  const SDV_BrandMat& row = OwnMats().at(67);
-  CDV_VrimMatStyle style = StyleOf(row, TextOf(label), !m_bOutputPreview);
-  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), 67);
-}
 
 void CDV_VrimControlMatUI::DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label)
 {

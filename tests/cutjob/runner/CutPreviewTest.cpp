@@ -127,7 +127,7 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {100, 2, 0, 2, 2, "roland"},
       {100, 7, 0, 3, 2, "roland"},
       {33, 0, 0, 2, 0, "ecraft"},
-      {84, 0, 0, 1, 2, "pazzles"},
+      {84, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, "siser"},
       {125, 0, 0, 3, 0, "solo"},
       {38, 0, 0, 3, 0, "gazelle"},
@@ -435,7 +435,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 69, 135, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -475,14 +475,12 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
-// The beam frames (the Pazzles with its blade, the 12-inch beams placed by a 14-inch reference),
+// The beam frames (the 12-inch beams placed by a 14-inch reference),
 // the HP-GL beam of a foot and an inch, and the far-end frames with and without the beam's drop.
 TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
 {
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   ExpectFrameLayouts({
-      {84, V, "pazzles", 3.5, 2, 15, 5, 0},
-      {84, H, "pazzles", 2, 2.5, 12, 1.5, 1.5},
       {135, V, "vevorsmart1", -0.5, 2, 15, 5, 0},
       {135, H, "vevorsmart1", 2, 3.5, 12, 1.5, 1.5},
       {100, V, "roland", 1.5, 2, 16, 5, 0},
