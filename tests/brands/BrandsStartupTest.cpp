@@ -50,6 +50,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   // The brands' own mats.
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(67), "Pazzles");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(68), "Pazzles Vue");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(103), "VEVOR");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(104), "VEVOR SMART1");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -75,6 +77,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilySilhouetteCameo4, 0), "cameo");
   // The brands' frames of their keys.
   EXPECT_EQ(prefixOf(kVrimFamilyPazzlesInspiration, 0), "pazzles");
+  EXPECT_EQ(prefixOf(135, 0), "vevorsmart1");
 }
 
 }  // namespace brands_startup_test

@@ -14,20 +14,6 @@ using namespace mattest;
 TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
 {
   ExpectMatPixels({
-      // The Vevor Smart mat: orange body, the inch arrow, the left corner triangle, its label; and
-      // the grey labelled mat of the other Vevor rows.
-      {104, false, 36, 300, 0xF16422},
-      {104, false, 178, 300, 0xF0F0F0},
-      {104, false, 658, 46, 0x1E1E1E},
-      {104, false, 84, 84, 0x000000},
-      {104, true, 84, 84, 0xFFFFFF},
-      {104, false, 34, 32, 0x1E1E1E},
-      {104, false, 170, 44, 0x1E1E1E},
-      {103, false, 36, 300, 0x646464},
-      {103, false, 178, 300, 0xE5E5E5},
-      {103, false, 34, 32, 0x1E1E1E},
-      {103, false, 92, 44, 0x1E1E1E},
-      {103, false, 170, 44, 0x646464},
       // The Roland rows' labelled mat.
       {82, false, 36, 300, 0x646464},
       {82, false, 178, 300, 0xE5E5E5},

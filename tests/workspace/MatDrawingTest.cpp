@@ -280,7 +280,6 @@ public:
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
-  void DrawMatVevorSmart(CDV_DrawContext&) override { Note("DrawMatVevorSmart"); }
   void DrawMatZumbra(CDV_DrawContext&) override { Note("DrawMatZumbra"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
   void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
@@ -313,7 +312,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
-      {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
+      {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
   // clang-format on

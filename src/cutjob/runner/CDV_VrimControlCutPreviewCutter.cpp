@@ -369,19 +369,14 @@ bool CDV_VrimControlCutPreview_Beam::Layout(CDV_VrimDocument* document, double m
   return true;
 }
 
-CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra()
-    : CDV_VrimControlCutPreview_Beam("zumbra", false, false)
+CDV_VrimControlCutPreview_NarrowBeam::CDV_VrimControlCutPreview_NarrowBeam(const char* prefix)
+    : CDV_VrimControlCutPreview_Beam(prefix, false, false)
 {
   m_eOver = OverForm::Translucent;
   m_dBeamOpacity = 0.2;
 }
 
-CDV_VrimControlCutPreview_VevorSmart1::CDV_VrimControlCutPreview_VevorSmart1()
-    : CDV_VrimControlCutPreview_Beam("vevorsmart1", false, false)
-{
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.2;
-}
+CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra() : CDV_VrimControlCutPreview_NarrowBeam("zumbra") {}
 
 // ---------------------------------------------------------------------------------------------
 // Far-end group
@@ -727,7 +722,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
     case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
-    case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
     case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;
     // The keys of the brands' own frames: none unless the brand registered them.

@@ -140,20 +140,20 @@ public:
   virtual double GetBeamStretch(double machineWidth) { (void)machineWidth; return 1.0; }
 };
 
-class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_Beam
+// The beam frames of a machine 12 inches wide whatever the mat, placed by a reference width of 14
+// inches, the ends drawn as they are and the beam see-through at 0.2 over the mat and the job.
+class CDV_VrimControlCutPreview_NarrowBeam : public CDV_VrimControlCutPreview_Beam
 {
 public:
-  CDV_VrimControlCutPreview_Zumbra();
+  explicit CDV_VrimControlCutPreview_NarrowBeam(const char* prefix);
   double GetMachineWidthFor(double) override { return 12.0; }
   double GetReferenceWidth(double) override { return 14.0; }
 };
 
-class CDV_VrimControlCutPreview_VevorSmart1 : public CDV_VrimControlCutPreview_Beam
+class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_NarrowBeam
 {
 public:
-  CDV_VrimControlCutPreview_VevorSmart1();
-  double GetMachineWidthFor(double) override { return 12.0; }
-  double GetReferenceWidth(double) override { return 14.0; }
+  CDV_VrimControlCutPreview_Zumbra();
 };
 
 // The far-end group: the machine stands at the mat's far end.

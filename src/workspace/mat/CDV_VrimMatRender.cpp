@@ -61,7 +61,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
       {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
-      {104, {"VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
   };
   // clang-format on
   return mats;
@@ -82,7 +81,7 @@ const std::map<int32_t, const char*>& Labels()
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
       {82, "Roland"}, {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
-      {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"}, {103, "VEVOR"},
+      {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"},
       {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
       {109, "Vinyl Systems"},
   };
@@ -413,7 +412,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 95: DrawMatSilverBullet(context); break;
       case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
       case 102: DrawMatWestvale(context); break;
-      case 104: DrawMatVevorSmart(context); break;
       default:
         if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
           DrawDefaultMat(context);
@@ -456,7 +454,6 @@ void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTable
 void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
 void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
-void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
 void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
 // clang-format on
 

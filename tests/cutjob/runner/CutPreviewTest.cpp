@@ -435,7 +435,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 69, 135, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 69, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -481,8 +481,6 @@ TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
 {
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   ExpectFrameLayouts({
-      {135, V, "vevorsmart1", -0.5, 2, 15, 5, 0},
-      {135, H, "vevorsmart1", 2, 3.5, 12, 1.5, 1.5},
       {100, V, "roland", 1.5, 2, 16, 5, 0},
       {100, H, "roland", 2, 7, 12, 1.5, 1.5},
       {70, V, "zumbra", -0.5, 2, 15, 5, 0},
