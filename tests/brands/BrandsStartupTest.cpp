@@ -52,6 +52,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(68), "Pazzles Vue");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(103), "VEVOR");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(104), "VEVOR SMART1");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(57), "ZUMBRA");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -78,6 +79,8 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   // The brands' frames of their keys.
   EXPECT_EQ(prefixOf(kVrimFamilyPazzlesInspiration, 0), "pazzles");
   EXPECT_EQ(prefixOf(135, 0), "vevorsmart1");
+  EXPECT_EQ(prefixOf(kVrimFamilyZumbra, 0), "zumbra");
+  EXPECT_EQ(prefixOf(69, 0), "zumbra");
 }
 
 }  // namespace brands_startup_test

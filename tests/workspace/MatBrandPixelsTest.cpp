@@ -20,15 +20,6 @@ TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
       {82, false, 658, 46, 0x1E1E1E},
       {82, false, 35, 32, 0x1E1E1E},
       {82, false, 91, 42, 0x1E1E1E},
-      // The Zumbra mat: light blue body, the inch arrow, the left corner triangle, its label.
-      {57, false, 5, 5, 0xFFF8DB},
-      {57, false, 36, 300, 0x6ECEE7},
-      {57, false, 178, 300, 0xF0F0F0},
-      {57, false, 658, 46, 0x1E1E1E},
-      {57, true, 658, 46, 0x6ECEE7},
-      {57, false, 84, 84, 0x000000},
-      {57, false, 34, 44, 0x1E1E1E},
-      {57, false, 108, 43, 0x1E1E1E},
       // The SkyCut mat: its own background, teal body, a white arrow and no brand text.
       {96, false, 5, 5, 0xEAEAEA},
       {96, false, 36, 300, 0x54C4CF},

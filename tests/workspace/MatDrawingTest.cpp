@@ -280,7 +280,6 @@ public:
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
-  void DrawMatZumbra(CDV_DrawContext&) override { Note("DrawMatZumbra"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
   void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
 };
@@ -309,7 +308,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
       {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
       {33, "DrawLabelledMat \"Cutter Name\""},
-      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
+      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},

@@ -376,8 +376,6 @@ CDV_VrimControlCutPreview_NarrowBeam::CDV_VrimControlCutPreview_NarrowBeam(const
   m_dBeamOpacity = 0.2;
 }
 
-CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra() : CDV_VrimControlCutPreview_NarrowBeam("zumbra") {}
-
 // ---------------------------------------------------------------------------------------------
 // Far-end group
 // ---------------------------------------------------------------------------------------------
@@ -721,7 +719,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
-    case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
     case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;
     // The keys of the brands' own frames: none unless the brand registered them.

@@ -150,12 +150,6 @@ public:
   double GetReferenceWidth(double) override { return 14.0; }
 };
 
-class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_NarrowBeam
-{
-public:
-  CDV_VrimControlCutPreview_Zumbra();
-};
-
 // The far-end group: the machine stands at the mat's far end.
 class CDV_VrimControlCutPreview_FarEnd : public CDV_VrimControlCutPreview_Pieces
 {

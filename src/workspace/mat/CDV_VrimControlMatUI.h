@@ -308,7 +308,6 @@ public:
   virtual void DrawMatSilverBullet(CDV_DrawContext& context);
   virtual void DrawMatWestvale(CDV_DrawContext& context);
   virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
-  virtual void DrawMatZumbra(CDV_DrawContext& context);
   virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
   virtual void DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label);
   // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and

@@ -56,7 +56,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
-      {57, {"ZUMBRA", 0x6ECEE7, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
@@ -402,7 +401,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 33: DrawLabelledMat(context, m_strCutterName); break;
       case 37: DrawMatVzkIDrell(context); break;
       case 55: DrawMatTessun(context); break;
-      case 57: DrawMatZumbra(context); break;
       case 65: DrawMatMyDigiDi(context); break;
       case 88:
       case 89:
@@ -454,7 +452,6 @@ void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTable
 void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
 void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
-void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
 // clang-format on
 
 void CDV_VrimControlMatUI::DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label)

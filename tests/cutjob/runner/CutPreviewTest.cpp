@@ -435,12 +435,12 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 69, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
 {
-  for (const char* prefix : {"tessun", "zumbra"})
+  for (const char* prefix : {"tessun", "narrowbeam"})
     WritePieces(prefix);
   const struct
   {
@@ -451,8 +451,8 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   } cases[] = {
       // Far end, vertical, 12 x 12: left extent R - H (13.5 - 12), top extent 0.
       {"tessun", kVrimOrientationVertical, 12.0, 1.5, 0.0, 12.0},
-      // Zumbra takes the mat height as 12 whatever it is; vertical: R - 14.
-      {"zumbra", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
+      // The 12-inch beam takes the mat height as 12 whatever it is; vertical: R - 14.
+      {"narrowbeam", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
   };
   for (const auto& c : cases)
   {
@@ -461,7 +461,7 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
     if (std::string(c.name) == "tessun")
       frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
     else
-      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
+      frame = std::make_unique<CDV_VrimControlCutPreview_NarrowBeam>("narrowbeam");
     ASSERT_TRUE(frame->Layout(&m_Document, c.matHeight, 12.0));
     EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.name << " " << c.orientation;
     EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.name << " " << c.orientation;
@@ -475,16 +475,13 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
-// The beam frames (the 12-inch beams placed by a 14-inch reference),
-// the HP-GL beam of a foot and an inch, and the far-end frames with and without the beam's drop.
+// The HP-GL beam of a foot and an inch, and the far-end frames with and without the beam's drop.
 TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
 {
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   ExpectFrameLayouts({
       {100, V, "roland", 1.5, 2, 16, 5, 0},
       {100, H, "roland", 2, 7, 12, 1.5, 1.5},
-      {70, V, "zumbra", -0.5, 2, 15, 5, 0},
-      {70, H, "zumbra", 2, 3.5, 12, 1.5, 1.5},
       {123, V, "skycut", 4.5, 0, 15, 5, 10},
       {123, H, "skycut", 0, 1.5, 12, 1.5, 1.5},
       {117, V, "siser", 1.5, 0, 15, 5, 10.2},
