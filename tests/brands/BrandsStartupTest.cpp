@@ -53,6 +53,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(103), "VEVOR");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(104), "VEVOR SMART1");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(57), "ZUMBRA");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -81,6 +82,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(135, 0), "vevorsmart1");
   EXPECT_EQ(prefixOf(kVrimFamilyZumbra, 0), "zumbra");
   EXPECT_EQ(prefixOf(69, 0), "zumbra");
+  EXPECT_EQ(prefixOf(kVrimFamilyRoland, 0), "roland");
 }
 
 }  // namespace brands_startup_test

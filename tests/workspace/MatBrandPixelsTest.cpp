@@ -14,12 +14,6 @@ using namespace mattest;
 TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
 {
   ExpectMatPixels({
-      // The Roland rows' labelled mat.
-      {82, false, 36, 300, 0x646464},
-      {82, false, 178, 300, 0xE5E5E5},
-      {82, false, 658, 46, 0x1E1E1E},
-      {82, false, 35, 32, 0x1E1E1E},
-      {82, false, 91, 42, 0x1E1E1E},
       // The SkyCut mat: its own background, teal body, a white arrow and no brand text.
       {96, false, 5, 5, 0xEAEAEA},
       {96, false, 36, 300, 0x54C4CF},

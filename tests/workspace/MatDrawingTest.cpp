@@ -312,7 +312,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
       {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
-      {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
+      {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
   // clang-format on
   for (const auto& [code, expected] : cases)
@@ -321,7 +321,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
 
 // Mats a brand folder registers by mat logo number: a label on the grey mat, or a mat of its
 // own, which the mat layer draws before the table's answer for that number; a number without a
-// registration keeps the table's (Roland's grey mat with its label).
+// registration keeps the table's (SignKey's grey mat with its label).
 TEST(MatBrands, RegisteredMatsComeBeforeTheTable)
 {
   const SDV_BrandMat own{"Own Brand", 0x123456, 0x99CFDB, 0x99CFDB,          0xB4B4B4,
@@ -334,11 +334,11 @@ TEST(MatBrands, RegisteredMatsComeBeforeTheTable)
 
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(150), "Labelled Brand");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(151), "Own Brand");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(85), "SignKey");
 
   const std::pair<int32_t, const char*> cases[] = {
       {150, "DrawLabelledMat \"Labelled Brand\""},
-      {82, "DrawLabelledMat \"Roland\""},
+      {85, "DrawLabelledMat \"SignKey\""},
   };
   for (const auto& [code, expected] : cases)
     EXPECT_EQ(MatCallsOf(code), std::vector<std::string>{expected}) << code;

@@ -655,18 +655,6 @@ bool CDV_VrimControlCutPreview_SilverBullet::LoadParts(CDV_VrimDocument* documen
   return LoadMemberParts(document);
 }
 
-CDV_VrimControlCutPreview_Roland::CDV_VrimControlCutPreview_Roland()
-    : CDV_VrimControlCutPreview_Hpgl("roland", false, false)
-{
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.4;
-}
-
-bool CDV_VrimControlCutPreview_Roland::LoadParts(CDV_VrimDocument* document)
-{
-  return LoadMemberParts(document);
-}
-
 CDV_VrimControlCutPreview_Gazelle::CDV_VrimControlCutPreview_Gazelle()
     : CDV_VrimControlCutPreview_Hpgl("gazelle", false, true)
 {
@@ -719,7 +707,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
-    case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;
     // The keys of the brands' own frames: none unless the brand registered them.
     default: return nullptr;

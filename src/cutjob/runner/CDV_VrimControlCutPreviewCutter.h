@@ -248,13 +248,6 @@ public:
   bool LoadParts(CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimControlCutPreview_Roland : public CDV_VrimControlCutPreview_Hpgl
-{
-public:
-  CDV_VrimControlCutPreview_Roland();
-  bool LoadParts(CDV_VrimDocument* document) override;
-};
-
 class CDV_VrimControlCutPreview_Gazelle : public CDV_VrimControlCutPreview_Hpgl
 {
 public:

@@ -124,8 +124,8 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
 {
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
-      {100, 2, 0, 2, 2, "roland"},
-      {100, 7, 0, 3, 2, "roland"},
+      {100, 2, 0, 2, 2, nullptr},
+      {100, 7, 0, 3, 2, nullptr},
       {33, 0, 0, 2, 0, "ecraft"},
       {84, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, "siser"},
@@ -397,9 +397,9 @@ TEST_F(CutPreview, HpglVerticalLayoutByOriginCorner)
 
 TEST_F(CutPreview, MissingOrEmptyPiecesAreLeftOut)
 {
-  WriteRectSvg(m_Dir.Str() + "/roland_left.svg", 1.5, 5.0);
-  std::ofstream(m_Dir.Str() + "/roland_top.svg").close();  // empty
-  CDV_VrimControlCutPreview_Roland frame;
+  WriteRectSvg(m_Dir.Str() + "/westvale_left.svg", 1.5, 5.0);
+  std::ofstream(m_Dir.Str() + "/westvale_top.svg").close();  // empty
+  CDV_VrimControlCutPreview_Westvale frame;
   EXPECT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
   EXPECT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft), nullptr);
   EXPECT_EQ(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
@@ -435,7 +435,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -480,8 +480,6 @@ TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
 {
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   ExpectFrameLayouts({
-      {100, V, "roland", 1.5, 2, 16, 5, 0},
-      {100, H, "roland", 2, 7, 12, 1.5, 1.5},
       {123, V, "skycut", 4.5, 0, 15, 5, 10},
       {123, H, "skycut", 0, 1.5, 12, 1.5, 1.5},
       {117, V, "siser", 1.5, 0, 15, 5, 10.2},
@@ -522,7 +520,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->GetPrefix(), "registered");
   // The keys no one registered keep their answer.
-  EXPECT_EQ(prefixOf(100, 0), "roland");
+  EXPECT_EQ(prefixOf(38, 0), "gazelle");
   EXPECT_EQ(prefixOf(64, 4), "none");
   EXPECT_EQ(prefixOf(107, 1), "none");
 
