@@ -83,6 +83,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilyZumbra, 0), "zumbra");
   EXPECT_EQ(prefixOf(69, 0), "zumbra");
   EXPECT_EQ(prefixOf(kVrimFamilyRoland, 0), "roland");
+  EXPECT_EQ(prefixOf(kVrimFamilySkyCut, 0), "skycut");
 }
 
 }  // namespace brands_startup_test

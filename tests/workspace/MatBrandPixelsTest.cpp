@@ -14,13 +14,6 @@ using namespace mattest;
 TEST(MatBrandPixels, EachBrandMatAtItsPlaces)
 {
   ExpectMatPixels({
-      // The SkyCut mat: its own background, teal body, a white arrow and no brand text.
-      {96, false, 5, 5, 0xEAEAEA},
-      {96, false, 36, 300, 0x54C4CF},
-      {96, false, 178, 300, 0xE6E6E6},
-      {96, false, 658, 46, 0xFFFFFF},
-      {96, false, 40, 40, 0x54C4CF},
-      {96, false, 35, 32, 0x54C4CF},
       // The Westvale mat: grey body under a lighter grid than the labelled mat's, its label.
       {102, false, 36, 300, 0x646464},
       {102, false, 178, 300, 0xF0F0F0},

@@ -281,7 +281,6 @@ public:
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
-  void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
 };
 
 // The brand mat calls the mat layer makes for a brand code (the cutter named "Cutter Name").
@@ -310,7 +309,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
+      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawLabelledMat \"\""}, {102, "DrawMatWestvale"},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };

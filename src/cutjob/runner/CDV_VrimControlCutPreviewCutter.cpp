@@ -451,11 +451,6 @@ CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun()
 {
 }
 
-CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut()
-    : CDV_VrimControlCutPreview_FarEnd("skycut", Variant::Plain, 0.3)
-{
-}
-
 CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
     : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
 {
@@ -703,7 +698,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
     case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
-    case F::SkyCut: return new CDV_VrimControlCutPreview_SkyCut;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;

@@ -173,12 +173,6 @@ public:
   CDV_VrimControlCutPreview_Tessun();
 };
 
-class CDV_VrimControlCutPreview_SkyCut : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_SkyCut();
-};
-
 class CDV_VrimControlCutPreview_Solo : public CDV_VrimControlCutPreview_FarEnd
 {
 public:

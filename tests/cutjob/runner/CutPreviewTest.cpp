@@ -435,7 +435,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 125, 117, 33});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -480,8 +480,6 @@ TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
 {
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   ExpectFrameLayouts({
-      {123, V, "skycut", 4.5, 0, 15, 5, 10},
-      {123, H, "skycut", 0, 1.5, 12, 1.5, 1.5},
       {117, V, "siser", 1.5, 0, 15, 5, 10.2},
       {117, H, "siser", 0, 4.5, 12, 1.5, 1.5},
   });
