@@ -84,6 +84,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(69, 0), "zumbra");
   EXPECT_EQ(prefixOf(kVrimFamilyRoland, 0), "roland");
   EXPECT_EQ(prefixOf(kVrimFamilySkyCut, 0), "skycut");
+  EXPECT_EQ(prefixOf(kVrimFamilySiser, 0), "siser");
 }
 
 }  // namespace brands_startup_test

@@ -392,7 +392,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
 {
   SetMatExtents(document, matHeight, matWidth);
   LoadPieces();
-  const double drop = m_eVariant == Variant::Siser ? 0.2 : 0.0;
+  const double drop = GetBeamDrop();
   const double leftEnd = LeftEnd(), leftTop = Top(kPieceLeft);
   StretchPiece(kPieceTop, Width(kPieceTop));
   MovePiece(kPieceTop, leftEnd, leftTop + drop);
@@ -412,12 +412,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
     {
       case Variant::Plain:
         MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
-        m_dLeftExtent = rightEdge - matH;
-        m_dTopExtent = 0.0;
-        break;
-      case Variant::Siser:
-        MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
-        m_dLeftExtent = Width(kPieceLeft);
+        m_dLeftExtent = GetVerticalLeftExtent(rightEdge, matH);
         m_dTopExtent = 0.0;
         break;
       case Variant::Vantor2:
@@ -441,7 +436,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
     }
     MovePiecesTo(four, matW - Width(kPieceTop), 0.0);
     m_dLeftExtent = 0.0;
-    m_dTopExtent = m_eVariant == Variant::Siser ? Height(kPieceRight) + Height(kPieceBottom) - matH : leftWidthBefore;
+    m_dTopExtent = GetHorizontalTopExtent(leftWidthBefore, matH);
   }
   return true;
 }
@@ -453,11 +448,6 @@ CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun()
 
 CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
     : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
-{
-}
-
-CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser()
-    : CDV_VrimControlCutPreview_FarEnd("siser", Variant::Siser, 0.2)
 {
 }
 
@@ -699,7 +689,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
-    case F::Siser: return new CDV_VrimControlCutPreview_Siser;
     case F::Ecraft: return new CDV_VrimControlCutPreview_Ecraft;
     case F::None: return nullptr;
     // The keys of the brands' own frames: none unless the brand registered them.

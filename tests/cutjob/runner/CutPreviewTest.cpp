@@ -128,7 +128,7 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {100, 7, 0, 3, 2, nullptr},
       {33, 0, 0, 2, 0, "ecraft"},
       {84, 0, 0, 1, 2, nullptr},
-      {117, 0, 0, 2, 1, "siser"},
+      {117, 0, 0, 2, 1, nullptr},
       {125, 0, 0, 3, 0, "solo"},
       {38, 0, 0, 3, 0, "gazelle"},
       {58, 0, 0, 2, 1, nullptr},
@@ -435,7 +435,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 125, 117, 33});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 125, 33});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -475,14 +475,55 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
 }
 
-// The HP-GL beam of a foot and an inch, and the far-end frames with and without the beam's drop.
-TEST_F(CutPreview, TheBrandFramesPlaceTheMatByTheirRules)
+// A member of the far-end frames with its own drop and rules for the mat's place.
+class HookedFarEnd : public CDV_VrimControlCutPreview_FarEnd
 {
-  const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
-  ExpectFrameLayouts({
-      {117, V, "siser", 1.5, 0, 15, 5, 10.2},
-      {117, H, "siser", 0, 4.5, 12, 1.5, 1.5},
-  });
+public:
+  HookedFarEnd() : CDV_VrimControlCutPreview_FarEnd("farend", Variant::Plain, 0.3) {}
+
+protected:
+  double GetBeamDrop() const override { return 0.5; }
+  double GetVerticalLeftExtent(double rightEdge, double matHeight) override { return rightEdge + matHeight; }
+  double GetHorizontalTopExtent(double leftWidthBefore, double matHeight) override
+  {
+    return 10.0 * leftWidthBefore + matHeight;
+  }
+};
+
+TEST_F(CutPreview, AFarEndMemberDropsTheBeamAndPlacesTheMatByItsHooks)
+{
+  WritePieces("farend");
+  WritePieces("tessun");
+  m_Document.SetMatSize(12.0, 9.0);
+  const struct
+  {
+    bool hooked;
+    int32_t orientation;
+    double left, top, beamTop;
+  } cases[] = {
+      // The plain rules: R - the mat's height (13.5 - 9) and the beam at the pieces' top, 12 - 2.
+      {false, kVrimOrientationVertical, 4.5, 0.0, 10.0},
+      // The member's: R + the mat's height, the beam 0.5 lower.
+      {true, kVrimOrientationVertical, 22.5, 0.0, 10.5},
+      // Horizontal: the left end's width before the turn, or the member's 10 x 1.5 + 9.
+      {false, kVrimOrientationHorizontal, 0.0, 1.5, 1.5},
+      {true, kVrimOrientationHorizontal, 0.0, 24.0, 1.5},
+  };
+  for (const auto& c : cases)
+  {
+    m_Document.m_nOrientation = c.orientation;
+    std::unique_ptr<CDV_VrimControlCutPreview_Pieces> frame;
+    if (c.hooked)
+      frame = std::make_unique<HookedFarEnd>();
+    else
+      frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
+    ASSERT_TRUE(frame->Layout(&m_Document, 9.0, 12.0));
+    EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.hooked << " " << c.orientation;
+    EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.hooked << " " << c.orientation;
+    ASSERT_NE(frame->GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
+    EXPECT_NEAR(frame->GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop)->GetTop(), c.beamTop, 1e-6)
+        << c.hooked << " " << c.orientation;
+  }
 }
 
 TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInFrames)
