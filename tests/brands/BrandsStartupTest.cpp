@@ -54,6 +54,7 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(104), "VEVOR SMART1");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(57), "ZUMBRA");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(102), "Westvale");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)

@@ -278,7 +278,6 @@ public:
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
-  void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
 };
@@ -309,7 +308,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawLabelledMat \"\""}, {102, "DrawMatWestvale"},
+      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };

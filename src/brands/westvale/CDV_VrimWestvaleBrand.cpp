@@ -3,6 +3,7 @@
 #include "brands/westvale/CDV_VrimDeviceWestvale.h"
 #include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimWestvaleMats.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
@@ -13,5 +14,5 @@ bool RegisterWestvaleBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanOrvex3>(EDV_VrimRegMarksClass::AutoScanOrvex3);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
-  return true;
+  return RegisterWestvaleMats();
 }

@@ -4,6 +4,6 @@
 // Registers the devices (`EDV_VrimDeviceClass::Westvale`, the family's fifteen sub-models in
 // three dialects, and `WestvaleKWCutter`), which the Westvale and KW Cutter rows of the catalogue
 // ask for, and the sensor's mark sets (`AutoScanWestvaleKWCutter`, `AutoScanOrvex3`,
-// `AutoScanLumaTip3`, which the records of the catalogue name). The registries take every class:
-// true.
+// `AutoScanLumaTip3`, which the records of the catalogue name) and the Westvale mat (mat logo 102).
+// True once all are registered.
 bool RegisterWestvaleBrand();

@@ -306,7 +306,6 @@ public:
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
   virtual void DrawMatSilhouette(CDV_DrawContext& context);
   virtual void DrawMatSilverBullet(CDV_DrawContext& context);
-  virtual void DrawMatWestvale(CDV_DrawContext& context);
   virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
   virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
   // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and

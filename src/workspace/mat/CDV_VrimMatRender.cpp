@@ -58,7 +58,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
-      {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
   };
   // clang-format on
   return mats;
@@ -407,7 +406,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 91:
       case 92: DrawMatSilhouette(context); break;
       case 95: DrawMatSilverBullet(context); break;
-      case 102: DrawMatWestvale(context); break;
       default:
         if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
           DrawDefaultMat(context);
@@ -448,7 +446,6 @@ void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableM
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
 void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
-void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
 // clang-format on
 
