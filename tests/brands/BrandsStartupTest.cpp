@@ -49,6 +49,14 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(12), "Brother");
   // The Ecraft row's own mat (26).
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(26), "eCraft");
+  // The brands' own mats.
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(67), "Pazzles");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(68), "Pazzles Vue");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(103), "VEVOR");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(104), "VEVOR SMART1");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(57), "ZUMBRA");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(102), "Westvale");
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
@@ -74,6 +82,14 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)
   EXPECT_EQ(prefixOf(kVrimFamilySilhouetteCameo4, 0), "cameo");
   // The Ecraft's machine below the mat.
   EXPECT_EQ(prefixOf(kVrimFamilyEcraft, 0), "ecraft");
+  // The brands' frames of their keys.
+  EXPECT_EQ(prefixOf(kVrimFamilyPazzlesInspiration, 0), "pazzles");
+  EXPECT_EQ(prefixOf(135, 0), "vevorsmart1");
+  EXPECT_EQ(prefixOf(kVrimFamilyZumbra, 0), "zumbra");
+  EXPECT_EQ(prefixOf(69, 0), "zumbra");
+  EXPECT_EQ(prefixOf(kVrimFamilyRoland, 0), "roland");
+  EXPECT_EQ(prefixOf(kVrimFamilySkyCut, 0), "skycut");
+  EXPECT_EQ(prefixOf(kVrimFamilySiser, 0), "siser");
 }
 
 }  // namespace brands_startup_test

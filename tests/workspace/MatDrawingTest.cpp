@@ -194,19 +194,34 @@ struct MarkProbe
   uint32_t colour;
 };
 
+// Mats of the test's own logo numbers with the small arrows (152) and the narrow arrow on a grey
+// background (153), in the colours of the brand mats that draw them.
+constexpr int32_t kSmallArrowsMat = 152, kNarrowArrowMat = 153;
+
+void RegisterMarkTestMats()
+{
+  const SDV_BrandMat small{"",       0xE6E6E6, 0x99CFDB, 0x99CFDB,          0xB4B4B4,
+                           0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB};
+  const SDV_BrandMat narrow{"",       0x54C4CF, 0xFFFFFF,          0xE6E6E6, 0xB4B4B4, 0xFFFFFF,
+                            0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA};
+  ASSERT_TRUE(RegisterMatBrandColours(kSmallArrowsMat, small));
+  ASSERT_TRUE(RegisterMatBrandColours(kNarrowArrowMat, narrow));
+}
+
 TEST(MatMarks, BrandMarksAndBodies)
 {
+  RegisterMarkTestMats();
   // Vertical 12 x 12 mats at zoom 1: the outer rectangle is 1256 pixels wide, the grid starts
   // 52 pixels in, the inch arrows run from 24 pixels down to 8, the block arrow's tip is 4
   // pixels down and 10 right of the centre.
   const double third = 1256.0 / 3;
   const MarkProbe probes[] = {
-      // Pazzles: small arrows at a third of the width, none at the centre.
-      {67, false, static_cast<int64_t>(third), 20, 0x99CFDB},
-      {67, false, 628, 20, 0xE6E6E6},
-      // SkyCut: a narrow arrow 36 pixels wide at the centre.
-      {96, false, 628, 20, 0xFFFFFF},
-      {96, false, 628 + 30, 20, 0x54C4CF},
+      // Small arrows at a third of the width, none at the centre.
+      {kSmallArrowsMat, false, static_cast<int64_t>(third), 20, 0x99CFDB},
+      {kSmallArrowsMat, false, 628, 20, 0xE6E6E6},
+      // A narrow arrow 36 pixels wide at the centre.
+      {kNarrowArrowMat, false, 628, 20, 0xFFFFFF},
+      {kNarrowArrowMat, false, 628 + 30, 20, 0x54C4CF},
       // Silhouette: the block arrow's shaft and head, the body beside the shaft.
       {88, false, 638, 16, 0x505050},
       {88, false, 638 + 25, 16, 0xDCDCDC},
@@ -231,7 +246,8 @@ TEST(MatMarks, BrandMarksAndBodies)
 
 TEST(MatMarks, BackgroundsOfTheOwnMats)
 {
-  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{96, 0xEAEAEA}, {0, 0xFFF8DB}})
+  RegisterMarkTestMats();
+  for (auto [brand, colour] : {std::pair<int32_t, uint32_t>{kNarrowArrowMat, 0xEAEAEA}, {0, 0xFFF8DB}})
   {
     MatFixture f;
     ShowAtZoomOne(f, brand);
@@ -259,15 +275,10 @@ public:
   void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
-  void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
   void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
-  void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
-  void DrawMatVevorSmart(CDV_DrawContext&) override { Note("DrawMatVevorSmart"); }
-  void DrawMatZumbra(CDV_DrawContext&) override { Note("DrawMatZumbra"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
-  void DrawMatSkyCut(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatSkyCut", &label); }
 };
 
 // The brand mat calls the mat layer makes for a brand code (the cutter named "Cutter Name").
@@ -294,12 +305,12 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
       {26, "DrawLabelledMat \"\""}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
       {33, "DrawLabelledMat \"Cutter Name\""},
-      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
-      {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
-      {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"\""}, {2, "DrawLabelledMat \"ANAgraph Express\""},
+      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
+      {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
+      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
+      {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"\""}, {2, "DrawLabelledMat \"ANAgraph Express\""},
       {74, "DrawLabelledMat \"\""},
-      {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
+      {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };
   // clang-format on
   for (const auto& [code, expected] : cases)
@@ -308,7 +319,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
 
 // Mats a brand folder registers by mat logo number: a label on the grey mat, or a mat of its
 // own, which the mat layer draws before the table's answer for that number; a number without a
-// registration keeps the table's (Roland's grey mat with its label).
+// registration keeps the table's (SignKey's grey mat with its label).
 TEST(MatBrands, RegisteredMatsComeBeforeTheTable)
 {
   const SDV_BrandMat own{"Own Brand", 0x123456, 0x99CFDB, 0x99CFDB,          0xB4B4B4,
@@ -321,11 +332,11 @@ TEST(MatBrands, RegisteredMatsComeBeforeTheTable)
 
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(150), "Labelled Brand");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(151), "Own Brand");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(85), "SignKey");
 
   const std::pair<int32_t, const char*> cases[] = {
       {150, "DrawLabelledMat \"Labelled Brand\""},
-      {82, "DrawLabelledMat \"Roland\""},
+      {85, "DrawLabelledMat \"SignKey\""},
   };
   for (const auto& [code, expected] : cases)
     EXPECT_EQ(MatCallsOf(code), std::vector<std::string>{expected}) << code;

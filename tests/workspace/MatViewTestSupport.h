@@ -168,4 +168,26 @@ inline DV_RECT ToView(MatFixture& f, const DV_RECT& content)
   return DV_RECT{content.left - sx, content.top - sy, content.right - sx, content.bottom - sy};
 }
 
+// A pixel of a brand mat: the mat of the logo number shown at zoom 1 (a 12 x 12 mat, vertical or
+// horizontal) in the 800 x 600 view, the place in the mat layer (view pixels) and its #RRGGBB.
+struct MatPixel
+{
+  int32_t matLogo;
+  bool horizontal;
+  int64_t x, y;
+  uint32_t colour;
+};
+
+inline void ExpectMatPixels(const std::vector<MatPixel>& pixels)
+{
+  for (const MatPixel& p : pixels)
+  {
+    MatFixture f;
+    ShowAtZoomOne(f, p.matLogo, p.horizontal);
+    EXPECT_EQ(Pixel(f.view->GetBuffer(kDV_MatBufferMat), p.x, p.y), p.colour)
+        << "mat " << p.matLogo << (p.horizontal ? " horizontal" : " vertical") << " at " << p.x << ", " << p.y << ": "
+        << std::hex << Pixel(f.view->GetBuffer(kDV_MatBufferMat), p.x, p.y);
+  }
+}
+
 }  // namespace mattest

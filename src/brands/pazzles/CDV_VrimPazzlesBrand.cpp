@@ -4,6 +4,8 @@
 #include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
 #include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
 #include "brands/pazzles/CDV_VrimPazzlesAutoPrint2CutDialog.h"
+#include "brands/pazzles/CDV_VrimPazzlesMats.h"
+#include "brands/pazzles/CDV_VrimPazzlesPreviewFrame.h"
 #include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -14,6 +16,8 @@ bool RegisterPazzlesBrand()
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanPazzles>(EDV_VrimRegMarksClass::AutoScanPazzles);
+  RegisterPazzlesPreviewFrame();
   // The Vue's one-page automatic print-and-cut wizard.
-  return RegisterPazzlesAutoPrint2CutWindow();
+  const bool wizard = RegisterPazzlesAutoPrint2CutWindow();
+  return RegisterPazzlesMats() && wizard;
 }

@@ -3,7 +3,8 @@
 
 // Registers the word-packet devices of the Inspiration and the Vue and the Mighty's DMPL device
 // (`EDV_VrimDeviceClass::Pazzles`, `PazzlesVue`, `PazzlesMighty`) and the Vue's mark set
-// (`AutoScanPazzles`), and the Vue's automatic print-and-cut wizard for the families whose traits
+// (`AutoScanPazzles`), the Vue's automatic print-and-cut wizard for the families whose traits
 // name it (`EDV_VrimAutoPrintCutWindow::Pazzles`) with its window for
-// `CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut`. True once all are registered.
+// `CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut`, the cut preview's frame of the key `Pazzles`
+// and the Pazzles and Pazzles Vue mats (mat logos 67 and 68). True once all are registered.
 bool RegisterPazzlesBrand();

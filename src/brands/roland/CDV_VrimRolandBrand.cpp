@@ -2,6 +2,8 @@
 
 #include "brands/roland/CDV_VrimDeviceRoland.h"
 #include "brands/roland/CDV_VrimRegMarksRoland.h"
+#include "brands/roland/CDV_VrimRolandMats.h"
+#include "brands/roland/CDV_VrimRolandPreviewFrame.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
@@ -10,5 +12,6 @@ bool RegisterRolandBrand()
   RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
   // The printed circle set the Roland records (and the Janome records) ask for.
   RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);
-  return true;
+  RegisterRolandPreviewFrame();
+  return RegisterRolandMats();
 }

@@ -2,5 +2,6 @@
 #pragma once
 
 // Registers the Roland device (`EDV_VrimDeviceClass::Roland`, which the Gerber and Vinyl Express
-// rows ask for too). True once it is registered.
+// rows ask for too), the cut preview's Roland frame (key `Roland`, which the Gerber rows name too)
+// and the label of the Roland rows' mat (mat logo 82). True once all are registered.
 bool RegisterRolandBrand();

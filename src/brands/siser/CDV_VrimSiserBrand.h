@@ -1,6 +1,6 @@
 // The Siser brand's parts, registered with the libraries below by the registries' constants.
 #pragma once
 
-// Registers the device that ends its jobs with "!PG;" (`EDV_VrimDeviceClass::Siser`). True once
-// it is registered.
+// Registers the device that ends its jobs with "!PG;" (`EDV_VrimDeviceClass::Siser`) and the cut
+// preview's Siser frame (key `Siser`). True once both are registered.
 bool RegisterSiserBrand();

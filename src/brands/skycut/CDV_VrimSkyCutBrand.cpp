@@ -1,6 +1,8 @@
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 
 #include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/CDV_VrimSkyCutMats.h"
+#include "brands/skycut/CDV_VrimSkyCutPreviewFrame.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 
 bool RegisterSkyCutBrand()
@@ -9,5 +11,6 @@ bool RegisterSkyCutBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3Circle>(EDV_VrimRegMarksClass::SkyCutA3Circle);
-  return true;
+  RegisterSkyCutPreviewFrame();
+  return RegisterSkyCutMats();
 }

@@ -3,5 +3,6 @@
 
 // Registers the sensor's mark sets: the L marks and the circles with their job code, and their A3
 // forms at the page edges (`SkyCut`, `SkyCutCircle`, `SkyCutA3`, `SkyCutA3Circle`), which the
-// records of the cutters of the SkyCut protocol name. The registry takes every class: true.
+// records of the cutters of the SkyCut protocol name, the cut preview's SkyCut frame (key `SkyCut`)
+// and the SkyCut mat (mat logo 96). True once all are registered.
 bool RegisterSkyCutBrand();

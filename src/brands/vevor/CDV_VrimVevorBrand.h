@@ -2,6 +2,7 @@
 #pragma once
 
 // Registers the Vevor Smart's device (`EDV_VrimDeviceClass::VevorSmart`) and the mark sets of the
-// Vevor TT and the Vevor Smart (`VevorCircle`, `AutoScanVevorSmart`). True once all are
+// Vevor TT and the Vevor Smart (`VevorCircle`, `AutoScanVevorSmart`), the cut preview's Vevor Smart
+// frame (key `VevorSmart1`) and the Vevor mats (mat logos 103 and 104). True once all are
 // registered.
 bool RegisterVevorBrand();

@@ -3,6 +3,7 @@
 #include "brands/westvale/CDV_VrimDeviceWestvale.h"
 #include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/CDV_VrimWestvaleMats.h"
 #include "brands/westvale/CDV_VrimWestvalePrint2CutDialog.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -16,5 +17,5 @@ bool RegisterWestvaleBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
   // The family's manual print-and-cut wizard and laser calibration, in the common layouts.
   RegisterWestvalePrintCutWindows();
-  return true;
+  return RegisterWestvaleMats();
 }

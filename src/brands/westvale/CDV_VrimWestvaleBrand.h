@@ -4,7 +4,7 @@
 // Registers the devices (`EDV_VrimDeviceClass::Westvale`, the family's fifteen sub-models in
 // three dialects, and `WestvaleKWCutter`), which the Westvale and KW Cutter rows of the catalogue
 // ask for, and the sensor's mark sets (`AutoScanWestvaleKWCutter`, `AutoScanOrvex3`,
-// `AutoScanLumaTip3`, which the records of the catalogue name), and the family's manual
+// `AutoScanLumaTip3`, which the records of the catalogue name), the family's manual
 // print-and-cut wizard and laser calibration as the cut runner's windows of the families whose
-// traits name them. The registries take every class: true.
+// traits name them, and the Westvale mat (mat logo 102). True once all are registered.
 bool RegisterWestvaleBrand();

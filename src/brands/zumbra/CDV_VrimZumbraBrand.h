@@ -4,5 +4,6 @@
 // Registers the device that counts the machine's acknowledgements while it cuts
 // (`EDV_VrimDeviceClass::Zumbra`, which the Zumbra rows of the catalogue ask for) and the sensor's
 // mark sets (`AutoScanZumbra`, `AutoScanZumbra4`, `AutoScanZumbraiDrell`, which the records of
-// the catalogue name). The registries take every class: true.
+// the catalogue name), the cut preview's Zumbra frame (key `Zumbra`, which other families' rows
+// name too) and the Zumbra mat (mat logo 57). True once all are registered.
 bool RegisterZumbraBrand();

@@ -245,7 +245,7 @@ void CDV_VrimControlCutPreview::SetupForCutter()
       side = kNone;
   }
   else
-    cornerFromCutter = true;  // the Roland and every other code
+    cornerFromCutter = true;  // every other code
   if (cornerFromCutter)
     corner = k >= 0 && k <= 3 ? k : 3;
   m_nOriginCorner = corner;

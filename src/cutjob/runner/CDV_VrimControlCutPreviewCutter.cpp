@@ -368,49 +368,8 @@ bool CDV_VrimControlCutPreview_Beam::Layout(CDV_VrimDocument* document, double m
   return true;
 }
 
-CDV_VrimControlCutPreview_Pazzles::CDV_VrimControlCutPreview_Pazzles()
-    : CDV_VrimControlCutPreview_Beam("pazzles", true, true)
-{
-}
-
-bool CDV_VrimControlCutPreview_Pazzles::Layout(CDV_VrimDocument* document, double matHeight, double matWidth)
-{
-  SetMatExtents(document, matHeight, matWidth);
-  LoadPieces();
-  const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
-  m_dLeftExtent = leftWidthBefore;
-  m_dTopExtent = topHeightBefore;
-  const double leftEnd = LeftEnd();
-  MovePieceLeft(kPieceTop, leftEnd);
-  const double rightEdge = Left(kPieceTop) + Width(kPieceTop);
-  MovePieceLeft(kPieceRight, rightEdge);
-  const double beamBottom = Top(kPieceTop) + Height(kPieceTop);
-  MovePiece(kPieceBlade, rightEdge - Width(kPieceBlade), beamBottom);
-  MovePiece(kPieceButtons, rightEdge - Width(kPieceButtons),
-            Top(kPieceTop) + Height(kPieceTop) / 2.0 - Height(kPieceButtons) / 2.0);
-  MovePiece(kPieceBottom, leftEnd, beamBottom);
-  if (IsVerticalDocument(document))
-    m_dLeftExtent = rightEdge - m_dMatExtentX - Width(kPieceBlade);
-  else if (IsHorizontalDocument(document))
-  {
-    const auto all = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom, kPieceBlade, kPieceButtons};
-    TurnPieces(all);
-    MovePiecesTo(all, 0.0, 0.0);
-    m_dLeftExtent = topHeightBefore;
-    m_dTopExtent = leftWidthBefore + Height(kPieceBlade);
-  }
-  return true;
-}
-
-CDV_VrimControlCutPreview_Zumbra::CDV_VrimControlCutPreview_Zumbra()
-    : CDV_VrimControlCutPreview_Beam("zumbra", false, false)
-{
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.2;
-}
-
-CDV_VrimControlCutPreview_VevorSmart1::CDV_VrimControlCutPreview_VevorSmart1()
-    : CDV_VrimControlCutPreview_Beam("vevorsmart1", false, false)
+CDV_VrimControlCutPreview_NarrowBeam::CDV_VrimControlCutPreview_NarrowBeam(const char* prefix)
+    : CDV_VrimControlCutPreview_Beam(prefix, false, false)
 {
   m_eOver = OverForm::Translucent;
   m_dBeamOpacity = 0.2;
@@ -432,7 +391,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
 {
   SetMatExtents(document, matHeight, matWidth);
   LoadPieces();
-  const double drop = m_eVariant == Variant::Siser ? 0.2 : 0.0;
+  const double drop = GetBeamDrop();
   const double leftEnd = LeftEnd(), leftTop = Top(kPieceLeft);
   StretchPiece(kPieceTop, Width(kPieceTop));
   MovePiece(kPieceTop, leftEnd, leftTop + drop);
@@ -452,12 +411,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
     {
       case Variant::Plain:
         MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
-        m_dLeftExtent = rightEdge - matH;
-        m_dTopExtent = 0.0;
-        break;
-      case Variant::Siser:
-        MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
-        m_dLeftExtent = Width(kPieceLeft);
+        m_dLeftExtent = GetVerticalLeftExtent(rightEdge, matH);
         m_dTopExtent = 0.0;
         break;
       case Variant::Vantor2:
@@ -481,7 +435,7 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
     }
     MovePiecesTo(four, matW - Width(kPieceTop), 0.0);
     m_dLeftExtent = 0.0;
-    m_dTopExtent = m_eVariant == Variant::Siser ? Height(kPieceRight) + Height(kPieceBottom) - matH : leftWidthBefore;
+    m_dTopExtent = GetHorizontalTopExtent(leftWidthBefore, matH);
   }
   return true;
 }
@@ -491,18 +445,8 @@ CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun()
 {
 }
 
-CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut()
-    : CDV_VrimControlCutPreview_FarEnd("skycut", Variant::Plain, 0.3)
-{
-}
-
 CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
     : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
-{
-}
-
-CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser()
-    : CDV_VrimControlCutPreview_FarEnd("siser", Variant::Siser, 0.2)
 {
 }
 
@@ -645,18 +589,6 @@ bool CDV_VrimControlCutPreview_SilverBullet::LoadParts(CDV_VrimDocument* documen
   return LoadMemberParts(document);
 }
 
-CDV_VrimControlCutPreview_Roland::CDV_VrimControlCutPreview_Roland()
-    : CDV_VrimControlCutPreview_Hpgl("roland", false, false)
-{
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.4;
-}
-
-bool CDV_VrimControlCutPreview_Roland::LoadParts(CDV_VrimDocument* document)
-{
-  return LoadMemberParts(document);
-}
-
 CDV_VrimControlCutPreview_Gazelle::CDV_VrimControlCutPreview_Gazelle()
     : CDV_VrimControlCutPreview_Hpgl("gazelle", false, true)
 {
@@ -705,13 +637,7 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
     case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
     case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
-    case F::SkyCut: return new CDV_VrimControlCutPreview_SkyCut;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
-    case F::Siser: return new CDV_VrimControlCutPreview_Siser;
-    case F::Pazzles: return new CDV_VrimControlCutPreview_Pazzles;
-    case F::Zumbra: return new CDV_VrimControlCutPreview_Zumbra;
-    case F::VevorSmart1: return new CDV_VrimControlCutPreview_VevorSmart1;
-    case F::Roland: return new CDV_VrimControlCutPreview_Roland;
     case F::None: return nullptr;
     // The keys of the brands' own frames: none unless the brand registered them.
     default: return nullptr;

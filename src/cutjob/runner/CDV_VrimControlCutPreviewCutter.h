@@ -140,43 +140,43 @@ public:
   virtual double GetBeamStretch(double machineWidth) { (void)machineWidth; return 1.0; }
 };
 
-class CDV_VrimControlCutPreview_Pazzles : public CDV_VrimControlCutPreview_Beam
+// The beam frames of a machine 12 inches wide whatever the mat, placed by a reference width of 14
+// inches, the ends drawn as they are and the beam see-through at 0.2 over the mat and the job.
+class CDV_VrimControlCutPreview_NarrowBeam : public CDV_VrimControlCutPreview_Beam
 {
 public:
-  CDV_VrimControlCutPreview_Pazzles();
-  bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
-};
-
-class CDV_VrimControlCutPreview_Zumbra : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_Zumbra();
+  explicit CDV_VrimControlCutPreview_NarrowBeam(const char* prefix);
   double GetMachineWidthFor(double) override { return 12.0; }
   double GetReferenceWidth(double) override { return 14.0; }
 };
 
-class CDV_VrimControlCutPreview_VevorSmart1 : public CDV_VrimControlCutPreview_Beam
-{
-public:
-  CDV_VrimControlCutPreview_VevorSmart1();
-  double GetMachineWidthFor(double) override { return 12.0; }
-  double GetReferenceWidth(double) override { return 14.0; }
-};
-
-// The far-end group: the machine stands at the mat's far end.
+// The far-end group: the machine stands at the mat's far end. A member of the plain form may
+// drop the beam and place the mat by its own rules (the hooks below).
 class CDV_VrimControlCutPreview_FarEnd : public CDV_VrimControlCutPreview_Pieces
 {
 public:
   enum class Variant
   {
     Plain,
-    Siser,
-    Vantor2,
+    Vantor2,  // the mat at the machine's near side, every piece see-through
   };
   CDV_VrimControlCutPreview_FarEnd(const char* prefix, Variant variant, double beamOpacity);
   bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
 
 protected:
+  // How far the beam and the bottom plate lie below the left end's top (inches).
+  virtual double GetBeamDrop() const { return 0.0; }
+  // A vertical document's left extent, the pieces moved to the far end: R - the mat's height (R
+  // the right piece's left edge).
+  virtual double GetVerticalLeftExtent(double rightEdge, double matHeight) { return rightEdge - matHeight; }
+  // A horizontal document's top extent, the pieces turned and moved to the far end: the left
+  // end's width before the turn.
+  virtual double GetHorizontalTopExtent(double leftWidthBefore, double matHeight)
+  {
+    (void)matHeight;
+    return leftWidthBefore;
+  }
+
   Variant m_eVariant;
 };
 
@@ -186,22 +186,10 @@ public:
   CDV_VrimControlCutPreview_Tessun();
 };
 
-class CDV_VrimControlCutPreview_SkyCut : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_SkyCut();
-};
-
 class CDV_VrimControlCutPreview_Solo : public CDV_VrimControlCutPreview_FarEnd
 {
 public:
   CDV_VrimControlCutPreview_Solo();
-};
-
-class CDV_VrimControlCutPreview_Siser : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_Siser();
 };
 
 class CDV_VrimControlCutPreview_Vantor2 : public CDV_VrimControlCutPreview_FarEnd
@@ -250,13 +238,6 @@ class CDV_VrimControlCutPreview_SilverBullet : public CDV_VrimControlCutPreview_
 {
 public:
   CDV_VrimControlCutPreview_SilverBullet();
-  bool LoadParts(CDV_VrimDocument* document) override;
-};
-
-class CDV_VrimControlCutPreview_Roland : public CDV_VrimControlCutPreview_Hpgl
-{
-public:
-  CDV_VrimControlCutPreview_Roland();
   bool LoadParts(CDV_VrimDocument* document) override;
 };
 

@@ -303,15 +303,10 @@ public:
   virtual void DrawMatGazelle(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
-  virtual void DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label);
   virtual void DrawMatSilhouette(CDV_DrawContext& context);
   virtual void DrawMatSilverBullet(CDV_DrawContext& context);
-  virtual void DrawMatWestvale(CDV_DrawContext& context);
   virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
-  virtual void DrawMatVevorSmart(CDV_DrawContext& context);
-  virtual void DrawMatZumbra(CDV_DrawContext& context);
   virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
-  virtual void DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label);
   // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and
   // numbers of a style; fills in its rectangles.
   virtual void PaintMat(CDV_VrimMatStyle& style, CDV_DrawContext& context);

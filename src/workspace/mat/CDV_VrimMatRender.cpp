@@ -55,14 +55,8 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
-      {57, {"ZUMBRA", 0x6ECEE7, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
-      {67, {"Pazzles", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
-      {68, {"Pazzles Vue", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
       {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
-      {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
-      {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
-      {104, {"VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
   };
   // clang-format on
   return mats;
@@ -82,8 +76,8 @@ const std::map<int32_t, const char*>& Labels()
       {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
-      {82, "Roland"}, {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
-      {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"}, {103, "VEVOR"},
+      {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
+      {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"},
       {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
       {109, "Vinyl Systems"},
   };
@@ -403,19 +397,13 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 33: DrawLabelledMat(context, m_strCutterName); break;
       case 37: DrawMatVzkIDrell(context); break;
       case 55: DrawMatTessun(context); break;
-      case 57: DrawMatZumbra(context); break;
       case 65: DrawMatMyDigiDi(context); break;
-      case 67: DrawMatPazzles(context, CDV_String("Pazzles")); break;
-      case 68: DrawMatPazzles(context, CDV_String("Pazzles Vue")); break;
       case 88:
       case 89:
       case 90:
       case 91:
       case 92: DrawMatSilhouette(context); break;
       case 95: DrawMatSilverBullet(context); break;
-      case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
-      case 102: DrawMatWestvale(context); break;
-      case 104: DrawMatVevorSmart(context); break;
       default:
         if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
           DrawDefaultMat(context);
@@ -455,27 +443,8 @@ void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableM
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
 void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
-void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
-void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
-void CDV_VrimControlMatUI::DrawMatZumbra(CDV_DrawContext& context) { DrawTableMat(context, 57); }
 // clang-format on
-
-void CDV_VrimControlMatUI::DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label)
-{
-  const SDV_BrandMat& row = OwnMats().at(67);
-  CDV_VrimMatStyle style = StyleOf(row, TextOf(label), !m_bOutputPreview);
-  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), 67);
-}
-
-void CDV_VrimControlMatUI::DrawMatSkyCut(CDV_DrawContext& context, const CDV_String& label)
-{
-  // The SkyCut mat prints no brand text whatever it is given.
-  (void)label;
-  const SDV_BrandMat& row = OwnMats().at(96);
-  CDV_VrimMatStyle style = StyleOf(row, "", !m_bOutputPreview);
-  DrawStyledMat(context, style, row.marks, Rgb(row.markColor), 96);
-}
 
 void CDV_VrimControlMatUI::DrawMatSilhouette(CDV_DrawContext& context)
 {

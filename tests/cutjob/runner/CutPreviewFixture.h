@@ -20,6 +20,7 @@
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
+#include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
@@ -146,6 +147,41 @@ protected:
                          CDV_VrimControlCutPreview_Pieces::kPieceTop, CDV_VrimControlCutPreview_Pieces::kPieceBottom})
         EXPECT_NE(pieces->GetPiece(piece), nullptr) << pieces->GetPrefix() << " " << piece;
       EXPECT_GT(frame->GetMachineWidth(), 12.5) << pieces->GetPrefix() << " " << frame->GetMachineWidth();
+    }
+  }
+
+  // A family's frame (sub-model 0) laid out over the plain pieces the test writes (WritePieces and
+  // a 1 x 0.5 inch blade) around a mat 12 inches wide and 9 high of the orientation: the mat's
+  // place in the picture, the machine's size and the top of the beam (inches).
+  struct FrameLayout
+  {
+    int32_t family;
+    int32_t orientation;
+    const char* prefix;
+    double left, top, machineWidth, machineDepth, beamTop;
+  };
+  void ExpectFrameLayouts(const std::vector<FrameLayout>& cases)
+  {
+    for (const FrameLayout& c : cases)
+    {
+      WritePieces(c.prefix);
+      WriteRectSvg(m_Dir.Str() + "/" + c.prefix + "_blade.svg", 1.0, 0.5);
+      m_Document.m_nOrientation = c.orientation;
+      m_Document.SetMatSize(12.0, 9.0);
+      double matHeight = 0.0, matWidth = 0.0;
+      m_Document.GetMatHeightAndWidth(&matHeight, &matWidth);
+      std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(c.family, 0));
+      auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
+      ASSERT_NE(pieces, nullptr) << c.family;
+      EXPECT_STREQ(pieces->GetPrefix(), c.prefix) << c.family;
+      ASSERT_TRUE(frame->Layout(&m_Document, matHeight, matWidth)) << c.family;
+      EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.family << " " << c.orientation;
+      EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.family << " " << c.orientation;
+      EXPECT_NEAR(frame->GetMachineWidth(), c.machineWidth, 1e-6) << c.family << " " << c.orientation;
+      EXPECT_NEAR(frame->GetMachineDepth(), c.machineDepth, 1e-6) << c.family << " " << c.orientation;
+      CDV_VrimObject* beam = pieces->GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop);
+      ASSERT_NE(beam, nullptr) << c.family;
+      EXPECT_NEAR(beam->GetTop(), c.beamTop, 1e-6) << c.family << " " << c.orientation;
     }
   }
 

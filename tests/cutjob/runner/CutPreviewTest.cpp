@@ -124,10 +124,10 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
 {
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
-      {100, 2, 0, 2, 2, "roland"},
-      {100, 7, 0, 3, 2, "roland"},
-      {84, 0, 0, 1, 2, "pazzles"},
-      {117, 0, 0, 2, 1, "siser"},
+      {100, 2, 0, 2, 2, nullptr},
+      {100, 7, 0, 3, 2, nullptr},
+      {84, 0, 0, 1, 2, nullptr},
+      {117, 0, 0, 2, 1, nullptr},
       {125, 0, 0, 3, 0, "solo"},
       {38, 0, 0, 3, 0, "gazelle"},
       {58, 0, 0, 2, 1, nullptr},
@@ -396,9 +396,9 @@ TEST_F(CutPreview, HpglVerticalLayoutByOriginCorner)
 
 TEST_F(CutPreview, MissingOrEmptyPiecesAreLeftOut)
 {
-  WriteRectSvg(m_Dir.Str() + "/roland_left.svg", 1.5, 5.0);
-  std::ofstream(m_Dir.Str() + "/roland_top.svg").close();  // empty
-  CDV_VrimControlCutPreview_Roland frame;
+  WriteRectSvg(m_Dir.Str() + "/westvale_left.svg", 1.5, 5.0);
+  std::ofstream(m_Dir.Str() + "/westvale_top.svg").close();  // empty
+  CDV_VrimControlCutPreview_Westvale frame;
   EXPECT_TRUE(frame.Layout(&m_Document, 12.0, 12.0));
   EXPECT_NE(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft), nullptr);
   EXPECT_EQ(frame.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
@@ -434,12 +434,12 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 84, 69, 135, 100});
+  ExpectShippedArtworkLoads({46, 14, 38, 67, 125});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
 {
-  for (const char* prefix : {"tessun", "zumbra"})
+  for (const char* prefix : {"tessun", "narrowbeam"})
     WritePieces(prefix);
   const struct
   {
@@ -450,8 +450,8 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   } cases[] = {
       // Far end, vertical, 12 x 12: left extent R - H (13.5 - 12), top extent 0.
       {"tessun", kVrimOrientationVertical, 12.0, 1.5, 0.0, 12.0},
-      // Zumbra takes the mat height as 12 whatever it is; vertical: R - 14.
-      {"zumbra", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
+      // The 12-inch beam takes the mat height as 12 whatever it is; vertical: R - 14.
+      {"narrowbeam", kVrimOrientationVertical, 30.0, -0.5, 2.0, 12.0},
   };
   for (const auto& c : cases)
   {
@@ -460,7 +460,7 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
     if (std::string(c.name) == "tessun")
       frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
     else
-      frame = std::make_unique<CDV_VrimControlCutPreview_Zumbra>();
+      frame = std::make_unique<CDV_VrimControlCutPreview_NarrowBeam>("narrowbeam");
     ASSERT_TRUE(frame->Layout(&m_Document, c.matHeight, 12.0));
     EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.name << " " << c.orientation;
     EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.name << " " << c.orientation;
@@ -472,6 +472,57 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
   CDV_VrimControlCutPreview_Tessun tessun;
   tessun.Layout(&m_Document, 12.0, 12.0);
   EXPECT_NEAR(tessun.GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceLeft)->GetTop(), 10.0, 1e-6);
+}
+
+// A member of the far-end frames with its own drop and rules for the mat's place.
+class HookedFarEnd : public CDV_VrimControlCutPreview_FarEnd
+{
+public:
+  HookedFarEnd() : CDV_VrimControlCutPreview_FarEnd("farend", Variant::Plain, 0.3) {}
+
+protected:
+  double GetBeamDrop() const override { return 0.5; }
+  double GetVerticalLeftExtent(double rightEdge, double matHeight) override { return rightEdge + matHeight; }
+  double GetHorizontalTopExtent(double leftWidthBefore, double matHeight) override
+  {
+    return 10.0 * leftWidthBefore + matHeight;
+  }
+};
+
+TEST_F(CutPreview, AFarEndMemberDropsTheBeamAndPlacesTheMatByItsHooks)
+{
+  WritePieces("farend");
+  WritePieces("tessun");
+  m_Document.SetMatSize(12.0, 9.0);
+  const struct
+  {
+    bool hooked;
+    int32_t orientation;
+    double left, top, beamTop;
+  } cases[] = {
+      // The plain rules: R - the mat's height (13.5 - 9) and the beam at the pieces' top, 12 - 2.
+      {false, kVrimOrientationVertical, 4.5, 0.0, 10.0},
+      // The member's: R + the mat's height, the beam 0.5 lower.
+      {true, kVrimOrientationVertical, 22.5, 0.0, 10.5},
+      // Horizontal: the left end's width before the turn, or the member's 10 x 1.5 + 9.
+      {false, kVrimOrientationHorizontal, 0.0, 1.5, 1.5},
+      {true, kVrimOrientationHorizontal, 0.0, 24.0, 1.5},
+  };
+  for (const auto& c : cases)
+  {
+    m_Document.m_nOrientation = c.orientation;
+    std::unique_ptr<CDV_VrimControlCutPreview_Pieces> frame;
+    if (c.hooked)
+      frame = std::make_unique<HookedFarEnd>();
+    else
+      frame = std::make_unique<CDV_VrimControlCutPreview_Tessun>();
+    ASSERT_TRUE(frame->Layout(&m_Document, 9.0, 12.0));
+    EXPECT_NEAR(frame->GetLeftExtent(), c.left, 1e-6) << c.hooked << " " << c.orientation;
+    EXPECT_NEAR(frame->GetTopExtent(), c.top, 1e-6) << c.hooked << " " << c.orientation;
+    ASSERT_NE(frame->GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop), nullptr);
+    EXPECT_NEAR(frame->GetPiece(CDV_VrimControlCutPreview_Pieces::kPieceTop)->GetTop(), c.beamTop, 1e-6)
+        << c.hooked << " " << c.orientation;
+  }
 }
 
 TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInFrames)
@@ -507,7 +558,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->GetPrefix(), "registered");
   // The keys no one registered keep their answer.
-  EXPECT_EQ(prefixOf(100, 0), "roland");
+  EXPECT_EQ(prefixOf(38, 0), "gazelle");
   EXPECT_EQ(prefixOf(64, 4), "none");
   EXPECT_EQ(prefixOf(107, 1), "none");
 

@@ -20,6 +20,7 @@
 #include "cutters/families/CDV_VrimTableCutter.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/CDV_VrimRolandPreviewFrame.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 
@@ -90,7 +91,9 @@ protected:
     DeleteAllCutterListsForTesting();
     ClearCutterFamilies();
     InstallCutterFamilies();
+    // The sample family reuses the Roland's device and cut-preview frame, which its brand registers.
     RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
+    RegisterRolandPreviewFrame();
     RegisterCutterFamily([]() -> CDV_VrimCutter* { return new SampleFamily(); });
     ASSERT_TRUE(RegisterCutterFamily(kSampleCode, kSampleTraits));
     BuildCutterList(&m_List);

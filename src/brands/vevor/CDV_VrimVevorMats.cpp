@@ -1,0 +1,12 @@
+#include "brands/vevor/CDV_VrimVevorMats.h"
+
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterVevorMats()
+{
+  static const SDV_BrandMat smart{
+      "VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner,
+      0x000000};
+  const bool labelled = RegisterMatBrandLabel(kVrimVevorMatLogo, "VEVOR");
+  return RegisterMatBrandColours(kVrimVevorSmartMatLogo, smart) && labelled;
+}
