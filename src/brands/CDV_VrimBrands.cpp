@@ -4,6 +4,7 @@
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/gazelle/CDV_VrimGazelleBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
@@ -33,6 +34,7 @@ bool RegisterVrimBrands()
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
+  registered = RegisterGazelleBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;

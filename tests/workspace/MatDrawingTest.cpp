@@ -257,7 +257,6 @@ public:
   void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
   void DrawMatECraft(CDV_DrawContext&) override { Note("DrawMatECraft"); }
-  void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
   void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
@@ -293,7 +292,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
   const std::pair<int32_t, const char*> cases[] = {
       {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
       {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
-      {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
+      {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""},
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},

@@ -13,7 +13,6 @@
 #include "devices/families/internal/CDV_VrimDeviceCopam.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimDevicePelliton.h"
@@ -256,7 +255,7 @@ const TDV_FamilyRow kRows[] = {
     Travel(GuardedRow(PlainRow("CDV_VrimDeviceGerCutter", 0, 64, Plain(kDmplStart, ";!PG;"), kDV_OriginNone),
                       "PU0,0;!PG;", "!PG;"),
            "PU0,0;!PG;", kDV_CloseFlush),
-    Set(PlainRow("CDV_VrimDeviceCutOk", 1000, 96,
+    Set(PlainRow(kVrimDeviceCutOkClass, 1000, 96,
                  Running(Plain("IN;LT;SP1;\r\n", "PG;"), "PU%lld,%lld;", ";PU%lld,%lld;", "PD%lld,%lld", ",%lld,%lld"),
                  kDV_OriginNone, true),
         [](TDV_FamilyRow& r) {
@@ -603,7 +602,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
-  RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);

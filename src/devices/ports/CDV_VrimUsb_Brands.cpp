@@ -386,7 +386,6 @@ DV_BRAND(CDV_VrimUsb_FocusBinding, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_Galdor, GaldorSearch(true))
 DV_BRAND(CDV_VrimUsb_GaldorCraft, GaldorSearch(false))
-DV_BRAND(CDV_VrimUsb_Gazelle, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Goldcut, ([]() -> const TDV_BrandSearch& {
   static const Ids printers = {{0x5447, 0x2009}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
   static const TDV_BrandSearch search =

@@ -301,7 +301,6 @@ public:
   virtual void DrawMatDuvuvi(CDV_DrawContext& context);
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
   virtual void DrawMatECraft(CDV_DrawContext& context);
-  virtual void DrawMatGazelle(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
   virtual void DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label);

@@ -53,7 +53,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
       {26, {"eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5}},
-      {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {57, {"ZUMBRA", 0x6ECEE7, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
@@ -401,7 +400,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
       case 26: DrawMatECraft(context); break;
-      case 32: DrawMatGazelle(context); break;
       case 33: DrawLabelledMat(context, m_strCutterName); break;
       case 37: DrawMatVzkIDrell(context); break;
       case 55: DrawMatTessun(context); break;
@@ -454,7 +452,6 @@ void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTable
 void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
 void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }
-void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableMat(context, 32); }
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
 void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }

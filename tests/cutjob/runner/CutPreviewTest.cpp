@@ -130,7 +130,6 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {84, 0, 0, 1, 2, "pazzles"},
       {117, 0, 0, 2, 1, "siser"},
       {125, 0, 0, 3, 0, "solo"},
-      {38, 0, 0, 3, 0, "gazelle"},
       {58, 0, 0, 2, 1, nullptr},
       {40, 0, 0, 3, 0, nullptr},
       {999, 1, 0, 1, 2, "westvale"},
@@ -354,7 +353,6 @@ TEST_F(CutPreview, TheCopiesGridRepeatsTheJobLineByLine)
 TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
 {
   WritePieces("westvale");
-  WritePieces("gazelle");
   m_Document.m_nOrientation = kVrimOrientationVertical;
   const struct
   {
@@ -370,9 +368,6 @@ TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
     EXPECT_NEAR(frame.GetBeamEndX() - frame.GetBeamStartX(), c.beam, 1e-6) << c.matHeight;
     EXPECT_NEAR(frame.GetMachineWidth(), 1.5 + c.beam + 1.5, 1e-6) << c.matHeight;
     EXPECT_NEAR(frame.GetMachineDepth(), 5.0, 1e-6) << c.matHeight;
-    CDV_VrimControlCutPreview_Gazelle gazelle;
-    gazelle.Layout(&m_Document, c.matHeight, 12.0);
-    EXPECT_NEAR(gazelle.GetBeamEndX() - gazelle.GetBeamStartX(), 14.0, 1e-6) << c.matHeight;
   }
 }
 
@@ -426,16 +421,11 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
   SetGlobalDrawOpacity(0.65);
   frame.DrawOver(&context);
   EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
-  CDV_VrimControlCutPreview_Gazelle gazelle;
-  WritePieces("gazelle");
-  gazelle.Layout(&m_Document, 12.0, 12.0);
-  gazelle.DrawOver(&context);
-  EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
 }
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 123, 125, 117, 33, 84, 69, 135, 100});
+  ExpectShippedArtworkLoads({46, 14, 67, 123, 125, 117, 33, 84, 69, 135, 100});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)

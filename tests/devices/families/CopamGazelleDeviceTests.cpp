@@ -1,5 +1,4 @@
-// The Copam device (its own mark search, the cross around the offset point, the finish) and the
-// Gazelle device (point lists at 1000 units per inch).
+// The Copam device (its own mark search, the cross around the offset point, the finish).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +8,6 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/internal/CDV_VrimDeviceCopam.h"
-#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 
 namespace copam_gazelle_device_tests {
 
@@ -106,49 +104,6 @@ TEST(CopamDevice, StartIsFlushedAndOriginTakesTheLaserOffsetWithMarks)
   device->AdjustRegMarksOrigin();
   EXPECT_EQ(device->m_nOriginX, -30);
   EXPECT_EQ(device->m_nOriginY, -40);
-  g_nLaserOffsetX = 0;
-  g_nLaserOffsetY = 0;
-}
-
-TEST(GazelleDevice, SquareAsOnePointList)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
-  ASSERT_NE(device, nullptr);
-  EXPECT_EQ(device->m_nPacketSize, 96);
-  EXPECT_EQ(device->m_nCrossOffsetX, 1000);
-  EXPECT_EQ(device->GetUnitsPerInch(), 1000.0);
-  device->Initialize();
-  device->MoveTo(0, 0);
-  device->LineTo(1000, 0);
-  device->LineTo(1000, 1000);
-  device->LineTo(0, 1000);
-  device->LineTo(0, 0);
-  device->MoveTo(50, 50);
-  device->Flush();
-  EXPECT_EQ(port.Taken(), "IN;LT;SP1;\r\nPU0,0;PD1000,0,1000,1000,0,1000,0,0;PU50,50;");
-}
-
-TEST(GazelleDevice, FinishWithoutHeaderAndStart)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceGazelle", &f.m_Cutter, port);
-  device->Finish(1);
-  EXPECT_EQ(port.Taken(), "PA;PU0,0;PG; ");
-  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{2000}));
-  ClearTaken(port);
-  device->Finish(0);
-  EXPECT_EQ(port.Taken(), "PG; ");
-  ClearTaken(port);
-  g_nLaserOffsetX = 10;
-  g_nLaserOffsetY = 20;
-  device->m_bBuffered = true;
-  device->MoveToStart(500, 500);
-  EXPECT_EQ(port.Taken(), "PU490,520;");
   g_nLaserOffsetX = 0;
   g_nLaserOffsetY = 0;
 }

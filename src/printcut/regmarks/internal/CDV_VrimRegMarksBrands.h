@@ -1,6 +1,6 @@
 // The mark sets of single cutter families: Silhouette (a square and two L marks, or three L
 // marks on the first machine generation), Roland (circles), Graphtec (four numbered L marks),
-// and Terrak and Gazelle (the standard set under their own class names).
+// and Terrak (the standard set under its own class name).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -68,10 +68,4 @@ class CDV_VrimRegMarksTerrak : public CDV_VrimRegMarks
 {
 public:
     explicit CDV_VrimRegMarksTerrak(CDV_VrimCutter* cutter = nullptr);
-};
-
-class CDV_VrimRegMarksGazelle : public CDV_VrimRegMarks
-{
-public:
-    explicit CDV_VrimRegMarksGazelle(CDV_VrimCutter* cutter = nullptr) : CDV_VrimRegMarks(cutter) {}
 };
