@@ -12,6 +12,7 @@
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/mycut/CDV_VrimMyCutBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "brands/pelliton/CDV_VrimPellitonBrand.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
@@ -42,6 +43,7 @@ bool RegisterVrimBrands()
   registered = RegisterMutohBrand() && registered;
   registered = RegisterMyCutBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
+  registered = RegisterPellitonBrand() && registered;
   registered = RegisterPrimeraBrand() && registered;
   registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterRolandBrand() && registered;

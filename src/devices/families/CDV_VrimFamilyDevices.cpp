@@ -15,7 +15,6 @@
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/internal/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
@@ -602,7 +601,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);
-  RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)

@@ -447,14 +447,6 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
-DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({3})), Try(Ftdi, {kFtdi}, kUsb),
-              Try(ComIO, {{0x0483, 0x5740}}, kUsb), Try(ComIO, {kFtdi}, kSerial),
-              Try(ComIO, {{0x0483, 0x5740}}, kSerial), Bluetooth(""), LocalNetwork()},
-             kLogs, kS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb),

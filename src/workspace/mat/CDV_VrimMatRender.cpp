@@ -77,7 +77,7 @@ const std::map<int32_t, const char*>& Labels()
       {16, "CutOK"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
       {25, "Vrim"}, {27, "Darvo"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
       {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"}, {44, "HefeiKaxing"},
-      {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
+      {46, "HighLight"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
       {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
       {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
