@@ -17,6 +17,7 @@
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
+#include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
 #include "brands/singer/CDV_VrimSingerBrand.h"
 #include "brands/siser/CDV_VrimSiserBrand.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
@@ -48,6 +49,7 @@ bool RegisterVrimBrands()
   registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterRolandBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
+  registered = RegisterSilverBulletBrand() && registered;
   registered = RegisterSingerBrand() && registered;
   registered = RegisterSiserBrand() && registered;
   registered = RegisterSkyCutBrand() && registered;

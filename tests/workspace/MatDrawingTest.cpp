@@ -261,7 +261,6 @@ public:
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
   void DrawMatPazzles(CDV_DrawContext&, const CDV_String& label) override { Note("DrawMatPazzles", &label); }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
-  void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatWestvale(CDV_DrawContext&) override { Note("DrawMatWestvale"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
   void DrawMatVevorSmart(CDV_DrawContext&) override { Note("DrawMatVevorSmart"); }
@@ -296,7 +295,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},
       {67, "DrawMatPazzles \"Pazzles\""}, {68, "DrawMatPazzles \"Pazzles Vue\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
+      {92, "DrawMatSilhouette"}, {96, "DrawMatSkyCut \"SkyCut\""}, {102, "DrawMatWestvale"},
       {104, "DrawMatVevorSmart"}, {1, "DrawLabelledMat \"AM.CO.ZA\""}, {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"Roland\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},
   };

@@ -16,7 +16,6 @@
 #include "devices/families/internal/CDV_VrimDeviceHefeiKaxing.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
-#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/internal/CDV_VrimDeviceVinyl4.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
@@ -597,7 +596,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
-  RegisterDeviceClassOf<CDV_VrimDeviceSilverBullet>(EDV_VrimDeviceClass::SilverBullet);
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);

@@ -305,7 +305,6 @@ public:
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
   virtual void DrawMatPazzles(CDV_DrawContext& context, const CDV_String& label);
   virtual void DrawMatSilhouette(CDV_DrawContext& context);
-  virtual void DrawMatSilverBullet(CDV_DrawContext& context);
   virtual void DrawMatWestvale(CDV_DrawContext& context);
   virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
   virtual void DrawMatVevorSmart(CDV_DrawContext& context);

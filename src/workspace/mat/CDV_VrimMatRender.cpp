@@ -59,7 +59,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {67, {"Pazzles", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
       {68, {"Pazzles Vue", 0xE6E6E6, 0x99CFDB, 0x99CFDB, 0xB4B4B4, 0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB}},
-      {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {96, {"", 0x54C4CF, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA}},
       {102, {"Westvale", 0x646464, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {104, {"VEVOR SMART1", 0xF16422, 0x1E1E1E, 0xF0F0F0, 0xDCDCDC, 0x1E1E1E, 0x1E1E1E, 0x000000, kMarksInchArrowLeftCorner, 0x000000}},
@@ -412,7 +411,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 90:
       case 91:
       case 92: DrawMatSilhouette(context); break;
-      case 95: DrawMatSilverBullet(context); break;
       case 96: DrawMatSkyCut(context, CDV_String("SkyCut")); break;
       case 102: DrawMatWestvale(context); break;
       case 104: DrawMatVevorSmart(context); break;
@@ -454,7 +452,6 @@ void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTabl
 void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
-void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
 void CDV_VrimControlMatUI::DrawMatWestvale(CDV_DrawContext& context) { DrawTableMat(context, 102); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
 void CDV_VrimControlMatUI::DrawMatVevorSmart(CDV_DrawContext& context) { DrawTableMat(context, 104); }
