@@ -1,5 +1,6 @@
 #include "brands/CDV_VrimBrands.h"
 
+#include "brands/blackcat/CDV_VrimBlackCatBrand.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
@@ -32,6 +33,7 @@
 bool RegisterVrimBrands()
 {
   bool registered = true;
+  registered = RegisterBlackCatBrand() && registered;
   registered = RegisterBrotherBrand() && registered;
   registered = RegisterCotekBrand() && registered;
   registered = RegisterCrocCutBrand() && registered;

@@ -253,7 +253,6 @@ public:
     m_vCalls.push_back(call);
   }
   void DrawDefaultMat(CDV_DrawContext&) override { Note("DrawDefaultMat"); }
-  void DrawMatBlackCat(CDV_DrawContext&) override { Note("DrawMatBlackCat"); }
   void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
   void DrawMatECraft(CDV_DrawContext&) override { Note("DrawMatECraft"); }
@@ -290,7 +289,7 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
   // clang-format off
   const std::pair<int32_t, const char*> cases[] = {
       {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
-      {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
+      {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
       {26, "DrawMatECraft"}, {30, "DrawLabelledMat \"\""},
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawMatZumbra"}, {65, "DrawMatMyDigiDi"},

@@ -9,7 +9,6 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/internal/CDV_VrimDeviceAmCoZa.h"
-#include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/internal/CDV_VrimDeviceCopam.h"
 #include "devices/families/internal/CDV_VrimDeviceDarvo.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
@@ -595,7 +594,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4);
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
-  RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
   RegisterDeviceClassOf<CDV_VrimDeviceHefeiKaxing>(EDV_VrimDeviceClass::HefeiKaxing);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   RegisterDeviceClassOf<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam);

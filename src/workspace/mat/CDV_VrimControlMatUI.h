@@ -297,7 +297,6 @@ public:
   // Each brand's mat: its style painted, its feed arrows and corner marks, then the page's
   // attached objects and the rulers.
   virtual void DrawDefaultMat(CDV_DrawContext& context);
-  virtual void DrawMatBlackCat(CDV_DrawContext& context);
   virtual void DrawMatDuvuvi(CDV_DrawContext& context);
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
   virtual void DrawMatECraft(CDV_DrawContext& context);

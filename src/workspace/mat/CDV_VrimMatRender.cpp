@@ -49,7 +49,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
 {
   // clang-format off
   static const std::map<int32_t, SDV_BrandMat> mats = {
-      {9, {"Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
       {26, {"eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5}},
@@ -395,7 +394,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
   {
     switch (code)
     {
-      case 9: DrawMatBlackCat(context); break;
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
       case 26: DrawMatECraft(context); break;
@@ -446,7 +444,6 @@ void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
 }
 
 // clang-format off
-void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTableMat(context, 9); }
 void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
 void CDV_VrimControlMatUI::DrawMatECraft(CDV_DrawContext& context) { DrawTableMat(context, 26); }
