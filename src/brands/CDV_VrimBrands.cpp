@@ -17,6 +17,7 @@
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
+#include "brands/saga/CDV_VrimSagaBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
 #include "brands/singer/CDV_VrimSingerBrand.h"
@@ -50,6 +51,7 @@ bool RegisterVrimBrands()
   registered = RegisterPrimeraBrand() && registered;
   registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterRolandBrand() && registered;
+  registered = RegisterSagaBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
   registered = RegisterSilverBulletBrand() && registered;
   registered = RegisterSingerBrand() && registered;

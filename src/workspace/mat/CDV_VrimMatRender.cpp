@@ -80,7 +80,7 @@ const std::map<int32_t, const char*>& Labels()
       {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
-      {82, "Roland"}, {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
+      {82, "Roland"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
       {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"}, {103, "VEVOR"},
       {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
       {109, "Vinyl Systems"},
