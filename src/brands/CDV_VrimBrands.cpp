@@ -1,6 +1,7 @@
 #include "brands/CDV_VrimBrands.h"
 
 #include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
+#include "brands/blackcat/CDV_VrimBlackCatBrand.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 #include "brands/copam/CDV_VrimCopamBrand.h"
 #include "brands/cotek/CDV_VrimCotekBrand.h"
@@ -8,6 +9,7 @@
 #include "brands/darvo/CDV_VrimDarvoBrand.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
+#include "brands/gazelle/CDV_VrimGazelleBrand.h"
 #include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
@@ -16,10 +18,13 @@
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/mycut/CDV_VrimMyCutBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
+#include "brands/pelliton/CDV_VrimPellitonBrand.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
+#include "brands/saga/CDV_VrimSagaBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
+#include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
 #include "brands/singer/CDV_VrimSingerBrand.h"
 #include "brands/siser/CDV_VrimSiserBrand.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
@@ -36,6 +41,7 @@ bool RegisterVrimBrands()
 {
   bool registered = true;
   registered = RegisterAmCoZaBrand() && registered;
+  registered = RegisterBlackCatBrand() && registered;
   registered = RegisterBrotherBrand() && registered;
   registered = RegisterCopamBrand() && registered;
   registered = RegisterCotekBrand() && registered;
@@ -43,6 +49,7 @@ bool RegisterVrimBrands()
   registered = RegisterDarvoBrand() && registered;
   registered = RegisterEcraftBrand() && registered;
   registered = RegisterGaldorBrand() && registered;
+  registered = RegisterGazelleBrand() && registered;
   registered = RegisterHefeiKaxingBrand() && registered;
   registered = RegisterHeloBrand() && registered;
   registered = RegisterKnkBrand() && registered;
@@ -51,10 +58,13 @@ bool RegisterVrimBrands()
   registered = RegisterMutohBrand() && registered;
   registered = RegisterMyCutBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
+  registered = RegisterPellitonBrand() && registered;
   registered = RegisterPrimeraBrand() && registered;
   registered = RegisterProCutCreationBrand() && registered;
   registered = RegisterRolandBrand() && registered;
+  registered = RegisterSagaBrand() && registered;
   registered = RegisterSilhouetteBrand() && registered;
+  registered = RegisterSilverBulletBrand() && registered;
   registered = RegisterSingerBrand() && registered;
   registered = RegisterSiserBrand() && registered;
   registered = RegisterSkyCutBrand() && registered;

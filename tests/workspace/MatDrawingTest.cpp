@@ -269,14 +269,11 @@ public:
     m_vCalls.push_back(call);
   }
   void DrawDefaultMat(CDV_DrawContext&) override { Note("DrawDefaultMat"); }
-  void DrawMatBlackCat(CDV_DrawContext&) override { Note("DrawMatBlackCat"); }
   void DrawMatDuvuvi(CDV_DrawContext&) override { Note("DrawMatDuvuvi"); }
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
-  void DrawMatGazelle(CDV_DrawContext&) override { Note("DrawMatGazelle"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
   void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
-  void DrawMatSilverBullet(CDV_DrawContext&) override { Note("DrawMatSilverBullet"); }
   void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
 };
@@ -302,12 +299,12 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
   // clang-format off
   const std::pair<int32_t, const char*> cases[] = {
       {0, "DrawDefaultMat"}, {17, "DrawDefaultMat"}, {59, "DrawDefaultMat"}, {110, "DrawDefaultMat"},
-      {9, "DrawMatBlackCat"}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
-      {26, "DrawLabelledMat \"\""}, {30, "DrawLabelledMat \"\""}, {32, "DrawMatGazelle"},
+      {9, "DrawLabelledMat \"\""}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
+      {26, "DrawLabelledMat \"\""}, {30, "DrawLabelledMat \"\""}, {32, "DrawLabelledMat \"\""},
       {33, "DrawLabelledMat \"Cutter Name\""},
       {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
       {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawMatSilverBullet"}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
+      {92, "DrawMatSilhouette"}, {95, "DrawLabelledMat \"\""}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"\""}, {2, "DrawLabelledMat \"ANAgraph Express\""},
       {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},

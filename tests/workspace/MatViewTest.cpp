@@ -279,7 +279,7 @@ TEST(MatRender, DefaultBrandCodesDrawTheDefaultMat)
 TEST(MatRender, BrandLabelsAndGreys)
 {
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(85), "SignKey");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(9), "Black Cat");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(18), "Duvuvi");
   EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 108, 0), "Silhouette CAMEO 3");
   EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 112, 0), "");
   EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(false, 108, 0), "Silhouette");

@@ -272,8 +272,7 @@ void CDV_VrimControlCutPreview_Pieces::DrawOver(CDV_DrawContext* context)
       context->Restore();
       return;
     }
-    case OverForm::Gazelle:
-    {
+    case OverForm::HalfBeamFaintButtons: {
       DrawPiece(context, kPieceLeft, kFramePlainDraw);
       DrawPiece(context, kPieceRight, kFramePlainDraw);
       context->Save();
@@ -589,19 +588,6 @@ bool CDV_VrimControlCutPreview_SilverBullet::LoadParts(CDV_VrimDocument* documen
   return LoadMemberParts(document);
 }
 
-CDV_VrimControlCutPreview_Gazelle::CDV_VrimControlCutPreview_Gazelle()
-    : CDV_VrimControlCutPreview_Hpgl("gazelle", false, true)
-{
-  m_bFixedBeam = true;
-  m_dButtonsGap = 2.0;
-  m_eOver = OverForm::Gazelle;
-}
-
-bool CDV_VrimControlCutPreview_Gazelle::LoadParts(CDV_VrimDocument* document)
-{
-  return LoadMemberParts(document);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The frame of a family
 // ---------------------------------------------------------------------------------------------
@@ -635,7 +621,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
   {
     case F::Westvale: return new CDV_VrimControlCutPreview_Westvale;
     case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
-    case F::Gazelle: return new CDV_VrimControlCutPreview_Gazelle;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::None: return nullptr;

@@ -78,7 +78,7 @@ public:
   {
     Plain,        // left, top, right (then buttons and blade when the frame has them)
     Translucent,  // left and right plain, the beam (and the HP-GL button panel) at the opacity
-    Gazelle,      // the beam at 0.5, the buttons at 0.4
+    HalfBeamFaintButtons,    // the beam at 0.5, the buttons at 0.4
     SeeThroughBeamAndBlade,  // left and right plain, the beam and the blade at 0.3
     Current,      // every piece see-through at the drawing opacity as it stands
   };
@@ -238,13 +238,6 @@ class CDV_VrimControlCutPreview_SilverBullet : public CDV_VrimControlCutPreview_
 {
 public:
   CDV_VrimControlCutPreview_SilverBullet();
-  bool LoadParts(CDV_VrimDocument* document) override;
-};
-
-class CDV_VrimControlCutPreview_Gazelle : public CDV_VrimControlCutPreview_Hpgl
-{
-public:
-  CDV_VrimControlCutPreview_Gazelle();
   bool LoadParts(CDV_VrimDocument* document) override;
 };
 

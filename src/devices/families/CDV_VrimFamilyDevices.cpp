@@ -8,13 +8,9 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/internal/CDV_VrimDevicePelliton.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
-#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -251,7 +247,7 @@ const TDV_FamilyRow kRows[] = {
     Travel(GuardedRow(PlainRow("CDV_VrimDeviceGerCutter", 0, 64, Plain(kDmplStart, ";!PG;"), kDV_OriginNone),
                       "PU0,0;!PG;", "!PG;"),
            "PU0,0;!PG;", kDV_CloseFlush),
-    Set(PlainRow("CDV_VrimDeviceCutOk", 1000, 96,
+    Set(PlainRow(kVrimDeviceCutOkClass, 1000, 96,
                  Running(Plain("IN;LT;SP1;\r\n", "PG;"), "PU%lld,%lld;", ";PU%lld,%lld;", "PD%lld,%lld", ",%lld,%lld"),
                  kDV_OriginNone, true),
         [](TDV_FamilyRow& r) {
@@ -589,11 +585,7 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // The further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
-  RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
-  RegisterDeviceClassOf<CDV_VrimDeviceSilverBullet>(EDV_VrimDeviceClass::SilverBullet);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
-  RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)

@@ -9,6 +9,9 @@
 #include "devices/hpgl/CDV_VrimDeviceFamily.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 
+// The class of the CutOk machines' row, whose point-list dialect other machines' devices speak.
+inline constexpr const char* kVrimDeviceCutOkClass = "CDV_VrimDeviceCutOk";
+
 // The row of a family device class, or null.
 const TDV_FamilyRow* FindFamilyRow(const char* className);
 // Every row of the family table.

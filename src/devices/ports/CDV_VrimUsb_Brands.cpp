@@ -372,7 +372,6 @@ DV_BRAND(CDV_VrimUsb_FocusBinding, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_Galdor, GaldorSearch(true))
 DV_BRAND(CDV_VrimUsb_GaldorCraft, GaldorSearch(false))
-DV_BRAND(CDV_VrimUsb_Gazelle, CutOkSearch())
 DV_BRAND(CDV_VrimUsb_Goldcut, ([]() -> const TDV_BrandSearch& {
   static const Ids printers = {{0x5447, 0x2009}, {0x7447, 0x5419}, {0x043D, 0x01A4}};
   static const TDV_BrandSearch search =
@@ -427,14 +426,6 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
-DV_BRAND(CDV_VrimUsb_Pelliton, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({3})), Try(Ftdi, {kFtdi}, kUsb),
-              Try(ComIO, {{0x0483, 0x5740}}, kUsb), Try(ComIO, {kFtdi}, kSerial),
-              Try(ComIO, {{0x0483, 0x5740}}, kSerial), Bluetooth(""), LocalNetwork()},
-             kLogs, kS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial), Try(ComIO, {kFtdi}, kUsb),
@@ -490,14 +481,6 @@ DV_BRAND(CDV_VrimUsb_Seiki, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_SignKey, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_SignMax, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_SilverBullet, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Bluetooth("CUTTER"), Try(Printer, {{0x0483, 0x5750}}, kUsb, Sub({1})),
-              Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({1})), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb),
-              SerialAdapters(kUsb)},
-             kLogs, kS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_SkyCut, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({Try(Ftdi, {kFtdi}), Try(IOKit, {{0x0483, 0x5750}}), Try(Printer, {{0x0483, 0x5750}})}, kQuiet, kNoS, kNoF);

@@ -297,14 +297,11 @@ public:
   // Each brand's mat: its style painted, its feed arrows and corner marks, then the page's
   // attached objects and the rulers.
   virtual void DrawDefaultMat(CDV_DrawContext& context);
-  virtual void DrawMatBlackCat(CDV_DrawContext& context);
   virtual void DrawMatDuvuvi(CDV_DrawContext& context);
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
-  virtual void DrawMatGazelle(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
   virtual void DrawMatSilhouette(CDV_DrawContext& context);
-  virtual void DrawMatSilverBullet(CDV_DrawContext& context);
   virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
   virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
   // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and

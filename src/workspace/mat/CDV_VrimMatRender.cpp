@@ -49,14 +49,11 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
 {
   // clang-format off
   static const std::map<int32_t, SDV_BrandMat> mats = {
-      {9, {"Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
-      {32, {"Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner, 0x780000}},
       {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
-      {95, {"Silver Bullet", 0x1B94C6, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
   };
   // clang-format on
   return mats;
@@ -71,12 +68,12 @@ const std::map<int32_t, const char*>& Labels()
       {16, "CutOK"}, {21, "CUYI"}, {22, "DGI"}, {23, "Dika"}, {24, "Dragon"},
       {25, "Vrim"}, {28, "FlyCut"}, {29, "Focusbinding"}, {31, "Galaxy"},
       {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"},
-      {46, "HighLight"}, {47, "Pelliton"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
+      {46, "HighLight"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
       {51, "KASA"}, {52, "Katana"}, {53, "KingCut"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
       {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
-      {83, "Saga"}, {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
+      {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},
       {97, "SSK"}, {98, "STM Robotics"}, {101, "UKCutter"},
       {105, "VicSign"}, {106, "VinylExpress"}, {107, "VinylExpress Panther"}, {108, "VinylExpress Rogue"},
       {109, "Vinyl Systems"},
@@ -390,10 +387,8 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
   {
     switch (code)
     {
-      case 9: DrawMatBlackCat(context); break;
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
-      case 32: DrawMatGazelle(context); break;
       case 33: DrawLabelledMat(context, m_strCutterName); break;
       case 37: DrawMatVzkIDrell(context); break;
       case 55: DrawMatTessun(context); break;
@@ -403,7 +398,6 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 90:
       case 91:
       case 92: DrawMatSilhouette(context); break;
-      case 95: DrawMatSilverBullet(context); break;
       default:
         if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
           DrawDefaultMat(context);
@@ -436,13 +430,10 @@ void CDV_VrimControlMatUI::DrawDefaultMat(CDV_DrawContext& context)
 }
 
 // clang-format off
-void CDV_VrimControlMatUI::DrawMatBlackCat(CDV_DrawContext& context) { DrawTableMat(context, 9); }
 void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMat(context, 18); }
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
-void CDV_VrimControlMatUI::DrawMatGazelle(CDV_DrawContext& context) { DrawTableMat(context, 32); }
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
-void CDV_VrimControlMatUI::DrawMatSilverBullet(CDV_DrawContext& context) { DrawTableMat(context, 95); }
 void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
 // clang-format on
 

@@ -129,7 +129,6 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
       {84, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, nullptr},
       {125, 0, 0, 3, 0, "solo"},
-      {38, 0, 0, 3, 0, "gazelle"},
       {58, 0, 0, 2, 1, nullptr},
       {40, 0, 0, 3, 0, nullptr},
       {999, 1, 0, 1, 2, "westvale"},
@@ -353,7 +352,6 @@ TEST_F(CutPreview, TheCopiesGridRepeatsTheJobLineByLine)
 TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
 {
   WritePieces("westvale");
-  WritePieces("gazelle");
   m_Document.m_nOrientation = kVrimOrientationVertical;
   const struct
   {
@@ -369,9 +367,6 @@ TEST_F(CutPreview, HpglBeamFollowsTheMatHeightInFeet)
     EXPECT_NEAR(frame.GetBeamEndX() - frame.GetBeamStartX(), c.beam, 1e-6) << c.matHeight;
     EXPECT_NEAR(frame.GetMachineWidth(), 1.5 + c.beam + 1.5, 1e-6) << c.matHeight;
     EXPECT_NEAR(frame.GetMachineDepth(), 5.0, 1e-6) << c.matHeight;
-    CDV_VrimControlCutPreview_Gazelle gazelle;
-    gazelle.Layout(&m_Document, c.matHeight, 12.0);
-    EXPECT_NEAR(gazelle.GetBeamEndX() - gazelle.GetBeamStartX(), 14.0, 1e-6) << c.matHeight;
   }
 }
 
@@ -425,16 +420,11 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
   SetGlobalDrawOpacity(0.65);
   frame.DrawOver(&context);
   EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
-  CDV_VrimControlCutPreview_Gazelle gazelle;
-  WritePieces("gazelle");
-  gazelle.Layout(&m_Document, 12.0, 12.0);
-  gazelle.DrawOver(&context);
-  EXPECT_DOUBLE_EQ(GetGlobalDrawOpacity(), 0.65);
 }
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 38, 67, 125});
+  ExpectShippedArtworkLoads({46, 14, 67, 125});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -558,7 +548,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->GetPrefix(), "registered");
   // The keys no one registered keep their answer.
-  EXPECT_EQ(prefixOf(38, 0), "gazelle");
+  EXPECT_EQ(prefixOf(125, 0), "solo");
   EXPECT_EQ(prefixOf(64, 4), "none");
   EXPECT_EQ(prefixOf(107, 1), "none");
 

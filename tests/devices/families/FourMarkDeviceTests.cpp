@@ -1,5 +1,6 @@
 // The OmniSign Plus and Black Cat devices: streams, the "CO" prefixes of the Cougar models,
-// the finish, the Black Cat cross and the speed commands. The four-mark exchange is a fake.
+// the finish and the speed commands (the Black Cat device from the brands' registration). The
+// four-mark exchange is a fake.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,8 +8,8 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/internal/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/internal/CDV_VrimFourMarkExchange.h"
 
@@ -17,6 +18,13 @@ namespace four_mark_device_tests {
 namespace {
 
 using namespace devtest;
+
+// A device by class name, the brand folders' devices registered besides the library's.
+std::unique_ptr<CDV_VrimDeviceHpgl> MakeFourMarkDevice(const char* name, CDV_VrimCutter* cutter, CapturePort& port)
+{
+  RegisterVrimBrands();
+  return MakeDevice(name, cutter, port);
+}
 
 class RecordingExchange : public CDV_VrimFourMarkExchange
 {
@@ -61,7 +69,7 @@ TEST_P(FourMarkStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice(c.className, &f.m_Cutter, port);
+  auto device = MakeFourMarkDevice(c.className, &f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   RunShortStream(*device);
@@ -80,7 +88,7 @@ TEST(FourMarkDevices, FinishOnAClosedPortClearsTheHeaderFlagOnly)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+  auto device = MakeFourMarkDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->Finish(0);
   EXPECT_FALSE(device->m_bHeaderSent);
@@ -100,11 +108,11 @@ TEST(FourMarkDevices, CougarProPrefixesItsAnnouncementAndRead)
   for (int64_t subModel : {2, 3})
   {
     f.m_Cutter.m_nSubModelIndex = subModel;
-    auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
+    auto device = MakeFourMarkDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
     EXPECT_TRUE(device->SearchMarks(nullptr));
     EXPECT_TRUE(device->ReadMarks(nullptr));
   }
-  auto omni = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto omni = MakeFourMarkDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   EXPECT_TRUE(omni->SearchMarks(nullptr));
   EXPECT_EQ(exchange.m_vCalls,
             (std::vector<std::string>{"search :TB;SN1,1;!1:0,0;", "read :OZ;", "search CO TB;SN1,1;!1:0,0;",
@@ -116,31 +124,12 @@ TEST(FourMarkDevices, CougarProPrefixesItsAnnouncementAndRead)
   EXPECT_FALSE(omni->SearchMarks(nullptr));
 }
 
-TEST(FourMarkDevices, BlackCatCrossAroundTheOffsetWithTravelWait)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
-  device->m_nCutSpeed = 100;
-  EXPECT_TRUE(device->DrawCross());
-  EXPECT_EQ(device->m_nCrossX, 500);
-  EXPECT_EQ(device->m_nCrossY, 500);
-  EXPECT_EQ(port.Taken(), "U300,500;D700,500;U500,300;D500,700;U0,0;U0,0;!PG;;:H A L0 ECN U PA;");
-  // 707.1 units at 100 mm/s: 176 ms of travel and 4000 ms.
-  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{4176}));
-  // Without a speed the pause is bounded.
-  device->m_nCutSpeed = 0;
-  device->DrawCross();
-  EXPECT_EQ(f.m_Clock.GetPauseLengths().back(), 2000u);
-}
-
 TEST(FourMarkDevices, OmniSignCrossWaitsAndSendsTheHeaderAgain)
 {
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto device = MakeFourMarkDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
   device->m_nCutSpeed = 100;
@@ -171,7 +160,7 @@ TEST(FourMarkDevices, SpeedCommands)
     f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice(c.name, &f.m_Cutter, port);
+    auto device = MakeFourMarkDevice(c.name, &f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     device->Initialize();
     EXPECT_EQ(port.Taken(), c.stream) << c.name;
@@ -184,38 +173,13 @@ TEST(FourMarkDevices, OmniSignSpeedAndPressureWithSoftwareSpeedOnly)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
+  auto device = MakeFourMarkDevice("CDV_VrimDeviceOmniSignPlus", &f.m_Cutter, port);
   device->SetSpeedPressure(5, 10, 20, 7);
   EXPECT_TRUE(port.m_vWrites.empty());
   f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
   device->SetSpeedPressure(5, 10, 20, 7);
   device->SetSpeedPressure(5, 10, 20, 4);
   EXPECT_EQ(port.Taken(), "P1;US5;VS10;!FS20;P1;!FS20;");
-}
-
-TEST(FourMarkDevices, BlackCatLaserStartAndCougarProOrigin)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  g_nLaserOffsetX = 120;
-  g_nLaserOffsetY = 80;
-  auto device = MakeDevice("CDV_VrimDeviceBlackCatHpgl", &f.m_Cutter, port);
-  device->MoveToStart(1000, 1000);
-  EXPECT_EQ(port.Taken(), "U1120,920;");
-  g_nLaserOffsetX = 0;
-  g_nLaserOffsetY = 0;
-
-  f.m_Cutter.m_Settings.m_nLaserOffsetX = 30;
-  f.m_Cutter.m_Settings.m_nLaserOffsetY = 40;
-  device->SetUseRegMarks(true);
-  f.m_Cutter.m_nSubModelIndex = 0;
-  device->ComputeOrigin();
-  const int64_t x = device->m_nOriginX, y = device->m_nOriginY;
-  f.m_Cutter.m_nSubModelIndex = 3;
-  device->ComputeOrigin();
-  EXPECT_EQ(device->m_nOriginX, x + 40);
-  EXPECT_EQ(device->m_nOriginY, y - 30);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
 #include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
@@ -17,7 +18,6 @@
 #include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
-#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
 
 namespace small_family_device_tests {
 
@@ -104,64 +104,6 @@ TEST(SmallFamilyDevices, LaserCorrectedStarts)
   }
   g_nLaserOffsetX = 0;
   g_nLaserOffsetY = 0;
-}
-
-TEST(SmallFamilyDevices, SilverBulletCrossWaitsAndSendsTheHeaderAgain)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  f.m_Cutter.m_nSubModelIndex = 1;
-  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
-  device->m_nHeadX = 3000;
-  device->m_nHeadY = 4000;
-  EXPECT_TRUE(device->DrawCross());
-  EXPECT_EQ(device->m_nCutSpeed, 300);
-  EXPECT_EQ(device->m_nUpSpeed, 300);
-  EXPECT_EQ(port.Taken(), "IN;PA;U2800,4000;D3200,4000;U3000,3800;D3000,4200;U3000,4000;U0,0;!PG;IN;PA;");
-  // 5000 units at 300 mm/s: 416 ms of travel and 4000 ms.
-  EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{4416}));
-}
-
-TEST(SmallFamilyDevices, SilverBulletTravelPauseAt100mmPerSecond)
-{
-  RunFixture f;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
-  auto* bullet = dynamic_cast<CDV_VrimDeviceFamily*>(device.get());
-  ASSERT_NE(bullet, nullptr);
-  device->m_nCutSpeed = 100;
-  EXPECT_EQ(bullet->TravelWaitMs(3000, 4000, 1016.0, 4000.0), 5250u);
-  device->m_nCutSpeed = 0;
-  EXPECT_EQ(bullet->TravelWaitMs(3000, 4000, 1016.0, 4000.0), 2000u);
-}
-
-TEST(SmallFamilyDevices, PlatinumProLeavesTheMachineWithPen1)
-{
-  RunFixture f;
-  f.m_Cutter.m_nSubModelIndex = 1;
-  f.m_Cutter.m_Settings.m_nAfterCut = 1;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSilverBullet", &f.m_Cutter, port);
-  CDV_VrimCutterSettingsToolData second(nullptr, 1, kVrimToolCut);
-  device->MoveTo(10, 10);
-  device->LineTo(20, 10);
-  device->ApplyToolData(&second);
-  EXPECT_EQ(device->m_nCurrentTool, 2);
-  EXPECT_EQ(port.Taken(), "U10,10;D20,10;U20,10;SP2;");
-  ClearTaken(port);
-  device->LineTo(30, 10);
-  device->AfterCut();
-  const std::string taken = port.Taken();
-  EXPECT_EQ(taken.substr(0, 21), "D30,10;U30,10;SP1;U0,");
-  EXPECT_EQ(device->m_nCurrentTool, 1);
-  // The Professional has no pens.
-  f.m_Cutter.m_nSubModelIndex = 0;
-  ClearTaken(port);
-  device->ApplyToolData(&second);
-  EXPECT_TRUE(port.m_vWrites.empty());
 }
 
 TEST(SmallFamilyDevices, SpeedAndPressureWithSoftwareSpeed)

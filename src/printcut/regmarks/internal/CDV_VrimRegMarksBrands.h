@@ -1,5 +1,5 @@
-// The mark sets of single cutter families: Graphtec (four numbered L marks), and Terrak and
-// Gazelle (the standard set under their own class names).
+// The mark sets of single cutter families: Graphtec (four numbered L marks) and Terrak (the
+// standard set under its own class name).
 #pragma once
 
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
@@ -21,10 +21,4 @@ class CDV_VrimRegMarksTerrak : public CDV_VrimRegMarks
 {
 public:
     explicit CDV_VrimRegMarksTerrak(CDV_VrimCutter* cutter = nullptr);
-};
-
-class CDV_VrimRegMarksGazelle : public CDV_VrimRegMarks
-{
-public:
-    explicit CDV_VrimRegMarksGazelle(CDV_VrimCutter* cutter = nullptr) : CDV_VrimRegMarks(cutter) {}
 };

@@ -1,16 +1,37 @@
 // The Pelliton device: DMPL with doubled pen-up moves, the "TC" switch to plain HP-GL, the
-// calibration values, the mark command before each copy and the finish.
+// calibration values, the mark command before each copy and the finish (made by class name, as
+// the family's row asks for it: the brand registers it); its port's search on the port tests'
+// recording transports, and the brand's registration of the device and the mat's label.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "brands/pelliton/CDV_VrimDevicePelliton.h"
+#include "brands/pelliton/CDV_VrimPellitonBrand.h"
+#include "brands/pelliton/CDV_VrimPellitonPort.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/FamilyTestSupport.h"
-#include "devices/families/internal/CDV_VrimDevicePelliton.h"
+#include "devices/ports/PortTestSupport.h"
+#include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace pelliton_device_tests {
 
 using namespace devtest;
+
+namespace {
+
+// The Pelliton device as its row makes it, by class name: the brand registers it.
+std::unique_ptr<CDV_VrimDeviceHpgl> MakePelliton(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  RegisterPellitonBrand();
+  return MakeDevice("CDV_VrimDevicePelliton", cutter, port);
+}
+
+}  // namespace
 
 TEST(PellitonDevice, ConnectionsOpenByModel)
 {
@@ -31,7 +52,7 @@ TEST(PellitonDevice, ConnectionsOpenByModel)
     f.m_Cutter.m_Settings.m_nUnitsPerInchX = f.m_Cutter.m_Settings.m_nUnitsPerInchY = c.unitsPerInch;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    auto device = MakePelliton(&f.m_Cutter, port);
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->m_nCrossOffsetX, 500);
     EXPECT_EQ(device->m_nPacketPauseMs, 20u);
@@ -57,7 +78,7 @@ TEST(PellitonDevice, PenUpMovesAreSentTwice)
     f.m_Cutter.m_nSubModelIndex = c.subModel;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    auto device = MakePelliton(&f.m_Cutter, port);
     device->SetUseRegMarks(c.marks);
     device->MoveTo(100, 200);
     device->LineTo(300, 200);
@@ -71,7 +92,7 @@ TEST(PellitonDevice, CalibrationValuesInMillimetresInOneWrite)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  auto device = MakePelliton(&f.m_Cutter, port);
   EXPECT_TRUE(device->SendCalibrationValues(1016, 508));
   EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"$A,-25.40;$B,12.70;$$"}));
 }
@@ -93,7 +114,7 @@ TEST(PellitonDevice, MarkCommandBeforeEachCopy)
     f.m_Document.m_nOrientation = c.orientation;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+    auto device = MakePelliton(&f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     EXPECT_TRUE(device->BeforeSendCommands(nullptr));
     EXPECT_TRUE(port.m_vWrites.empty());
@@ -109,7 +130,7 @@ TEST(PellitonDevice, FinishTexts)
   f.m_Cutter.m_nSubModelIndex = 1;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  auto device = MakePelliton(&f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->m_nSavedX = 9;
   device->Finish(0x401);
@@ -137,7 +158,7 @@ TEST(PellitonDevice, TcScanSearchesWithTheMachineAndSkipsWithoutMarkSet)
   f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDevicePelliton", &f.m_Cutter, port);
+  auto device = MakePelliton(&f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   device->SetUseRegMarks(true);
   RecordingProgress progress;
@@ -148,6 +169,47 @@ TEST(PellitonDevice, TcScanSearchesWithTheMachineAndSkipsWithoutMarkSet)
   f.m_Cutter.m_Settings.m_bHasMarks = false;
   EXPECT_TRUE(device->ScanRegMarks(&progress));
   EXPECT_TRUE(port.m_vWrites.empty());
+}
+
+// The port tries, over USB, the TC's serial id only for the TC (sub-model 3), then the FTDI adapter
+// and the serial id; for a serial connection both as serial ports; for a network connection the
+// local network.
+TEST(PellitonPort, TheSearchTriesEachTransportInTurn)
+{
+  using Journal = std::vector<std::string>;
+  struct Case
+  {
+    int32_t type;
+    int64_t subModel;
+    Journal journal;
+  };
+  const Case cases[] = {
+      {0, 0, {"Ftdi 0403:6001", "ComIO 0483:5740"}},
+      {0, 3, {"ComIO 0483:5740", "Ftdi 0403:6001", "ComIO 0483:5740"}},
+      {1, 0, {"ComIO 0403:6001", "ComIO 0483:5740"}},
+      {5, 0, {"LocalNetwork"}},
+  };
+  for (const Case& c : cases)
+  {
+    porttest::SearchFixture f;
+    f.cutter.Use(c.type, c.subModel);
+    CDV_VrimUsb_Pelliton port;
+    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type << " " << c.subModel;
+    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type << " " << c.subModel;
+  }
+}
+
+// The brand's registration gives the class constant its device and the mat its label.
+TEST(PellitonBrand, RegistersTheDeviceAndTheMatLabel)
+{
+  ClearDeviceClasses();
+  porttest::TestCutter cutter;
+  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Pelliton, &cutter)), nullptr);
+  ASSERT_TRUE(RegisterPellitonBrand());
+  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Pelliton, &cutter));
+  EXPECT_NE(dynamic_cast<CDV_VrimDevicePelliton*>(device.get()), nullptr);
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(47), "Pelliton");
+  ClearDeviceClasses();
 }
 
 }  // namespace pelliton_device_tests

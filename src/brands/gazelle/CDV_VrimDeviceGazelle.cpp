@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceGazelle.h"
+#include "brands/gazelle/CDV_VrimDeviceGazelle.h"
 
 namespace {
 
@@ -6,7 +6,7 @@ TDV_FamilyRow MakeGazelleRow()
 {
   // The Gazelle speaks the CutOk machines' point-list dialect with their construction values,
   // start move and cross.
-  const TDV_FamilyRow* cutOk = FindFamilyRow("CDV_VrimDeviceCutOk");
+  const TDV_FamilyRow* cutOk = FindFamilyRow(kVrimDeviceCutOkClass);
   TDV_FamilyRow r = cutOk ? *cutOk : TDV_FamilyRow{};
   r.className = "CDV_VrimDeviceGazelle";
   return r;

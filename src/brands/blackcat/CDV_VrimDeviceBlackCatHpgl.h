@@ -1,6 +1,7 @@
 // The Black Cat cutters' device (Cougar, Lynx, Cougar Plus, Cougar Pro): the DMPL-flavoured
 // HP-GL of the machines that read four print-and-cut marks themselves; the Cougar Plus and Pro
-// prefix their header with "CO", the Cougar Pro also its mark announcement and read.
+// prefix their header with "CO", the Cougar Pro also its mark announcement and read. It searches
+// with the Black Cat port object of the USB table, which the Katana device shares.
 #pragma once
 
 #include "devices/families/CDV_VrimFamilyDevices.h"

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceSilverBullet.h"
+#include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -77,8 +77,7 @@ bool CDV_VrimDeviceSilverBullet::DrawCross()
   return true;
 }
 
-void CDV_VrimDeviceSilverBullet::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure,
-                                                  uint64_t flags)
+void CDV_VrimDeviceSilverBullet::SetSpeedPressure(int64_t upSpeed, int64_t cutSpeed, int64_t pressure, uint64_t flags)
 {
   familyforms::SoftwareSpeedPressure(*this, nullptr, upSpeed, cutSpeed, pressure, flags);
 }

@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDevicePelliton.h"
+#include "brands/pelliton/CDV_VrimDevicePelliton.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -89,8 +89,10 @@ void CDV_VrimDevicePelliton::MoveToStart(int64_t x, int64_t y)
 bool CDV_VrimDevicePelliton::SendCalibrationValues(int64_t x, int64_t y)
 {
   const CDV_VrimCutterSettings* settings = GetSettings();
-  const double ux = settings && settings->m_nUnitsPerInchX > 0 ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
-  const double uy = settings && settings->m_nUnitsPerInchY > 0 ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
+  const double ux =
+      settings && settings->m_nUnitsPerInchX > 0 ? static_cast<double>(settings->m_nUnitsPerInchX) : 1016.0;
+  const double uy =
+      settings && settings->m_nUnitsPerInchY > 0 ? static_cast<double>(settings->m_nUnitsPerInchY) : 1016.0;
   // Millimetres; the machine counts x the other way.
   const double a = -static_cast<double>(x) / ux * 25.4;
   const double b = static_cast<double>(y) / uy * 25.4;

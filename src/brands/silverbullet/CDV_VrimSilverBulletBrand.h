@@ -1,0 +1,12 @@
+// The Silver Bullet brand's parts, registered with the libraries below by the registries'
+// constants.
+#pragma once
+
+#include <cstdint>
+
+// The mat logo of the blue Silver Bullet mat.
+inline constexpr int32_t kVrimSilverBulletMatLogo = 95;
+
+// Registers the device (`EDV_VrimDeviceClass::SilverBullet`) the Silver Bullet rows of the
+// catalogue ask for, and the blue Silver Bullet mat. True when the mat view took the mat.
+bool RegisterSilverBulletBrand();
