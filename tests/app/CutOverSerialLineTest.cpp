@@ -1472,6 +1472,9 @@ Behaviour StaleBytes(const std::string& bytes)
 // The words of a run cancelled once the machine had bytes of it: how many it had received (which
 // is never more than the machine got), that it may still cut them, and whether it was sent its
 // stop; the bytes it got after the click end with that stop (empty: the family has none).
+// `queueSeen` is false over a bare pseudo-terminal, whose output queue always reads empty: what the
+// cancel drops from it unread is counted as received there, so the count is checked only over the
+// line whose queue the test controls (`CancelEveryFamily`).
 const std::string kCancelledStart = "The cut was cancelled. The cutter had received ";
 const std::string kCancelledStopSent =
     " of the job and may still cut what it received; nothing more of the job was sent, and the cutter was sent its "
@@ -1480,7 +1483,8 @@ const std::string kCancelledNoStop =
     " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
     "or stop key on the cutter, or switch it off.";
 
-void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop)
+void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
+                           bool queueSeen = true)
 {
   const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
   ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
@@ -1490,7 +1494,8 @@ void ExpectCancelledSaying(const std::string& said, const std::string& received,
   const uint64_t bytes = count == "1 byte" ? 1 : std::strtoull(count.c_str(), nullptr, 10);
   EXPECT_TRUE(count == "1 byte" || count == std::to_string(bytes) + " bytes") << count;
   EXPECT_GT(bytes, 0u) << said;
-  EXPECT_LE(bytes + stop.size(), received.size()) << said;
+  if (queueSeen)
+    EXPECT_LE(bytes + stop.size(), received.size()) << said;
   ASSERT_GE(received.size(), stop.size());
   EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
 }
@@ -1588,7 +1593,7 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
   // is what the user is told.
   if (c.behaviour.kind != Behaviour::Closes)
-    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand));
+    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), false);
   else if (said[0].rfind(kLostStart, 0) != 0)
     EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
 }
@@ -1624,7 +1629,7 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   ASSERT_GT(watch.endedAt, 0u);
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
   ASSERT_EQ(said.size(), 1u) << Joined(said);
-  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand));
+  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
