@@ -13,6 +13,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace copam_device_tests {
@@ -153,13 +154,9 @@ TEST(CopamBrand, TheDevicesPortSearchesByTheConnection)
 // constant makes the brand's device and the mat shows the label.
 TEST(CopamBrand, RegistersTheDeviceAndTheMatLabel)
 {
-  ClearDeviceClasses();
   porttest::TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Copam, &cutter)), nullptr);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimCopamMatLogo), "");
-  ASSERT_TRUE(RegisterCopamBrand());
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Copam, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceCopam*>(device.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam, RegisterCopamBrand, &cutter);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimCopamMatLogo), "Copam");
   ClearDeviceClasses();
 }

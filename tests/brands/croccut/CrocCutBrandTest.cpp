@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace croccut_brand_test {
@@ -54,12 +55,8 @@ TEST(CrocCutPort, TheSearchTriesEachIdInTurn)
 // The brand's registration gives the class constant its device and the mat its label.
 TEST(CrocCutBrand, RegistersTheDeviceAndTheMatLabel)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::CrocCut, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterCrocCutBrand());
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::CrocCut, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceCrocCut*>(device.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceCrocCut>(EDV_VrimDeviceClass::CrocCut, RegisterCrocCutBrand, &cutter);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimCrocCutMatLogo), "Croc-Cut");
 }
 

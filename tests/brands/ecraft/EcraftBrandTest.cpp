@@ -10,6 +10,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
@@ -22,12 +23,8 @@ using namespace mattest;
 
 TEST(EcraftBrand, RegistersTheDeviceForItsClassConstant)
 {
-  ClearDeviceClasses();
   porttest::TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Ecraft, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterEcraftBrand());
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Ecraft, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceEcraft*>(device.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft, RegisterEcraftBrand, &cutter);
   ClearDeviceClasses();
 }
 

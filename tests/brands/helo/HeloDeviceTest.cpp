@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace helo_device_test {
@@ -45,13 +46,9 @@ TEST(HeloDevice, SpeedCommandAndCross)
 // come from the brand's registration.
 TEST(HeloDevice, TheBrandRegistersTheDeviceAndTheMatLabel)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Helo, &cutter)), nullptr);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimHeloMatLogo), "");
-  ASSERT_TRUE(RegisterHeloBrand());
-  std::unique_ptr<CDV_VrimDevice> helo(CreateDeviceOfClass(EDV_VrimDeviceClass::Helo, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceHelo*>(helo.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceHelo>(EDV_VrimDeviceClass::Helo, RegisterHeloBrand, &cutter);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimHeloMatLogo), "Helo");
   ClearDeviceClasses();
 }

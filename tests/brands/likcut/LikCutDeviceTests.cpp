@@ -9,6 +9,7 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/handshake/CDV_VrimStatusSink.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace lik_cut_device_tests {
 
@@ -289,12 +290,8 @@ TEST(LikCut, EndedConnectionStopsTheCutEndWaitAndEjects)
 // The brand registers the device under the constant the LikCut rows make.
 TEST(LikCut, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::LikCut, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterLikCutBrand());
-  std::unique_ptr<CDV_VrimDevice> likCut(CreateDeviceOfClass(EDV_VrimDeviceClass::LikCut, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceLikCut*>(likCut.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceLikCut>(EDV_VrimDeviceClass::LikCut, RegisterLikCutBrand, &cutter);
   ClearDeviceClasses();
 }
 

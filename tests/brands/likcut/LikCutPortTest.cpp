@@ -17,27 +17,13 @@ using Journal = std::vector<std::string>;
 // the common serial id and the CH340 adapter.
 TEST(LikCutPort, TheSearchFollowsTheConnectionAndTheSubModel)
 {
-  struct Case
-  {
-    int32_t type;
-    int64_t subModel;
-    Journal journal;
-  };
-  const Case cases[] = {
+  porttest::ExpectFailedSearches<CDV_VrimUsb_LikCut>({
       {2, 0, {"Bluetooth \"S41\"", "ComIO 2E3C:5730", "ComIO 04E7:5818", "IOKit 1A86:7523"}},
       {2, 1, {"Bluetooth \"S501\"", "ComIO 2E3C:5740", "ComIO 04E7:5818", "IOKit 1A86:7523"}},
       {0, 0, {"ComIO 2E3C:5730", "ComIO 04E7:5818", "IOKit 1A86:7523"}},
       {1, 1, {"ComIO 2E3C:5740", "ComIO 04E7:5818", "IOKit 1A86:7523"}},
       {5, 0, {"LocalNetwork", "ComIO 2E3C:5730", "ComIO 04E7:5818", "IOKit 1A86:7523"}},
-  };
-  for (const Case& c : cases)
-  {
-    SearchFixture f;
-    f.cutter.Use(c.type, c.subModel);
-    CDV_VrimUsb_LikCut port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type << " " << c.subModel;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type << " " << c.subModel;
-  }
+  });
 }
 
 // A machine found behind the common serial id ends the search there, and that port is the one

@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace mimaki_device_test {
 
@@ -151,12 +152,8 @@ TEST(MimakiDevice, ConnectionTestSendsTheFixedRectangle)
 // The brand registers the device the Mimaki and Liyu rows ask for by its class.
 TEST(MimakiDevice, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Mimaki, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterMimakiBrand());
-  std::unique_ptr<CDV_VrimDevice> mimaki(CreateDeviceOfClass(EDV_VrimDeviceClass::Mimaki, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMimaki*>(mimaki.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceMimaki>(EDV_VrimDeviceClass::Mimaki, RegisterMimakiBrand, &cutter);
   ClearDeviceClasses();
 }
 

@@ -10,6 +10,7 @@
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace mutoh_device_test {
@@ -20,12 +21,8 @@ using namespace devtest;
 // (a plotter sub-model, not a ValueCut) make the brand's device, with the family as its cutter.
 TEST(MutohDevice, TheBrandRegistersTheDeviceTheFamilyMakes)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Mutoh, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterMutohBrand());
-  std::unique_ptr<CDV_VrimDevice> made(CreateDeviceOfClass(EDV_VrimDeviceClass::Mutoh, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(made.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceMutoh>(EDV_VrimDeviceClass::Mutoh, RegisterMutohBrand, &cutter);
   CDV_VrimCutter_Mutoh mutoh;
   std::unique_ptr<CDV_VrimDevice> family(mutoh.CreateDevice());
   ASSERT_NE(dynamic_cast<CDV_VrimDeviceMutoh*>(family.get()), nullptr);

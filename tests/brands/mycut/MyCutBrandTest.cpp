@@ -13,6 +13,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
 namespace mycut_brand_test {
@@ -47,33 +48,17 @@ TEST(MyCutPort, TheSearchTriesEachIdInTurn)
                        "IOKit 0483:5750", "Printer 0483:5448", "Printer 0483:5740", "Printer 0483:5750"};
   Journal network = usb;
   network.push_back("LocalNetwork");
-  struct Case
-  {
-    int32_t type;
-    Journal journal;
-  };
-  for (const Case& c : {Case{0, usb}, Case{5, network}})
-  {
-    porttest::SearchFixture f;
-    f.cutter.Use(c.type, 0);
-    CDV_VrimUsb_MyCut port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type;
-  }
+  porttest::ExpectFailedSearches<CDV_VrimUsb_MyCut>({{0, 0, usb}, {5, 0, network}});
 }
 
 // The brand's registration gives the class constant its device and the mat its label.
 TEST(MyCutBrand, RegistersTheDeviceAndTheMatLabel)
 {
-  ClearDeviceClasses();
   porttest::TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::MyCut, &cutter)), nullptr);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimMyCutMatLogo), "");
-  ASSERT_TRUE(RegisterMyCutBrand());
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::MyCut, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(device.get()), nullptr);
-  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimMyCutMatLogo), "MyCut");
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut, RegisterMyCutBrand, &cutter);
   ClearDeviceClasses();
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimMyCutMatLogo), "MyCut");
 }
 
 }  // namespace mycut_brand_test

@@ -176,27 +176,12 @@ TEST(PellitonDevice, TcScanSearchesWithTheMachineAndSkipsWithoutMarkSet)
 // local network.
 TEST(PellitonPort, TheSearchTriesEachTransportInTurn)
 {
-  using Journal = std::vector<std::string>;
-  struct Case
-  {
-    int32_t type;
-    int64_t subModel;
-    Journal journal;
-  };
-  const Case cases[] = {
+  porttest::ExpectFailedSearches<CDV_VrimUsb_Pelliton>({
       {0, 0, {"Ftdi 0403:6001", "ComIO 0483:5740"}},
       {0, 3, {"ComIO 0483:5740", "Ftdi 0403:6001", "ComIO 0483:5740"}},
       {1, 0, {"ComIO 0403:6001", "ComIO 0483:5740"}},
       {5, 0, {"LocalNetwork"}},
-  };
-  for (const Case& c : cases)
-  {
-    porttest::SearchFixture f;
-    f.cutter.Use(c.type, c.subModel);
-    CDV_VrimUsb_Pelliton port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type << " " << c.subModel;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type << " " << c.subModel;
-  }
+  });
 }
 
 // The brand's registration gives the class constant its device and the mat its label.

@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace primera_port_test {
 
@@ -43,12 +44,8 @@ TEST(PrimeraPort, TheSearchAsksThePrinterClassOnly)
 // The Primera row asks for its device by class constant; the brand's registration answers it.
 TEST(PrimeraPort, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Primera, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterPrimeraBrand());
-  std::unique_ptr<CDV_VrimDevice> primera(CreateDeviceOfClass(EDV_VrimDeviceClass::Primera, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDevicePrimera*>(primera.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDevicePrimera>(EDV_VrimDeviceClass::Primera, RegisterPrimeraBrand, &cutter);
   ClearDeviceClasses();
 }
 

@@ -8,6 +8,7 @@
 #include "brands/roland/CDV_VrimDeviceRoland.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace roland_tests {
 
@@ -130,12 +131,8 @@ TEST(Roland, TestConnection)
 // make.
 TEST(Roland, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterRolandBrand());
-  std::unique_ptr<CDV_VrimDevice> roland(CreateDeviceOfClass(EDV_VrimDeviceClass::Roland, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceRoland*>(roland.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland, RegisterRolandBrand, &cutter);
   ClearDeviceClasses();
 }
 

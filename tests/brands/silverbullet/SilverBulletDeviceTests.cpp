@@ -98,29 +98,14 @@ TEST(SilverBulletDevice, PlatinumProLeavesTheMachineWithPen1)
 // adapters (the CH340's id, then the "cu.USA" ports).
 TEST(SilverBulletPort, TheSearchTriesEachTransportInTurn)
 {
-  using Journal = std::vector<std::string>;
-  struct Case
-  {
-    int32_t type;
-    int64_t subModel;
-    Journal journal;
-  };
-  const Case cases[] = {
+  porttest::ExpectFailedSearches<CDV_VrimUsb_SilverBullet>({
       {0, 0, {"ComIO 0403:6001", "Ftdi 0403:6001", "ComIO 1A86:5523", "ComIO cu.USA"}},
       {0,
        1,
        {"Printer 0483:5750", "ComIO 0483:5740", "ComIO 0403:6001", "Ftdi 0403:6001", "ComIO 1A86:5523",
         "ComIO cu.USA"}},
       {5, 0, {"LocalNetwork"}},
-  };
-  for (const Case& c : cases)
-  {
-    porttest::SearchFixture f;
-    f.cutter.Use(c.type, c.subModel);
-    CDV_VrimUsb_SilverBullet port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type << " " << c.subModel;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type << " " << c.subModel;
-  }
+  });
 }
 
 // The brand's registration gives the class constant its device and the mat logo the blue mat.

@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace singer_device_tests {
 
@@ -117,12 +118,8 @@ TEST(Singer, MarkSearchAndPrintAndCutHeader)
 // The brand registers the device under the constant the Singer rows make.
 TEST(Singer, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Singer, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterSingerBrand());
-  std::unique_ptr<CDV_VrimDevice> singer(CreateDeviceOfClass(EDV_VrimDeviceClass::Singer, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSinger*>(singer.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceSinger>(EDV_VrimDeviceClass::Singer, RegisterSingerBrand, &cutter);
   ClearDeviceClasses();
 }
 

@@ -8,6 +8,7 @@
 #include "brands/siser/CDV_VrimSiserBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace siser_device_tests {
 
@@ -47,12 +48,8 @@ TEST(Siser, RewindAndToolChange)
 // The brand registers the device under the constant the Siser rows make.
 TEST(Siser, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Siser, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterSiserBrand());
-  std::unique_ptr<CDV_VrimDevice> siser(CreateDeviceOfClass(EDV_VrimDeviceClass::Siser, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSiser*>(siser.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceSiser>(EDV_VrimDeviceClass::Siser, RegisterSiserBrand, &cutter);
   ClearDeviceClasses();
 }
 

@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimCutterList.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace summa_device_test {
 
@@ -217,12 +218,8 @@ TEST(SummaDevice, MarkOriginFromTheMarkedAreaAndTheSensorRule)
 // families make.
 TEST(SummaDevice, TheBrandRegistersItForTheFamilies)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Summa, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterSummaBrand());
-  std::unique_ptr<CDV_VrimDevice> summa(CreateDeviceOfClass(EDV_VrimDeviceClass::Summa, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceSumma*>(summa.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceSumma>(EDV_VrimDeviceClass::Summa, RegisterSummaBrand, &cutter);
   ClearDeviceClasses();
   ClearCutterFamilies();
 }

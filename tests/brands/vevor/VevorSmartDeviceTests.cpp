@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace vevor_smart_device_tests {
 
@@ -312,12 +313,9 @@ TEST(VevorSmartDevice, ConnectionTestPattern)
 // The brand registers the Smart's device under the constant the Vevor Smart row makes.
 TEST(VevorSmartDevice, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterVevorBrand());
-  std::unique_ptr<CDV_VrimDevice> smart(CreateDeviceOfClass(EDV_VrimDeviceClass::VevorSmart, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceVevorSmart*>(smart.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart, RegisterVevorBrand,
+                                                            &cutter);
   ClearDeviceClasses();
   ClearRegMarksClasses();
 }

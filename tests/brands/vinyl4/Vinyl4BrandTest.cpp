@@ -13,6 +13,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace vinyl4_brand_test {
 
@@ -118,12 +119,8 @@ TEST(Vinyl4Port, TheSearchTriesEachTransportInTurn)
 // brand's device.
 TEST(Vinyl4Brand, RegistersTheDevice)
 {
-  ClearDeviceClasses();
   porttest::TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Vinyl4, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterVinyl4Brand());
-  std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Vinyl4, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceVinyl4*>(device.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceVinyl4>(EDV_VrimDeviceClass::Vinyl4, RegisterVinyl4Brand, &cutter);
   ClearDeviceClasses();
 }
 

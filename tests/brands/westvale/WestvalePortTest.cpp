@@ -17,27 +17,13 @@ using Journal = std::vector<std::string>;
 // for the later models' id the same two ways.
 TEST(WestvaleKWCutterPort, TheSearchFollowsTheConnectionAndTheSubModel)
 {
-  struct Case
-  {
-    int32_t type;
-    int64_t subModel;
-    Journal journal;
-  };
-  const Case cases[] = {
+  porttest::ExpectFailedSearches<CDV_VrimUsb_WestvaleKWCutter>({
       {5, 0, {"LocalNetwork"}},
       {1, 2, {"ComIO 0403:6001"}},
       {0, 0, {"IOKit 5419:7447", "Printer 5419:7447", "Printer 7447:5419"}},
       {0, 1, {"IOKit 0483:5710", "Printer 0483:5710"}},
       {0, 3, {"IOKit 0483:5710", "Printer 0483:5710"}},
-  };
-  for (const Case& c : cases)
-  {
-    SearchFixture f;
-    f.cutter.Use(c.type, c.subModel);
-    CDV_VrimUsb_WestvaleKWCutter port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type << " " << c.subModel;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type << " " << c.subModel;
-  }
+  });
 }
 
 // A first model found through the printer class by its second id ends the search there.

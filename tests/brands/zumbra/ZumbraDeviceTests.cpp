@@ -11,6 +11,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/DeviceRegistrationCheck.h"
 
 namespace zumbra_device_tests {
 
@@ -436,12 +437,8 @@ TEST(Zumbra, MatStateFromTheStatusReply)
 // The brand fills the device class the Zumbra rows of the catalogue ask for.
 TEST(Zumbra, TheBrandRegistersTheDevice)
 {
-  ClearDeviceClasses();
   TestCutter cutter;
-  EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Zumbra, &cutter)), nullptr);
-  ASSERT_TRUE(RegisterZumbraBrand());
-  std::unique_ptr<CDV_VrimDevice> zumbra(CreateDeviceOfClass(EDV_VrimDeviceClass::Zumbra, &cutter));
-  EXPECT_NE(dynamic_cast<CDV_VrimDeviceZumbra*>(zumbra.get()), nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra, RegisterZumbraBrand, &cutter);
   ClearDeviceClasses();
 }
 

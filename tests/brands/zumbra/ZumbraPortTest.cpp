@@ -16,24 +16,11 @@ using Journal = std::vector<std::string>;
 // driver, whatever the connection type, and for a network connection the local network last.
 TEST(ZumbraPort, TheSearchTriesTheAdapterThenTheNetwork)
 {
-  struct Case
-  {
-    int32_t type;
-    Journal journal;
-  };
-  const Case cases[] = {
-      {0, {"ComIO 1A86:7523", "IOKit 1A86:7523"}},
-      {2, {"ComIO 1A86:7523", "IOKit 1A86:7523"}},
-      {5, {"ComIO 1A86:7523", "IOKit 1A86:7523", "LocalNetwork"}},
-  };
-  for (const Case& c : cases)
-  {
-    SearchFixture f;
-    f.cutter.Use(c.type, 0);
-    CDV_VrimUsb_Zumbra port;
-    EXPECT_FALSE(port.FindDevice(&f.cutter)) << c.type;
-    EXPECT_EQ(f.provider.m_Journal, c.journal) << c.type;
-  }
+  porttest::ExpectFailedSearches<CDV_VrimUsb_Zumbra>({
+      {0, 0, {"ComIO 1A86:7523", "IOKit 1A86:7523"}},
+      {2, 0, {"ComIO 1A86:7523", "IOKit 1A86:7523"}},
+      {5, 0, {"ComIO 1A86:7523", "IOKit 1A86:7523", "LocalNetwork"}},
+  });
 }
 
 // A machine found behind the serial adapter ends the search there, and that port is the one

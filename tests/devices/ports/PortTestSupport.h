@@ -2,6 +2,8 @@
 // cutter family with one settings record whose connection type and sub-model the test sets.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -96,5 +98,24 @@ struct SearchFixture
 // What a search that finds no machine tries, in order, for a cutter of the connection type and
 // sub-model (a test failure when it finds one after all).
 std::vector<std::string> FailedSearchJournal(CDV_VrimUsb_Base& port, int32_t connectionType, int64_t subModel = 0);
+
+// One search of a table: the connection type and sub-model, and what the search tries, in order.
+struct SearchCase
+{
+  int32_t type;
+  int64_t subModel;
+  std::vector<std::string> journal;
+};
+
+// Each case's failed search on a fresh port of the class gives the case's journal.
+template <class Port>
+void ExpectFailedSearches(const std::vector<SearchCase>& cases)
+{
+  for (const SearchCase& c : cases)
+  {
+    Port port;
+    EXPECT_EQ(FailedSearchJournal(port, c.type, c.subModel), c.journal) << c.type << " " << c.subModel;
+  }
+}
 
 }  // namespace porttest
