@@ -2,13 +2,12 @@
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 
-CDV_VrimControlCutPreview_KnkZing::CDV_VrimControlCutPreview_KnkZing()
-    : CDV_VrimControlCutPreview_FarEnd("zing", Variant::Plain, 0.3)
+CDV_VrimControlCutPreview_KnkZing::CDV_VrimControlCutPreview_KnkZing() : CDV_VrimControlCutPreview_FarEnd("zing", 0.3)
 {
 }
 
 CDV_VrimControlCutPreview_KnkForce::CDV_VrimControlCutPreview_KnkForce()
-    : CDV_VrimControlCutPreview_FarEnd("knkforce", Variant::Plain, 0.3)
+    : CDV_VrimControlCutPreview_FarEnd("knkforce", 0.3)
 {
 }
 

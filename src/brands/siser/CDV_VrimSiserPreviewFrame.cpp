@@ -2,10 +2,7 @@
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 
-CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser()
-    : CDV_VrimControlCutPreview_FarEnd("siser", Variant::Plain, 0.2)
-{
-}
+CDV_VrimControlCutPreview_Siser::CDV_VrimControlCutPreview_Siser() : CDV_VrimControlCutPreview_FarEnd("siser", 0.2) {}
 
 double CDV_VrimControlCutPreview_Siser::GetVerticalLeftExtent(double, double)
 {

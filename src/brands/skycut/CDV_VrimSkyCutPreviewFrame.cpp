@@ -2,8 +2,7 @@
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 
-CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut()
-    : CDV_VrimControlCutPreview_FarEnd("skycut", Variant::Plain, 0.3)
+CDV_VrimControlCutPreview_SkyCut::CDV_VrimControlCutPreview_SkyCut() : CDV_VrimControlCutPreview_FarEnd("skycut", 0.3)
 {
 }
 

@@ -378,11 +378,10 @@ CDV_VrimControlCutPreview_NarrowBeam::CDV_VrimControlCutPreview_NarrowBeam(const
 // Far-end group
 // ---------------------------------------------------------------------------------------------
 
-CDV_VrimControlCutPreview_FarEnd::CDV_VrimControlCutPreview_FarEnd(const char* prefix, Variant variant,
-                                                                   double beamOpacity)
-    : CDV_VrimControlCutPreview_Pieces(prefix, false, false), m_eVariant(variant)
+CDV_VrimControlCutPreview_FarEnd::CDV_VrimControlCutPreview_FarEnd(const char* prefix, double beamOpacity)
+    : CDV_VrimControlCutPreview_Pieces(prefix, false, false)
 {
-  m_eOver = variant == Variant::Vantor2 ? OverForm::Current : OverForm::Translucent;
+  m_eOver = OverForm::Translucent;
   m_dBeamOpacity = beamOpacity;
 }
 
@@ -403,56 +402,42 @@ bool CDV_VrimControlCutPreview_FarEnd::Layout(CDV_VrimDocument* document, double
   double matW = 0.0, matH = 0.0;
   if (document != nullptr)
     document->GetMatSize(&matW, &matH);
-  const auto four = {kPieceLeft, kPieceRight, kPieceTop, kPieceBottom};
   if (IsVerticalDocument(document))
-  {
-    switch (m_eVariant)
-    {
-      case Variant::Plain:
-        MovePiecesTo(four, 0.0, matW - Height(kPieceTop));
-        m_dLeftExtent = GetVerticalLeftExtent(rightEdge, matH);
-        m_dTopExtent = 0.0;
-        break;
-      case Variant::Vantor2:
-        MovePiecesTo(four, 0.0, 0.0);
-        m_dLeftExtent = Width(kPieceLeft) + 2.5;
-        m_dTopExtent = Height(kPieceTop);
-        break;
-    }
-  }
+    PlaceForVertical(rightEdge, matW, matH);
   else if (IsHorizontalDocument(document))
   {
-    const double leftWidthBefore = Width(kPieceLeft), topHeightBefore = Height(kPieceTop);
-    const double topWidthBefore = Width(kPieceTop), rightWidthBefore = Width(kPieceRight);
-    TurnPieces(four);
-    if (m_eVariant == Variant::Vantor2)
-    {
-      MovePiecesTo(four, 0.0, 0.0);
-      m_dLeftExtent = topHeightBefore;
-      m_dTopExtent = topWidthBefore + rightWidthBefore - 2.5 - matH;
-      return true;
-    }
-    MovePiecesTo(four, matW - Width(kPieceTop), 0.0);
-    m_dLeftExtent = 0.0;
-    m_dTopExtent = GetHorizontalTopExtent(leftWidthBefore, matH);
+    const SDV_SizesBeforeTurn before{Width(kPieceLeft), Height(kPieceTop), Width(kPieceTop), Width(kPieceRight)};
+    TurnPieces({kPieceLeft, kPieceRight, kPieceTop, kPieceBottom});
+    PlaceForHorizontal(before, matW, matH);
   }
   return true;
 }
 
-CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun()
-    : CDV_VrimControlCutPreview_FarEnd("tessun", Variant::Plain, 0.3)
+void CDV_VrimControlCutPreview_FarEnd::PlaceForVertical(double rightEdge, double matWidth, double matHeight)
+{
+  MoveAssemblyTo(0.0, matWidth - Height(kPieceTop));
+  m_dLeftExtent = GetVerticalLeftExtent(rightEdge, matHeight);
+  m_dTopExtent = 0.0;
+}
+
+void CDV_VrimControlCutPreview_FarEnd::PlaceForHorizontal(const SDV_SizesBeforeTurn& before, double matWidth,
+                                                          double matHeight)
+{
+  MoveAssemblyTo(matWidth - Width(kPieceTop), 0.0);
+  m_dLeftExtent = 0.0;
+  m_dTopExtent = GetHorizontalTopExtent(before.leftWidth, matHeight);
+}
+
+void CDV_VrimControlCutPreview_FarEnd::MoveAssemblyTo(double x, double y)
+{
+  MovePiecesTo({kPieceLeft, kPieceRight, kPieceTop, kPieceBottom}, x, y);
+}
+
+CDV_VrimControlCutPreview_Tessun::CDV_VrimControlCutPreview_Tessun() : CDV_VrimControlCutPreview_FarEnd("tessun", 0.3)
 {
 }
 
-CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo()
-    : CDV_VrimControlCutPreview_FarEnd("solo", Variant::Plain, 0.3)
-{
-}
-
-CDV_VrimControlCutPreview_Vantor2::CDV_VrimControlCutPreview_Vantor2()
-    : CDV_VrimControlCutPreview_FarEnd("vantor2", Variant::Vantor2, 1.0)
-{
-}
+CDV_VrimControlCutPreview_Solo::CDV_VrimControlCutPreview_Solo() : CDV_VrimControlCutPreview_FarEnd("solo", 0.3) {}
 
 // ---------------------------------------------------------------------------------------------
 // HP-GL group

@@ -155,15 +155,19 @@ public:
 class CDV_VrimControlCutPreview_FarEnd : public CDV_VrimControlCutPreview_Pieces
 {
 public:
-  enum class Variant
-  {
-    Plain,
-    Vantor2,  // the mat at the machine's near side, every piece see-through
-  };
-  CDV_VrimControlCutPreview_FarEnd(const char* prefix, Variant variant, double beamOpacity);
+  CDV_VrimControlCutPreview_FarEnd(const char* prefix, double beamOpacity);
   bool Layout(CDV_VrimDocument* document, double matHeight, double matWidth) override;
 
 protected:
+  // The sizes a horizontal document's placement reads, measured before the pieces are turned.
+  struct SDV_SizesBeforeTurn
+  {
+    double leftWidth = 0.0;
+    double topHeight = 0.0;
+    double topWidth = 0.0;
+    double rightWidth = 0.0;
+  };
+
   // How far the beam and the bottom plate lie below the left end's top (inches).
   virtual double GetBeamDrop() const { return 0.0; }
   // A vertical document's left extent, the pieces moved to the far end: R - the mat's height (R
@@ -176,8 +180,15 @@ protected:
     (void)matHeight;
     return leftWidthBefore;
   }
-
-  Variant m_eVariant;
+  // Places the assembled pieces over a vertical document (W, H the document's mat width and
+  // height): moved together to (0, W - the beam's height), the left extent by
+  // GetVerticalLeftExtent, the top extent 0.
+  virtual void PlaceForVertical(double rightEdge, double matWidth, double matHeight);
+  // Places the turned pieces over a horizontal document: moved together to (W - the turned
+  // beam's width, 0), the left extent 0, the top extent by GetHorizontalTopExtent.
+  virtual void PlaceForHorizontal(const SDV_SizesBeforeTurn& before, double matWidth, double matHeight);
+  // Moves the two ends, the beam and the bottom plate together to (x, y).
+  void MoveAssemblyTo(double x, double y);
 };
 
 class CDV_VrimControlCutPreview_Tessun : public CDV_VrimControlCutPreview_FarEnd
@@ -190,12 +201,6 @@ class CDV_VrimControlCutPreview_Solo : public CDV_VrimControlCutPreview_FarEnd
 {
 public:
   CDV_VrimControlCutPreview_Solo();
-};
-
-class CDV_VrimControlCutPreview_Vantor2 : public CDV_VrimControlCutPreview_FarEnd
-{
-public:
-  CDV_VrimControlCutPreview_Vantor2();
 };
 
 // The HP-GL plotters: a beam across the mat whose width follows the mat height in steps of a

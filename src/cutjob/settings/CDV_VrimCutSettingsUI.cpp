@@ -15,10 +15,8 @@
 bool InstallCutSettingsWindows()
 {
   bool all = true;
-  for (const char* name :
-       {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass, kVrimTestCutWindowClass,
-        kVrimCutterSettingsWindowClass, kVrimCutterSettingsWindowClassVantor1, kVrimCutterSettingsWindowClassVantor2,
-        kVrimTestConnectionConfirmClass})
+  for (const char* name : {kVrimCutSettingsWindowClass, kVrimSaveCutWindowClass, kVrimManagerWindowClass,
+                           kVrimTestCutWindowClass, kVrimCutterSettingsWindowClass, kVrimTestConnectionConfirmClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   for (const char* name : {kVrimCutPaneGeneralClass, kVrimCutPaneLayersClass, kVrimCutPaneColorsClass,
                            kVrimCutPaneTilesClass, kVrimCutPaneExtrasClass})

@@ -825,30 +825,16 @@ bool CDV_VrimCutterSettingsDialog::OnEditEnd(CDV_Control* field)
   return false;
 }
 
+// A family whose record names a settings window of its own shows the window its brand registers.
 void RegisterCutterSettingsDialog()
 {
-  RegisterCutWindow(
-      CDV_VrimCutDialogKind::CutterSettings,
-      {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
-         CDV_VrimCutterSettings* settings = request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
-         const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
-         const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
-         return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1, word2);
-       },
-       kVrimCutterSettingsWindowClass, kVrimCutterSettingsDialogId});
-  // The families whose record names a settings window of their own show it in its layout.
-  for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
-  {
-    const char* layout = nullptr;
-    switch (GetCutterFamilyTraits(family).m_SettingsWindow)
-    {
-      case EDV_VrimCutterSettingsWindow::Common: break;
-      case EDV_VrimCutterSettingsWindow::Vantor1: layout = kVrimCutterSettingsWindowClassVantor1; break;
-      case EDV_VrimCutterSettingsWindow::Vantor2: layout = kVrimCutterSettingsWindowClassVantor2; break;
-      // A brand's own window: the brand registers it.
-      default: break;
-    }
-    if (layout != nullptr)
-      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::CutterSettings, {{}, layout});
-  }
+  RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings,
+                    {[](const CDV_VrimCutDialogRequest& request) -> CDV_Dialog* {
+                       CDV_VrimCutterSettings* settings =
+                           request.m_pCutter ? request.m_pCutter->GetCurrentSettings() : nullptr;
+                       const uint64_t word1 = settings ? settings->m_nDialogFeatures : 0;
+                       const uint64_t word2 = settings ? settings->m_nDialogFeaturesEx : 0;
+                       return new CDV_VrimCutterSettingsDialog(request.m_pWorkspace, request.m_pCutter, word1, word2);
+                     },
+                     kVrimCutterSettingsWindowClass, kVrimCutterSettingsDialogId});
 }

@@ -59,9 +59,6 @@ inline constexpr uint64_t kVrimOld2JobCodeText = 0x1;
 inline constexpr uint64_t kVrimOld2SegmentSections = 0x2;
 
 inline constexpr const char* kVrimCutterSettingsWindowClass = "CDVNS_VrimCutterSettingsWindowController";
-// The two Vantor families' windows (118 and 119): the rows of the base window.
-inline constexpr const char* kVrimCutterSettingsWindowClassVantor1 = "CDVNS_VrimCutterSettingsWindowController_Vantor1";
-inline constexpr const char* kVrimCutterSettingsWindowClassVantor2 = "CDVNS_VrimCutterSettingsWindowController_Vantor2";
 inline constexpr int64_t kVrimCutterSettingsDialogId = 2948;
 // Every mark layout of the list.
 inline constexpr uint64_t kVrimAllMarkLayouts = 0x1FFFF;

@@ -468,7 +468,7 @@ TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
 class HookedFarEnd : public CDV_VrimControlCutPreview_FarEnd
 {
 public:
-  HookedFarEnd() : CDV_VrimControlCutPreview_FarEnd("farend", Variant::Plain, 0.3) {}
+  HookedFarEnd() : CDV_VrimControlCutPreview_FarEnd("farend", 0.3) {}
 
 protected:
   double GetBeamDrop() const override { return 0.5; }

@@ -1,7 +1,6 @@
 // The older settings window of a sub-model: rows by capability word, the scale units and their
 // limits, mark values in the document's unit, the baud list, defaults, and the snapshot that
 // cancel puts back (record and mark set).
-#include <QtWidgets/QWidget>
 
 #include <filesystem>
 #include <type_traits>
@@ -78,40 +77,6 @@ TEST_F(OlderSettingsWindow, OkStoresTheScaleInDeviceNumbers)
   EXPECT_EQ(Settings().m_nUnitsPerInchY, 508);
   EXPECT_FALSE(Settings().HasSaveState());
 }
-
-// The Tamber Vantor windows: their own layouts, with the base window's rows and behaviour. One
-// window per test, as the controls are found by their tags among all windows.
-class TamberVantorSettingsWindow : public OlderSettingsWindow,
-                                   public testing::WithParamInterface<std::pair<const char*, int64_t>>
-{
-};
-
-TEST_P(TamberVantorSettingsWindow, ShowsItsOwnLayoutAndStoresTheScale)
-{
-  const char* const windowClass = GetParam().first;
-  const int64_t units = GetParam().second;
-  CDV_VrimCutterSettingsDialog dialog(&m_Workspace, &m_Cutter, kVrimOldScale, 0);
-  std::string root;
-  bool unitsShown = false;
-  const int64_t code = uitest::RunModal(
-      [&] { return dialog.DoModal(GetAppInstance(), windowClass, nullptr, kVrimCutterSettingsDialogId, nullptr); },
-      [&] {
-        QWidget* window = Tagged("mUni")->window();
-        root = window->objectName().toStdString();
-        unitsShown = IsNotHidden("mUni");
-        window->grab().save(QString::fromStdString(uitest::PictureFolder(m_Dir) + "/" + windowClass + ".png"));
-        dialog.m_editX.SetText(units == 2032 ? "2.000" : "1.500", false);
-        Button("ok  ")->click();
-      });
-  EXPECT_EQ(Code(code), "ok  ");
-  EXPECT_EQ(root, windowClass);
-  EXPECT_TRUE(unitsShown);
-  EXPECT_EQ(Settings().m_nUnitsPerInchX, units);
-}
-
-INSTANTIATE_TEST_SUITE_P(Families, TamberVantorSettingsWindow,
-                         testing::Values(std::pair<const char*, int64_t>{kVrimCutterSettingsWindowClassVantor1, 2032},
-                                         std::pair<const char*, int64_t>{kVrimCutterSettingsWindowClassVantor2, 1524}));
 
 TEST_F(OlderSettingsWindow, MarkValuesShowInTheDocumentsMillimetres)
 {

@@ -261,20 +261,26 @@ TEST_F(WorkspaceCut, SettingsWindowRedrawsTheMatWhenMarksAreShown)
   CDV_VrimCutWorkspace* host = m_Workspace.GetCutHost();
   std::vector<std::string> shown;
   RegisterCutSettingsDialogs();
+  // A family's own layout of the settings window, registered for its code as a brand does (a code
+  // of the test's own).
+  constexpr int32_t kOwnLayoutFamily = 9103;
+  RegisterFamilyCutWindow(kOwnLayoutFamily, CDV_VrimCutDialogKind::CutterSettings,
+                          {{}, "CDVNS_TestCutterSettingsWindowController_Own"});
   const bool kept = ApplicationSettings().GetBool("doc_show_reg_marks");
-  for (bool marks : {false, true})
-  {
-    ApplicationSettings().SetBool("doc_show_reg_marks", marks);
-    m_Workspace.m_vRedraws.clear();
-    EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimCutterSettingsWindowController_Vantor1", 2948),
-              kDV_EndOK);
-    EXPECT_EQ(m_Workspace.m_vRedraws, marks ? std::vector<int64_t>{0} : std::vector<int64_t>{}) << marks;
-    // Other windows never redraw.
-    host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimHpglCalibrateWindowController", 2155);
-    EXPECT_EQ(m_Workspace.m_vRedraws.size(), marks ? 1u : 0u);
-  }
+  for (const char* layout :
+       {"CDVNS_VrimCutterSettingsWindowController", "CDVNS_TestCutterSettingsWindowController_Own"})
+    for (bool marks : {false, true})
+    {
+      ApplicationSettings().SetBool("doc_show_reg_marks", marks);
+      m_Workspace.m_vRedraws.clear();
+      EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), layout, 2948), kDV_EndOK);
+      EXPECT_EQ(m_Workspace.m_vRedraws, marks ? std::vector<int64_t>{0} : std::vector<int64_t>{}) << layout << marks;
+      // Other windows never redraw.
+      host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimHpglCalibrateWindowController", 2155);
+      EXPECT_EQ(m_Workspace.m_vRedraws.size(), marks ? 1u : 0u) << layout;
+    }
   ApplicationSettings().SetBool("doc_show_reg_marks", kept);
-  EXPECT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown.size(), 8u);
   ClearCutWindows();
 }
 
