@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterHooks.h"
+#include "cutters/CDV_VrimEditions.h"
 #include "cutters/CDV_VrimXmlRead.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "foundation/CDV_Crypto.h"
@@ -244,37 +246,21 @@ int64_t GetBundleBrandNumber()
   return g_nBundleBrandNumber;
 }
 
-namespace {
-
-// The family codes an edition made for one brand keeps; false for brands without a filter.
-bool EditionFilterCodes(int64_t brand, std::vector<int32_t>& codes)
-{
-  switch (brand)
-  {
-    case 1: codes = {39}; return true;
-    case 5: codes = {76}; return true;
-    case 8: codes = {127, 128, 11}; return true;
-    case 9: codes = {70}; return true;
-    default: return false;
-  }
-}
-
-}  // namespace
-
 bool EditionKeepsFamily(int64_t brand, int32_t code)
 {
-  std::vector<int32_t> codes;
-  if (!EditionFilterCodes(brand, codes))
+  const std::optional<SDV_VrimEdition> edition = FindEditionOfBrand(brand);
+  if (!edition || !edition->m_KeptCodes)
     return true;
+  const std::vector<int32_t>& codes = *edition->m_KeptCodes;
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 bool ApplyEditionFilter(CDV_VrimCutterList* list)
 {
-  std::vector<int32_t> codes;
-  if (!list || !EditionFilterCodes(g_nBundleBrandNumber, codes))
-    return false;
   const int64_t brand = g_nBundleBrandNumber;
+  const std::optional<SDV_VrimEdition> edition = FindEditionOfBrand(brand);
+  if (!list || !edition || !edition->m_KeptCodes)
+    return false;
   return RemoveCuttersIf(
              list,
              [brand](CDV_VrimCutter* cutter) { return cutter && !EditionKeepsFamily(brand, cutter->GetCompanyId()); },
@@ -295,18 +281,11 @@ void ClearCutterFamilies()
 bool EditionBuildsFamily(int64_t brand, const char* key)
 {
   // The families an edition made for one brand offers, by key; every family for the others.
-  static const std::vector<std::pair<int64_t, std::vector<std::string>>> kBrandFamilies = {
-      {1, {"vzk", "vzkidrell", "vzkrxii", "vzkrxiicr"}},
-      {2, {"darvo", "morvik"}},
-      {4, {"pelliton", "plottergeneric", "strandel"}},
-      {5, {}},
-      {8, {"galdor", "irvani"}},
-      {9, {"zumbra"}},
-  };
-  for (const auto& [number, keys] : kBrandFamilies)
-    if (number == brand)
-      return key && std::find(keys.begin(), keys.end(), key) != keys.end();
-  return true;
+  const std::optional<SDV_VrimEdition> edition = FindEditionOfBrand(brand);
+  if (!edition || !edition->m_BuiltKeys)
+    return true;
+  const std::vector<std::string>& keys = *edition->m_BuiltKeys;
+  return key && std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 void BuildCutterList(CDV_VrimCutterList* list)

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CutterTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutters/CDV_VrimCutterHooks.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimDocument.h"
@@ -145,6 +146,8 @@ TEST_F(CutterLists, EditionFilter)
     std::vector<std::string> built;
   };
   const std::vector<std::string> all = {"galdor", "galdordiy", "irvani", "vinylexpresspanther", "vzk", "zumbra"};
+  // The editions the brands register at start-up; the families below stand in for theirs.
+  ASSERT_TRUE(RegisterVrimBrands());
   const Case cases[] = {
       {0, false, all, all},
       {2, false, all, {}},

@@ -11,6 +11,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "support/EditionAnswers.h"
 
 namespace zumbra_device_tests {
 
@@ -443,6 +444,14 @@ TEST(Zumbra, TheBrandRegistersTheDevice)
   std::unique_ptr<CDV_VrimDevice> zumbra(CreateDeviceOfClass(EDV_VrimDeviceClass::Zumbra, &cutter));
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceZumbra*>(zumbra.get()), nullptr);
   ClearDeviceClasses();
+}
+
+// An installation for the brand (install descriptor "zumbra") is brand 9: its supported list
+// builds the Zumbra family alone, and its lists keep the Zumbra code alone.
+TEST(ZumbraBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterZumbraBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("zumbra"), "brand 9, builds zumbra, keeps 70");
 }
 
 }  // namespace zumbra_device_tests
