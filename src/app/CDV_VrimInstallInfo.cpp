@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
+#include "cutters/CDV_VrimEditions.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -16,9 +18,6 @@
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
 namespace {
-
-const char* const kBundleTexts[] = {"vzk",       "darvo",    "terrak", "pelliton", "quillmart",
-                                    "westvale",  "sheenwell", "galdor", "zumbra"};
 
 SDV_CutterListStartup& CutterStartup()
 {
@@ -105,12 +104,10 @@ SDV_MediaLimits& GetMediaLimits()
 
 int32_t BundleCodeOfText(const char* text)
 {
-  if (!text)
-    return 0;
-  for (int32_t i = 0; i < 9; ++i)
-    if (std::strcmp(kBundleTexts[i], text) == 0)
-      return i + 1;
-  return 0;
+  // The brands register their editions (RegisterVrimBrands, at start-up before the launch reads
+  // the descriptor); the editions of brands without a folder are built in.
+  const std::optional<SDV_VrimEdition> edition = FindEditionByKey(text);
+  return edition ? static_cast<int32_t>(edition->m_nBrand) : 0;
 }
 
 bool ReadInstallDescriptor(const CDV_Path& path)

@@ -33,7 +33,8 @@ struct SDV_MediaLimits
 };
 SDV_MediaLimits& GetMediaLimits();
 
-// The bundle code of a "bundle" text (compared with case); 0 for an unknown text.
+// The bundle code of a "bundle" text (compared with case): the brand number of its edition
+// (CDV_VrimEditions.h); 0 for a text no edition has.
 int32_t BundleCodeOfText(const char* text);
 
 // Reads the descriptor: every "vrim_install" element that is the root or a child of the root,

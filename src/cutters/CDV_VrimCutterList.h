@@ -78,12 +78,12 @@ constexpr const char* kVrimInstallCutterFileKey = "install_cutters_sha256";
 // The install descriptor's bundle brand number (0 when it names none); set by the shell.
 void SetBundleBrandNumber(int64_t brand);
 int64_t GetBundleBrandNumber();
-// Whether an edition of the brand number keeps a family code (every code for brands without a
-// filter).
+// Whether the edition of the brand number (CDV_VrimEditions.h) keeps a family code (every code
+// for numbers without an edition or an edition without a filter).
 bool EditionKeepsFamily(int64_t brand, int32_t code);
-// Whether the supported list of an edition of the brand number builds the family of the key:
-// the four Vzk families for 1, Darvo and Morvik for 2, Pelliton, Plotter Generic and Strandel for
-// 4, none for 5, Galdor and Irvani for 8, Zumbra for 9, every family for the other numbers.
+// Whether the supported list of the edition of the brand number builds the family of the key:
+// those its edition names, every family for numbers without an edition or an edition that names
+// none.
 bool EditionBuildsFamily(int64_t brand, const char* key);
 
 // ---- the supported families

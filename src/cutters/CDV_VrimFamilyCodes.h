@@ -12,6 +12,7 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 // ---- families of the catalogue (code, the name the family shows)
+inline constexpr int32_t kVrimFamilyIrvani = 11;                // "Irvani"
 inline constexpr int32_t kVrimFamilyBren = 17;                  // "Bren"
 inline constexpr int32_t kVrimFamilyBrother = 19;               // "Brother"
 inline constexpr int32_t kVrimFamilyEcraft = 33;                // "Craftwell eCraft"
@@ -41,6 +42,7 @@ inline constexpr int32_t kVrimFamilySiser = 117;                // "Siser"
 inline constexpr int32_t kVrimFamilySkyCut = 123;               // "SkyCut"
 inline constexpr int32_t kVrimFamilySsk = 124;                  // "SSK"
 inline constexpr int32_t kVrimFamilyZephmarkSolo = 125;         // "Zephmark SOLO"
+inline constexpr int32_t kVrimFamilyGaldro = 127;               // "Galdro"
 inline constexpr int32_t kVrimFamilyGaldroDiy = 128;            // "Galdro-DIY"
 inline constexpr int32_t kVrimFamilyKwCutter = 132;             // "KWCutter"
 inline constexpr int32_t kVrimFamilyVexelCut = 133;             // "VexelCut"

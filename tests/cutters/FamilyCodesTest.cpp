@@ -56,6 +56,7 @@ const std::vector<NamedCode> kCatalogueCodes = {
     {kVrimFamilySkyCut, "SkyCut"},
     {kVrimFamilySsk, "SSK"},
     {kVrimFamilyZephmarkSolo, "Zephmark SOLO"},
+    {kVrimFamilyGaldro, "Galdro"},
     {kVrimFamilyGaldroDiy, "Galdro-DIY"},
     {kVrimFamilyKwCutter, "KWCutter"},
     {kVrimFamilyVexelCut, "VexelCut"},

@@ -1,11 +1,15 @@
 #include "brands/darvo/CDV_VrimDarvoBrand.h"
 
 #include "brands/darvo/CDV_VrimDeviceDarvo.h"
+#include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterDarvoBrand()
 {
   RegisterDeviceClassOf<CDV_VrimDeviceDarvo>(EDV_VrimDeviceClass::Darvo);
-  return RegisterMatBrandLabel(kVrimDarvoMatLogo, "Darvo");
+  // The edition made for the brand (install descriptor "darvo", brand number 2): the Darvo and
+  // Morvik families.
+  const bool edition = RegisterEdition({"darvo", 2, std::nullopt, std::vector<std::string>{"darvo", "morvik"}});
+  return RegisterMatBrandLabel(kVrimDarvoMatLogo, "Darvo") && edition;
 }

@@ -3,6 +3,8 @@
 #include "brands/galdor/CDV_VrimDeviceGaldor.h"
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/galdor/CDV_VrimRegMarksGaldor.h"
+#include "cutters/CDV_VrimEditions.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
@@ -15,6 +17,11 @@ bool RegisterGaldorBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldor>(EDV_VrimRegMarksClass::AutoScanCircleGaldor);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldorSheet>(EDV_VrimRegMarksClass::AutoScanGaldorSheet);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanCircleGaldorSheet>(EDV_VrimRegMarksClass::AutoScanCircleGaldorSheet);
+  // The edition made for the brand (install descriptor "galdor", brand number 8): the Galdro and
+  // Irvani families; its lists keep the Galdro, Galdro-DIY and Irvani codes.
+  const bool edition =
+      RegisterEdition({"galdor", 8, std::vector<int32_t>{kVrimFamilyGaldro, kVrimFamilyGaldroDiy, kVrimFamilyIrvani},
+                       std::vector<std::string>{"galdor", "irvani"}});
   // The labelled mat the Galdro rows show.
-  return RegisterMatBrandLabel(kVrimGaldorMatLogo, "Galdor");
+  return RegisterMatBrandLabel(kVrimGaldorMatLogo, "Galdor") && edition;
 }

@@ -2,6 +2,7 @@
 
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
+#include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
@@ -16,5 +17,8 @@ bool RegisterTerrakBrand()
   // The grey-blue mat with its grey grid, inch arrow and origin triangle.
   static const SDV_BrandMat kTerrakMat{
       "Terrak", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4};
-  return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat);
+  // The edition made for the brand (install descriptor "terrak", brand number 3) offers every
+  // family.
+  const bool edition = RegisterEdition({"terrak", 3, std::nullopt, std::nullopt});
+  return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat) && edition;
 }

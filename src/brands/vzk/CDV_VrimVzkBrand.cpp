@@ -12,6 +12,7 @@
 #include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimEditions.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
@@ -68,5 +69,10 @@ bool RegisterVzkBrand()
     mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
   // The older settings window of the families whose traits name the Vzk's.
   const bool settings = RegisterVzkCutterSettingsWindow();
-  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats && settings;
+  // The edition made for the brand (install descriptor "vzk", brand number 1): the four Vzk
+  // families; its lists keep the Vzk code alone.
+  const bool edition = RegisterEdition({"vzk", 1, std::vector<int32_t>{kVrimFamilyVzk},
+                                        std::vector<std::string>{"vzk", "vzkidrell", "vzkrxii", "vzkrxiicr"}});
+  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats && settings &&
+         edition;
 }

@@ -5,6 +5,7 @@
 #include "brands/westvale/CDV_VrimRegMarksWestvale.h"
 #include "brands/westvale/CDV_VrimWestvaleMats.h"
 #include "brands/westvale/CDV_VrimWestvalePrint2CutDialog.h"
+#include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
@@ -17,5 +18,8 @@ bool RegisterWestvaleBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanLumaTip3>(EDV_VrimRegMarksClass::AutoScanLumaTip3);
   // The family's manual print-and-cut wizard and laser calibration, in the common layouts.
   RegisterWestvalePrintCutWindows();
-  return RegisterWestvaleMats();
+  // The edition made for the brand (install descriptor "westvale", brand number 6) offers every
+  // family.
+  const bool edition = RegisterEdition({"westvale", 6, std::nullopt, std::nullopt});
+  return RegisterWestvaleMats() && edition;
 }

@@ -4,6 +4,8 @@
 #include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
 #include "brands/zumbra/CDV_VrimZumbraMats.h"
 #include "brands/zumbra/CDV_VrimZumbraPreviewFrame.h"
+#include "cutters/CDV_VrimEditions.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
@@ -14,5 +16,9 @@ bool RegisterZumbraBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbraiDrell>(EDV_VrimRegMarksClass::AutoScanZumbraiDrell);
   RegisterZumbraPreviewFrame();
-  return RegisterZumbraMats();
+  // The edition made for the brand (install descriptor "zumbra", brand number 9): the Zumbra
+  // family alone.
+  const bool edition =
+      RegisterEdition({"zumbra", 9, std::vector<int32_t>{kVrimFamilyZumbra}, std::vector<std::string>{"zumbra"}});
+  return RegisterZumbraMats() && edition;
 }

@@ -15,6 +15,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "support/EditionAnswers.h"
 
 namespace darvo_brand_test {
 
@@ -83,6 +84,14 @@ TEST(DarvoBrand, RegistersTheDeviceAndTheMatLabel)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceDarvo*>(device.get()), nullptr);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimDarvoMatLogo), "Darvo");
   ClearDeviceClasses();
+}
+
+// An installation for the brand (install descriptor "darvo") is brand 2: its supported list
+// builds the Darvo and Morvik families, and its lists keep every code.
+TEST(DarvoBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterDarvoBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("darvo"), "brand 2, builds darvo morvik, every code");
 }
 
 }  // namespace darvo_brand_test

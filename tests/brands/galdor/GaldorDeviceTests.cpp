@@ -13,6 +13,7 @@
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
+#include "support/EditionAnswers.h"
 
 namespace galdor_device_tests {
 
@@ -321,6 +322,14 @@ TEST(GaldorDevices, TheBrandRegistersThem)
   EXPECT_EQ(typeid(*galdor), typeid(CDV_VrimDeviceGaldor));
   EXPECT_EQ(typeid(*craft), typeid(CDV_VrimDeviceGaldorCraft));
   ClearDeviceClasses();
+}
+
+// An installation for the brand (install descriptor "galdor") is brand 8: its supported list
+// builds the Galdro and Irvani families, and its lists keep the Irvani, Galdro and Galdro-DIY codes.
+TEST(GaldorBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterGaldorBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("galdor"), "brand 8, builds galdor irvani, keeps 11 127 128");
 }
 
 }  // namespace galdor_device_tests

@@ -17,6 +17,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "support/EditionAnswers.h"
 
 namespace pelliton_device_tests {
 
@@ -195,6 +196,14 @@ TEST(PellitonBrand, RegistersTheDeviceAndTheMatLabel)
   EXPECT_NE(dynamic_cast<CDV_VrimDevicePelliton*>(device.get()), nullptr);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(47), "Pelliton");
   ClearDeviceClasses();
+}
+
+// An installation for the brand (install descriptor "pelliton") is brand 4: its supported list
+// builds the Pelliton, Plotter Generic and Strandel families, and its lists keep every code.
+TEST(PellitonBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterPellitonBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("pelliton"), "brand 4, builds pelliton plottergeneric strandel, every code");
 }
 
 }  // namespace pelliton_device_tests

@@ -10,6 +10,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
+#include "support/EditionAnswers.h"
 
 namespace terrak_brand_test {
 
@@ -50,6 +51,13 @@ TEST(TerrakBrand, RegistersTheTerrakMat)
   // The registration holds: the same again is taken, another mat for the number is refused.
   EXPECT_TRUE(RegisterTerrakBrand());
   EXPECT_FALSE(RegisterMatBrandLabel(kVrimTerrakMatLogo, "Another"));
+}
+
+// An installation for the brand (install descriptor "terrak") is brand 3, which offers every family.
+TEST(TerrakBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterTerrakBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("terrak"), "brand 3, every family, every code");
 }
 
 }  // namespace terrak_brand_test

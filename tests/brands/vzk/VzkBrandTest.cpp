@@ -21,6 +21,7 @@
 #include "cutters/TestCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
+#include "support/EditionAnswers.h"
 
 namespace vzk_brand_test {
 
@@ -106,5 +107,13 @@ TEST(VzkBrand, TheSheetScanWindowIsTheVzkCuttersOwn)
 }
 
 }  // namespace
+
+// An installation for the brand (install descriptor "vzk") is brand 1: its supported list builds
+// the four Vzk families, and its lists keep the Vzk code alone (not the other brand's family of it).
+// (The program's main registers the brand, as start-up does.)
+TEST(VzkBrand, RegistersItsEdition)
+{
+  EXPECT_EQ(vrimtest::EditionAnswers("vzk"), "brand 1, builds vzk vzkidrell vzkrxii vzkrxiicr, keeps 39");
+}
 
 }  // namespace vzk_brand_test

@@ -16,6 +16,7 @@
 #include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
+#include "support/EditionAnswers.h"
 
 namespace westvale_device_tests {
 
@@ -427,6 +428,13 @@ TEST(WestvaleDevice, ShortStreamWithFinish)
     EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
     EXPECT_EQ(f.m_Clock.GetPauseLengths(), std::vector<uint64_t>{2000}) << c.subModel;
   }
+}
+
+// An installation for the brand (install descriptor "westvale") is brand 6, which offers every family.
+TEST(WestvaleBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterWestvaleBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("westvale"), "brand 6, every family, every code");
 }
 
 }  // namespace westvale_device_tests

@@ -12,6 +12,7 @@
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
+#include "support/EditionAnswers.h"
 
 namespace zumbra_device_tests {
 
@@ -440,6 +441,14 @@ TEST(Zumbra, TheBrandRegistersTheDevice)
   TestCutter cutter;
   vrimtest::ExpectRegistersDevice<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra, RegisterZumbraBrand, &cutter);
   ClearDeviceClasses();
+}
+
+// An installation for the brand (install descriptor "zumbra") is brand 9: its supported list
+// builds the Zumbra family alone, and its lists keep the Zumbra code alone.
+TEST(ZumbraBrand, RegistersItsEdition)
+{
+  ASSERT_TRUE(RegisterZumbraBrand());
+  EXPECT_EQ(vrimtest::EditionAnswers("zumbra"), "brand 9, builds zumbra, keeps 70");
 }
 
 }  // namespace zumbra_device_tests
