@@ -65,8 +65,10 @@ bool RegisterVzkBrand()
   RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
   // The machines the cut preview draws for the Vzk key.
   RegisterVzkPreviewFrames();
-  RegisterFamilyCutWindow(kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
-                          {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId});
+  // The sheet scan of the i-Drell, the model with a sheet scanner, which the Cut menu offers.
+  RegisterFamilyCutWindow(
+      kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
+      {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId, "VZK Quenta", kVrimVzkIDrellSubModel});
   // The labelled mats of the Vzk rows and the i-Drell's own.
   bool mats = RegisterMatBrandColours(kVrimVzkIDrellMatLogo, kIDrellMat);
   for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
