@@ -201,8 +201,7 @@ struct TDV_VrimFamilyTraits
   // ---- the cut settings windows
   // The test cut is a window of its own: the cut window's test cut button ends the window for it.
   bool m_bTestCutEndsCutWindow = false;
-  bool m_bCutWindowPicksSubModel = false;   // the model chosen in the cut window is the cutter's sub-model
-  bool m_bMaterialPresetsKnkForce = false;  // the material preset editor takes the KNK Force's layout
+  bool m_bCutWindowPicksSubModel = false;  // the model chosen in the cut window is the cutter's sub-model
   EDV_VrimAddedCutterNotice m_AddedNotice = EDV_VrimAddedCutterNotice::None;
   bool m_bFifteenInchMat = false;           // a model added sets the material to the 15-inch mat
   bool m_bSaveCutTicksMarks = false;        // the save-cut window opens with its marks box ticked

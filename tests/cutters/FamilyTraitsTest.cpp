@@ -210,7 +210,6 @@ std::string Describe(const R& record)
   yes(&R::m_bTurnedPreviewSwapsSides, "TurnedSwapsSides");
   yes(&R::m_bTestCutEndsCutWindow, "TestCutEndsWindow");
   yes(&R::m_bCutWindowPicksSubModel, "PicksSubModel");
-  yes(&R::m_bMaterialPresetsKnkForce, "KnkForcePresets");
   named(&R::m_AddedNotice, kAddedCutterNoticeNames, "Notice");
   yes(&R::m_bFifteenInchMat, "FifteenInchMat");
   yes(&R::m_bSaveCutTicksMarks, "SaveTicksMarks");

@@ -172,7 +172,7 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
      F::KnkBySubModel, C::Terrak, W::Knk, A::None, "Settings", "full", "Knk", "", 3107},
     {65,
      "Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None Calibrate=CalibrationEdit NotFound=Network "
-     "KnkForcePresets Hints=KnkForce",
+     "Hints=KnkForce",
      "FeedsFromFar CalibrateOpensEdit KnkForceColourJob NetworkNotFound KnkForcePresets HintsKnkForce", F::KnkForce,
      C::Terrak, W::None, A::None, "KnkForce", "full", "KnkForce", "", 3107},
     {66,

@@ -194,9 +194,9 @@ struct MarkProbe
   uint32_t colour;
 };
 
-// Mats of the test's own logo numbers with the small arrows (152) and the narrow arrow on a grey
-// background (153), in the colours of the brand mats that draw them.
-constexpr int32_t kSmallArrowsMat = 152, kNarrowArrowMat = 153;
+// Mats of the test's own logo numbers with the small arrows (152), the narrow arrow on a grey
+// background (153) and the block arrow (154), in the colours of the brand mats that draw them.
+constexpr int32_t kSmallArrowsMat = 152, kNarrowArrowMat = 153, kBlockArrowMat = 154;
 
 void RegisterMarkTestMats()
 {
@@ -204,8 +204,11 @@ void RegisterMarkTestMats()
                            0x99CFDB, 0x99CFDB, 0x99CFDB, kMarksSmallArrows, 0x99CFDB};
   const SDV_BrandMat narrow{"",       0x54C4CF, 0xFFFFFF,          0xE6E6E6, 0xB4B4B4, 0xFFFFFF,
                             0xFFFFFF, 0xFFFFFF, kMarksNarrowArrow, 0xFFFFFF, 0xEAEAEA};
+  const SDV_BrandMat block{"",       0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
+                           0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
   ASSERT_TRUE(RegisterMatBrandColours(kSmallArrowsMat, small));
   ASSERT_TRUE(RegisterMatBrandColours(kNarrowArrowMat, narrow));
+  ASSERT_TRUE(RegisterMatBrandColours(kBlockArrowMat, block));
 }
 
 TEST(MatMarks, BrandMarksAndBodies)
@@ -222,17 +225,17 @@ TEST(MatMarks, BrandMarksAndBodies)
       // A narrow arrow 36 pixels wide at the centre.
       {kNarrowArrowMat, false, 628, 20, 0xFFFFFF},
       {kNarrowArrowMat, false, 628 + 30, 20, 0x54C4CF},
-      // Silhouette: the block arrow's shaft and head, the body beside the shaft.
-      {88, false, 638, 16, 0x505050},
-      {88, false, 638 + 25, 16, 0xDCDCDC},
-      {88, false, 638 + 25, 11, 0x505050},
+      // The block arrow's shaft and head, the body beside the shaft.
+      {kBlockArrowMat, false, 638, 16, 0x505050},
+      {kBlockArrowMat, false, 638 + 25, 16, 0xDCDCDC},
+      {kBlockArrowMat, false, 638 + 25, 11, 0x505050},
       // CraftROBO: the same shapes in its colours.
       {19, false, 638, 16, 0xB4B4B4},
       {19, false, 638 + 25, 16, 0xC3DAEA},
       // Corner arrowheads: filled at the grid's top-left on a vertical mat, only outlined there
       // on a horizontal one.
-      {88, false, 52 - 4, 52 - 4, 0x505050},
-      {88, true, 52 - 4, 52 - 4, 0xDCDCDC},
+      {kBlockArrowMat, false, 52 - 4, 52 - 4, 0x505050},
+      {kBlockArrowMat, true, 52 - 4, 52 - 4, 0xDCDCDC},
   };
   for (const MarkProbe& probe : probes) {
     MatFixture f;
@@ -273,8 +276,6 @@ public:
   void DrawMatCraftRobo(CDV_DrawContext&) override { Note("DrawMatCraftRobo"); }
   void DrawMatTessun(CDV_DrawContext&) override { Note("DrawMatTessun"); }
   void DrawMatMyDigiDi(CDV_DrawContext&) override { Note("DrawMatMyDigiDi"); }
-  void DrawMatSilhouette(CDV_DrawContext&) override { Note("DrawMatSilhouette"); }
-  void DrawMatVzkIDrell(CDV_DrawContext&) override { Note("DrawMatVzkIDrell"); }
   void DrawLabelledMat(CDV_DrawContext&, const CDV_String& label) override { Note("DrawLabelledMat", &label); }
 };
 
@@ -302,9 +303,9 @@ TEST(MatBrands, EachBrandCodeDrawsItsMat)
       {9, "DrawLabelledMat \"\""}, {12, "DrawLabelledMat \"\""}, {18, "DrawMatDuvuvi"}, {19, "DrawMatCraftRobo"},
       {26, "DrawLabelledMat \"\""}, {30, "DrawLabelledMat \"\""}, {32, "DrawLabelledMat \"\""},
       {33, "DrawLabelledMat \"Cutter Name\""},
-      {37, "DrawMatVzkIDrell"}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
-      {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawMatSilhouette"},
-      {92, "DrawMatSilhouette"}, {95, "DrawLabelledMat \"\""}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
+      {37, "DrawLabelledMat \"\""}, {55, "DrawMatTessun"}, {57, "DrawLabelledMat \"\""}, {65, "DrawMatMyDigiDi"},
+      {67, "DrawLabelledMat \"\""}, {68, "DrawLabelledMat \"\""}, {88, "DrawLabelledMat \"\""},
+      {92, "DrawLabelledMat \"\""}, {95, "DrawLabelledMat \"\""}, {96, "DrawLabelledMat \"\""}, {102, "DrawLabelledMat \"\""},
       {104, "DrawLabelledMat \"\""}, {1, "DrawLabelledMat \"\""}, {2, "DrawLabelledMat \"ANAgraph Express\""},
       {74, "DrawLabelledMat \"\""},
       {82, "DrawLabelledMat \"\""}, {85, "DrawLabelledMat \"SignKey\""}, {109, "DrawLabelledMat \"Vinyl Systems\""},

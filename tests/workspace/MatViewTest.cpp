@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "MatViewTestSupport.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
@@ -280,9 +281,6 @@ TEST(MatRender, BrandLabelsAndGreys)
 {
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(85), "SignKey");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(18), "Duvuvi");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 108, 0), "Silhouette CAMEO 3");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 112, 0), "");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(false, 108, 0), "Silhouette");
   int a = 0, b = 0;
   CDV_VrimControlMatUI::GetLabelledMatGreys(10, a, b);
   EXPECT_EQ(a, 229);
@@ -293,19 +291,34 @@ TEST(MatRender, BrandLabelsAndGreys)
 
 // ------------------------------------------------------------------ live transforms
 
-// The machine's name under the mat is the family record's: the sub-model's own label, else the
-// family's; a code without a record has none.
+// The machine's name under a mat that takes it from the cutter is the family record's: the
+// sub-model's own label, else the family's; a code without a record has none; with no cutter
+// chosen the mat's own label. A mat that does not take it keeps its label under any cutter.
 TEST(MatRender, TheMachineLabelIsTheFamilyRecords)
 {
   constexpr int32_t kSampleCode = 9101;
+  SDV_BrandMat machine{"Machine", 0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
+                       0x505050,  0x505050, 0x505050, kMarksBlockArrow, 0x505050};
+  machine.labelFromCutter = true;
+  SDV_BrandMat fixed = machine;
+  fixed.labelFromCutter = false;
+  auto label = [](const SDV_BrandMat& mat, bool hasCutter, int32_t family, int32_t subModel) {
+    SDV_MatCutterInfo cutter;
+    cutter.hasCutter = hasCutter, cutter.family = family, cutter.subModel = subModel;
+    return CDV_VrimControlMatUI::GetMatLabel(mat, cutter);
+  };
   ASSERT_TRUE(RegisterCutterFamily(kSampleCode, {.m_MatLabel = "Sample", .m_MatSubModelLabels = {"", "Sample B"}}));
   const std::pair<int32_t, const char*> cases[] = {
       {-1, "Sample"}, {0, "Sample"}, {1, "Sample B"}, {2, "Sample"}, {3, "Sample"}};
-  for (const auto& [subModel, label] : cases)
-    EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, kSampleCode, subModel), label) << subModel;
+  for (const auto& [subModel, expected] : cases)
+    EXPECT_EQ(label(machine, true, kSampleCode, subModel), expected) << subModel;
+  EXPECT_EQ(label(machine, false, kSampleCode, 1), "Machine");
+  EXPECT_EQ(label(fixed, true, kSampleCode, 1), "Machine");
   UnregisterCutterFamily(kSampleCode);
-  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, kSampleCode, 1), "");
-  EXPECT_EQ(CDV_VrimControlMatUI::GetSilhouetteLabel(true, 107, 1), "Silhouette CAMEO");
+  EXPECT_EQ(label(machine, true, kSampleCode, 1), "");
+  EXPECT_EQ(label(machine, true, 107, 1), "Silhouette CAMEO");
+  EXPECT_EQ(label(machine, true, 108, 0), "Silhouette CAMEO 3");
+  EXPECT_EQ(label(machine, true, 112, 0), "");
 }
 
 TEST(MatLiveTransforms, SnapStepsTruncateTowardZero)

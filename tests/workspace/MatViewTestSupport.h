@@ -190,4 +190,61 @@ inline void ExpectMatPixels(const std::vector<MatPixel>& pixels)
   }
 }
 
+// The mat layer's bytes (rows of 4-byte pixels without the stride's padding) of the mat of the
+// logo number at zoom 1 (a 12 x 12 mat, vertical or horizontal) in the 800 x 600 view, with the
+// cutter of `family` and `subModel` chosen when `family` is not negative.
+inline std::vector<uint8_t> MatLayerBytes(int32_t matLogo, bool horizontal, int32_t family = -1, int32_t subModel = 0)
+{
+  MatFixture f;
+  if (horizontal)
+    f.document->m_nOrientation = kVrimOrientationHorizontal;
+  SDV_MatCutterInfo info;
+  info.brand = matLogo;
+  if (family >= 0)
+    info.family = family, info.subModel = subModel, info.hasCutter = true;
+  f.view->SetCutterInfo(info);
+  f.view->ZoomAt(1.0, 0, 0);
+  f.view->OnScroll();
+  CDV_DrawContext& mat = f.view->GetBuffer(kDV_MatBufferMat);
+  mat.Flush();
+  DV_SURFACEPIXELS pixels;
+  std::vector<uint8_t> bytes;
+  if (!mat.GetSurfacePixels(pixels))
+    return bytes;
+  for (int64_t y = 0; y < pixels.height; ++y)
+    bytes.insert(bytes.end(), pixels.data + y * pixels.stride, pixels.data + y * pixels.stride + pixels.width * 4);
+  return bytes;
+}
+
+// The 64-bit FNV-1a digest of bytes, to pin a whole picture in a test.
+inline uint64_t Fnv1a64(const std::vector<uint8_t>& bytes)
+{
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (uint8_t byte : bytes)
+    hash = (hash ^ byte) * 0x100000001B3ull;
+  return hash;
+}
+
+// A whole picture of a brand mat: the logo number, the lie, the cutter chosen (family -1: none)
+// and the digest of the mat layer's bytes.
+struct MatPicture
+{
+  int32_t matLogo;
+  bool horizontal;
+  int32_t family;
+  int32_t subModel;
+  uint64_t digest;
+};
+
+inline void ExpectMatPictures(const std::vector<MatPicture>& pictures)
+{
+  for (const MatPicture& p : pictures)
+  {
+    const std::vector<uint8_t> bytes = MatLayerBytes(p.matLogo, p.horizontal, p.family, p.subModel);
+    ASSERT_EQ(bytes.size(), 800u * 600u * 4u);
+    EXPECT_EQ(Fnv1a64(bytes), p.digest) << "mat " << p.matLogo << (p.horizontal ? " horizontal" : " vertical")
+                                        << " under family " << p.family << " sub-model " << p.subModel;
+  }
+}
+
 }  // namespace mattest

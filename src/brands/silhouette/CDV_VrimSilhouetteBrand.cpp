@@ -16,6 +16,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace {
 
@@ -31,6 +32,16 @@ void RegisterSilhouetteDevices()
   RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait3>(EDV_VrimDeviceClass::SilhouettePortrait3);
   RegisterDeviceClassOf<CDV_VrimDeviceSilhouettePortrait4>(EDV_VrimDeviceClass::SilhouettePortrait4);
   RegisterDeviceClassOf<CDV_VrimDeviceSilhouetteCurio>(EDV_VrimDeviceClass::SilhouetteCurio);
+}
+
+// The machines' mat: grey with dark grey marks and the block arrow, the brand text the chosen
+// machine's name from its catalogue row ("Silhouette" with no cutter chosen).
+SDV_BrandMat SilhouetteMat()
+{
+  SDV_BrandMat mat{"Silhouette", 0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
+                   0x505050,     0x505050, 0x505050, kMarksBlockArrow, 0x505050};
+  mat.labelFromCutter = true;
+  return mat;
 }
 
 CDV_Dialog* MakePrint2CutWizard(const CDV_VrimCutDialogRequest& request)
@@ -61,7 +72,11 @@ bool RegisterSilhouetteBrand()
   RegisterSilhouetteCalibrateEditWindow();
   // The machines the cut preview draws for the brand's frame keys.
   RegisterSilhouettePreviewFrames();
+  // The mat of every machine's logo number.
+  static const SDV_BrandMat mat = SilhouetteMat();
   bool declared = true;
+  for (int32_t matLogo : kVrimSilhouetteMatLogos)
+    declared = RegisterMatBrandColours(matLogo, mat) && declared;
   for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
   return declared;

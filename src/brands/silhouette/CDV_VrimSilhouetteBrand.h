@@ -2,9 +2,16 @@
 // and by family code.
 #pragma once
 
+#include <cstdint>
+
+// The mat logo numbers of the machines' rows (SD, CAMEO 1/2, Portraits 88, Curio 89, CAMEO 3 90,
+// CAMEO 4 91, CAMEO 5 92), which all draw the brand's mat.
+inline constexpr int32_t kVrimSilhouetteMatLogos[] = {88, 89, 90, 91, 92};
+
 // Registers the GPGL devices of the Silhouette machines for their device class constants (the
 // Xyron rows ask for the first of them too), the cut window of every family whose traits name
 // `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
 // machine's sensor (`CDV_VrimCutDialogKind::SilhouettePrintAndCut`) and the cut preview's frames
-// of the brand's frame keys, and declares the windows' layouts: true when every one was declared.
+// of the brand's frame keys and the mat of the machines' logo numbers, and declares the windows'
+// layouts: true when every one was declared and every mat registered.
 bool RegisterSilhouetteBrand();

@@ -35,6 +35,11 @@ CDV_VrimHpglAutoPrint2CutDialog* MakeAutoWizard(CDV_VrimCutWorkspace* owner, CDV
   return new CDV_VrimVzkAutoPrint2CutDialog(owner, document, jobs, device, marks);
 }
 
+// The i-Drell's mat: light blue with black marks, an inch arrow and the right corner triangle.
+const SDV_BrandMat kIDrellMat{
+    "VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner,
+    0x000000};
+
 // Of the protocol devices only the Vzk dialect reads the loaded media's size (its plot limits),
 // whichever family's cutter makes the device.
 bool MakesVzkDevice(CDV_VrimCutter* cutter)
@@ -61,10 +66,12 @@ bool RegisterVzkBrand()
   RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
   // The machines the cut preview draws for the Vzk key.
   RegisterVzkPreviewFrames();
-  RegisterFamilyCutWindow(kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
-                          {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId});
-  // The labelled mats of the Vzk rows.
-  bool mats = true;
+  // The sheet scan of the i-Drell, the model with a sheet scanner, which the Cut menu offers.
+  RegisterFamilyCutWindow(
+      kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
+      {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId, "VZK Quenta", kVrimVzkIDrellSubModel});
+  // The labelled mats of the Vzk rows and the i-Drell's own.
+  bool mats = RegisterMatBrandColours(kVrimVzkIDrellMatLogo, kIDrellMat);
   for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
     mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
   // The older settings window of the families whose traits name the Vzk's.

@@ -1,9 +1,15 @@
 // The Vzk brand's parts, registered with the libraries below by family code.
 #pragma once
 
+#include <cstdint>
+
+// The i-Drell's sub-model index in the Vzk family, the model with a sheet scanner.
+inline constexpr int64_t kVrimVzkIDrellSubModel = 25;
+
 // Registers the Vzk cutters' (39) own parts: the devices of the Vzk dialect (Vzk, VzkIDrell) with
 // the media measuring of the custom mat size window, the auto-scan mark sets (AutoScanVzk,
 // AutoScanVzk2, AutoScanVzkIDrell), the automatic print-and-cut wizard of the families whose traits
-// name it, and the sheet-scan window the workspace's Cut menu opens for the model with a sheet
-// scanner. False when a window's controller class could not be declared.
+// name it, the sheet-scan window the workspace's Cut menu opens for the model with a sheet
+// scanner, and the mats of the Vzk rows (the i-Drell's own by its logo number, the others'
+// labels). False when a window's controller class or a mat could not be registered.
 bool RegisterVzkBrand();

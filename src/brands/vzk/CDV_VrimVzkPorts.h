@@ -25,3 +25,5 @@ struct SDV_VzkMatLabel
 };
 inline constexpr SDV_VzkMatLabel kVrimVzkMatLabels[] = {
     {35, "VZK"}, {36, "VZK Laser"}, {38, "VZK RXII"}, {39, "VZK RXII-CR"}};
+// The mat logo number of the i-Drell row, whose mat is light blue with black marks and its brand text.
+inline constexpr int32_t kVrimVzkIDrellMatLogo = 37;

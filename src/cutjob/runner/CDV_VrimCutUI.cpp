@@ -80,6 +80,11 @@ SDV_VrimCutWindow FindCutWindow(CDV_VrimCutDialogKind kind, int32_t family)
     window.m_pszLayout = own->second.m_pszLayout;
   if (own->second.m_nDialogId != 0)
     window.m_nDialogId = own->second.m_nDialogId;
+  if (own->second.m_pszMenuText != nullptr)
+  {
+    window.m_pszMenuText = own->second.m_pszMenuText;
+    window.m_nSubModel = own->second.m_nSubModel;
+  }
   return window;
 }
 

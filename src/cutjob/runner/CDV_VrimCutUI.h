@@ -188,13 +188,18 @@ struct SDV_VrimCutWindow
   CDV_VrimCutDialogFactory m_Factory;
   const char* m_pszLayout = nullptr;
   int64_t m_nDialogId = 0;
+  // The menu entry that opens a window a menu offers (the sheet scan of the Cut menu): its text
+  // (null: none), and the one sub-model of the family that has the window (-1: each).
+  const char* m_pszMenuText = nullptr;
+  int64_t m_nSubModel = -1;
 };
 
 // Registers (replaces) the window of a kind that every family shows unless it has its own; an
 // empty factory removes it.
 void RegisterCutWindow(CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window);
 // Registers (replaces) a family's own window of a kind: the fields it fills (the factory, the
-// layout, the id) take the place of the kind's; one with none filled removes it.
+// layout, the id; the menu entry with its sub-model) take the place of the kind's; one with no
+// factory, layout or id removes it.
 void RegisterFamilyCutWindow(int32_t family, CDV_VrimCutDialogKind kind, SDV_VrimCutWindow window);
 // The window of the kind the family shows: its own fields over the kind's (an empty factory and
 // no layout when neither is registered).

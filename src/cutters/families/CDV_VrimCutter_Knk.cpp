@@ -156,7 +156,6 @@ void RegisterKnkFamilyTraits()
                                              .m_Wizard = EDV_VrimPrintCutWizard::None,
                                              .m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::CalibrationEdit,
                                              .m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network,
-                                             .m_bMaterialPresetsKnkForce = true,
                                              .m_HintPages = EDV_VrimHintPages::KnkForce});  // KNK Force
   RegisterCutterFamily(kVrimFamilyKnkZingOrbit,
                        {.m_bSetOriginKeepsHome = true,

@@ -37,6 +37,7 @@ class CDV_VrimDocument;
 class CDV_VrimObject;
 class CDV_VrimPage;
 class CDV_VrimSelection;
+struct SDV_BrandMat;
 struct SDV_MatPrintArea;
 
 // One top-level object of the page as the scene last drew it: the stamp of its subtree and the
@@ -301,8 +302,6 @@ public:
   virtual void DrawMatCraftRobo(CDV_DrawContext& context);
   virtual void DrawMatTessun(CDV_DrawContext& context);
   virtual void DrawMatMyDigiDi(CDV_DrawContext& context);
-  virtual void DrawMatSilhouette(CDV_DrawContext& context);
-  virtual void DrawMatVzkIDrell(CDV_DrawContext& context);
   virtual void DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label);
   // Background, mat body, cutting area, brand text, grid, circles, cuttable area, ticks and
   // numbers of a style; fills in its rectangles.
@@ -323,9 +322,10 @@ public:
   void DrawMaterialArea(const DV_RECT& grid, CDV_DrawContext& context);
   // The brand label of a code (empty when the code draws a mat of its own or has none).
   static std::string GetBrandLabel(int32_t code);
-  // The machine's name the mat draws for a family and sub-model, its record's mat label ("" for
-  // none; "Silhouette" without a cutter).
-  static std::string GetSilhouetteLabel(bool hasCutter, int32_t family, int32_t subModel);
+  // The brand text a registered mat draws under the cutter: the machine's name of the cutter's
+  // family and sub-model from its record ("" for none) for a mat that takes it from the cutter
+  // and a cutter is chosen, else the mat's own label.
+  static std::string GetMatLabel(const SDV_BrandMat& mat, const SDV_MatCutterInfo& cutter);
   // The labelled mat's grid grey levels from the darkness setting (0..100).
   static void GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB);
   // The rectangles PaintMat last computed (content pixels).

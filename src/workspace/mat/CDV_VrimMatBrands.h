@@ -35,6 +35,9 @@ struct SDV_BrandMat
   // the text's usual place).
   double bodyRadius = 10.0;
   int64_t textInsetX = -1, textInsetY = -1;
+  // The brand text is the chosen cutter's machine name from its catalogue row
+  // (`VrimFamilyMatLabel`, "" when the row has none); `label` is drawn with no cutter chosen.
+  bool labelFromCutter = false;
 };
 
 // A mat of its own (its label, colours and marks) for a mat logo number. A number takes one

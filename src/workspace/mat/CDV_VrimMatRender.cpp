@@ -51,7 +51,6 @@ const std::map<int32_t, SDV_BrandMat>& OwnMats()
   static const std::map<int32_t, SDV_BrandMat> mats = {
       {18, {"Duvuvi", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {19, {"CraftROBO", 0xC3DAEA, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0x787878, 0xB4B4B4, 0xB4B4B4, kMarksBlockArrow, 0xB4B4B4}},
-      {37, {"VZK i-Drell", 0x7AC1F8, 0x000000, 0xE6E6E6, 0xB4B4B4, 0x000000, 0x000000, 0x000000, kMarksInchArrowRightCorner, 0x000000}},
       {55, {"TESSUN", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
       {65, {"MyDigiDi", 0xF0F0F0, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4}},
   };
@@ -102,7 +101,7 @@ bool SameMat(const SDV_BrandMat& a, const SDV_BrandMat& b)
          a.arrow == b.arrow && a.gridMinor == b.gridMinor && a.gridMajor == b.gridMajor && a.ticks == b.ticks &&
          a.brandText == b.brandText && a.numbers == b.numbers && a.marks == b.marks && a.markColor == b.markColor &&
          a.background == b.background && a.cutArea == b.cutArea && a.bodyRadius == b.bodyRadius &&
-         a.textInsetX == b.textInsetX && a.textInsetY == b.textInsetY;
+         a.textInsetX == b.textInsetX && a.textInsetY == b.textInsetY && a.labelFromCutter == b.labelFromCutter;
 }
 
 // Text centred in the box with its baseline on the box's bottom edge.
@@ -313,11 +312,11 @@ std::string CDV_VrimControlMatUI::GetBrandLabel(int32_t code)
   return label != Labels().end() ? label->second : "";
 }
 
-std::string CDV_VrimControlMatUI::GetSilhouetteLabel(bool hasCutter, int32_t family, int32_t subModel)
+std::string CDV_VrimControlMatUI::GetMatLabel(const SDV_BrandMat& mat, const SDV_MatCutterInfo& cutter)
 {
-  if (!hasCutter)
-    return "Silhouette";
-  return std::string(VrimFamilyMatLabel(family, subModel));
+  if (mat.labelFromCutter && cutter.hasCutter)
+    return std::string(VrimFamilyMatLabel(cutter.family, cutter.subModel));
+  return mat.label ? mat.label : "";
 }
 
 void CDV_VrimControlMatUI::GetLabelledMatGreys(int64_t darkness, int& levelA, int& levelB)
@@ -354,10 +353,6 @@ CDV_VrimMatStyle StyleOf(const SDV_BrandMat& row, const char* label, bool decora
   return style;
 }
 
-// The Silhouette row (its label comes from the cutter).
-const SDV_BrandMat kSilhouetteMat{"",       0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
-                                  0x505050, 0x505050, 0x505050, kMarksBlockArrow, 0x505050};
-
 const char* TextOf(const CDV_String& text)
 {
   return text.GetBuffer() ? text.GetBuffer() : "";
@@ -390,14 +385,8 @@ void CDV_VrimControlMatUI::DrawMat(CDV_DrawContext& context)
       case 18: DrawMatDuvuvi(context); break;
       case 19: DrawMatCraftRobo(context); break;
       case 33: DrawLabelledMat(context, m_strCutterName); break;
-      case 37: DrawMatVzkIDrell(context); break;
       case 55: DrawMatTessun(context); break;
       case 65: DrawMatMyDigiDi(context); break;
-      case 88:
-      case 89:
-      case 90:
-      case 91:
-      case 92: DrawMatSilhouette(context); break;
       default:
         if (code == 0 || code == 17 || code == 59 || code > 109 || code < 0)
           DrawDefaultMat(context);
@@ -418,7 +407,8 @@ void CDV_VrimControlMatUI::DrawTableMat(CDV_DrawContext& context, int32_t code)
 {
   const SDV_BrandMat* registered = FindRegisteredBrandMat(code);
   const SDV_BrandMat& row = registered ? *registered : OwnMats().at(code);
-  CDV_VrimMatStyle style = StyleOf(row, row.label, !m_bOutputPreview);
+  const std::string label = GetMatLabel(row, m_Cutter);
+  CDV_VrimMatStyle style = StyleOf(row, label.c_str(), !m_bOutputPreview);
   PaintMatBody(style, context, row.bodyRadius, row.textInsetX, row.textInsetY);
   FinishBrandMat(context, style, row.marks, Rgb(row.markColor), code);
 }
@@ -434,15 +424,7 @@ void CDV_VrimControlMatUI::DrawMatDuvuvi(CDV_DrawContext& context) { DrawTableMa
 void CDV_VrimControlMatUI::DrawMatCraftRobo(CDV_DrawContext& context) { DrawTableMat(context, 19); }
 void CDV_VrimControlMatUI::DrawMatTessun(CDV_DrawContext& context) { DrawTableMat(context, 55); }
 void CDV_VrimControlMatUI::DrawMatMyDigiDi(CDV_DrawContext& context) { DrawTableMat(context, 65); }
-void CDV_VrimControlMatUI::DrawMatVzkIDrell(CDV_DrawContext& context) { DrawTableMat(context, 37); }
 // clang-format on
-
-void CDV_VrimControlMatUI::DrawMatSilhouette(CDV_DrawContext& context)
-{
-  const std::string label = GetSilhouetteLabel(m_Cutter.hasCutter, m_Cutter.family, m_Cutter.subModel);
-  CDV_VrimMatStyle style = StyleOf(kSilhouetteMat, label.c_str(), !m_bOutputPreview);
-  DrawStyledMat(context, style, kSilhouetteMat.marks, Rgb(kSilhouetteMat.markColor), 88);
-}
 
 void CDV_VrimControlMatUI::DrawLabelledMat(CDV_DrawContext& context, const CDV_String& label)
 {

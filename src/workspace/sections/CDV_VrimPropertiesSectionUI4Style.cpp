@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
@@ -37,12 +38,11 @@ constexpr int64_t kStyleIdPresetEdit = DV_FourCC("bPrs");
 constexpr int64_t kStyleIdTemplateCheck = DV_FourCC("cTpl");
 constexpr int64_t kStyleIdTemplate = DV_FourCC("mTpl");
 constexpr int64_t kStyleIdTemplateMenu = DV_FourCC("bTpl");
-// The cut menu's item of the sheet scanner of one cutter model.
+// The cut menu, which lists the sheet scan of a cutter model with a sheet scanner.
 constexpr int64_t kCutMenuId = 1006;
 // The data-source menu of the template button and its commands.
 constexpr const char* kStyleDataSourceMenu = "IDR_MENU_DATA_SOURCE";
 constexpr int64_t kDataSourceCommands[] = {DV_FourCC("mDSe"), DV_FourCC("mDSw"), DV_FourCC("mDSp")};
-constexpr int64_t kSheetScanSubModel = 25;
 
 constexpr const char* kNoDataSource = "<None>";
 
@@ -159,12 +159,16 @@ void CDV_VrimPropertiesSectionUI4Style::OnSectionCutterChanged()
   CDV_VrimCutter* cutter = GetWorkspaceCutter();
   CDV_VrimSectionsHost* workspace = GetWorkspace();
   if (CDV_Menu* cut = workspace != nullptr ? workspace->GetMenuById(kCutMenuId) : nullptr) {
-    const bool quenta = cutter != nullptr && cutter->GetCompanyId() == kVrimFamilyVzk &&
-                        cutter->GetCurrentSubModel() == kSheetScanSubModel;
+    // The entry of the sheet-scan window the cutter's family registered, for its sub-model.
+    const SDV_VrimCutWindow scan = cutter != nullptr
+                                       ? FindCutWindow(CDV_VrimCutDialogKind::SheetScan, cutter->GetCompanyId())
+                                       : SDV_VrimCutWindow();
+    const bool offered = scan.m_Factory && scan.m_pszMenuText != nullptr &&
+                         (scan.m_nSubModel < 0 || scan.m_nSubModel == cutter->GetCurrentSubModel());
     const bool listed = cut->IndexOfCommand(kVrimSheetScanCommand) >= 0;
-    if (quenta && !listed)
-      cut->AppendItem(kVrimSheetScanCommand, "VZK Quenta");
-    else if (!quenta && listed)
+    if (offered && !listed)
+      cut->AppendItem(kVrimSheetScanCommand, scan.m_pszMenuText);
+    else if (!offered && listed)
       cut->RemoveItem(kVrimSheetScanCommand, false);
   }
   m_comboTool.ResetContent();

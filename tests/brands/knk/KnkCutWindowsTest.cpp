@@ -4,6 +4,10 @@
 // preset editor layouts.
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QTabWidget>
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -18,7 +22,13 @@
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
+#include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
+#include "document/objects/CDV_VrimObject.h"
+#include "settings/CDV_VrimApplicationSettings.h"
+#include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_VrimCutLists.h"
 #include "support/TypeName.h"
 
 namespace knk_cut_windows_test {
@@ -131,6 +141,67 @@ TEST_F(KnkCutWindow, TheForcesPresetEditorHasItsOwnLayout)
   EXPECT_STREQ(FindMaterialPresetLayout(kVrimFamilyKnkForce), "CDVNS_VrimEditMaterialPresetWindowController_KnkForce");
   for (int32_t family : {kVrimFamilyKnk, kVrimFamilyKnkZingOrbit})
     EXPECT_STREQ(FindMaterialPresetLayout(family), "CDVNS_VrimEditMaterialPresetWindowController") << family;
+}
+
+// The material preset editor the layers pane of the cut settings window opens over the selected
+// layer: the Force's own layout for the Force, the common one for the KNK.
+TEST_F(KnkCutWindow, TheLayersPaneOpensThePresetEditorInTheFamilysLayout)
+{
+  const std::pair<int32_t, const char*> cases[] = {
+      {kVrimFamilyKnkForce, "CDVNS_VrimEditMaterialPresetWindowController_KnkForce"},
+      {kVrimFamilyKnk, "CDVNS_VrimEditMaterialPresetWindowController"}};
+  CDV_VrimCutMaterialPresetManager* manager = m_Cutter.m_Settings.GetMaterialPresetManager();
+  auto* card = new CDV_VrimCutMaterialPreset("Card", 20, 30, 0);
+  card->m_bBuiltIn = false;
+  manager->AddUserPreset(card, 0);
+  manager->RefreshLists();
+  CDV_VrimObject* shape = vrimtest::NewRect(3, 1, 1, 1);
+  m_Workspace.m_Document.GetCurrentPage()->AddObject(shape, 0, nullptr);
+  shape->SetCutMaterialPreset(manager->FindByName("Card", kVrimFindInUser));
+  ApplicationSettings().SetBool("cutmpreset", true);
+  for (const auto& c : cases)
+  {
+    const int32_t family = c.first;
+    const char* layout = c.second;
+    m_Cutter.m_nCompanyId = family;
+    auto window = MakeWindow(m_Cutter);
+    bool editorShown = false, rowSelected = false;
+    Run(*window, [&] {
+      // The user opens the Layers tab.
+      if (auto* tabs = qobject_cast<QTabWidget*>(Tagged("tbCt")))
+        tabs->setCurrentIndex(1);
+      uitest::Flush();
+      CDV_Dialog* pane = window->GetPanes().size() > 1 ? window->GetPanes()[1] : nullptr;
+      CDVNS_ControllerBase* controller = pane != nullptr ? pane->GetNativeControllerOf() : nullptr;
+      QWidget* root = controller != nullptr ? controller->PeekRootView() : nullptr;
+      const QList<CDVNS_VrimCutLayersNSView*> lists =
+          root != nullptr ? root->findChildren<CDVNS_VrimCutLayersNSView*>() : QList<CDVNS_VrimCutLayersNSView*>();
+      QAbstractButton* edit = nullptr;
+      if (root != nullptr)
+        for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+          if (button->property("tag").toLongLong() == uitest::TagOf("bLps"))
+            edit = button;
+      if (!lists.isEmpty() && edit != nullptr)
+      {
+        // The user clicks down the list until a row is picked (the edit button beside its preset
+        // takes it), then the edit button.
+        for (int y = 16; y < lists.front()->height() && !edit->isEnabled(); y += 32)
+        {
+          QTest::mouseClick(lists.front(), Qt::LeftButton, Qt::NoModifier, QPoint(120, y));
+        }
+        rowSelected = edit->isEnabled();
+        WhenShown(layout, [&] {
+          editorShown = true;
+          Button("ok  ")->click();
+        });
+        edit->click();
+      }
+      Button("not!")->click();
+    });
+    EXPECT_TRUE(rowSelected) << family;
+    EXPECT_TRUE(editorShown) << family << " " << layout;
+  }
+  ApplicationSettings().SetBool("cutmpreset", false);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CommandTestSupport.h"
+#include "SectionTestSupport.h"
 #include "UiTestSupport.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimCurrentStyle.h"
@@ -75,9 +76,7 @@ protected:
   void SetUp() override
   {
     CommandTest::SetUp();
-    DeclarePropertySectionControllers();
-    SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
-                       [](CDV_NativeObject relay) { DestroyMenuActionRelay(relay); }});
+    sectiontest::InstallPropertySections();
     ResetObjectStyle(GetCurrentStyle());
     m_pDocument = AddDocument(1);
     m_pPage = m_pDocument->GetCurrentPage();
@@ -91,7 +90,7 @@ protected:
   void TearDown() override
   {
     CloseDocuments();
-    SetMenuRelayHooks({});
+    sectiontest::RemoveSectionMenuRelays();
     ResetObjectStyle(GetCurrentStyle());
     CommandTest::TearDown();
   }
@@ -747,8 +746,11 @@ TEST_F(StyleSection, ShadowMiterIsAppliedAsOneStep)
   EXPECT_EQ(UndoSteps(), before + 1);
 }
 
-TEST_F(StyleSection, SheetScanItemOnlyForFamily39SubModel25)
+// The Cut menu offers the sheet scan a family registered, with the registration's text, for the
+// registered sub-model only; without a registration no cutter has it.
+TEST_F(StyleSection, SheetScanItemOnlyForTheRegisteredFamilysSubModel)
 {
+  constexpr int32_t kScanFamily = 9102;
   CDV_Menu* cut = m_Workspace.GetMenuById(1006);
   ASSERT_NE(cut, nullptr);
   BoundMenu bound(cut, {"zUvo"});
@@ -758,18 +760,40 @@ TEST_F(StyleSection, SheetScanItemOnlyForFamily39SubModel25)
     int64_t subModel;
     bool listed;
   };
-  const Case cases[] = {{39, 25, true}, {39, 24, false}, {38, 25, false}, {39, 25, true}};
-  for (const Case& c : cases) {
+  const auto listedFor = [&](const Case& c) {
     FakeCutter cutter(c.family);
     cutter.m_nSubModelIndex = c.subModel;
     SetCurrent(&cutter);
     m_pSection->OnSectionCutterChanged();
-    EXPECT_EQ(cut->IndexOfCommand(DV_FourCC("mISn")) >= 0, c.listed) << c.family << " " << c.subModel;
+    const bool listed = cut->IndexOfCommand(DV_FourCC("mISn")) >= 0;
+    CDV_String text;
+    if (listed)
+      EXPECT_TRUE(cut->GetItemText(text, DV_FourCC("mISn"), false));
+    if (listed)
+      EXPECT_STREQ(text.GetBuffer(), "Sample Scanner") << c.family << " " << c.subModel;
     SetCurrent(nullptr);
-  }
+    return listed;
+  };
+  const Case unregistered[] = {{kScanFamily, 4, false}, {kScanFamily, 3, false}};
+  for (const Case& c : unregistered)
+    EXPECT_EQ(listedFor(c), c.listed) << c.family << " " << c.subModel;
+  RegisterFamilyCutWindow(kScanFamily, CDV_VrimCutDialogKind::SheetScan,
+                          {[](const CDV_VrimCutDialogRequest&) -> CDV_Dialog* { return nullptr; }, "SampleScanLayout",
+                           1, "Sample Scanner", 4});
+  const Case registered[] = {{kScanFamily, 4, true}, {kScanFamily, 3, false}, {39, 4, false}, {kScanFamily, 4, true}};
+  for (const Case& c : registered)
+    EXPECT_EQ(listedFor(c), c.listed) << c.family << " " << c.subModel;
+  // The same cutter again once the registration is gone: the entry goes.
+  FakeCutter cutter(kScanFamily);
+  cutter.m_nSubModelIndex = 4;
+  SetCurrent(&cutter);
+  m_pSection->OnSectionCutterChanged();
+  EXPECT_GE(cut->IndexOfCommand(DV_FourCC("mISn")), 0);
+  RegisterFamilyCutWindow(kScanFamily, CDV_VrimCutDialogKind::SheetScan, {});
   m_pSection->OnSectionCutterChanged();
   EXPECT_LT(cut->IndexOfCommand(DV_FourCC("mISn")), 0);
   EXPECT_EQ(cut->GetItemCount(), 1);
+  SetCurrent(nullptr);
 }
 
 TEST_F(StyleSection, NoneUnbindsTheSelectionFromItsDataSource)

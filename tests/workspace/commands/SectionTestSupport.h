@@ -10,8 +10,24 @@
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "ui/native/CDVNS_MenuActionRelay.h"
+#include "workspace/sections/CDV_VrimAppearanceMenus.h"
+#include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace sectiontest {
+
+// The property sections' layouts declared and their menus' action relays made by the toolkit, as
+// start-up does; the relays' hooks are taken away by RemoveSectionMenuRelays.
+inline void InstallPropertySections()
+{
+  DeclarePropertySectionControllers();
+  SetMenuRelayHooks({[](VrimMenuRelayHandler handler) { return CreateMenuActionRelay(std::move(handler)); },
+                     [](CDV_NativeObject relay) { DestroyMenuActionRelay(relay); }});
+}
+inline void RemoveSectionMenuRelays()
+{
+  SetMenuRelayHooks({});
+}
 
 // Loads a section's layout, which binds and fills its controls.
 template <class Section>
