@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -221,6 +222,8 @@ void SetUpEdition(CDV_VrimApplicationSettings& settings)
   settings.SetContentFolders(true);
   if (ReadInstallDescriptor(CDV_Path(GetInstallDescriptorPath())))
     settings.m_bDescriptorRead = true;
+  // The driver window lists the models of the edition the descriptor names.
+  SetDriverEdition(GetInstallInfo().m_nBundleCode);
   const std::string shared = GetSharedUsersFolder();
   settings.m_InitCutterFile.SetPath(shared.empty() ? std::string() : shared + "/Vandrel/Setup/Init_Cutter.xml");
   ReadLanguageCode(settings);
