@@ -14,6 +14,7 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -43,6 +44,13 @@ CDV_Dialog* MakePrint2CutWizard(const CDV_VrimCutDialogRequest& request)
 
 }  // namespace
 
+bool RegisterSilhouetteNotFoundWindow()
+{
+  return RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette,
+                                      kVrimCutterNotFoundSilhouetteController) &&
+         DeclareNativeControllerClass(kVrimCutterNotFoundSilhouetteController, CDV_ControllerKind::Window);
+}
+
 bool RegisterSilhouetteBrand()
 {
   RegisterSilhouetteDevices();
@@ -61,7 +69,7 @@ bool RegisterSilhouetteBrand()
   RegisterSilhouetteCalibrateEditWindow();
   // The machines the cut preview draws for the brand's frame keys.
   RegisterSilhouettePreviewFrames();
-  bool declared = true;
+  bool declared = RegisterSilhouetteNotFoundWindow();
   for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
   return declared;

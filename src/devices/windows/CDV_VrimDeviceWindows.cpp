@@ -424,23 +424,44 @@ void CDV_VrimHpglFirmwareUpdateDialog::FinishUpdate(bool succeeded)
 
 // ------------------------------------------------------------------ cutter not found
 
+namespace {
+
+// The not-found layouts the brands registered, by the window kind of the families' traits.
+std::vector<std::pair<EDV_VrimCutterNotFoundWindow, const char*>>& NotFoundWindows()
+{
+  static std::vector<std::pair<EDV_VrimCutterNotFoundWindow, const char*>> s_windows;
+  return s_windows;
+}
+
+}  // namespace
+
 bool DeclareDeviceWindowControllers()
 {
   bool all = true;
-  for (const char* name : {kDV_InstallUsbDriverController, kDV_FirmwareUpdateController, kDV_CutterNotFoundController,
-                           kDV_CutterNotFoundSilhouetteController})
+  for (const char* name : {kDV_InstallUsbDriverController, kDV_FirmwareUpdateController, kDV_CutterNotFoundController})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }
 
+bool RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow kind, const char* controller)
+{
+  if (kind == EDV_VrimCutterNotFoundWindow::Common || kind == EDV_VrimCutterNotFoundWindow::Network)
+    return false;
+  auto& windows = NotFoundWindows();
+  std::erase_if(windows, [kind](const auto& entry) { return entry.first == kind; });
+  if (controller)
+    windows.emplace_back(kind, controller);
+  return true;
+}
+
 const char* GetCutterNotFoundController(int32_t familyCode)
 {
-  switch (GetCutterFamilyTraits(familyCode).m_NotFoundWindow)
-  {
-    case EDV_VrimCutterNotFoundWindow::Silhouette: return kDV_CutterNotFoundSilhouetteController;
-    case EDV_VrimCutterNotFoundWindow::Network: return nullptr;
-    case EDV_VrimCutterNotFoundWindow::Common: break;
-  }
+  const EDV_VrimCutterNotFoundWindow kind = GetCutterFamilyTraits(familyCode).m_NotFoundWindow;
+  if (kind == EDV_VrimCutterNotFoundWindow::Network)
+    return nullptr;
+  for (const auto& [registered, controller] : NotFoundWindows())
+    if (registered == kind)
+      return controller;
   return kDV_CutterNotFoundController;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "transport/CDV_VrimLineConfiguration.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
@@ -178,15 +179,19 @@ inline constexpr int64_t kDV_FirmwareUpdateDialogId = 2236;
 // ------------------------------------------------------------------ cutter not found
 
 inline constexpr const char* kDV_CutterNotFoundController = "CDVNS_VrimCutterNotFoundWindowController";
-inline constexpr const char* kDV_CutterNotFoundSilhouetteController =
-    "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
 
-// Declares the window controllers of this file (driver, firmware and the two not-found
-// windows) with the window layer; called once at start-up. True when all were declared.
+// Declares the window controllers of this file (driver, firmware and the common not-found
+// window) with the window layer; called once at start-up. True when all were declared.
 bool DeclareDeviceWindowControllers();
 
-// The not-found controller of a cutter family: the Silhouette one for family code 107, null for
-// 65 (the network cutters have a window of their own), the plain one otherwise.
+// Registers the not-found layout of the families whose traits name the window kind (a brand's own
+// layout, which the brand declares); a null layout forgets it. The common and the network kinds
+// keep their windows (false).
+bool RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow kind, const char* controller);
+
+// The not-found controller of a cutter family, by the window kind its traits name: the one
+// registered for the kind, null for the network kind (the network cutters have a window of their
+// own), the plain one otherwise.
 const char* GetCutterNotFoundController(int32_t familyCode);
 // The message's string id, as the family's record names it (3077 for family code 118, 3107
 // otherwise).

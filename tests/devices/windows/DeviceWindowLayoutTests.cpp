@@ -101,9 +101,9 @@ TEST_F(DeviceWindowLayoutTest, FirmwareWindowStartsWithUpdateInactive)
   EXPECT_EQ(code, kDV_EndCancel);
 }
 
-TEST_F(DeviceWindowLayoutTest, NotFoundLayoutsLoad)
+TEST_F(DeviceWindowLayoutTest, NotFoundLayoutLoads)
 {
-  for (const char* name : {kDV_CutterNotFoundController, kDV_CutterNotFoundSilhouetteController})
+  for (const char* name : {kDV_CutterNotFoundController})
   {
     MessageDialog dialog;
     bool found = false;

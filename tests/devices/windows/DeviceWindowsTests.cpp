@@ -213,9 +213,20 @@ TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndDone);
 }
 
-TEST(CutterNotFound, ControllerAndMessageByFamily)
+// The not-found window follows the kind the family's traits name: the layout a brand registered
+// for it (family 107's kind), the plain window while none is registered, none for the network
+// kind; the common and the network kinds take no registration.
+TEST(CutterNotFound, ControllerByTheTraitsKindAndMessageByFamily)
 {
-  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundSilhouetteController);
+  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
+  EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, "BrandNotFoundLayout"));
+  EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Common, "CommonLayout"));
+  EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Network, "NetworkLayout"));
+  EXPECT_STREQ(GetCutterNotFoundController(107), "BrandNotFoundLayout");
+  EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
+  EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
+  EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, nullptr));
+  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
   EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);

@@ -126,7 +126,10 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     bool tcp;
     const char* windowClass;
   };
-  const Case cases[] = {{107, false, kDV_CutterNotFoundSilhouetteController},
+  // Family 107's traits name a not-found kind of their own, whose layout its brand registers: here
+  // the common layout stands for it, and the kind's window shows whatever the connection.
+  ASSERT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kDV_CutterNotFoundController));
+  const Case cases[] = {{107, true, kDV_CutterNotFoundController},
                         {65, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
                         {12, false, kDV_CutterNotFoundController}};
@@ -156,6 +159,7 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     uitest::Flush();
     SetCurrent(nullptr);
   }
+  RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, nullptr);
 }
 
 TEST_F(WorkspaceCut, MatTasksRunTheDeviceOnAThreadAndReportItsErrors)
