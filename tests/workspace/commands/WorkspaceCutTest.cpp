@@ -127,9 +127,10 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     const char* windowClass;
   };
   // Family 107's traits name a not-found kind of their own, whose layout its brand registers: here
-  // the common layout stands for it, and the kind's window shows whatever the connection.
-  ASSERT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kDV_CutterNotFoundController));
-  const Case cases[] = {{107, true, kDV_CutterNotFoundController},
+  // the network window's layout stands for it, shown for a cutter on USB.
+  ASSERT_TRUE(
+      RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kVrimCutterNotFoundTcpWindowClass));
+  const Case cases[] = {{107, false, kVrimCutterNotFoundTcpWindowClass},
                         {65, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
                         {12, false, kDV_CutterNotFoundController}};
