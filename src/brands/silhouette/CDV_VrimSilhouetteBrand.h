@@ -15,5 +15,6 @@ bool RegisterSilhouetteNotFoundWindow();
 // Xyron rows ask for the first of them too), the cut window of every family whose traits name
 // `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
 // machine's sensor (`CDV_VrimCutDialogKind::SilhouettePrintAndCut`) and the cut preview's frames
-// of the brand's frame keys and the not-found window (`RegisterSilhouetteNotFoundWindow`), and declares the windows' layouts: true when every one was declared.
+// of the brand's frame keys and the not-found window (`RegisterSilhouetteNotFoundWindow`), and
+// declares the windows' layouts: true when every one was declared.
 bool RegisterSilhouetteBrand();

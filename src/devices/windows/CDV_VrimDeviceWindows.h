@@ -59,7 +59,8 @@ struct TDV_DriverModelRow
 // A model of the driver window as its brand registers it: the driver number (the kind the
 // guidance is chosen by), the text the user sees, the installer that the original distribution
 // shipped for it (kept for reference by the guidance) and the kernel driver that serves its
-// adapter ("ftdi_sio", "cp210x", "ch341", or "usb" for machines reached through libusb).
+// adapter ("ftdi_sio", "cp210x", "ch341", or "usb" for machines reached through libusb); the
+// texts are kept as given, so they live as long as the program (string literals).
 struct TDV_DriverModel
 {
   int m_nKind = 0;
