@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cutters/CDV_VrimEditions.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_PrefsManager.h"
@@ -218,6 +219,8 @@ void SetUpEdition(CDV_VrimApplicationSettings& settings)
   settings.SetContentFolders(true);
   if (ReadInstallDescriptor(CDV_Path(GetInstallDescriptorPath())))
     settings.m_bDescriptorRead = true;
+  // The driver window lists the models of the edition the descriptor names.
+  SetDriverEdition(GetInstallInfo().m_nBundleCode);
   const std::string shared = GetSharedUsersFolder();
   settings.m_InitCutterFile.SetPath(shared.empty() ? std::string() : shared + "/Vandrel/Setup/Init_Cutter.xml");
   ReadLanguageCode(settings);

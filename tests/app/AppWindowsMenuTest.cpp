@@ -9,12 +9,14 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "AppLaunchFixture.h"
 #include "UiTestSupport.h"
+#include "app/CDV_VrimInstallInfo.h"
 #include "app/internal/CDV_VrimOptionsDialog.h"
 #include "app/internal/CDV_VrimSystemReport.h"
 #include "app/internal/CDV_VrimPublishGlue.h"
@@ -28,6 +30,7 @@
 #include "online/CDV_VrimPublishDialog.h"
 #include "online/CDV_VrimShareProjectDialog.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestSupport.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 
@@ -172,6 +175,63 @@ TEST_F(AppWindowsMenuTest, AboutPreferencesAndSystemInformationDoTheirJob)
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
   EXPECT_NE(m_presenter.m_vMessages[0].find(report), std::string::npos);
   std::filesystem::remove(report);
+}
+
+// The models the driver window lists once start-up registered the brands, as the user sees them
+// after USB Driver...: each row's text and the driver number its guidance is chosen by.
+std::vector<std::string> DriverWindowRows(CDV_Dialog* dialog)
+{
+  std::vector<std::string> rows;
+  auto* driver = dynamic_cast<CDV_VrimInstallUsbDriverDialog*>(dialog);
+  auto* models = qobject_cast<QComboBox*>(uitest::Find("mMod"));
+  if (!driver || !models || size_t(models->count()) != driver->m_DriverKinds.size())
+    return {"(no driver window, or its list and its driver numbers differ)"};
+  for (int row = 0; row < models->count(); ++row)
+    rows.push_back(models->itemText(row).toStdString() + " (" + std::to_string(driver->m_DriverKinds[size_t(row)]) +
+                   ")");
+  return rows;
+}
+
+// The driver window's list as it was when the table lived in one file: the brands register their
+// models at start-up, and the window shows them in the same order, with the same texts and driver
+// numbers; the Pelliton edition (an install descriptor with the "pelliton" bundle) lists the
+// Pelliton and the Strandel only.
+TEST_F(AppWindowsMenuTest, UsbDriverListsEveryBrandsModelsInTheirOrderAndThePellitonEditionItsOwn)
+{
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }, "the workspace's start"));
+  std::vector<std::string> rows;
+  ChooseAndAnswer("mUsb", [&](CDV_Dialog* dialog) {
+    rows = DriverWindowRows(dialog);
+    uitest::Click("not!");
+  });
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "<Choose Model> (0)", "BlackCat Cougary/Lynx (1)", "Bosskut Gazelle (2)", "Craftwell eCraft (3)",
+                      "Pelliton (4)", "KNK (5)", "Pazzles Inspiration (6)", "Strandel (7)", "Roland (8)",
+                      "Silver Bullet (9)", "SkyCut (10)", "Westvale Copam (11)", "Westvale Lumatip (12)",
+                      "Westvale KW (13)", "Westvale KW MK2 (14)", "Westvale Pcut (15)", "Westvale ORVEX (16)"}));
+  m_delegate.reset();
+  DeleteAllCutterListsForTesting();
+  uitest::Flush();
+
+  const CDV_VrimInstallInfo savedInfo = GetInstallInfo();
+  const SDV_MediaLimits savedLimits = GetMediaLimits();
+  vrimtest::TempDir folder;
+  const std::string descriptor = folder.File("Installer.xml");
+  ASSERT_TRUE(vrimtest::WriteBytes(descriptor, "<vrim_install bundle=\"pelliton\"/>"));
+  setenv("VRIM_INSTALLER_XML", descriptor.c_str(), 1);
+  Launch();
+  ASSERT_TRUE(uitest::RunUntil([&] { return m_delegate->IsWorkspaceRunning(); }, "the Pelliton edition's start"));
+  rows.clear();
+  ChooseAndAnswer("mUsb", [&](CDV_Dialog* dialog) {
+    rows = DriverWindowRows(dialog);
+    uitest::Click("not!");
+  });
+  unsetenv("VRIM_INSTALLER_XML");
+  GetInstallInfo() = savedInfo;
+  GetMediaLimits() = savedLimits;
+  SetDriverEdition(0);
+  EXPECT_EQ(rows, (std::vector<std::string>{"<Choose Model> (0)", "Pelliton (4)", "Strandel (7)"}));
 }
 
 // USB Driver... opens the driver window; the model chosen there is told how the system drives its

@@ -7,11 +7,13 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterEcraftBrand()
 {
+  RegisterDriverModel({3, "Craftwell eCraft", "InstallUARTBridgeDriver.app", "cp210x"});
   RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
   // The cut window of every family whose traits name it.
   for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)

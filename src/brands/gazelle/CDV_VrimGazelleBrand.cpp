@@ -6,10 +6,12 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterGazelleBrand()
 {
+  RegisterDriverModel({2, "Bosskut Gazelle", "GazelleDriver_Install.app", "usb"});
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Gazelle, [](int64_t) -> CDV_VrimControlCutPreview_Cutter* {

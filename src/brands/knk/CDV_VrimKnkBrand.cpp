@@ -13,6 +13,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {
@@ -52,6 +53,7 @@ CDV_Dialog* MakeOrbitCalibrationEditor(const CDV_VrimCutDialogRequest& request)
 
 bool RegisterKnkBrand()
 {
+  RegisterDriverModel({5, "KNK", "InstallFtdiDriver.app", "ftdi_sio"});
   RegisterFamilyCutWindow(kVrimFamilyKnk, CDV_VrimCutDialogKind::PrintAndCut,
                           {MakeManualWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
   RegisterFamilyCutWindow(kVrimFamilyKnkForce, CDV_VrimCutDialogKind::Cut,

@@ -9,9 +9,11 @@
 #include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 
 bool RegisterPazzlesBrand()
 {
+  RegisterDriverModel({6, "Pazzles Inspiration", "InstallFtdiDriver.app", "ftdi_sio"});
   RegisterDeviceClassOf<CDV_VrimDevicePazzles>(EDV_VrimDeviceClass::Pazzles);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesVue>(EDV_VrimDeviceClass::PazzlesVue);
   RegisterDeviceClassOf<CDV_VrimDevicePazzlesMighty>(EDV_VrimDeviceClass::PazzlesMighty);

@@ -3,10 +3,14 @@
 #include "brands/pelliton/CDV_VrimDevicePelliton.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterPellitonBrand()
 {
+  RegisterDriverModel({4, "Pelliton", "InstallCH341Driver.app", "ch341"});
+  // The Pelliton edition lists the Pelliton and the Strandel it also sells.
+  RegisterEditionDriverModels(kVrimPellitonEdition, {4, 7});
   RegisterDeviceClassOf<CDV_VrimDevicePelliton>(EDV_VrimDeviceClass::Pelliton);
   // The edition made for the brand (install descriptor "pelliton", brand number 4): the Pelliton,
   // Plotter Generic and Strandel families.

@@ -6,6 +6,10 @@
 // The mat logo of the Pelliton label on the grey mat.
 inline constexpr int32_t kVrimPellitonMatLogo = 47;
 
+// The bundle code of the Pelliton edition (the install descriptor's "bundle" key "pelliton").
+inline constexpr int32_t kVrimPellitonEdition = 4;
+
 // Registers the device (`EDV_VrimDeviceClass::Pelliton`) the Pelliton rows of the catalogue ask
-// for, and the Pelliton label of the grey mat. True when the mat view took the label.
+// for, the Pelliton label of the grey mat, the Pelliton model of the driver window (driver 4) and
+// the Pelliton edition's shorter model list (the Pelliton and the Strandel). True when the mat view took the label.
 bool RegisterPellitonBrand();

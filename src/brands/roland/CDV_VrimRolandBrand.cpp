@@ -6,9 +6,11 @@
 #include "brands/roland/CDV_VrimRolandPreviewFrame.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 
 bool RegisterRolandBrand()
 {
+  RegisterDriverModel({8, "Roland", "RolandDriver_Install.app", "usb"});
   RegisterDeviceClassOf<CDV_VrimDeviceRoland>(EDV_VrimDeviceClass::Roland);
   // The printed circle set the Roland records (and the Janome records) ask for.
   RegisterRegMarksClassOf<CDV_VrimRegMarksRoland>(EDV_VrimRegMarksClass::Roland);

@@ -14,6 +14,7 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
@@ -54,6 +55,13 @@ CDV_Dialog* MakePrint2CutWizard(const CDV_VrimCutDialogRequest& request)
 
 }  // namespace
 
+bool RegisterSilhouetteNotFoundWindow()
+{
+  return RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette,
+                                      kVrimCutterNotFoundSilhouetteController) &&
+         DeclareNativeControllerClass(kVrimCutterNotFoundSilhouetteController, CDV_ControllerKind::Window);
+}
+
 bool RegisterSilhouetteBrand()
 {
   RegisterSilhouetteDevices();
@@ -74,7 +82,7 @@ bool RegisterSilhouetteBrand()
   RegisterSilhouettePreviewFrames();
   // The mat of every machine's logo number.
   static const SDV_BrandMat mat = SilhouetteMat();
-  bool declared = true;
+  bool declared = RegisterSilhouetteNotFoundWindow();
   for (int32_t matLogo : kVrimSilhouetteMatLogos)
     declared = RegisterMatBrandColours(matLogo, mat) && declared;
   for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})

@@ -8,10 +8,20 @@
 // CAMEO 4 91, CAMEO 5 92), which all draw the brand's mat.
 inline constexpr int32_t kVrimSilhouetteMatLogos[] = {88, 89, 90, 91, 92};
 
+// The layout of the window that tells the user the machine was not found (its own message place),
+// for the families whose traits name `EDV_VrimCutterNotFoundWindow::Silhouette`.
+inline constexpr const char* kVrimCutterNotFoundSilhouetteController =
+    "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
+
+// Declares the not-found layout and registers it with the device windows for the families whose
+// traits name it. True when the layout was declared.
+bool RegisterSilhouetteNotFoundWindow();
+
 // Registers the GPGL devices of the Silhouette machines for their device class constants (the
 // Xyron rows ask for the first of them too), the cut window of every family whose traits name
 // `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
 // machine's sensor (`CDV_VrimCutDialogKind::SilhouettePrintAndCut`) and the cut preview's frames
-// of the brand's frame keys and the mat of the machines' logo numbers, and declares the windows'
-// layouts: true when every one was declared and every mat registered.
+// of the brand's frame keys, the not-found window (`RegisterSilhouetteNotFoundWindow`) and the mat
+// of the machines' logo numbers, and declares the windows' layouts: true when every one was
+// declared and every mat registered.
 bool RegisterSilhouetteBrand();

@@ -6,6 +6,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
@@ -74,7 +75,7 @@ bool CDV_VrimSilhouettePrint2CutDialog::OnInitControls()
 void CDV_VrimSilhouettePrint2CutDialog::ShowCutterNotFound()
 {
   CDV_VrimCutterNotFoundDialog notFound(kSilhouetteBrand);
-  notFound.DoModal(GetAppInstance(), kDV_CutterNotFoundSilhouetteController, GetParentHandle(),
+  notFound.DoModal(GetAppInstance(), kVrimCutterNotFoundSilhouetteController, GetParentHandle(),
                    kVrimCutterNotFoundDialogId, nullptr);
 }
 

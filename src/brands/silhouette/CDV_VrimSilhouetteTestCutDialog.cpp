@@ -1,5 +1,6 @@
 #include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
 
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "devices/core/CDV_VrimDevice.h"
 
@@ -29,7 +30,7 @@ int64_t RunSilhouetteTestCut(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* de
   if (!device->m_bPortOpen && !device->OpenPortForRun(true))
   {
     CDV_VrimCutterNotFoundDialog notFound(107);
-    notFound.DoModal(GetAppInstance(), kDV_CutterNotFoundSilhouetteController, parent, kVrimCutterNotFoundDialogId,
+    notFound.DoModal(GetAppInstance(), kVrimCutterNotFoundSilhouetteController, parent, kVrimCutterNotFoundDialogId,
                      nullptr);
     return kDV_EndCancel;
   }

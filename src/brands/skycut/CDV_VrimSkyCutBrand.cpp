@@ -4,9 +4,11 @@
 #include "brands/skycut/CDV_VrimSkyCutMats.h"
 #include "brands/skycut/CDV_VrimSkyCutPreviewFrame.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 
 bool RegisterSkyCutBrand()
 {
+  RegisterDriverModel({10, "SkyCut", "InstallFtdiDriver.app", "ftdi_sio"});
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutA3>(EDV_VrimRegMarksClass::SkyCutA3);

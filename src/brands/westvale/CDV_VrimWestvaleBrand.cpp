@@ -1,5 +1,7 @@
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 
+#include <initializer_list>
+
 #include "brands/westvale/CDV_VrimDeviceWestvale.h"
 #include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "brands/westvale/CDV_VrimRegMarksWestvale.h"
@@ -8,9 +10,19 @@
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "devices/windows/CDV_VrimDeviceWindows.h"
 
 bool RegisterWestvaleBrand()
 {
+  for (const TDV_DriverModel& model : std::initializer_list<TDV_DriverModel>{
+           {11, "Westvale Copam", "InstallFtdiDriver.app", "ftdi_sio"},
+           {12, "Westvale Lumatip", "InstallFtdiDriver.app", "ftdi_sio"},
+           {13, "Westvale KW", "InstallFtdiDriver.app", "ftdi_sio"},
+           {14, "Westvale KW MK2", "WestvaleKWMK2Driver_Install.app", "usb"},
+           {15, "Westvale Pcut", "InstallFtdiDriver.app", "ftdi_sio"},
+           {16, "Westvale ORVEX", "WestvaleOrvexDriver_Install.app", "usb"},
+       })
+    RegisterDriverModel(model);
   RegisterDeviceClassOf<CDV_VrimDeviceWestvale>(EDV_VrimDeviceClass::Westvale);
   RegisterDeviceClassOf<CDV_VrimDeviceWestvaleKWCutter>(EDV_VrimDeviceClass::WestvaleKWCutter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanWestvaleKWCutter>(EDV_VrimRegMarksClass::AutoScanWestvaleKWCutter);

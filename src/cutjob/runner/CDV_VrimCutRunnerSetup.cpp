@@ -9,7 +9,7 @@ bool InstallCutRunnerWindows()
 {
   bool all = true;
   for (const char* name : {kVrimProgressWindowClass, kDV_CutterNotFoundController, kVrimCutterNotFoundTcpWindowClass,
-                           kDV_CutterNotFoundSilhouetteController, kVrimColourJobWindowClass})
+                           kVrimColourJobWindowClass})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }

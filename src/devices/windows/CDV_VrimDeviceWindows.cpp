@@ -1,6 +1,9 @@
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
+#include <utility>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -21,39 +24,45 @@ constexpr int kFirmwareRefused = 3196;
 constexpr int kFirmwareUpdated = 3197;
 constexpr int kFirmwareFailed = 3198;
 
-struct DriverRow
+// The Strandel's model: its family is one row of the catalogue below this library (it reuses the
+// HP-GL protocol and has no brand folder), so its model is this library's own.
+constexpr TDV_DriverModel kBuiltInModels[] = {{7, "Strandel", "InstallCH341Driver.app", "ch341"}};
+
+struct DriverTables
 {
-  const char* text;
-  int kind;
-  const char* installer;
-  const char* kernelDriver;
+  std::vector<TDV_DriverModel> models;  // in driver-number order
+  std::vector<std::pair<int32_t, std::vector<int>>> editions;
 };
 
-const DriverRow kDriverRows[] = {
-    {"BlackCat Cougary/Lynx", 1, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Bosskut Gazelle", 2, "GazelleDriver_Install.app", "usb"},
-    {"Craftwell eCraft", 3, "InstallUARTBridgeDriver.app", "cp210x"},
-    {"Pelliton", 4, "InstallCH341Driver.app", "ch341"},
-    {"KNK", 5, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Pazzles Inspiration", 6, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Strandel", 7, "InstallCH341Driver.app", "ch341"},
-    {"Roland", 8, "RolandDriver_Install.app", "usb"},
-    {"Silver Bullet", 9, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"SkyCut", 10, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Westvale Copam", 11, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Westvale Lumatip", 12, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Westvale KW", 13, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Westvale KW MK2", 14, "WestvaleKWMK2Driver_Install.app", "usb"},
-    {"Westvale Pcut", 15, "InstallFtdiDriver.app", "ftdi_sio"},
-    {"Westvale ORVEX", 16, "WestvaleOrvexDriver_Install.app", "usb"},
-};
-
-const DriverRow* RowOfKind(int kind)
+DriverTables& Tables()
 {
-  return kind >= 1 && kind <= 16 ? &kDriverRows[kind - 1] : nullptr;
+  static DriverTables s_tables = [] {
+    DriverTables tables;
+    for (const TDV_DriverModel& model : kBuiltInModels)
+      tables.models.push_back(model);
+    return tables;
+  }();
+  return s_tables;
 }
 
-std::atomic<bool> g_pellitonInstallation{false};
+const TDV_DriverModel* ModelOfKind(int kind)
+{
+  for (const TDV_DriverModel& model : Tables().models)
+    if (model.m_nKind == kind)
+      return &model;
+  return nullptr;
+}
+
+// The driver numbers the edition lists; null when it lists every model.
+const std::vector<int>* EditionKinds(int32_t bundleCode)
+{
+  for (const auto& [code, kinds] : Tables().editions)
+    if (code == bundleCode)
+      return &kinds;
+  return nullptr;
+}
+
+std::atomic<int32_t> g_driverEdition{0};
 
 // The uniform behaviour of the windows toward the cancelling command.
 bool IsCancel(int64_t id)
@@ -94,55 +103,86 @@ void CDV_VrimFirmwareDevice::SleepMs(uint64_t milliseconds)
 
 // ------------------------------------------------------------------ driver guidance
 
-std::vector<TDV_DriverModelRow> BuildDriverModelRows(bool pellitonInstallation)
+bool RegisterDriverModel(const TDV_DriverModel& model)
+{
+  if (model.m_nKind < 1 || !model.m_Text || !model.m_KernelDriver)
+    return false;
+  std::vector<TDV_DriverModel>& models = Tables().models;
+  auto place = std::lower_bound(models.begin(), models.end(), model.m_nKind,
+                                [](const TDV_DriverModel& row, int kind) { return row.m_nKind < kind; });
+  if (place != models.end() && place->m_nKind == model.m_nKind)
+    *place = model;
+  else
+    models.insert(place, model);
+  return true;
+}
+
+void ClearDriverModels()
+{
+  Tables().models.assign(std::begin(kBuiltInModels), std::end(kBuiltInModels));
+}
+
+void RegisterEditionDriverModels(int32_t bundleCode, std::vector<int> kinds)
+{
+  for (auto& [code, listed] : Tables().editions)
+    if (code == bundleCode)
+    {
+      listed = std::move(kinds);
+      return;
+    }
+  Tables().editions.emplace_back(bundleCode, std::move(kinds));
+}
+
+void SetDriverEdition(int32_t bundleCode)
+{
+  g_driverEdition.store(bundleCode);
+}
+
+int32_t GetDriverEdition()
+{
+  return g_driverEdition.load();
+}
+
+std::vector<TDV_DriverModelRow> BuildDriverModelRows(int32_t bundleCode)
 {
   std::vector<TDV_DriverModelRow> rows = {{"<Choose Model>", 0}};
-  for (const DriverRow& row : kDriverRows)
-    if (!pellitonInstallation || row.kind == 4 || row.kind == 7)
-      rows.push_back({row.text, row.kind});
+  const std::vector<int>* listed = EditionKinds(bundleCode);
+  for (const TDV_DriverModel& model : Tables().models)
+    if (!listed || std::find(listed->begin(), listed->end(), model.m_nKind) != listed->end())
+      rows.push_back({model.m_Text, model.m_nKind});
   return rows;
 }
 
 const char* GetDriverInstallerName(int kind)
 {
-  const DriverRow* row = RowOfKind(kind);
-  return row ? row->installer : nullptr;
+  const TDV_DriverModel* model = ModelOfKind(kind);
+  return model ? model->m_Installer : nullptr;
 }
 
 const char* GetKernelDriverName(int kind)
 {
-  const DriverRow* row = RowOfKind(kind);
-  return row ? row->kernelDriver : nullptr;
+  const TDV_DriverModel* model = ModelOfKind(kind);
+  return model ? model->m_KernelDriver : nullptr;
 }
 
 bool GetDriverAccessGuidance(int kind, std::string& text)
 {
-  const DriverRow* row = RowOfKind(kind);
+  const TDV_DriverModel* model = ModelOfKind(kind);
   text.clear();
-  if (!row)
+  if (!model)
     return false;
-  std::string driver = row->kernelDriver;
+  std::string driver = model->m_KernelDriver;
   if (driver == "usb")
-    text = std::string(row->text) +
+    text = std::string(model->m_Text) +
            ": the program talks to this cutter over USB directly; no driver needs to be installed.";
   else
-    text = std::string(row->text) + ": the Linux kernel drives this cutter's USB adapter itself (driver \"" + driver +
-           "\"); no driver needs to be installed. The cutter appears as /dev/ttyUSB* or /dev/ttyACM*.";
+    text = std::string(model->m_Text) + ": the Linux kernel drives this cutter's USB adapter itself (driver \"" +
+           driver + "\"); no driver needs to be installed. The cutter appears as /dev/ttyUSB* or /dev/ttyACM*.";
   text +=
       "\n\nTo use it without administrator rights, join the \"dialout\" group (sudo usermod -aG dialout $USER, then "
       "log in again) and install the rules file \"udev/60-vrim-cutters.rules\" from the program's resources folder "
       "into /etc/udev/rules.d/, then run \"sudo udevadm control --reload-rules\" and plug the cutter in again.";
   return true;
-}
-
-void SetPellitonInstallation(bool pelliton)
-{
-  g_pellitonInstallation.store(pelliton);
-}
-
-bool IsPellitonInstallation()
-{
-  return g_pellitonInstallation.load();
 }
 
 CDV_VrimInstallUsbDriverDialog::CDV_VrimInstallUsbDriverDialog() = default;
@@ -152,7 +192,8 @@ bool CDV_VrimInstallUsbDriverDialog::OnInitDialog()
   AttachControl(DV_FourCC("mMod"), &m_comboModel);
   m_comboModel.ResetContent();
   m_DriverKinds.clear();
-  for (const TDV_DriverModelRow& row : BuildDriverModelRows(IsPellitonInstallation())) {
+  for (const TDV_DriverModelRow& row : BuildDriverModelRows(GetDriverEdition()))
+  {
     m_comboModel.AddString(row.m_Text.c_str());
     m_DriverKinds.push_back(row.m_nKind);
   }
@@ -162,13 +203,15 @@ bool CDV_VrimInstallUsbDriverDialog::OnInitDialog()
 
 bool CDV_VrimInstallUsbDriverDialog::InstallSelected(int64_t row)
 {
-  if (row <= 0) {
+  if (row <= 0)
+  {
     ShowMessageBoxId(GetParentHandle(), kErrorTitle, kNoModelChosen);
     return false;
   }
   int kind = size_t(row) < m_DriverKinds.size() ? m_DriverKinds[size_t(row)] : int(row);
   std::string guidance;
-  if (!GetDriverAccessGuidance(kind, guidance)) {
+  if (!GetDriverAccessGuidance(kind, guidance))
+  {
     ShowMessageBoxId(GetParentHandle(), kErrorTitle, 3138);
     return false;
   }
@@ -180,11 +223,13 @@ bool CDV_VrimInstallUsbDriverDialog::InstallSelected(int64_t row)
 
 int64_t CDV_VrimInstallUsbDriverDialog::OnCommand(int64_t id, int64_t*)
 {
-  if (IsCancel(id)) {
+  if (IsCancel(id))
+  {
     EndDialog(kDV_EndCancel);
     return 1;
   }
-  if (id == kDV_EndDone) {
+  if (id == kDV_EndDone)
+  {
     InstallSelected(m_comboModel.GetCurSel());
     return 1;
   }
@@ -222,10 +267,12 @@ bool TransferFirmware(CDV_VrimFirmwareDevice& device, void* argument)
 }
 
 CDV_VrimHpglFirmwareUpdateDialog::CDV_VrimHpglFirmwareUpdateDialog(void* workspace, CDV_VrimCutter* cutter,
-                                                                   CDV_VrimFirmwareDevice* device,
-                                                                   void* deviceArgument)
-    : m_pWorkspace(workspace), m_pCutter(cutter), m_pSettings(cutter ? cutter->GetCurrentSettings() : nullptr),
-      m_pDevice(device), m_DeviceArgument(deviceArgument)
+                                                                   CDV_VrimFirmwareDevice* device, void* deviceArgument)
+    : m_pWorkspace(workspace),
+      m_pCutter(cutter),
+      m_pSettings(cutter ? cutter->GetCurrentSettings() : nullptr),
+      m_pDevice(device),
+      m_DeviceArgument(deviceArgument)
 {
 }
 
@@ -260,15 +307,18 @@ bool CDV_VrimHpglFirmwareUpdateDialog::OnInitDialog()
 
 int64_t CDV_VrimHpglFirmwareUpdateDialog::OnCommand(int64_t id, int64_t*)
 {
-  if (IsCancel(id)) {
+  if (IsCancel(id))
+  {
     EndDialog(kDV_EndCancel);
     return 1;
   }
-  if (id == DV_FourCC("bUpd")) {
+  if (id == DV_FourCC("bUpd"))
+  {
     RunUpdate();
     return 1;
   }
-  if (id == DV_FourCC("bBin")) {
+  if (id == DV_FourCC("bBin"))
+  {
     ChooseFirmwareFile();
     return 1;
   }
@@ -309,7 +359,8 @@ void CDV_VrimHpglFirmwareUpdateDialog::ChooseFirmwareFile()
 
 bool CDV_VrimHpglFirmwareUpdateDialog::AcceptFirmwareFile(const CDV_Path& file)
 {
-  if (!m_pDevice || !m_pDevice->CheckFirmwareFile(file)) {
+  if (!m_pDevice || !m_pDevice->CheckFirmwareFile(file))
+  {
     m_staticBinPath.Show(true);
     m_buttonUpdate.Enable(false);
     ShowMessageBoxId(GetParentHandle(), kErrorTitle, kFirmwareRefused);
@@ -333,7 +384,8 @@ void CDV_VrimHpglFirmwareUpdateDialog::RunUpdate()
   m_Worker.m_pContext = this;
   m_Worker.m_pWorker = this;
   m_Worker.m_pProgress = new CDV_ProgressHUD(nullptr);
-  if (!StartWorker(&m_Worker)) {
+  if (!StartWorker(&m_Worker))
+  {
     delete m_Worker.m_pProgress;
     m_Worker.m_pProgress = nullptr;
     FinishUpdate(false);
@@ -359,33 +411,57 @@ void CDV_VrimHpglFirmwareUpdateDialog::FinishUpdate(bool succeeded)
     RestoreFirmwareLine(m_pSettings->m_SerialLine, m_SavedLine);
   if (m_pDevice)
     m_pDevice->SleepMs(1000);
-  if (succeeded) {
+  if (succeeded)
+  {
     ShowMessageBoxId(GetParentHandle(), kDoneTitle, kFirmwareUpdated);
     EndDialog(kDV_EndDone);
-  } else {
+  }
+  else
+  {
     ShowMessageBoxId(GetParentHandle(), kErrorTitle, kFirmwareFailed);
   }
 }
 
 // ------------------------------------------------------------------ cutter not found
 
+namespace {
+
+// The not-found layouts the brands registered, by the window kind of the families' traits.
+std::vector<std::pair<EDV_VrimCutterNotFoundWindow, const char*>>& NotFoundWindows()
+{
+  static std::vector<std::pair<EDV_VrimCutterNotFoundWindow, const char*>> s_windows;
+  return s_windows;
+}
+
+}  // namespace
+
 bool DeclareDeviceWindowControllers()
 {
   bool all = true;
-  for (const char* name : {kDV_InstallUsbDriverController, kDV_FirmwareUpdateController, kDV_CutterNotFoundController,
-                           kDV_CutterNotFoundSilhouetteController})
+  for (const char* name : {kDV_InstallUsbDriverController, kDV_FirmwareUpdateController, kDV_CutterNotFoundController})
     all = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && all;
   return all;
 }
 
+bool RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow kind, const char* controller)
+{
+  if (kind == EDV_VrimCutterNotFoundWindow::Common || kind == EDV_VrimCutterNotFoundWindow::Network)
+    return false;
+  auto& windows = NotFoundWindows();
+  std::erase_if(windows, [kind](const auto& entry) { return entry.first == kind; });
+  if (controller)
+    windows.emplace_back(kind, controller);
+  return true;
+}
+
 const char* GetCutterNotFoundController(int32_t familyCode)
 {
-  switch (GetCutterFamilyTraits(familyCode).m_NotFoundWindow)
-  {
-    case EDV_VrimCutterNotFoundWindow::Silhouette: return kDV_CutterNotFoundSilhouetteController;
-    case EDV_VrimCutterNotFoundWindow::Network: return nullptr;
-    case EDV_VrimCutterNotFoundWindow::Common: break;
-  }
+  const EDV_VrimCutterNotFoundWindow kind = GetCutterFamilyTraits(familyCode).m_NotFoundWindow;
+  if (kind == EDV_VrimCutterNotFoundWindow::Network)
+    return nullptr;
+  for (const auto& [registered, controller] : NotFoundWindows())
+    if (registered == kind)
+      return controller;
   return kDV_CutterNotFoundController;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "transport/CDV_VrimLineConfiguration.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_Control.h"
@@ -55,22 +56,45 @@ struct TDV_DriverModelRow
   int m_nKind = 0;
 };
 
-// The rows of the model list: the prompt, then the sixteen models, or only "Pelliton" and
-// "Strandel" in the Pelliton installation.
-std::vector<TDV_DriverModelRow> BuildDriverModelRows(bool pellitonInstallation);
-// The installer that the original distribution shipped for a kind (kept for reference by the
-// guidance); null outside 1 to 16.
+// A model of the driver window as its brand registers it: the driver number (the kind the
+// guidance is chosen by), the text the user sees, the installer that the original distribution
+// shipped for it (kept for reference by the guidance) and the kernel driver that serves its
+// adapter ("ftdi_sio", "cp210x", "ch341", or "usb" for machines reached through libusb); the
+// texts are kept as given, so they live as long as the program (string literals).
+struct TDV_DriverModel
+{
+  int m_nKind = 0;
+  const char* m_Text = nullptr;
+  const char* m_Installer = nullptr;
+  const char* m_KernelDriver = nullptr;
+};
+
+// Registers a model of the driver window (each brand registers its own from its Register
+// function). The window lists the models by driver number, whatever the order of registration;
+// a second model of a number replaces the first. False for a kind below 1 or a missing text or
+// driver.
+bool RegisterDriverModel(const TDV_DriverModel& model);
+// Forgets the registered models (the built-in one stays: the Strandel's, a family that is one
+// catalogue row and sits below this library).
+void ClearDriverModels();
+// Registers the driver numbers an edition made for one brand lists, by the edition's bundle code
+// (the install descriptor's "bundle" key); an edition without a list shows every model.
+void RegisterEditionDriverModels(int32_t bundleCode, std::vector<int> kinds);
+// The edition whose models the window lists (set at start-up from the install descriptor's
+// bundle code; 0, the default edition, lists every model).
+void SetDriverEdition(int32_t bundleCode);
+int32_t GetDriverEdition();
+
+// The rows of the model list: the prompt, then the models in driver-number order, or only the
+// ones the edition of the bundle code lists.
+std::vector<TDV_DriverModelRow> BuildDriverModelRows(int32_t bundleCode);
+// The installer that the original distribution shipped for a kind; null for a kind no model has.
 const char* GetDriverInstallerName(int kind);
-// The kernel driver that serves the adapter of a kind ("ftdi_sio", "cp210x", "ch341", or
-// "usb" for machines reached through libusb); null outside 1 to 16.
+// The kernel driver that serves the adapter of a kind; null for a kind no model has.
 const char* GetKernelDriverName(int kind);
 // The guidance shown for a kind: which kernel driver serves the machine, the "dialout" group
-// and the udev rules file. False outside 1 to 16.
+// and the udev rules file. False for a kind no model has.
 bool GetDriverAccessGuidance(int kind, std::string& text);
-
-// Whether this installation is the Pelliton one (set at start-up from the install descriptor).
-void SetPellitonInstallation(bool pelliton);
-bool IsPellitonInstallation();
 
 class CDV_VrimInstallUsbDriverDialog : public CDV_Dialog
 {
@@ -156,15 +180,19 @@ inline constexpr int64_t kDV_FirmwareUpdateDialogId = 2236;
 // ------------------------------------------------------------------ cutter not found
 
 inline constexpr const char* kDV_CutterNotFoundController = "CDVNS_VrimCutterNotFoundWindowController";
-inline constexpr const char* kDV_CutterNotFoundSilhouetteController =
-    "CDVNS_VrimCutterNotFoundSilhouetteWindowController";
 
-// Declares the window controllers of this file (driver, firmware and the two not-found
-// windows) with the window layer; called once at start-up. True when all were declared.
+// Declares the window controllers of this file (driver, firmware and the common not-found
+// window) with the window layer; called once at start-up. True when all were declared.
 bool DeclareDeviceWindowControllers();
 
-// The not-found controller of a cutter family: the Silhouette one for family code 107, null for
-// 65 (the network cutters have a window of their own), the plain one otherwise.
+// Registers the not-found layout of the families whose traits name the window kind (a brand's own
+// layout, which the brand declares); a null layout forgets it. The common and the network kinds
+// keep their windows (false).
+bool RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow kind, const char* controller);
+
+// The not-found controller of a cutter family, by the window kind its traits name: the one
+// registered for the kind, null for the network kind (the network cutters have a window of their
+// own), the plain one otherwise.
 const char* GetCutterNotFoundController(int32_t familyCode);
 // The message's string id, as the family's record names it (3077 for family code 118, 3107
 // otherwise).

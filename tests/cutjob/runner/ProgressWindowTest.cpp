@@ -222,8 +222,7 @@ TEST(CutterNotFound, MessageAndWindowClassFollowTheFamily)
   const Case cases[] = {{118, false, kDV_CutterNotFoundController, 3077},
                         {5, false, kDV_CutterNotFoundController, 3107},
                         {65, false, kVrimCutterNotFoundTcpWindowClass, 3107},
-                        {12, true, kVrimCutterNotFoundTcpWindowClass, 3107},
-                        {107, false, kDV_CutterNotFoundSilhouetteController, 3107}};
+                        {12, true, kVrimCutterNotFoundTcpWindowClass, 3107}};
   for (const Case& c : cases)
   {
     EXPECT_STREQ(GetCutterNotFoundWindowClass(c.family, c.tcp), c.windowClass) << c.family;

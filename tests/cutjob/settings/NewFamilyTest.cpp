@@ -21,6 +21,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "brands/roland/CDV_VrimDeviceRoland.h"
 #include "brands/roland/CDV_VrimRolandPreviewFrame.h"
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimDocumentHooks.h"
 
@@ -214,6 +215,8 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
   CDV_VrimDocument document(nullptr);
   document.SetMatSize(12.0, 12.0);
   GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
+  // The brand that owns the Silhouette kind's window registers it.
+  ASSERT_TRUE(RegisterSilhouetteNotFoundWindow());
   for (const Case& c : cases)
   {
     UnregisterCutterFamily(kSampleCode);

@@ -34,7 +34,8 @@ protected:
   void TearDown() override
   {
     SetDesktopServices(nullptr);
-    SetPellitonInstallation(false);
+    SetDriverEdition(0);
+    ClearDriverModels();
     uitest::Flush();
   }
   CDV_HeadlessDesktopServices m_Desktop;
@@ -49,16 +50,20 @@ public:
 
 using uitest::Find;
 
-TEST_F(DeviceWindowLayoutTest, DriverWindowListsThePellitonModelsAndShowsGuidance)
+TEST_F(DeviceWindowLayoutTest, DriverWindowListsTheEditionsModelsAndShowsGuidance)
 {
-  SetPellitonInstallation(true);
+  RegisterDriverModel({3, "Model Three", "Three.app", "cp210x"});
+  RegisterDriverModel({9, "Model Nine", "Nine.app", "usb"});
+  RegisterEditionDriverModels(42, {3, 7});
+  SetDriverEdition(42);
   CDV_VrimInstallUsbDriverDialog dialog;
   int rows = -1;
   std::string second;
   const int64_t code = uitest::RunDoModal(dialog, kDV_InstallUsbDriverController, [&] {
     auto* combo = Find<QComboBox>("mMod");
     auto* ok = Find<QAbstractButton>("ok  ");
-    if (!combo || !ok) {
+    if (!combo || !ok)
+    {
       dialog.EndDialog(-3);
       return;
     }
@@ -96,9 +101,10 @@ TEST_F(DeviceWindowLayoutTest, FirmwareWindowStartsWithUpdateInactive)
   EXPECT_EQ(code, kDV_EndCancel);
 }
 
-TEST_F(DeviceWindowLayoutTest, NotFoundLayoutsLoad)
+TEST_F(DeviceWindowLayoutTest, NotFoundLayoutLoads)
 {
-  for (const char* name : {kDV_CutterNotFoundController, kDV_CutterNotFoundSilhouetteController}) {
+  for (const char* name : {kDV_CutterNotFoundController})
+  {
     MessageDialog dialog;
     bool found = false;
     const int64_t code = uitest::RunDoModal(dialog, name, [&] {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -27,7 +29,8 @@ protected:
   {
     SetDesktopServices(nullptr);
     SetSleeper(nullptr);
-    SetPellitonInstallation(false);
+    SetDriverEdition(0);
+    ClearDriverModels();
   }
   std::vector<CDV_AlertRequest> Alerts() const { return m_Desktop.GetAlerts(); }
 
@@ -75,27 +78,62 @@ public:
   int m_Argument = 0;
 };
 
-TEST(DriverGuidance, ModelListsOfBothInstallations)
+// The rows the driver window lists, as "text (driver number)".
+std::vector<std::string> Shown(const std::vector<TDV_DriverModelRow>& rows)
 {
-  std::vector<TDV_DriverModelRow> pelliton = BuildDriverModelRows(true);
-  ASSERT_EQ(pelliton.size(), 3u);
-  EXPECT_EQ(pelliton[0].m_Text, "<Choose Model>");
-  EXPECT_EQ(pelliton[1].m_Text, "Pelliton");
-  EXPECT_EQ(pelliton[2].m_Text, "Strandel");
-  EXPECT_EQ(pelliton[2].m_nKind, 7);
-  std::vector<TDV_DriverModelRow> all = BuildDriverModelRows(false);
-  ASSERT_EQ(all.size(), 17u);
-  EXPECT_EQ(all[16].m_Text, "Westvale ORVEX");
+  std::vector<std::string> shown;
+  for (const TDV_DriverModelRow& row : rows)
+    shown.push_back(row.m_Text + " (" + std::to_string(row.m_nKind) + ")");
+  return shown;
+}
+
+// The models registered in any order are listed by driver number after the prompt, beside the
+// built-in Strandel model; a second model of a number replaces the first; an edition with a list
+// shows only its numbers, the others every model.
+TEST(DriverGuidance, RegisteredModelsAreListedByDriverNumberAndAnEditionListsItsOwn)
+{
+  ClearDriverModels();
+  EXPECT_EQ(Shown(BuildDriverModelRows(0)), (std::vector<std::string>{"<Choose Model> (0)", "Strandel (7)"}));
+  EXPECT_TRUE(RegisterDriverModel({9, "Model Nine", "Nine.app", "usb"}));
+  EXPECT_TRUE(RegisterDriverModel({3, "Model Three", "Three.app", "cp210x"}));
+  EXPECT_TRUE(RegisterDriverModel({12, "Model Twelve", "Twelve.app", "ftdi_sio"}));
+  EXPECT_TRUE(RegisterDriverModel({9, "Model Nine B", "NineB.app", "ftdi_sio"}));
+  EXPECT_FALSE(RegisterDriverModel({0, "Prompt", "Prompt.app", "usb"}));
+  EXPECT_FALSE(RegisterDriverModel({4, nullptr, "Four.app", "usb"}));
+  EXPECT_FALSE(RegisterDriverModel({4, "Four", "Four.app", nullptr}));
+  RegisterEditionDriverModels(42, {12, 7});
+  EXPECT_EQ(Shown(BuildDriverModelRows(0)),
+            (std::vector<std::string>{"<Choose Model> (0)", "Model Three (3)", "Strandel (7)", "Model Nine B (9)",
+                                      "Model Twelve (12)"}));
+  EXPECT_EQ(Shown(BuildDriverModelRows(42)),
+            (std::vector<std::string>{"<Choose Model> (0)", "Strandel (7)", "Model Twelve (12)"}));
+  EXPECT_EQ(Shown(BuildDriverModelRows(5)), Shown(BuildDriverModelRows(0)));
   EXPECT_STREQ(GetDriverInstallerName(7), "InstallCH341Driver.app");
+  EXPECT_STREQ(GetKernelDriverName(7), "ch341");
   EXPECT_STREQ(GetKernelDriverName(3), "cp210x");
-  EXPECT_EQ(GetDriverInstallerName(17), nullptr);
+  EXPECT_STREQ(GetDriverInstallerName(9), "NineB.app");
+  EXPECT_EQ(GetDriverInstallerName(4), nullptr);
+  EXPECT_EQ(GetKernelDriverName(17), nullptr);
+  std::string guidance;
+  EXPECT_FALSE(GetDriverAccessGuidance(4, guidance));
+  EXPECT_TRUE(GetDriverAccessGuidance(12, guidance));
+  EXPECT_EQ(guidance.rfind("Model Twelve: the Linux kernel drives this cutter's USB adapter itself (driver "
+                           "\"ftdi_sio\"); no driver needs to be installed.",
+                           0),
+            0u)
+      << guidance;
+  ClearDriverModels();
+  EXPECT_EQ(Shown(BuildDriverModelRows(42)), (std::vector<std::string>{"<Choose Model> (0)", "Strandel (7)"}));
 }
 
 TEST_F(WindowFixture, ChoosingAModelShowsGuidanceInsteadOfLaunchingAnInstaller)
 {
-  SetPellitonInstallation(true);
+  RegisterDriverModel({3, "Model Three", "Three.app", "cp210x"});
+  RegisterDriverModel({9, "Model Nine", "Nine.app", "usb"});
+  RegisterEditionDriverModels(42, {3, 7});
+  SetDriverEdition(42);
   CDV_VrimInstallUsbDriverDialog dialog;
-  for (const TDV_DriverModelRow& row : BuildDriverModelRows(IsPellitonInstallation()))
+  for (const TDV_DriverModelRow& row : BuildDriverModelRows(GetDriverEdition()))
     dialog.m_DriverKinds.push_back(row.m_nKind);
   EXPECT_FALSE(dialog.InstallSelected(0));
   EXPECT_FALSE(dialog.IsEnded());
@@ -117,8 +155,9 @@ TEST_F(WindowFixture, ChoosingAModelShowsGuidanceInsteadOfLaunchingAnInstaller)
 TEST(DriverGuidance, TheRulesFileCoversTheBrandsIds)
 {
   std::string rules = vrimtest::ReadBytes(std::string(VRIM_SOURCE_DIR) + "/resources/udev/60-vrim-cutters.rules");
-  for (const char* id : {"\"0403\", ATTR{idProduct}==\"6001\"", "\"7447\", ATTR{idProduct}==\"5419\"",
-                         "\"03eb\", ATTR{idProduct}==\"6124\"", "idVendor}==\"0b4d\", MODE", "idVendor}==\"0f0b\", MODE"})
+  for (const char* id :
+       {"\"0403\", ATTR{idProduct}==\"6001\"", "\"7447\", ATTR{idProduct}==\"5419\"",
+        "\"03eb\", ATTR{idProduct}==\"6124\"", "idVendor}==\"0b4d\", MODE", "idVendor}==\"0f0b\", MODE"})
     EXPECT_NE(rules.find(id), std::string::npos) << id;
 }
 
@@ -166,8 +205,7 @@ TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
   EXPECT_TRUE(dialog.AcceptFirmwareFile(CDV_Path("/tmp/fw.bin")));
   EXPECT_TRUE(dialog.m_buttonUpdate.IsEnabled());
   EXPECT_TRUE(TransferFirmware(device, &device.m_Argument));
-  EXPECT_EQ(device.m_Calls,
-            (std::vector<std::string>{"Check /tmp/fw.bin", "Connect(argument)", "Send", "ClosePort"}));
+  EXPECT_EQ(device.m_Calls, (std::vector<std::string>{"Check /tmp/fw.bin", "Connect(argument)", "Send", "ClosePort"}));
   dialog.FinishUpdate(true);
   ASSERT_EQ(Alerts().size(), 1u);
   EXPECT_EQ(Alerts()[0].title, "OK");
@@ -175,9 +213,20 @@ TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
   EXPECT_EQ(dialog.GetEndCode(), kDV_EndDone);
 }
 
-TEST(CutterNotFound, ControllerAndMessageByFamily)
+// The not-found window follows the kind the family's traits name: the layout a brand registered
+// for it (family 107's kind), the plain window while none is registered, none for the network
+// kind; the common and the network kinds take no registration.
+TEST(CutterNotFound, ControllerByTheTraitsKindAndMessageByFamily)
 {
-  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundSilhouetteController);
+  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
+  EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, "BrandNotFoundLayout"));
+  EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Common, "CommonLayout"));
+  EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Network, "NetworkLayout"));
+  EXPECT_STREQ(GetCutterNotFoundController(107), "BrandNotFoundLayout");
+  EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
+  EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
+  EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, nullptr));
+  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
   EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);

@@ -126,7 +126,11 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     bool tcp;
     const char* windowClass;
   };
-  const Case cases[] = {{107, false, kDV_CutterNotFoundSilhouetteController},
+  // Family 107's traits name a not-found kind of their own, whose layout its brand registers: here
+  // the network window's layout stands for it, shown for a cutter on USB.
+  ASSERT_TRUE(
+      RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kVrimCutterNotFoundTcpWindowClass));
+  const Case cases[] = {{107, false, kVrimCutterNotFoundTcpWindowClass},
                         {65, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
                         {12, false, kDV_CutterNotFoundController}};
@@ -156,6 +160,7 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     uitest::Flush();
     SetCurrent(nullptr);
   }
+  RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, nullptr);
 }
 
 TEST_F(WorkspaceCut, MatTasksRunTheDeviceOnAThreadAndReportItsErrors)
