@@ -116,30 +116,6 @@ void CDV_VrimJanomePrint2CutDialog::SetPage(int page)
   GetJogPad().EnablePad(true);
 }
 
-// ------------------------------------------------------------------------------ Gazelle
-
-void CDV_VrimGazellePrint2CutDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
-{
-  outX = x + HpglWizardLaserX();
-  outY = y - HpglWizardLaserY();
-}
-
-void CDV_VrimGazellePrint2CutDialog::EndWizard(int64_t code)
-{
-  if (m_pCamera != nullptr)
-    m_pCamera->StopCamera();
-  if (m_pDevice != nullptr)
-  {
-    if (IsDeviceJobBegun())
-    {
-      m_pDevice->Finish(1);
-      m_bDeviceJob = 0;
-    }
-    m_pDevice->Close();
-  }
-  EndDialog(code);
-}
-
 // ------------------------------------------------------------------------------ AmCoZa
 
 void CDV_VrimAmCoZaPrint2CutDialog::SetHintFolder()
@@ -332,8 +308,6 @@ bool InstallHpglBrandDialogs()
   calibrations.RegisterOf<CDV_VrimJanomeCalibrateDialog>(C::Janome);
   calibrations.RegisterOf<CDV_VrimRheinsternCalibrateDialog>(C::Rheinstern);
   calibrations.RegisterOf<CDV_VrimPlotterGenericCalibrateDialog>(C::Generic);
-  HpglPrint2CutWizards().RegisterOf<CDV_VrimGazellePrint2CutDialog>(EDV_VrimPrintCutWizard::Gazelle);
-  HpglCalibrations().RegisterOf<CDV_VrimGazelleCalibrateDialog>(EDV_VrimPrintCutCalibration::Gazelle);
   HpglPrint2CutWizards().RegisterOf<CDV_VrimAmCoZaPrint2CutDialog>(EDV_VrimPrintCutWizard::AmCoZa);
   HpglCalibrations().RegisterOf<CDV_VrimAmCoZaCalibrateDialog>(EDV_VrimPrintCutCalibration::AmCoZa);
   HpglPrint2CutWizards().RegisterOf<CDV_VrimSilverBulletPrint2CutSpDialog>(EDV_VrimPrintCutWizard::SilverBullet);

@@ -66,16 +66,6 @@ public:
   void SetPage(int page) override;
 };
 
-class CDV_VrimGazellePrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimGazellePrint2CutDialog";
-  using CDV_VrimHpglPrint2CutDialog::CDV_VrimHpglPrint2CutDialog;
-  // (x + Lx, y − Ly).
-  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
-  void EndWizard(int64_t code) override;
-};
-
 class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
 {
 public:

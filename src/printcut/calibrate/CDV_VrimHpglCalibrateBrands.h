@@ -47,16 +47,6 @@ public:
   }
 };
 
-class CDV_VrimGazelleCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimGazelleCalibrateDialog";
-  CDV_VrimGazelleCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-      : CDV_VrimBladeBackCalibrateDialog(w, d, false, true)
-  {
-  }
-};
-
 class CDV_VrimAmCoZaCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:

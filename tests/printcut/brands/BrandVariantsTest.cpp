@@ -165,7 +165,6 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
     double x, y;
   };
   const Case cases[] = {
-      {38, 0, 110, 80},                      // (x + Lx, y − Ly)
       {121, 1, 110, 120},                    // (x + Lx, y + Ly) for position 1
       {121, 2, 90, 120},  {14, 0, 90, 120},  // the Terrak place
       {45, 0, 90, 120},                      // (x − Lx, y + Ly)
@@ -238,8 +237,8 @@ TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
     int64_t x, y;
   };
   // The tool ends 100 units left of and 30 above the reference.
-  for (const Case& c : {Case{38, 100, 30}, Case{3, -100, -30}, Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30},
-                        Case{12, -100, -30}})
+  for (const Case& c :
+       {Case{3, -100, -30}, Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30}, Case{12, -100, -30}})
   {
     SetCalibrationOffsetX(0);
     delete Calibrate(c.family, -100, -30);
@@ -262,11 +261,6 @@ TEST_F(BrandCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
   dialog->OnNext();
   EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade 500,400");
   delete dialog;
-  CDV_VrimHpglCalibrateDialog* gazelle = CreateHpglCalibrateDialog(38, &run.m_Workspace, &run.m_Device);
-  gazelle->OnInitControls();
-  gazelle->OnNext();
-  EXPECT_FALSE(gazelle->IsKeepAliveStarted());
-  delete gazelle;
 }
 
 TEST_F(BrandCalibrationTest, RheinsternStoresThePositionAndEndsEachPagesJob)
@@ -514,8 +508,6 @@ protected:
     m_Workspace.m_Name = [](CDV_Dialog* dialog) -> std::string {
       if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
         return "rheinstern";
-      if (dynamic_cast<CDV_VrimGazellePrint2CutDialog*>(dialog))
-        return "gazelle";
       if (dynamic_cast<CDV_VrimTerrakPrint2CutSpDialog*>(dialog))
         return "terrak";
       if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
@@ -532,10 +524,10 @@ protected:
 
 TEST_F(RunnerBrands, ManualPrintAndCutOpensTheFamilysWizard)
 {
-  m_Cutter.m_nFamily = 38;
+  m_Cutter.m_nFamily = 45;
   CDV_VrimCutUI runner(&m_Workspace);
   runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
-  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"gazelle CDVNS_VrimHpglPrint2CutWindowController 2152"});
+  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"terrak CDVNS_VrimHpglPrint2CutWindowController 2152"});
 }
 
 TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)
