@@ -66,26 +66,6 @@ public:
   void SetPage(int page) override;
 };
 
-class CDV_VrimAmCoZaPrint2CutDialog : public CDV_VrimHpglPrint2CutForwardOnlyDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimAmCoZaPrint2CutDialog";
-  using CDV_VrimHpglPrint2CutForwardOnlyDialog::CDV_VrimHpglPrint2CutForwardOnlyDialog;
-  // "Hints/amcoza/PrintCut_VSmart".
-  void SetHintFolder() override;
-  // The marks are predicted from the mat and the marks measured so far (see the source).
-  void SetPage(int page) override;
-  // Stores TL only.
-  void SetMarkTopLeft(double x, double y) override;
-  // Stores BR and, unless the page has four marks of its own, derives BL and hands the marks to
-  // the mark set: TR for "3t", BL for "3b", then TL and BR, then the correction.
-  void SetMarkBottomRight(double x, double y) override;
-
-protected:
-  // The pause after the blade reached the predicted top-left mark.
-  virtual void PauseAfterMove(uint64_t milliseconds);
-};
-
 class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
 {
 public:

@@ -47,16 +47,6 @@ public:
   }
 };
 
-class CDV_VrimAmCoZaCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimAmCoZaCalibrateDialog";
-  CDV_VrimAmCoZaCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-      : CDV_VrimBladeBackCalibrateDialog(w, d, true, false)
-  {
-  }
-};
-
 class CDV_VrimSilverBulletCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:

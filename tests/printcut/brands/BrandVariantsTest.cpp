@@ -237,8 +237,7 @@ TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
     int64_t x, y;
   };
   // The tool ends 100 units left of and 30 above the reference.
-  for (const Case& c :
-       {Case{3, -100, -30}, Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30}, Case{12, -100, -30}})
+  for (const Case& c : {Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30}, Case{12, -100, -30}})
   {
     SetCalibrationOffsetX(0);
     delete Calibrate(c.family, -100, -30);
@@ -314,14 +313,6 @@ TEST_F(BrandCalibrationTest, JanomeReturnsToWhereTheFirstJobBegan)
 
 namespace {
 
-class QuickAmCoZa : public CDV_VrimAmCoZaPrint2CutDialog
-{
-public:
-  using CDV_VrimAmCoZaPrint2CutDialog::CDV_VrimAmCoZaPrint2CutDialog;
-  void PauseAfterMove(uint64_t milliseconds) override { m_vPauses.push_back(milliseconds); }
-  std::vector<uint64_t> m_vPauses;
-};
-
 class MatWizardTest : public ::testing::Test
 {
 protected:
@@ -346,43 +337,6 @@ protected:
   }
   WizardRun run;
 };
-
-TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight)
-{
-  for (int32_t type : {kVrimMarkType3t, kVrimMarkType3b})
-  {
-    run.m_Cutter.m_Marks.SetMarkType(type);
-    run.m_Cutter.m_Marks.m_vCalls.clear();
-    run.m_Device.m_vCalls.clear();
-    QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
-    w.OnInitDialog();
-    // Page 1 is shown as the wizard shows it after the intro (the "3b" layout is refused
-    // before, so the page is set directly).
-    w.SetPage(1);
-    EXPECT_EQ(w.GetPage(), 1);
-    EXPECT_EQ(w.GetHelpPageName(), "regmarkTL");
-    EXPECT_EQ(w.m_vPauses, (std::vector<uint64_t>{2000}));
-    ASSERT_FALSE(run.m_Device.m_vCalls.empty());
-    // Vertical 12-inch mat: (W − E[BR].x + E[TL].x, H − E[BR].y + E[TL].y), then the mat map.
-    const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
-    const TDV_Print2CutPoint& br = run.m_Record.m_expected[w.MarkIndex(kVrimMarkBR)];
-    double a = 0, b = 0;
-    w.MatToMachine(w.DesignToDeviceX(1152.0) - br.x + tl.x, w.DesignToDeviceY(1152.0) - br.y + tl.y, false, a, b);
-    EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
-    EXPECT_TRUE(w.GetJogPad().IsActive());
-    EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
-    // The top-left mark alone never computes.
-    w.SetMarkTopLeft(1000, 2000);
-    EXPECT_TRUE(run.m_Cutter.m_Marks.m_vCalls.empty());
-    w.SetMarkTopRight(1000, 9000);
-    w.SetMarkBottomRight(8000, 9000);
-    ASSERT_EQ(run.m_Cutter.m_Marks.m_vCalls.size(), 4u) << type;
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[0].substr(0, 2), type == kVrimMarkType3t ? "TR" : "BL");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[1].substr(0, 2), "TL");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[2].substr(0, 2), "BR");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[3], "compute");
-  }
-}
 
 // The wizards without a reverse order (AmCoZa, Janome) take the "3tbr" layout, the default of the
 // generic HP-GL models, in the "3t" order: top-left, top-right, bottom-right, and the last
@@ -424,19 +378,6 @@ TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
       marks.push_back(call.substr(0, call == "compute" ? 7 : 2));
     EXPECT_EQ(marks, (std::vector<std::string>{"TR", "TL", "BR", "compute"})) << family;
   }
-}
-
-TEST_F(MatWizardTest, AmCoZaLastPageCutsWithTheCutKey)
-{
-  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
-  QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
-  w.OnInitDialog();
-  w.SetPage(3);
-  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
-  EXPECT_EQ(w.GetHelpPageName(), "regmarkBL");
-  w.SetPage(4);
-  EXPECT_EQ(w.GetJogPad().GetPadMode(), 1);
-  EXPECT_EQ(run.m_Device.m_vCalls.back().compare(0, 6, "laser "), 0);
 }
 
 TEST_F(MatWizardTest, JanomeMatMapByOriginKind)
