@@ -116,20 +116,6 @@ void CDV_VrimJanomePrint2CutDialog::SetPage(int page)
   GetJogPad().EnablePad(true);
 }
 
-// ------------------------------------------------------------------------------ SilverBullet
-
-void CDV_VrimSilverBulletPrint2CutSpDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
-{
-  const CDV_VrimCutter* cutter = CDV_VrimCutSettingsMaterialControls4::GetCutter();
-  if (cutter != nullptr && cutter->m_nSubModelIndex == 1)
-  {
-    outX = x + HpglWizardLaserX();
-    outY = y + HpglWizardLaserY();
-    return;
-  }
-  CDV_VrimTerrakPrint2CutSpDialog::ToolToMarkPosition(x, y, outX, outY);
-}
-
 // ------------------------------------------------------------------------------ BlackCat
 
 // ------------------------------------------------------------------------------ the registries
@@ -214,8 +200,6 @@ bool InstallHpglBrandDialogs()
   calibrations.RegisterOf<CDV_VrimJanomeCalibrateDialog>(C::Janome);
   calibrations.RegisterOf<CDV_VrimRheinsternCalibrateDialog>(C::Rheinstern);
   calibrations.RegisterOf<CDV_VrimPlotterGenericCalibrateDialog>(C::Generic);
-  HpglPrint2CutWizards().RegisterOf<CDV_VrimSilverBulletPrint2CutSpDialog>(EDV_VrimPrintCutWizard::SilverBullet);
-  HpglCalibrations().RegisterOf<CDV_VrimSilverBulletCalibrateDialog>(EDV_VrimPrintCutCalibration::SilverBullet);
   HpglPrint2CutWizards().RegisterOf<CDV_VrimBlackCatPrint2CutSpDialog>(EDV_VrimPrintCutWizard::BlackCat);
   HpglCalibrations().RegisterOf<CDV_VrimBlackCatCalibrateDialog>(EDV_VrimPrintCutCalibration::BlackCat);
   RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,

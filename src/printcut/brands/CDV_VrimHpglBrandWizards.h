@@ -66,15 +66,6 @@ public:
   void SetPage(int page) override;
 };
 
-class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimSilverBulletPrint2CutSpDialog";
-  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
-  // (x + Lx, y + Ly) for the model at position 1, else as the Terrak wizard.
-  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
-};
-
 class CDV_VrimBlackCatPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
 {
 public:

@@ -47,16 +47,6 @@ public:
   }
 };
 
-class CDV_VrimSilverBulletCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimSilverBulletCalibrateDialog";
-  CDV_VrimSilverBulletCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-      : CDV_VrimBladeBackCalibrateDialog(w, d, true, true)
-  {
-  }
-};
-
 class CDV_VrimBlackCatCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:
