@@ -116,8 +116,6 @@ void CDV_VrimJanomePrint2CutDialog::SetPage(int page)
   GetJogPad().EnablePad(true);
 }
 
-// ------------------------------------------------------------------------------ BlackCat
-
 // ------------------------------------------------------------------------------ the registries
 
 TDV_VrimHpglPrint2CutWizards& HpglPrint2CutWizards()
@@ -200,8 +198,6 @@ bool InstallHpglBrandDialogs()
   calibrations.RegisterOf<CDV_VrimJanomeCalibrateDialog>(C::Janome);
   calibrations.RegisterOf<CDV_VrimRheinsternCalibrateDialog>(C::Rheinstern);
   calibrations.RegisterOf<CDV_VrimPlotterGenericCalibrateDialog>(C::Generic);
-  HpglPrint2CutWizards().RegisterOf<CDV_VrimBlackCatPrint2CutSpDialog>(EDV_VrimPrintCutWizard::BlackCat);
-  HpglCalibrations().RegisterOf<CDV_VrimBlackCatCalibrateDialog>(EDV_VrimPrintCutCalibration::BlackCat);
   RegisterCutWindow(CDV_VrimCutDialogKind::PrintAndCut,
                     {MakeManualWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
   RegisterCutWindow(CDV_VrimCutDialogKind::Calibrate,

@@ -66,13 +66,6 @@ public:
   void SetPage(int page) override;
 };
 
-class CDV_VrimBlackCatPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimBlackCatPrint2CutSpDialog";
-  using CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog;
-};
-
 #undef VRIM_P2C_CONSTRUCTOR
 
 // The laser's offset from the blade as the calibration stored it, in device units.

@@ -47,16 +47,6 @@ public:
   }
 };
 
-class CDV_VrimBlackCatCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimBlackCatCalibrateDialog";
-  CDV_VrimBlackCatCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-      : CDV_VrimBladeBackCalibrateDialog(w, d, true, true)
-  {
-  }
-};
-
 // Each page leaves the job ended; the laser page takes the reference where the tool is, and the
 // offset is the device position itself (a brand's calibration builds on it too).
 class CDV_VrimRheinsternCalibrateDialog : public CDV_VrimHpglCalibrateDialog

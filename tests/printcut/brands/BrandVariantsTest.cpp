@@ -165,7 +165,6 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
     double x, y;
   };
   const Case cases[] = {
-      {14, 0, 90, 120},  // the Terrak place
       {45, 0, 90, 120},  // (x − Lx, y + Ly)
       {45, 1, 90, 120},  //
       {12, 0, 90, 80},   // the base: minus L
@@ -236,7 +235,7 @@ TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
     int64_t x, y;
   };
   // The tool ends 100 units left of and 30 above the reference.
-  for (const Case& c : {Case{14, 100, 30}, Case{45, 100, 30}, Case{12, -100, -30}})
+  for (const Case& c : {Case{45, 100, 30}, Case{12, -100, -30}})
   {
     SetCalibrationOffsetX(0);
     delete Calibrate(c.family, -100, -30);
