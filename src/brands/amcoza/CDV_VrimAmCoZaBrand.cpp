@@ -1,11 +1,13 @@
 #include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
 
+#include "brands/amcoza/CDV_VrimAmCoZaPrintCutWindows.h"
 #include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterAmCoZaBrand()
 {
+  RegisterAmCoZaPrintCutWindows();
   RegisterDeviceClassOf<CDV_VrimDeviceAmCoZa>(EDV_VrimDeviceClass::AmCoZa);
   return RegisterMatBrandLabel(kVrimAmCoZaMatLogo, "AM.CO.ZA");
 }

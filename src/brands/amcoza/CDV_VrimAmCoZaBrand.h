@@ -7,5 +7,6 @@
 inline constexpr int32_t kVrimAmCoZaMatLogo = 1;
 
 // Registers the device (`EDV_VrimDeviceClass::AmCoZa`) the AM.CO.ZA rows of the catalogue ask for,
-// and the AM.CO.ZA label of the grey mat. True when the mat view took the label.
+// the print-and-cut wizard and calibration of their traits keys (`EDV_VrimPrintCutWizard::AmCoZa`,
+// `EDV_VrimPrintCutCalibration::AmCoZa`), and the AM.CO.ZA label of the grey mat. True when the mat view took the label.
 bool RegisterAmCoZaBrand();

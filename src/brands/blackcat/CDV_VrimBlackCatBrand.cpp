@@ -1,5 +1,6 @@
 #include "brands/blackcat/CDV_VrimBlackCatBrand.h"
 
+#include "brands/blackcat/CDV_VrimBlackCatPrintCutWindows.h"
 #include "brands/blackcat/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
@@ -8,6 +9,7 @@
 bool RegisterBlackCatBrand()
 {
   RegisterDriverModel({1, "BlackCat Cougary/Lynx", "InstallFtdiDriver.app", "ftdi_sio"});
+  RegisterBlackCatPrintCutWindows();
   RegisterDeviceClassOf<CDV_VrimDeviceBlackCatHpgl>(EDV_VrimDeviceClass::BlackCatHpgl);
   static const SDV_BrandMat mat{
       "Black Cat", 0xE84710, 0xB33310, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xB33310, 0x780000, kMarksInchArrowRightCorner,

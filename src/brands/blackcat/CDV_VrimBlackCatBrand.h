@@ -7,5 +7,7 @@
 inline constexpr int32_t kVrimBlackCatMatLogo = 9;
 
 // Registers the device (`EDV_VrimDeviceClass::BlackCatHpgl`) the Black Cat rows of the catalogue
-// ask for, and the orange Black Cat mat. True when the mat view took the mat.
+// ask for, the print-and-cut wizard and calibration of their traits keys
+// (`EDV_VrimPrintCutWizard::BlackCat`, `EDV_VrimPrintCutCalibration::BlackCat`), and the orange
+// Black Cat mat. True when the mat view took the mat.
 bool RegisterBlackCatBrand();

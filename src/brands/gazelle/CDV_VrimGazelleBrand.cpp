@@ -2,6 +2,7 @@
 
 #include "brands/gazelle/CDV_VrimDeviceGazelle.h"
 #include "brands/gazelle/CDV_VrimGazellePreviewFrame.h"
+#include "brands/gazelle/CDV_VrimGazellePrintCutWindows.h"
 #include "brands/gazelle/CDV_VrimRegMarksGazelle.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
@@ -12,6 +13,7 @@
 bool RegisterGazelleBrand()
 {
   RegisterDriverModel({2, "Bosskut Gazelle", "GazelleDriver_Install.app", "usb"});
+  RegisterGazellePrintCutWindows();
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
   RegisterRegMarksClassOf<CDV_VrimRegMarksGazelle>(EDV_VrimRegMarksClass::Gazelle);
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Gazelle, [](int64_t) -> CDV_VrimControlCutPreview_Cutter* {

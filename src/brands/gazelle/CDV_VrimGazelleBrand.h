@@ -7,7 +7,9 @@
 inline constexpr int32_t kVrimGazelleMatLogo = 32;
 
 // Registers the device (`EDV_VrimDeviceClass::Gazelle`) and the mark set
-// (`EDV_VrimRegMarksClass::Gazelle`) the Boss Kut row of the catalogue asks for, the cut preview's
-// frame of its traits key (`EDV_VrimPreviewFrame::Gazelle`) and the red Gazelle mat. True when the
+// (`EDV_VrimRegMarksClass::Gazelle`) the Boss Kut row of the catalogue asks for, the print-and-cut
+// wizard and calibration (`EDV_VrimPrintCutWizard::Gazelle`, `EDV_VrimPrintCutCalibration::Gazelle`)
+// and the cut preview's frame (`EDV_VrimPreviewFrame::Gazelle`) of its traits keys, and the red
+// Gazelle mat. True when the
 // mat view took the mat.
 bool RegisterGazelleBrand();

@@ -8,5 +8,7 @@
 inline constexpr int32_t kVrimSilverBulletMatLogo = 95;
 
 // Registers the device (`EDV_VrimDeviceClass::SilverBullet`) the Silver Bullet rows of the
-// catalogue ask for, and the blue Silver Bullet mat. True when the mat view took the mat.
+// catalogue ask for, the print-and-cut wizard and calibration of their traits keys
+// (`EDV_VrimPrintCutWizard::SilverBullet`, `EDV_VrimPrintCutCalibration::SilverBullet`), and the
+// blue Silver Bullet mat. True when the mat view took the mat.
 bool RegisterSilverBulletBrand();

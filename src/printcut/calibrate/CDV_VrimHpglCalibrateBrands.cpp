@@ -4,7 +4,6 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDevice.h"
 
 int64_t GetCalibrationModelPosition(CDV_VrimDevice* device)
@@ -111,58 +110,7 @@ void CDV_VrimJanomeCalibrateDialog::EndCalibration(int64_t code)
   EndDialog(code);
 }
 
-// ------------------------------------------------------------------------------ factories
-
-namespace {
-
-// The calibration window of each kind: its class name and how it is made.
-struct SDV_CalibrateWindow
-{
-  EDV_VrimPrintCutCalibration m_eKind;
-  const char* m_pszClass;
-  CDV_VrimHpglCalibrateDialog* (*m_pMake)(CDV_VrimCutWorkspace*, CDV_VrimDevice*);
-};
-
-template <class T>
-CDV_VrimHpglCalibrateDialog* MakeCalibrateDialog(CDV_VrimCutWorkspace* workspace, CDV_VrimDevice* device)
-{
-  return new T(workspace, device);
-}
-
-const SDV_CalibrateWindow* FindCalibrateWindow(int32_t family)
-{
-  using C = EDV_VrimPrintCutCalibration;
-  static const SDV_CalibrateWindow kWindows[] = {
-      {C::AmCoZa, "CDV_VrimAmCoZaCalibrateDialog", MakeCalibrateDialog<CDV_VrimAmCoZaCalibrateDialog>},
-      {C::BlackCat, "CDV_VrimBlackCatCalibrateDialog", MakeCalibrateDialog<CDV_VrimBlackCatCalibrateDialog>},
-      {C::Gazelle, "CDV_VrimGazelleCalibrateDialog", MakeCalibrateDialog<CDV_VrimGazelleCalibrateDialog>},
-      {C::Terrak, "CDV_VrimTerrakCalibrateDialog", MakeCalibrateDialog<CDV_VrimTerrakCalibrateDialog>},
-      {C::Janome, "CDV_VrimJanomeCalibrateDialog", MakeCalibrateDialog<CDV_VrimJanomeCalibrateDialog>},
-      {C::Rheinstern, "CDV_VrimRheinsternCalibrateDialog", MakeCalibrateDialog<CDV_VrimRheinsternCalibrateDialog>},
-      {C::SilverBullet, "CDV_VrimSilverBulletCalibrateDialog",
-       MakeCalibrateDialog<CDV_VrimSilverBulletCalibrateDialog>},
-      {C::Generic, "CDV_VrimPlotterGenericCalibrateDialog", MakeCalibrateDialog<CDV_VrimPlotterGenericCalibrateDialog>},
-  };
-  const C kind = VrimFamilyPrintCutCalibration(family);
-  for (const SDV_CalibrateWindow& window : kWindows)
-    if (window.m_eKind == kind)
-      return &window;
-  return nullptr;
-}
-
-}  // namespace
-
-const char* GetHpglCalibrateClassName(int32_t family)
-{
-  const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
-  return window != nullptr ? window->m_pszClass : nullptr;
-}
-
-CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-{
-  const SDV_CalibrateWindow* window = FindCalibrateWindow(family);
-  return window != nullptr ? window->m_pMake(w, d) : nullptr;
-}
+// ------------------------------------------------------------------------------ the editor
 
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
                                                                CDV_VrimCutter* cutter, CDV_VrimDevice* device,

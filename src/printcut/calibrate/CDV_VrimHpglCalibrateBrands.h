@@ -1,5 +1,6 @@
-// The brand variants of the laser offset calibration and the factories that choose the wizard
-// and the editor by the cutter's family code.
+// The protocols' variants of the laser offset calibration, which brands' calibrations build on
+// (the print-and-cut brands library registers them by the traits' calibration key), and the
+// factory of the editor.
 #pragma once
 
 #include <cstdint>
@@ -27,35 +28,23 @@ private:
   bool m_bAbsolute;
 };
 
-class CDV_VrimSilverBulletCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  CDV_VrimSilverBulletCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
-};
-class CDV_VrimBlackCatCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  CDV_VrimBlackCatCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
-};
 class CDV_VrimTerrakCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:
-  CDV_VrimTerrakCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, true) {}
-};
-class CDV_VrimGazelleCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  CDV_VrimGazelleCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, false, true) {}
-};
-class CDV_VrimAmCoZaCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  CDV_VrimAmCoZaCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, false) {}
+  static constexpr const char* kClassName = "CDV_VrimTerrakCalibrateDialog";
+  CDV_VrimTerrakCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
+      : CDV_VrimBladeBackCalibrateDialog(w, d, true, true)
+  {
+  }
 };
 class CDV_VrimPlotterGenericCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:
-  CDV_VrimPlotterGenericCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d) : CDV_VrimBladeBackCalibrateDialog(w, d, true, false) {}
+  static constexpr const char* kClassName = "CDV_VrimPlotterGenericCalibrateDialog";
+  CDV_VrimPlotterGenericCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
+      : CDV_VrimBladeBackCalibrateDialog(w, d, true, false)
+  {
+  }
 };
 
 // Each page leaves the job ended; the laser page takes the reference where the tool is, and the
@@ -63,6 +52,7 @@ public:
 class CDV_VrimRheinsternCalibrateDialog : public CDV_VrimHpglCalibrateDialog
 {
 public:
+  static constexpr const char* kClassName = "CDV_VrimRheinsternCalibrateDialog";
   using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
   void OnLeaveMoveBlade() override;
   void OnLeaveMoveLaser() override;
@@ -76,6 +66,7 @@ public:
 class CDV_VrimJanomeCalibrateDialog : public CDV_VrimHpglCalibrateDialog
 {
 public:
+  static constexpr const char* kClassName = "CDV_VrimJanomeCalibrateDialog";
   using CDV_VrimHpglCalibrateDialog::CDV_VrimHpglCalibrateDialog;
   bool DrawCrossAtBlade() override;
   // The reference is taken where the tool is, in the new job.
@@ -90,12 +81,6 @@ protected:
   virtual void PauseAfterJob(uint64_t milliseconds);
 };
 
-// The calibration wizard of a family (null for the families without one, and for a brand's own
-// wizard, which its brand registers with the runner for its codes); the caller owns it.
-CDV_VrimHpglCalibrateDialog* CreateHpglCalibrateDialog(int32_t family, CDV_VrimCutWorkspace* workspace,
-                                                       CDV_VrimDevice* device);
-// The class the factory makes for a family, or null.
-const char* GetHpglCalibrateClassName(int32_t family);
 // The HP-GL laser offset editor (a brand with an editor of its own registers it with the runner
 // for its codes).
 CDV_VrimHpglCalibrateEditDialog* CreateHpglCalibrateEditDialog(int32_t family, CDV_VrimCutWorkspace* workspace,

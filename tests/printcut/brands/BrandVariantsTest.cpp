@@ -1,5 +1,6 @@
-// The brand variants: the three factories over every family code, where each wizard puts the
-// laser, and what each calibration stores.
+// The protocols' variants: the registries over every family code (with every brand folder's
+// registrations), where each protocol's wizard puts the laser, and what each calibration stores.
+// A brand's own variants are tested in its folder of tests/brands.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -67,7 +68,8 @@ static_assert(vrimtest::EnumNamesInOrder(kCalibrationClasses));
 // outside the range gets none. Each kind's wizard is made for some code.
 TEST(BrandFactories, ManualWizardByFamily)
 {
-  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
+  ASSERT_TRUE(InstallHpglBrandDialogs());  // the protocols' wizards
+  ASSERT_TRUE(RegisterVrimBrands());       // the brand folders' records besides the built-in ones
   std::set<std::string> made;
   for (int32_t code : vrimtest::family_answers::CodesToAsk())
   {
@@ -83,7 +85,8 @@ TEST(BrandFactories, ManualWizardByFamily)
 // Every code gets the calibration of the kind its row names; a code outside the range gets none.
 TEST(BrandFactories, CalibrationAndEditorByFamily)
 {
-  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
+  ASSERT_TRUE(InstallHpglBrandDialogs());  // the protocols' calibrations
+  ASSERT_TRUE(RegisterVrimBrands());       // the brand folders' records besides the built-in ones
   std::set<std::string> made;
   for (int32_t code : vrimtest::family_answers::CodesToAsk())
   {
@@ -98,6 +101,8 @@ TEST(BrandFactories, CalibrationAndEditorByFamily)
 
 TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)
 {
+  ASSERT_TRUE(InstallHpglBrandDialogs());
+  ASSERT_TRUE(RegisterVrimBrands());
   WizardRun run;
   for (int code : {3, 14, 38, 58, 98, 121, 131, 17, 12, 2, 0})
   {
@@ -116,11 +121,30 @@ TEST(BrandFactories, TheObjectsAreOfTheNamedClasses)
   }
 }
 
+// The registry makes a key's window only once its owner registered it, and the last registration
+// of a key is the one it makes.
+TEST(BrandFactories, AKeyMakesWhatItsOwnerRegistered)
+{
+  using Registry = TDV_VrimPrintCutKeyRegistry<C, CDV_VrimHpglCalibrateDialog, CDV_VrimCutWorkspace*, CDV_VrimDevice*>;
+  Registry registry;
+  WizardRun run;
+  EXPECT_EQ(registry.ClassName(C::Janome), nullptr);
+  EXPECT_EQ(registry.Make(C::Janome, &run.m_Workspace, &run.m_Device), nullptr);
+  registry.RegisterOf<CDV_VrimRheinsternCalibrateDialog>(C::Janome);
+  EXPECT_STREQ(registry.ClassName(C::Janome), "CDV_VrimRheinsternCalibrateDialog");
+  registry.RegisterOf<CDV_VrimJanomeCalibrateDialog>(C::Janome);
+  EXPECT_STREQ(registry.ClassName(C::Janome), "CDV_VrimJanomeCalibrateDialog");
+  std::unique_ptr<CDV_VrimHpglCalibrateDialog> made(registry.Make(C::Janome, &run.m_Workspace, &run.m_Device));
+  EXPECT_NE(dynamic_cast<CDV_VrimJanomeCalibrateDialog*>(made.get()), nullptr);
+  EXPECT_EQ(registry.Make(C::Rheinstern, &run.m_Workspace, &run.m_Device), nullptr);
+}
+
 class BrandWizardTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
+    ASSERT_TRUE(InstallHpglBrandDialogs());
     SetCalibrationOffsetX(10);
     SetCalibrationOffsetY(20);
   }
@@ -141,14 +165,12 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
     double x, y;
   };
   const Case cases[] = {
-      {38, 0, 110, 80},    // (x + Lx, y − Ly)
-      {45, 0, 90, 120},    // (x − Lx, y + Ly)
-      {14, 0, 90, 120},    //
-      {121, 1, 110, 120},  // (x + Lx, y + Ly) for position 1
-      {121, 2, 90, 120},   //
-      {12, 0, 90, 80},     // the base: minus L
+      {45, 0, 90, 120},  // (x − Lx, y + Ly)
+      {45, 1, 90, 120},  //
+      {12, 0, 90, 80},   // the base: minus L
   };
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
+  {
     run.m_Cutter.m_nSubModelIndex = c.position;
     CDV_VrimHpglPrint2CutDialog* wizard =
         CreateHpglPrint2CutDialog(c.family, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
@@ -179,6 +201,7 @@ class BrandCalibrationTest : public ::testing::Test
 protected:
   void SetUp() override
   {
+    ASSERT_TRUE(InstallHpglBrandDialogs());
     // The device's pauses pass on a clock of the test's own.
     SetSleeper(&m_Clock);
     SetCalibrationOffsetX(0);
@@ -196,14 +219,7 @@ protected:
   CDV_VrimHpglCalibrateDialog* Calibrate(int family, int64_t dx, int64_t dy)
   {
     CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(family, &run.m_Workspace, &run.m_Device);
-    dialog->OnInitControls();
-    dialog->OnNext();
-    run.m_Device.m_nHeadX = 500;
-    run.m_Device.m_nHeadY = 400;
-    dialog->OnNext();
-    run.m_Device.m_nHeadX += dx;
-    run.m_Device.m_nHeadY += dy;
-    dialog->OnNext();
+    wiztest::WalkCalibration(*dialog, run.m_Device, dx, dy);
     return dialog;
   }
   CDV_VrimCutterSettings& Settings() { return *run.m_Cutter.GetCurrentSettings(); }
@@ -219,8 +235,8 @@ TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
     int64_t x, y;
   };
   // The tool ends 100 units left of and 30 above the reference.
-  for (const Case& c : {Case{121, 100, 30}, Case{14, 100, 30}, Case{45, 100, 30}, Case{38, 100, 30},
-                        Case{3, -100, -30}, Case{12, -100, -30}}) {
+  for (const Case& c : {Case{45, 100, 30}, Case{12, -100, -30}})
+  {
     SetCalibrationOffsetX(0);
     delete Calibrate(c.family, -100, -30);
     EXPECT_EQ(g_nLaserOffsetX.load(), c.x) << c.family;
@@ -242,11 +258,6 @@ TEST_F(BrandCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
   dialog->OnNext();
   EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade 500,400");
   delete dialog;
-  CDV_VrimHpglCalibrateDialog* gazelle = CreateHpglCalibrateDialog(38, &run.m_Workspace, &run.m_Device);
-  gazelle->OnInitControls();
-  gazelle->OnNext();
-  EXPECT_FALSE(gazelle->IsKeepAliveStarted());
-  delete gazelle;
 }
 
 TEST_F(BrandCalibrationTest, RheinsternStoresThePositionAndEndsEachPagesJob)
@@ -296,23 +307,17 @@ TEST_F(BrandCalibrationTest, JanomeReturnsToWhereTheFirstJobBegan)
 
 }  // namespace
 
-// ------------------------------------------------------------------------------ AmCoZa, Janome
+// ------------------------------------------------------------------------------ forward-only, Janome
 
 namespace {
-
-class QuickAmCoZa : public CDV_VrimAmCoZaPrint2CutDialog
-{
-public:
-  using CDV_VrimAmCoZaPrint2CutDialog::CDV_VrimAmCoZaPrint2CutDialog;
-  void PauseAfterMove(uint64_t milliseconds) override { m_vPauses.push_back(milliseconds); }
-  std::vector<uint64_t> m_vPauses;
-};
 
 class MatWizardTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
+    ASSERT_TRUE(InstallHpglBrandDialogs());
+    ASSERT_TRUE(RegisterVrimBrands());  // the AM.CO.ZA wizard of family 3 over the forward-only base
     SetPageRotation(0, 12.0, 12.0);
     SetCalibrationOffsetX(0);
     SetCalibrationOffsetY(0);
@@ -331,42 +336,6 @@ protected:
   WizardRun run;
 };
 
-TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight)
-{
-  for (int32_t type : {kVrimMarkType3t, kVrimMarkType3b}) {
-    run.m_Cutter.m_Marks.SetMarkType(type);
-    run.m_Cutter.m_Marks.m_vCalls.clear();
-    run.m_Device.m_vCalls.clear();
-    QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
-    w.OnInitDialog();
-    // Page 1 is shown as the wizard shows it after the intro (the "3b" layout is refused
-    // before, so the page is set directly).
-    w.SetPage(1);
-    EXPECT_EQ(w.GetPage(), 1);
-    EXPECT_EQ(w.GetHelpPageName(), "regmarkTL");
-    EXPECT_EQ(w.m_vPauses, (std::vector<uint64_t>{2000}));
-    ASSERT_FALSE(run.m_Device.m_vCalls.empty());
-    // Vertical 12-inch mat: (W − E[BR].x + E[TL].x, H − E[BR].y + E[TL].y), then the mat map.
-    const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
-    const TDV_Print2CutPoint& br = run.m_Record.m_expected[w.MarkIndex(kVrimMarkBR)];
-    double a = 0, b = 0;
-    w.MatToMachine(w.DesignToDeviceX(1152.0) - br.x + tl.x, w.DesignToDeviceY(1152.0) - br.y + tl.y, false, a, b);
-    EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
-    EXPECT_TRUE(w.GetJogPad().IsActive());
-    EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
-    // The top-left mark alone never computes.
-    w.SetMarkTopLeft(1000, 2000);
-    EXPECT_TRUE(run.m_Cutter.m_Marks.m_vCalls.empty());
-    w.SetMarkTopRight(1000, 9000);
-    w.SetMarkBottomRight(8000, 9000);
-    ASSERT_EQ(run.m_Cutter.m_Marks.m_vCalls.size(), 4u) << type;
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[0].substr(0, 2), type == kVrimMarkType3t ? "TR" : "BL");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[1].substr(0, 2), "TL");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[2].substr(0, 2), "BR");
-    EXPECT_EQ(run.m_Cutter.m_Marks.m_vCalls[3], "compute");
-  }
-}
-
 // The wizards without a reverse order (AmCoZa, Janome) take the "3tbr" layout, the default of the
 // generic HP-GL models, in the "3t" order: top-left, top-right, bottom-right, and the last
 // confirmation ends with the correction from those three marks. The base wizard keeps its own
@@ -374,7 +343,8 @@ TEST_F(MatWizardTest, AmCoZaMovesTheBladeToTheFirstMarkAndHandsOverAtBottomRight
 TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
 {
   run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3tbr);
-  for (int family : {3, 58, 12}) {
+  for (int family : {3, 58, 12})
+  {
     run.m_Workspace.m_vMessages.clear();
     run.m_Device.m_vCalls.clear();
     run.m_Cutter.m_Marks.m_vCalls.clear();
@@ -383,7 +353,8 @@ TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
     w->OnInitDialog();
     EXPECT_FALSE(w->IsEnded()) << family;
     EXPECT_TRUE(run.m_Workspace.m_vMessages.empty()) << family;
-    if (family == 12) {
+    if (family == 12)
+    {
       EXPECT_EQ(w->GetMarkType(), kVrimMarkType3tbr);
       continue;
     }
@@ -391,7 +362,8 @@ TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
     std::vector<int> pages;
     w->SetPage(1);
     pages.push_back(w->GetPage());
-    for (int mark = 0; mark < 3 && !w->IsEnded(); ++mark) {
+    for (int mark = 0; mark < 3 && !w->IsEnded(); ++mark)
+    {
       w->OnBladePosition(1000 + 100 * mark, 2000 + 50 * mark, 1);
       if (!w->IsEnded())
         pages.push_back(w->GetPage());
@@ -404,19 +376,6 @@ TEST_F(MatWizardTest, WizardsWithoutAReverseOrderMeasureThreeTbrAsThreeT)
       marks.push_back(call.substr(0, call == "compute" ? 7 : 2));
     EXPECT_EQ(marks, (std::vector<std::string>{"TR", "TL", "BR", "compute"})) << family;
   }
-}
-
-TEST_F(MatWizardTest, AmCoZaLastPageCutsWithTheCutKey)
-{
-  run.m_Cutter.m_Marks.SetMarkType(kVrimMarkType3t);
-  QuickAmCoZa w(&run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, &run.m_Record);
-  w.OnInitDialog();
-  w.SetPage(3);
-  EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
-  EXPECT_EQ(w.GetHelpPageName(), "regmarkBL");
-  w.SetPage(4);
-  EXPECT_EQ(w.GetJogPad().GetPadMode(), 1);
-  EXPECT_EQ(run.m_Device.m_vCalls.back().compare(0, 6, "laser "), 0);
 }
 
 TEST_F(MatWizardTest, JanomeMatMapByOriginKind)
@@ -432,10 +391,11 @@ TEST_F(MatWizardTest, JanomeMatMapByOriginKind)
   };
   const int32_t V = kVrimOrientationVertical, H = kVrimOrientationHorizontal;
   const Case cases[] = {
-      {V, 2, true, 300, side - 100}, {V, 2, false, side - 300, 100}, {V, 0, true, 300, 100},
+      {V, 2, true, 300, side - 100},        {V, 2, false, side - 300, 100}, {V, 0, true, 300, 100},
       {H, 2, true, side - 100, side - 300}, {H, 1, false, 100, side - 300},
   };
-  for (const Case& c : cases) {
+  for (const Case& c : cases)
+  {
     run.m_Document.m_nOrientation = c.orientation;
     run.m_Cutter.m_nOriginKind = c.kind;
     double a = 0, b = 0;
@@ -464,8 +424,7 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
   const TDV_Print2CutPoint& tl = run.m_Record.m_expected[w.MarkIndex(kVrimMarkTL)];
   double a = 0, b = 0;
   w.MatToMachine(tl.x, tl.y, false, a, b);
-  EXPECT_EQ(run.m_Device.m_vCalls.back(),
-            "laser " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
+  EXPECT_EQ(run.m_Device.m_vCalls.back(), "laser " + std::to_string(int64_t(a)) + "," + std::to_string(int64_t(b)));
   EXPECT_TRUE(w.GetJogPad().IsActive());
   EXPECT_EQ(w.GetJogPad().GetPadMode(), 2);
 }
@@ -476,27 +435,6 @@ TEST_F(MatWizardTest, JanomeFirstMarkPageGoesToTheExpectedTopLeft)
 
 namespace {
 
-// Records the classes of the windows the runner asks for instead of showing them.
-class WindowWorkspace : public wiztest::RecordingWorkspace
-{
-public:
-  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
-  {
-    std::string kind = "other";
-    if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
-      kind = "rheinstern";
-    else if (dynamic_cast<CDV_VrimGazellePrint2CutDialog*>(dialog))
-      kind = "gazelle";
-    else if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
-      kind = "editor";
-    m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
-    delete dialog;
-    return m_nAnswer;
-  }
-  std::vector<std::string> m_vWindows;
-  int64_t m_nAnswer = kDV_EndCancel;
-};
-
 class RunnerBrands : public ::testing::Test
 {
 protected:
@@ -506,20 +444,29 @@ protected:
     ASSERT_TRUE(InstallHpglBrandDialogs());
     m_Cutter.m_Settings.m_nMarkMode = 1;
     m_Workspace.m_pDocument = &m_Document;
+    m_Workspace.m_Name = [](CDV_Dialog* dialog) -> std::string {
+      if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
+        return "rheinstern";
+      if (dynamic_cast<CDV_VrimTerrakPrint2CutSpDialog*>(dialog))
+        return "terrak";
+      if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
+        return "editor";
+      return "other";
+    };
   }
   void TearDown() override { ClearCutWindows(); }
 
   wiztest::DeviceCutter m_Cutter;
   CDV_VrimDocument m_Document{nullptr};
-  WindowWorkspace m_Workspace;
+  wiztest::RunnerWindowWorkspace m_Workspace;
 };
 
 TEST_F(RunnerBrands, ManualPrintAndCutOpensTheFamilysWizard)
 {
-  m_Cutter.m_nFamily = 38;
+  m_Cutter.m_nFamily = 45;
   CDV_VrimCutUI runner(&m_Workspace);
   runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
-  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"gazelle CDVNS_VrimHpglPrint2CutWindowController 2152"});
+  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"terrak CDVNS_VrimHpglPrint2CutWindowController 2152"});
 }
 
 TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)

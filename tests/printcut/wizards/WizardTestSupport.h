@@ -1,9 +1,11 @@
 // Fixtures of the print-and-cut wizard tests: an HP-GL device that records the wizards' calls
 // instead of talking to a machine, a mark set that records what it is handed, a cutter with one
 // settings record, a workspace that records messages and failure reports, and a document with
-// one page.
+// one page; the windows the cut runner asks to show, recorded, and the laser calibration walked
+// through its pages.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,11 @@ public:
   void SetMeasuredTR(double x, double y) override { m_vCalls.push_back("TR " + Point(x, y)); }
   void SetMeasuredBL(double x, double y) override { m_vCalls.push_back("BL " + Point(x, y)); }
   void SetMeasuredBR(double x, double y) override { m_vCalls.push_back("BR " + Point(x, y)); }
-  void ComputeCorrection(CDV_VrimDocument*) override { m_vCalls.push_back("compute"); ++m_nComputed; }
+  void ComputeCorrection(CDV_VrimDocument*) override
+  {
+    m_vCalls.push_back("compute");
+    ++m_nComputed;
+  }
   std::vector<std::string> m_vCalls;
   int m_nComputed = 0;
 };
@@ -169,5 +175,55 @@ struct WizardRun
   RecordingWorkspace m_Workspace;
   CDV_VrimPrint2CutMarks m_Record;
 };
+
+// Records the windows the cut runner asks the workspace to show instead of showing them: for
+// each, what m_Name tells of the window (the test's name for its class), its layout and its id.
+class RunnerWindowWorkspace : public RecordingWorkspace
+{
+public:
+  int64_t RunCutDialog(CDV_Dialog* dialog, const char* windowClass, int64_t dialogId) override
+  {
+    m_vWindows.push_back((m_Name ? m_Name(dialog) : std::string("window")) + " " + (windowClass ? windowClass : "") +
+                         " " + std::to_string(dialogId));
+    delete dialog;
+    return m_nAnswer;
+  }
+  std::function<std::string(CDV_Dialog*)> m_Name;
+  std::vector<std::string> m_vWindows;
+  int64_t m_nAnswer = kDV_EndCancel;
+};
+
+// The cut window's print-and-cut buttons for a cutter of the family with manual marks: the
+// runner's print-and-cut command, then its calibration; the windows it asked the workspace to
+// show, named by `name`.
+inline std::vector<std::string> OpenPrintCutWindows(int32_t family, std::function<std::string(CDV_Dialog*)> name)
+{
+  DeviceCutter cutter;
+  cutter.m_nFamily = family;
+  cutter.m_Settings.m_nMarkMode = 1;
+  CDV_VrimDocument document{nullptr};
+  RunnerWindowWorkspace workspace;
+  workspace.m_pDocument = &document;
+  workspace.m_Name = std::move(name);
+  CDV_VrimCutUI runner(&workspace);
+  runner.StartCutCommand(&cutter, CUTRUN_PRINT_AND_CUT);
+  runner.StartCalibrate(&cutter);
+  return workspace.m_vWindows;
+}
+
+// Walks a laser calibration through its pages: the intro, the blade page with the blade at
+// (500, 400), the cross, the laser page with the tool moved by (dx, dy), then OK.
+template <class Calibration>
+void WalkCalibration(Calibration& dialog, RecordingDevice& device, int64_t dx, int64_t dy)
+{
+  dialog.OnInitControls();
+  dialog.OnNext();
+  device.m_nHeadX = 500;
+  device.m_nHeadY = 400;
+  dialog.OnNext();
+  device.m_nHeadX += dx;
+  device.m_nHeadY += dy;
+  dialog.OnNext();
+}
 
 }  // namespace wiztest
