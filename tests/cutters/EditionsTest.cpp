@@ -16,6 +16,8 @@ namespace {
 // Brand numbers and keys no edition of the program has.
 constexpr int64_t kFreeNumber = 41;
 constexpr int64_t kOtherFreeNumber = 42;
+// A number no test registers an edition for (the registry outlives each test).
+constexpr int64_t kUnregisteredNumber = 43;
 
 }  // namespace
 
@@ -54,8 +56,8 @@ TEST(Editions, ARegisteredEditionNarrowsItsNumbersLists)
   EXPECT_TRUE(EditionKeepsFamily(kFreeNumber, 3));
   EXPECT_FALSE(EditionKeepsFamily(kFreeNumber, 4));
   // A number without an edition narrows nothing.
-  EXPECT_TRUE(EditionBuildsFamily(kOtherFreeNumber, "gamma"));
-  EXPECT_TRUE(EditionKeepsFamily(kOtherFreeNumber, 4));
+  EXPECT_TRUE(EditionBuildsFamily(kUnregisteredNumber, "gamma"));
+  EXPECT_TRUE(EditionKeepsFamily(kUnregisteredNumber, 4));
 
   // The same edition registered again replaces what it keeps and builds.
   ASSERT_TRUE(RegisterEdition({"test-edition", kFreeNumber, std::nullopt, std::nullopt}));

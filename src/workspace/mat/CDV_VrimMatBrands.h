@@ -49,3 +49,6 @@ bool RegisterMatBrandLabel(int32_t matLogo, const char* label);
 const SDV_BrandMat* FindRegisteredBrandMat(int32_t matLogo);
 // The registered label of a labelled mat, or false.
 bool FindRegisteredMatLabel(int32_t matLogo, std::string& label);
+// Forgets every registered mat and label (a test that shows a brand's registration starts from
+// none); a mat found before is no longer valid.
+void ClearMatBrands();

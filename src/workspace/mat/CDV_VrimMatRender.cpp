@@ -298,6 +298,14 @@ bool FindRegisteredMatLabel(int32_t matLogo, std::string& label)
   return true;
 }
 
+void ClearMatBrands()
+{
+  SDV_RegisteredMats& mats = RegisteredMats();
+  std::lock_guard<std::mutex> lock(mats.m_Lock);
+  mats.m_Own.clear();
+  mats.m_Labels.clear();
+}
+
 std::string CDV_VrimControlMatUI::GetBrandLabel(int32_t code)
 {
   if (const SDV_BrandMat* registered = FindRegisteredBrandMat(code))

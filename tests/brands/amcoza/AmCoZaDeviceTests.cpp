@@ -17,6 +17,7 @@
 #include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace am_co_za_device_tests {
 
@@ -196,6 +197,7 @@ TEST(AmCoZaBrand, RegistersTheDeviceAndTheMatLabel)
 {
   ClearDeviceClasses();
   EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::AmCoZa, nullptr)), nullptr);
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimAmCoZaMatLogo), "");
   ASSERT_TRUE(RegisterAmCoZaBrand());
   std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::AmCoZa, nullptr));

@@ -15,6 +15,7 @@
 #include "devices/ports/PortTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace copam_device_tests {
 
@@ -155,6 +156,7 @@ TEST(CopamBrand, TheDevicesPortSearchesByTheConnection)
 TEST(CopamBrand, RegistersTheDeviceAndTheMatLabel)
 {
   porttest::TestCutter cutter;
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimCopamMatLogo), "");
   vrimtest::ExpectRegistersDevice<CDV_VrimDeviceCopam>(EDV_VrimDeviceClass::Copam, RegisterCopamBrand, &cutter);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimCopamMatLogo), "Copam");

@@ -11,6 +11,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace cotek_brand_test {
 
@@ -48,6 +49,7 @@ TEST(CotekBrand, TheBrandRegistersTheDeviceAndTheMat)
 {
   ClearDeviceClasses();
   EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Cotek, nullptr)), nullptr);
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(15), "");
   ASSERT_TRUE(RegisterCotekBrand());
   std::unique_ptr<CDV_VrimDevice> cotek(CreateDeviceOfClass(EDV_VrimDeviceClass::Cotek, nullptr));

@@ -15,6 +15,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 #include "support/EditionAnswers.h"
 
 namespace darvo_brand_test {
@@ -78,6 +79,7 @@ TEST(DarvoBrand, RegistersTheDeviceAndTheMatLabel)
 {
   ClearDeviceClasses();
   EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::Darvo, nullptr)), nullptr);
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimDarvoMatLogo), "");
   ASSERT_TRUE(RegisterDarvoBrand());
   std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::Darvo, nullptr));

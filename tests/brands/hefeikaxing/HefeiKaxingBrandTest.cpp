@@ -21,6 +21,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace hefei_kaxing_brand_test {
 
@@ -159,6 +160,7 @@ TEST(HefeiKaxingBrand, RegistersTheDeviceTheMarkSetAndTheMatLabel)
   ClearRegMarksClasses();
   EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::HefeiKaxing, nullptr)), nullptr);
   EXPECT_FALSE(HasRegMarksClass(EDV_VrimRegMarksClass::AutoScanHefeiKaxing));
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimHefeiKaxingMatLogo), "");
   ASSERT_TRUE(RegisterHefeiKaxingBrand());
   std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::HefeiKaxing, nullptr));

@@ -13,6 +13,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace helo_device_test {
 
@@ -47,6 +48,7 @@ TEST(HeloDevice, SpeedCommandAndCross)
 TEST(HeloDevice, TheBrandRegistersTheDeviceAndTheMatLabel)
 {
   TestCutter cutter;
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimHeloMatLogo), "");
   vrimtest::ExpectRegistersDevice<CDV_VrimDeviceHelo>(EDV_VrimDeviceClass::Helo, RegisterHeloBrand, &cutter);
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimHeloMatLogo), "Helo");

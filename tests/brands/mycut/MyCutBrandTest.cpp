@@ -15,6 +15,7 @@
 #include "devices/ports/PortTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace mycut_brand_test {
 
@@ -55,6 +56,7 @@ TEST(MyCutPort, TheSearchTriesEachIdInTurn)
 TEST(MyCutBrand, RegistersTheDeviceAndTheMatLabel)
 {
   porttest::TestCutter cutter;
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimMyCutMatLogo), "");
   vrimtest::ExpectRegistersDevice<CDV_VrimDeviceMyCut>(EDV_VrimDeviceClass::MyCut, RegisterMyCutBrand, &cutter);
   ClearDeviceClasses();

@@ -13,6 +13,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace procutcreation_brand_test {
 
@@ -58,6 +59,7 @@ TEST(ProCutCreationBrand, RegistersTheDeviceAndTheMatLabel)
   TestCutter cutter;
   EXPECT_EQ(std::unique_ptr<CDV_VrimDevice>(CreateDeviceOfClass(EDV_VrimDeviceClass::ProCutCreation, &cutter)),
             nullptr);
+  ClearMatBrands();
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(kVrimProCutCreationMatLogo), "");
   ASSERT_TRUE(RegisterProCutCreationBrand());
   std::unique_ptr<CDV_VrimDevice> device(CreateDeviceOfClass(EDV_VrimDeviceClass::ProCutCreation, &cutter));

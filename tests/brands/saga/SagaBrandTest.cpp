@@ -12,6 +12,7 @@ namespace saga_brand_test {
 
 TEST(SagaBrand, RegistersTheMatLabel)
 {
+  ClearMatBrands();
   std::string label;
   EXPECT_FALSE(FindRegisteredMatLabel(83, label));
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(83), "");

@@ -12,6 +12,7 @@
 
 #include "OffsetEditorTestSupport.h"
 #include "RunnerTestSupport.h"
+#include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 
@@ -47,10 +48,12 @@ TEST_F(OffsetEditors, TheSilhouetteEditorShowsBoxAndBoyAsGpglIntegers)
   EXPECT_EQ(dialog.GetHintPage(), "intro");
 }
 
-// The brand's registration (the program's start made it) gives the kind the editor, in the
-// offsets editors' layout under their dialog id, run by the runner that asked.
+// The brand's registration gives the kind the editor, in the offsets editors' layout under their
+// dialog id, run by the runner that asked. (It registers here: another test of the program may
+// have cleared the cut windows the program's start registered.)
 TEST_F(OffsetEditors, TheRunnerOpensTheBrandsEditorForItsKind)
 {
+  RegisterSilhouetteBrand();
   const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, 107);
   ASSERT_TRUE(window.m_Factory);
   ASSERT_NE(window.m_pszLayout, nullptr);
