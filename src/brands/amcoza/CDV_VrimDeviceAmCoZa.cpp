@@ -4,6 +4,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "document/CDV_VrimDocument.h"
 
 namespace {
@@ -19,14 +20,7 @@ int SelectAmCoZa(CDV_VrimDeviceFamily& device)
 
 TDV_FamilyDialect HpglDialect(const char* footer, const char* home)
 {
-  TDV_FamilyDialect d;
-  d.header = "IN;PA;SP1;";
-  d.move = "PU%lld,%lld;";
-  d.draw = "PD%lld,%lld;";
-  d.footer = footer;
-  d.finishHome = home;
-  d.finishEnd = footer;
-  return d;
+  return DialectTexts("IN;PA;SP1;", "PU%lld,%lld;", "PD%lld,%lld;", footer, home, footer);
 }
 
 TDV_FamilyRow MakeAmCoZaRow()
@@ -41,14 +35,7 @@ TDV_FamilyRow MakeAmCoZaRow()
   // The home move of an ended session is the HP-GL pen-up move the jobs end with.
   r.dialects[0] = HpglDialect("!PG;@;@", "PU0,0;!PG;@;@");
   r.dialects[1] = HpglDialect("!PG;", "PU0,0;!PG;");
-  TDV_FamilyDialect dmpl;
-  dmpl.header = ";:H A L0 ECN U ";
-  dmpl.move = " U%lld,%lld;";
-  dmpl.draw = "D%lld,%lld;";
-  dmpl.footer = " U F @ ";
-  dmpl.finishHome = " U0,0 U F @ ";
-  dmpl.finishEnd = " U F @ ";
-  r.dialects[2] = dmpl;
+  r.dialects[2] = DialectTexts(";:H A L0 ECN U ", " U%lld,%lld;", "D%lld,%lld;", " U F @ ", " U0,0 U F @ ", " U F @ ");
   r.select = SelectAmCoZa;
   return r;
 }

@@ -3,6 +3,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ TDV_FamilyRow MakeBlackCatHpglRow()
   r.crossX = r.crossY = 500;
   r.start = kDV_StartLaser;
   r.terminator = true;
-  TDV_FamilyDialect d;
-  d.header = ";:H A L0 ECN U PA;";
-  d.move = "U%lld,%lld;";
-  d.draw = "D%lld,%lld;";
+  TDV_FamilyDialect d = DialectTexts(";:H A L0 ECN U PA;", "U%lld,%lld;", "D%lld,%lld;", nullptr, nullptr, nullptr);
   r.dialects[0] = d;
   d.header = "CO;:H A L0 ECN U ";
   r.dialects[1] = d;

@@ -4,6 +4,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -20,14 +21,7 @@ TDV_FamilyRow MakeGaldorRow()
   r.origin = kDV_OriginMarksElseNone;
   // A failed search stops the job like a cancelled one.
   r.scan = kDV_ScanSensor;
-  TDV_FamilyDialect d;
-  d.header = ";:H A L0 ECN U;";
-  d.move = "U%lld,%lld;";
-  d.draw = "D%lld,%lld;";
-  d.footer = " U @;";
-  d.finishHome = " U0,0 U @;";
-  d.finishEnd = " U @;";
-  r.dialects[0] = d;
+  r.dialects[0] = DialectTexts(";:H A L0 ECN U;", "U%lld,%lld;", "D%lld,%lld;", " U @;", " U0,0 U @;", " U @;");
   return r;
 }
 

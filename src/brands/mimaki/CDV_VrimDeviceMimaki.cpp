@@ -5,6 +5,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 
 namespace {
@@ -20,13 +21,7 @@ TDV_FamilyRow MakeMimakiRow()
   r.finish = kDV_FinishPortGuarded;
   r.origin = kDV_OriginMarksElseNone;
   r.statusChannel = true;
-  TDV_FamilyDialect d;
-  d.header = kMimakiHeader;
-  d.move = "PU%lld,%lld;";
-  d.draw = "PD%lld,%lld;";
-  d.finishHome = "PU0,0;JE;";
-  d.finishEnd = " JE;";
-  r.dialects[0] = d;
+  r.dialects[0] = DialectTexts(kMimakiHeader, "PU%lld,%lld;", "PD%lld,%lld;", nullptr, "PU0,0;JE;", " JE;");
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 namespace {
 
@@ -20,12 +21,8 @@ TDV_FamilyRow MakeSilverBulletRow()
   r.packet = 64;
   r.finish = kDV_FinishPortGuarded;
   r.terminator = true;
-  TDV_FamilyDialect d;
-  d.move = "U%lld,%lld;";
-  d.draw = "D%lld,%lld;";
-  d.finishEnd = "!PG; ";
-  d.header = ";:H A L0 ECN U PA;";
-  d.finishHome = "U0,0;!PG; ";
+  TDV_FamilyDialect d =
+      DialectTexts(";:H A L0 ECN U PA;", "U%lld,%lld;", "D%lld,%lld;", nullptr, "U0,0;!PG; ", "!PG; ");
   r.dialects[0] = d;
   d.header = "IN;PA;";
   d.finishHome = "SP1;U0,0;!PG;";

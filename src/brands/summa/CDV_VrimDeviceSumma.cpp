@@ -3,6 +3,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/families/CDV_FamilyDeviceForms.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 namespace {
 
@@ -20,22 +21,8 @@ TDV_FamilyRow MakeSummaRow()
   r.pause = 20;
   r.finish = kDV_FinishPortGuarded;
   r.origin = kDV_OriginMarksAnyMode;
-  TDV_FamilyDialect hpgl;
-  hpgl.header = "IN;PA;";
-  hpgl.move = "PU%lld,%lld;";
-  hpgl.draw = "PD%lld,%lld;";
-  hpgl.footer = " PG;";
-  hpgl.finishHome = " PU0,0;PG;";
-  hpgl.finishEnd = " PG;";
-  r.dialects[0] = hpgl;
-  TDV_FamilyDialect dmpl;
-  dmpl.header = ";:ECN A U ";
-  dmpl.move = "U%lld,%lld ";
-  dmpl.draw = "D%lld,%lld ";
-  dmpl.footer = "U @ ";
-  dmpl.finishHome = " U0,0 U @;";
-  dmpl.finishEnd = " U e @";
-  r.dialects[1] = dmpl;
+  r.dialects[0] = DialectTexts("IN;PA;", "PU%lld,%lld;", "PD%lld,%lld;", " PG;", " PU0,0;PG;", " PG;");
+  r.dialects[1] = DialectTexts(";:ECN A U ", "U%lld,%lld ", "D%lld,%lld ", "U @ ", " U0,0 U @;", " U e @");
   r.select = SelectSumma;
   return r;
 }

@@ -1,6 +1,7 @@
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 namespace {
 
@@ -21,23 +22,12 @@ TDV_FamilyRow MakeFocusBindingRow()
   r.start = kDV_StartLaser;
   r.cross = kDV_CrossSpeed300;
   r.terminator = true;
-  TDV_FamilyDialect hpgl;
-  hpgl.header = "IN;PA;PU;";
-  hpgl.move = "PU%lld,%lld;";
-  hpgl.draw = "PD%lld,%lld;";
-  hpgl.footer = "!PG;";
-  hpgl.finishHome = "U0,0;!PG; ";
-  hpgl.finishEnd = "!PG; ";
+  TDV_FamilyDialect hpgl = DialectTexts("IN;PA;PU;", "PU%lld,%lld;", "PD%lld,%lld;", "!PG;", "U0,0;!PG; ", "!PG; ");
   hpgl.crossHome = "PU0,0;PG;";
   r.dialects[0] = hpgl;
-  TDV_FamilyDialect dmpl;
-  dmpl.header = ";:H A L0 ECN U ";
-  dmpl.move = " U%lld,%lld";
-  dmpl.draw = " D%lld,%lld";
+  TDV_FamilyDialect dmpl =
+      DialectTexts(";:H A L0 ECN U ", " U%lld,%lld", " D%lld,%lld", " U F @ ", " U0,0 U F @ ", " U F @ ");
   dmpl.drawMore = " ,%lld,%lld";
-  dmpl.footer = " U F @ ";
-  dmpl.finishHome = " U0,0 U F @ ";
-  dmpl.finishEnd = " U F @ ";
   dmpl.crossHome = " U0,0 U F @ ";
   r.dialects[1] = dmpl;
   // Another language: the DMPL start; moves, lines and footer append nothing; the finish only
