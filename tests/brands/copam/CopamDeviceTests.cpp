@@ -27,10 +27,7 @@ namespace {
 // A Copam device of the cutter on the capture port (the brand's registration is the last test's).
 std::unique_ptr<CDV_VrimDeviceHpgl> MakeCopam(CDV_VrimCutter* cutter, CapturePort& port)
 {
-  auto device = std::make_unique<CDV_VrimDeviceCopam>();
-  device->m_pCutter = cutter;
-  device->m_pPort = &port;
-  return device;
+  return MakeDeviceOn<CDV_VrimDeviceCopam>(cutter, port);
 }
 
 }  // namespace

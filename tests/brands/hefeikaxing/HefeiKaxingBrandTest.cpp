@@ -30,14 +30,10 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-// A Hefei Kaxing device of the cutter on the capture port (the brand's registration is the last
-// test's).
+// A Hefei Kaxing device of the cutter on the capture port (the brand's registration is the last test's).
 std::unique_ptr<CDV_VrimDeviceHpgl> MakeHefeiKaxing(CDV_VrimCutter* cutter, CapturePort& port)
 {
-  auto device = std::make_unique<CDV_VrimDeviceHefeiKaxing>();
-  device->m_pCutter = cutter;
-  device->m_pPort = &port;
-  return device;
+  return MakeDeviceOn<CDV_VrimDeviceHefeiKaxing>(cutter, port);
 }
 
 }  // namespace

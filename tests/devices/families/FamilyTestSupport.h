@@ -19,6 +19,16 @@ inline std::unique_ptr<CDV_VrimDeviceHpgl> MakeDevice(const char* name, CDV_Vrim
   return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
 }
 
+// A device of the class on the cutter and the capture port, made directly (no registration).
+template <class Device>
+std::unique_ptr<Device> MakeDeviceOn(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  auto device = std::make_unique<Device>();
+  device->m_pCutter = cutter;
+  device->m_pPort = &port;
+  return device;
+}
+
 // The short stream of the stream tables: the header, a move to (10, 10), lines to (20, 10) and
 // (20, 20), with moveAfter a move to (5, 5), the footer, a flush and Finish(1).
 inline void RunShortStream(CDV_VrimDeviceHpgl& device, bool moveAfter = false)
