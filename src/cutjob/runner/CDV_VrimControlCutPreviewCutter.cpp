@@ -561,18 +561,6 @@ bool CDV_VrimControlCutPreview_Westvale::LoadParts(CDV_VrimDocument* document)
   return LoadMemberParts(document);
 }
 
-CDV_VrimControlCutPreview_SilverBullet::CDV_VrimControlCutPreview_SilverBullet()
-    : CDV_VrimControlCutPreview_Hpgl("sbullet", false, true)
-{
-  m_eOver = OverForm::Translucent;
-  m_dBeamOpacity = 0.4;
-}
-
-bool CDV_VrimControlCutPreview_SilverBullet::LoadParts(CDV_VrimDocument* document)
-{
-  return LoadMemberParts(document);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The frame of a family
 // ---------------------------------------------------------------------------------------------
@@ -605,7 +593,6 @@ CDV_VrimControlCutPreview_Cutter* CreateCutPreviewFrame(int32_t family, int64_t 
   switch (key)
   {
     case F::Westvale: return new CDV_VrimControlCutPreview_Westvale;
-    case F::SilverBullet: return new CDV_VrimControlCutPreview_SilverBullet;
     case F::Tessun: return new CDV_VrimControlCutPreview_Tessun;
     case F::Solo: return new CDV_VrimControlCutPreview_Solo;
     case F::None: return nullptr;

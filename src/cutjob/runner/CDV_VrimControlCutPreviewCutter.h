@@ -239,13 +239,6 @@ public:
   bool LoadParts(CDV_VrimDocument* document) override;
 };
 
-class CDV_VrimControlCutPreview_SilverBullet : public CDV_VrimControlCutPreview_Hpgl
-{
-public:
-  CDV_VrimControlCutPreview_SilverBullet();
-  bool LoadParts(CDV_VrimDocument* document) override;
-};
-
 // The frame of a family's traits key for a sub-model (null: none). A brand registers the frames
 // of its own keys; the built-in frames answer for the keys no one registered.
 using CDV_VrimCutPreviewFrameFactory = std::function<CDV_VrimControlCutPreview_Cutter*(int64_t subModel)>;

@@ -424,7 +424,7 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 14, 67, 125});
+  ExpectShippedArtworkLoads({46, 67, 125});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -532,6 +532,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   // Nothing registered in this program: the brands' keys have no frame, the others their own.
   EXPECT_EQ(prefixOf(65, 0), "none");
   EXPECT_EQ(prefixOf(64, 4), "none");
+  EXPECT_EQ(prefixOf(121, 0), "none");
   EXPECT_EQ(prefixOf(46, 0), "westvale");
 
   // A frame registered for the Force's key (65) is made with the sub-model, and the preview of
