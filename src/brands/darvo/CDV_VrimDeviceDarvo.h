@@ -1,10 +1,10 @@
 // The Darvo cutters' device: DMPL with semicolon moves, the "TB26" mark search, a cross at
 // 300 mm/s and the marked-area shape (its origin always follows the marked area), on the Darvo
-// port of the USB table, whose search another brand's port shares.
+// port (`CDV_VrimDarvoPort.h`), whose search is another brand's.
 #pragma once
 
+#include "brands/darvo/CDV_VrimDarvoPort.h"
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
 
 class CDV_VrimDeviceDarvo : public TDV_MarkedAreaDevice<CDV_VrimUsb_Darvo>
 {

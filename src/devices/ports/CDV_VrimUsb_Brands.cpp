@@ -56,15 +56,6 @@ const TDV_BrandSearch& CutOkSearch()
   return search;
 }
 
-const TDV_BrandSearch& MutohSearch()
-{
-  static const TDV_BrandSearch search =
-      Search({Try(ComIO, {kFtdi}), Try(Printer, {{0x0483, 0x5448}, {0x7447, 0x5419}, {0x043D, 0x01A4}}),
-              Try(Cdc, {kCdc}), Try(Ftdi, {kFtdi}), LocalNetwork()},
-             kQuiet, kS, kF);
-  return search;
-}
-
 const TDV_BrandSearch& PlotterGenericSearch()
 {
   static const TDV_BrandSearch search = Search(
@@ -348,7 +339,6 @@ DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
 DV_BRAND(CDV_VrimUsb_CutOk, CutOkSearch())
-DV_BRAND(CDV_VrimUsb_Darvo, MutohSearch())
 DV_BRAND(CDV_VrimUsb_Dgi, JiaChenSearch())
 DV_BRAND(CDV_VrimUsb_Dika, PlotterGenericSearch())
 DV_BRAND(CDV_VrimUsb_EastSign, JiaChenSearch())
@@ -424,7 +414,6 @@ DV_BRAND(CDV_VrimUsb_MasterPlexCutter, ([]() -> const TDV_BrandSearch& {
 }()))
 
 DV_BRAND(CDV_VrimUsb_Morvik, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_Mutoh, MutohSearch())
 DV_BRAND(CDV_VrimUsb_PCut, PCutSearch())
 DV_BRAND(CDV_VrimUsb_PixMax, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =

@@ -1,8 +1,10 @@
-// The Mutoh device as the brand registers it, which the Mutoh family's rows make, and the label of
-// the Mutoh mat.
+// The Mutoh device as the brand registers it, which the Mutoh family's rows make, its port's
+// search on the port tests' recording transports, and the label of the Mutoh mat.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "brands/mutoh/CDV_VrimDeviceMutoh.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
@@ -10,6 +12,7 @@
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
+#include "devices/ports/PortTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
@@ -29,6 +32,20 @@ TEST(MutohDevice, TheBrandRegistersTheDeviceTheFamilyMakes)
   EXPECT_EQ(family->m_pCutter, &mutoh);
   ClearDeviceClasses();
   ClearRegMarksClasses();
+}
+
+// The device's port tries the FTDI adapter as a serial port, the three printer ids, the CDC line
+// and the FTDI adapter's own driver, and for a network connection the local network last.
+TEST(MutohDevice, ThePortSearchesEachTransportInTurn)
+{
+  using Journal = std::vector<std::string>;
+  const Journal usb = {"ComIO 0403:6001",   "Printer 0483:5448", "Printer 7447:5419",
+                       "Printer 043D:01A4", "CDC 04D8:000A",     "Ftdi 0403:6001"};
+  Journal network = usb;
+  network.push_back("LocalNetwork");
+  CDV_VrimDeviceMutoh device;
+  EXPECT_EQ(porttest::FailedSearchJournal(device.m_Port, 0), usb);
+  EXPECT_EQ(porttest::FailedSearchJournal(device.m_Port, 5), network);
 }
 
 // The mat view's own table has no Mutoh row: the Mutoh mat's label is the brand's registration.

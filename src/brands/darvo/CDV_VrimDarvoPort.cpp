@@ -1,0 +1,5 @@
+#include "brands/darvo/CDV_VrimDarvoPort.h"
+
+#include "brands/mutoh/CDV_VrimMutohPort.h"
+
+CDV_VrimUsb_Darvo::CDV_VrimUsb_Darvo() : CDV_VrimUsb_Brand(MutohSearch()) {}
