@@ -10,7 +10,6 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -586,8 +585,6 @@ void InstallDeviceClasses()
   // The further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  // Saga (probe scan of the printed frame or the machine's sensor over TCP)
-  RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }
