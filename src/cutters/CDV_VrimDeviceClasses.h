@@ -4,10 +4,11 @@
 // (`TDV_VrimFamilyRow::m_MakeDevice`). The device classes live in the device libraries above the
 // catalogue, so the catalogue names each by a constant of `EDV_VrimDeviceClass` and the function
 // of a row is `VrimDeviceOf<EDV_VrimDeviceClass::...>`, which calls the hook of that class. The
-// device library that holds a class fills its hook at start-up
-// (`RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga)` in its
-// `Install...DeviceClasses`). A family whose device follows its current sub-model holds a maker
-// of its own that asks the hook of the sub-model's class (`CreateDeviceOfClass`).
+// library that holds a class fills its hook at start-up
+// (`RegisterDeviceClassOf<CDV_VrimDeviceHpgl>(EDV_VrimDeviceClass::Hpgl)` in a device library's
+// `Install...DeviceClasses`, a brand folder's in its `Register<Brand>Brand()`). A family whose
+// device follows its current sub-model holds a maker of its own that asks the hook of the
+// sub-model's class (`CreateDeviceOfClass`).
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "brands/croccut/CDV_VrimCrocCutPort.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
+#include "brands/saga/CDV_VrimDeviceSaga.h"
 
 class CDV_VrimDeviceCrocCut : public CDV_VrimDeviceSaga
 {

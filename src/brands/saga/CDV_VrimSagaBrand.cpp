@@ -1,8 +1,11 @@
 #include "brands/saga/CDV_VrimSagaBrand.h"
 
+#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 
 bool RegisterSagaBrand()
 {
+  RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   return RegisterMatBrandLabel(kVrimSagaMatLogo, "Saga");
 }

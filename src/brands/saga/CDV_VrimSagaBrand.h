@@ -6,8 +6,8 @@
 // The mat logo of the Saga label on the grey mat.
 inline constexpr int32_t kVrimSagaMatLogo = 83;
 
-// Registers the Saga label of the grey mat. The Saga device and its port search stay in
-// devices_families and the USB table: the Workhorse, Arthur, ArtCreation, STM Robotics, Galaxy and
-// other families' rows ask for the device too, and the Croc-Cut device builds on it. True when the
-// mat view took the label.
+// Registers the Saga device for its class constant (`EDV_VrimDeviceClass::Saga`), which the
+// Saga, Seiki, Workhorse, Arthur, ArtCreation, STM Robotics and Galaxy rows of the catalogue ask
+// for, as do the Saga-built models of other lines, and the Saga label of the grey mat. True when
+// the mat view took the label.
 bool RegisterSagaBrand();

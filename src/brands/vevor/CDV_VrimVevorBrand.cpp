@@ -1,5 +1,6 @@
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 
+#include "brands/vevor/CDV_VrimDeviceVevor.h"
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vevor/CDV_VrimRegMarksVevor.h"
 #include "brands/vevor/CDV_VrimVevorMats.h"
@@ -9,6 +10,7 @@
 
 bool RegisterVevorBrand()
 {
+  RegisterDeviceClassOf<CDV_VrimDeviceVevor>(EDV_VrimDeviceClass::Vevor);
   RegisterDeviceClassOf<CDV_VrimDeviceVevorSmart>(EDV_VrimDeviceClass::VevorSmart);
   RegisterRegMarksClassOf<CDV_VrimRegMarksVevorCircle>(EDV_VrimRegMarksClass::VevorCircle);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVevorSmart>(EDV_VrimRegMarksClass::AutoScanVevorSmart);

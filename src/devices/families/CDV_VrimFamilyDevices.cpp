@@ -4,13 +4,11 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
 #include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
 #include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
@@ -52,12 +50,6 @@ int SelectPlotterGeneric(CDV_VrimDeviceFamily& device)
     return static_cast<int>(index);
   const CDV_VrimCutterSettings* settings = device.GetSettings();
   return settings && settings->m_nCommandLanguage == 2 ? 1 : 0;
-}
-
-int SelectVevor(CDV_VrimDeviceFamily& device)
-{
-  const int64_t index = SubModelOf(device);
-  return index == 6 ? 0 : index == 8 ? 1 : 2;
 }
 
 int SelectVinylExpress(CDV_VrimDeviceFamily& device) { return SubModelOf(device) == 5 ? 1 : 0; }
@@ -338,15 +330,6 @@ const TDV_FamilyRow kRows[] = {
                                     " U0,0 U F @ ");
           r.select = SelectPlotterGeneric;
         }),
-    Set(PlainRow("CDV_VrimDeviceVevor", 500, 32, Moves(Dmpl("IN;PA;", "@;"), "U%lld,%lld;", "D%lld,%lld;"),
-                 kDV_OriginMarksElseNone),
-        [](TDV_FamilyRow& r) {
-          r.finish = kDV_FinishHpgl;
-          r.scan = kDV_ScanSensor;
-          r.dialects[1] = Moves(Dmpl("IN;PA;", "!PG;"), "U%lld,%lld;", "D%lld,%lld;");
-          r.dialects[2] = Moves(Dmpl(";:H A L0 ECN U SP1;", " U @ @ "), "U%lld,%lld;", "D%lld,%lld;");
-          r.select = SelectVevor;
-        }),
 
     // ---- Marsh
     Set(DmplRow("CDV_VrimDeviceMarsh", 64, kDV_StartPlain),
@@ -414,7 +397,6 @@ DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceMarsh)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceCutOk)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceVinylExpress)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceLiyu)
-DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceVevor)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceStrandel)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceMasterPlexCutter)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceRamtin)
@@ -484,23 +466,6 @@ bool CDV_VrimDeviceLiyu::ReadMarks(CDV_VrimRegMarksBase* marks)
 {
   (void)marks;
   return true;
-}
-
-void CDV_VrimDeviceVevor::ApplyToolData(CDV_VrimCutterSettingsToolData* tool)
-{
-  if (!tool || tool->m_nToolIndex == m_nCurrentTool)
-    return;
-  m_nLastTool = tool->m_nToolIndex;
-  m_strCommands.AppendFormat("SP%lld;", static_cast<long long>(tool->m_nToolIndex + 1));
-  m_nCurrentTool = tool->m_nToolIndex;
-}
-
-void CDV_VrimDeviceVevor::FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width,
-                                           int64_t height)
-{
-  (void)marks, (void)x, (void)y;
-  m_strCommands.AppendFormat("SC1;MN4;TB25;%lld,%lld;CT1;\n", static_cast<long long>(height),
-                             static_cast<long long>(width));
 }
 
 void CDV_VrimDeviceStrandel::ConfigureTransfer()
@@ -579,15 +544,12 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceCutOk>(EDV_VrimDeviceClass::CutOk);
   RegisterDeviceClassOf<CDV_VrimDeviceVinylExpress>(EDV_VrimDeviceClass::VinylExpress);
   RegisterDeviceClassOf<CDV_VrimDeviceLiyu>(EDV_VrimDeviceClass::Liyu);
-  RegisterDeviceClassOf<CDV_VrimDeviceVevor>(EDV_VrimDeviceClass::Vevor);
   RegisterDeviceClassOf<CDV_VrimDeviceStrandel>(EDV_VrimDeviceClass::Strandel);
   RegisterDeviceClassOf<CDV_VrimDeviceMasterPlexCutter>(EDV_VrimDeviceClass::MasterPlexCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // The further HP-GL family devices (their own files)
   RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  // Saga (probe scan of the printed frame or the machine's sensor over TCP)
-  RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
   // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
   RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }

@@ -1,7 +1,7 @@
 // The device classes of the HP-GL, DMPL and dialect-switching cutter families. Each class is the
 // family device over its row of the family table with its brand's port object; a few classes add
 // an operation of their own (the CutOk finish, the Vinyl Express connection test, the mark steps
-// of Liyu, Vevor and Strandel, the dialect flag of Master Plex and Ramtin).
+// of Liyu and Strandel, the dialect flag of Master Plex and Ramtin).
 #pragma once
 
 #include <atomic>
@@ -92,14 +92,6 @@ public:
   CDV_VrimDeviceLiyu();
   bool SearchMarks(CDV_VrimRegMarksBase* marks) override;
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
-};
-
-class CDV_VrimDeviceVevor : public TDV_FamilyDevice<CDV_VrimUsb_Seiki>
-{
-public:
-  CDV_VrimDeviceVevor();
-  void ApplyToolData(CDV_VrimCutterSettingsToolData* tool) override;
-  void FormatMarkSearch(CDV_VrimRegMarksBase* marks, int64_t x, int64_t y, int64_t width, int64_t height) override;
 };
 
 class CDV_VrimDeviceStrandel : public TDV_FamilyDevice<CDV_VrimUsb_Strandel>

@@ -444,14 +444,6 @@ DV_BRAND(CDV_VrimUsb_Rheinstern, ([]() -> const TDV_BrandSearch& {
   return search;
 }()))
 
-DV_BRAND(CDV_VrimUsb_Saga, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Kind(kDV_AttemptLocalServer, kLocalServer), Try(IOKit, {{0x0483, 0x5537}}),
-              Try(IOKit, {{0x0483, 0x5750}}), Try(ComIO, {{0x4348, 0x5537}}), Try(Printer, {{0x0483, 0x5750}}),
-              Try(Printer, {{0x1A86, 0x7523}})},
-             kLogs, kNoS, kNoF, kDV_FrameNamed);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Secabo, ([]() -> const TDV_BrandSearch& {
   static const TDV_BrandSearch search =
       Search({Try(IOKit, {{0x0483, 0x5537}}), Try(IOKit, {{0x0483, 0x5750}}),

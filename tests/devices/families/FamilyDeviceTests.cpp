@@ -78,9 +78,6 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDevicePlotterGeneric", 1, 0, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
     {"CDV_VrimDevicePlotterGeneric", 2, 2, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
     {"CDV_VrimDevicePlotterGeneric", 3, 1, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
-    {"CDV_VrimDeviceVevor", 6, 0, "IN;PA;U10,10;D20,10;D20,20;@;U0,0;@;"},
-    {"CDV_VrimDeviceVevor", 8, 0, "IN;PA;U10,10;D20,10;D20,20;!PG;U0,0;!PG;"},
-    {"CDV_VrimDeviceVevor", 0, 0, ";:H A L0 ECN U SP1;U10,10;D20,10;D20,20; U @ @ U0,0; U @ @ "},
     {"CDV_VrimDeviceAmCoZa", 1, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@PU0,0;!PG;@;@"},
     {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
     {"CDV_VrimDeviceAmCoZa", 0, 2, ";:H A L0 ECN U  U10,10;D20,10;D20,20; U F @  U0,0 U F @ "},
@@ -423,19 +420,6 @@ TEST(FamilyForms, FindDeviceTakesTheDialectFromTheLanguage)
   EXPECT_TRUE(g_bMasterPlexCutterDmpl.load());
   EXPECT_EQ(port.m_nFinds, 1);
   g_bMasterPlexCutterDmpl = false;
-}
-
-TEST(FamilyForms, VevorPenCommandsOncePerChange)
-{
-  RunFixture f;
-  CapturePort port;
-  auto device = Make("CDV_VrimDeviceVevor", &f.m_Cutter, port);
-  CDV_VrimCutterSettingsToolData t0(nullptr, 0, kVrimToolCut), t1(nullptr, 1, kVrimToolCut);
-  device->ApplyToolData(&t0);
-  device->ApplyToolData(&t0);
-  device->ApplyToolData(&t1);
-  EXPECT_EQ(device->m_strCommands.str(), "SP1;SP2;");
-  EXPECT_EQ(device->m_nLastTool, 1);
 }
 
 TEST(FamilyForms, CutOkFinishSendsItsText)

@@ -79,33 +79,14 @@ TEST(MarkSteps, OriginWithoutSensorMarks)
   SetCalibrationOffsetX(120);
   SetCalibrationOffsetY(80);
   f.m_Cutter.m_Settings.m_nMarkMode = 1;
-  CapturePort a, b;
-  auto vevor = MakeFamily("CDV_VrimDeviceVevor", &f.m_Cutter, a);
-  auto liyu = MakeFamily("CDV_VrimDeviceLiyu", &f.m_Cutter, b);
-  vevor->m_pDocument = liyu->m_pDocument = &f.m_Document;
-  vevor->AdjustRegMarksOrigin();
+  CapturePort port;
+  auto liyu = MakeFamily("CDV_VrimDeviceLiyu", &f.m_Cutter, port);
+  liyu->m_pDocument = &f.m_Document;
   liyu->AdjustRegMarksOrigin();
-  EXPECT_EQ(vevor->m_nOriginX, 0);
-  EXPECT_EQ(vevor->m_nOriginY, 0);
   EXPECT_EQ(liyu->m_nOriginX, -120);
   EXPECT_EQ(liyu->m_nOriginY, -80);
   SetCalibrationOffsetX(0);
   SetCalibrationOffsetY(0);
-}
-
-TEST(MarkSteps, MarkBasedOriginFromTheMarkedArea)
-{
-  RunFixture f;
-  f.m_Cutter.m_Settings.m_nMarkMode = 2;
-  f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
-  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;  // mat 12 x 12 inches
-  CapturePort port;
-  auto device = MakeFamily("CDV_VrimDeviceVevor", &f.m_Cutter, port);
-  device->m_pDocument = &f.m_Document;
-  device->AdjustRegMarksOrigin();
-  // (W - right, top) = (3, 2) inches.
-  EXPECT_EQ(device->m_nOriginX, -3048);
-  EXPECT_EQ(device->m_nOriginY, -2032);
 }
 
 TEST(MarkSteps, StrandelTransferBySubModel)
@@ -142,15 +123,6 @@ TEST(MarkSteps, SensorStepSearchesAndAFailedSearchFailsTheStep)
   RecordingProgress progress;
   EXPECT_FALSE(failing.ScanRegMarks(&progress));
   EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1298}));
-
-  CapturePort port;
-  auto vevor = MakeFamily("CDV_VrimDeviceVevor", &f.m_Cutter, port);
-  vevor->SetUseRegMarks(true);
-  vevor->m_pDocument = &f.m_Document;
-  EXPECT_TRUE(vevor->ScanRegMarks(&progress));
-  EXPECT_EQ(port.Taken(), "SC1;MN4;TB25;0,0;CT1;\n");
-  progress.m_bCancelled = true;
-  EXPECT_FALSE(vevor->ScanRegMarks(&progress));
 }
 
 }  // namespace marsh_mark_step_tests

@@ -7,13 +7,36 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
+#include "devices/families/CDV_VrimSegmentMarkScan.h"
 
 namespace segment_mark_scan_tests {
 
 namespace {
 
 using namespace devtest;
+
+// A family device that reads its marks with the segment mark scan.
+class ScanDevice : public CDV_VrimDeviceFamily, public CDV_VrimSegmentMarkScan
+{
+public:
+  ScanDevice() : CDV_VrimDeviceFamily(Row()), CDV_VrimSegmentMarkScan(static_cast<CDV_VrimDeviceHpgl&>(*this)) {}
+
+private:
+  // HP-GL in buffered packets of 64 bytes with 10 ms between them, as the machines that read
+  // their marks this way are sent.
+  static const TDV_FamilyRow& Row()
+  {
+    static const TDV_FamilyRow row{
+        .className = "ScanDevice", .packet = 64, .pause = 10, .buffered = true, .dialects = {}};
+    return row;
+  }
+};
+
+// The scan's device on the cutter and the capture port.
+std::unique_ptr<ScanDevice> MakeScanDevice(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  return MakeDeviceOn<ScanDevice>(cutter, port);
+}
 
 // ---------------------------------------------------------------- probe answers
 
@@ -56,11 +79,9 @@ TEST_P(ProbeReply, SendsTheProbeAndParsesTheAnswer)
   port.m_bOpen = true;
   for (const std::string& r : c.reads)
     port.ScriptRead(r == "!" ? std::string() : r, r != "!");
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
-  auto* saga = dynamic_cast<CDV_VrimDeviceSaga*>(device.get());
-  ASSERT_NE(saga, nullptr);
+  auto device = MakeScanDevice(&f.m_Cutter, port);
   int64_t x = -1, y = -1;
-  EXPECT_EQ(saga->ProbeLine(10, 20, 30, 40, 19, x, y), c.ok);
+  EXPECT_EQ(device->ProbeLine(10, 20, 30, 40, 19, x, y), c.ok);
   // The machine's axes are exchanged: y1, x1, y2, x2, sensitivity.
   EXPECT_EQ(port.Taken(), "MK20,10,40,30,19;MS;");
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{20, 20}));
@@ -78,33 +99,32 @@ TEST(SegmentMarkScan, ASilentOrFailingPortEndsTheAnswer)
   RunFixture f;
   CapturePort port;  // every read fails
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
-  auto* saga = dynamic_cast<CDV_VrimDeviceSaga*>(device.get());
+  auto device = MakeScanDevice(&f.m_Cutter, port);
   int64_t a = 0, b = 0;
-  EXPECT_FALSE(saga->ReadProbeReply(a, b));
+  EXPECT_FALSE(device->ReadProbeReply(a, b));
 
   // Twelve failed reads end it, eleven do not.
   for (int i = 0; i < 11; ++i)
     port.ScriptRead("", false);
   port.ScriptRead("MROK1,2345;");
-  EXPECT_TRUE(saga->ReadProbeReply(a, b));
+  EXPECT_TRUE(device->ReadProbeReply(a, b));
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2345);
   for (int i = 0; i < 12; ++i)
     port.ScriptRead("", false);
   port.ScriptRead("MROK1,2345;");
-  EXPECT_FALSE(saga->ReadProbeReply(a, b));
+  EXPECT_FALSE(device->ReadProbeReply(a, b));
 
   // A cancelled run ends the wait at once.
   RecordingProgress progress;
   progress.m_bCancelled = true;
-  saga->m_pProgress = &progress;
+  device->m_pProgress = &progress;
   CapturePort answering;
   answering.ScriptRead("MROK1,2345;");
-  saga->m_pPort = &answering;
-  EXPECT_FALSE(saga->ReadProbeReply(a, b));
-  saga->m_pProgress = nullptr;
-  saga->m_pPort = &port;
+  device->m_pPort = &answering;
+  EXPECT_FALSE(device->ReadProbeReply(a, b));
+  device->m_pProgress = nullptr;
+  device->m_pPort = &port;
 }
 
 // A port whose every read fails after a second of the virtual clock.
@@ -128,9 +148,9 @@ TEST(SegmentMarkScan, TheAnswerWaitEndsAfterTenSecondsWithoutAByte)
   RunFixture f;
   SlowFailingPort port(f.m_Clock);
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeScanDevice(&f.m_Cutter, port);
   int64_t a = 0, b = 0;
-  EXPECT_FALSE(dynamic_cast<CDV_VrimDeviceSaga*>(device.get())->ReadProbeReply(a, b));
+  EXPECT_FALSE(device->ReadProbeReply(a, b));
   EXPECT_EQ(port.m_nReads, 11);
 }
 
@@ -155,10 +175,10 @@ TEST(SegmentMarkScan, LineFit)
 
 // ---------------------------------------------------------------- a simulated frame
 
-// A Saga device whose probes cross a printed frame: edges along x at y = top and y = top + D2,
+// A scan device whose probes cross a printed frame: edges along x at y = top and y = top + D2,
 // along y at x = left and x = left + D1 (machine terms). Vertical probes report the edge along x
 // and horizontal probes the edge along y, each with the sensor's lag in the probe's direction.
-class FrameSaga : public CDV_VrimDeviceSaga
+class FrameDevice : public ScanDevice
 {
 public:
   bool ProbeLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t sensitivity, int64_t& x,
@@ -224,7 +244,7 @@ struct FrameFixture
 
   RunFixture f;
   CapturePort port;
-  FrameSaga device;
+  FrameDevice device;
 };
 
 void ExpectMeasured(CDV_VrimRegMarksBase& marks, int corner, double x, double y)
@@ -327,7 +347,7 @@ TEST(SegmentMarkScan, AFailedCornerEndsTheScanWithNothingStored)
 }
 
 // A device whose corner scans hand the edges given.
-class EdgeSaga : public CDV_VrimDeviceSaga
+class EdgeDevice : public ScanDevice
 {
 public:
   bool ScanCorner1(CDV_VrimRegMarksBase*, int64_t) override
@@ -348,7 +368,7 @@ TEST(SegmentMarkScan, CornersOfTheFittedEdgesAndOrientation)
     RunFixture f;
     f.m_Document.m_nOrientation = vertical ? kVrimOrientationVertical : kVrimOrientationHorizontal;
     CapturePort port;
-    EdgeSaga device;
+    EdgeDevice device;
     device.m_pCutter = &f.m_Cutter;
     device.m_pDocument = &f.m_Document;
     device.m_pPort = &port;
@@ -377,7 +397,7 @@ TEST(SegmentMarkScan, EdgesThatDoNotMeetStoreNothing)
 {
   RunFixture f;
   CapturePort port;
-  EdgeSaga device;
+  EdgeDevice device;
   device.m_pCutter = &f.m_Cutter;
   device.m_pDocument = &f.m_Document;
   device.m_pPort = &port;

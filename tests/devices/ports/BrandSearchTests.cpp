@@ -115,28 +115,6 @@ TEST(BrandSearch, GraphtecTriesEachIdByLocationThenAsPrinter)
   EXPECT_EQ(f.log.Lines(), Journal{"No devices found"});
 }
 
-TEST(BrandSearch, SagaLocalServerAnswersWithoutContact)
-{
-  Fixture f;
-  f.cutter.Use(10);
-  CDV_VrimDevicePort& server = f.cutter.m_pSettings->GetPortForLastConnection(10);
-  server.Reset(kVrimPortLocalServer);
-  server.m_nPort = 9101;
-  CDV_VrimUsb_Saga port;
-  port.SetLog(f.log.Get());
-  ASSERT_TRUE(port.FindDevice(&f.cutter));
-  EXPECT_TRUE(f.provider.m_Journal.empty());
-  ASSERT_NE(port.GetTransport(kDV_SlotLocalServer), nullptr);
-  EXPECT_EQ(port.GetTransport(kDV_SlotLocalServer)->m_Port.m_nPort, 9101);
-  EXPECT_EQ(f.log.Lines(), Journal{"FindDevice"});
-
-  Fixture g;
-  CDV_VrimUsb_Saga none;
-  none.SetLog(g.log.Get());
-  EXPECT_FALSE(none.FindDevice(nullptr));
-  EXPECT_EQ(g.log.Lines(), (Journal{"FindDevice", "No Cutter"}));
-}
-
 TEST(BrandSearch, BluetoothNamesAndTheirFallbacks)
 {
   Fixture f;

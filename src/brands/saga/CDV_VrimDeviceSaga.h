@@ -1,9 +1,11 @@
 // The Saga device: HP-GL for the Saga machines and the families built like them (Workhorse,
-// Arthur, ArtCreation, STM Robotics, Galaxy, Seiki, and some Vevor and Secabo models). It reads
-// print-and-cut marks with the machine's own sensor when the machine is reached over TCP (a
-// block of "TB" set-up commands), and otherwise probe by probe with the segment mark scan.
+// Arthur, ArtCreation, STM Robotics, Galaxy, Seiki, and Saga-built models of other lines, as
+// some Secabo ones). It reads print-and-cut marks with the machine's own sensor when the machine
+// is reached over TCP (a block of "TB" set-up commands), and otherwise probe by probe with the
+// segment mark scan.
 #pragma once
 
+#include "brands/saga/CDV_VrimSagaPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 

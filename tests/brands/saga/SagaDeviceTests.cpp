@@ -1,10 +1,13 @@
 // The Saga device: header by mark mode, finish, sensor set-up over TCP or the probe scan
-// otherwise, the cross and the origin of a print-and-cut job.
+// otherwise, the cross and the origin of a print-and-cut job (the brand registers the device the
+// families' rows ask for).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/CDV_VrimSagaBrand.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_ArtCreation.h"
 #include "cutters/families/CDV_VrimCutter_Arthur.h"
@@ -13,7 +16,6 @@
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceSaga.h"
 
 namespace saga_device_tests {
 
@@ -26,13 +28,20 @@ CDV_VrimDeviceSaga* AsSaga(const std::unique_ptr<CDV_VrimDeviceHpgl>& device)
   return dynamic_cast<CDV_VrimDeviceSaga*>(device.get());
 }
 
+// The Saga device as the families' rows make it, by class constant: the brand registers it.
+std::unique_ptr<CDV_VrimDeviceHpgl> MakeSaga(CDV_VrimCutter* cutter, CapturePort& port)
+{
+  RegisterSagaBrand();
+  return MakeDevice("CDV_VrimDeviceSaga", cutter, port);
+}
+
 }  // namespace
 
 TEST(SagaDevice, ConstructionValuesAndHeaderByMarkMode)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   ASSERT_NE(AsSaga(device), nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   EXPECT_TRUE(device->m_bBuffered);
@@ -55,7 +64,7 @@ TEST(SagaDevice, SoftwareSpeed)
 {
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   device->m_strCommands.clear();
   device->AppendSpeedForce();  // no document: nothing
   EXPECT_EQ(device->m_strCommands.str(), "");
@@ -88,7 +97,7 @@ TEST(SagaDevice, FinishByFlags)
     RunFixture f;
     CapturePort port;
     port.m_bOpen = true;
-    auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+    auto device = MakeSaga(&f.m_Cutter, port);
     device->m_strCommands = "PU5,5;";
     device->m_nHeadX = 5, device->m_nHeadY = 6;
     device->m_bHeaderSent = true;
@@ -104,7 +113,7 @@ TEST(SagaDevice, FinishByFlags)
   // A closed port sends nothing but the header flag is still cleared; without a header nothing.
   RunFixture f;
   CapturePort port;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   device->m_bHeaderSent = true;
   device->Finish(1);
   EXPECT_FALSE(device->m_bHeaderSent);
@@ -129,7 +138,7 @@ TEST(SagaDevice, SensorSetupOverTcp)
     port.m_bOpen = true;
     TcpStandIn tcp;
     port.m_pSlots[kDV_SlotTcp] = &tcp;
-    auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+    auto device = MakeSaga(&f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     EXPECT_TRUE(device->SearchMarks(&marks));
     // 20 / 20.54 * 1016 = 989.3 and 0.25 / 20.54 * 1016 = 12.4, truncated (the machine's divisor).
@@ -154,7 +163,7 @@ TEST(SagaDevice, ProbeScanWithoutTcp)
   f.m_Cutter.m_Settings.m_nHomeX = 40;
   CapturePort port;  // answers nothing
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   EXPECT_FALSE(device->SearchMarks(&marks));
   EXPECT_EQ(marks.GetScanKind(), 0);
@@ -180,7 +189,7 @@ TEST(SagaDevice, CrossWaitsForTheTravelAndSendsTheHeaderAgain)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   device->m_nHeadX = 1000, device->m_nHeadY = 500;
   device->m_nCutSpeed = 0;  // a speed of 0 waits the base pause only
   EXPECT_TRUE(device->DrawCross());
@@ -200,7 +209,7 @@ TEST(SagaDevice, StartMoveAndOriginOfAPrintAndCutJob)
   port.m_bOpen = true;
   g_nLaserOffsetX = 30;
   g_nLaserOffsetY = 40;
-  auto device = MakeDevice("CDV_VrimDeviceSaga", &f.m_Cutter, port);
+  auto device = MakeSaga(&f.m_Cutter, port);
   device->MoveToStart(100, 100);
   EXPECT_EQ(port.Taken(), "PU130,60;");
 
@@ -252,6 +261,7 @@ TEST(SagaDevice, StartMoveAndOriginOfAPrintAndCutJob)
 TEST(SagaDevice, TheCatalogueFamiliesMakeIt)
 {
   InstallDeviceClasses();
+  RegisterSagaBrand();
   CDV_VrimCutter_Saga saga;
   CDV_VrimCutter_Workhorse workhorse;
   CDV_VrimCutter_Arthur arthur;

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimDeviceSaga.h"
+#include "brands/saga/CDV_VrimDeviceSaga.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
