@@ -481,11 +481,6 @@ DV_BRAND(CDV_VrimUsb_Seiki, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_SignKey, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_SignMax, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_SkyCut, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(Ftdi, {kFtdi}), Try(IOKit, {{0x0483, 0x5750}}), Try(Printer, {{0x0483, 0x5750}})}, kQuiet, kNoS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
            static const TDV_BrandSearch search = Search(
                {LocalNetwork(), Bluetooth(""), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({2})),
