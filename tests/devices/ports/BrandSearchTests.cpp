@@ -226,7 +226,8 @@ TEST(BrandSearch, AFamilysRegisteredSearchComesBeforeThePortsOwn)
   };
   const Case cases[] = {
       {code, {"Printer 1234:5678"}, false, {}},
-      {code + 1, {"ComIO 0403:6001", "Ftdi 0403:6001"}, true, {"No devices found"}},
+      // A code no test registers a search for (the next test registers code + 1).
+      {code + 2, {"ComIO 0403:6001", "Ftdi 0403:6001"}, true, {"No devices found"}},
   };
   for (const Case& c : cases)
   {
