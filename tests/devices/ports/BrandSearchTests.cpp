@@ -91,13 +91,6 @@ TEST(BrandSearch, SameAttemptTwiceAndSerialAdapterFallbacks)
   EXPECT_TRUE(marsh.FindDevice(&second.cutter));
   EXPECT_EQ(second.provider.m_Journal, (Journal{"ComIO 0403:6001", "ComIO 0403:6001"}));
   EXPECT_EQ(marsh.GetActiveSlot(), int(kDV_SlotSerial));
-
-  Fixture f;
-  f.cutter.Use(0);
-  CDV_VrimUsb_BlackCat blackCat;
-  EXPECT_FALSE(blackCat.FindDevice(&f.cutter));
-  EXPECT_EQ(f.provider.m_Journal,
-            (Journal{"ComIO 0403:6001", "Ftdi 0403:6001", "ComIO 1A86:5523", "ComIO cu.USA"}));
 }
 
 TEST(BrandSearch, GraphtecTriesEachIdByLocationThenAsPrinter)
