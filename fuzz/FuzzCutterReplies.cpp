@@ -44,7 +44,7 @@
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "brands/singer/CDV_VrimDeviceSinger.h"
-#include "devices/handshake/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/zumbra/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"

@@ -12,6 +12,7 @@
 #include "brands/gazelle/CDV_VrimGazelleBrand.h"
 #include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
+#include "brands/katana/CDV_VrimKatanaBrand.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
@@ -52,6 +53,7 @@ bool RegisterVrimBrands()
   registered = RegisterGazelleBrand() && registered;
   registered = RegisterHefeiKaxingBrand() && registered;
   registered = RegisterHeloBrand() && registered;
+  registered = RegisterKatanaBrand() && registered;
   registered = RegisterKnkBrand() && registered;
   registered = RegisterLikCutBrand() && registered;
   registered = RegisterMimakiBrand() && registered;

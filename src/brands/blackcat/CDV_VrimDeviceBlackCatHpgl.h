@@ -1,9 +1,10 @@
 // The Black Cat cutters' device (Cougar, Lynx, Cougar Plus, Cougar Pro): the DMPL-flavoured
 // HP-GL of the machines that read four print-and-cut marks themselves; the Cougar Plus and Pro
 // prefix their header with "CO", the Cougar Pro also its mark announcement and read. It searches
-// with the Black Cat port object of the USB table, which the Katana device shares.
+// with the brand's port object (`CDV_VrimBlackCatPort.h`).
 #pragma once
 
+#include "brands/blackcat/CDV_VrimBlackCatPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceBlackCatHpgl : public TDV_FamilyDevice<CDV_VrimUsb_BlackCat>

@@ -1,13 +1,16 @@
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 
+#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
 #include "brands/skycut/CDV_VrimSkyCutMats.h"
 #include "brands/skycut/CDV_VrimSkyCutPreviewFrame.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 
 bool RegisterSkyCutBrand()
 {
+  RegisterDeviceClassOf<CDV_VrimDeviceSkyCut>(EDV_VrimDeviceClass::SkyCut);
   RegisterDriverModel({10, "SkyCut", "InstallFtdiDriver.app", "ftdi_sio"});
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCut>(EDV_VrimRegMarksClass::SkyCut);
   RegisterRegMarksClassOf<CDV_VrimRegMarksSkyCutCircle>(EDV_VrimRegMarksClass::SkyCutCircle);

@@ -179,8 +179,9 @@ constexpr TDV_FamilyRow Set(TDV_FamilyRow r, void (*change)(TDV_FamilyRow&))
   return r;
 }
 
-// The Katana form: running polylines, a fixed speed, the cross that puts the start state back.
-TDV_FamilyRow KatanaRow(const char* name, int64_t packet)
+}  // namespace
+
+TDV_FamilyRow RunningPolylineRow(const char* name, int64_t packet)
 {
   TDV_FamilyRow r = Travel(GuardedRow(PlainRow(name, 0, packet,
                                                Running(Dmpl(";:H A L0 ECN U P1;", " U F @ "), "U%lld,%lld ",
@@ -193,6 +194,8 @@ TDV_FamilyRow KatanaRow(const char* name, int64_t packet)
   r.fixedSpeed = 97;
   return r;
 }
+
+namespace {
 
 const TDV_FamilyRow kRows[] = {
     // ---- plain HP-GL
@@ -278,8 +281,7 @@ const TDV_FamilyRow kRows[] = {
     DmplRow("CDV_VrimDeviceKingCut", 64, kDV_StartFlushed),
     DmplRow("CDV_VrimDevicePCut", 32, kDV_StartHpgl),
     DmplRow("CDV_VrimDeviceJinka", 64, kDV_StartPlain, "U F @"),
-    KatanaRow("CDV_VrimDeviceKatana", 64),
-    KatanaRow("CDV_VrimDeviceRabbit", 32),
+    RunningPolylineRow("CDV_VrimDeviceRabbit", 32),
     Set(Speed300(GuardedRow(PlainRow("CDV_VrimDeviceDika", 0, 64,
                                      Running(Dmpl(kDmplStart, " U F @ "), "U%lld,%lld ", nullptr, " D%lld,%lld",
                                              " ,%lld,%lld"),
@@ -387,7 +389,6 @@ DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceIoline)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceKingCut)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDevicePCut)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceJinka)
-DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceKatana)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceRabbit)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceDika)
 DV_FAMILY_CONSTRUCTOR(CDV_VrimDeviceAsc365)
@@ -534,7 +535,6 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceKingCut>(EDV_VrimDeviceClass::KingCut);
   RegisterDeviceClassOf<CDV_VrimDevicePCut>(EDV_VrimDeviceClass::PCut);
   RegisterDeviceClassOf<CDV_VrimDeviceJinka>(EDV_VrimDeviceClass::Jinka);
-  RegisterDeviceClassOf<CDV_VrimDeviceKatana>(EDV_VrimDeviceClass::Katana);
   RegisterDeviceClassOf<CDV_VrimDeviceRabbit>(EDV_VrimDeviceClass::Rabbit);
   RegisterDeviceClassOf<CDV_VrimDeviceDika>(EDV_VrimDeviceClass::Dika);
   RegisterDeviceClassOf<CDV_VrimDeviceAsc365>(EDV_VrimDeviceClass::Asc365);

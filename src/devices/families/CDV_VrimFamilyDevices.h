@@ -17,6 +17,11 @@ const TDV_FamilyRow* FindFamilyRow(const char* className);
 // Every row of the family table.
 const TDV_FamilyRow* GetFamilyRows(size_t& count);
 
+// The running-polyline DMPL form: running point lists after ";:H A L0 ECN U P1;", a fixed speed,
+// and the cross that waits for the head's travel and then puts the start state back; the row of
+// the class named, with its packet size (the Rabbit's row, and a brand folder's device's).
+TDV_FamilyRow RunningPolylineRow(const char* className, int64_t packet);
+
 // Registers every device class of this library in the cutter catalogue's device-factory
 // registry (start-up).
 void InstallDeviceClasses();
@@ -60,7 +65,6 @@ DV_FAMILY_CLASS(CDV_VrimDeviceIoline, CDV_VrimUsb_Ioline)
 DV_FAMILY_CLASS(CDV_VrimDeviceKingCut, CDV_VrimUsb_KingCut)
 DV_FAMILY_CLASS(CDV_VrimDevicePCut, CDV_VrimUsb_PCut)
 DV_FAMILY_CLASS(CDV_VrimDeviceJinka, CDV_VrimUsb_Jinka)
-DV_FAMILY_CLASS(CDV_VrimDeviceKatana, CDV_VrimUsb_BlackCat)
 DV_FAMILY_CLASS(CDV_VrimDeviceRabbit, CDV_VrimUsb_Rabbit)
 DV_FAMILY_CLASS(CDV_VrimDeviceDika, CDV_VrimUsb_Dika)
 DV_FAMILY_CLASS(CDV_VrimDeviceAsc365, CDV_VrimUsb_Asc365)

@@ -321,20 +321,13 @@ DV_BRAND(CDV_VrimUsb_AnaGraph, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_Apd, PlotterGenericSearch())
 DV_BRAND(CDV_VrimUsb_ArtSign, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Asc365, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial),
-              Try(Printer, {{0x1A86, 0x7523}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb), Try(ComIO, {kFtdi}, kUsb),
-              Try(Ftdi, {kFtdi}, kUsb), Try(Cdc, {kCdc}, kUsb)},
-             kQuiet, kS, kF);
-  return search;
-}()))
-DV_BRAND(CDV_VrimUsb_BlackCat, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({LocalNetwork(), Bluetooth("CUTTER"), Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb),
-              SerialAdapters(kUsb)},
-             kQuiet, kS, kNoF);
-  return search;
-}()))
+           static const TDV_BrandSearch search =
+               Search({LocalNetwork(), Try(ComIO, {kFtdi}, kSerial),
+                       Try(Printer, {{0x1A86, 0x7523}, {0x7447, 0x5419}, {0x043D, 0x01A4}}, kUsb),
+                       Try(ComIO, {kFtdi}, kUsb), Try(Ftdi, {kFtdi}, kUsb), Try(Cdc, {kCdc}, kUsb)},
+                      kQuiet, kS, kF);
+           return search;
+         }()))
 DV_BRAND(CDV_VrimUsb_Blacksail, MorvikSearch())
 DV_BRAND(CDV_VrimUsb_Corvath, RefineSearch())
 DV_BRAND(CDV_VrimUsb_Calortrans, PCutSearch())
@@ -462,11 +455,6 @@ DV_BRAND(CDV_VrimUsb_Seiki, ([]() -> const TDV_BrandSearch& {
 }()))
 DV_BRAND(CDV_VrimUsb_SignKey, SignKeySearch())
 DV_BRAND(CDV_VrimUsb_SignMax, MorvikSearch())
-DV_BRAND(CDV_VrimUsb_SkyCut, ([]() -> const TDV_BrandSearch& {
-  static const TDV_BrandSearch search =
-      Search({Try(Ftdi, {kFtdi}), Try(IOKit, {{0x0483, 0x5750}}), Try(Printer, {{0x0483, 0x5750}})}, kQuiet, kNoS, kNoF);
-  return search;
-}()))
 DV_BRAND(CDV_VrimUsb_Strandel, ([]() -> const TDV_BrandSearch& {
            static const TDV_BrandSearch search = Search(
                {LocalNetwork(), Bluetooth(""), Try(ComIO, {{0x0483, 0x5740}}, kUsb, Sub({2})),

@@ -23,7 +23,6 @@
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
-#include "devices/handshake/CDV_HandshakeDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/tessun/CDV_TessunDeviceClasses.h"
 #include "support/FamilyAnswerRows.h"
@@ -238,7 +237,6 @@ protected:
     InstallDeviceClasses();
     InstallGpglDeviceClasses();
     InstallProtocolDeviceClasses();
-    InstallHandshakeDeviceClasses();
     InstallTessunDeviceClasses();
     // The devices the brand folders register for their codes.
     RegisterVrimBrands();

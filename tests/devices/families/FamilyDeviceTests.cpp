@@ -247,7 +247,7 @@ TEST(FamilyForms, RunningPolylineSeparatesTheNextMove)
 {
   RunFixture f;
   CapturePort port;
-  auto device = Make("CDV_VrimDeviceKatana", &f.m_Cutter, port);
+  auto device = Make("CDV_VrimDeviceRabbit", &f.m_Cutter, port);
   device->MoveTo(10, 10);
   device->LineTo(20, 10);
   device->LineTo(20, 20);
@@ -267,7 +267,7 @@ TEST(FamilyForms, CrossWithTravelWait)
 {
   RunFixture f;
   CapturePort port;
-  auto device = Make("CDV_VrimDeviceKatana", &f.m_Cutter, port);
+  auto device = Make("CDV_VrimDeviceRabbit", &f.m_Cutter, port);
   device->m_nHeadX = 3000;
   device->m_nHeadY = 4000;
   device->m_nCutSpeed = 100;

@@ -91,13 +91,6 @@ TEST(BrandSearch, SameAttemptTwiceAndSerialAdapterFallbacks)
   EXPECT_TRUE(marsh.FindDevice(&second.cutter));
   EXPECT_EQ(second.provider.m_Journal, (Journal{"ComIO 0403:6001", "ComIO 0403:6001"}));
   EXPECT_EQ(marsh.GetActiveSlot(), int(kDV_SlotSerial));
-
-  Fixture f;
-  f.cutter.Use(0);
-  CDV_VrimUsb_BlackCat blackCat;
-  EXPECT_FALSE(blackCat.FindDevice(&f.cutter));
-  EXPECT_EQ(f.provider.m_Journal,
-            (Journal{"ComIO 0403:6001", "Ftdi 0403:6001", "ComIO 1A86:5523", "ComIO cu.USA"}));
 }
 
 TEST(BrandSearch, GraphtecTriesEachIdByLocationThenAsPrinter)
@@ -204,7 +197,8 @@ TEST(BrandSearch, AFamilysRegisteredSearchComesBeforeThePortsOwn)
   };
   const Case cases[] = {
       {code, {"Printer 1234:5678"}, false, {}},
-      {code + 1, {"ComIO 0403:6001", "Ftdi 0403:6001"}, true, {"No devices found"}},
+      // A code no test registers a search for (the next test registers code + 1).
+      {code + 2, {"ComIO 0403:6001", "Ftdi 0403:6001"}, true, {"No devices found"}},
   };
   for (const Case& c : cases)
   {

@@ -1,4 +1,4 @@
-#include "devices/handshake/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 
 #include <algorithm>
 #include <cstdio>

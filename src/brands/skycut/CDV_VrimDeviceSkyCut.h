@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "brands/skycut/CDV_VrimSkyCutPort.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "foundation/CDV_Path.h"
 
 // One part of a loaded file: where it starts in the file and its bytes.

@@ -1,0 +1,11 @@
+#include "brands/katana/CDV_VrimKatanaBrand.h"
+
+#include "brands/katana/CDV_VrimDeviceKatana.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterKatanaBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceKatana>(EDV_VrimDeviceClass::Katana);
+  return RegisterMatBrandLabel(kVrimKatanaMatLogo, "Katana");
+}
