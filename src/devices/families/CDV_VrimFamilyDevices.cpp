@@ -9,9 +9,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/families/CDV_VrimDeviceSaga.h"
-#include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
 std::atomic<bool> g_bMasterPlexCutterDmpl{false};
@@ -584,10 +582,7 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceMasterPlexCutter>(EDV_VrimDeviceClass::MasterPlexCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // The further HP-GL family devices (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
   // Saga (probe scan of the printed frame or the machine's sensor over TCP)
   RegisterDeviceClassOf<CDV_VrimDeviceSaga>(EDV_VrimDeviceClass::Saga);
-  // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
-  RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }
