@@ -38,7 +38,7 @@
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/CDV_VrimDeviceKnkForce.h"

@@ -73,7 +73,6 @@
 #include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"  // Terrak four-mark exchange
 #include "devices/tessun/CDV_TessunDeviceClasses.h"           // Tessun and Janome devices
 // Bluetooth and Bluetooth LE transports, the panes' scans and the system object.
 #include "app/internal/CDV_VrimBluetoothScanners.h"
@@ -597,7 +596,6 @@ bool InstallVrimServices()
   InstallDeviceClasses();
   InstallGpglDeviceClasses();
   InstallProtocolDeviceClasses();
-  InstallTerrakFourMarkExchange();  // the four-mark read of the Terrak protocol's devices and its reusers
   InstallTessunDeviceClasses();     // Tessun, Janome
   // Bluetooth: the port objects' two slots over BlueZ, and the connection panes' scans.
   InstallBluetoothTransports();

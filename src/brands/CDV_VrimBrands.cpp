@@ -18,6 +18,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "brands/mycut/CDV_VrimMyCutBrand.h"
+#include "brands/omnisign/CDV_VrimOmniSignBrand.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "brands/pelliton/CDV_VrimPellitonBrand.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
@@ -59,6 +60,7 @@ bool RegisterVrimBrands()
   registered = RegisterMimakiBrand() && registered;
   registered = RegisterMutohBrand() && registered;
   registered = RegisterMyCutBrand() && registered;
+  registered = RegisterOmniSignBrand() && registered;
   registered = RegisterPazzlesBrand() && registered;
   registered = RegisterPellitonBrand() && registered;
   registered = RegisterPrimeraBrand() && registered;

@@ -9,6 +9,7 @@
 #include "brands/CDV_VrimBrands.h"
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "devices/families/CDV_VrimFourMarkExchange.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
@@ -57,6 +58,17 @@ TEST(BrandsStartup, RegisteringTheBrandsFillsThePortSearchesAndTheMats)
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(57), "ZUMBRA");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(82), "Roland");
   EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(102), "Westvale");
+  EXPECT_EQ(CDV_VrimControlMatUI::GetBrandLabel(66), "OmniSign Plus");
+}
+
+// The devices that read four marks (Terrak, OmniSign Plus, KNK, Black Cat, Tessun, Janome) read
+// through the exchange the Terrak brand installs when the brands register.
+TEST(BrandsStartup, RegisteringTheBrandsInstallsTheFourMarkExchange)
+{
+  SetFourMarkExchange(nullptr);
+  RegisterVrimBrands();
+  EXPECT_NE(GetFourMarkExchange(), nullptr);
+  SetFourMarkExchange(nullptr);
 }
 
 TEST(BrandsStartup, RegisteringTheBrandsFillsTheirPreviewFrames)

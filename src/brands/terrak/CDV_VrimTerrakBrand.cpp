@@ -1,7 +1,9 @@
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 
+#include "brands/terrak/CDV_VrimDeviceTerrak.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
+#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -14,6 +16,9 @@ bool RegisterTerrakBrand()
   RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter>(EDV_VrimRegMarksClass::TerrakPrinter);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_TerrakPrinter2>(EDV_VrimRegMarksClass::TerrakPrinter2);
+  // The dialect's device, and its four-mark exchange as the one every four-mark device reads through.
+  RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
+  InstallTerrakFourMarkExchange();
   // The grey-blue mat with its grey grid, inch arrow and origin triangle.
   static const SDV_BrandMat kTerrakMat{
       "Terrak", 0xBFD3DD, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xE6E6E6, 0xB4B4B4, 0xB4B4B4, kMarksInchArrowOrigin, 0xB4B4B4};

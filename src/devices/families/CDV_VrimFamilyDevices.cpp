@@ -8,8 +8,6 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/internal/CDV_VrimDeviceFocusBinding.h"
-#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
-#include "devices/families/CDV_VrimDeviceTerrak.h"
 #include "document/CDV_VrimDocument.h"
 
 std::atomic<bool> g_bMasterPlexCutterDmpl{false};
@@ -548,8 +546,5 @@ void InstallDeviceClasses()
   RegisterDeviceClassOf<CDV_VrimDeviceMasterPlexCutter>(EDV_VrimDeviceClass::MasterPlexCutter);
   RegisterDeviceClassOf<CDV_VrimDeviceRamtin>(EDV_VrimDeviceClass::Ramtin);
   // The further HP-GL family devices (their own files)
-  RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
   RegisterDeviceClassOf<CDV_VrimDeviceFocusBinding>(EDV_VrimDeviceClass::FocusBinding);
-  // Terrak with its four-mark exchange (its own file; a brand folder registers the devices built on it)
-  RegisterDeviceClassOf<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak);
 }

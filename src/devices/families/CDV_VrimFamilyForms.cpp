@@ -92,6 +92,12 @@ bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, cons
   return exchange && exchange->Read(device, marks, request);
 }
 
+bool ReadFourMarksWithTail(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request)
+{
+  CDV_VrimFourMarkExchange* exchange = GetFourMarkExchange();
+  return exchange && exchange->ReadReply(device, marks, request, true);
+}
+
 void FourMarkSpan(const CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, long long& w, long long& h)
 {
   w = h = 0;

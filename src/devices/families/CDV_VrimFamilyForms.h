@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "devices/families/internal/CDV_VrimFourMarkExchange.h"
+#include "devices/families/CDV_VrimFourMarkExchange.h"
 
 class CDV_VrimDeviceHpgl;
 class CDV_VrimRegMarksBase;
@@ -31,6 +31,9 @@ bool SendMachineMarkSearch(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* mar
 // The exchange's search and read; false without an exchange.
 bool SearchFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix);
 bool ReadFourMarks(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);
+// The exchange's read whose status takes the bytes after the reply's end (`ReadReply` with
+// `tailToStatus`); false without an exchange.
+bool ReadFourMarksWithTail(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request);
 // The span of the four marks announced to a machine that searches them itself: W = mark 2 -
 // mark 1 in x, H = mark 4 - mark 2 in y, exchanged for a vertical document, truncated; 0 without
 // a mark set.

@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+#include "devices/families/CDV_VrimFamilyForms.h"
 
 void CDV_VrimDeviceJanome::Jog(int64_t dx, int64_t dy)
 {
@@ -33,7 +33,7 @@ void CDV_VrimDeviceJanome::MoveToStart(int64_t x, int64_t y)
 
 bool CDV_VrimDeviceJanome::ReadMarks(CDV_VrimRegMarksBase* marks)
 {
-  return GetTerrakFourMarkExchange().ReadReply(*this, marks, kDV_FourMarkReadRequest, true);
+  return familyforms::ReadFourMarksWithTail(*this, marks, kDV_FourMarkReadRequest);
 }
 
 void CDV_VrimDeviceJanome::FormatMove(int64_t x, int64_t y) { CDV_VrimDeviceHpgl::FormatMove(x, y); }

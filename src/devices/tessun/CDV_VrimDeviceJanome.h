@@ -14,8 +14,8 @@ public:
   void JogXPlus(int64_t step) override;
   void JogXMinus(int64_t step) override;
   void MoveToStart(int64_t x, int64_t y) override;
-  // The Terrak read, except that the read bringing the final ";" is scanned to its end and any
-  // bytes after it join the status, which must still be exactly "!OK".
+  // The installed four-mark exchange's read, except that the read bringing the final ";" is
+  // scanned to its end and any bytes after it join the status, which must still be exactly "!OK".
   bool ReadMarks(CDV_VrimRegMarksBase* marks) override;
   void FormatMove(int64_t x, int64_t y) override;
   void FormatDraw(int64_t x, int64_t y) override;

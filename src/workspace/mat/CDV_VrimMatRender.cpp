@@ -69,7 +69,7 @@ const std::map<int32_t, const char*>& Labels()
       {34, "Graphtec/CraftROBO"}, {40, "Gerber"}, {41, "Gercutter"}, {42, "Goldcut"}, {43, "Gota de Tinta"},
       {46, "HighLight"}, {48, "Ioline"}, {49, "Janome"}, {50, "Jinka"},
       {51, "KASA"}, {53, "KingCut"}, {56, "LIYU"}, {58, "Marsh"}, {60, "MOMO"},
-      {61, "Moriah"}, {62, "MUSE"}, {66, "OmniSign Plus"}, {69, "Creation PCut"},
+      {61, "Moriah"}, {62, "MUSE"}, {69, "Creation PCut"},
       {70, "PixMax"}, {71, "Polaris"}, {72, "Strandel"}, {73, "VexelCut"}, {74, ""},
       {76, "Rabbit"}, {77, "Ramtin"}, {78, "Morvik"}, {79, "Refine"}, {80, "Rheinstern"}, {81, "ROHS"},
       {84, "Secabo"}, {85, "SignKey"}, {86, "SignMax"}, {87, "SignWarehouse"},

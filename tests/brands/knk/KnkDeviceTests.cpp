@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brands/knk/CDV_VrimDeviceKnk.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/families/FamilyTestSupport.h"
 
 namespace knk_device_tests {

@@ -1,15 +1,19 @@
-// The Terrak brand's registration: the printer-cutters' devices for their class constants, and the
-// Terrak mat the Terrak and MoMo rows show (mat logo 30).
+// The Terrak brand's registration: the printer-cutters' devices and the dialect's device for their
+// class constants, the four-mark exchange, and the Terrak mat the Terrak and MoMo rows show (mat
+// logo 30).
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "brands/terrak/CDV_VrimDeviceTerrak.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
+#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
+#include "support/DeviceRegistrationCheck.h"
 #include "support/EditionAnswers.h"
 
 namespace terrak_brand_test {
@@ -27,6 +31,19 @@ TEST(TerrakBrand, RegistersThePrinterCuttersDevices)
   ASSERT_NE(dynamic_cast<CDV_VrimDeviceTerrakPrinter*>(printer.get()), nullptr);
   EXPECT_EQ(dynamic_cast<CDV_VrimDeviceGotaDeTinta*>(printer.get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceGotaDeTinta*>(gota.get()), nullptr);
+  ClearDeviceClasses();
+}
+
+// The Terrak row asks for the dialect's device by class constant, and every device that reads four
+// marks (the OmniSign Plus, KNK, Black Cat, Tessun and Janome devices too) reads through the
+// exchange the brand installs.
+TEST(TerrakBrand, RegistersTheDialectsDeviceAndInstallsItsFourMarkExchange)
+{
+  TestCutter cutter;
+  SetFourMarkExchange(nullptr);
+  vrimtest::ExpectRegistersDevice<CDV_VrimDeviceTerrak>(EDV_VrimDeviceClass::Terrak, RegisterTerrakBrand, &cutter);
+  EXPECT_EQ(GetFourMarkExchange(), &GetTerrakFourMarkExchange());
+  SetFourMarkExchange(nullptr);
   ClearDeviceClasses();
 }
 

@@ -16,7 +16,7 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/CDV_VrimDeviceMyCut.h"
-#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
 #include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
 
 namespace small_family_device_tests {

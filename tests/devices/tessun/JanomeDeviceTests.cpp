@@ -1,5 +1,6 @@
 // The Janome device: header and speed block, finish, jogs by origin corner, the start move, the
-// four-mark search and read, the cross, the connection test and the pacing base.
+// four-mark search and read through the installed exchange, the cross, the connection test and
+// the pacing base.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,44 +12,15 @@
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+#include "devices/families/RecordingFourMarkExchange.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/tessun/CDV_TessunDeviceClasses.h"
 #include "devices/tessun/CDV_VrimDeviceJanome.h"
+#include "devices/tessun/JanomeFixture.h"
 
 namespace janome_device_tests {
 
 using namespace devtest;
-
-namespace {
-
-constexpr const char* kReply = "!1:100,200;!2:300,400;!3:500,600;!4:700,800;!OK;";
-
-struct JanomeFixture
-{
-  JanomeFixture() : device(&f.m_Cutter)
-  {
-    device.m_Capture.m_bOpen = true;
-    device.m_pDocument = &f.m_Document;
-    f.m_Document.m_nMaterialWidth = 10000;
-    f.m_Document.m_nMaterialHeight = 12000;
-    f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
-    ResetCutCalibrationTransform();
-    InstallTerrakFourMarkExchange();
-  }
-  ~JanomeFixture() { SetFourMarkExchange(nullptr); }
-  CDV_VrimRegMarksBase& marks() { return f.m_Cutter.m_Settings.m_Marks; }
-  void Clear()
-  {
-    device.m_Capture.m_vWrites.clear();
-    device.m_Capture.m_vTaken.clear();
-  }
-
-  RunFixture f;
-  ScriptedDevice<CDV_VrimDeviceJanome> device;
-};
-
-}  // namespace
 
 TEST(JanomeDevice, RegisteredUnderItsClassName)
 {
@@ -153,70 +125,24 @@ TEST(JanomeDevice, CrossOfHundredUnitArms)
   EXPECT_EQ(t.device.m_nCrossY, 300);
 }
 
-TEST(JanomeDevice, SearchListsTheMarksByOrientation)
+// The search announces the marks with the standard prefix and the read is the one whose status
+// takes what follows the reply's end; without an exchange both fail and nothing is sent.
+TEST(JanomeDevice, MarksGoThroughTheInstalledExchangeWithTheReadToTheLastByte)
 {
   JanomeFixture t;
-  t.marks().SetExpectedMark(1, 1000, 1000);
-  t.marks().SetExpectedMark(2, 9000, 1000);
-  t.marks().SetExpectedMark(3, 1000, 7000);
-  t.marks().SetExpectedMark(4, 9000, 7000);
-  EXPECT_TRUE(t.device.SearchMarks(&t.marks()));
-  t.f.m_Document.m_nOrientation = kVrimOrientationVertical;
-  EXPECT_TRUE(t.device.SearchMarks(&t.marks()));
-  EXPECT_EQ(t.device.m_Capture.Taken(), ":TB;SN1,1;!1:0,0;!2:8000,0;!3:0,6000;!4:8000,6000;"
-                                        ":TB;SN1,1;!1:0,0;!2:6000,0;!3:0,8000;!4:6000,8000;");
-}
-
-TEST(JanomeDevice, ReadStoresFourMarks)
-{
-  JanomeFixture t;
-  t.device.m_Capture.ScriptRead(kReply);
-  ASSERT_TRUE(t.device.ReadMarks(&t.marks()));
-  EXPECT_EQ(t.device.m_Capture.m_vWrites.front(), ":OZ;");
-  // Far corner (12192, 10160): token 1 is mark 2, token 2 mark 1, token 3 mark 3, token 4 mark 4.
-  const double expected[4][2] = {{10160 - 300, 400}, {10160 - 100, 200}, {10160 - 500, 600}, {10160 - 700, 800}};
-  for (int corner = 0; corner < 4; ++corner)
-  {
-    EXPECT_EQ(t.marks().GetMeasured(corner).x, expected[corner][0]) << corner;
-    EXPECT_EQ(t.marks().GetMeasured(corner).y, expected[corner][1]) << corner;
-  }
-}
-
-TEST(JanomeDevice, ReadFailures)
-{
-  const struct
-  {
-    std::string reply;
-  } cases[] = {
-      {std::string(kReply) + "\r\n"},  // the line break joins the status token
-      {"!1:100,200;!2:300,400;@"},
-      {"!1:100,200;!2:300,400;!3:500,600;!4:700,800;!NO;"},
-      {"!1:" + std::string(70, '1') + ";!2:1,1;!3:1,1;!4:1,1;!OK;"},  // token over the bound
-  };
-  for (const auto& c : cases)
-  {
-    JanomeFixture t;
-    t.device.m_Capture.ScriptRead(c.reply);
-    EXPECT_FALSE(t.device.ReadMarks(&t.marks())) << c.reply;
-  }
-}
-
-TEST(JanomeDevice, LineBreakInALaterReadIsNotPartOfTheReply)
-{
-  JanomeFixture t;
-  t.device.m_Capture.ScriptRead("!1:100,200;!2:300,400;!3:500,");
-  t.device.m_Capture.ScriptRead("600;!4:700,800;!OK;");
-  t.device.m_Capture.ScriptRead("\r\n");
-  EXPECT_TRUE(t.device.ReadMarks(&t.marks()));
-  EXPECT_EQ(t.marks().GetMeasured(3).x, 10160 - 700);
-  EXPECT_EQ(t.marks().GetMeasured(3).y, 800);
-}
-
-TEST(JanomeDevice, SilentMachineEndsTheReadByTheClock)
-{
-  JanomeFixture t;
+  SetFourMarkExchange(nullptr);
+  EXPECT_FALSE(t.device.SearchMarks(&t.marks()));
   EXPECT_FALSE(t.device.ReadMarks(&t.marks()));
-  EXPECT_GE(t.f.m_Clock.NowMs(), CDV_VrimTerrakFourMarkExchange::kFirstByteLimitMs);
+  EXPECT_TRUE(t.device.m_Capture.m_vWrites.empty());
+  RecordingFourMarkExchange exchange;
+  SetFourMarkExchange(&exchange);
+  EXPECT_TRUE(t.device.SearchMarks(&t.marks()));
+  EXPECT_TRUE(t.device.ReadMarks(&t.marks()));
+  exchange.m_bResult = false;
+  EXPECT_FALSE(t.device.ReadMarks(&t.marks()));
+  SetFourMarkExchange(nullptr);
+  EXPECT_EQ(exchange.m_vCalls, (std::vector<std::string>{"search :TB;SN1,1;!1:0,0;", "read to the last byte :OZ;",
+                                                         "read to the last byte :OZ;"}));
 }
 
 TEST(JanomeDevice, ConnectionTestDrawsTheSquareOfMoves)

@@ -12,11 +12,12 @@
 
 #include "devices/families/FamilyTestSupport.h"
 #include "WizardTestSupport.h"
+#include "brands/CDV_VrimBrands.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "devices/families/CDV_VrimFourMarkExchange.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObject.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/regmarks/CDV_VrimRegMarks.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
@@ -77,13 +78,14 @@ protected:
     SetSleeper(&m_Clock);
     ResetCutCalibrationTransform();
     m_Port.m_bOpen = true;
+    // The Terrak device and its four-mark exchange, as start-up registers them.
+    RegisterVrimBrands();
     m_pDevice = devtest::MakeDevice("CDV_VrimDeviceTerrak", &m_Cutter, m_Port);
     ASSERT_NE(m_pDevice, nullptr);
     m_pDevice->m_pDocument = &m_Run.m_Document;
     m_Run.m_Document.m_nMaterialWidth = 10000;
     m_Run.m_Document.m_nMaterialHeight = 12000;
     m_Run.m_Document.m_nOrientation = kVrimOrientationHorizontal;
-    InstallTerrakFourMarkExchange();
     m_Cutter.m_Marks.SetMarkType(3);
     m_Cutter.m_Marks.SetScanMode(0);
     for (int i = 0; i < 4; ++i)

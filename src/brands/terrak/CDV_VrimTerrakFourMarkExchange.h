@@ -7,17 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "devices/families/internal/CDV_VrimFourMarkExchange.h"
+#include "devices/families/CDV_VrimFourMarkExchange.h"
 
 class CDV_VrimTerrakFourMarkExchange : public CDV_VrimFourMarkExchange
 {
 public:
   bool Search(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* prefix) override;
   bool Read(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request) override;
-  // The read with the choice of what ends it: with `tailToStatus` the read that brings the end
-  // is scanned to its last byte and the bytes after the end join the status, which must then
-  // still be exactly "!OK" (the Janome machines).
-  bool ReadReply(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request, bool tailToStatus);
+  bool ReadReply(CDV_VrimDeviceHpgl& device, CDV_VrimRegMarksBase* marks, const char* request,
+                 bool tailToStatus) override;
 
   // Milliseconds without a byte after which a read gives up: the machine may still be searching
   // the marks before its first byte, so that wait is longer.

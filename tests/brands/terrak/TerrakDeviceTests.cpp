@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/families/FamilyTestSupport.h"
-#include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/TerrakMarkFixture.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "devices/families/CDV_VrimDeviceTerrak.h"
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
 
 namespace terrak_device_tests {
 
@@ -18,53 +16,18 @@ namespace {
 
 using namespace devtest;
 
-constexpr const char* kReply = "!1:100,200;!2:300,400;!3:500,600;!4:700,800;!OK;";
-
-// A Terrak device with the exchange installed, a 10 by 12 inch material and expected marks at
-// (1000, 1000), (5000, 1000), (1000, 4000), (5000, 4000).
-struct MarkFixture
-{
-  MarkFixture()
-  {
-    port.m_bOpen = true;
-    device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
-    device->m_pDocument = &f.m_Document;
-    f.m_Document.m_nMaterialWidth = 10000;
-    f.m_Document.m_nMaterialHeight = 12000;
-    f.m_Document.m_nOrientation = kVrimOrientationHorizontal;
-    ResetCutCalibrationTransform();
-    marks().SetExpectedMark(1, 1000, 1000);
-    marks().SetExpectedMark(2, 5000, 1000);
-    marks().SetExpectedMark(3, 1000, 4000);
-    marks().SetExpectedMark(4, 5000, 4000);
-    InstallTerrakFourMarkExchange();
-  }
-  ~MarkFixture() { SetFourMarkExchange(nullptr); }
-  CDV_VrimRegMarksBase& marks() { return f.m_Cutter.m_Settings.m_Marks; }
-  std::vector<std::pair<double, double>> Measured()
-  {
-    std::vector<std::pair<double, double>> out;
-    for (int corner = 0; corner < 4; ++corner)
-      out.emplace_back(marks().GetMeasured(corner).x, marks().GetMeasured(corner).y);
-    return out;
-  }
-
-  RunFixture f;
-  CapturePort port;
-  std::unique_ptr<CDV_VrimDeviceHpgl> device;
-};
-
-using Points = std::vector<std::pair<double, double>>;
-// Far corner (12192, 10160): marks 1 to 4 (top left, top right, bottom left, bottom right).
-const Points kHorizontalMarks = {{9860, 400}, {10060, 200}, {9660, 600}, {9460, 800}};
-const Points kVerticalMarks = {{11592, 9660}, {11792, 9860}, {11392, 9460}, {11992, 10060}};
+constexpr const char* kReply = kTerrakMarkReply;
+using MarkFixture = TerrakMarkFixture<CDV_VrimDeviceTerrak>;
+using Points = MarkPoints;
+const Points& kHorizontalMarks = kTerrakHorizontalMarks;
+const Points& kVerticalMarks = kTerrakVerticalMarks;
 
 TEST(TerrakDevice, StreamPacketAndFinish)
 {
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(device->m_nPacketSize, 64);
   RunShortStream(*device);
@@ -80,7 +43,7 @@ TEST(TerrakDevice, SoftwareSpeedAndPressure)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
   device->m_pDocument = &f.m_Document;
   device->SetSpeedPressure(5, 10, 20, 7);
   device->Initialize();
@@ -97,7 +60,7 @@ TEST(TerrakDevice, StartMovesByTheLaserOffset)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
   device->m_bAllowNegative = true;
   g_nLaserOffsetX = 30;
   g_nLaserOffsetY = 40;
@@ -113,7 +76,7 @@ TEST(TerrakDevice, CrossWaitsForTheTravelHomeThenSendsTheHeader)
   RunFixture f;
   CapturePort port;
   port.m_bOpen = true;
-  auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+  auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
   device->m_nCutSpeed = 100;
   device->m_bAllowNegative = true;
   EXPECT_TRUE(device->DrawCross());
@@ -143,7 +106,7 @@ TEST(TerrakDevice, OriginMovesByTheLaserOffsetForTheSecondModelWithMarks)
   {
     RunFixture f;
     CapturePort port;
-    auto device = MakeDevice("CDV_VrimDeviceTerrak", &f.m_Cutter, port);
+    auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
     device->m_pDocument = &f.m_Document;
     f.m_Cutter.m_nCompanyId = c.company;
     f.m_Cutter.m_nSubModelIndex = c.subModel;
@@ -242,18 +205,6 @@ TEST(TerrakFourMarks, SilentMachineEndsOnTheClockAndCancelAtOnce)
   EXPECT_FALSE(c.device->ReadMarks(&c.marks()));
   EXPECT_TRUE(c.f.m_Clock.GetPauseLengths().empty());
   EXPECT_EQ(c.Measured()[1], std::make_pair(0.0, 0.0));
-}
-
-TEST(TerrakFourMarks, OtherDevicesReadThroughTheInstalledExchange)
-{
-  MarkFixture m;
-  CapturePort port;
-  port.m_bOpen = true;
-  auto omni = MakeDevice("CDV_VrimDeviceOmniSignPlus", &m.f.m_Cutter, port);
-  omni->m_pDocument = &m.f.m_Document;
-  port.ScriptRead(kReply);
-  EXPECT_TRUE(omni->ReadMarks(&m.marks()));
-  EXPECT_EQ(m.Measured(), kHorizontalMarks);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "devices/families/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 
 #include <string>
 

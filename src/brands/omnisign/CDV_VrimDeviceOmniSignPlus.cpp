@@ -1,4 +1,4 @@
-#include "devices/families/internal/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+#include "brands/omnisign/CDV_VrimOmniSignBrand.h"
+
+#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
+#include "devices/core/CDV_VrimDeviceRegistration.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
+
+bool RegisterOmniSignBrand()
+{
+  RegisterDeviceClassOf<CDV_VrimDeviceOmniSignPlus>(EDV_VrimDeviceClass::OmniSignPlus);
+  return RegisterMatBrandLabel(kVrimOmniSignMatLogo, "OmniSign Plus");
+}
