@@ -8,5 +8,6 @@ inline constexpr int32_t kVrimTerrakMatLogo = 30;
 
 // Registers the printer-cutters' devices (`EDV_VrimDeviceClass::TerrakPrinter`, `GotaDeTinta`),
 // their mark sets (`TerrakPrinter`, `TerrakPrinter2`) and the Terrak mat (mat logo 30). True when
-// the mat view took the mat.
+// the mat view took the mat. Also registers the Terrak print-and-cut wizard and laser calibration
+// by their traits keys.
 bool RegisterTerrakBrand();
