@@ -1,5 +1,7 @@
 #include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
 
+#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+
 CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog(CDV_VrimCutWorkspace* owner,
                                                                  CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
                                                                  CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks)
@@ -18,4 +20,5 @@ void RegisterTerrakPrintCutWindows()
 {
   HpglPrint2CutWizards().RegisterOf<CDV_VrimTerrakPrint2CutSpDialog>(EDV_VrimPrintCutWizard::Terrak);
   HpglCalibrations().RegisterOf<CDV_VrimTerrakCalibrateDialog>(EDV_VrimPrintCutCalibration::Terrak);
+  AutoMarkCalibrations().RegisterOf<CDV_VrimTerrakAutoMarkCalibrateEditDialog>(EDV_VrimAutoMarkCalibration::Terrak);
 }

@@ -27,6 +27,7 @@ public:
   }
 };
 
-// Registers the wizard and the calibration by the traits keys `EDV_VrimPrintCutWizard::Terrak`
-// and `EDV_VrimPrintCutCalibration::Terrak`.
+// Registers the wizard, the calibration and the auto-mark offset editor by the traits keys
+// `EDV_VrimPrintCutWizard::Terrak`, `EDV_VrimPrintCutCalibration::Terrak` and
+// `EDV_VrimAutoMarkCalibration::Terrak`.
 void RegisterTerrakPrintCutWindows();

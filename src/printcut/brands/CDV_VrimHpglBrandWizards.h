@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "printcut/brands/CDV_VrimPrintCutKeyRegistry.h"
+#include "printcut/wizards/CDV_VrimPrintCutKeyRegistry.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
