@@ -11,5 +11,6 @@ inline constexpr int32_t kVrimPellitonEdition = 4;
 
 // Registers the device (`EDV_VrimDeviceClass::Pelliton`) the Pelliton rows of the catalogue ask
 // for, the Pelliton label of the grey mat, the Pelliton model of the driver window (driver 4) and
-// the Pelliton edition's shorter model list (the Pelliton and the Strandel). True when the mat view took the label.
+// the Pelliton edition's shorter model list (the Pelliton and the Strandel), and the auto-mark offset
+// editor of the key `EDV_VrimAutoMarkCalibration::Pelliton`. True when the mat view took the label.
 bool RegisterPellitonBrand();

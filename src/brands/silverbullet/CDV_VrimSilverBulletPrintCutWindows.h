@@ -4,8 +4,7 @@
 // them.
 #pragma once
 
-#include "printcut/brands/CDV_VrimHpglBrandWizards.h"
-#include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
+#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
 
 class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
 {

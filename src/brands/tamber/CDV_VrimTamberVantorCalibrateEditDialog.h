@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 
 class CDV_VrimTamberVantor1CalibrateEditDialog : public CDV_VrimTerrakAutoMarkCalibrateEditDialog
 {

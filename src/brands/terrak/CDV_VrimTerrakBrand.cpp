@@ -4,6 +4,7 @@
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -25,5 +26,7 @@ bool RegisterTerrakBrand()
   // The edition made for the brand (install descriptor "terrak", brand number 3) offers every
   // family.
   const bool edition = RegisterEdition({"terrak", 3, std::nullopt, std::nullopt});
+  // The protocol's print-and-cut wizard and laser calibration, by the traits keys many families name.
+  RegisterTerrakPrintCutWindows();
   return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat) && edition;
 }

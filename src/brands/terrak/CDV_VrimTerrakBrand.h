@@ -8,6 +8,7 @@ inline constexpr int32_t kVrimTerrakMatLogo = 30;
 
 // Registers the printer-cutters' devices (`EDV_VrimDeviceClass::TerrakPrinter`, `GotaDeTinta`),
 // their mark sets (`TerrakPrinter`, `TerrakPrinter2`) and the Terrak mat (mat logo 30), the
-// dialect's device (`EDV_VrimDeviceClass::Terrak`), and installs the Terrak four-mark exchange as
-// the exchange of the devices that read four marks. True when the mat view took the mat.
+// dialect's device (`EDV_VrimDeviceClass::Terrak`), the Terrak print-and-cut wizard, laser
+// calibration and auto-mark offset editor by their traits keys, and installs the Terrak four-mark
+// exchange as the exchange of the devices that read four marks. True when the mat view took the mat.
 bool RegisterTerrakBrand();

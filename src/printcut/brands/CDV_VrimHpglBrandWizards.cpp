@@ -33,21 +33,7 @@ CDV_VrimRheinsternPrint2CutDialog::CDV_VrimRheinsternPrint2CutDialog(CDV_VrimCut
   SetPressureRange(1, 6);
 }
 
-// ------------------------------------------------------------------------------ laser right of the blade
-
-CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog(CDV_VrimCutWorkspace* owner,
-                                                                 CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,
-                                                                 CDV_VrimDevice* device, CDV_VrimPrint2CutMarks* marks)
-    : CDV_VrimHpglPrint2CutDialog(owner, document, jobs, device, marks)
-{
-  m_nCapA = kVrimWizardOptionsKeepAlive;
-}
-
-void CDV_VrimTerrakPrint2CutSpDialog::ToolToMarkPosition(double x, double y, double& outX, double& outY)
-{
-  outX = x - HpglWizardLaserX();
-  outY = y + HpglWizardLaserY();
-}
+// ------------------------------------------------------------------------------ generic
 
 CDV_VrimPlotterGenericPrint2CutDialog::CDV_VrimPlotterGenericPrint2CutDialog(CDV_VrimCutWorkspace* owner,
                                                                              CDV_VrimDocument* document,
@@ -188,13 +174,11 @@ bool InstallHpglBrandDialogs()
   // The protocols' windows, which other brands' windows build on; a brand registers its own.
   using W = EDV_VrimPrintCutWizard;
   TDV_VrimHpglPrint2CutWizards& wizards = HpglPrint2CutWizards();
-  wizards.RegisterOf<CDV_VrimTerrakPrint2CutSpDialog>(W::Terrak);
   wizards.RegisterOf<CDV_VrimJanomePrint2CutDialog>(W::Janome);
   wizards.RegisterOf<CDV_VrimRheinsternPrint2CutDialog>(W::Rheinstern);
   wizards.RegisterOf<CDV_VrimPlotterGenericPrint2CutDialog>(W::Generic);
   using C = EDV_VrimPrintCutCalibration;
   TDV_VrimHpglCalibrations& calibrations = HpglCalibrations();
-  calibrations.RegisterOf<CDV_VrimTerrakCalibrateDialog>(C::Terrak);
   calibrations.RegisterOf<CDV_VrimJanomeCalibrateDialog>(C::Janome);
   calibrations.RegisterOf<CDV_VrimRheinsternCalibrateDialog>(C::Rheinstern);
   calibrations.RegisterOf<CDV_VrimPlotterGenericCalibrateDialog>(C::Generic);

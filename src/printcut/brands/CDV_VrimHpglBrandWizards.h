@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "printcut/brands/CDV_VrimPrintCutKeyRegistry.h"
+#include "printcut/wizards/CDV_VrimPrintCutKeyRegistry.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateBrands.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 
@@ -25,15 +25,6 @@ class CDV_VrimRheinsternPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
 public:
   static constexpr const char* kClassName = "CDV_VrimRheinsternPrint2CutDialog";
   VRIM_P2C_CONSTRUCTOR(CDV_VrimRheinsternPrint2CutDialog);
-};
-
-// (x − Lx, y + Ly) with the keep-alive options.
-class CDV_VrimTerrakPrint2CutSpDialog : public CDV_VrimHpglPrint2CutDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimTerrakPrint2CutSpDialog";
-  VRIM_P2C_CONSTRUCTOR(CDV_VrimTerrakPrint2CutSpDialog);
-  void ToolToMarkPosition(double x, double y, double& outX, double& outY) override;
 };
 
 class CDV_VrimPlotterGenericPrint2CutDialog : public CDV_VrimHpglPrint2CutDialog
@@ -74,7 +65,7 @@ double HpglWizardLaserY();
 
 // The manual wizard of each traits key (`EDV_VrimPrintCutWizard`) and the laser calibration of each
 // calibration key (`EDV_VrimPrintCutCalibration`), registered by the owner of each class: this
-// library's install list the protocols' bases (Terrak, Janome, Rheinstern, Generic), a brand
+// library's install list the protocols' bases (Janome, Rheinstern, Generic), a brand
 // folder its own from its `Register<Brand>Brand()`, as
 // `HpglPrint2CutWizards().RegisterOf<T>(EDV_VrimPrintCutWizard::X)`, T naming itself by its
 // `kClassName`.

@@ -28,15 +28,6 @@ private:
   bool m_bAbsolute;
 };
 
-class CDV_VrimTerrakCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
-{
-public:
-  static constexpr const char* kClassName = "CDV_VrimTerrakCalibrateDialog";
-  CDV_VrimTerrakCalibrateDialog(CDV_VrimCutWorkspace* w, CDV_VrimDevice* d)
-      : CDV_VrimBladeBackCalibrateDialog(w, d, true, true)
-  {
-  }
-};
 class CDV_VrimPlotterGenericCalibrateDialog : public CDV_VrimBladeBackCalibrateDialog
 {
 public:

@@ -249,64 +249,6 @@ CDV_VrimDocument* CDV_VrimAutoMarkCalibrateEditDialog::GetRunDocument() const
   return workspace ? workspace->GetDocument() : nullptr;
 }
 
-// ---- Terrak
-
-void CDV_VrimTerrakAutoMarkCalibrateEditDialog::ShowHint()
-{
-  const bool zumbra =
-      m_pCutter != nullptr && GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Zumbra;
-  ShowHintPage("hpgl", "AutoMarkCalibrateEdit", zumbra ? "intro_zumbra" : "intro");
-}
-
-void CDV_VrimTerrakAutoMarkCalibrateEditDialog::DataToControls()
-{
-  if (m_pSettings != nullptr)
-    ShowValues(m_pSettings->m_nLaserOffsetX, m_pSettings->m_nLaserOffsetY);
-}
-
-void CDV_VrimTerrakAutoMarkCalibrateEditDialog::StoreValues(int64_t x, int64_t y)
-{
-  if (m_pSettings != nullptr)
-  {
-    m_pSettings->m_nLaserOffsetX = x;
-    m_pSettings->m_nLaserOffsetY = y;
-  }
-}
-
-int64_t CDV_VrimTerrakAutoMarkCalibrateEditDialog::GetRange() const
-{
-  return m_pSettings ? m_pSettings->GetLaserOffsetLimit() : 4000;
-}
-
-// ---- Pelliton
-
-void CDV_VrimPellitonAutoMarkCalibrateEditDialog::ShowHint()
-{
-  ShowHintPage("hpgl", "AutoMarkCalibrateEdit", "intro");
-}
-
-bool CDV_VrimPellitonAutoMarkCalibrateEditDialog::ControlsToData()
-{
-  int64_t x = 0, y = 0;
-  if (!ReadDeviceValues(x, y))
-    return false;
-  // The machine first: the settings change only when it took the values.
-  if (m_pDevice == nullptr || !m_pDevice->Connect(GetRunDocument(), nullptr))
-  {
-    ShowMessage(kVrimStringMachineTitle, kVrimStringMachineNoAnswer);
-    return false;
-  }
-  const bool sent = m_pDevice->SendCalibrationValues(x, y);
-  m_pDevice->Close();
-  if (!sent)
-  {
-    ShowMessage(kVrimStringMachineTitle, kVrimStringMachineNoAnswer);
-    return false;
-  }
-  StoreValues(x, y);
-  return true;
-}
-
 // ---- Galdro
 
 bool CDV_VrimAutoMarkCalibrateEditDialogGaldro::InitControls()
@@ -357,17 +299,16 @@ bool CDV_VrimAutoMarkCalibrateEditDialogGaldro::ControlsToData()
   return true;
 }
 
-// ---- the family table
+// ---- the registry
+
+TDV_VrimAutoMarkCalibrations& AutoMarkCalibrations()
+{
+  static TDV_VrimAutoMarkCalibrations registry;
+  return registry;
+}
 
 CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t family, CDV_VrimCutter* cutter,
                                                                    CDV_VrimDevice* device)
 {
-  switch (VrimFamilyAutoMarkCalibration(family))
-  {
-    case EDV_VrimAutoMarkCalibration::Terrak: return new CDV_VrimTerrakAutoMarkCalibrateEditDialog(cutter, device);
-    case EDV_VrimAutoMarkCalibration::Pelliton: return new CDV_VrimPellitonAutoMarkCalibrateEditDialog(cutter, device);
-    case EDV_VrimAutoMarkCalibration::Galdro: return new CDV_VrimAutoMarkCalibrateEditDialogGaldro(cutter, device);
-    case EDV_VrimAutoMarkCalibration::None: break;
-  }
-  return nullptr;
+  return AutoMarkCalibrations().Make(VrimFamilyAutoMarkCalibration(family), cutter, device);
 }

@@ -1,8 +1,8 @@
 // The offset between the blade and the mark sensor of the cutters that read registration marks
 // themselves: two values (X, Y) shown in inches, millimetres or device units, a defaults button,
 // and a store that depends on the family: the sensor offsets of the settings record (the base),
-// the laser offsets lx/ly (Terrak), lx/ly sent to the machine as well (Pelliton), or the laser
-// offset the machine keeps itself (Galdro).
+// the laser offset the machine keeps itself (Galdro), or a protocol's own editor that its brand
+// registers by the family's auto-mark key.
 //
 // Values are device units in the settings record; the unit list converts with the record's units
 // per inch (uix, uiy), rounding half away from zero. A value outside the family's offset range
@@ -11,8 +11,10 @@
 
 #include <cstdint>
 
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "foundation/CDV_Path.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateEditLayout.h"
+#include "printcut/wizards/CDV_VrimPrintCutKeyRegistry.h"
 #include "ui/CDV_Control.h"
 #include "ui/CDV_ControlDropList.h"
 #include "ui/CDV_ControlEditBox.h"
@@ -111,35 +113,12 @@ protected:
   std::string m_strHintPage;
 };
 
-// The Terrak-protocol families: the laser offsets lx/ly.
-class CDV_VrimTerrakAutoMarkCalibrateEditDialog : public CDV_VrimAutoMarkCalibrateEditDialog
-{
-public:
-  using CDV_VrimAutoMarkCalibrateEditDialog::CDV_VrimAutoMarkCalibrateEditDialog;
-  void ShowHint() override;
-  void DataToControls() override;
-  void StoreValues(int64_t x, int64_t y) override;
-
-protected:
-  // The family's laser-offset range of the settings record.
-  int64_t GetRange() const override;
-};
-
-// The Pelliton families: lx/ly, also sent to the machine. A failed open or send is reported and
-// keeps the window open with the settings unchanged.
-class CDV_VrimPellitonAutoMarkCalibrateEditDialog : public CDV_VrimTerrakAutoMarkCalibrateEditDialog
-{
-public:
-  using CDV_VrimTerrakAutoMarkCalibrateEditDialog::CDV_VrimTerrakAutoMarkCalibrateEditDialog;
-  void ShowHint() override;
-  bool ControlsToData() override;
-};
-
 // The Galdro machine keeps the laser offset itself: it is read from the machine and changed by
 // the differences to what was read. OK stays refused until a read succeeded.
 class CDV_VrimAutoMarkCalibrateEditDialogGaldro : public CDV_VrimAutoMarkCalibrateEditDialog
 {
 public:
+  static constexpr const char* kClassName = "CDV_VrimAutoMarkCalibrateEditDialogGaldro";
   using CDV_VrimAutoMarkCalibrateEditDialog::CDV_VrimAutoMarkCalibrateEditDialog;
   bool InitControls() override;
   void ShowHint() override;
@@ -157,6 +136,16 @@ private:
   bool m_bRead = false;
 };
 
-// The auto-mark window of a family code (null for a family without one).
+// The offset editor of each auto-mark key (`EDV_VrimAutoMarkCalibration`), registered by the owner
+// of each class: this library's install list the machine-kept offset (Galdro), a brand folder the
+// protocol editors (`AutoMarkCalibrations().RegisterOf<T>(EDV_VrimAutoMarkCalibration::X)`, T
+// naming itself by its `kClassName`).
+using TDV_VrimAutoMarkCalibrations =
+    TDV_VrimPrintCutKeyRegistry<EDV_VrimAutoMarkCalibration, CDV_VrimAutoMarkCalibrateEditDialog, CDV_VrimCutter*,
+                                CDV_VrimDevice*>;
+TDV_VrimAutoMarkCalibrations& AutoMarkCalibrations();
+
+// The auto-mark window of a family code's key (null for a family without one and for a key nobody
+// registered).
 CDV_VrimAutoMarkCalibrateEditDialog* CreateAutoMarkCalibrateDialog(int32_t family, CDV_VrimCutter* cutter,
                                                                    CDV_VrimDevice* device);

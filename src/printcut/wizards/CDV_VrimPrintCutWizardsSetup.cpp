@@ -26,6 +26,8 @@ CDV_Dialog* MakeAutoMarkCalibration(const CDV_VrimCutDialogRequest& request)
 
 bool InstallPrintCutWizards()
 {
+  // The machine-kept laser offset; the protocols' editors register from their brands.
+  AutoMarkCalibrations().RegisterOf<CDV_VrimAutoMarkCalibrateEditDialogGaldro>(EDV_VrimAutoMarkCalibration::Galdro);
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoMarkCalibrate,
                     {MakeAutoMarkCalibration, kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
   RegisterCutWindow(CDV_VrimCutDialogKind::AutoPrintAndCut,

@@ -13,6 +13,7 @@
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateDialog.h"
 #include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
 #include "brands/knk/CDV_VrimKnkPrint2CutSpDialog.h"
+#include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
@@ -42,6 +43,7 @@ protected:
     ClearCutWindows();
     ASSERT_TRUE(InstallHpglBrandDialogs());
     ASSERT_TRUE(RegisterKnkBrand());
+    ASSERT_TRUE(RegisterTerrakBrand());  // the Force's calibration, by the Terrak key
   }
   void TearDown() override
   {

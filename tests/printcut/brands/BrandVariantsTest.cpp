@@ -1,6 +1,6 @@
 // The protocols' variants: the registries over every family code (with every brand folder's
 // registrations), where each protocol's wizard puts the laser, and what each calibration stores.
-// A brand's own variants are tested in its folder of tests/brands.
+// A brand's own variants (the Terrak ones too) are tested in its folder of tests/brands.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -165,9 +165,8 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
     double x, y;
   };
   const Case cases[] = {
-      {45, 0, 90, 120},  // (x − Lx, y + Ly)
-      {45, 1, 90, 120},  //
-      {12, 0, 90, 80},   // the base: minus L
+      {12, 0, 90, 80},  // the base: minus L
+      {12, 1, 90, 80},  //
   };
   for (const Case& c : cases)
   {
@@ -186,11 +185,8 @@ TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
 TEST_F(BrandWizardTest, OptionBitsAndRanges)
 {
   run.m_Cutter.m_Settings.m_nKeepAlive = 0;
-  auto* terrak = CreateHpglPrint2CutDialog(45, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
   auto* generic = CreateHpglPrint2CutDialog(12, &run.m_Workspace, &run.m_Document, nullptr, &run.m_Device, nullptr);
-  EXPECT_EQ(terrak->GetCapabilitiesA(), 0x08001040u);
   EXPECT_EQ(generic->GetCapabilitiesA(), 0x08001040u);
-  delete terrak;
   delete generic;
 }
 
@@ -227,27 +223,20 @@ protected:
   WizardRun run;
 };
 
-TEST_F(BrandCalibrationTest, AbsoluteAndSignedVariants)
+// The generic calibration keeps the offsets' signs (the Terrak one, tested with its brand, stores
+// their magnitudes).
+TEST_F(BrandCalibrationTest, TheGenericVariantKeepsTheSigns)
 {
-  struct Case
-  {
-    int family;
-    int64_t x, y;
-  };
   // The tool ends 100 units left of and 30 above the reference.
-  for (const Case& c : {Case{45, 100, 30}, Case{12, -100, -30}})
-  {
-    SetCalibrationOffsetX(0);
-    delete Calibrate(c.family, -100, -30);
-    EXPECT_EQ(g_nLaserOffsetX.load(), c.x) << c.family;
-    EXPECT_EQ(g_nLaserOffsetY.load(), c.y) << c.family;
-    EXPECT_EQ(Settings().m_nLaserOffsetX, c.x) << c.family;
-  }
+  delete Calibrate(12, -100, -30);
+  EXPECT_EQ(g_nLaserOffsetX.load(), -100);
+  EXPECT_EQ(g_nLaserOffsetY.load(), -30);
+  EXPECT_EQ(Settings().m_nLaserOffsetX, -100);
 }
 
 TEST_F(BrandCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
 {
-  CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(45, &run.m_Workspace, &run.m_Device);
+  CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(12, &run.m_Workspace, &run.m_Device);
   dialog->OnInitControls();
   dialog->OnNext();
   EXPECT_TRUE(dialog->IsKeepAliveStarted());
@@ -447,8 +436,8 @@ protected:
     m_Workspace.m_Name = [](CDV_Dialog* dialog) -> std::string {
       if (dynamic_cast<CDV_VrimRheinsternCalibrateDialog*>(dialog))
         return "rheinstern";
-      if (dynamic_cast<CDV_VrimTerrakPrint2CutSpDialog*>(dialog))
-        return "terrak";
+      if (dynamic_cast<CDV_VrimPlotterGenericPrint2CutDialog*>(dialog))
+        return "generic";
       if (dynamic_cast<CDV_VrimHpglCalibrateEditDialog*>(dialog))
         return "editor";
       return "other";
@@ -463,10 +452,10 @@ protected:
 
 TEST_F(RunnerBrands, ManualPrintAndCutOpensTheFamilysWizard)
 {
-  m_Cutter.m_nFamily = 45;
+  m_Cutter.m_nFamily = 12;
   CDV_VrimCutUI runner(&m_Workspace);
   runner.StartCutCommand(&m_Cutter, CUTRUN_PRINT_AND_CUT);
-  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"terrak CDVNS_VrimHpglPrint2CutWindowController 2152"});
+  EXPECT_EQ(m_Workspace.m_vWindows, std::vector<std::string>{"generic CDVNS_VrimHpglPrint2CutWindowController 2152"});
 }
 
 TEST_F(RunnerBrands, CalibrateOpensTheFamilysWizardAndEditValuesTheEditor)

@@ -1,5 +1,6 @@
 // The auto-mark calibration windows in an offscreen layout: unit conversion, range checks,
-// rounding, where each family's values go, and the machine's own offset (Galdro).
+// rounding, the machine's own offset (Galdro), and the editor of each family's key (the
+// protocols' editors, registered by their brands, are tested with them in tests/brands).
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QComboBox>
@@ -16,6 +17,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
+#include "support/EnumNameTable.h"
 #include "support/FamilyAnswerRows.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -59,17 +61,6 @@ public:
   void SetLaserOffsetX(double dx) override { m_vCalls.push_back("offset x " + FormatCLocale("%.1f", dx)); }
   void SetLaserOffsetY(double dy) override { m_vCalls.push_back("offset y " + FormatCLocale("%.1f", dy)); }
   bool m_bAnswers = true;
-};
-
-class PellitonDevice : public wiztest::RecordingDevice
-{
-public:
-  using RecordingDevice::RecordingDevice;
-  bool SendCalibrationValues(int64_t x, int64_t y) override
-  {
-    m_vCalls.push_back("send " + std::to_string(x) + "," + std::to_string(y));
-    return true;
-  }
 };
 
 class AutoMarkCalibration : public ::testing::Test
@@ -175,61 +166,6 @@ TEST_F(AutoMarkCalibration, DeviceUnitsRoundHalfAwayFromZero)
   EXPECT_EQ(dialog.ToDeviceY(0, 0.5), 508);
 }
 
-TEST_F(AutoMarkCalibration, TerrakShowsAndStoresTheLaserOffsets)
-{
-  m_Run.m_Cutter.m_nFamily = 70;
-  m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = 254;
-  m_Run.m_Cutter.m_Settings.m_nLaserOffsetY = -508;
-  std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
-      CreateAutoMarkCalibrateDialog(70, &m_Run.m_Cutter, &m_Run.m_Device));
-  ASSERT_NE(dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()), nullptr);
-  std::string shown;
-  const int64_t code = Run(*dialog, [&] {
-    shown = FieldText("eOfx") + " " + FieldText("eOfy");
-    Field("eOfx")->setText("0.125");
-    dialog->OnCommand(kDV_EndOK, nullptr);
-  });
-  EXPECT_EQ(shown, "0.250 -0.500");
-  EXPECT_EQ(code, kDV_EndOK);
-  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 127);
-  EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetY, -508);
-  EXPECT_EQ(dialog->GetHintPage(), "intro_zumbra");
-  EXPECT_NE(dialog->GetHintFile().GetPathString().find("/Hints/hpgl/AutoMarkCalibrateEdit/"), std::string::npos);
-}
-
-TEST_F(AutoMarkCalibration, PellitonSendsToTheMachineAndStoresOnlyWhenItOpened)
-{
-  m_Run.m_Cutter.m_nFamily = 3;
-  for (bool opens : {true, false})
-  {
-    PellitonDevice device(&m_Run.m_Cutter);
-    device.m_bOpens = opens;
-    m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = 0;
-    m_Run.m_Workspace.m_vMessages.clear();
-    std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
-        CreateAutoMarkCalibrateDialog(3, &m_Run.m_Cutter, &device));
-    ASSERT_NE(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()), nullptr);
-    const int64_t code = Run(*dialog, [&] {
-      SelectUnit(*dialog, 2);
-      Field("eOfx")->setText("100");
-      Field("eOfy")->setText("-50");
-      dialog->OnCommand(kDV_EndOK, nullptr);
-    });
-    if (opens)
-    {
-      EXPECT_EQ(code, kDV_EndOK);
-      EXPECT_EQ(device.m_vCalls, (std::vector<std::string>{"open", "send 100,-50", "close"}));
-      EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 100);
-    }
-    else
-    {
-      EXPECT_EQ(code, DV_FourCC("test"));
-      EXPECT_EQ(m_Run.m_Workspace.m_vMessages, std::vector<std::string>{"3086/3087"});
-      EXPECT_EQ(m_Run.m_Cutter.m_Settings.m_nLaserOffsetX, 0);
-    }
-  }
-}
-
 TEST_F(AutoMarkCalibration, GaldroSendsTheDifferencesYFirstAfterAPause)
 {
   LaserOffsetDevice device(&m_Run.m_Cutter);
@@ -267,26 +203,33 @@ TEST_F(AutoMarkCalibration, GaldroRefusesOkUntilAReadSucceeded)
   EXPECT_EQ(m_Run.m_Workspace.m_vMessages, (std::vector<std::string>{"3086/3087", "3086/3087"}));
 }
 
+// The class of the auto-mark window of each kind a family's row names (the protocols' editors
+// registered by their brands, tested in tests/brands).
+constexpr vrimtest::EnumNameTable<EDV_VrimAutoMarkCalibration, 4> kAutoMarkClasses{{
+    {EDV_VrimAutoMarkCalibration::None, "none"},
+    {EDV_VrimAutoMarkCalibration::Terrak, "CDV_VrimTerrakAutoMarkCalibrateEditDialog"},
+    {EDV_VrimAutoMarkCalibration::Pelliton, "CDV_VrimPellitonAutoMarkCalibrateEditDialog"},
+    {EDV_VrimAutoMarkCalibration::Galdro, "CDV_VrimAutoMarkCalibrateEditDialogGaldro"},
+}};
+static_assert(vrimtest::EnumNamesInOrder(kAutoMarkClasses));
+
 // Every code gets the auto-mark calibration window of the kind its row of the answers table
 // names (none for None and for a code outside the range); each kind's window is made for some code.
 TEST(AutoMarkCalibrationFactory, ClassesFollowTheFamilyTable)
 {
-  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records besides the built-in ones
+  ASSERT_TRUE(RegisterVrimBrands());  // the brand folders' records and editors besides the built-in ones
   using A = EDV_VrimAutoMarkCalibration;
   std::set<A> made;
   for (int32_t family : vrimtest::family_answers::CodesToAsk())
   {
     const vrimtest::family_answers::FamilyAnswerRow* row = vrimtest::family_answers::FindRow(family);
     const A kind = row ? row->m_AutoMark : A::None;
+    const char* name = AutoMarkCalibrations().ClassName(VrimFamilyAutoMarkCalibration(family));
+    EXPECT_EQ(std::string(name ? name : "none"), vrimtest::EnumName(kAutoMarkClasses, kind, "?")) << family;
     std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(CreateAutoMarkCalibrateDialog(family, nullptr, nullptr));
-    const bool isTerrak = dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr &&
-                          dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) == nullptr;
-    EXPECT_EQ(isTerrak, kind == A::Terrak) << family;
-    EXPECT_EQ(dynamic_cast<CDV_VrimPellitonAutoMarkCalibrateEditDialog*>(dialog.get()) != nullptr, kind == A::Pelliton)
-        << family;
+    EXPECT_EQ(dialog != nullptr, kind != A::None) << family;
     EXPECT_EQ(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()) != nullptr, kind == A::Galdro)
         << family;
-    EXPECT_EQ(dialog != nullptr, kind != A::None) << family;
     if (dialog)
       made.insert(kind);
   }

@@ -29,8 +29,8 @@ public:
       m_bRunnerSet = wizard->m_pCutUI != nullptr;
       m_bRecordSet = wizard->m_pMarks != nullptr;
     }
-    else if (dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog))
-      kind = "terrak";
+    else if (dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog))
+      kind = "galdro";
     m_vWindows.push_back(kind + " " + windowClass + " " + std::to_string(dialogId));
     delete dialog;
     return kDV_EndCancel;
@@ -70,11 +70,11 @@ TEST_F(RunnerWizards, PrintAndCutOfASensorCutterOpensTheAutomaticWizard)
 
 TEST_F(RunnerWizards, CalibrateOfASensorCutterOpensTheAutoMarkWindow)
 {
-  m_Cutter.m_nFamily = 49;
+  m_Cutter.m_nFamily = 128;
   CDV_VrimCutUI runner(&m_Workspace);
   runner.StartCalibrate(&m_Cutter);
   EXPECT_EQ(m_Workspace.m_vWindows,
-            std::vector<std::string>{"terrak CDVNS_VrimHpglCalibrateEditWindowController 2175"});
+            std::vector<std::string>{"galdro CDVNS_VrimHpglCalibrateEditWindowController 2175"});
 }
 
 }  // namespace

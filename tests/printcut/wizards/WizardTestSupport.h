@@ -193,22 +193,41 @@ public:
   int64_t m_nAnswer = kDV_EndCancel;
 };
 
-// The cut window's print-and-cut buttons for a cutter of the family with manual marks: the
-// runner's print-and-cut command, then its calibration; the windows it asked the workspace to
-// show, named by `name`.
-inline std::vector<std::string> OpenPrintCutWindows(int32_t family, std::function<std::string(CDV_Dialog*)> name)
+// The windows the runner asked the workspace to show, named by `name`, when `open` ran it for a
+// cutter of the family with the marks read in the mark mode (1 by hand, 2 by the machine).
+inline std::vector<std::string> OpenRunnerWindows(int32_t family, int64_t markMode,
+                                                  std::function<std::string(CDV_Dialog*)> name,
+                                                  const std::function<void(CDV_VrimCutUI&, CDV_VrimCutter*)>& open)
 {
   DeviceCutter cutter;
   cutter.m_nFamily = family;
-  cutter.m_Settings.m_nMarkMode = 1;
+  cutter.m_Settings.m_nMarkMode = markMode;
   CDV_VrimDocument document{nullptr};
   RunnerWindowWorkspace workspace;
   workspace.m_pDocument = &document;
   workspace.m_Name = std::move(name);
   CDV_VrimCutUI runner(&workspace);
-  runner.StartCutCommand(&cutter, CUTRUN_PRINT_AND_CUT);
-  runner.StartCalibrate(&cutter);
+  open(runner, &cutter);
   return workspace.m_vWindows;
+}
+
+// The cut window's print-and-cut buttons for a cutter of the family with manual marks: the
+// runner's print-and-cut command, then its calibration; the windows it asked the workspace to
+// show, named by `name`.
+inline std::vector<std::string> OpenPrintCutWindows(int32_t family, std::function<std::string(CDV_Dialog*)> name)
+{
+  return OpenRunnerWindows(family, 1, std::move(name), [](CDV_VrimCutUI& runner, CDV_VrimCutter* cutter) {
+    runner.StartCutCommand(cutter, CUTRUN_PRINT_AND_CUT);
+    runner.StartCalibrate(cutter);
+  });
+}
+
+// The calibration entry for a cutter of the family whose machine reads the marks itself; the
+// windows the runner asked the workspace to show, named by `name`.
+inline std::vector<std::string> OpenAutoMarkWindows(int32_t family, std::function<std::string(CDV_Dialog*)> name)
+{
+  return OpenRunnerWindows(family, 2, std::move(name),
+                           [](CDV_VrimCutUI& runner, CDV_VrimCutter* cutter) { runner.StartCalibrate(cutter); });
 }
 
 // Walks a laser calibration through its pages: the intro, the blade page with the blade at

@@ -2,7 +2,8 @@
 // `kClassName`, for the tables that check them) and how it is made. The owner of each class registers it, this library
 // the protocols' bases other brands build on, a brand folder its own; the manual print-and-cut
 // wizards keep one registry of this shape by `EDV_VrimPrintCutWizard`, the laser calibrations one
-// by `EDV_VrimPrintCutCalibration` (`CDV_VrimHpglBrandWizards.h`).
+// by `EDV_VrimPrintCutCalibration` (`CDV_VrimHpglBrandWizards.h`), the automatic marks' offset
+// editors one by `EDV_VrimAutoMarkCalibration` (`CDV_VrimAutoMarkCalibrateEditDialog.h`).
 #pragma once
 
 #include <map>
