@@ -19,28 +19,23 @@ namespace terrak_print_cut_windows_test {
 
 namespace {
 
+using wiztest::CalibrationRunTest;
+using wiztest::LaserOffsetRunTest;
 using wiztest::WizardRun;
 
 // The uncarried code 45 and the TESSUN (67) name the Terrak wizard and calibration.
 constexpr int32_t kUncarriedTerrakCode = 45;
 constexpr int32_t kTessunCode = 67;
 
-class TerrakWizardTest : public ::testing::Test
+class TerrakWizardTest : public LaserOffsetRunTest
 {
 protected:
   void SetUp() override
   {
+    LaserOffsetRunTest::SetUp();
     ASSERT_TRUE(InstallHpglBrandDialogs());
     ASSERT_TRUE(RegisterTerrakBrand());
-    SetCalibrationOffsetX(10);
-    SetCalibrationOffsetY(20);
   }
-  void TearDown() override
-  {
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
-  }
-  WizardRun run;
 };
 
 // The keys give the Terrak classes once the brand registered them.
@@ -80,29 +75,16 @@ TEST_F(TerrakWizardTest, TheKeepAliveOptionBits)
 
 // ------------------------------------------------------------------------------ calibration
 
-class TerrakCalibrationTest : public ::testing::Test
+class TerrakCalibrationTest : public CalibrationRunTest
 {
 protected:
   void SetUp() override
   {
+    CalibrationRunTest::SetUp();
     ASSERT_TRUE(InstallHpglBrandDialogs());
     ASSERT_TRUE(RegisterTerrakBrand());
-    // The device's pauses pass on a clock of the test's own.
-    SetSleeper(&m_Clock);
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
-    run.m_Device.m_nCrossOffsetX = 0;
-    run.m_Device.m_nCrossOffsetY = 0;
-  }
-  void TearDown() override
-  {
-    SetSleeper(nullptr);
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
   }
   CDV_VrimCutterSettings& Settings() { return *run.m_Cutter.GetCurrentSettings(); }
-  CDV_VirtualSleeper m_Clock;
-  WizardRun run;
 };
 
 // The tool ends 100 units left of and 30 above the reference: the offsets are stored as

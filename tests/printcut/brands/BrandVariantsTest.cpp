@@ -20,6 +20,8 @@ namespace brand_variants_test {
 
 namespace {
 
+using wiztest::CalibrationRunTest;
+using wiztest::LaserOffsetRunTest;
 using wiztest::WizardRun;
 
 std::string Name(const char* name)
@@ -139,21 +141,14 @@ TEST(BrandFactories, AKeyMakesWhatItsOwnerRegistered)
   EXPECT_EQ(registry.Make(C::Rheinstern, &run.m_Workspace, &run.m_Device), nullptr);
 }
 
-class BrandWizardTest : public ::testing::Test
+class BrandWizardTest : public LaserOffsetRunTest
 {
 protected:
   void SetUp() override
   {
+    LaserOffsetRunTest::SetUp();
     ASSERT_TRUE(InstallHpglBrandDialogs());
-    SetCalibrationOffsetX(10);
-    SetCalibrationOffsetY(20);
   }
-  void TearDown() override
-  {
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
-  }
-  WizardRun run;
 };
 
 TEST_F(BrandWizardTest, WhereEachWizardPutsTheLaser)
@@ -192,24 +187,13 @@ TEST_F(BrandWizardTest, OptionBitsAndRanges)
 
 // ------------------------------------------------------------------------------ calibration
 
-class BrandCalibrationTest : public ::testing::Test
+class BrandCalibrationTest : public CalibrationRunTest
 {
 protected:
   void SetUp() override
   {
+    CalibrationRunTest::SetUp();
     ASSERT_TRUE(InstallHpglBrandDialogs());
-    // The device's pauses pass on a clock of the test's own.
-    SetSleeper(&m_Clock);
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
-    run.m_Device.m_nCrossOffsetX = 0;
-    run.m_Device.m_nCrossOffsetY = 0;
-  }
-  void TearDown() override
-  {
-    SetSleeper(nullptr);
-    SetCalibrationOffsetX(0);
-    SetCalibrationOffsetY(0);
   }
   // Intro → blade page at (500, 400) → cross → laser page → the tool moved by (dx, dy) → OK.
   CDV_VrimHpglCalibrateDialog* Calibrate(int family, int64_t dx, int64_t dy)
@@ -219,8 +203,6 @@ protected:
     return dialog;
   }
   CDV_VrimCutterSettings& Settings() { return *run.m_Cutter.GetCurrentSettings(); }
-  CDV_VirtualSleeper m_Clock;
-  WizardRun run;
 };
 
 // The generic calibration keeps the offsets' signs (the Terrak one, tested with its brand, stores

@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "DeviceTestSupport.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
+#include "foundation/CDV_Sleeper.h"
 #include "support/FakeEditingHost.h"
 #include "ui/CDV_Dialog.h"
 
@@ -174,6 +178,47 @@ struct WizardRun
   CDV_VrimPage* m_pPage = nullptr;
   RecordingWorkspace m_Workspace;
   CDV_VrimPrint2CutMarks m_Record;
+};
+
+// A wizard's run with the laser 10 units right of and 20 units above the blade (the calibration
+// offsets), set back to zero at the end.
+class LaserOffsetRunTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetCalibrationOffsetX(10);
+    SetCalibrationOffsetY(20);
+  }
+  void TearDown() override
+  {
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  WizardRun run;
+};
+
+// A laser calibration's run: the device's pauses pass on a clock of the test's own, and the
+// calibration offsets and the device's cross offsets start at zero and end at zero again.
+class CalibrationRunTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SetSleeper(&m_Clock);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+    run.m_Device.m_nCrossOffsetX = 0;
+    run.m_Device.m_nCrossOffsetY = 0;
+  }
+  void TearDown() override
+  {
+    SetSleeper(nullptr);
+    SetCalibrationOffsetX(0);
+    SetCalibrationOffsetY(0);
+  }
+  CDV_VirtualSleeper m_Clock;
+  WizardRun run;
 };
 
 // Records the windows the cut runner asks the workspace to show instead of showing them: for
