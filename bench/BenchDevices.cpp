@@ -1,8 +1,9 @@
 // Speed of sending a cut: a job of about 50,000 vertices (2,091 closed polylines of 8 to 40
 // vertices, radius 100 to 800 device units, spread over 400 x 300 mm, seeded) as HP-GL command
 // records, sent by the HP-GL device (short U/D forms) and by a family device that writes
-// "PU x,y;" / "PD x,y;" into a port that only counts bytes, on the virtual clock. Reported: bytes,
-// bytes per vertex. Goal: under half a second per job; aim 57 ms.
+// "PU x,y;" / "PD x,y;" into a port that only counts bytes, on the virtual clock, and by the
+// Terrak dialect's device of its brand folder ("U x,y;" / "D x,y;" in 64-byte packets). Reported:
+// bytes, bytes per vertex. Goal: under half a second per job; aim 57 ms.
 // The plot-file case writes a job of 100,000 closed polylines of 8 to 40 vertices (the same
 // spread over a 2,400 x 1,800 mm sheet) through the HP-GL device's file transport into a plot
 // file in the scratch folder, as Save to File does. Goal: under 2.5 s (Debug), one write a block.
@@ -21,6 +22,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/terrak/CDV_VrimDeviceTerrak.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
@@ -199,4 +201,5 @@ void CameoSendCommands(benchmark::State& state)
 BENCHMARK(CameoSendCommands)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceHpgl)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceSignMax)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(SendJob, CDV_VrimDeviceTerrak)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveJobToPlotFile)->Unit(benchmark::kMillisecond);

@@ -38,6 +38,36 @@ TEST(TerrakDevice, StreamPacketAndFinish)
   EXPECT_EQ(port.m_vWrites.back(), "!PG; ");
 }
 
+// A job of 100,000 paths, as large jobs reach the device the brand registers: every path goes out
+// in its order, a move and a draw each, between the header and the finish, nothing lost or doubled
+// across the 64-byte packets.
+TEST(TerrakDevice, AJobOfAHundredThousandPathsGoesOutWhole)
+{
+  RunFixture f;
+  CapturePort port;
+  port.m_bOpen = true;
+  auto device = MakeDeviceOn<CDV_VrimDeviceTerrak>(&f.m_Cutter, port);
+  ASSERT_NE(device, nullptr);
+  constexpr int kPaths = 100000;
+  std::string expected = ";:H A L0 ECN U PA;";
+  device->Initialize();
+  for (int i = 0; i < kPaths; ++i)
+  {
+    const int64_t x = 10 + (i % 1000) * 20, y = 10 + (i / 1000) * 20;
+    device->MoveTo(x, y);
+    device->LineTo(x + 10, y);
+    expected += "U" + std::to_string(x) + "," + std::to_string(y) + ";D" + std::to_string(x + 10) + "," +
+                std::to_string(y) + ";";
+  }
+  device->AppendFooter();
+  device->Flush();
+  device->Finish(1);
+  expected += "!PG;U0,0;!PG; ";
+  const std::string taken = port.Taken();
+  ASSERT_EQ(taken.size(), expected.size());
+  EXPECT_TRUE(taken == expected);
+}
+
 TEST(TerrakDevice, SoftwareSpeedAndPressure)
 {
   RunFixture f;

@@ -106,15 +106,7 @@ TEST_F(TerrakCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
   std::unique_ptr<CDV_VrimHpglCalibrateDialog> dialog(
       CreateHpglCalibrateDialog(kUncarriedTerrakCode, &run.m_Workspace, &run.m_Device));
   ASSERT_NE(dialog, nullptr);
-  dialog->OnInitControls();
-  dialog->OnNext();
-  EXPECT_TRUE(dialog->IsKeepAliveStarted());
-  dialog->OnKeepAliveTick();
-  run.m_Device.m_nHeadX = 500;
-  run.m_Device.m_nHeadY = 400;
-  run.m_Device.m_vCalls.clear();
-  dialog->OnNext();
-  EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade 500,400");
+  wiztest::ExpectKeepAliveAndTheBladeBackAtItsSpot(*dialog, run.m_Device);
 }
 
 // ------------------------------------------------------------------------------ the cut runner

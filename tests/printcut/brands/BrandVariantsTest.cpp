@@ -3,6 +3,7 @@
 // A brand's own variants (the Terrak ones too) are tested in its folder of tests/brands.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -218,17 +219,9 @@ TEST_F(BrandCalibrationTest, TheGenericVariantKeepsTheSigns)
 
 TEST_F(BrandCalibrationTest, KeepAliveAndTheBladeBackAtItsSpot)
 {
-  CDV_VrimHpglCalibrateDialog* dialog = CreateHpglCalibrateDialog(12, &run.m_Workspace, &run.m_Device);
-  dialog->OnInitControls();
-  dialog->OnNext();
-  EXPECT_TRUE(dialog->IsKeepAliveStarted());
-  dialog->OnKeepAliveTick();
-  run.m_Device.m_nHeadX = 500;
-  run.m_Device.m_nHeadY = 400;
-  run.m_Device.m_vCalls.clear();
-  dialog->OnNext();
-  EXPECT_EQ(run.m_Device.m_vCalls.back(), "blade 500,400");
-  delete dialog;
+  std::unique_ptr<CDV_VrimHpglCalibrateDialog> dialog(CreateHpglCalibrateDialog(12, &run.m_Workspace, &run.m_Device));
+  ASSERT_NE(dialog, nullptr);
+  wiztest::ExpectKeepAliveAndTheBladeBackAtItsSpot(*dialog, run.m_Device);
 }
 
 TEST_F(BrandCalibrationTest, RheinsternStoresThePositionAndEndsEachPagesJob)

@@ -290,4 +290,21 @@ void WalkCalibration(Calibration& dialog, RecordingDevice& device, int64_t dx, i
   dialog.OnNext();
 }
 
+// A laser calibration's blade page keeps the machine awake from the intro on, and Next there
+// sends the blade back to the spot the head stands at (500, 400).
+template <class Calibration>
+void ExpectKeepAliveAndTheBladeBackAtItsSpot(Calibration& dialog, RecordingDevice& device)
+{
+  dialog.OnInitControls();
+  dialog.OnNext();
+  EXPECT_TRUE(dialog.IsKeepAliveStarted());
+  dialog.OnKeepAliveTick();
+  device.m_nHeadX = 500;
+  device.m_nHeadY = 400;
+  device.m_vCalls.clear();
+  dialog.OnNext();
+  ASSERT_FALSE(device.m_vCalls.empty());
+  EXPECT_EQ(device.m_vCalls.back(), "blade 500,400");
+}
+
 }  // namespace wiztest
