@@ -434,6 +434,7 @@ public:
   struct Reply
   {
     std::string now, later;
+    bool byteAtATime = false;  // each byte of them in a write of its own, a little apart
   };
   using Answer = std::function<Reply(const std::string& fresh)>;
   Peer(vrimtest::PtyPair& pty, Answer answer, Behaviour behaviour = {})
@@ -487,6 +488,7 @@ private:
   {
     uint64_t at;
     std::string text;
+    bool byteAtATime = false;
   };
   void Run()
   {
@@ -504,7 +506,7 @@ private:
       for (size_t i = 0; i < due.size();)
         if (clock.NowMs() >= due[i].at)
         {
-          Send(due[i].text);
+          Send(due[i].text, due[i].byteAtATime);
           due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
         }
         else
@@ -553,17 +555,24 @@ private:
       if (!reply.now.empty())
       {
         if (late == 0)
-          Send(reply.now);
+          Send(reply.now, reply.byteAtATime);
         else
-          due.push_back({clock.NowMs() + late, reply.now});
+          due.push_back({clock.NowMs() + late, reply.now, reply.byteAtATime});
       }
       if (!reply.later.empty())
-        due.push_back({clock.NowMs() + late + 1000, reply.later});
+        due.push_back({clock.NowMs() + late + 1000, reply.later, reply.byteAtATime});
     }
   }
-  void Send(const std::string& text)
+  void Send(const std::string& text, bool byteAtATime = false)
   {
-    if (!text.empty() && write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+    for (size_t at = 0; byteAtATime && at < text.size(); ++at)
+    {
+      if (write(m_Pty.Master(), text.data() + at, 1) != 1)
+        ADD_FAILURE() << "the peer could not answer";
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!byteAtATime && !text.empty() &&
+        write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
       ADD_FAILURE() << "the peer could not answer";
   }
 
@@ -646,6 +655,40 @@ Peer::Reply ZumbraAnswers(const std::string& fresh)
   return reply;
 }
 
+// Machines whose answers come together: the Zumbra's homing acknowledged and ended in one write,
+// its lines ended "\r\n"; the LikCut's paper report and ready report in one write.
+Peer::Reply ZumbraAnswersTogether(const std::string& fresh)
+{
+  const Peer::Reply apart = ZumbraAnswers(fresh);
+  Peer::Reply reply;
+  for (const char c : apart.now + apart.later)
+    reply.now += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return reply;
+}
+
+Peer::Reply LikCutAnswersTogether(const std::string& fresh)
+{
+  Peer::Reply reply = LikCutAnswers(fresh);
+  reply.now += reply.later;
+  reply.later.clear();
+  return reply;
+}
+
+// The same machines sending their answers a byte at a time.
+Peer::Reply ZumbraAnswersByteByByte(const std::string& fresh)
+{
+  Peer::Reply reply = ZumbraAnswers(fresh);
+  reply.byteAtATime = true;
+  return reply;
+}
+
+Peer::Reply LikCutAnswersByteByByte(const std::string& fresh)
+{
+  Peer::Reply reply = LikCutAnswers(fresh);
+  reply.byteAtATime = true;
+  return reply;
+}
+
 // A machine that answers each line with "ok" and nothing else (the status query, which has no line
 // end, goes unanswered).
 Peer::Reply OkPerLine(const std::string& fresh)
@@ -675,6 +718,15 @@ Peer::Reply PazzlesAnswers(const std::string& fresh)
   Peer::Reply reply;
   if (fresh.find(std::string("\x00\x38", 2)) != std::string::npos)
     reply.now = "\x06\x04";
+  return reply;
+}
+
+// A Pazzles machine that acknowledges the end packet and never reports the job done.
+Peer::Reply PazzlesAcknowledgesOnly(const std::string& fresh)
+{
+  Peer::Reply reply = PazzlesAnswers(fresh);
+  if (!reply.now.empty())
+    reply.now = "\x06";
   return reply;
 }
 
@@ -2514,6 +2566,20 @@ INSTANTIATE_TEST_SUITE_P(
     })),
     [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
 
+// The Pazzles test works only when both the acknowledgement and the done report came: a machine
+// that acknowledges and never reports done fails it once the report was waited for twice.
+INSTANTIATE_TEST_SUITE_P(PazzlesDoneReport, TestConnectionOfAnsweringFamilies,
+                         ::testing::Values(AnsweringTest{
+                             "PazzlesAcknowledgesButNeverReportsDone",
+                             "Pazzles Inspiration",
+                             PazzlesAcknowledgesOnly,
+                             {},
+                             " opened, but the test stopped. The cutter did not answer the end of the job within "
+                             "20 s: the program waited for the acknowledgement 0x06, then 0x04 when the job is "
+                             "done." CHECK_LINE,
+                             1230 + 20000 + 1000}),
+                         [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
+
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
 // model's plot files ("PU0,0;" before the footer), and with nothing else after it.
@@ -2824,6 +2890,55 @@ INSTANTIATE_TEST_SUITE_P(Origins, TilesOverTheLine,
                                            Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl,
                                                   LikCutAnswers}),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// Answers that come together in one write, or a byte at a time, over a pseudo-terminal: the
+// design arrives whole as with answers that come apart, and no wait waits for an answer that
+// already came (the ready report a LikCut machine sent with its paper report is not waited for
+// through the 10 s a silent machine gets).
+struct TogetherCase
+{
+  const char* name;
+  const char* brand;
+  std::vector<Outline> (*read)(const std::string&);
+  Peer::Answer answer;
+  uint64_t withinMs;  // on the line's clock, from Cut to the window's end
+};
+
+class AnswersOverTheLine : public CutOverSerialLine, public ::testing::WithParamInterface<TogetherCase>
+{
+};
+
+TEST_P(AnswersOverTheLine, AreReadAsAnswersThatComeApart)
+{
+  const TogetherCase& c = GetParam();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterNotesClosed(c.brand, nullptr);
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  shape->SetSize(2, 2);
+  shape->SetPosition(2, 2);
+  RunWatch watch;
+  std::vector<std::string> said;
+  std::string bytes;
+  {
+    Peer peer(pty, c.answer);
+    said = CutOverTheLine(pty.SlavePath(), false, &watch);
+    bytes = peer.ReceivedAll();
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{kSent})) << bytes;
+  EXPECT_EQ(CutBoxes(c.read(bytes)).size(), 1u) << bytes;
+  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  ASSERT_GT(watch.endedAt, watch.cutAt);
+  EXPECT_LT(watch.endedAt - watch.cutAt, c.withinMs) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, AnswersOverTheLine,
+    ::testing::Values(TogetherCase{"ZumbraHomingInOneWrite", "ZUMBrA", ReadGcode, ZumbraAnswersTogether, 10000},
+                      TogetherCase{"ZumbraByteByByte", "ZUMBrA", ReadGcode, ZumbraAnswersByteByByte, 10000},
+                      TogetherCase{"LikCutPaperAndReadyInOneWrite", "Likcut", ReadHpgl, LikCutAnswersTogether, 5000},
+                      TogetherCase{"LikCutByteByByte", "Likcut", ReadHpgl, LikCutAnswersByteByByte, 10000}),
+    [](const ::testing::TestParamInfo<TogetherCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

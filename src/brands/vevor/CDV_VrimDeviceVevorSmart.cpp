@@ -81,6 +81,8 @@ int CDV_VrimDeviceVevorSmart::PollStatus()
   {
     char buffer[64];
     uint64_t received = 0;
+    if (!reply.empty() && IsCancelled())
+      break;
     if (!m_pPort || !m_pPort->ReadReply(buffer, sizeof buffer, received))
     {
       if (reply.empty())
