@@ -1535,9 +1535,38 @@ const std::string kCancelledNoStop =
     " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
     "or stop key on the cutter, or switch it off.";
 
+std::string Escaped(const std::string& text);
+
+// A run cancelled while the machine had none of the job, only what a handshake asks before it (the
+// Zumbra's status queries, ready bytes and homing): the words count no byte of the job.
+const std::string kCancelledBeforeTheJob = "The cut was cancelled.";
+
+bool IsHandshakeOnly(std::string bytes)
+{
+  for (bool found = true; found && !bytes.empty();)
+  {
+    found = false;
+    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n"})
+      if (bytes.rfind(ask, 0) == 0)
+      {
+        bytes.erase(0, std::strlen(ask));
+        found = true;
+      }
+  }
+  return bytes.empty();
+}
+
 void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
                            bool queueSeen = true)
 {
+  if (said == kCancelledBeforeTheJob)
+  {
+    ASSERT_GE(received.size(), stop.size());
+    EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+    EXPECT_TRUE(IsHandshakeOnly(received.substr(0, received.size() - stop.size())))
+        << "the machine had bytes of the job: " << Escaped(received);
+    return;
+  }
   const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
   ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
   ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
@@ -1646,19 +1675,21 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   // is what the user is told.
   if (c.behaviour.kind != Behaviour::Closes)
     ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), false);
-  else if (said[0].rfind(kLostStart, 0) != 0)
+  else if (said[0].rfind(kLostStart, 0) != 0 && said[0] != kCancelledBeforeTheJob)
     EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
 // the line's clock, the window goes only then, the machine's last bytes are the family's stop, and
 // the user is told that the cut was cancelled and what the cutter had received (no failure message
-// turns up later). Two silent machines, closed mid-handshake.
+// turns up later). Two silent machines, closed mid-handshake: the Zumbra machine had only the
+// handshake's status query, none of the job, and the words say no count of the job's bytes.
 struct ClosedMidRun
 {
   const char* name;
   const char* brand;
   Peer::Answer answer;
+  bool noneOfTheJob = false;
 };
 
 class ClosingTheProgressWindow : public CutOverSerialLine, public ::testing::WithParamInterface<ClosedMidRun>
@@ -1682,10 +1713,12 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
   ASSERT_EQ(said.size(), 1u) << Joined(said);
   ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), false);
+  if (c.noneOfTheJob)
+    EXPECT_EQ(said[0], kCancelledBeforeTheJob);
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
-                         ::testing::Values(ClosedMidRun{"Zumbra", "ZUMBrA", ZumbraAnswers},
+                         ::testing::Values(ClosedMidRun{"Zumbra", "ZUMBrA", ZumbraAnswers, true},
                                            ClosedMidRun{"Singer", "Singer", SingerAnswers}),
                          [](const ::testing::TestParamInfo<ClosedMidRun>& info) {
                            return std::string(info.param.name);
@@ -2206,7 +2239,9 @@ INSTANTIATE_TEST_SUITE_P(
 // "P1;". The Vevor "375" opens with its DMPL start and HP-GL's pen select (";:H A L0 ECN U SP1;",
 // as its language has it) and sends no speed or force: it shows none of those controls. The
 // Pazzles machines are sent the pressure and speed packets of every job: the window shows both
-// sliders and no box that would seem to turn them off.
+// sliders and no box that would seem to turn them off, and no second pressure slider, as a Pazzles
+// job carries one pressure only. The Roland GX-24 cuts a scoring line with its second pressure
+// ("!FS" with the value of the "Second pressure" slider, moved away from the pressure's).
 struct StreamControls
 {
   const char* name;
@@ -2218,6 +2253,9 @@ struct StreamControls
   // it does not carry.
   std::function<std::string(int64_t speed, int64_t force)> sends;
   std::vector<const char*> omits;
+  // The design's line is a scoring line, cut with the second pressure (the force `sends` is
+  // given), which the window's slider sets apart from the pressure.
+  bool score = false;
 };
 
 void PrintTo(const StreamControls& c, std::ostream* out)
@@ -2233,12 +2271,18 @@ TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
 {
   const StreamControls& c = GetParam();
   AddCutterNotesClosed(c.brand, c.model);
-  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  if (c.score)
+    shape->SetCutDrawType(2);
   std::vector<std::pair<std::string, bool>> shown;
   m_AtTheCutWindow = [&] {
     auto* box = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
     if (box != nullptr && uitest::IsShown(box) && box->isChecked() != c.tick)
       box->click();
+    auto* second = qobject_cast<QSlider*>(Tagged("slPC"));
+    auto* pressure = qobject_cast<QSlider*>(Tagged("slPr"));
+    if (c.score && second != nullptr && pressure != nullptr)
+      second->setValue(pressure->value() > second->minimum() + 2 ? pressure->value() - 2 : pressure->value() + 2);
     for (const auto& [tag, expected] : c.shown)
     {
       QWidget* control = Tagged(tag);
@@ -2260,7 +2304,8 @@ TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
   CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
   ASSERT_NE(tool, nullptr);
-  const std::string sends = c.sends(tool->m_nSpeed, tool->m_nPressure);
+  EXPECT_TRUE(!c.score || tool->m_nSecondPressure != tool->m_nPressure);
+  const std::string sends = c.sends(tool->m_nSpeed, c.score ? tool->m_nSecondPressure : tool->m_nPressure);
   EXPECT_NE(bytes.find(sends), std::string::npos) << sends << "\n" << bytes;
   for (const char* omitted : c.omits)
     EXPECT_EQ(bytes.find(omitted), std::string::npos) << omitted << "\n" << bytes;
@@ -2304,9 +2349,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "Roland",
                        "GX-24",
                        true,
-                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}, {"slPC", true}},
                        [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
                        {}},
+        StreamControls{"RolandGx24ScoringLine",
+                       "Roland",
+                       "GX-24",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}, {"slPC", true}},
+                       [](int64_t, int64_t force) { return Formatted("!FS%lld;", force); },
+                       {},
+                       true},
         // The STIKA takes its speed in tenths ("VS2.0;") and no force.
         StreamControls{"RolandStika",
                        "Roland",
@@ -2333,7 +2386,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Pazzles Inspiration",
                        nullptr,
                        false,
-                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}},
+                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}, {"slPC", false}},
                        [](int64_t speed, int64_t force) { return PazzlesSpeedAndPressure(speed, force); },
                        {}},
         StreamControls{"GenericDmpl",

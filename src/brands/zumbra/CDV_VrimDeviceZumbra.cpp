@@ -272,6 +272,9 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
   const char* closing = nullptr;
   // What the machine said to the last homing command (its acknowledgement and the homing's end).
   std::string homingReply;
+  // The state queries, the ready bytes and the homing are no part of the job: a cancel among them
+  // has sent the machine none of it.
+  CDV_VrimPortConversation conversation(m_pPort);
   for (int attempt = 0; attempt < 2 && !closing && !IsCancelled(); ++attempt)
   {
     if (!PollUntilIdle(250, true))

@@ -1167,13 +1167,18 @@ bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
 void CDV_VrimCutUI::ShowCancelled()
 {
   TDV_PortReport report;
-  if (m_pDevice && m_pDevice->GetCancelStop(report) && report.m_nBytesReceived > 0)
+  // The words count the job's bytes only, not those of a conversation before it.
+  const auto jobBytes = [&report] {
+    return report.m_nBytesReceived > report.m_nConversationBytes ? report.m_nBytesReceived - report.m_nConversationBytes
+                                                                 : 0;
+  };
+  if (m_pDevice && m_pDevice->GetCancelStop(report) && jobBytes() > 0)
   {
+    const uint64_t received = jobBytes();
     const int text = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0 ? kVrimStringCutCancelledStopSent
                                                                           : kVrimStringCutCancelledReceived;
-    const std::string bytes = report.m_nBytesReceived == 1
-                                  ? FillLocalizedString(kVrimStringOneByte, {})
-                                  : FillLocalizedString(kVrimStringBytes, {std::to_string(report.m_nBytesReceived)});
+    const std::string bytes = received == 1 ? FillLocalizedString(kVrimStringOneByte, {})
+                                            : FillLocalizedString(kVrimStringBytes, {std::to_string(received)});
     m_pWorkspace->ShowMessageText(kVrimStringTitleCut, FillLocalizedString(text, {bytes}), kVrimStyleNotice);
     return;
   }

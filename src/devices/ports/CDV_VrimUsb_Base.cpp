@@ -251,6 +251,18 @@ bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
   return ok;
 }
 
+CDV_VrimPortConversation::CDV_VrimPortConversation(CDV_VrimUsb_Base* port) : m_pPort(port)
+{
+  if (m_pPort)
+    m_nWrittenBefore = m_pPort->m_Report.m_nBytesWritten;
+}
+
+CDV_VrimPortConversation::~CDV_VrimPortConversation()
+{
+  if (m_pPort && m_pPort->m_Report.m_nBytesWritten > m_nWrittenBefore)
+    m_pPort->m_Report.m_nConversationBytes += m_pPort->m_Report.m_nBytesWritten - m_nWrittenBefore;
+}
+
 bool CDV_VrimUsb_Base::ReadReply(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;

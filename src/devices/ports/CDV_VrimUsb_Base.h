@@ -142,6 +142,26 @@ struct TDV_PortReport
   uint64_t m_nBytesReceived = 0;
   uint64_t m_nStopBytes = 0;
   bool m_bStopSent = false;
+  // Of the bytes written, those of a conversation before the job (a handshake's queries and
+  // homing), which are none of the job's (CDV_VrimPortConversation).
+  uint64_t m_nConversationBytes = 0;
+};
+
+class CDV_VrimUsb_Base;
+
+// While it lives, what the port writes is a conversation with the machine before the job, not the
+// job: its bytes are counted in the report's m_nConversationBytes.
+class CDV_VrimPortConversation
+{
+public:
+  explicit CDV_VrimPortConversation(CDV_VrimUsb_Base* port);
+  ~CDV_VrimPortConversation();
+  CDV_VrimPortConversation(const CDV_VrimPortConversation&) = delete;
+  CDV_VrimPortConversation& operator=(const CDV_VrimPortConversation&) = delete;
+
+private:
+  CDV_VrimUsb_Base* m_pPort;
+  uint64_t m_nWrittenBefore = 0;
 };
 
 class CDV_VrimUsb_Base
