@@ -72,10 +72,10 @@ void CDV_VrimDeviceTamberVantor::DiscardSerialInput()
 
 int CDV_VrimDeviceTamberVantor::TakeReplyBytes(uint64_t& received)
 {
-  char bytes[kReplyReadBytes];
+  char bytes[kReplyReadBytes] = {};
   received = 0;
   if (!m_pPort || !m_pPort->ReadReply(bytes, sizeof bytes, received))
-    received = 0;
+    return 0;
   received = std::min<uint64_t>(received, sizeof bytes);
   for (uint64_t i = 0; i < received; ++i)
   {
