@@ -238,7 +238,7 @@ void InstallRecoveryCopies()
     CDV_VrimAutoSave::SetRecoveryFolder(CDV_VrimRecoveredDocsUI::GetRecoveryFolder());
     g_nRestoredCopyCount = CheckForRecoveryCopies([](const std::string& projects) {
       // Each project the copies hold is named (name, folder, time of its last copy).
-      CDV_MessageBox box(nullptr, 0x2208, nullptr, nullptr);
+      CDV_MessageBox box(nullptr, kDV_MessageBoxNoYes | kDV_MessageBoxQuestion | kDV_MessageBoxEscapeIsFirst, nullptr, nullptr);
       if (projects.empty())
         box.ShowId(3098, 3099);
       else

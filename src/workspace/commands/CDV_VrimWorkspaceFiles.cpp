@@ -56,7 +56,7 @@ const SDV_ProjectSaveFormat kSaveFormats[] = {
 const char* const kCurrentExtensions[] = {"jurn6", "qv6", "wvo6", "kbf6", "zkw", "dlix", "qrtn6"};
 
 // Style words of the questions.
-constexpr uint64_t kSaveChangesStyle = 0x10210;
+constexpr uint64_t kSaveChangesStyle = 0x10810;  // Yes, Cancel, No: a question
 constexpr uint64_t kReopenStyle = 0x11208;
 constexpr uint64_t kNoDocumentStyle = 0x10208;
 // OK (replace) and Cancel, Cancel the answer to Escape.
@@ -66,7 +66,7 @@ constexpr int kNewerProjectOpenedId = 10522;
 constexpr int kNewerProjectReplaceId = 10523;
 // "%s" was recovered …: Save replaces the file in its folder with the recovered document.
 constexpr int kRecoveredReplaceId = 3800;
-constexpr uint64_t kRecoverStyle = 0x2208;
+constexpr uint64_t kRecoverStyle = 0x2808;  // No, Yes (Return): a question
 // The recovery timer and how often it brings the open documents' recovery copies up to date.
 constexpr int64_t kRecoveryCopyTimer = 0x61536176;  // 'aSav'
 uint64_t g_nRecoveryCopyInterval = 30000;
@@ -522,7 +522,7 @@ bool CDV_VrimWorkspaceUI::InstallFont(const CDV_Path& path)
     m_vInstalledFonts.push_back(path);
   ReloadFonts();
   const char* name = font.GetName().GetBuffer();
-  ShowMessageBoxId(singleLine ? GetOwner() : nullptr, kFontInstalledTitleId, kFontInstalledTextId, name ? name : "");
+  ShowInfoMessageBoxId(singleLine ? GetOwner() : nullptr, kFontInstalledTitleId, kFontInstalledTextId, name ? name : "");
   return true;
 }
 
