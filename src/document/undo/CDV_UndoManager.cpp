@@ -227,7 +227,7 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
   const int64_t n = g_nUndoRecoveryCounter++;
   const size_t count = m_vecActions.size();
   bool save = false;
-  if (count == 1)
+  if (count == 1 || (m_pRecoveryRecord && m_pRecoveryRecord->IsCopyDue()))
     save = true;
   else if (count >= 2)
     save = n >= kRecoveryInterval && !addGlyph;
