@@ -223,4 +223,24 @@ TEST(UndoManagerTest, CleanUpKeepsAProcessFolderThatHoldsADocumentFolder)
   EXPECT_FALSE(empty.GetProcessFolder().Exists());
 }
 
+// A manager that searches for the copies of ended runs makes this process's folder as every manager
+// does; it leaves no empty folder behind, and never takes a folder a document still uses.
+TEST(UndoManagerTest, ASearchOnlyManagerLeavesNoEmptyProcessFolder)
+{
+  ScopedUndoFakes fakes;
+  CDV_Path process;
+  {
+    CDV_UndoManager_Vrim search(nullptr, -1);
+    process = search.GetProcessFolder();
+    ASSERT_TRUE(process.FolderExists());
+  }
+  EXPECT_FALSE(process.Exists());
+  CDV_VrimDocument document(nullptr);
+  {
+    CDV_UndoManager_Vrim search(nullptr, -1);
+    EXPECT_EQ(search.GetProcessFolder().GetPathString(), process.GetPathString());
+  }
+  EXPECT_TRUE(ManagerOf(document)->GetDocumentFolder().FolderExists());
+}
+
 }  // namespace undo_manager_test

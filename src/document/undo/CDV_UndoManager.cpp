@@ -179,10 +179,11 @@ CDV_UndoManager_Vrim::~CDV_UndoManager_Vrim()
   // process folder when nothing else is left in it. Only a run that ends without closing its
   // documents leaves copies behind.
   if (!m_pathDocumentFolder.IsEmpty())
-  {
     DeleteUndoFiles(true);
+  // The process folder goes with the last manager that leaves it empty (a search-only manager
+  // made one too); one that still holds a document's folder stays.
+  if (!m_pathProcessFolder.IsEmpty())
     m_pathProcessFolder.DeleteFolder(false);
-  }
 }
 
 void CDV_UndoManager_Vrim::MakeFolders(CDV_VrimDocument* document, int64_t processNumber)
