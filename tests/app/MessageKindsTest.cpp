@@ -53,19 +53,9 @@ public:
   std::vector<std::string> m_vShown;
 };
 
-class MessageKinds : public apptest::DesignFixture
+class MessageKinds : public apptest::AlertingDesignFixtureOf<LookPresenter>
 {
 protected:
-  void SetUp() override
-  {
-    SetAlertPresenter(&m_presenter);
-    DesignFixture::SetUp();
-  }
-  void TearDown() override
-  {
-    DesignFixture::TearDown();
-    SetAlertPresenter(nullptr);
-  }
   // A click on the mat with a tool.
   void ClickWith(int32_t tool, double x, double y)
   {
@@ -91,7 +81,6 @@ protected:
     ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
   }
 
-  LookPresenter m_presenter;
   vrimtest::TempDir m_dir;
 };
 

@@ -41,20 +41,18 @@ public:
   std::vector<std::string> m_vTexts;
 };
 
-class SaveToFile : public apptest::DesignFixture
+class SaveToFile : public apptest::AlertingDesignFixtureOf<FirstButtonPresenter>
 {
 protected:
   void SetUp() override
   {
-    SetAlertPresenter(&m_presenter);
-    DesignFixture::SetUp();
+    AlertingDesignFixtureOf::SetUp();
     CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder();
   }
   void TearDown() override
   {
     CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder();
-    DesignFixture::TearDown();
-    SetAlertPresenter(nullptr);
+    AlertingDesignFixtureOf::TearDown();
   }
   // Cut, then Save to File... in the cut window; in each Save window that shows, its folder is
   // kept and the name typed before Save is pressed (a window that stays is closed with Cancel).
@@ -84,8 +82,6 @@ protected:
     EXPECT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; }));
     return windows;
   }
-
-  FirstButtonPresenter m_presenter;
 };
 
 TEST_F(SaveToFile, AfterCutAnywayTheSaveGoesOnInTheDocumentsFolderWithTheNameGiven)
