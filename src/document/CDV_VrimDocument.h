@@ -215,6 +215,9 @@ public:
     // The project format of the file the document was opened from when a newer program wrote
     // it (what this one could not read is not in the document); 0 otherwise.
     int64_t m_nNewerFormatVersion = 0;
+    // The "Reg. marks" switch of the Document panel while this document is shown, kept in its
+    // project file and its recovery copies: 1 on, 0 off, -1 unknown (a file that does not say).
+    int32_t m_nShowRegMarks = -1;
     int64_t m_nPageNameCounter = 1;
     int64_t m_nPageColorIndex = 0;
 

@@ -260,8 +260,8 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
        "The file \"noise.pdf\" could not be imported: it is not a PDF file (its first kilobyte holds no \"%PDF-\" "
        "header)."},
       {"noise.dxf", Noise(),
-       "The file \"noise.dxf\" could not be imported: it is not a DXF file (it begins neither with a group code nor "
-       "with the binary DXF sentinel)."},
+       "The file \"noise.dxf\" could not be imported: it is not a DXF drawing: its line 1 holds what is no text, "
+       "where a DXF drawing begins with a line that holds only a number (0)."},
   };
   for (const auto& c : cases)
   {

@@ -100,6 +100,9 @@ inline constexpr uint64_t kVrimStyleNotice = 1025;
 inline constexpr uint64_t kVrimStyleTwoButtons = 1026;
 inline constexpr uint64_t kVrimStyleError = 257;
 inline constexpr uint64_t kVrimStyleMediaPrompt = 528;
+// One acknowledging button with the warning look; OK and Cancel with the question look.
+inline constexpr uint64_t kVrimStyleWarning = 513;
+inline constexpr uint64_t kVrimStyleQuestion = 2050;
 
 // The device status of a missing or misplaced medium.
 inline constexpr uint64_t kVrimStatusMediaProblem = 4;
