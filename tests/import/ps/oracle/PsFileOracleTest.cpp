@@ -35,6 +35,7 @@
 #include "import/ps/CairoEpsFiles.h"
 #include "import/ps/internal/CDV_PsHostFonts.h"
 #include "support/TestSupport.h"
+#include "support/PsPageFiles.h"
 #include "support/Type42GlyphDirectoryEps.h"
 #include "support/oracle/OracleImportCompare.h"
 #include "support/oracle/OracleRenderers.h"
@@ -51,48 +52,11 @@ constexpr double kPixelsPerInch = 100.0;
 constexpr int kMargin = 20;
 constexpr int kPageWidth = 432, kPageHeight = 288;
 
-enum class EDV_FileVariant
-{
-  kFile,
-  kFill,
-  kCut,
-};
+using EDV_FileVariant = vrimtest::EDV_PsProgramVariant;
 
-// The painting procedures of the content: F fill, E eofill, S stroke, B fill and stroke,
-// W (a width) setlinewidth, RF (x y w h) rectfill, C clip, EC eoclip, CS a clip whose outline is
-// a cut line (a shading's), SH (a shading) shfill, PIC (a procedure) a picture, T (a string)
-// show, TA (ax ay string) ashow, TW (cx cy char string) widthshow, TX (string advances) xshow.
 std::string Prologue(EDV_FileVariant variant)
 {
-  if (variant == EDV_FileVariant::kFile)
-    return "/F { fill } def /E { eofill } def /S { stroke } def /B { gsave fill grestore stroke } def\n"
-           "/W { setlinewidth } def /C { clip newpath } def /EC { eoclip newpath } def /CS { clip newpath } def\n"
-           "/SH { shfill } def /PIC { exec } def /T { show } def /TA { ashow } def /TW { widthshow } def\n"
-           "/TX { xshow } def /RF { rectfill } def\n";
-  // The renderer's pictures draw text as its outlines (charpath), one glyph at a time where the
-  // operator spaces them: filled for the filled areas (the outlines, not a rasteriser's hinted
-  // glyphs, are what is compared), as hairlines for the cut lines. TP paints a glyph's path.
-  const std::string text = "/TC { true charpath currentpoint TP moveto } def\n"
-                           "/T { TC } def\n"
-                           "/TA { /s exch def /ay exch def /ax exch def s { 1 string dup 0 4 -1 roll put TC ax ay rmoveto }"
-                           " forall } def\n"
-                           "/TW { /s exch def /ch exch def /cy exch def /cx exch def\n"
-                           "  s { dup /c exch def 1 string dup 0 4 -1 roll put TC c ch eq { cx cy rmoveto } if } forall } def\n"
-                           "/TX { /a exch def /s exch def 0 1 s length 1 sub { /i exch def currentpoint /y exch def /x exch def\n"
-                           "  s i 1 getinterval TC x a i get add y moveto } for } def\n";
-  if (variant == EDV_FileVariant::kFill)
-    return "/F { fill } def /E { eofill } def /S { newpath } def /B { fill } def\n"
-           "/W { setlinewidth } def /C { clip newpath } def /EC { eoclip newpath } def /CS { clip newpath } def\n"
-           "/SH { shfill } def /PIC { exec } def /RF { rectfill } def /TP { fill } def\n" +
-           text;
-  // Hairlines about a pixel and a half wide whatever the transform.
-  return "/Hair { gsave matrix defaultmatrix setmatrix 1.44 setlinewidth 0 setgray [] 0 setdash 0 setlinejoin\n"
-         "  stroke grestore newpath } def\n"
-         "/F { Hair } def /E { Hair } def /S { Hair } def /B { Hair } def /W { pop } def\n"
-         "/C { clip newpath } def /EC { eoclip newpath } def /CS { gsave Hair grestore clip newpath } def\n"
-         "/SH { pop } def /PIC { pop } def /TP { Hair } def\n"
-         "/RF { 4 2 roll moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath Hair } def\n" +
-         text;
+  return vrimtest::PsPaintingPrologue(variant);
 }
 
 std::string Eps(const std::string& content, EDV_FileVariant variant, int width = kPageWidth, int height = kPageHeight)
@@ -107,79 +71,86 @@ constexpr int kTallPageHeight = 720;
 
 std::string Shapes(EDV_FileVariant v)
 {
-  return Eps("gsave 1 0 0 setrgbcolor 36 36 moveto 144 0 rlineto 0 72 rlineto -144 0 rlineto closepath F grestore\n"
-             "gsave 0 0 1 setrgbcolor 4 W 36 144 moveto 108 252 lineto 180 144 lineto closepath S grestore\n"
-             "gsave 252 72 translate 45 rotate\n"
-             "  0 0.6 0 setrgbcolor 0 0 moveto 72 0 lineto 72 72 72 72 0 72 curveto closepath F\n"
-             "  gsave 36 -36 translate 0.5 0.5 scale 0 0 0.2 0 setcmykcolor 0 0 moveto 60 40 lineto 120 0 lineto\n"
-             "    60 80 120 80 120 80 curveto closepath B grestore\n"
-             "grestore\n"
-             "gsave 0.2 setgray 300 180 moveto 340 260 380 140 420 220 curveto 420 180 lineto\n"
-             "  380 200 340 160 300 240 curveto closepath F grestore\n"
-             "gsave 0.5 setgray 216 216 36 0 270 arc closepath F 360 252 moveto 360 252 24 90 -90 arcn closepath S grestore\n"
-             "gsave 300 36 translate 1 0.5 scale 0 0 1 setrgbcolor 30 30 30 0 360 arc F grestore\n",
-             v);
+  return Eps(
+      "gsave 1 0 0 setrgbcolor 36 36 moveto 144 0 rlineto 0 72 rlineto -144 0 rlineto closepath F grestore\n"
+      "gsave 0 0 1 setrgbcolor 4 W 36 144 moveto 108 252 lineto 180 144 lineto closepath S grestore\n"
+      "gsave 252 72 translate 45 rotate\n"
+      "  0 0.6 0 setrgbcolor 0 0 moveto 72 0 lineto 72 72 72 72 0 72 curveto closepath F\n"
+      "  gsave 36 -36 translate 0.5 0.5 scale 0 0 0.2 0 setcmykcolor 0 0 moveto 60 40 lineto 120 0 lineto\n"
+      "    60 80 120 80 120 80 curveto closepath B grestore\n"
+      "grestore\n"
+      "gsave 0.2 setgray 300 180 moveto 340 260 380 140 420 220 curveto 420 180 lineto\n"
+      "  380 200 340 160 300 240 curveto closepath F grestore\n"
+      "gsave 0.5 setgray 216 216 36 0 270 arc closepath F 360 252 moveto 360 252 24 90 -90 arcn closepath S grestore\n"
+      "gsave 300 36 translate 1 0.5 scale 0 0 1 setrgbcolor 30 30 30 0 360 arc F grestore\n",
+      v);
 }
 
 std::string Holes(EDV_FileVariant v)
 {
-  return Eps("36 36 moveto 180 36 lineto 180 252 lineto 36 252 lineto closepath\n"
-             "72 72 moveto 144 72 lineto 144 216 lineto 72 216 lineto closepath E\n"
-             "216 36 moveto 396 36 lineto 396 252 lineto 216 252 lineto closepath\n"
-             "252 72 moveto 252 216 lineto 360 216 lineto 360 72 lineto closepath F\n",
-             v);
+  return Eps(
+      "36 36 moveto 180 36 lineto 180 252 lineto 36 252 lineto closepath\n"
+      "72 72 moveto 144 72 lineto 144 216 lineto 72 216 lineto closepath E\n"
+      "216 36 moveto 396 36 lineto 396 252 lineto 216 252 lineto closepath\n"
+      "252 72 moveto 252 216 lineto 360 216 lineto 360 72 lineto closepath F\n",
+      v);
 }
 
 std::string Clips(EDV_FileVariant v)
 {
-  return Eps("gsave 72 72 moveto 216 36 lineto 360 144 lineto 216 252 lineto closepath C\n"
-             "  0 0 1 setrgbcolor 36 108 360 72 RF 1 0 0 setrgbcolor 180 36 72 216 RF\n"
-             "  gsave 200 100 120 120 rectclip 0 0.5 0 setrgbcolor 150 60 moveto 400 60 lineto 400 260 lineto closepath F grestore\n"
-             "grestore\n"
-             "0 setgray 36 36 36 36 RF\n"
-             "gsave 400 250 moveto 430 250 lineto 430 280 lineto 400 280 lineto closepath\n"
-             "  405 255 moveto 425 255 lineto 425 275 lineto 405 275 lineto closepath EC\n"
-             "  0.6 0 0.6 setrgbcolor 380 230 60 60 RF grestore\n",
-             v);
+  return Eps(
+      "gsave 72 72 moveto 216 36 lineto 360 144 lineto 216 252 lineto closepath C\n"
+      "  0 0 1 setrgbcolor 36 108 360 72 RF 1 0 0 setrgbcolor 180 36 72 216 RF\n"
+      "  gsave 200 100 120 120 rectclip 0 0.5 0 setrgbcolor 150 60 moveto 400 60 lineto 400 260 lineto closepath F "
+      "grestore\n"
+      "grestore\n"
+      "0 setgray 36 36 36 36 RF\n"
+      "gsave 400 250 moveto 430 250 lineto 430 280 lineto 400 280 lineto closepath\n"
+      "  405 255 moveto 425 255 lineto 425 275 lineto 405 275 lineto closepath EC\n"
+      "  0.6 0 0.6 setrgbcolor 380 230 60 60 RF grestore\n",
+      v);
 }
 
 std::string Text(EDV_FileVariant v)
 {
   // Large letters: their outlines, not their antialiased edges, are what is compared.
-  return Eps("/Helvetica findfont 96 scalefont setfont 18 180 moveto (Cut Me) T\n"
-             "/Times-Bold 60 selectfont 0 0 0.6 setrgbcolor 18 100 moveto 6 0 (Spaced) TA\n"
-             "/Helvetica-Oblique 48 selectfont 0.6 0 0 setrgbcolor 18 30 moveto 20 0 32 (a b c) TW\n"
-             "/Courier-Bold 40 selectfont 0 0.5 0 setrgbcolor 290 40 moveto (XYZ) [40 30 0] TX\n"
-             "gsave 340 120 translate 30 rotate /Helvetica-Bold 36 selectfont 0 0 moveto (Tilt) T grestore\n",
-             v);
+  return Eps(
+      "/Helvetica findfont 96 scalefont setfont 18 180 moveto (Cut Me) T\n"
+      "/Times-Bold 60 selectfont 0 0 0.6 setrgbcolor 18 100 moveto 6 0 (Spaced) TA\n"
+      "/Helvetica-Oblique 48 selectfont 0.6 0 0 setrgbcolor 18 30 moveto 20 0 32 (a b c) TW\n"
+      "/Courier-Bold 40 selectfont 0 0.5 0 setrgbcolor 290 40 moveto (XYZ) [40 30 0] TX\n"
+      "gsave 340 120 translate 30 rotate /Helvetica-Bold 36 selectfont 0 0 moveto (Tilt) T grestore\n",
+      v);
 }
 
 std::string TypeThree(EDV_FileVariant v)
 {
   // A font of two glyphs drawn by its procedure: a square with a square hole and a triangle.
-  return Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
-             "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
-             "Encoding 65 /box put Encoding 66 /tri put\n"
-             "/BuildGlyph { exch pop dup /box eq\n"
-             "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
-             "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
-             "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
-             "} def currentdict end /Sq exch definefont pop\n"
-             "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) T\n"
-             "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) T\n",
-             v);
+  return Eps(
+      "/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+      "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+      "Encoding 65 /box put Encoding 66 /tri put\n"
+      "/BuildGlyph { exch pop dup /box eq\n"
+      "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+      "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+      "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+      "} def currentdict end /Sq exch definefont pop\n"
+      "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) T\n"
+      "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) T\n",
+      v);
 }
 
 std::string Shadings(EDV_FileVariant v)
 {
-  return Eps("gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
-             "  << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 216 0] /Extend [true true]\n"
-             "     /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> SH\n"
-             "grestore\n"
-             "gsave << /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB /Coords [324 144 0 324 144 80]\n"
-             "     /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.5 0] /N 1 >> >>\n"
-             "  >> matrix makepattern setpattern 324 144 72 0 360 arc closepath F grestore\n",
-             v);
+  return Eps(
+      "gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
+      "  << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 216 0] /Extend [true true]\n"
+      "     /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> SH\n"
+      "grestore\n"
+      "gsave << /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB /Coords [324 144 0 324 144 80]\n"
+      "     /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.5 0] /N 1 >> >>\n"
+      "  >> matrix makepattern setpattern 324 144 72 0 360 arc closepath F grestore\n",
+      v);
 }
 
 std::string Hex(const std::string& bytes)
@@ -341,10 +312,11 @@ std::string PagedFromPaper(EDV_FileVariant v)
 std::string Program(EDV_FileVariant v)
 {
   // No document conventions: "%!" alone, and a page background in a colour.
-  std::string eps = Eps("0.9 0.9 0.6 setrgbcolor 0 0 432 288 RF\n"
-                        "0 0 1 setrgbcolor 72 72 moveto 288 0 rlineto 0 144 rlineto closepath F\n"
-                        "1 0 0 setrgbcolor 100 200 moveto 100 250 lineto 150 250 lineto closepath 3 W S\n",
-                        v);
+  std::string eps =
+      Eps("0.9 0.9 0.6 setrgbcolor 0 0 432 288 RF\n"
+          "0 0 1 setrgbcolor 72 72 moveto 288 0 rlineto 0 144 rlineto closepath F\n"
+          "1 0 0 setrgbcolor 100 200 moveto 100 250 lineto 150 250 lineto closepath 3 W S\n",
+          v);
   return "%!\n" + eps.substr(eps.find("%%EndComments\n") + 14);
 }
 
@@ -471,7 +443,7 @@ struct SDV_PsCase
 
 std::vector<SDV_PsCase> MakePsCases()
 {
-  return {
+  std::vector<SDV_PsCase> cases{
       {"shapes", &Shapes, "eps"},
       {"holes", &Holes, "eps"},
       {"clips", &Clips, "eps"},
@@ -490,6 +462,10 @@ std::vector<SDV_PsCase> MakePsCases()
       {"two_pages", &TwoPages, "eps"},
       {"paper_a4", &PagedFromPaper, "ps", EDV_PsPage::kA4},
   };
+  // Pages whose content runs past them (the end-to-end cut table holds them too).
+  for (const vrimtest::SDV_PsPageFile& file : vrimtest::PsPageFiles())
+    cases.push_back({file.name, file.make, "ps", EDV_PsPage::kLetter});
+  return cases;
 }
 
 // Ghostscript's picture on the page with its margin. It is drawn at four times the resolution and
