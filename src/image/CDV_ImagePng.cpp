@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +14,10 @@ namespace {
 
 // The largest side a decoded PNG may have.
 constexpr png_uint_32 kMaxPngSide = 1000000;
+// The most one allocation inside libpng may take (a chunk's data, a decompressed text or
+// profile, a row), and the most ancillary chunks of one kind it keeps: no sound file comes near.
+constexpr png_alloc_size_t kMaxPngAllocation = png_alloc_size_t(64) << 20;
+constexpr png_uint_32 kMaxPngChunksKept = 1000;
 
 // ------------------------------------------------------------------------------ decoding
 
@@ -60,6 +65,45 @@ uint64_t InflatedRowBytes(png_uint_32 width, png_uint_32 height, int bitDepth, i
   return uint64_t(height) * (1 + (rowBits + 7) / 8);
 }
 
+// Whether every chunk up to IEND lies within the data, as its length claims: a chunk that
+// claims more than the file holds is refused before libpng allocates for it (50 bytes whose text
+// chunk claims 1.9 GB). `width` and `height` take the header's size once it is read.
+bool ChunksFitTheData(const uint8_t* data, size_t size, png_uint_32& width, png_uint_32& height)
+{
+  const auto word = [data](size_t at) {
+    return png_uint_32(data[at]) << 24 | png_uint_32(data[at + 1]) << 16 | png_uint_32(data[at + 2]) << 8 |
+           png_uint_32(data[at + 3]);
+  };
+  size_t at = 8;
+  while (at + 8 <= size)
+  {
+    const png_uint_32 length = word(at);
+    if (length > PNG_UINT_31_MAX || length + uint64_t(12) > size - at)
+      return false;
+    if (std::memcmp(data + at + 4, "IHDR", 4) == 0 && length >= 8)
+    {
+      width = word(at + 8);
+      height = word(at + 12);
+    }
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+      return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
+// libpng's allocations, none larger than kMaxPngAllocation (libpng then skips an ancillary chunk
+// or stops the decode).
+png_voidp LimitedAllocate(png_structp, png_alloc_size_t size)
+{
+  return size <= kMaxPngAllocation ? std::malloc(size) : nullptr;
+}
+
+void LimitedFree(png_structp, png_voidp block)
+{
+  std::free(block);
+}
+
 void ReadFromBlock(png_structp png, png_bytep out, png_size_t length)
 {
   auto* state = static_cast<DecodeState*>(png_get_io_ptr(png));
@@ -94,7 +138,14 @@ void DropAlpha(const uint8_t* row, png_uint_32 width, uint8_t* rgb, uint8_t* alp
 // through `state` changes after the jump point.
 bool DecodeRows(DecodeState* state)
 {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_uint_32 claimedWidth = 0, claimedHeight = 0;
+  if (!ChunksFitTheData(state->data, state->size, claimedWidth, claimedHeight))
+  {
+    state->refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, claimedWidth, claimedHeight};
+    return false;
+  }
+  png_structp png =
+      png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, LimitedAllocate, LimitedFree);
   if (!png)
     return false;
   png_infop info = png_create_info_struct(png);
@@ -112,14 +163,15 @@ bool DecodeRows(DecodeState* state)
   png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
 #endif
   png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+  png_set_chunk_malloc_max(png, kMaxPngAllocation);
+  png_set_chunk_cache_max(png, kMaxPngChunksKept);
   png_set_read_fn(png, state, ReadFromBlock);
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);
 
   png_uint_32 width = 0, height = 0;
   int bitDepth = 0, colorType = 0, interlace = 0, compression = 0, filter = 0;
-  png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, &interlace, &compression,
-               &filter);
+  png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, &interlace, &compression, &filter);
   state->interlaceType = interlace;
   state->compressionType = compression;
   state->filterType = filter;
@@ -316,9 +368,8 @@ bool EncodeRows(const PngEncodeJob* job, EncodeState* state)
   png_set_compression_level(png, 9);
   if (job->memLevel9)
     png_set_compression_mem_level(png, 9);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(job->width),
-               static_cast<png_uint_32>(job->height), 8, job->colorType, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(job->width), static_cast<png_uint_32>(job->height), 8,
+               job->colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (job->colorType == PNG_COLOR_TYPE_PALETTE)
   {
     const int count = static_cast<int>(job->paletteCount);
@@ -332,8 +383,7 @@ bool EncodeRows(const PngEncodeJob* job, EncodeState* state)
     png_set_PLTE(png, info, state->palette.data(), count);
   }
   if (job->writePhys)
-    png_set_pHYs(png, info, PixelsPerMetre(job->resX), PixelsPerMetre(job->resY),
-                 PNG_RESOLUTION_METER);
+    png_set_pHYs(png, info, PixelsPerMetre(job->resX), PixelsPerMetre(job->resY), PNG_RESOLUTION_METER);
   png_write_info(png, info);
   state->row.assign(static_cast<size_t>(job->width) * 4, 0);
   for (int64_t y = 0; y < job->height; ++y)
@@ -350,8 +400,7 @@ bool Encode(const PngEncodeJob& job, std::vector<uint8_t>& out)
 {
   if (job.width <= 0 || job.height <= 0 || job.width > 0x7FFFFFFF || job.height > 0x7FFFFFFF)
     return false;
-  if (job.colorType == PNG_COLOR_TYPE_PALETTE &&
-      (!job.palette || job.paletteCount <= 0 || job.paletteCount > 256))
+  if (job.colorType == PNG_COLOR_TYPE_PALETTE && (!job.palette || job.paletteCount <= 0 || job.paletteCount > 256))
     return false;
   auto state = std::make_unique<EncodeState>();
   if (!EncodeRows(&job, state.get()))
@@ -560,8 +609,8 @@ uint8_t* CDV_ImagePng::SaveToMemory(size_t* outSize) const
 
 // ------------------------------------------------------------------------------ writers
 
-bool WritePngFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t* pixels,
-                  const CDV_Path& path, const uint8_t* rawPalette, int64_t rawPaletteCount)
+bool WritePngFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t* pixels, const CDV_Path& path,
+                  const uint8_t* rawPalette, int64_t rawPaletteCount)
 {
   if (!pixels)
     return false;
@@ -607,8 +656,7 @@ bool WritePngRaw(const CDV_PngRawImage& raw, const CDV_Path& path)
   if (!raw.m_pPixels)
     return false;
   const bool indexed = raw.m_pPalette != nullptr;
-  if (!indexed && raw.m_nBitsPerPixel != 8 && raw.m_nBitsPerPixel != 24 &&
-      raw.m_nBitsPerPixel != 32)
+  if (!indexed && raw.m_nBitsPerPixel != 8 && raw.m_nBitsPerPixel != 24 && raw.m_nBitsPerPixel != 32)
     return false;
   RawPixels context{&raw};
   PngEncodeJob job;
