@@ -70,13 +70,13 @@ inline std::vector<SDV_SvgFidelityFile> SvgFidelityFiles()
   // not, stays as it is.
   files.push_back(
       {"text_path_start_past_end",
-       text(600, 300,
-            "<defs><path id=\"hidden\" d=\"M40 250 L300 250\"/></defs>"
+       text(640, 320,
+            "<defs><path id=\"hidden\" d=\"M40 290 L300 290\"/></defs>"
             "<path id=\"arc\" d=\"M40 160 Q200 20 360 160\" fill=\"none\" stroke=\"#000\"/>"
-            "<rect x=\"420\" y=\"40\" width=\"120\" height=\"200\" fill=\"#33c\"/>"
-            "<text font-size=\"40\"><textPath xlink:href=\"#arc\" startOffset=\"400\">Gone</textPath></text>"
-            "<text font-size=\"40\"><textPath xlink:href=\"#arc\" startOffset=\"101%\">Gone</textPath></text>"
-            "<text font-size=\"40\"><textPath xlink:href=\"#hidden\" startOffset=\"270\">Gone too</textPath>"
+            "<rect x=\"500\" y=\"40\" width=\"120\" height=\"200\" fill=\"#33c\"/>"
+            "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"400\">MW</textPath></text>"
+            "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"101%\">WM</textPath></text>"
+            "<text font-size=\"72\"><textPath xlink:href=\"#hidden\" startOffset=\"270\">MWM</textPath>"
             "</text>"),
        {},
        true});
