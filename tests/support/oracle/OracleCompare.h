@@ -101,6 +101,10 @@ bool SaveComparisonPng(const SDV_OracleRaster& ours, const SDV_OracleRaster& the
 // Intersection over union of the pixels covered at least `threshold` on either side; 1 when
 // neither side covers anything. The pictures must have the same size (else 0).
 double FilledIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b, uint8_t threshold = 128);
+// The same by coverage: the sum over the pixels of the smaller coverage over that of the larger,
+// each pixel weighed by how much of it either side covers (a hundredth of a pixel's shift of an
+// edge costs a hundredth of that edge's pixels, where the threshold flips them whole).
+double CoverageIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b);
 
 // The pixels at least `threshold`, narrowed to the centres of wider lines (so that a renderer's
 // wider strokes count as their centre lines; lines up to two pixels wide stay whole).
@@ -108,8 +112,7 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold = 
 // The share of the line pixels of `lines` that have a line pixel of `other` within `radius`
 // pixels (both as LinePixels gives them); 1 when `lines` has none and `other` none either, 0 when
 // only `other` has some.
-double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other,
-                       double radius = kOracleLineRadius);
+double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other, double radius = kOracleLineRadius);
 
 // The drawn extent in pixels: from the first to the last row and column covered at least
 // `threshold`, those edge pixels and the fainter ones just outside them counting by their
@@ -132,12 +135,12 @@ bool WithinShare(double value, double reference, double tolerance = kOracleSizeT
 struct SDV_OracleScores
 {
   double fillIoU = 0.0;
-  double oursNearTheirs = 0.0;   // share of our cut-line pixels near the renderer's
-  double theirsNearOurs = 0.0;   // share of the renderer's cut-line pixels near ours
-  bool haveExtent = false;       // both filled pictures (else both cut pictures) drew something
+  double oursNearTheirs = 0.0;  // share of our cut-line pixels near the renderer's
+  double theirsNearOurs = 0.0;  // share of the renderer's cut-line pixels near ours
+  bool haveExtent = false;      // both filled pictures (else both cut pictures) drew something
   SDV_OracleExtent ourExtent;
   SDV_OracleExtent theirExtent;
-  bool sizeRight = false;        // width and height within kOracleSizeTolerance
+  bool sizeRight = false;  // width and height within kOracleSizeTolerance
 
   bool Passes() const;
   // One line with every number, for failure messages.
