@@ -83,23 +83,12 @@ void ApplyOrientation(CDV_Image& image, int orientation)
 {
   switch (orientation)
   {
-  case 2:
-    image.FlipHorizontal();
-    break;
-  case 3:
-    image.Rotate(180);
-    break;
-  case 4:
-    image.FlipVertical();
-    break;
-  case 6:
-    image.Rotate(90);
-    break;
-  case 8:
-    image.Rotate(270);
-    break;
-  default:
-    break;
+    case 2: image.FlipHorizontal(); break;
+    case 3: image.Rotate(180); break;
+    case 4: image.FlipVertical(); break;
+    case 6: image.Rotate(90); break;
+    case 8: image.Rotate(270); break;
+    default: break;
   }
 }
 
@@ -169,7 +158,13 @@ void TiffQuiet(const char*, const char*, va_list) {}
 bool ReadTiffTags(const CDV_Path& path, TiffTags& tags)
 {
   TIFFSetWarningHandler(TiffQuiet);
-  TIFF* tif = TIFFOpen(path.GetPathString().c_str(), "r");
+  // No allocation inside libtiff larger than a picture the program opens, as the decoder has it.
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options)
+    return false;
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kDV_MaxTiffPictureBytes));
+  TIFF* tif = TIFFOpenExt(path.GetPathString().c_str(), "r", options);
+  TIFFOpenOptionsFree(options);
   if (!tif)
     return false;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &tags.width);
