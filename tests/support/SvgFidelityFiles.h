@@ -68,18 +68,17 @@ inline std::vector<SDV_SvgFidelityFile> SvgFidelityFiles()
                    {}});
   // A text that starts past the end of its path shows none of its glyphs; the path, drawn or
   // not, stays as it is.
-  files.push_back(
-      {"text_path_start_past_end",
-       text(640, 320,
-            "<defs><path id=\"hidden\" d=\"M40 290 L300 290\"/></defs>"
-            "<path id=\"arc\" d=\"M40 160 Q200 20 360 160\" fill=\"none\" stroke=\"#000\"/>"
-            "<rect x=\"500\" y=\"40\" width=\"120\" height=\"200\" fill=\"#33c\"/>"
-            "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"400\">MW</textPath></text>"
-            "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"101%\">WM</textPath></text>"
-            "<text font-size=\"72\"><textPath xlink:href=\"#hidden\" startOffset=\"270\">MWM</textPath>"
-            "</text>"),
-       {},
-       true});
+  files.push_back({"text_path_start_past_end",
+                   text(640, 320,
+                        "<defs><path id=\"hidden\" d=\"M40 290 L300 290\"/></defs>"
+                        "<path id=\"arc\" d=\"M40 160 Q200 20 360 160\" fill=\"none\" stroke=\"#000\"/>"
+                        "<rect x=\"500\" y=\"40\" width=\"120\" height=\"200\" fill=\"#33c\"/>"
+                        "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"400\">MW</textPath></text>"
+                        "<text font-size=\"72\"><textPath xlink:href=\"#arc\" startOffset=\"101%\">WM</textPath></text>"
+                        "<text font-size=\"72\"><textPath xlink:href=\"#hidden\" startOffset=\"270\">MWM</textPath>"
+                        "</text>"),
+                   {},
+                   true});
   // tref brings the characters of the text it names, each run of it laid out on its own, with
   // white space taken as the tref's own place has it (xml:space where the tref stands): the spaces
   // a preserving text keeps stay, and the text after the tref follows them; without preserve they
@@ -94,6 +93,22 @@ inline std::vector<SDV_SvgFidelityFile> SvgFidelityFiles()
             "<text x=\"20\" y=\"220\" xml:space=\"preserve\">[<tref xlink:href=\"#plain\"/>] tail</text>"
             "<text x=\"20\" y=\"300\">A <tref xml:space=\"preserve\" xlink:href=\"#plain\"/> B</text>"
             "</g>"),
+       {}});
+  // word-spacing moves nothing, 0, normal or a length (the renderer leaves it out); lighter
+  // steps down from the weight inherited (400 to 100, bold to 400, 900 to 700), also from a font
+  // shorthand's and a class's.
+  files.push_back(
+      {"text_word_spacing_lighter",
+       SvgFidelityDocument(
+           640, 400,
+           "<style>.heavy { font-weight: 900 }</style><g font-family=\"DejaVu Sans\" font-size=\"48\">"
+           "<text x=\"20\" y=\"60\" word-spacing=\"0\">a b <tspan word-spacing=\"normal\">c d</tspan></text>"
+           "<text x=\"20\" y=\"130\" style=\"word-spacing: 24px\">e f g</text>"
+           "<text x=\"20\" y=\"200\">Ha<tspan font-weight=\"lighter\">Ha</tspan></text>"
+           "<g style=\"font: bold 48px 'DejaVu Sans'\"><text x=\"20\" y=\"270\">Ha<tspan "
+           "style=\"font-weight: lighter\">Ha</tspan></text></g>"
+           "<text x=\"20\" y=\"340\" class=\"heavy\">Ha<tspan font-weight=\"lighter\">Ha<tspan "
+           "font-weight=\"lighter\">Ha</tspan></tspan></text></g>"),
        {}});
   // Gradients as the renderers paint them: one whose stops are no children of its own (in a
   // group, in another namespace), have no offset that reads, or that takes the stops of such a

@@ -600,10 +600,15 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
       const int index = PropertyIndex(p, static_cast<size_t>(colon - p));
       if (index >= 0)
       {
+        // The value without the white space around it (a rule's last declaration runs up to the
+        // brace: "{ font-weight: bold }").
         const char* value = colon + 1;
-        while (value < p + length && std::isspace(static_cast<unsigned char>(*value)))
+        const char* valueEnd = p + length;
+        while (value < valueEnd && std::isspace(static_cast<unsigned char>(*value)))
           ++value;
-        ApplyProperty(style, index, std::string(value, static_cast<size_t>(p + length - value)).c_str());
+        while (valueEnd > value && std::isspace(static_cast<unsigned char>(valueEnd[-1])))
+          --valueEnd;
+        ApplyProperty(style, index, std::string(value, static_cast<size_t>(valueEnd - value)).c_str());
       }
     }
     if (!end)
