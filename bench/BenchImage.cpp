@@ -54,16 +54,18 @@ std::vector<uint8_t> FileBytes(const std::string& name)
 // program writes only RGB and grey ones); with the test CMYK profile embedded when asked.
 std::vector<uint8_t> CmykJpeg(int64_t side, bool withProfile)
 {
-  const std::vector<uint8_t> icc = withProfile ? jpeg_test_files::CmykProfile() : std::vector<uint8_t>();
-  return jpeg_test_files::WriteCmykJpeg(side, side, true, true, icc, 90, [side](int64_t y, uint8_t* row) {
-    for (int64_t x = 0; x < side; ++x)
-    {
-      row[x * 4] = static_cast<uint8_t>(x * 255 / side);
-      row[x * 4 + 1] = static_cast<uint8_t>(y * 255 / side);
-      row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) & 0xFF);
-      row[x * 4 + 3] = static_cast<uint8_t>(x & 0x3F);
-    }
-  });
+  const std::vector<uint8_t> icc =
+      withProfile ? jpeg_test_files::CmykProfile() : std::vector<uint8_t>();
+  return jpeg_test_files::WriteCmykJpeg(
+      side, side, true, true, icc, 90, [side](int64_t y, uint8_t* row) {
+        for (int64_t x = 0; x < side; ++x)
+        {
+          row[x * 4] = static_cast<uint8_t>(x * 255 / side);
+          row[x * 4 + 1] = static_cast<uint8_t>(y * 255 / side);
+          row[x * 4 + 2] = static_cast<uint8_t>((x ^ y) & 0xFF);
+          row[x * 4 + 3] = static_cast<uint8_t>(x & 0x3F);
+        }
+      });
 }
 
 // Encoded pictures of the given side, made once per format and size.
@@ -126,30 +128,15 @@ void Decode(benchmark::State& state, const std::string& format)
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
 }
 
-void BM_DecodePng(benchmark::State& state)
-{
-  Decode<CDV_ImagePng>(state, "png");
-}
-void BM_DecodeJpeg(benchmark::State& state)
-{
-  Decode<CDV_ImageJpg>(state, "jpeg");
-}
-void BM_DecodeJpegCmyk(benchmark::State& state)
-{
-  Decode<CDV_ImageJpg>(state, "cmyk");
-}
+void BM_DecodePng(benchmark::State& state) { Decode<CDV_ImagePng>(state, "png"); }
+void BM_DecodeJpeg(benchmark::State& state) { Decode<CDV_ImageJpg>(state, "jpeg"); }
+void BM_DecodeJpegCmyk(benchmark::State& state) { Decode<CDV_ImageJpg>(state, "cmyk"); }
 void BM_DecodeJpegCmykProfile(benchmark::State& state)
 {
   Decode<CDV_ImageJpg>(state, "cmyk-icc");
 }
-void BM_DecodeTiff(benchmark::State& state)
-{
-  Decode<CDV_ImageTiff>(state, "tiff");
-}
-void BM_DecodeBmp(benchmark::State& state)
-{
-  Decode<CDV_ImageBmp>(state, "bmp");
-}
+void BM_DecodeTiff(benchmark::State& state) { Decode<CDV_ImageTiff>(state, "tiff"); }
+void BM_DecodeBmp(benchmark::State& state) { Decode<CDV_ImageBmp>(state, "bmp"); }
 
 // A 2 x 2 PNG with a tEXt chunk whose length field claims 1.9 GB.
 std::vector<uint8_t> PngClaimingATextChunk()
@@ -204,4 +191,5 @@ BENCHMARK(BM_DecodeJpegCmykProfile)->Arg(2000)->Arg(4000)->Unit(benchmark::kMill
 BENCHMARK(BM_DecodeTiff)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBmp)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefusePngChunkClaim)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Resize)->Args({4000, 1000})->Args({4000, 2000})->Args({2000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resize)->Args({4000, 1000})->Args({4000, 2000})->Args({2000, 1000})
+    ->Unit(benchmark::kMillisecond);

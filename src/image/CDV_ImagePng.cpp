@@ -171,7 +171,8 @@ bool DecodeRows(DecodeState* state)
 
   png_uint_32 width = 0, height = 0;
   int bitDepth = 0, colorType = 0, interlace = 0, compression = 0, filter = 0;
-  png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, &interlace, &compression, &filter);
+  png_get_IHDR(png, info, &width, &height, &bitDepth, &colorType, &interlace, &compression,
+               &filter);
   state->interlaceType = interlace;
   state->compressionType = compression;
   state->filterType = filter;
@@ -368,8 +369,9 @@ bool EncodeRows(const PngEncodeJob* job, EncodeState* state)
   png_set_compression_level(png, 9);
   if (job->memLevel9)
     png_set_compression_mem_level(png, 9);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(job->width), static_cast<png_uint_32>(job->height), 8,
-               job->colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(job->width),
+               static_cast<png_uint_32>(job->height), 8, job->colorType, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (job->colorType == PNG_COLOR_TYPE_PALETTE)
   {
     const int count = static_cast<int>(job->paletteCount);
@@ -383,7 +385,8 @@ bool EncodeRows(const PngEncodeJob* job, EncodeState* state)
     png_set_PLTE(png, info, state->palette.data(), count);
   }
   if (job->writePhys)
-    png_set_pHYs(png, info, PixelsPerMetre(job->resX), PixelsPerMetre(job->resY), PNG_RESOLUTION_METER);
+    png_set_pHYs(png, info, PixelsPerMetre(job->resX), PixelsPerMetre(job->resY),
+                 PNG_RESOLUTION_METER);
   png_write_info(png, info);
   state->row.assign(static_cast<size_t>(job->width) * 4, 0);
   for (int64_t y = 0; y < job->height; ++y)
@@ -400,7 +403,8 @@ bool Encode(const PngEncodeJob& job, std::vector<uint8_t>& out)
 {
   if (job.width <= 0 || job.height <= 0 || job.width > 0x7FFFFFFF || job.height > 0x7FFFFFFF)
     return false;
-  if (job.colorType == PNG_COLOR_TYPE_PALETTE && (!job.palette || job.paletteCount <= 0 || job.paletteCount > 256))
+  if (job.colorType == PNG_COLOR_TYPE_PALETTE &&
+      (!job.palette || job.paletteCount <= 0 || job.paletteCount > 256))
     return false;
   auto state = std::make_unique<EncodeState>();
   if (!EncodeRows(&job, state.get()))
@@ -609,8 +613,8 @@ uint8_t* CDV_ImagePng::SaveToMemory(size_t* outSize) const
 
 // ------------------------------------------------------------------------------ writers
 
-bool WritePngFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t* pixels, const CDV_Path& path,
-                  const uint8_t* rawPalette, int64_t rawPaletteCount)
+bool WritePngFile(int64_t width, int64_t height, int bitsPerPixel, const uint8_t* pixels,
+                  const CDV_Path& path, const uint8_t* rawPalette, int64_t rawPaletteCount)
 {
   if (!pixels)
     return false;
@@ -656,7 +660,8 @@ bool WritePngRaw(const CDV_PngRawImage& raw, const CDV_Path& path)
   if (!raw.m_pPixels)
     return false;
   const bool indexed = raw.m_pPalette != nullptr;
-  if (!indexed && raw.m_nBitsPerPixel != 8 && raw.m_nBitsPerPixel != 24 && raw.m_nBitsPerPixel != 32)
+  if (!indexed && raw.m_nBitsPerPixel != 8 && raw.m_nBitsPerPixel != 24 &&
+      raw.m_nBitsPerPixel != 32)
     return false;
   RawPixels context{&raw};
   PngEncodeJob job;

@@ -83,12 +83,23 @@ void ApplyOrientation(CDV_Image& image, int orientation)
 {
   switch (orientation)
   {
-    case 2: image.FlipHorizontal(); break;
-    case 3: image.Rotate(180); break;
-    case 4: image.FlipVertical(); break;
-    case 6: image.Rotate(90); break;
-    case 8: image.Rotate(270); break;
-    default: break;
+  case 2:
+    image.FlipHorizontal();
+    break;
+  case 3:
+    image.Rotate(180);
+    break;
+  case 4:
+    image.FlipVertical();
+    break;
+  case 6:
+    image.Rotate(90);
+    break;
+  case 8:
+    image.Rotate(270);
+    break;
+  default:
+    break;
   }
 }
 

@@ -59,7 +59,10 @@ protected:
   {
     return static_cast<int>(Workspace()->GetLayersSection()->GetList().GetContentHeight() / kVrimLayerRowHeight);
   }
-  std::string SelectionText() { return Workspace()->GetStatusBar()->GetText(kVrimSelectionStatusField).GetBuffer(); }
+  std::string SelectionText()
+  {
+    return Workspace()->GetStatusBar()->GetText(kVrimSelectionStatusField).GetBuffer();
+  }
   std::string ExpectedSelectionText()
   {
     return FormatSelectionStatus(Selection(), Workspace()->GetDocument()->m_nMatUnits);
@@ -450,9 +453,8 @@ TEST_F(EditorFeedback, ImportsStepAwayFromTheLastAndCodesComeIntoView)
 {
   vrimtest::TempDir dir;
   const std::string svg = dir.File("square.svg");
-  ASSERT_TRUE(vrimtest::WriteBytes(svg,
-                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"2in\" "
-                                   "viewBox=\"0 0 2 2\"><rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>"));
+  ASSERT_TRUE(vrimtest::WriteBytes(svg, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2in\" height=\"2in\" "
+                                        "viewBox=\"0 0 2 2\"><rect x=\"0.5\" y=\"0.5\" width=\"1\" height=\"1\"/></svg>"));
   std::vector<CDV_Box2d> boxes;
   for (int i = 0; i < 3; ++i)
   {

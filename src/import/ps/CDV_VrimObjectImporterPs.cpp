@@ -59,10 +59,11 @@ std::unique_ptr<CDV_VrimGradient> MakeGradient(const CDV_PostscriptParser_Gradie
       gradient->SetStop(stop->m_Color, static_cast<float>(std::clamp(stop->m_dPosition, 0.0, 1.0)), 1.0f);
   gradient->FitToRect(bounds.minX, bounds.minY, bounds.maxX, bounds.maxY);
   if (record.m_nKind == 2)
-    gradient->SetLinearPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dX1 * scale, record.m_dY1 * scale);
+    gradient->SetLinearPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dX1 * scale,
+                              record.m_dY1 * scale);
   else
-    gradient->SetRadialPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dR0 * scale, record.m_dX1 * scale,
-                              record.m_dY1 * scale, record.m_dR1 * scale);
+    gradient->SetRadialPoints(record.m_dX0 * scale, record.m_dY0 * scale, record.m_dR0 * scale,
+                              record.m_dX1 * scale, record.m_dY1 * scale, record.m_dR1 * scale);
   return gradient;
 }
 
@@ -72,15 +73,8 @@ bool InvertAffine(const double m[9], CDV_ImportMatrix& out)
   const double det = m[0] * m[4] - m[1] * m[3];
   if (!std::isfinite(det) || std::fabs(det) < 1e-12)
     return false;
-  out = {m[4] / det,
-         -m[1] / det,
-         0,
-         -m[3] / det,
-         m[0] / det,
-         0,
-         (m[3] * m[7] - m[4] * m[6]) / det,
-         (m[1] * m[6] - m[0] * m[7]) / det,
-         1};
+  out = {m[4] / det, -m[1] / det, 0, -m[3] / det, m[0] / det, 0,
+         (m[3] * m[7] - m[4] * m[6]) / det, (m[1] * m[6] - m[0] * m[7]) / det, 1};
   return IsFiniteImportMatrix(out);
 }
 
@@ -685,8 +679,7 @@ std::vector<CDV_Point> KeepSide(const std::vector<CDV_Point>& polygon, const CDV
 // extend past it (its inner circle a hole when it does not extend inward).
 void AddShadingArea(CDV_VrimPathList& list, const CDV_PostscriptParser_Gradient& record, const CDV_Box2d& box)
 {
-  std::vector<CDV_Point> area = {
-      {box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
+  std::vector<CDV_Point> area = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
   if (record.m_nKind == 2)
   {
     const CDV_Point d(record.m_dX1 - record.m_dX0, record.m_dY1 - record.m_dY0);
@@ -788,8 +781,8 @@ void CDV_VrimObjectImporterPs::PaintImage(CDV_PostscriptParser_Image* record)
   // user space through the inverse of the image matrix, user space onto the page through the
   // CTM. A page-size image has no usable matrix of its own and fills the unit square.
   CDV_ImportMatrix toUser;
-  const double unitSquare[9] = {static_cast<double>(W), 0, 0, 0, -static_cast<double>(H), 0, 0,
-                                static_cast<double>(H), 1};
+  const double unitSquare[9] = {static_cast<double>(W), 0, 0, 0, -static_cast<double>(H), 0,
+                                0, static_cast<double>(H), 1};
   if (!InvertAffine(record->m_bHasPageSize ? unitSquare : record->m_matrix, toUser))
     return;
   CDV_ImportMatrix ctm;

@@ -187,8 +187,7 @@ TEST_P(PsImporterPackTest, ChannelsAreTheIntegerPart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Colors, PsImporterPackTest,
-                         ::testing::Values(PackCase{1.0, 0.5, 0.0, 0xFF007FFFu},
-                                           PackCase{0.003, 0.003, 0.003, 0xFF000000u},
+                         ::testing::Values(PackCase{1.0, 0.5, 0.0, 0xFF007FFFu}, PackCase{0.003, 0.003, 0.003, 0xFF000000u},
                                            PackCase{1.5, 1.5, 1.5, 0xFFFFFFFFu}, PackCase{0.0, 0.0, 1.0, 0xFFFF0000u},
                                            PackCase{NAN, -2.0, 0.2, 0xFF330000u}));
 
@@ -249,9 +248,8 @@ TEST(PsImporter, FillThenStrokeOfOnePathGivesTwoShapes)
 // colour it paints with.
 TEST(PsImporter, ImportedShapesStoreOnlyWhatTheySet)
 {
-  ImportResult r = ImportProgram(
-      "0 0 moveto 50 0 lineto 50 50 lineto closepath "
-      "gsave 0 1 0 setrgbcolor fill grestore 2 setlinewidth stroke");
+  ImportResult r = ImportProgram("0 0 moveto 50 0 lineto 50 50 lineto closepath "
+                                 "gsave 0 1 0 setrgbcolor fill grestore 2 setlinewidth stroke");
   ASSERT_TRUE(r.group);
   ASSERT_EQ(r.group->GetChildCount(), 2);
   for (int64_t i = 0; i < 2; ++i)
@@ -301,7 +299,8 @@ TEST(PsImporter, ClipThenTwoFillsGiveAClippedGroup)
 
 TEST(PsImporter, NestedClipsNestBeforeTheOuterMask)
 {
-  ImportResult r = ImportProgram("0 0 100 100 R clip newpath 10 10 50 50 R clip newpath 0 0 20 20 R fill");
+  ImportResult r = ImportProgram(
+      "0 0 100 100 R clip newpath 10 10 50 50 R clip newpath 0 0 20 20 R fill");
   ASSERT_TRUE(r.group);
   ASSERT_EQ(r.group->GetChildCount(), 1);
   CDV_VrimObject* outer = r.group->GetChild(0);
@@ -337,8 +336,8 @@ TEST(PsImporter, ArcDrawsAClosedCircle)
 
 TEST(PsImporter, CompoundPathBecomesOneShape)
 {
-  ImportResult r =
-      ImportProgram("*u 0 0 m 100 0 l 100 100 l 0 100 l f 20 20 m 80 20 l 80 80 l 20 80 l f *U 0 0 m 5 0 l 5 5 l f");
+  ImportResult r = ImportProgram(
+      "*u 0 0 m 100 0 l 100 100 l 0 100 l f 20 20 m 80 20 l 80 80 l 20 80 l f *U 0 0 m 5 0 l 5 5 l f");
   ASSERT_TRUE(r.group);
   ASSERT_EQ(r.group->GetChildCount(), 2);
   EXPECT_EQ(r.group->GetChild(0)->GetOwnPathList().GetSubpathCount(), 2);
@@ -470,8 +469,8 @@ TEST(PsImporter, PageBackgroundsAreKept)
 {
   // The background fills a letter page: the system's paper here.
   const vrimtest::ScopedEnv paper("PAPERSIZE", "letter");
-  ImportResult r = ImportBytes(
-      "%!PS\n1 setgray 0 0 612 792 rectfill 0 0 1 setrgbcolor [100 100 200 100 400 400 10 10] rectfill\n", "page.ps");
+  ImportResult r = ImportBytes("%!PS\n1 setgray 0 0 612 792 rectfill 0 0 1 setrgbcolor [100 100 200 100 400 400 10 10] rectfill\n",
+                               "page.ps");
   ASSERT_TRUE(r.group);
   ASSERT_EQ(r.group->GetChildCount(), 2);
   EXPECT_EQ(FillTypeOf(r.group->GetChild(0)), 1);
@@ -482,9 +481,8 @@ TEST(PsImporter, PageBackgroundsAreKept)
   EXPECT_EQ(r.group->GetChild(1)->GetOwnPathList().GetSubpathCount(), 2);
   EXPECT_EQ(FillOf(r.group->GetChild(1)), 0xFFFF0000u);
 
-  ImportResult boxed = ImportBytes(
-      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 110 70\n%%EndComments\n"
-      "clippath 0.5 setgray fill 20 30 moveto 30 0 rlineto 0 10 rlineto fill\n");
+  ImportResult boxed = ImportBytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 110 70\n%%EndComments\n"
+                                   "clippath 0.5 setgray fill 20 30 moveto 30 0 rlineto 0 10 rlineto fill\n");
   ASSERT_TRUE(boxed.group);
   ASSERT_EQ(boxed.group->GetChildCount(), 2);
   const CDV_Box2d page = boxed.group->GetChild(0)->GetBounds();
@@ -615,10 +613,9 @@ TEST(PsImporter, RectangleClipsThatCutNothingGoOnALargePage)
 TEST(PsImporter, ShadingsPaintTheirAreaWithTheirColours)
 {
   const std::string function = "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >>";
-  ImportResult extended = ImportBytes(
-      "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
-      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] /Extend [true true] " +
-      function + " >> shfill\n");
+  ImportResult extended = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] /Extend [true true] " +
+                                      function + " >> shfill\n");
   ASSERT_TRUE(extended.group);
   ASSERT_EQ(extended.group->GetChildCount(), 1);
   EXPECT_EQ(FillTypeOf(extended.group->GetChild(0)), 3);
@@ -631,27 +628,24 @@ TEST(PsImporter, ShadingsPaintTheirAreaWithTheirColours)
   EXPECT_NEAR(gradient->m_ptDraw[0].x, 100 * kUnits, 1e-6);
   EXPECT_NEAR(gradient->m_ptDraw[1].x, 200 * kUnits, 1e-6);
 
-  ImportResult band = ImportBytes(
-      "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
-      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] " +
-      function + " >> shfill\n");
+  ImportResult band = ImportBytes("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 300 200\n%%EndComments\n"
+                                  "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [100 0 200 0] " + function +
+                                  " >> shfill\n");
   ASSERT_TRUE(band.group);
   ASSERT_EQ(band.group->GetChildCount(), 1);
   const CDV_Box2d b = band.group->GetChild(0)->GetBounds();
   EXPECT_NEAR(b.maxX - b.minX, 100 * kUnits, 1e-6);
   EXPECT_NEAR(b.maxY - b.minY, 200 * kUnits, 1e-6);
 
-  ImportResult pattern = ImportProgram(
-      "<< /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
-      "/Coords [50 50 0 50 50 40] " +
-      function + " >> >> matrix makepattern setpattern 10 10 80 80 R fill");
+  ImportResult pattern = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB "
+                                       "/Coords [50 50 0 50 50 40] " + function +
+                                       " >> >> matrix makepattern setpattern 10 10 80 80 R fill");
   ASSERT_TRUE(pattern.group);
   ASSERT_EQ(pattern.group->GetChildCount(), 1);
   EXPECT_EQ(FillTypeOf(pattern.group->GetChild(0)), 3);
 
-  ImportResult flat = ImportProgram(
-      "<< /PatternType 2 /Shading << /ShadingType 1 /ColorSpace /DeviceRGB "
-      "/Background [0 0.5 0.5] >> >> matrix makepattern setpattern 0 0 30 30 R fill");
+  ImportResult flat = ImportProgram("<< /PatternType 2 /Shading << /ShadingType 1 /ColorSpace /DeviceRGB "
+                                    "/Background [0 0.5 0.5] >> >> matrix makepattern setpattern 0 0 30 30 R fill");
   ASSERT_TRUE(flat.group);
   ASSERT_EQ(flat.group->GetChildCount(), 1);
   EXPECT_EQ(FillTypeOf(flat.group->GetChild(0)), 1);
@@ -707,20 +701,13 @@ TEST(PsImporter, PlacedImagesComeInWithTheirSamples)
       {"colour from the file",
        "/picstr 6 string def 2 2 8 [2 0 0 -2 0 2] {currentfile picstr readhexstring pop} false 3 colorimage\n"
        "ff000000ff00\n0000ffffffff\n",
-       2,
-       2,
-       {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}},
+       2, 2, {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF}},
       {"dictionary through a filter",
        "/DeviceRGB setcolorspace << /ImageType 1 /Width 2 /Height 1 /BitsPerComponent 8 /Decode [0 1 0 1 0 1] "
        "/ImageMatrix [2 0 0 -1 0 1] /DataSource currentfile /ASCIIHexDecode filter >> image\n102030405060>\n",
-       2,
-       1,
-       {0x302010, 0x605040}},
+       2, 1, {0x302010, 0x605040}},
       {"three sources", "1 1 8 [1 0 0 -1 0 1] {<ff>} {<80>} {<00>} true 3 colorimage", 1, 1, {0x0080FF}},
-      {"one bit",
-       "8 1 1 [8 0 0 -1 0 1] {<a5>} image",
-       8,
-       1,
+      {"one bit", "8 1 1 [8 0 0 -1 0 1] {<a5>} image", 8, 1,
        {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF}},
       {"mask", "1 0 0 setrgbcolor 2 1 false [2 0 0 -1 0 1] {<40>} imagemask", 2, 1, {0xFF0000FF, 0x000000FF}},
   };
@@ -836,8 +823,7 @@ TEST(PsImporter, TypeThreeGlyphsPaintWithTheirProcedures)
       "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for Encoding 65 /sq put "
       "/BuildChar { pop pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto "
       "closepath fill } def currentdict end definefont pop ";
-  ImportResult r =
-      ImportProgram(std::string(kCorners) + font + "/T3 findfont 20 scalefont setfont 10 10 moveto (AA) show");
+  ImportResult r = ImportProgram(std::string(kCorners) + font + "/T3 findfont 20 scalefont setfont 10 10 moveto (AA) show");
   ASSERT_TRUE(r.group);
   EXPECT_EQ(r.error, 0);
   ASSERT_EQ(r.group->GetChildCount(), 4);
@@ -1001,13 +987,9 @@ TEST(PsImporter, ProgramsWithoutTheConventionsRun)
     double width;  // points
   } cases[] = {
       {"Bare", "%!\n100 100 moveto 72 0 rlineto 0 36 rlineto closepath fill\n", 72},
-      {"PS", "%!PS\n% a plain comment\n/box { 0 0 moveto 0 rlineto 0 exch rlineto closepath } def\n10 50 box fill\n",
-       50},
+      {"PS", "%!PS\n% a plain comment\n/box { 0 0 moveto 0 rlineto 0 exch rlineto closepath } def\n10 50 box fill\n", 50},
       {"NoEndComments", "%!PS-Adobe-3.0\n%%Title: x\n20 20 moveto 30 0 rlineto 0 30 rlineto fill\n", 30},
-      {"EmbeddedDocumentLater",
-       "%!\n0 0 moveto 40 0 rlineto 0 40 rlineto fill\n%%BeginDocument: a.eps\n%!PS-Adobe-3.0 "
-       "EPSF-3.0\n%%EndDocument\n",
-       40},
+      {"EmbeddedDocumentLater", "%!\n0 0 moveto 40 0 rlineto 0 40 rlineto fill\n%%BeginDocument: a.eps\n%!PS-Adobe-3.0 EPSF-3.0\n%%EndDocument\n", 40},
   };
   for (const auto& c : cases)
   {
@@ -1159,8 +1141,7 @@ TEST_P(PsImporterFallbackTest, ReachesThePdfImporterWhenItShould)
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, PsImporterFallbackTest,
-    ::testing::Values(FallbackCase{"AiHoldingPdf", "*.ai", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj << >> endobj\n", 1,
-                                   "from pdf"},
+    ::testing::Values(FallbackCase{"AiHoldingPdf", "*.ai", "%PDF-1.5\n%\xE2\xE3\xCF\xD3\n1 0 obj << >> endobj\n", 1, "from pdf"},
                       FallbackCase{"AiNotPostScript", "*.ai", "garbage\n", 1, "from pdf"},
                       FallbackCase{"AiPostScript", "*.ai", std::string(kHeader) + "0 0 5 5 R fill\n", 0, "art.ai"},
                       FallbackCase{"EpsHoldingPdf", "*.eps", "%PDF-1.4\n", 1, "from pdf"},

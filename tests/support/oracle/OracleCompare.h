@@ -112,7 +112,8 @@ SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold = 
 // The share of the line pixels of `lines` that have a line pixel of `other` within `radius`
 // pixels (both as LinePixels gives them); 1 when `lines` has none and `other` none either, 0 when
 // only `other` has some.
-double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other, double radius = kOracleLineRadius);
+double LineShareWithin(const SDV_OracleRaster& lines, const SDV_OracleRaster& other,
+                       double radius = kOracleLineRadius);
 
 // The drawn extent in pixels: from the first to the last row and column covered at least
 // `threshold`, those edge pixels and the fainter ones just outside them counting by their
@@ -135,12 +136,12 @@ bool WithinShare(double value, double reference, double tolerance = kOracleSizeT
 struct SDV_OracleScores
 {
   double fillIoU = 0.0;
-  double oursNearTheirs = 0.0;  // share of our cut-line pixels near the renderer's
-  double theirsNearOurs = 0.0;  // share of the renderer's cut-line pixels near ours
-  bool haveExtent = false;      // both filled pictures (else both cut pictures) drew something
+  double oursNearTheirs = 0.0;   // share of our cut-line pixels near the renderer's
+  double theirsNearOurs = 0.0;   // share of the renderer's cut-line pixels near ours
+  bool haveExtent = false;       // both filled pictures (else both cut pictures) drew something
   SDV_OracleExtent ourExtent;
   SDV_OracleExtent theirExtent;
-  bool sizeRight = false;  // width and height within kOracleSizeTolerance
+  bool sizeRight = false;        // width and height within kOracleSizeTolerance
 
   bool Passes() const;
   // One line with every number, for failure messages.

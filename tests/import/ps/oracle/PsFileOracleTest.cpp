@@ -71,86 +71,79 @@ constexpr int kTallPageHeight = 720;
 
 std::string Shapes(EDV_FileVariant v)
 {
-  return Eps(
-      "gsave 1 0 0 setrgbcolor 36 36 moveto 144 0 rlineto 0 72 rlineto -144 0 rlineto closepath F grestore\n"
-      "gsave 0 0 1 setrgbcolor 4 W 36 144 moveto 108 252 lineto 180 144 lineto closepath S grestore\n"
-      "gsave 252 72 translate 45 rotate\n"
-      "  0 0.6 0 setrgbcolor 0 0 moveto 72 0 lineto 72 72 72 72 0 72 curveto closepath F\n"
-      "  gsave 36 -36 translate 0.5 0.5 scale 0 0 0.2 0 setcmykcolor 0 0 moveto 60 40 lineto 120 0 lineto\n"
-      "    60 80 120 80 120 80 curveto closepath B grestore\n"
-      "grestore\n"
-      "gsave 0.2 setgray 300 180 moveto 340 260 380 140 420 220 curveto 420 180 lineto\n"
-      "  380 200 340 160 300 240 curveto closepath F grestore\n"
-      "gsave 0.5 setgray 216 216 36 0 270 arc closepath F 360 252 moveto 360 252 24 90 -90 arcn closepath S grestore\n"
-      "gsave 300 36 translate 1 0.5 scale 0 0 1 setrgbcolor 30 30 30 0 360 arc F grestore\n",
-      v);
+  return Eps("gsave 1 0 0 setrgbcolor 36 36 moveto 144 0 rlineto 0 72 rlineto -144 0 rlineto closepath F grestore\n"
+             "gsave 0 0 1 setrgbcolor 4 W 36 144 moveto 108 252 lineto 180 144 lineto closepath S grestore\n"
+             "gsave 252 72 translate 45 rotate\n"
+             "  0 0.6 0 setrgbcolor 0 0 moveto 72 0 lineto 72 72 72 72 0 72 curveto closepath F\n"
+             "  gsave 36 -36 translate 0.5 0.5 scale 0 0 0.2 0 setcmykcolor 0 0 moveto 60 40 lineto 120 0 lineto\n"
+             "    60 80 120 80 120 80 curveto closepath B grestore\n"
+             "grestore\n"
+             "gsave 0.2 setgray 300 180 moveto 340 260 380 140 420 220 curveto 420 180 lineto\n"
+             "  380 200 340 160 300 240 curveto closepath F grestore\n"
+             "gsave 0.5 setgray 216 216 36 0 270 arc closepath F 360 252 moveto 360 252 24 90 -90 arcn closepath S grestore\n"
+             "gsave 300 36 translate 1 0.5 scale 0 0 1 setrgbcolor 30 30 30 0 360 arc F grestore\n",
+             v);
 }
 
 std::string Holes(EDV_FileVariant v)
 {
-  return Eps(
-      "36 36 moveto 180 36 lineto 180 252 lineto 36 252 lineto closepath\n"
-      "72 72 moveto 144 72 lineto 144 216 lineto 72 216 lineto closepath E\n"
-      "216 36 moveto 396 36 lineto 396 252 lineto 216 252 lineto closepath\n"
-      "252 72 moveto 252 216 lineto 360 216 lineto 360 72 lineto closepath F\n",
-      v);
+  return Eps("36 36 moveto 180 36 lineto 180 252 lineto 36 252 lineto closepath\n"
+             "72 72 moveto 144 72 lineto 144 216 lineto 72 216 lineto closepath E\n"
+             "216 36 moveto 396 36 lineto 396 252 lineto 216 252 lineto closepath\n"
+             "252 72 moveto 252 216 lineto 360 216 lineto 360 72 lineto closepath F\n",
+             v);
 }
 
 std::string Clips(EDV_FileVariant v)
 {
-  return Eps(
-      "gsave 72 72 moveto 216 36 lineto 360 144 lineto 216 252 lineto closepath C\n"
-      "  0 0 1 setrgbcolor 36 108 360 72 RF 1 0 0 setrgbcolor 180 36 72 216 RF\n"
-      "  gsave 200 100 120 120 rectclip 0 0.5 0 setrgbcolor 150 60 moveto 400 60 lineto 400 260 lineto closepath F "
-      "grestore\n"
-      "grestore\n"
-      "0 setgray 36 36 36 36 RF\n"
-      "gsave 400 250 moveto 430 250 lineto 430 280 lineto 400 280 lineto closepath\n"
-      "  405 255 moveto 425 255 lineto 425 275 lineto 405 275 lineto closepath EC\n"
-      "  0.6 0 0.6 setrgbcolor 380 230 60 60 RF grestore\n",
-      v);
+  return Eps("gsave 72 72 moveto 216 36 lineto 360 144 lineto 216 252 lineto closepath C\n"
+             "  0 0 1 setrgbcolor 36 108 360 72 RF 1 0 0 setrgbcolor 180 36 72 216 RF\n"
+             "  gsave 200 100 120 120 rectclip 0 0.5 0 setrgbcolor 150 60 moveto 400 60 lineto 400 260 lineto closepath F grestore\n"
+             "grestore\n"
+             "0 setgray 36 36 36 36 RF\n"
+             "gsave 400 250 moveto 430 250 lineto 430 280 lineto 400 280 lineto closepath\n"
+             "  405 255 moveto 425 255 lineto 425 275 lineto 405 275 lineto closepath EC\n"
+             "  0.6 0 0.6 setrgbcolor 380 230 60 60 RF grestore\n",
+             v);
 }
 
 std::string Text(EDV_FileVariant v)
 {
   // Large letters: their outlines, not their antialiased edges, are what is compared.
-  return Eps(
-      "/Helvetica findfont 96 scalefont setfont 18 180 moveto (Cut Me) T\n"
-      "/Times-Bold 60 selectfont 0 0 0.6 setrgbcolor 18 100 moveto 6 0 (Spaced) TA\n"
-      "/Helvetica-Oblique 48 selectfont 0.6 0 0 setrgbcolor 18 30 moveto 20 0 32 (a b c) TW\n"
-      "/Courier-Bold 40 selectfont 0 0.5 0 setrgbcolor 290 40 moveto (XYZ) [40 30 0] TX\n"
-      "gsave 340 120 translate 30 rotate /Helvetica-Bold 36 selectfont 0 0 moveto (Tilt) T grestore\n",
-      v);
+  return Eps("/Helvetica findfont 96 scalefont setfont 18 180 moveto (Cut Me) T\n"
+             "/Times-Bold 60 selectfont 0 0 0.6 setrgbcolor 18 100 moveto 6 0 (Spaced) TA\n"
+             "/Helvetica-Oblique 48 selectfont 0.6 0 0 setrgbcolor 18 30 moveto 20 0 32 (a b c) TW\n"
+             "/Courier-Bold 40 selectfont 0 0.5 0 setrgbcolor 290 40 moveto (XYZ) [40 30 0] TX\n"
+             "gsave 340 120 translate 30 rotate /Helvetica-Bold 36 selectfont 0 0 moveto (Tilt) T grestore\n",
+             v);
 }
 
 std::string TypeThree(EDV_FileVariant v)
 {
   // A font of two glyphs drawn by its procedure: a square with a square hole and a triangle.
-  return Eps(
-      "/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
-      "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
-      "Encoding 65 /box put Encoding 66 /tri put\n"
-      "/BuildGlyph { exch pop dup /box eq\n"
-      "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
-      "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
-      "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
-      "} def currentdict end /Sq exch definefont pop\n"
-      "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) T\n"
-      "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) T\n",
-      v);
+  return Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+             "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+             "Encoding 65 /box put Encoding 66 /tri put\n"
+             "/BuildGlyph { exch pop dup /box eq\n"
+             "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+             "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+             "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+             "} def currentdict end /Sq exch definefont pop\n"
+             "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) T\n"
+             "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) T\n",
+             v);
 }
 
 std::string Shadings(EDV_FileVariant v)
 {
-  return Eps(
-      "gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
-      "  << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 216 0] /Extend [true true]\n"
-      "     /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> SH\n"
-      "grestore\n"
-      "gsave << /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB /Coords [324 144 0 324 144 80]\n"
-      "     /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.5 0] /N 1 >> >>\n"
-      "  >> matrix makepattern setpattern 324 144 72 0 360 arc closepath F grestore\n",
-      v);
+  return Eps("gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
+             "  << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [36 0 216 0] /Extend [true true]\n"
+             "     /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> SH\n"
+             "grestore\n"
+             "gsave << /PatternType 2 /Shading << /ShadingType 3 /ColorSpace /DeviceRGB /Coords [324 144 0 324 144 80]\n"
+             "     /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.5 0] /N 1 >> >>\n"
+             "  >> matrix makepattern setpattern 324 144 72 0 360 arc closepath F grestore\n",
+             v);
 }
 
 std::string Hex(const std::string& bytes)
@@ -312,11 +305,10 @@ std::string PagedFromPaper(EDV_FileVariant v)
 std::string Program(EDV_FileVariant v)
 {
   // No document conventions: "%!" alone, and a page background in a colour.
-  std::string eps =
-      Eps("0.9 0.9 0.6 setrgbcolor 0 0 432 288 RF\n"
-          "0 0 1 setrgbcolor 72 72 moveto 288 0 rlineto 0 144 rlineto closepath F\n"
-          "1 0 0 setrgbcolor 100 200 moveto 100 250 lineto 150 250 lineto closepath 3 W S\n",
-          v);
+  std::string eps = Eps("0.9 0.9 0.6 setrgbcolor 0 0 432 288 RF\n"
+                        "0 0 1 setrgbcolor 72 72 moveto 288 0 rlineto 0 144 rlineto closepath F\n"
+                        "1 0 0 setrgbcolor 100 200 moveto 100 250 lineto 150 250 lineto closepath 3 W S\n",
+                        v);
   return "%!\n" + eps.substr(eps.find("%%EndComments\n") + 14);
 }
 
