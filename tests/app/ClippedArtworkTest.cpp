@@ -18,11 +18,7 @@
 #include <vector>
 
 #include "../import/pdf/PdfTestFiles.h"
-#include "DesignFixture.h"
-#include "PlotOutlines.h"
-#include "cutjob/runner/CDV_VrimControlCutPreview.h"
-#include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
-#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "ArtworkCutFixture.h"
 #include "support/oracle/OracleRenderers.h"
 
 namespace clipped_artwork_test {
@@ -32,83 +28,15 @@ namespace {
 using namespace vrimoracle;
 
 constexpr double kPixelsPerInch = 100.0;
-// The generic HP-GL model writes 1000 units an inch; with the 12-inch mat standing up the runner
-// turns the design a quarter: a point (x, y) of the stream lies at (12 − y, 12 − x) on the mat.
-constexpr double kPlotUnitsPerInch = 1000.0;
 
-struct MatPoint
-{
-  double x, y;
-};
-using MatOutline = std::vector<MatPoint>;
+using apptest::AlignedTo;
+using apptest::BoxOfOutlines;
+using apptest::FilledOutlinesPicture;
+using apptest::MatOutline;
 
-// The outlines of the plot stream on the mat in inches.
 std::vector<MatOutline> CutOutlines(const std::string& stream)
 {
-  std::vector<MatOutline> outlines;
-  for (const apptest::PlotOutline& plotted : apptest::PlotOutlinesOf(stream))
-  {
-    outlines.emplace_back();
-    for (const auto& [x, y] : plotted.points)
-      outlines.back().push_back(MatPoint{12 - y / kPlotUnitsPerInch, 12 - x / kPlotUnitsPerInch});
-  }
-  return outlines;
-}
-
-CDV_Box2d BoxOf(const std::vector<MatOutline>& outlines)
-{
-  CDV_Box2d b{1e9, 1e9, -1e9, -1e9};
-  for (const MatOutline& o : outlines)
-    for (const MatPoint& p : o)
-      b = CDV_Box2d{std::min(b.minX, p.x), std::min(b.minY, p.y), std::max(b.maxX, p.x), std::max(b.maxY, p.y)};
-  return b;
-}
-
-// The outlines filled by the even-odd rule (as a cut sheet falls apart) into a coverage picture.
-SDV_OracleRaster FilledPicture(const std::vector<MatOutline>& outlines, const SDV_OracleView& view, int64_t width,
-                               int64_t height)
-{
-  SDV_OracleRaster out;
-  out.Resize(width, height);
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(width), static_cast<int>(height));
-  cairo_t* cr = cairo_create(surface);
-  cairo_scale(cr, view.pixelsPerInch, view.pixelsPerInch);
-  cairo_translate(cr, -view.originX, -view.originY);
-  for (const MatOutline& o : outlines)
-  {
-    cairo_move_to(cr, o[0].x, o[0].y);
-    for (size_t i = 1; i < o.size(); ++i)
-      cairo_line_to(cr, o[i].x, o[i].y);
-    cairo_close_path(cr);
-  }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_fill(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int64_t y = 0; y < height; ++y)
-    for (int64_t x = 0; x < width; ++x)
-      out.At(x, y) = data[y * stride + x];
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  return out;
-}
-
-// The picture moved so that its drawn extent starts where the other's does (in whole pixels).
-SDV_OracleRaster AlignedTo(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs)
-{
-  SDV_OracleExtent a, b;
-  if (!DrawnExtent(ours, a) || !DrawnExtent(theirs, b))
-    return ours;
-  const int64_t dx = std::lround(b.left - a.left), dy = std::lround(b.top - a.top);
-  SDV_OracleRaster out;
-  out.Resize(theirs.width, theirs.height);
-  for (int64_t y = 0; y < ours.height; ++y)
-    for (int64_t x = 0; x < ours.width; ++x)
-      if (x + dx >= 0 && y + dy >= 0 && x + dx < out.width && y + dy < out.height)
-        out.At(x + dx, y + dy) = ours.At(x, y);
-  return out;
+  return apptest::MatOutlinesOfPlot(stream);
 }
 
 // A file of artwork and what of it the renderer draws.
@@ -193,47 +121,8 @@ std::vector<SDV_ClipCase> Cases()
   };
 }
 
-class ClippedArtwork : public apptest::DesignFixture, public ::testing::WithParamInterface<SDV_ClipCase>
+class ClippedArtwork : public apptest::ArtworkCutFixture, public ::testing::WithParamInterface<SDV_ClipCase>
 {
-protected:
-  // File > Import of the file, the panel answering it; the imported object.
-  CDV_VrimObject* Import(const std::string& file)
-  {
-    const int64_t before = Page()->GetRoot()->GetChildCount();
-    m_panels.answers.push_back(file);
-    if (!Choose("mImp"))
-      return nullptr;
-    if (!uitest::RunUntil([&] { return Page()->GetRoot()->GetChildCount() == before + 1; }))
-      return nullptr;
-    return Page()->GetRoot()->GetChild(before);
-  }
-  // Cut > Cut... with "As Shown on Mat", no blade offset and no overcut, Save to File into the
-  // folder; the plot file's bytes.
-  // The box of what the cut window's preview shows (its jobs' objects, inches) is kept.
-  std::string CutToFile(const std::string& folder, const char* name)
-  {
-    const std::string file = folder + "/" + name;
-    m_bPreviewed = false;
-    const bool written = CutToPlotFile(
-        [&] { return Choose("zUvo"); }, folder, name, nullptr,
-        [this] {
-          uitest::EnterText(Tagged("eBof"), "0");
-          uitest::EnterText(Tagged("eOvr"), "0");
-          ChooseEntry("mCmd", "As Shown on Mat");
-          auto* window = dynamic_cast<CDV_VrimCutSettings2Dialog*>(GetInnermostModalController()->m_pCPPDlg);
-          CDV_VrimControlCutPreviewData* data = window ? window->GetPreview().GetPreviewData() : nullptr;
-          DV_REALRECT shown;
-          if (data && data->GetBounds(shown))
-          {
-            m_Previewed = CDV_Box2d{shown.left, shown.top, shown.right, shown.bottom};
-            m_bPreviewed = true;
-          }
-        });
-    return written ? vrimtest::ReadBytes(file) : std::string();
-  }
-
-  bool m_bPreviewed = false;
-  CDV_Box2d m_Previewed;
 };
 
 }  // namespace
@@ -274,7 +163,7 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   EXPECT_NEAR(m_Previewed.minY, box.minY, 0.002);
   EXPECT_NEAR(m_Previewed.maxX, box.maxX, 0.002);
   EXPECT_NEAR(m_Previewed.maxY, box.maxY, 0.002);
-  const CDV_Box2d cutBox = BoxOf(cut);
+  const CDV_Box2d cutBox = BoxOfOutlines(cut);
   EXPECT_NEAR(cutBox.minX, box.minX, 0.002) << stream;
   EXPECT_NEAR(cutBox.minY, box.minY, 0.002) << stream;
   EXPECT_NEAR(cutBox.maxX, box.maxX, 0.002) << stream;
@@ -286,7 +175,7 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   // Our pictures start a margin before the design and reach as far past it; then they are laid
   // on the renderer's picture by their drawn extents.
   const int64_t w = theirs.width + 20, h = theirs.height + 20;
-  const SDV_OracleRaster cutFill = AlignedTo(FilledPicture(cut, view, w, h), theirs);
+  const SDV_OracleRaster cutFill = AlignedTo(FilledOutlinesPicture(cut, view, w, h), theirs);
   EXPECT_GE(FilledIoU(cutFill, theirs), kOracleMinFillIoU);
 
   // Path > Weld: one shape that fills what the renderer fills.
