@@ -29,7 +29,6 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "document/CDV_VrimDocument.h"
-#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
 #ifndef VRIM_DOCS_DIR
@@ -221,7 +220,6 @@ TEST_F(GuidePictures, EveryPictureOfTheGuideShowsTheWindowItNames)
       {"main-window.png",
        [&](const std::string& file) {
          EnsureDesign();
-         ApplicationSettings().SetBool("cuttiles", false);
          ClickAt(5.5, 5.5);
          Grab(m_delegate->window(), file);
          return MainWindowClass();

@@ -340,3 +340,90 @@ TEST(TileSet, ALongSplitOnAnEdgeElsewhereLeavesAZeroHighPiece)
 }
 
 }  // namespace tile_set_test
+
+namespace tile_set_test {
+
+// Tiles too large for a room of 100 by 80 units: each even direction is laid out again in the
+// fewest columns or rows whose tiles (with their overlaps) are at most that large; a layout with
+// more columns than it needs keeps them, tiles that fit stay as they are, and a direction edited
+// by hand is never laid out again (it would fold into one column): the set says they do not fit.
+TEST(TileSet, TilesTooLargeForTheRoomAreLaidOutInTheEvenColumnsAndRowsTheyNeed)
+{
+  struct Case
+  {
+    const char* name;
+    int64_t width, height;  // the tile area
+    int64_t columns;        // the even columns laid out before
+    int32_t rowType;
+    double overlap;  // inches, on both sides of each column
+    bool fits;
+    int64_t neededColumns, neededRows;
+    std::vector<Rect> tiles;
+  };
+  const Case cases[] = {
+      // 250 units: 3 columns of 83 (2 of 125 are too wide); 150 high: 2 rows of 75.
+      {"two times and more",
+       250,
+       150,
+       1,
+       kVrimTileEven,
+       0.0,
+       true,
+       3,
+       2,
+       {{0, 0, 83, 75},
+        {83, 0, 166, 75},
+        {166, 0, 249, 75},
+        {0, 75, 83, 150},
+        {83, 75, 166, 150},
+        {166, 75, 249, 150}}},
+      // 201 units: 2 columns of 100 fit exactly, truncated from 201.
+      {"just two", 201, 80, 1, kVrimTileEven, 0.0, true, 2, 1, {{0, 0, 100, 80}, {100, 0, 200, 80}}},
+      // Four columns laid out already are kept: they fit.
+      {"more than it needs",
+       250,
+       80,
+       4,
+       kVrimTileEven,
+       0.0,
+       true,
+       3,
+       1,
+       {{0, 0, 62, 80}, {62, 0, 124, 80}, {124, 0, 186, 80}, {186, 0, 248, 80}}},
+      // An overlap of 0.1 inch (9 units) each side leaves 82 of the room: 250 needs 4 columns.
+      {"overlaps",
+       250,
+       80,
+       1,
+       kVrimTileEven,
+       0.1,
+       true,
+       4,
+       1,
+       {{0, 0, 62, 80}, {62, 0, 124, 80}, {124, 0, 186, 80}, {186, 0, 248, 80}}},
+      // Overlaps of 50 units each side are wider than the room: no count fits.
+      {"overlaps alone", 250, 80, 1, kVrimTileEven, 50.0 / 96, false, 0, 1, {{0, 0, 250, 80}}},
+      // Custom rows: the set is left as it is.
+      {"custom rows", 250, 150, 1, kVrimTileCustom, 0.0, false, 3, 2, {{0, 0, 250, 150}}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    CDV_VrimTileSet set;
+    set.Init();
+    Area(set, 0, 0, c.width, c.height);
+    ASSERT_TRUE(set.SetColEven(c.columns));
+    ASSERT_TRUE(set.SetRowType(c.rowType));
+    set.SetColOverlap(c.overlap > 0);
+    set.SetColOverlapInch(c.overlap);
+    int64_t columns = -1, rows = -1;
+    set.CountTilesNeeded(100, 80, columns, rows);
+    EXPECT_EQ(columns, c.neededColumns);
+    EXPECT_EQ(rows, c.neededRows);
+    EXPECT_EQ(set.FitEvenTilesWithin(100, 80), c.fits);
+    EXPECT_EQ(set.TilesFitWithin(100, 80), c.fits);
+    EXPECT_EQ(Rects(set), c.tiles);
+  }
+}
+
+}  // namespace tile_set_test

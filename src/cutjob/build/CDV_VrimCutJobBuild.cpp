@@ -735,24 +735,33 @@ void RemeasureMoved(CDV_VrimObject* object)
 
 }  // namespace
 
-void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], bool toOrigin)
+void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4],
+                                        const int64_t* shift)
 {
   if (!GetCutJobHooks().cropToRect)
     return;
   const CDV_Box2d box{static_cast<double>(rect[0]), static_cast<double>(rect[1]), static_cast<double>(rect[2]),
                       static_cast<double>(rect[3])};
-  // An object with nothing inside is not the job's: left in, it would be cut whole.
+  // An object with nothing inside is not the job's: left in, it would be cut whole. One whose
+  // measured bounds do not meet the rectangle has nothing inside, and is not handed to the crop.
   std::vector<CDV_VrimObject*> kept;
   for (CDV_VrimObject* o : from->m_vObjects)
   {
-    CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
+    if (o == nullptr)
+      continue;
+    const CDV_Box2d& bounds = o->GetBounds();
+    const bool measured = bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
+    if (measured &&
+        (bounds.maxX < box.minX || box.maxX < bounds.minX || bounds.maxY < box.minY || box.maxY < bounds.minY))
+      continue;
+    CDV_VrimObject* cropped = GetCutJobHooks().cropToRect(o, box);
     if (!cropped)
       continue;
-    if (toOrigin)
+    if (shift)
     {
-      // The rectangle's corner moves to the mat's origin, its part of the design with it.
-      const double shift[9] = {1, 0, 0, 0, 1, 0, -box.minX, -box.minY, 1};
-      cropped->ApplyMatrix(shift, 2);
+      // The part of the design moves with its tile to where the tile is cut.
+      const double move[9] = {1, 0, 0, 0, 1, 0, static_cast<double>(shift[0]), static_cast<double>(shift[1]), 1};
+      cropped->ApplyMatrix(move, 2);
       RemeasureMoved(cropped);
     }
     cropped->SetTool(BuildToolOf(o));
@@ -830,17 +839,31 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
   int64_t cutArea[4];
   GetCutAreaInTileUnits(cutArea);
   std::vector<CDV_VrimCutJob*> tileJobs;
+  // Each job's bounds, once.
+  std::vector<CDV_Box2d> jobBounds(m_vJobs.size());
+  std::vector<uint8_t> jobHasBounds(m_vJobs.size(), 0);
+  for (size_t j = 0; j < m_vJobs.size(); ++j)
+    jobHasBounds[j] = m_vJobs[j]->GetObjectsBounds(jobBounds[j]) ? 1 : 0;
   for (const TileRect& tile : tiles)
   {
     const int64_t* rect = tile.rect;
-    for (CDV_VrimCutJob* job : m_vJobs)
+    // The tile is cut as the mat shows it, whatever the cut mode: its rectangle (with its
+    // overlap) placed in the cut area's corner, every tile alike. What of a tile too large for
+    // the cut area would reach past it there is left out (the cut window warns of it).
+    int64_t placed[4], cut[4] = {rect[0], rect[1], rect[2], rect[3]};
+    PlaceTileInCutArea(rect, m_dCutArea, placed);
+    if (m_bCutAreaKnown && !GetTileCutRect(rect, m_dCutArea, cut))
+      continue;
+    const int64_t shift[2] = {placed[0] - rect[0], placed[1] - rect[1]};
+    for (size_t j = 0; j < m_vJobs.size(); ++j)
     {
-      CDV_Box2d b;
-      if (!job->GetObjectsBounds(b))
+      CDV_VrimCutJob* job = m_vJobs[j];
+      if (!jobHasBounds[j])
         continue;
+      const CDV_Box2d& b = jobBounds[j];
       const int64_t l = static_cast<int64_t>(b.minX), t = static_cast<int64_t>(b.minY);
       const int64_t r = static_cast<int64_t>(b.maxX), btm = static_cast<int64_t>(b.maxY);
-      if (!(l <= rect[2] && rect[0] <= r && t <= rect[3] && rect[1] <= btm))
+      if (!(l <= cut[2] && cut[0] <= r && t <= cut[3] && cut[1] <= btm))
         continue;
       auto* T = new CDV_VrimCutJob(job->m_nJobType);
       T->m_vObjects = job->m_vObjects;
@@ -848,10 +871,8 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
       T->CopyFields(*job, 0xFF);
       T->m_ToolData0.CopyFrom(job->m_ToolData0);
       T->m_ToolData1.CopyFrom(job->m_ToolData1);
-      // The tile is cut as the mat shows it: its rectangle (with its overlap) at the mat's
-      // origin, whatever the cut mode, so that a tile beyond the mat's edge is cut whole.
-      CropJobObjects(job, T, rect, true);
-      T->SetTile(rect);
+      CropJobObjects(job, T, cut, shift);
+      T->SetTile(rect, placed);
       T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), tile.number);
       tileJobs.push_back(T);
     }

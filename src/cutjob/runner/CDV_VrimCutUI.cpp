@@ -15,6 +15,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
@@ -576,11 +577,18 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
 {
   if (flags & CUTRUN_PRINT_AND_CUT)
   {
+    // The marks place the cut where the design was printed: a tile moved to the cut area's
+    // corner would miss its print, so print and cut cuts the design whole.
+    m_JobList.SetTilesEnabled(false);
     CDV_VrimCutterSettings* settings = GetSettings();
     if (m_pDevice)
       m_pDevice->SetSettingsStage(0);
     if (m_pCutter == nullptr || m_pCutter->GetRegMarks() == nullptr)
       return false;
+    // The marks lie around the design of the project being cut, whichever project they were
+    // built for last.
+    if (m_pDocument != nullptr)
+      m_pCutter->GetRegMarks()->BuildMarks(m_pDocument, m_pDocument->GetCurrentPage());
     m_nRunFlags = flags;
     if (settings && settings->GetRegMarkMode() == 2)
     {
