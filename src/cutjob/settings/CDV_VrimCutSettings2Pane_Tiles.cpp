@@ -107,8 +107,13 @@ void CDV_VrimCutSettings2Pane_Tiles::DataToControls()
 
 void CDV_VrimCutSettings2Pane_Tiles::UseTiles(bool on)
 {
-  if (CDV_VrimDocument* document = GetDocument())
+  CDV_VrimDocument* document = GetDocument();
+  const bool changed = document != nullptr && (document->m_bCutByTiles != 0) != on;
+  if (document != nullptr)
     document->m_bCutByTiles = on ? 1 : 0;
+  // The mat outlines the tiles while the project is cut by them.
+  if (changed && GetWorkspace() != nullptr)
+    GetWorkspace()->RedrawMat(0);
   if (CDV_VrimCutJobList* jobs = GetJobList())
     jobs->SetTilesEnabled(on);
   ShowTilesFit();

@@ -46,8 +46,8 @@ public:
 private:
   // The project is cut by its tiles.
   bool IsCutByTiles() const;
-  // The project cuts by tiles or not, and so does the job list; "sTfi" and the cut window's
-  // preview follow.
+  // The project cuts by tiles or not, and so does the job list; "sTfi", the cut window's preview
+  // and the mat follow.
   void UseTiles(bool on);
   // The page's tiles laid out again so that each fits the cut area, where their layout allows.
   void FitTilesToCutArea();
