@@ -2789,6 +2789,20 @@ class TilesOverTheLine : public CutOverSerialLine, public ::testing::WithParamIn
 {
 };
 
+// The jobs of a stream, each from a start of a job (what the language begins a job with) to the
+// next.
+std::vector<std::string> SplitJobs(const std::string& bytes, const std::string& start)
+{
+  std::vector<std::string> jobs;
+  for (size_t at = bytes.find(start); at != std::string::npos;)
+  {
+    const size_t next = bytes.find(start, at + start.size());
+    jobs.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return jobs;
+}
+
 TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
 {
   const Family& f = GetParam();
@@ -2841,13 +2855,7 @@ TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
   }
   jobs.stop();
   // The jobs one by one: each starts with the language's "IN;".
-  std::vector<std::string> jobsSent;
-  for (size_t at = bytes.find("IN;"); at != std::string::npos;)
-  {
-    const size_t next = bytes.find("IN;", at + 3);
-    jobsSent.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
+  const std::vector<std::string> jobsSent = SplitJobs(bytes, "IN;");
   ASSERT_EQ(jobsSent.size(), rects.size()) << bytes;
   const MachineFrame frame = FrameOf(f.name);
   const double slack = 2 / f.unitsPerInch;
@@ -3129,12 +3137,7 @@ TEST_P(TilesFitTheCutArea, EveryTileFitsAndTheTilesMakeTheDesign)
       bytes = peer.ReceivedAll();
     }
     next.stop();
-    for (size_t at = bytes.find(c.jobStart); at != std::string::npos;)
-    {
-      const size_t following = bytes.find(c.jobStart, at + 1);
-      jobs.push_back(bytes.substr(at, following == std::string::npos ? std::string::npos : following - at));
-      at = following;
-    }
+    jobs = SplitJobs(bytes, c.jobStart);
   }
   EXPECT_EQ(shownTiles, c.tiles);
   EXPECT_EQ(said, "");
