@@ -292,10 +292,12 @@ private:
   void SplitPenJobs();
   void PairToolJobs(const CDV_VrimCutJobBuildOptions& options);
   void OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options);
-  // Gives `to` the crops of `from`'s objects to the rectangle (tile units) as its copies, each
-  // moved by `shift` (x, y tile units) when given; `to` keeps only the objects with something
-  // inside. Nothing changes without the crop hook.
-  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], const int64_t* shift = nullptr);
+  // Gives `to` the crops of `from`'s objects (or of those of them in `candidates`, which holds
+  // every one that reaches into the rectangle, in their order) to the rectangle (tile units) as
+  // its copies, each moved by `shift` (x, y tile units) when given; `to` keeps only the objects
+  // with something inside. Nothing changes without the crop hook.
+  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], const int64_t* shift = nullptr,
+                      const std::vector<CDV_VrimObject*>* candidates = nullptr);
   // The cut area in tile units, rounded outwards.
   void GetCutAreaInTileUnits(int64_t area[4]) const;
   // The rectangles (tile units) of the tiles a tiled cut cuts, with their numbers: the active
