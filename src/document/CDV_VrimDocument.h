@@ -183,6 +183,9 @@ public:
     bool m_bTilingEnabled = false;
     double m_dTileLength = 12.0;
     bool IsTilingOn() const { return m_bTiling && m_bTilingEnabled; }
+    // The project is cut tile by tile, each page by its tiles (the cut window's "Cut by tiles"):
+    // every open project has its own choice, off in a new or opened one.
+    uint8_t m_bCutByTiles = 0;
     // Whether the marks of the document's mark set are read segment by segment.
     uint8_t m_bSegmentScan = 0;
     CDV_VrimCutOrderSettings m_cutOrderSettings = GetDefaultCutOrderSettings();  // from the defaults

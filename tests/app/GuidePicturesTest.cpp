@@ -224,7 +224,6 @@ TEST_F(GuidePictures, EveryPictureOfTheGuideShowsTheWindowItNames)
       {"main-window.png",
        [&](const std::string& file) {
          EnsureDesign();
-         ApplicationSettings().SetBool("cuttiles", false);
          ClickAt(5.5, 5.5);
          Grab(m_delegate->window(), file);
          return MainWindowClass();
