@@ -1,11 +1,12 @@
 // Clipped and masked artwork through the program's own ways in, held against the renderers'
-// pictures of the same files: File > Import of SVG and PDF files our generators write (content
-// past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
-// that refer to themselves, a page clip of a PDF, a form that draws nothing), then the
-// selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
-// Path > Weld. What is cut and what the weld
-// makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
-// cut lies where the design lies on the mat, and the selection's box is that of the drawn area.
+// pictures of the same files: File > Import of SVG, PDF and EPS files our generators write
+// (content past the page, a clip path of two rings by either clip rule, nested clips, a mask,
+// clip paths that refer to themselves, a page clip of a PDF, a form that draws nothing; and
+// content with no cut line of its own: pattern fills, clipped pictures, shadings in a clip), then
+// the selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
+// Path > Weld. What is cut and what the weld makes fill what rsvg-convert, pdftocairo or
+// Ghostscript fills (intersection over union 0.98 at 100 pixels an inch), the cut lies where the
+// design lies on the mat, and the selection's box is that of the drawn area.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "../import/pdf/PdfTestFiles.h"
+#include "foundation/CDV_Crypto.h"
 #include "DesignFixture.h"
 #include "PlotOutlines.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
@@ -95,28 +97,28 @@ SDV_OracleRaster FilledPicture(const std::vector<MatOutline>& outlines, const SD
   return out;
 }
 
-// The picture moved so that its drawn extent starts where the other's does (in whole pixels).
-SDV_OracleRaster AlignedTo(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs)
+// Our picture laid on the renderer's: drawn once, then again from an origin moved so that its
+// drawn extent starts where the renderer's does (to a fraction of a pixel), at the renderer's size.
+SDV_OracleRaster AlignedTo(const std::function<SDV_OracleRaster(const SDV_OracleView&, int64_t, int64_t)>& draw,
+                           SDV_OracleView view, int64_t width, int64_t height, const SDV_OracleRaster& theirs)
 {
+  const SDV_OracleRaster first = draw(view, width, height);
   SDV_OracleExtent a, b;
-  if (!DrawnExtent(ours, a) || !DrawnExtent(theirs, b))
-    return ours;
-  const int64_t dx = std::lround(b.left - a.left), dy = std::lround(b.top - a.top);
-  SDV_OracleRaster out;
-  out.Resize(theirs.width, theirs.height);
-  for (int64_t y = 0; y < ours.height; ++y)
-    for (int64_t x = 0; x < ours.width; ++x)
-      if (x + dx >= 0 && y + dy >= 0 && x + dx < out.width && y + dy < out.height)
-        out.At(x + dx, y + dy) = ours.At(x, y);
-  return out;
+  if (!DrawnExtent(first, a) || !DrawnExtent(theirs, b))
+    return first;
+  view.originX += (a.left - b.left) / view.pixelsPerInch;
+  view.originY += (a.top - b.top) / view.pixelsPerInch;
+  return draw(view, theirs.width, theirs.height);
 }
 
 // A file of artwork and what of it the renderer draws.
 struct SDV_ClipCase
 {
   const char* name;
-  const char* extension;  // "svg" or "pdf"
+  const char* extension;  // "svg", "pdf" or "eps"
   std::string content;
+  // What the renderer draws for the filled area, when not the file itself.
+  std::string filled;
 };
 
 std::string Svg(const std::string& body)
@@ -133,6 +135,126 @@ std::string Rings(double cx, double cy, double r0, double r1)
     d << "M" << cx + r << " " << cy << " A" << r << " " << r << " 0 1 1 " << cx - r << " " << cy << " A" << r << " "
       << r << " 0 1 1 " << cx + r << " " << cy << " Z ";
   return d.str();
+}
+
+// A picture of `w` × `h` opaque pixels, a gradient from red to blue across with a bar of green,
+// as PNG bytes.
+std::string GradientPng(int w, int h)
+{
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_pattern_t* ramp = cairo_pattern_create_linear(0, 0, w, 0);
+  cairo_pattern_add_color_stop_rgb(ramp, 0, 1, 0, 0);
+  cairo_pattern_add_color_stop_rgb(ramp, 1, 0, 0, 1);
+  cairo_set_source(cr, ramp);
+  cairo_paint(cr);
+  cairo_pattern_destroy(ramp);
+  cairo_set_source_rgb(cr, 0, 0.6, 0);
+  cairo_rectangle(cr, 0, h / 3.0, w, h / 6.0);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const std::string bytes = PngBytesOf(surface);
+  cairo_surface_destroy(surface);
+  return bytes;
+}
+
+// The same kind of picture as hexadecimal RGB samples, a row at a time from the top.
+std::string GradientHex(int w, int h)
+{
+  static const char* const kDigits = "0123456789abcdef";
+  std::string hex;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+    {
+      const bool bar = y * 6 >= h * 2 && y * 6 < h * 3;
+      const int t = w > 1 ? 255 * x / (w - 1) : 0;
+      const int rgb[3] = {bar ? 0 : 255 - t, bar ? 153 : 0, bar ? 0 : t};
+      for (int v : rgb)
+      {
+        hex += kDigits[v >> 4];
+        hex += kDigits[v & 15];
+      }
+    }
+  return hex;
+}
+
+// An EPS program of 216 by 144 points (3 by 2 inches).
+std::string Eps(const std::string& body)
+{
+  return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 216 144\n%%EndComments\n" + body + "\nshowpage\n%%EOF\n";
+}
+
+// A circle of four curves in PDF's operators, not painted.
+std::string PdfCircle(double cx, double cy, double r)
+{
+  const double k = 0.5523 * r;
+  std::ostringstream s;
+  s << cx + r << " " << cy << " m " << cx + r << " " << cy + k << " " << cx + k << " " << cy + r << " " << cx << " "
+    << cy + r << " c " << cx - k << " " << cy + r << " " << cx - r << " " << cy + k << " " << cx - r << " " << cy
+    << " c " << cx - r << " " << cy - k << " " << cx - k << " " << cy - r << " " << cx << " " << cy - r << " c "
+    << cx + k << " " << cy - r << " " << cx + r << " " << cy - k << " " << cx + r << " " << cy << " c ";
+  return s.str();
+}
+
+// Pattern fills, clipped pictures and shadings in a clip: content with no cut line of its own.
+std::vector<SDV_ClipCase> PaintCases()
+{
+  // A tile of a red and a blue bar that covers it, so that a pattern fills its shape whole.
+  const std::string svgPattern =
+      "<pattern id=\"p\" width=\"20\" height=\"20\" patternUnits=\"userSpaceOnUse\">"
+      "<rect width=\"10\" height=\"20\" fill=\"red\"/><rect x=\"10\" width=\"10\" height=\"20\" fill=\"blue\"/>"
+      "</pattern>";
+  const std::string png = GradientPng(60, 40);
+  const std::string dataUri = "data:image/png;base64," + Base64EncodeToString(png.data(), png.size());
+  pdftest::Writer pdfPattern =
+      pdftest::OnePage("/CS0 cs /P1 scn 18 18 90 90 re f " + PdfCircle(160, 72, 45) + "f",
+                       "<< /Pattern << /P1 5 0 R >> /ColorSpace << /CS0 [/Pattern] >> >>", "[0 0 216 144]");
+  pdfPattern.Stream(5,
+                    "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 15 15] /XStep 15 "
+                    "/YStep 15 /Resources << >>",
+                    "1 0 0 rg 0 0 7.5 15 re f 0 0 1 rg 7.5 0 7.5 15 re f");
+  pdftest::Writer pdfPicture = pdftest::OnePage("q " + PdfCircle(108, 72, 60) + "W n q 200 0 0 130 8 7 cm /Im1 Do Q Q",
+                                                "<< /XObject << /Im1 5 0 R >> >>", "[0 0 216 144]");
+  pdfPicture.Stream(5,
+                    "<< /Type /XObject /Subtype /Image /Width 30 /Height 20 /ColorSpace /DeviceRGB "
+                    "/BitsPerComponent 8 /Filter /ASCIIHexDecode",
+                    GradientHex(30, 20) + ">");
+  const std::string axial =
+      "/ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 216 0] /Function << /FunctionType 2 "
+      "/Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> /Extend [true true]";
+  pdftest::Writer pdfShading = pdftest::OnePage("q " + PdfCircle(108, 72, 60) + "W n /Sh1 sh Q",
+                                                "<< /Shading << /Sh1 5 0 R >> >>", "[0 0 216 144]");
+  pdfShading.Object(5, "<< " + axial + " >>");
+  const std::string letters = "/Helvetica-Bold findfont 170 scalefont setfont 40 8 moveto (O) true charpath ";
+  return {
+      {"svg_pattern_fill", "svg",
+       Svg(svgPattern + "<rect x=\"20\" y=\"20\" width=\"120\" height=\"120\" fill=\"url(#p)\"/>"
+                        "<circle cx=\"220\" cy=\"100\" r=\"60\" fill=\"url(#p)\"/>")},
+      {"svg_clipped_picture", "svg",
+       Svg("<clipPath id=\"c\"><circle cx=\"150\" cy=\"100\" r=\"80\"/></clipPath><image x=\"20\" y=\"10\" "
+           "width=\"260\" height=\"180\" preserveAspectRatio=\"none\" href=\"" +
+           dataUri + "\" clip-path=\"url(#c)\"/>")},
+      {"pdf_pattern_fill", "pdf", pdfPattern.Build()},
+      {"pdf_clipped_picture", "pdf", pdfPicture.Build()},
+      {"pdf_shading_in_a_clip", "pdf", pdfShading.Build()},
+      {"ps_pattern_fill", "eps",
+       Eps("<< /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 15 15] /XStep 15 /YStep 15\n"
+           "   /PaintProc { pop 1 0 0 setrgbcolor 0 0 7.5 15 rectfill 0 0 1 setrgbcolor 7.5 0 7.5 15 rectfill } >>\n"
+           "matrix makepattern setpattern\n"
+           "18 18 moveto 108 18 lineto 108 108 lineto 18 108 lineto closepath fill\n"
+           "160 72 45 0 360 arc closepath fill")},
+      // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
+      // them. Ghostscript clips by whole pixels, so the area the clip shows is drawn as the
+      // letters' fill for the renderer's picture.
+      {"ps_charpath_clip_picture", "eps",
+       Eps(letters +
+           "clip newpath\n"
+           "gsave 4 4 translate 208 136 scale /DeviceRGB setcolorspace << /ImageType 1 /Width 30 /Height 20\n"
+           "   /BitsPerComponent 8 /Decode [0 1 0 1 0 1] /ImageMatrix [30 0 0 -20 0 20] /DataSource <" +
+           GradientHex(30, 20) + "> >> image grestore"),
+       Eps(letters + "fill")},
+      {"ps_shading_in_a_clip", "eps", Eps("108 72 60 0 360 arc closepath clip newpath << " + axial + " >> shfill")},
+  };
 }
 
 std::vector<SDV_ClipCase> Cases()
@@ -244,11 +366,16 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   vrimtest::TempDir dir;
   const std::string file = dir.File(std::string(c.name) + "." + c.extension);
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.content));
+  const std::string drawnFile = c.filled.empty() ? file : dir.File(std::string("filled.") + c.extension);
+  if (!c.filled.empty())
+    ASSERT_TRUE(vrimtest::WriteBytes(drawnFile, c.filled));
   const std::string png = dir.File("theirs.png");
   if (std::string(c.extension) == "svg")
-    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, png, kPixelsPerInch, kOracleFillCss), "rsvg-convert");
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(drawnFile, png, kPixelsPerInch, kOracleFillCss), "rsvg-convert");
+  else if (std::string(c.extension) == "pdf")
+    VRIM_ORACLE_REQUIRE(RenderPdfToPng(drawnFile, png, kPixelsPerInch), "pdftocairo");
   else
-    VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, png, kPixelsPerInch), "pdftocairo");
+    VRIM_ORACLE_REQUIRE(RenderPostScriptToPng(drawnFile, png, kPixelsPerInch, true), "Ghostscript");
   SDV_OracleRaster theirs;
   ASSERT_TRUE(LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, theirs));
   SDV_OracleExtent drawn;
@@ -284,9 +411,11 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   view.originX = box.minX - 0.1;
   view.originY = box.minY - 0.1;
   // Our pictures start a margin before the design and reach as far past it; then they are laid
-  // on the renderer's picture by their drawn extents.
+  // on the renderer's picture by their drawn extents, to a fraction of a pixel.
   const int64_t w = theirs.width + 20, h = theirs.height + 20;
-  const SDV_OracleRaster cutFill = AlignedTo(FilledPicture(cut, view, w, h), theirs);
+  const SDV_OracleRaster cutFill =
+      AlignedTo([&](const SDV_OracleView& v, int64_t pw, int64_t ph) { return FilledPicture(cut, v, pw, ph); }, view, w,
+                h, theirs);
   EXPECT_GE(FilledIoU(cutFill, theirs), kOracleMinFillIoU);
 
   // Path > Weld: one shape that fills what the renderer fills.
@@ -295,7 +424,10 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   ASSERT_EQ(Selection()->GetCount(), 1);
   CDV_VrimObject* welded = Selection()->GetObjects().front();
   EXPECT_EQ(welded->GetChildCount(), 0);
-  const SDV_OracleRaster weldFill = AlignedTo(DrawObjectPicture(welded, EDV_OraclePicture::kFill, view, w, h), theirs);
+  const SDV_OracleRaster weldFill =
+      AlignedTo([&](const SDV_OracleView& v, int64_t pw,
+                    int64_t ph) { return DrawObjectPicture(welded, EDV_OraclePicture::kFill, v, pw, ph); },
+                view, w, h, theirs);
   EXPECT_GE(FilledIoU(weldFill, theirs), kOracleMinFillIoU);
   if (!OraclePictureFolder().empty())
   {
@@ -305,6 +437,10 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generated, ClippedArtwork, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<SDV_ClipCase>& info) {
+                           return std::string(info.param.name);
+                         });
+INSTANTIATE_TEST_SUITE_P(Paints, ClippedArtwork, ::testing::ValuesIn(PaintCases()),
                          [](const ::testing::TestParamInfo<SDV_ClipCase>& info) {
                            return std::string(info.param.name);
                          });
@@ -391,7 +527,10 @@ TEST_F(ClippedArtwork, DivideCutsWhatTheClipShowsIntoItsPieces)
   view.originX = box.minX - 0.1;
   view.originY = box.minY - 0.1;
   const int64_t w = theirs.width + 20, h = theirs.height + 20;
-  const SDV_OracleRaster fill = AlignedTo(DrawObjectPicture(pieces, EDV_OraclePicture::kFill, view, w, h), theirs);
+  const SDV_OracleRaster fill =
+      AlignedTo([&](const SDV_OracleView& v, int64_t pw,
+                    int64_t ph) { return DrawObjectPicture(pieces, EDV_OraclePicture::kFill, v, pw, ph); },
+                view, w, h, theirs);
   EXPECT_GE(FilledIoU(fill, theirs), kOracleMinFillIoU);
 }
 
