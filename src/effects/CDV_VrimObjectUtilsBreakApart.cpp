@@ -9,6 +9,7 @@
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimObjectRhinestone.h"
@@ -186,9 +187,12 @@ void CDV_VrimObjectUtilsBreakApart::BreakObjectInPlace(CDV_VrimObject* object, C
     PlaceFolder(folder, object, nullptr);
     return;
   }
+  if (VrimIsClipOutline(object))
+    return;
   const std::vector<CDV_VrimObject*> children = object->m_vecChildren;
   for (CDV_VrimObject* child : children)
-    BreakObjectInPlace(child, container);
+    if (!VrimIsClipOutline(child))
+      BreakObjectInPlace(child, container);
   if (!IsVector(object) || !children.empty())
     return;
   if (object->Rare().m_pRhinestoneObject)

@@ -7,6 +7,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimObjectUtilsBoolOp.h"
+#include "effects/CDV_VrimVisibleParts.h"
 
 namespace {
 
@@ -26,16 +27,48 @@ bool HasSubpaths(CDV_VrimObject* object)
   return false;
 }
 
+// A leaf taking part: the object, the shape of what shows of it (the object itself when it shows
+// whole) and the clipped or masked groups it lies in.
+struct SDV_FlattenLeaf
+{
+  CDV_VrimObject* object = nullptr;
+  CDV_VrimObject* shown = nullptr;
+  std::vector<CDV_VrimObject*> clips;
+};
+
 }  // namespace
 
 CDV_VrimObjectUtilsFlatten::~CDV_VrimObjectUtilsFlatten() = default;
 
 int64_t CDV_VrimObjectUtilsFlatten::FlattenInputs(const DivideParams& params)
 {
-  std::vector<CDV_VrimObject*> leaves;
-  CollectLeafObjects(leaves, 0);
-  std::stable_sort(leaves.begin(), leaves.end(),
-                   [](const CDV_VrimObject* a, const CDV_VrimObject* b) { return a->m_nOrder < b->m_nOrder; });
+  // Each leaf with what shows of it: a leaf of a clipped or masked group hides what lies
+  // behind it only where it shows, a clip path hides nothing and is never cut back, and a leaf
+  // that its clip hides takes no part. A leaf hides one behind it in the same clipped groups
+  // by its whole outline (what of it the clips hide, they hide of the other too); any other
+  // by the shape of what shows of it.
+  std::vector<SDV_VrimVisiblePart> parts;
+  CollectShownLeafParts(parts, 0);
+  TDV_VrimMadeObjects shown;
+  std::vector<SDV_FlattenLeaf> leaves;
+  for (const SDV_VrimVisiblePart& part : parts)
+  {
+    SDV_FlattenLeaf leaf{part.m_pObject, part.m_pObject, {}};
+    if (part.m_pClip)
+    {
+      leaf.shown = VrimVisiblePartShape(part);
+      if (!leaf.shown)
+        continue;
+      shown.emplace_back(leaf.shown);
+    }
+    for (CDV_VrimObject* above = part.m_pObject->GetParent(); above; above = above->GetParent())
+      if (VrimIsClipContainer(above))
+        leaf.clips.push_back(above);
+    leaves.push_back(std::move(leaf));
+  }
+  std::stable_sort(leaves.begin(), leaves.end(), [](const SDV_FlattenLeaf& a, const SDV_FlattenLeaf& b) {
+    return a.object->m_nOrder < b.object->m_nOrder;
+  });
   if (leaves.size() < 2)
     return 0;
   const double tolerance = params.GetTolerance();
@@ -43,16 +76,21 @@ int64_t CDV_VrimObjectUtilsFlatten::FlattenInputs(const DivideParams& params)
   // The bounds are taken before any leaf is cut, so later leaves see the uncut outlines.
   std::vector<CDV_Box2d> bounds;
   bounds.reserve(leaves.size());
-  for (CDV_VrimObject* leaf : leaves)
-    bounds.push_back(leaf->GetBounds());
+  for (const SDV_FlattenLeaf& leaf : leaves)
+    bounds.push_back(leaf.shown->GetBounds());
   int64_t count = 0;
   for (size_t i = 0; i + 1 < leaves.size(); ++i)
   {
-    CDV_VrimObject* back = leaves[i];
+    CDV_VrimObject* back = leaves[i].object;
     std::vector<CDV_VrimObject*> front;
     for (size_t j = i + 1; j < leaves.size(); ++j)
       if (FlattenBoxesTouch(bounds[i], bounds[j]))
-        front.push_back(leaves[j]);
+      {
+        const std::vector<CDV_VrimObject*>& clips = leaves[j].clips;
+        const bool shared =
+            std::all_of(clips.begin(), clips.end(), [back](CDV_VrimObject* clip) { return clip->IsAncestorOf(back); });
+        front.push_back(shared ? leaves[j].object : leaves[j].shown);
+      }
     if (front.empty())
       continue;
     CDV_VrimObject* cutter = front.front();

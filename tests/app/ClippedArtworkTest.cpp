@@ -25,6 +25,8 @@
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
+#include "document/undo/CDV_UndoManager.h"
 #include "support/oracle/OracleRenderers.h"
 
 namespace clipped_artwork_test {
@@ -315,7 +317,8 @@ std::vector<SDV_ClipCase> Cases()
   };
 }
 
-class ClippedArtwork : public apptest::DesignFixture, public ::testing::WithParamInterface<SDV_ClipCase>
+// The steps the tables take through the program's menus.
+class ClippedArtworkSteps : public apptest::DesignFixture
 {
 protected:
   // File > Import of the file, the panel answering it; the imported object.
@@ -356,6 +359,10 @@ protected:
 
   bool m_bPreviewed = false;
   CDV_Box2d m_Previewed;
+};
+
+class ClippedArtwork : public ClippedArtworkSteps, public ::testing::WithParamInterface<SDV_ClipCase>
+{
 };
 
 }  // namespace
@@ -533,5 +540,230 @@ TEST_F(ClippedArtwork, DivideCutsWhatTheClipShowsIntoItsPieces)
                 view, w, h, theirs);
   EXPECT_GE(FilledIoU(fill, theirs), kOracleMinFillIoU);
 }
+
+}  // namespace clipped_artwork_test
+
+namespace clipped_artwork_test {
+
+namespace {
+
+// A clipped drawing and a command of the menus that takes groups apart.
+struct SDV_TakeApartCase
+{
+  const char* name;
+  const char* command;
+  std::string svg;
+};
+
+std::vector<SDV_TakeApartCase> TakeApartCases()
+{
+  // Members that do not overlap, so that Flatten has nothing to hide but what a clip would.
+  const std::vector<std::pair<const char*, std::string>> drawings = {
+      // Squares past the page, one across its edge, one across its corner.
+      {"past_the_page",
+       Svg("<rect x=\"20\" y=\"20\" width=\"80\" height=\"80\" fill=\"#c33\"/><rect x=\"130\" y=\"70\" width=\"60\" "
+           "height=\"60\" fill=\"#36c\"/><rect x=\"240\" y=\"40\" width=\"100\" height=\"100\" fill=\"#393\"/>"
+           "<rect x=\"200\" y=\"20\" width=\"30\" height=\"70\" fill=\"#c90\"/><rect x=\"-40\" y=\"160\" "
+           "width=\"100\" height=\"100\"/>")},
+      {"circle_over_a_rectangle",
+       Svg("<clipPath id=\"c\"><circle cx=\"150\" cy=\"100\" r=\"80\"/></clipPath>"
+           "<rect x=\"40\" y=\"50\" width=\"220\" height=\"100\" fill=\"#36c\" clip-path=\"url(#c)\"/>")},
+      {"ring_clip", Svg("<clipPath id=\"c\"><path clip-rule=\"evenodd\" d=\"" + Rings(150, 100, 80, 40) +
+                        "\"/></clipPath><g clip-path=\"url(#c)\"><rect x=\"40\" y=\"10\" width=\"105\" height=\"180\" "
+                        "fill=\"#c33\"/><rect x=\"155\" y=\"10\" width=\"105\" height=\"180\" fill=\"#36c\"/></g>")},
+      {"nested_clips",
+       Svg("<clipPath id=\"a\"><rect x=\"0\" y=\"0\" width=\"180\" height=\"200\"/></clipPath>"
+           "<clipPath id=\"b\"><circle cx=\"150\" cy=\"100\" r=\"90\"/></clipPath>"
+           "<g clip-path=\"url(#a)\"><rect x=\"20\" y=\"20\" width=\"260\" height=\"160\" fill=\"#393\" "
+           "clip-path=\"url(#b)\"/><rect x=\"10\" y=\"184\" width=\"200\" height=\"12\" fill=\"#c90\"/></g>")},
+  };
+  const std::pair<const char*, const char*> commands[] = {
+      {"ungroup", "mObu"}, {"break_apart", "mObb"}, {"flatten", "mNFl"}, {"convert_to_path", "mNtx"}};
+  std::vector<SDV_TakeApartCase> cases;
+  for (const auto& [command, code] : commands)
+    for (const auto& [drawing, svg] : drawings)
+      cases.push_back({nullptr, code, svg});
+  // Names that live as long as the table.
+  static std::vector<std::string> names;
+  names.clear();
+  for (const auto& [command, code] : commands)
+    for (const auto& [drawing, svg] : drawings)
+      names.push_back(std::string(drawing) + "_" + command);
+  for (size_t i = 0; i < cases.size(); ++i)
+    cases[i].name = names[i].c_str();
+  return cases;
+}
+
+// The page's objects, depth first: each object's depth, kind, clip mode, cut action and box.
+struct SDV_TreeRow
+{
+  int depth, kind, clip, action;
+  CDV_Box2d box;
+};
+
+void TreeRows(CDV_VrimObject* object, std::vector<SDV_TreeRow>& out, int depth = 0)
+{
+  SDV_TreeRow row{depth, object->m_nKind, 0, 0, object->GetBounds()};
+  object->GetClip(row.clip);
+  object->GetCutDrawType(row.action);
+  out.push_back(row);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    TreeRows(object->GetChild(i), out, depth + 1);
+}
+
+std::vector<SDV_TreeRow> TreeRows(CDV_VrimObject* root)
+{
+  std::vector<SDV_TreeRow> rows;
+  TreeRows(root, rows);
+  return rows;
+}
+
+// The same trees: the same objects in the same places (boxes within a thousandth of an inch,
+// what a page written and read back for Undo keeps).
+::testing::AssertionResult SameTree(const std::vector<SDV_TreeRow>& a, const std::vector<SDV_TreeRow>& b)
+{
+  if (a.size() != b.size())
+    return ::testing::AssertionFailure() << a.size() << " objects against " << b.size();
+  const double near = 1e-3 * GetUnitsPerInch();
+  for (size_t i = 0; i < a.size(); ++i)
+  {
+    const SDV_TreeRow& x = a[i];
+    const SDV_TreeRow& y = b[i];
+    if (x.depth != y.depth || x.kind != y.kind || x.clip != y.clip || x.action != y.action ||
+        std::abs(x.box.minX - y.box.minX) > near || std::abs(x.box.minY - y.box.minY) > near ||
+        std::abs(x.box.maxX - y.box.maxX) > near || std::abs(x.box.maxY - y.box.maxY) > near)
+      return ::testing::AssertionFailure()
+             << "object " << i << ": kind " << x.kind << " clip " << x.clip << " box " << x.box.minX << " "
+             << x.box.minY << " " << x.box.maxX << " " << x.box.maxY << " against kind " << y.kind << " clip " << y.clip
+             << " box " << y.box.minX << " " << y.box.minY << " " << y.box.maxX << " " << y.box.maxY;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The boxes of the clip paths, masks and clipping groups under the object, and of the leaves
+// drawn as shapes (not within those).
+void ClipAndShapeBoxes(CDV_VrimObject* object, std::vector<CDV_Box2d>& clips, std::vector<CDV_Box2d>& shapes)
+{
+  if (VrimIsClipOutline(object))
+  {
+    clips.push_back(object->GetBounds());
+    return;
+  }
+  if (object->GetChildCount() == 0)
+    shapes.push_back(object->GetBounds());
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    ClipAndShapeBoxes(object->GetChild(i), clips, shapes);
+}
+
+bool SameBox(const CDV_Box2d& a, const CDV_Box2d& b)
+{
+  const double near = 0.01 * GetUnitsPerInch();
+  return std::abs(a.minX - b.minX) < near && std::abs(a.minY - b.minY) < near && std::abs(a.maxX - b.maxX) < near &&
+         std::abs(a.maxY - b.maxY) < near;
+}
+
+// The outlines of a plot stream in plot units, each as text, sorted: the same outlines cut in
+// another order compare equal.
+std::vector<std::string> SortedOutlines(const std::string& stream)
+{
+  std::vector<std::string> out;
+  for (const apptest::PlotOutline& outline : apptest::PlotOutlinesOf(stream))
+  {
+    std::ostringstream text;
+    for (const auto& [x, y] : outline.points)
+      text << std::lround(x) << "," << std::lround(y) << " ";
+    out.push_back(text.str());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class ClipGroupTakenApart : public ClippedArtworkSteps, public ::testing::WithParamInterface<SDV_TakeApartCase>
+{
+protected:
+  // The mat as it shows the page, nothing selected.
+  QImage MatPicture()
+  {
+    Selection()->DeselectAll();
+    Workspace()->RedrawMat(0);
+    uitest::Flush();
+    return MatView()->grab().toImage();
+  }
+};
+
+}  // namespace
+
+// A command that takes groups apart, run from the menus on an imported drawing's clipping group
+// (the import ungrouped once): what the mat shows stays to the pixel, no object is left drawn
+// as the clip's shape, the cut gives the same outlines, and Undo puts the group back.
+TEST_P(ClipGroupTakenApart, TheMatAndTheCutStayAndUndoPutsTheGroupBack)
+{
+  const SDV_TakeApartCase& c = GetParam();
+  vrimtest::TempDir dir;
+  const std::string file = dir.File(std::string(c.name) + ".svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, c.svg));
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  CDV_VrimObject* design = Import(file);
+  ASSERT_NE(design, nullptr);
+  Select({design});
+  ASSERT_TRUE(Choose("mObu"));
+  ASSERT_EQ(Selection()->GetCount(), 1);
+  CDV_VrimObject* clipped = Selection()->GetObjects().front();
+  ASSERT_TRUE(VrimIsClipContainer(clipped));
+  std::vector<CDV_Box2d> clipBoxes, shapesBefore;
+  ClipAndShapeBoxes(clipped, clipBoxes, shapesBefore);
+  ASSERT_FALSE(clipBoxes.empty());
+  const std::vector<SDV_TreeRow> before = TreeRows(Page()->GetRoot());
+  const QImage matBefore = MatPicture();
+  const std::vector<std::string> cutBefore = SortedOutlines(CutToFile(dir.Str(), "before.plt"));
+  ASSERT_FALSE(cutBefore.empty());
+
+  CDV_UndoManager* undo = Workspace()->GetDocument()->m_pUndoManager;
+  const int64_t steps = undo->GetPosition();
+  Select({clipped});
+  {
+    // Flatten says when nothing overlaps.
+    apptest::AnsweredMessages answered;
+    ASSERT_TRUE(Choose(c.command));
+    uitest::Flush();
+  }
+  const QImage matAfter = MatPicture();
+  int64_t differing = 0;
+  for (int y = 0; y < matBefore.height(); ++y)
+    for (int x = 0; x < matBefore.width(); ++x)
+      differing += matBefore.pixel(x, y) != matAfter.pixel(x, y) ? 1 : 0;
+  EXPECT_EQ(differing, 0);
+  if (differing != 0 || !OraclePictureFolder().empty())
+  {
+    const std::string folder = OraclePictureFolder().empty() ? dir.Str() : OraclePictureFolder();
+    matBefore.save(QString::fromStdString(folder + "/" + c.name + "-before.png"));
+    matAfter.save(QString::fromStdString(folder + "/" + c.name + "-after.png"));
+  }
+  // No shape is where a clip path was, but for a shape that was there before.
+  std::vector<CDV_Box2d> clipsAfter, shapesAfter;
+  ClipAndShapeBoxes(Page()->GetRoot(), clipsAfter, shapesAfter);
+  for (const CDV_Box2d& clip : clipBoxes)
+    for (const CDV_Box2d& shape : shapesAfter)
+      if (SameBox(clip, shape))
+        EXPECT_TRUE(std::any_of(shapesBefore.begin(), shapesBefore.end(), [&](const CDV_Box2d& b) {
+          return SameBox(b, shape);
+        })) << "a shape in a clip's place";
+  EXPECT_EQ(SortedOutlines(CutToFile(dir.Str(), "after.plt")), cutBefore);
+
+  // Undo puts the page back as it was before the command; a command that changed nothing (a
+  // clip that cannot be taken apart) left no step.
+  if (undo->GetPosition() != steps)
+  {
+    ASSERT_TRUE(Choose("undV"));
+    uitest::Flush();
+  }
+  EXPECT_EQ(undo->GetPosition(), steps);
+  EXPECT_TRUE(SameTree(TreeRows(Page()->GetRoot()), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ClipGroupTakenApart, ::testing::ValuesIn(TakeApartCases()),
+                         [](const ::testing::TestParamInfo<SDV_TakeApartCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace clipped_artwork_test

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "GroupingTestFakes.h"
+#include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimGrouping.h"
+#include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -87,6 +89,203 @@ TEST(Grouping, UngroupingAGroupInAFolderPutsItsChildrenOnTop)
   loose.AddChild(Rect(0, 0, 1, 1));
   EXPECT_TRUE(UngroupObjects({&loose, first, nullptr}));
   EXPECT_EQ(loose.GetChildCount(), 1);
+}
+
+namespace {
+
+// The box of an object in inches.
+std::vector<double> Inches(CDV_VrimObject* o)
+{
+  const CDV_Box2d& b = o->GetBounds();
+  const double k = g_dUnitsPerInch;
+  return {b.minX / k, b.minY / k, b.maxX / k, b.maxY / k};
+}
+
+// A group of the children in order that its last child clips (mode 1) or masks (mode 2).
+CDV_VrimObject* ClipGroup(int mode, std::initializer_list<CDV_VrimObject*> children)
+{
+  auto* group = new CDV_VrimObjectGroup();
+  group->SetName("<clipped>");
+  for (CDV_VrimObject* child : children)
+    group->AddChild(child);
+  group->SetClip(mode);
+  return group;
+}
+
+int ClipOf(CDV_VrimObject* o)
+{
+  int clip = 0;
+  o->GetClip(clip);
+  return clip;
+}
+
+}  // namespace
+
+// Ungrouping a clipped or masked group keeps what shows: a member its clip leaves whole comes out
+// as it is, one it hides goes, one it cuts comes out clipped by a copy of the clip in a group of
+// its own; the clip path never becomes a shape. A group of one member its clip cuts is taken
+// apart only when that member is a plain group; a clip that is a cut line, a clip path and a
+// clipping group stay as they are.
+TEST(Grouping, UngroupingAClippedGroupKeepsWhatShows)
+{
+  {
+    SCOPED_TRACE("a page that clips three squares");
+    CDV_VrimObjectGroupFolder layer;
+    CDV_VrimObject* inside = Rect(1, 1, 1, 1);
+    CDV_VrimObject* across = Rect(3, 1, 2, 1);
+    CDV_VrimObject* outside = Rect(6, 1, 1, 1);
+    CDV_VrimObject* page = Rect(0, 0, 4, 3);
+    CDV_VrimObject* group = ClipGroup(1, {inside, across, outside, page});
+    layer.AddChild(group);
+    group->Translate(4, 0.5, 0.0);  // the group's own move stays with what comes out
+    EXPECT_TRUE(UngroupObjects({group}));
+    ASSERT_EQ(layer.GetChildCount(), 2);
+    EXPECT_EQ(layer.GetChild(0), inside);
+    EXPECT_EQ(Inches(inside), (std::vector<double>{1.5, 1, 2.5, 2}));
+    CDV_VrimObject* clipped = layer.GetChild(1);
+    EXPECT_EQ(ClipOf(clipped), 1);
+    EXPECT_STREQ(clipped->m_strName.GetBuffer(), "<clipped>");
+    ASSERT_EQ(clipped->GetChildCount(), 2);
+    EXPECT_EQ(clipped->GetChild(0), across);
+    EXPECT_EQ(Inches(clipped->GetChild(1)), (std::vector<double>{0.5, 0, 4.5, 3}));
+    EXPECT_EQ(Inches(clipped), (std::vector<double>{3.5, 1, 4.5, 2}));
+  }
+  {
+    SCOPED_TRACE("one member a circle cuts, and one plain group of two");
+    CDV_VrimObjectGroupFolder layer;
+    CDV_VrimObject* alone = ClipGroup(1, {Rect(0, 0, 4, 2), Rect(1, 0, 2, 2)});
+    layer.AddChild(alone);
+    EXPECT_TRUE(UngroupObjects({alone}));
+    ASSERT_EQ(layer.GetChildCount(), 1);
+    EXPECT_EQ(layer.GetChild(0), alone);
+    EXPECT_EQ(alone->GetChildCount(), 2);
+    auto* members = new CDV_VrimObjectGroup();
+    CDV_VrimObject* inside = Rect(1.5, 0.5, 1, 1);
+    CDV_VrimObject* across = Rect(0, 0, 4, 1);
+    members->AddChild(inside);
+    members->AddChild(across);
+    CDV_VrimObject* group = ClipGroup(1, {members, Rect(1, 0, 2, 3)});
+    layer.AddChild(group);
+    group->Translate(4, 0.5, 0.0);
+    members->Translate(4, 0.0, 1.0);
+    EXPECT_TRUE(UngroupObjects({group}));
+    ASSERT_EQ(layer.GetChildCount(), 3);
+    EXPECT_EQ(layer.GetChild(1), inside);
+    EXPECT_EQ(Inches(inside), (std::vector<double>{2, 1.5, 3, 2.5}));
+    EXPECT_EQ(layer.GetChild(2)->GetChild(0), across);
+    EXPECT_EQ(Inches(layer.GetChild(2)), (std::vector<double>{1.5, 1, 3.5, 2}));
+  }
+  {
+    SCOPED_TRACE("a mask: what it may show stays masked");
+    CDV_VrimObjectGroupFolder layer;
+    CDV_VrimObject* shown = Rect(1, 1, 1, 1);
+    CDV_VrimObject* hidden = Rect(6, 1, 1, 1);
+    CDV_VrimObject* group = ClipGroup(2, {shown, hidden, Rect(0, 0, 4, 3)});
+    layer.AddChild(group);
+    EXPECT_TRUE(UngroupObjects({group}));
+    ASSERT_EQ(layer.GetChildCount(), 1);
+    EXPECT_EQ(ClipOf(layer.GetChild(0)), 2);
+    EXPECT_EQ(layer.GetChild(0)->GetChild(0), shown);
+  }
+  {
+    SCOPED_TRACE("a clipping group clips the members after it");
+    CDV_VrimObjectGroupFolder layer;
+    auto* group = new CDV_VrimObjectGroup();
+    CDV_VrimObject* before = Rect(5, 0, 1, 1);
+    auto* clipping = new CDV_VrimObjectGroupClipping();
+    clipping->AddChild(Rect(0, 0, 2, 2));
+    CDV_VrimObject* across = Rect(1, 0, 2, 1);
+    CDV_VrimObject* inside = Rect(0.5, 0.5, 1, 1);
+    for (CDV_VrimObject* o : {before, static_cast<CDV_VrimObject*>(clipping), across, inside})
+      group->AddChild(o);
+    layer.AddChild(group);
+    EXPECT_TRUE(UngroupObjects({group}));
+    ASSERT_EQ(layer.GetChildCount(), 3);
+    EXPECT_EQ(layer.GetChild(0), before);
+    EXPECT_EQ(layer.GetChild(2), inside);
+    CDV_VrimObject* clipped = layer.GetChild(1);
+    EXPECT_EQ(ClipOf(clipped), 1);
+    EXPECT_EQ(clipped->GetChild(0), across);
+    EXPECT_EQ(clipped->GetChild(1)->m_nKind, kVrimKindGroup);
+    EXPECT_EQ(Inches(clipped), (std::vector<double>{1, 0, 2, 1}));
+    EXPECT_EQ(layer.GetClippingChild(), nullptr);
+  }
+  {
+    SCOPED_TRACE("a cut line, a clip path, a clipping group");
+    CDV_VrimObjectGroupFolder layer;
+    CDV_VrimObject* tiles = Rect(0, 0, 4, 4);
+    tiles->SetCutDrawType(9);
+    CDV_VrimObject* shape = Rect(1, 1, 2, 2);
+    shape->SetCutDrawType(3);
+    CDV_VrimObject* pattern = ClipGroup(1, {tiles, shape});
+    layer.AddChild(pattern);
+    EXPECT_TRUE(UngroupObjects({pattern}));
+    ASSERT_EQ(layer.GetChildCount(), 1);
+    EXPECT_EQ(pattern->GetChildCount(), 2);
+    auto* path = new CDV_VrimObjectGroup();
+    path->AddChild(Rect(0, 0, 1, 1));
+    path->AddChild(Rect(1, 0, 1, 1));
+    CDV_VrimObject* clipped = ClipGroup(1, {Rect(0, 0, 3, 3), path});
+    layer.AddChild(clipped);
+    auto* clipping = new CDV_VrimObjectGroupClipping();
+    clipping->AddChild(Rect(0, 0, 2, 2));
+    clipping->AddChild(Rect(3, 0, 2, 2));
+    layer.AddChild(clipping);
+    EXPECT_TRUE(UngroupObjects({path, clipping}));
+    EXPECT_EQ(path->GetChildCount(), 2);
+    EXPECT_EQ(clipping->GetChildCount(), 2);
+    EXPECT_EQ(layer.GetChildCount(), 3);
+  }
+}
+
+// A drawing of 100,000 triangles that reaches past its page, ungrouped: every triangle comes out
+// in its place and order, those across the page's right and bottom edges each clipped by a copy
+// of the page, none is lost and the page is no shape.
+TEST(Grouping, UngroupingTheClipOf100000TrianglesPastThePage)
+{
+  constexpr int kCount = 100000, kRow = 400;
+  CDV_VrimObjectGroupFolder layer;
+  auto* group = new CDV_VrimObjectGroup();
+  std::vector<CDV_VrimObject*> triangles;
+  triangles.reserve(kCount);
+  for (int i = 0; i < kCount; ++i)
+  {
+    CDV_VrimObjectShape* t = CDV_VrimObjectShape::Create();
+    const double x = (i % kRow) * 10.0, y = (i / kRow) * 10.0;
+    CDV_VrimPathList& list = t->GetOwnPathList();
+    list.MoveTo(2, x, y);
+    list.LineTo(x + 5, y);
+    list.LineTo(x + 2.5, y + 5);
+    list.EndSubpath(1);
+    t->RecomputeBoundsFromPaths();
+    triangles.push_back(t);
+  }
+  AddChildrenInOrder(group, triangles);
+  // The last column and the last row reach past the page's edges.
+  auto* page = CDV_VrimObjectShape::Create();
+  page->GetOwnPathList().AddRectangle(CDV_Box2d{-2, -2, (kRow - 1) * 10.0 + 2, (kCount / kRow - 1) * 10.0 + 2});
+  page->RecomputeBoundsFromPaths();
+  group->AddChild(page);
+  group->SetClip(1);
+  layer.AddChild(group);
+  EXPECT_TRUE(UngroupObjects({group}));
+  ASSERT_EQ(layer.GetChildCount(), kCount);
+  int64_t clipped = 0;
+  for (int i = 0; i < kCount; ++i)
+  {
+    CDV_VrimObject* child = layer.GetChild(i);
+    const bool across = i % kRow == kRow - 1 || i / kRow == kCount / kRow - 1;
+    if (!across)
+    {
+      ASSERT_EQ(child, triangles[i]) << i;
+      continue;
+    }
+    ++clipped;
+    ASSERT_EQ(ClipOf(child), 1) << i;
+    ASSERT_EQ(child->GetChildCount(), 2) << i;
+    ASSERT_EQ(child->GetChild(0), triangles[i]) << i;
+  }
+  EXPECT_EQ(clipped, kRow + kCount / kRow - 1);
 }
 
 TEST(Grouping, UngroupingAStraightTextGivesOneTextPerGlyph)

@@ -1,11 +1,16 @@
 // Flatten (shapes cut back by what lies in front of them) and double-line removal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectRoot.h"
+#include "geometry/CDV_VrimPathPoint.h"
+#include "geometry/CDV_VrimSubpath.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimObjectUtilsFlatten.h"
 #include "effects/CDV_VrimObjectUtilsRemoveDoubleLines.h"
@@ -86,6 +91,87 @@ TEST(Flatten, HiddenShapeStaysAndCounts)
   flatten.AddInputs({small, big}, 0);
   EXPECT_EQ(flatten.FlattenInputs(SharpParams()), 1);
   EXPECT_EQ(root->GetChild(0), small);
+}
+
+namespace {
+
+// The area of an object's outline (its closed subpaths, holes the other way round).
+double AreaOf(CDV_VrimObject* object)
+{
+  double area = 0.0;
+  CDV_VrimPathList* list = object->GetPathList(0xFFFF);
+  for (int64_t i = 0; list && i < list->GetSubpathCount(); ++i)
+  {
+    const CDV_VrimSubpath* s = list->GetSubpath(i);
+    double twice = 0.0;
+    for (int k = 0; k < s->GetPointCount(); ++k)
+    {
+      const CDV_VrimPathPoint* a = s->GetPoint(k);
+      const CDV_VrimPathPoint* b = s->GetPoint((k + 1) % s->GetPointCount());
+      twice += a->m_dX * b->m_dY - b->m_dX * a->m_dY;
+    }
+    area += twice / 2;
+  }
+  return std::abs(area);
+}
+
+CDV_VrimObject* Clipped(std::initializer_list<CDV_VrimObject*> children)
+{
+  auto* group = new CDV_VrimObjectGroup();
+  for (CDV_VrimObject* child : children)
+    group->AddChild(child);
+  group->SetClip(1);
+  return group;
+}
+
+}  // namespace
+
+// Flatten of clipped artwork cuts a shape back by what shows in front of it: a shape of the same
+// clipped group by the whole shape in front (the clip hides the rest of both), a shape outside it
+// by the part the clip shows only; the clip path hides nothing and is never cut.
+TEST(Flatten, ClippedShapesHideWhatShowsOfThem)
+{
+  {
+    SCOPED_TRACE("two squares in a page, one over the other, and one apart");
+    CDV_VrimObject* back = NewRect(0, 0, 40, 20);
+    CDV_VrimObject* front = NewRect(20, 0, 60, 20);
+    CDV_VrimObject* apart = NewRect(0, 30, 10, 40);
+    CDV_VrimObject* page = NewRect(0, 0, 50, 50);
+    CDV_VrimObject* group = Clipped({back, front, apart, page});
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({group}));
+    int order = 0;
+    for (CDV_VrimObject* o : {back, front, apart, page})
+      o->m_nOrder = ++order;
+    CDV_VrimObjectUtilsFlatten flatten;
+    flatten.AddInputs({group}, 0);
+    EXPECT_EQ(flatten.FlattenInputs(SharpParams()), 1);
+    ASSERT_EQ(group->GetChildCount(), 4);
+    CDV_VrimObject* cut = group->GetChild(0);
+    EXPECT_NEAR(AreaOf(cut), 400.0, 1e-6);
+    EXPECT_NEAR(cut->GetBounds().maxX, 20.0, 1e-6);
+    EXPECT_EQ(group->GetChild(1), front);
+    EXPECT_EQ(group->GetChild(2), apart);
+    EXPECT_EQ(group->GetChild(3), page);
+    EXPECT_NEAR(AreaOf(page), 2500.0, 1e-6);
+  }
+  {
+    SCOPED_TRACE("a bar behind a square that a page clips at its middle");
+    CDV_VrimObject* bar = NewRect(0, 0, 60, 20);
+    CDV_VrimObject* front = NewRect(20, 0, 60, 20);
+    CDV_VrimObject* group = Clipped({front, NewRect(0, 0, 40, 50)});
+    std::unique_ptr<CDV_VrimObjectRoot> root(NewRootWith({bar, group}));
+    bar->m_nOrder = 1;
+    front->m_nOrder = 2;
+    CDV_VrimObjectUtilsFlatten flatten;
+    flatten.AddInputs({bar, group}, 0);
+    EXPECT_EQ(flatten.FlattenInputs(SharpParams()), 1);
+    // The bar keeps what the clip hides of the square: 0 to 20 and 40 to 60.
+    CDV_VrimObject* cut = root->GetChild(0);
+    EXPECT_NEAR(AreaOf(cut), 800.0, 1e-3);
+    EXPECT_NEAR(cut->GetBounds().minX, 0.0, 1e-6);
+    EXPECT_NEAR(cut->GetBounds().maxX, 60.0, 1e-6);
+    EXPECT_EQ(group->GetChild(0), front);
+  }
 }
 
 TEST(FlattenCommand, RunsOverThePageSelection)

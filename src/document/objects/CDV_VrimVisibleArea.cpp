@@ -491,6 +491,20 @@ bool VrimHoldsClipContainer(CDV_VrimObject* object)
   return false;
 }
 
+bool VrimIsClipOutline(CDV_VrimObject* object)
+{
+  if (!object)
+    return false;
+  if (object->m_nKind == kVrimKindClippingGroup)
+    return true;
+  CDV_VrimObject* parent = object->GetParent();
+  const int64_t count = parent ? parent->GetChildCount() : 0;
+  if (count < 2 || parent->GetChild(count - 1) != object)
+    return false;
+  const int clip = ClipModeOf(parent);
+  return clip == 1 || clip == 2;
+}
+
 bool VrimIsCutLineClip(CDV_VrimObject* clipPath)
 {
   if (!clipPath)

@@ -85,6 +85,9 @@ using TDV_VrimClipRegionRef = std::shared_ptr<const CDV_VrimClipRegion>;
 bool VrimIsClipContainer(CDV_VrimObject* object);
 // Whether the object is, or holds, such a container.
 bool VrimHoldsClipContainer(CDV_VrimObject* object);
+// Whether the object is the outline that clips or masks what it goes with: a clipped or masked
+// container's last child, or a clipping group. The commands that take groups apart keep it whole.
+bool VrimIsClipOutline(CDV_VrimObject* object);
 // Whether a clip path is also a cut line: the shape a pattern's tiles fill, which clips them, as
 // its importer marks it (every leaf of it cut only, cut action 3).
 bool VrimIsCutLineClip(CDV_VrimObject* clipPath);
