@@ -357,6 +357,20 @@ protected:
     return written ? vrimtest::ReadBytes(file) : std::string();
   }
 
+  // File > Import of a drawing whose import holds one clipped group, and Object > Ungroup of the
+  // import: that group, selected (null when the steps give no such group).
+  CDV_VrimObject* ImportClippedGroup(const std::string& file)
+  {
+    CDV_VrimObject* design = Import(file);
+    if (!design)
+      return nullptr;
+    Select({design});
+    if (!Choose("mObu") || Selection()->GetCount() != 1)
+      return nullptr;
+    CDV_VrimObject* clipped = Selection()->GetObjects().front();
+    return VrimIsClipContainer(clipped) ? clipped : nullptr;
+  }
+
   bool m_bPreviewed = false;
   CDV_Box2d m_Previewed;
 };
@@ -703,13 +717,8 @@ TEST_P(ClipGroupTakenApart, TheMatAndTheCutStayAndUndoPutsTheGroupBack)
   const std::string file = dir.File(std::string(c.name) + ".svg");
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.svg));
   AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
-  CDV_VrimObject* design = Import(file);
-  ASSERT_NE(design, nullptr);
-  Select({design});
-  ASSERT_TRUE(Choose("mObu"));
-  ASSERT_EQ(Selection()->GetCount(), 1);
-  CDV_VrimObject* clipped = Selection()->GetObjects().front();
-  ASSERT_TRUE(VrimIsClipContainer(clipped));
+  CDV_VrimObject* clipped = ImportClippedGroup(file);
+  ASSERT_NE(clipped, nullptr);
   std::vector<CDV_Box2d> clipBoxes, shapesBefore;
   ClipAndShapeBoxes(clipped, clipBoxes, shapesBefore);
   ASSERT_FALSE(clipBoxes.empty());
@@ -765,5 +774,43 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClipGroupTakenApart, ::testing::ValuesIn(Take
                          [](const ::testing::TestParamInfo<SDV_TakeApartCase>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace clipped_artwork_test
+
+namespace clipped_artwork_test {
+
+// Path > Unjoin Paths of a clipping group opens what it holds, not its clip path: the circle
+// still clips (its region is the same), the rectangle's sides are lines cut within it.
+TEST_F(ClippedArtwork, UnjoinPathsLeavesTheClipPathJoined)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("unjoin.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, Svg("<clipPath id=\"c\"><circle cx=\"150\" cy=\"100\" r=\"80\"/></clipPath>"
+                                             "<rect x=\"40\" y=\"50\" width=\"220\" height=\"100\" fill=\"none\" "
+                                             "stroke=\"black\" clip-path=\"url(#c)\"/>")));
+  CDV_VrimObject* clipped = ImportClippedGroup(file);
+  ASSERT_NE(clipped, nullptr);
+  CDV_VrimObject* clipPath = clipped->GetChild(clipped->GetChildCount() - 1);
+  const auto areaOf = [](CDV_VrimObject* path) {
+    const CDV_VrimClipRegion region = VrimRegionOf(path, false);
+    double area = 0.0;
+    for (const ClipperLib::Path& ring : region.Rings())
+      area += ClipperLib::Area(ring);
+    return area;
+  };
+  const double area = areaOf(clipPath);
+  ASSERT_GT(area, 0.0);
+  ASSERT_TRUE(Choose("mNuj"));
+  uitest::Flush();
+  ASSERT_EQ(clipped->GetChild(clipped->GetChildCount() - 1), clipPath);
+  EXPECT_DOUBLE_EQ(areaOf(clipPath), area);
+  // The rectangle's four sides are lines of their own, and what shows of them is what the cut
+  // takes.
+  std::vector<CDV_VrimObject*> rectangle;
+  for (int64_t i = 0; i + 1 < clipped->GetChildCount(); ++i)
+    rectangle.push_back(clipped->GetChild(i));
+  ASSERT_EQ(rectangle.size(), 1u);
+  EXPECT_EQ(rectangle[0]->GetOwnPathList().GetSubpathCount(), 4);
+}
 
 }  // namespace clipped_artwork_test
