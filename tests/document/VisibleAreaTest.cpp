@@ -323,16 +323,19 @@ TEST(VisibleArea, WhatHasNoCutLineOfItsOwnIsCutAlongTheEdgeOfWhatShows)
     ASSERT_NE(parts[0].m_pClip, nullptr);
     EXPECT_NEAR(ShownOf(parts[0]).area, PolygonArea(40), 1.0);
   }
+  for (const int squares : {0, 40})
   {
-    SCOPED_TRACE("a picture in a group in a page that cuts it");
+    SCOPED_TRACE("a picture in a group in a page that cuts it, with squares beside it");
     auto inner = std::make_unique<CDV_VrimObjectGroup>();
+    for (int i = 0; i < squares; ++i)
+      inner->AddChild(NewRectShape(i * 2, 10, 1, 1));
     CDV_VrimObjectImage* image = picture(CDV_Box2d{0, 0, 100, 100});
     inner->AddChild(image);
     auto page = Clipped(1, {inner.release(), NewRectShape(0, 0, 100, 60)});
     const std::vector<SDV_VrimVisiblePart> parts = CuttableParts(page.get());
-    ASSERT_EQ(parts.size(), 1u);
-    EXPECT_EQ(parts[0].m_pObject, image);
-    EXPECT_EQ(Box(ShownOf(parts[0]).box), (std::vector<double>{0, 0, 100, 60}));
+    ASSERT_EQ(parts.size(), static_cast<size_t>(squares + 1));
+    EXPECT_EQ(parts.back().m_pObject, image);
+    EXPECT_EQ(Box(ShownOf(parts.back()).box), (std::vector<double>{0, 0, 100, 60}));
   }
   for (const double inset : {-10.0, 0.0, 0.0005 * inch})
   {

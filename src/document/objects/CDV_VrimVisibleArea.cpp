@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "document/CDV_VrimClipperPaths.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr int kCutLineAction = 3;
 // How far a clip may lie within a picture's edges and still leave it whole (inches).
 constexpr double kPictureEdgeReach = 0.001;
+// Up to this many units a picture is looked for along their list.
+constexpr size_t kListedLookups = 32;
 
 // Boxes with more edges than this are indexed in a grid of cells.
 constexpr size_t kGridFrom = 32;
@@ -534,24 +537,25 @@ CDV_VrimClipRegion VrimRegionOf(CDV_VrimObject* object, bool mask)
 
 namespace {
 
-// The pictures in an object that a clip of the area cuts, but for those among the units: down
-// through its containers, not into clip containers (the units hold those, taken apart on their
-// own).
-void AddCutPictures(CDV_VrimObject* object, const TDV_VrimClipRegionRef& area,
-                    const std::vector<CDV_VrimObject*>& units, std::vector<SDV_VrimVisiblePart>& out)
+// The pictures in an object that a clip of the area cuts, but for those among the units (`listed`
+// answers that): down through its containers, not into clip containers (the units hold those,
+// taken apart on their own).
+template <class Listed>
+void AddCutPictures(CDV_VrimObject* object, const TDV_VrimClipRegionRef& area, const Listed& listed,
+                    std::vector<SDV_VrimVisiblePart>& out)
 {
   if (!object || !object->IsVisible())
     return;
   if (object->m_nKind == kVrimKindImage)
   {
-    if (VrimClipCutsPicture(*area, object->GetBounds()) && std::find(units.begin(), units.end(), object) == units.end())
+    if (VrimClipCutsPicture(*area, object->GetBounds()) && !listed(object))
       out.push_back({object, area});
     return;
   }
   if (VrimIsClipContainer(object))
     return;
   for (int64_t i = 0; i < object->GetChildCount(); ++i)
-    AddCutPictures(object->GetChild(i), area, units, out);
+    AddCutPictures(object->GetChild(i), area, listed, out);
 }
 
 }  // namespace
@@ -592,8 +596,19 @@ void VrimCollectVisibleParts(CDV_VrimObject* container, FDV_VrimCollectUnits col
           break;
       }
     }
-    if (area)
-      AddCutPictures(child, area, units, out);
+    if (!area)
+      return;
+    // Many units are looked up in a set, few along the list.
+    if (units.size() <= kListedLookups)
+    {
+      AddCutPictures(
+          child, area, [&units](CDV_VrimObject* o) { return std::find(units.begin(), units.end(), o) != units.end(); },
+          out);
+      return;
+    }
+    const std::unordered_set<CDV_VrimObject*> listed(units.begin(), units.end());
+    AddCutPictures(
+        child, area, [&listed](CDV_VrimObject* o) { return listed.count(o) != 0; }, out);
   });
 }
 
