@@ -814,3 +814,54 @@ TEST_F(ClippedArtwork, UnjoinPathsLeavesTheClipPathJoined)
 }
 
 }  // namespace clipped_artwork_test
+
+namespace clipped_artwork_test {
+
+// The shape a PDF pattern's cells fill stays their cut line in the project: saved, closed and
+// opened again, the cut gives the same outlines, the square's and the circle's.
+TEST_F(ClippedArtwork, APatternsCutLineStaysInTheProject)
+{
+  std::string pdf;
+  for (const SDV_ClipCase& c : PaintCases())
+    if (std::string(c.name) == "pdf_pattern_fill")
+      pdf = c.content;
+  ASSERT_FALSE(pdf.empty());
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("pattern.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, pdf));
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  ASSERT_NE(Import(file), nullptr);
+  // Each outline's box in plot units, in order of their left edges.
+  const auto boxes = [](const std::string& stream) {
+    std::vector<CDV_Box2d> out;
+    for (const apptest::PlotOutline& outline : apptest::PlotOutlinesOf(stream))
+    {
+      CDV_Box2d b{1e9, 1e9, -1e9, -1e9};
+      for (const auto& [px, py] : outline.points)
+      {
+        const double x = static_cast<double>(px), y = static_cast<double>(py);
+        b = CDV_Box2d{std::min(b.minX, x), std::min(b.minY, y), std::max(b.maxX, x), std::max(b.maxY, y)};
+      }
+      out.push_back(b);
+    }
+    std::sort(out.begin(), out.end(), [](const CDV_Box2d& a, const CDV_Box2d& b) { return a.minX < b.minX; });
+    return out;
+  };
+  const std::vector<CDV_Box2d> before = boxes(CutToFile(dir.Str(), "before.plt"));
+  ASSERT_EQ(before.size(), 2u);
+  const std::string project = dir.File("pattern.jurn6");
+  SaveAs(project);
+  CloseAndOpen(project);
+  // The numbers the project keeps move a point by a plot unit at most.
+  const std::vector<CDV_Box2d> after = boxes(CutToFile(dir.Str(), "after.plt"));
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i)
+  {
+    EXPECT_NEAR(after[i].minX, before[i].minX, 2.0) << i;
+    EXPECT_NEAR(after[i].minY, before[i].minY, 2.0) << i;
+    EXPECT_NEAR(after[i].maxX, before[i].maxX, 2.0) << i;
+    EXPECT_NEAR(after[i].maxY, before[i].maxY, 2.0) << i;
+  }
+}
+
+}  // namespace clipped_artwork_test
