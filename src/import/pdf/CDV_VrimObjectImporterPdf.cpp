@@ -17,6 +17,7 @@
 #include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -436,7 +437,8 @@ void SimplifyClips(CDV_VrimObject* object)
     }
     allInside = false;
   }
-  if (convex && allInside)
+  // The shape a pattern's cells fill stays: it is their cut line.
+  if (convex && allInside && !VrimIsCutLineClip(folder))
   {
     object->SetClip(0);
     DetachImportedChild(folder);
@@ -458,6 +460,17 @@ void CloseFilledSubpaths(CDV_VrimObjectShape* shape)
     if (subpath && !subpath->m_bClosed && !subpath->CloseIfEndsMeet())
       subpath->ClosePath();
   }
+}
+
+// The cut actions of a pattern's cells (never cut) and of the shape they fill (cut only).
+constexpr int kNeverCutAction = 9;
+constexpr int kCutOnlyAction = 3;
+
+void MarkNeverCut(CDV_VrimObject* object)
+{
+  object->SetCutDrawType(kNeverCutAction);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    MarkNeverCut(object->GetChild(i));
 }
 
 }  // namespace
@@ -1020,7 +1033,10 @@ void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
   if (!m_pPath)
     return;
   if (GetGraphicsState()->m_nFillKind == 3)
+  {
+    m_pPath->SetFillRule(evenOdd ? 0 : 1);
     return FillWithPattern();
+  }
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetStrokeType(0);
@@ -1035,7 +1051,10 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
     return;
   PdfGraphicsState* s = GetGraphicsState();
   if (s->m_nFillKind == 3)
+  {
+    m_pPath->SetFillRule(evenOdd ? 0 : 1);
     return FillWithPattern();
+  }
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   if (s->m_nStrokeKind == 1)
@@ -1059,19 +1078,21 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     return;
   CDV_VrimObjectShape* shape = m_pPath;
   m_pPath = nullptr;
+  // Filled, so closed, and measured once its last subpath has ended.
+  CloseFilledSubpaths(shape);
   RefreshImportedBounds(shape);
   const CDV_Box2d box = shape->GetBounds();
-  DetachImportedChild(shape);
-  delete shape;
   // The cells run through the same sink, so their points meet the scale and the CTM again:
   // the bounds go back into the user space of the fill.
   std::shared_ptr<CDV_PDFParser_Pattern> pattern = GetGraphicsState()->m_pPattern;
-  if (!pattern)
-    return;
   const double* m = GetGraphicsState()->m_CTM;
   const double det = (m[0] * m[4] - m[1] * m[3]) * m_dScale * m_dScale;
-  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det))
+  if (!pattern || !(std::fabs(det) > 1e-12) || !std::isfinite(det))
+  {
+    DetachImportedChild(shape);
+    delete shape;
     return;
+  }
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
   for (int i = 0; i < 4; ++i)
@@ -1081,7 +1102,25 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     x0 = i ? std::min(x0, ux) : ux, x1 = i ? std::max(x1, ux) : ux;
     y0 = i ? std::min(y0, uy) : uy, y1 = i ? std::max(y1, uy) : uy;
   }
+  // The cells are drawn within the shape they fill, which clips them and is their cut line
+  // (cut only); the cells themselves are never cut.
+  SaveGraphicsState();
+  m_pPath = shape;
+  BeginClipGroup();
+  CDV_VrimObject* group = GetGraphicsState()->m_pClipGroup;
+  EndPathNoPaint();
   pattern->Paint(x0, y0, x1, y1);
+  PopGraphicsState();
+  if (!group || group->GetChildCount() == 0)
+    return;
+  CDV_VrimObject* clipPath = group->GetChild(group->GetChildCount() - 1);
+  for (int64_t i = 0; i + 1 < group->GetChildCount(); ++i)
+    MarkNeverCut(group->GetChild(i));
+  shape->SetFillType(1);
+  shape->SetFillColor(ColorOf(0xFFFFFF));
+  shape->SetCutDrawType(kCutOnlyAction);
+  if (clipPath != shape)
+    clipPath->SetCutDrawType(kCutOnlyAction);
 }
 
 void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, double d, double e, double f)
@@ -1416,8 +1455,9 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
       const CDV_Box2d c = child->GetChild(k)->GetBounds();
       within = c.minX > f.minX - 1 && c.minY > f.minY - 1 && c.maxX < f.maxX + 1 && c.maxY < f.maxY + 1;
     }
-    if (within && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
-        std::fabs(f.maxY - b.maxY) < 1)
+    // The shape a pattern's cells fill stays: it is their cut line.
+    if (within && !VrimIsCutLineClip(folder) && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 &&
+        std::fabs(f.maxX - b.maxX) < 1 && std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);
       DetachImportedChild(folder);

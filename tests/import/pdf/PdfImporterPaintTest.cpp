@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "PdfTestFiles.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
@@ -117,21 +118,54 @@ TEST(PdfImporterPaint, MeshShadingsWithoutATrianglePaintNothing)
   }
 }
 
-TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)
+TEST(PdfImporterPaint, TilingPatternPaintsCellsWithinTheShapeTheyFill)
 {
-  pdftest::Writer w = pdftest::OnePage("/CS0 cs /P0 scn 0 0 25 15 re f",
+  // A square and a circle filled with a pattern of one small square a cell: each is a group of
+  // the cells over its box, clipped by the shape, which is their cut line (cut only); the cells
+  // are never cut.
+  const std::string circle =
+      "75 20 m 75 31.05 66.05 40 55 40 c 43.95 40 35 31.05 35 20 c 35 8.95 43.95 0 55 0 c "
+      "66.05 0 75 8.95 75 20 c f";
+  pdftest::Writer w = pdftest::OnePage("/CS0 cs /P0 scn 0 0 25 15 re f " + circle,
                                        "<< /Pattern << /P0 5 0 R >> /ColorSpace << /CS0 6 0 R >> >>");
   w.Stream(5, "<< /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 10 10] /XStep 10 /YStep 10 /Resources << >>",
            "0 g 0 0 2 2 re f");
   w.Object(6, "[/Pattern /DeviceRGB]");
   auto page = Import(w);
   ASSERT_TRUE(page);
-  // Six cells, one small square each; the filled path itself is gone.
-  ASSERT_EQ(page->GetChildCount(), 6);
-  for (int64_t i = 0; i < 6; ++i)
+  ASSERT_EQ(page->GetChildCount(), 2);
+  // Cells of a 10-point grid over each box: 3 by 2 for the square, 5 by 5 for the circle less
+  // those that lie outside it.
+  const struct
   {
-    const CDV_Box2d b = page->GetChild(i)->GetBounds();
-    EXPECT_NEAR(b.maxX - b.minX, 2 * 4.0 / 3, 1e-6) << i;
+    double width, height;
+    int64_t minCells, maxCells;
+  } shapes[] = {{25, 15, 6, 6}, {40, 40, 9, 25}};
+  for (int64_t i = 0; i < 2; ++i)
+  {
+    SCOPED_TRACE(i);
+    CDV_VrimObject* group = page->GetChild(i);
+    int clip = 0;
+    group->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    ASSERT_GE(group->GetChildCount(), 2);
+    CDV_VrimObject* clipPath = group->GetChild(group->GetChildCount() - 1);
+    EXPECT_TRUE(VrimIsCutLineClip(clipPath));
+    const CDV_Box2d b = clipPath->GetBounds();
+    EXPECT_NEAR(b.maxX - b.minX, shapes[i].width * 4.0 / 3, 1e-3);
+    EXPECT_NEAR(b.maxY - b.minY, shapes[i].height * 4.0 / 3, 1e-3);
+    const int64_t cells = group->GetChildCount() - 1;
+    EXPECT_GE(cells, shapes[i].minCells);
+    EXPECT_LE(cells, shapes[i].maxCells);
+    for (int64_t k = 0; k < cells; ++k)
+    {
+      CDV_VrimObject* cell = group->GetChild(k);
+      int action = -1;
+      cell->GetCutDrawType(action);
+      EXPECT_EQ(action, 9) << k;
+      const CDV_Box2d c = cell->GetBounds();
+      EXPECT_NEAR(c.maxX - c.minX, 2 * 4.0 / 3, 1e-6) << k;
+    }
   }
 }
 
