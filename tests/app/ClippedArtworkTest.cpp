@@ -1,7 +1,8 @@
 // Clipped and masked artwork through the program's own ways in, held against the renderers'
 // pictures of the same files: File > Import of SVG and PDF files our generators write (content
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
-// that refer to themselves, a page clip of a PDF, a form that draws nothing), then the
+// that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF),
+// then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "../import/pdf/PdfTestFiles.h"
+#include "../import/pdf/PdfTestPages.h"
 #include "DesignFixture.h"
 #include "PlotOutlines.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
@@ -190,6 +192,7 @@ std::vector<SDV_ClipCase> Cases()
        "<rect x=\"200\" y=\"60\" width=\"200\" height=\"80\"/></svg>"},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
+      {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
   };
 }
 

@@ -342,7 +342,10 @@ bool Paints(CDV_VrimObject* object)
     return true;
   int clip = 0;
   object->GetClip(clip);
-  const int64_t content = object->GetChildCount() - (clip == 1 ? 1 : 0);
+  // A mask that paints nothing shows nothing of what it masks.
+  if (clip == 2 && object->GetChildCount() > 0 && !Paints(object->GetChild(object->GetChildCount() - 1)))
+    return false;
+  const int64_t content = object->GetChildCount() - (clip == 1 || clip == 2 ? 1 : 0);
   for (int64_t i = 0; i < content; ++i)
     if (Paints(object->GetChild(i)))
       return true;
@@ -361,7 +364,7 @@ bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
   }
   int clip = 0;
   object->GetClip(clip);
-  const int64_t content = count - (clip == 1 ? 1 : 0);
+  const int64_t content = count - (clip == 1 || clip == 2 ? 1 : 0);
   bool any = false;
   for (int64_t i = 0; i < content; ++i)
   {
@@ -374,7 +377,7 @@ bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
            std::max(out.maxY, box.maxY)};
     any = true;
   }
-  if (!any || clip != 1)
+  if (!any || (clip != 1 && clip != 2))
     return any;
   const CDV_Box2d area = object->GetChild(count - 1)->GetBounds();
   out = {std::max(out.minX, area.minX), std::max(out.minY, area.minY), std::min(out.maxX, area.maxX),
@@ -487,6 +490,8 @@ void PdfGraphicsState::CopyFrom(const PdfGraphicsState& o)
   m_pPattern = o.m_pPattern;
   m_pClipGroup = o.m_pClipGroup;
   m_pClipFolder = o.m_pClipFolder;
+  m_pMaskGroup = o.m_pMaskGroup;
+  m_pMaskOuter = o.m_pMaskOuter;
   m_nFillKind = o.m_nFillKind;
   m_nStrokeKind = o.m_nStrokeKind;
 }
@@ -563,7 +568,8 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
   k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
   k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
-  k.OnEndMask = [](void* u) { Importer(u)->EndMaskGroup(); };
+  k.OnEndMaskContent = [](void* u) { Importer(u)->EndMaskContent(); };
+  k.OnClearMask = [](void* u) { Importer(u)->ClearMask(); };
   k.OnFill = [](void* u, int evenOdd) { Importer(u)->Fill(evenOdd); };
   k.OnFillStroke = [](void* u, int evenOdd) { Importer(u)->FillAndStroke(evenOdd); };
   k.OnCloseFillStroke = [](void* u, int evenOdd) {
@@ -622,6 +628,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_bCompat = false;
   m_nClipCount = 0;
   m_nMaskCount = 0;
+  m_vecMaskContent.clear();
   m_strFileName = name;
   m_dScale = 1.0;
   for (PdfGraphicsState* state : m_vecStates)
@@ -1166,33 +1173,64 @@ void CDV_VrimObjectImporterPdf::BeginMaskGroup()
   PdfGraphicsState* s = m_pState;
   if (!s)
     return;
+  // A mask set where the one before was set replaces it: the new group lies beside the old one.
+  CDV_VrimObject* outer = s->m_pMaskGroup && s->m_pClipGroup == s->m_pMaskGroup ? s->m_pMaskOuter : s->m_pClipGroup;
   ++m_nMaskCount;
   auto* group = new CDV_VrimObjectGroup();
   group->SetName(("<masked " + std::to_string(m_nMaskCount) + ">").c_str());
   group->SetClip(2);
-  s->m_pClipFolder = nullptr;
-  if (s->m_pClipGroup)
-    AttachImportedChild(s->m_pClipGroup, group, 0);
+  auto* mask = new CDV_VrimObjectGroup();
+  mask->SetName("<mask>");
+  AttachImportedChild(group, mask, -1);
+  if (outer)
+    AttachImportedChild(outer, group, std::max<int64_t>(0, outer->GetChildCount() - 1));
   else if (m_pParent)
     AttachImportedChild(m_pParent, group, -1);
-  s->m_pClipGroup = group;
+  // The mask's group paints into the mask, from the state of the ExtGState without its
+  // transparency: opaque, in the normal blend mode, unclipped but by its own box.
+  m_vecMaskContent.push_back({m_pParent, outer, m_vecStates.size()});
+  SaveGraphicsState();
+  s = m_pState;
+  s->m_pClipGroup = nullptr;
+  s->m_pClipFolder = nullptr;
+  s->m_pMaskGroup = nullptr;
+  s->m_pMaskOuter = nullptr;
+  s->m_dFillAlpha = 1.0;
+  s->m_dStrokeAlpha = 1.0;
+  s->m_nBlendMode = 0;
+  m_pParent = mask;
 }
 
-void CDV_VrimObjectImporterPdf::EndMaskGroup()
+void CDV_VrimObjectImporterPdf::EndMaskContent()
+{
+  if (m_vecMaskContent.empty())
+    return;
+  const SDV_MaskContent drawn = m_vecMaskContent.back();
+  m_vecMaskContent.pop_back();
+  CDV_VrimObject* mask = m_pParent;
+  // What the group left open ends with it.
+  while (m_vecStates.size() > drawn.m_nStates && m_vecStates.size() > 1)
+    PopGraphicsState();
+  m_pParent = drawn.m_pParent;
+  PdfGraphicsState* s = m_pState;
+  CDV_VrimObject* group = mask ? mask->GetParent() : nullptr;
+  if (!s || !group)
+    return;
+  s->m_pMaskGroup = group;
+  s->m_pMaskOuter = drawn.m_pOuter;
+  s->m_pClipGroup = group;
+  s->m_pClipFolder = nullptr;
+}
+
+void CDV_VrimObjectImporterPdf::ClearMask()
 {
   PdfGraphicsState* s = m_pState;
-  if (!s || !s->m_pClipGroup)
+  if (!s || !s->m_pMaskGroup)
     return;
-  CDV_VrimObject* group = s->m_pClipGroup;
-  int clip = 0;
-  group->GetClip(clip);
-  if (clip != 2 || group->GetChildCount() < 1)
-    return;
-  CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
-  DetachImportedChild(last);
-  delete last;
-  if (group->GetChildCount() == 1)
-    group->SetClip(0);
+  s->m_pClipGroup = s->m_pMaskOuter;
+  s->m_pClipFolder = nullptr;
+  s->m_pMaskGroup = nullptr;
+  s->m_pMaskOuter = nullptr;
 }
 
 void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
@@ -1261,20 +1299,20 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   shape->SetFillAlpha(s->m_dFillAlpha);
   shape->SetBlendMode(static_cast<int>(s->m_nBlendMode >= 1 && s->m_nBlendMode <= 11 ? s->m_nBlendMode : 0));
   shape->SetStrokeType(0);
-  if (group->GetChildCount() > 0)
-  {
-    CDV_VrimObject* first = group->GetChild(0);
-    first->SetFillType(1);
-    first->SetFillColor(ColorOf(0xFFFFFF));
-    first->SetStrokeType(0);
-  }
-  // The clip chain becomes a mask chain.
+  // The clip chain becomes a mask chain: each clip path, its group's last child, masks as what
+  // it fills, all of it. (The mode is set as it is: the tree is measured once the page is read,
+  // and a container's bounds would be united up to the page for each shading.)
   for (CDV_VrimObject* o = group; o; o = o->GetParent())
   {
-    int clip = 0;
-    o->GetClip(clip);
-    if (clip != 0)
-      o->SetClip(2);
+    if (o->m_nClip == 1 && o->GetChildCount() > 0)
+    {
+      CDV_VrimObject* clipPath = o->GetChild(o->GetChildCount() - 1);
+      clipPath->SetFillType(1);
+      clipPath->SetFillColor(ColorOf(0xFFFFFF));
+      clipPath->SetStrokeType(0);
+    }
+    if (o->m_nClip != 0)
+      o->m_nClip = 2;
   }
   AttachImportedChild(group, shape, 0);
 }

@@ -52,6 +52,10 @@ struct PdfGraphicsState
   std::shared_ptr<CDV_PDFParser_Pattern> m_pPattern;
   CDV_VrimObject* m_pClipGroup = nullptr;   // not owned (lives in the design)
   CDV_VrimObject* m_pClipFolder = nullptr;  // pending clip-path folder
+  // The group of the soft mask what is painted belongs to (its last child is the mask), and the
+  // clip group it lies in (null: none); not owned.
+  CDV_VrimObject* m_pMaskGroup = nullptr;
+  CDV_VrimObject* m_pMaskOuter = nullptr;
   CDV_VrimGradient* m_pGradient = nullptr;  // owned
   int32_t m_nFillKind = 1;    // 0 none, 1 colour, 3 pattern
   int32_t m_nStrokeKind = 1;  // 0 none, 1 colour
@@ -99,8 +103,12 @@ public:
   void SaveGraphicsState();
   void PopGraphicsState();
   void BeginClipGroup();
+  // A soft mask: a group of clip mode 2 whose last child, the mask, holds what the mask's group
+  // paints (drawn between BeginMaskGroup and EndMaskContent, in a state of its own); what is
+  // painted after it goes into the group before the mask, until the state ends or ClearMask.
   void BeginMaskGroup();
-  void EndMaskGroup();
+  void EndMaskContent();
+  void ClearMask();
   void PlaceInClipGroup(CDV_VrimObject* object);
   void PaintShading(CDV_PDFParser_Gradient* gradient);
   // A picture (a stencil in the fill colour). The stencils of Type 3 glyphs (bitmap fonts) come
@@ -168,6 +176,15 @@ public:
   bool m_bCompat = false;
   int64_t m_nClipCount = 0;
   int64_t m_nMaskCount = 0;
+  // The masks whose content is being drawn: the parent before each, the clip group its group
+  // lies in, and the count of states then.
+  struct SDV_MaskContent
+  {
+    CDV_VrimObject* m_pParent = nullptr;
+    CDV_VrimObject* m_pOuter = nullptr;
+    size_t m_nStates = 0;
+  };
+  std::vector<SDV_MaskContent> m_vecMaskContent;
   int64_t m_nGlyphDepth = 0;                     // Type 3 glyph procedures being run
   PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
 

@@ -1,7 +1,11 @@
-// The importer's shadings (gradient rectangles in clip groups) and tiling-pattern fills.
+// The importer's shadings (gradient rectangles in clip groups), tiling-pattern fills and soft masks
+// (groups of mask mode 2 whose last child holds what the mask's group paints).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "PdfTestFiles.h"
 #include "document/fills/CDV_VrimGradient.h"
@@ -24,6 +28,26 @@ std::unique_ptr<CDV_VrimObject> Import(const pdftest::Writer& w)
 std::string NameOf(CDV_VrimObject* o)
 {
   return o->m_strName.GetBuffer() ? o->m_strName.GetBuffer() : "";
+}
+
+// The tree in short: a leaf by its box in points from the page's top left ("40 40 100 60" is
+// x, y, width, height), a container by its name, mode and children.
+std::string Shape(CDV_VrimObject* o, const CDV_Box2d& page)
+{
+  if (o->GetChildCount() == 0)
+  {
+    const CDV_Box2d b = o->GetBounds();
+    char text[96];
+    std::snprintf(text, sizeof text, "%g %g %g %g", (b.minX - page.minX) * 0.75, (b.minY - page.minY) * 0.75,
+                  (b.maxX - b.minX) * 0.75, (b.maxY - b.minY) * 0.75);
+    return text;
+  }
+  int clip = 0;
+  o->GetClip(clip);
+  std::string out = NameOf(o) + (clip ? " " + std::to_string(clip) : "") + " [";
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    out += (i ? ", " : "") + Shape(o->GetChild(i), page);
+  return out + "]";
 }
 
 TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
@@ -114,6 +138,100 @@ TEST(PdfImporterPaint, MeshShadingsWithoutATrianglePaintNothing)
     auto page = Import(w);
     ASSERT_TRUE(page) << c.name;
     EXPECT_EQ(page->GetChildCount(), c.children) << c.name;
+  }
+}
+
+// Where a mask's group paints, its content shows; what follows the mask's end stays out of its
+// group. Boxes are given from the page's top left, where a mark lies (0 0 10 10); the masks'
+// groups clip to their boxes (the group "<clipped n>" of the form's box holds what they paint).
+TEST(PdfImporterPaint, WhatAMaskHoldsAndWhereItEnds)
+{
+  const std::string half = "/SMask << /S /Luminosity /G 6 0 R >>";
+  const struct
+  {
+    const char* name;
+    std::string content;
+    std::string tree;
+  } cases[] = {
+      {"a square under a mask of its left half", "q /Half gs 0 0 1 rg 0 40 100 60 re f Q",
+       "[0 0 10 10, <masked 1> 2 [0 10 100 60, <mask> [<clipped 1> [0 10 50 60]]]]"},
+      {"two shapes under one mask", "q /Half gs 0 0 1 rg 0 40 100 60 re f 0 40 40 20 re f Q",
+       "[0 0 10 10, <masked 1> 2 [0 10 100 60, 0 50 40 20, <mask> [<clipped 1> [0 10 50 60]]]]"},
+      {"a restore ends the mask", "q /Half gs 0 0 1 rg 0 40 100 60 re f Q 120 40 20 20 re f",
+       "[0 0 10 10, <masked 1> 2 [0 10 100 60, <mask> [<clipped 1> [0 10 50 60]]], 120 50 20 20]"},
+      {"None ends it", "/Half gs 0 0 1 rg 0 40 100 60 re f /None gs 120 40 20 20 re f",
+       "[0 0 10 10, <masked 1> 2 [0 10 100 60, <mask> [<clipped 1> [0 10 50 60]]], 120 50 20 20]"},
+      // A second mask replaces the first: its group lies beside the first one, not inside it.
+      {"a mask after a mask", "/Half gs 0 40 100 60 re f /Right gs 0 40 100 60 re f",
+       "[0 0 10 10, <masked 1> 2 [0 10 100 60, <mask> [<clipped 1> [0 10 50 60]]], <masked 2> 2 [0 10 100 60, <mask> "
+       "[<clipped 2> [50 10 50 60]]]]"},
+      // A name other than None, or a mask whose group paints nothing: no mask, and nothing shows.
+      {"a name", "/Name gs 0 40 100 60 re f", "[0 0 10 10, 0 10 100 60]"},
+      {"a mask that paints nothing", "/Nothing gs 0 40 100 60 re f", "[0 0 10 10]"},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage(
+        "0 100 10 10 re f " + c.content,
+        "<< /ExtGState << /Half << " + half +
+            " >> /Right << /SMask << /S /Alpha /G 7 0 R >> >> /None << /SMask "
+            "/None >> /Name << /SMask /Luminosity >> /Nothing << /SMask << /S /Alpha /G 8 0 R >> >> >> >>",
+        "[0 0 200 110]");
+    const std::string group = "<< /Type /XObject /Subtype /Form /BBox [0 0 200 110] /Group << /S /Transparency >>";
+    w.Stream(6, group, "1 g 0 40 50 60 re f");
+    w.Stream(7, group, "1 g 50 40 50 60 re f");
+    w.Stream(8, group, "0 0 m 10 10 l n 0 0 0 0 re f");
+    auto page = Import(w);
+    ASSERT_TRUE(page) << c.name;
+    const CDV_Box2d box = page->GetBounds();
+    std::string tree = Shape(page.get(), box);
+    tree = tree.substr(tree.find('['));
+    EXPECT_EQ(tree, c.tree) << c.name;
+  }
+}
+
+// At the size of a large drawing: 100,000 triangles under one soft mask (its group paints the
+// page white) all come in, each in its place, in the mask's group before the mask.
+TEST(PdfImporterPaint, AHundredThousandShapesUnderOneMaskComeInEachInItsPlace)
+{
+  constexpr int kColumns = 400, kCount = 100000;
+  std::string content = "q /M gs 0 0 1 rg\n";
+  content.reserve(static_cast<size_t>(kCount) * 40);
+  for (int i = 0; i < kCount; ++i)
+  {
+    const std::string x = std::to_string(2 * (i % kColumns)), y = std::to_string(2 * (i / kColumns));
+    const std::string x1 = std::to_string(2 * (i % kColumns) + 1), y1 = std::to_string(2 * (i / kColumns) + 1);
+    content += x + " " + y + " m " + x1 + " " + y + " l " + x + " " + y1 + " l f\n";
+  }
+  content += "Q";
+  pdftest::Writer w = pdftest::OnePage(content, "<< /ExtGState << /M << /SMask << /S /Luminosity /G 5 0 R >> >> >> >>",
+                                       "[0 0 800 500]");
+  w.Stream(5, "<< /Type /XObject /Subtype /Form /BBox [0 0 800 500] /Group << /S /Transparency >>",
+           "1 g 0 0 m 800 0 l 800 500 l 0 500 l h f");
+  auto page = Import(w);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetChildCount(), 1);
+  CDV_VrimObject* group = page->GetChild(0);
+  EXPECT_EQ(NameOf(group), "<masked 1>");
+  ASSERT_EQ(group->GetChildCount(), kCount + 1);
+  EXPECT_EQ(NameOf(group->GetChild(kCount)), "<mask>");
+  CDV_Box2d all{1e300, 1e300, -1e300, -1e300};
+  for (int64_t i = 0; i < kCount; ++i)
+  {
+    const CDV_Box2d b = group->GetChild(i)->GetBounds();
+    all = CDV_Box2d{std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+                    std::max(all.maxY, b.maxY)};
+  }
+  std::vector<bool> seen(kCount, false);
+  for (int64_t i = 0; i < kCount; ++i)
+  {
+    CDV_VrimObject* shape = group->GetChild(i);
+    ASSERT_EQ(shape->GetChildCount(), 0) << i;
+    const CDV_Box2d b = shape->GetBounds();
+    ASSERT_NEAR((b.maxX - b.minX) * 0.75, 1.0, 1e-9) << i;
+    const int index = pdftest::GridCell(b.minX, b.maxY, all.minX, all.maxY, kColumns, 2.0);
+    ASSERT_TRUE(index >= 0 && index < kCount && !seen[index]) << i << ": " << index;
+    seen[index] = true;
   }
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../PdfTestFiles.h"
+#include "../PdfTestPages.h"
 #include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
 #include "support/TestSupport.h"
@@ -516,6 +517,12 @@ std::string EmptyMeshShadings(EDV_Side)
   return w.Build();
 }
 
+// Content under soft masks (PdfTestPages.h): pdftocairo draws the file itself.
+std::string SoftMaskedContent(EDV_Side)
+{
+  return pdftest::SoftMaskedPage();
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -533,6 +540,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"vast_number_in_resources", &VastNumberInResources},
       {"ccitt_group3_calgray", &CcittGroup3CalGray, EDV_Measure::kFills},
       {"empty_mesh_shadings", &EmptyMeshShadings},
+      {"soft_masked_content", &SoftMaskedContent, EDV_Measure::kFills},
   };
 }
 

@@ -1,0 +1,55 @@
+// Pages of the constructs viewers draw in their own way, written byte by byte, that both the
+// importer's table against pdftocairo and the table of File > Import through Cut > Save to File
+// hold against pdftocairo's pictures. Each page has a mark at its top left (a square of 8 points)
+// that lays the pictures on each other.
+#pragma once
+
+#include <string>
+
+#include "PdfTestFiles.h"
+
+namespace pdftest {
+
+// Content under soft masks, as drawings with transparency carry them, on a page of 600 by 400
+// points:
+// - a shading through the Luminosity mask of an ExtGState's SMask object, whose group paints a
+//   grey-to-white shading clipped to a 100 by 60 rectangle: the shading shows there;
+// - a square through an SMask written into its ExtGState, whose group paints its left half white;
+// - a square through an Alpha mask of an ExtGState written into the resources, whose group paints
+//   its lower 40 points;
+// - a form of a square through a mask whose group paints a disc inside it: the disc shows.
+inline std::string SoftMaskedPage()
+{
+  Writer w = OnePage(
+      "0 g 2 390 8 8 re f\n"
+      "q /Ref gs /Sh sh Q\n"
+      "q /Inline gs 0 0 1 rg 300 40 100 60 re f Q\n"
+      "q /Direct gs 0 0.6 0 rg 300 200 100 100 re f Q\n"
+      "q /Disc gs /Fm Do Q\n",
+      "<< /ExtGState << /Ref 5 0 R /Inline 6 0 R /Direct << /SMask << /S /Alpha /G 10 0 R >> >> /Disc 14 0 R >> "
+      "/Shading << /Sh 7 0 R >> /XObject << /Fm 13 0 R >> >>",
+      "[0 0 600 400]");
+  const std::string group = "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400] /Group << /S /Transparency";
+  w.Object(5, "<< /Type /ExtGState /SMask 8 0 R >>");
+  w.Object(6, "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 9 0 R >> >>");
+  w.Object(7,
+           "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 600 0] /Function << /FunctionType 2 /Domain [0 1] "
+           "/C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>");
+  w.Object(8, "<< /Type /Mask /S /Luminosity /G 11 0 R >>");
+  w.Stream(9, group + " >>", "1 g 300 40 50 60 re f");
+  w.Stream(10, group + " >>", "0 g 300 200 100 40 re f");
+  w.Stream(11, group + " /CS /DeviceGray >> /Resources << /Shading << /Grey 12 0 R >> >>",
+           "q 40 40 100 60 re W n /Grey sh Q");
+  w.Object(12,
+           "<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [40 0 140 0] /Function << /FunctionType 2 /Domain [0 1] "
+           "/C0 [0.6] /C1 [1] /N 1 >> >>");
+  w.Stream(13, "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400]", "0.8 0 0.8 rg 40 200 120 120 re f");
+  w.Object(14, "<< /Type /ExtGState /SMask << /S /Luminosity /G 15 0 R >> >>");
+  // A disc of radius 50 about (100, 260), of four curves.
+  w.Stream(15, group + " >>",
+           "1 g 150 260 m 150 287.6 127.6 310 100 310 c 72.4 310 50 287.6 50 260 c 50 232.4 72.4 210 100 210 c "
+           "127.6 210 150 232.4 150 260 c f");
+  return w.Build();
+}
+
+}  // namespace pdftest
