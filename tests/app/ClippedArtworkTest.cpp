@@ -1,8 +1,8 @@
 // Clipped and masked artwork through the program's own ways in, held against the renderers'
 // pictures of the same files: File > Import of SVG and PDF files our generators write (content
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
-// that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF),
-// then the
+// that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF,
+// fills of a PDF's uncoloured patterns), then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
@@ -119,6 +119,9 @@ struct SDV_ClipCase
   const char* name;
   const char* extension;  // "svg" or "pdf"
   std::string content;
+  // The file whose picture is held against the cut when it is not the file itself: a PDF whose
+  // pattern-filled shapes are filled plain (a pattern-filled shape is cut along its outline).
+  std::string cutPicture = {};
 };
 
 std::string Svg(const std::string& body)
@@ -193,6 +196,8 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
       {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
+      {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
+       pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
   };
 }
 
@@ -248,10 +253,12 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   const std::string file = dir.File(std::string(c.name) + "." + c.extension);
   ASSERT_TRUE(vrimtest::WriteBytes(file, c.content));
   const std::string png = dir.File("theirs.png");
+  const std::string pictured = c.cutPicture.empty() ? file : dir.File(std::string(c.name) + "-cut." + c.extension);
+  ASSERT_TRUE(c.cutPicture.empty() || vrimtest::WriteBytes(pictured, c.cutPicture));
   if (std::string(c.extension) == "svg")
-    VRIM_ORACLE_REQUIRE(RenderSvgToPng(file, png, kPixelsPerInch, kOracleFillCss), "rsvg-convert");
+    VRIM_ORACLE_REQUIRE(RenderSvgToPng(pictured, png, kPixelsPerInch, kOracleFillCss), "rsvg-convert");
   else
-    VRIM_ORACLE_REQUIRE(RenderPdfToPng(file, png, kPixelsPerInch), "pdftocairo");
+    VRIM_ORACLE_REQUIRE(RenderPdfToPng(pictured, png, kPixelsPerInch), "pdftocairo");
   SDV_OracleRaster theirs;
   ASSERT_TRUE(LoadPngCoverage(png, EDV_OracleCoverage::kAlpha, theirs));
   SDV_OracleExtent drawn;

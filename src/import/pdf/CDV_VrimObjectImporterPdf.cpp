@@ -604,6 +604,11 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnEndText = [](void* u) { Importer(u)->EndText(); };
   k.OnShowText = [](void* u, PdfTextState* t) { Importer(u)->ShowText(t); };
   k.OnPattern = [](CDV_PDFParser_Pattern* p, void* u) {
+    if (Importer(u)->m_nUncolouredCells > 0)
+    {
+      DeletePdfPattern(p);
+      return;
+    }
     PdfGraphicsState* s = State(u);
     s->m_pPattern = std::shared_ptr<CDV_PDFParser_Pattern>(p, &DeletePdfPattern);
     s->m_nFillKind = 3;
@@ -629,6 +634,10 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_nClipCount = 0;
   m_nMaskCount = 0;
   m_vecMaskContent.clear();
+  m_vecUncolouredFills.clear();
+  m_vecStreamBases.clear();
+  m_nUncolouredCells = 0;
+  m_normalised = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   m_strFileName = name;
   m_dScale = 1.0;
   for (PdfGraphicsState* state : m_vecStates)
@@ -696,6 +705,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   }
   Normalise(rotation);
   RemovePageSizedClips();
+  ApplyUncolouredPatterns(group, m_normalised);
   if (opened == PdfOpenResult::NeedsPassword)
     m_nError = kDV_ImportErrorNeedsPassword;
   else if (opened != PdfOpenResult::Opened)
@@ -771,6 +781,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   }
   if (!IsFiniteImportMatrix(m))
     return;
+  m_normalised = m;
   BakeImportedTreeWithGradients(group, m.data());
   RefreshImportedBounds(group);
 }
@@ -955,10 +966,15 @@ void CDV_VrimObjectImporterPdf::BeginStream()
 {
   m_vecWaitingPaths.push_back(m_pPath);
   m_pPath = nullptr;
+  CDV_ImportMatrix base;
+  std::copy(GetGraphicsState()->m_CTM, GetGraphicsState()->m_CTM + 9, base.begin());
+  m_vecStreamBases.push_back(base);
 }
 
 void CDV_VrimObjectImporterPdf::EndStream()
 {
+  if (!m_vecStreamBases.empty())
+    m_vecStreamBases.pop_back();
   // The path is built detached: unpainted, it was never listed.
   delete m_pPath;
   m_pPath = nullptr;
@@ -1026,13 +1042,16 @@ void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
 {
   if (!m_pPath)
     return;
-  if (GetGraphicsState()->m_nFillKind == 3)
+  const bool uncoloured = IsUncolouredPatternFill();
+  if (GetGraphicsState()->m_nFillKind == 3 && !uncoloured)
     return FillWithPattern();
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetStrokeType(0);
   CloseFilledSubpaths(shape);
   m_pPath = nullptr;
+  if (uncoloured)
+    TakeUncolouredPattern(shape);
   PlaceInClipGroup(shape);
 }
 
@@ -1041,7 +1060,8 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   if (!m_pPath)
     return;
   PdfGraphicsState* s = GetGraphicsState();
-  if (s->m_nFillKind == 3)
+  const bool uncoloured = IsUncolouredPatternFill();
+  if (s->m_nFillKind == 3 && !uncoloured)
     return FillWithPattern();
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
@@ -1057,6 +1077,8 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   // Filled, and so cut, closed (the stroke of B draws the open side too on a cutter).
   CloseFilledSubpaths(shape);
   m_pPath = nullptr;
+  if (uncoloured)
+    TakeUncolouredPattern(shape);
   PlaceInClipGroup(shape);
 }
 
@@ -1418,6 +1440,8 @@ void CDV_VrimObjectImporterPdf::SetDash(const int64_t* lengths, int64_t count)
 
 void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
 {
+  if (m_nUncolouredCells > 0)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
   s->m_nStrokeColor = PackColor(r, g, b);
   s->m_nStrokeKind = 1;
@@ -1425,6 +1449,8 @@ void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
 
 void CDV_VrimObjectImporterPdf::SetFillColor(double r, double g, double b)
 {
+  if (m_nUncolouredCells > 0)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
   s->m_nFillColor = PackColor(r, g, b);
   s->m_nFillKind = 1;

@@ -99,6 +99,25 @@ public:
   void Fill(int evenOdd);
   void FillAndStroke(int evenOdd);
   void FillWithPattern();
+  // A fill of an uncoloured tiling pattern: the shape stays, filled (and with B stroked) as
+  // drawn in the pattern's colour, and its cell (drawn now, in that colour, in pattern space)
+  // becomes its pattern fill once the page is placed, where the cell's sides are square to each
+  // other (the program's tiles are never skewed).
+  bool IsUncolouredPatternFill() const;
+  void TakeUncolouredPattern(CDV_VrimObject* shape);
+  CDV_VrimObject* DrawUncolouredCell(CDV_PDFParser_Pattern& pattern, uint32_t color);
+  struct SDV_UncolouredFill
+  {
+    int64_t m_nShapeId = 0;
+    std::unique_ptr<CDV_VrimObject> m_pCell;  // in units of 1/96 inch of pattern space
+    CDV_ImportMatrix m_toPoints{};            // pattern space to the page's points
+    double m_step[2] = {0, 0};
+    double m_bbox[4] = {0, 0, 0, 0};
+  };
+  // Lays out the cells of the shapes still in the page (their ids), the page placed by the
+  // matrix from points.
+  void ApplyUncolouredPatterns(CDV_VrimObject* page, const CDV_ImportMatrix& normalised);
+  void LayOutUncolouredCell(CDV_VrimObject* shape, const SDV_UncolouredFill& fill, const CDV_ImportMatrix& normalised);
   void ConcatMatrix(double a, double b, double c, double d, double e, double f);
   void SaveGraphicsState();
   void PopGraphicsState();
@@ -185,6 +204,11 @@ public:
     size_t m_nStates = 0;
   };
   std::vector<SDV_MaskContent> m_vecMaskContent;
+  std::vector<SDV_UncolouredFill> m_vecUncolouredFills;
+  int64_t m_nUncolouredCells = 0;  // uncoloured cells being drawn: their colours are not theirs
+  // The CTM each nested content stream began with: the space its patterns are placed in.
+  std::vector<CDV_ImportMatrix> m_vecStreamBases;
+  CDV_ImportMatrix m_normalised{};               // points onto the design, once Normalise has run
   int64_t m_nGlyphDepth = 0;                     // Type 3 glyph procedures being run
   PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
 

@@ -9,6 +9,9 @@
 
 #include "PdfTestFiles.h"
 #include "document/fills/CDV_VrimGradient.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
+#include "document/fills/CDV_VrimPatternFill.h"
+#include "image/CDV_Image.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
 #include "text/CDV_VrimFont.h"
@@ -250,6 +253,85 @@ TEST(PdfImporterPaint, TilingPatternPaintsCellsOverThePathBounds)
   {
     const CDV_Box2d b = page->GetChild(i)->GetBounds();
     EXPECT_NEAR(b.maxX - b.minX, 2 * 4.0 / 3, 1e-6) << i;
+  }
+}
+
+// An uncoloured pattern (PaintType 2) fills in the colour its fill operator gives: the shape stays,
+// its stroke with B, and its fill is the program's pattern fill of the cell, a tile of the
+// pattern's steps (inches), turned as the pattern's matrix turns it (the design's y runs
+// downward: a turn of 30 degrees is one of 330); the cell's own colour operators are not its
+// colour. A cell the matrix skews stays a plain fill of the colour.
+TEST(PdfImporterPaint, AnUncolouredPatternFillKeepsItsShapeAndTilesItsCell)
+{
+  InstallPatternObjectHooks();
+  const struct
+  {
+    const char* name;
+    std::string content, matrix, cell;
+    int fill, stroke;
+    double rotate;
+  } cases[] = {
+      {"f", "/Cs cs 0 0 1 /P scn 0 0 60 40 re f", "", "0 0 10 10 re f", 2, 0, 0.0},
+      {"B", "4 w /Cs cs 0 0 1 /P scn 0 0 60 40 re B", "", "0 0 10 10 re f", 2, 1, 0.0},
+      {"a colour in the cell", "/Cs cs 0 0 1 /P scn 0 0 60 40 re f", "", "1 0 0 rg 0 0 10 10 re f", 2, 0, 0.0},
+      {"a turn", "/Cs cs 0 0 1 /P scn 0 0 60 40 re f", "/Matrix [0.866025 0.5 -0.5 0.866025 0 0]", "0 0 10 10 re f", 2,
+       0, 330.0},
+      {"a skew", "/Cs cs 0 0 1 /P scn 0 0 60 40 re f", "/Matrix [1 0 0.5 1 0 0]", "0 0 10 10 re f", 1, 0, 0.0},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage(c.content, "<< /Pattern << /P 5 0 R >> /ColorSpace << /Cs 6 0 R >> >>");
+    w.Stream(5,
+             "<< /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 20 20] /XStep 20 /YStep 20 " + c.matrix +
+                 " /Resources << >>",
+             c.cell);
+    w.Object(6, "[/Pattern /DeviceRGB]");
+    auto page = Import(w);
+    ASSERT_TRUE(page) << c.name;
+    ASSERT_EQ(page->GetChildCount(), 1) << c.name;
+    CDV_VrimObject* shape = page->GetChild(0);
+    EXPECT_EQ(shape->GetChildCount(), 0) << c.name;
+    int fill = 0, stroke = 0;
+    shape->GetFillType(fill);
+    shape->GetStrokeType(stroke);
+    EXPECT_EQ(fill, c.fill) << c.name;
+    EXPECT_EQ(stroke, c.stroke) << c.name;
+    const CDV_Box2d b = shape->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, 60.0, 1e-9) << c.name;
+    if (c.fill == 1)
+    {
+      CDV_Color colour;
+      shape->GetFillColor(colour);
+      double r = 0, g = 0, bl = 0;
+      colour.GetRGB(r, g, bl, 0);
+      EXPECT_EQ(std::vector<double>({r, g, bl}), std::vector<double>({0.0, 0.0, 1.0})) << c.name;
+      continue;
+    }
+    const CDV_VrimPatternFill* pattern = nullptr;
+    shape->GetPatternFillInto(pattern);
+    ASSERT_TRUE(pattern) << c.name;
+    EXPECT_NEAR(pattern->m_dWidth, 20.0 / 72, 1e-6) << c.name;
+    EXPECT_NEAR(pattern->m_dHeight, 20.0 / 72, 1e-6) << c.name;
+    EXPECT_NEAR(pattern->m_dRotate, c.rotate, 1e-4) << c.name;
+    // The tile's picture: blue where the cell paints (a quarter of it), nothing elsewhere.
+    CDV_Image picture;
+    ASSERT_TRUE(const_cast<CDV_VrimPatternFill*>(pattern)->LoadStoredImage(picture)) << c.name;
+    int64_t painted = 0, blue = 0;
+    for (int64_t y = 0; y < picture.GetHeight(); ++y)
+      for (int64_t x = 0; x < picture.GetWidth(); ++x)
+      {
+        uint32_t packed = 0;
+        picture.GetPixelColor(x, y, packed);
+        if (picture.GetAlphaAt(x, y) > 128)
+        {
+          ++painted;
+          blue += (packed & 0xFFFFFF) == 0xFF0000u;
+        }
+      }
+    EXPECT_NEAR(static_cast<double>(painted) / static_cast<double>(picture.GetWidth() * picture.GetHeight()), 0.25,
+                0.02)
+        << c.name;
+    EXPECT_EQ(blue, painted) << c.name;
   }
 }
 

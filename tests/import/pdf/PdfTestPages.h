@@ -52,4 +52,44 @@ inline std::string SoftMaskedPage()
   return w.Build();
 }
 
+// Which file a page with patterns is written as.
+enum class EDV_PatternPage
+{
+  kAsDrawn,         // the file to import
+  kWithoutStrokes,  // the same with its strokes left out: the areas it fills
+  kFilledOutline,   // its pattern-filled shapes filled plain, without strokes: what is cut
+};
+
+// Fills of uncoloured tiling patterns (PaintType 2), whose fill operator gives the colour, on a
+// page of 600 by 400 points: a rectangle of red squares 10 points a side every 20, a triangle
+// of grey bars that the pattern's matrix turns by 30 degrees and moves, filled and stroked with
+// B, and a disc drawn under a scaling cm filled with green squares (pattern space is the page's,
+// which the cm does not scale).
+inline std::string UncolouredPatternPage(EDV_PatternPage page)
+{
+  const bool plain = page == EDV_PatternPage::kFilledOutline;
+  const std::string stroke = page == EDV_PatternPage::kAsDrawn ? "B" : "f";
+  Writer w = OnePage(
+      "0 g 2 390 8 8 re f\n" + std::string(plain ? "0.8 0 0 rg" : "/Rgb cs 0.8 0 0 /Dots scn") +
+          " 40 40 200 120 re f\n"
+          "0 G 4 w " +
+          (plain ? "0.4 g" : "/Grey cs 0.4 /Bars scn") + " 300 40 m 500 40 l 400 200 l h " + stroke +
+          "\n"
+          "q 0.5 0 0 0.5 430 220 cm " +
+          (plain ? "0 0.5 0 rg" : "/Rgb cs 0 0.5 0 /Dots scn") +
+          " 260 100 m 260 188.4 188.4 260 100 260 c 11.6 260 -60 188.4 -60 100 c -60 11.6 11.6 -60 100 -60 c "
+          "188.4 -60 260 11.6 260 100 c f Q\n",
+      "<< /ColorSpace << /Rgb [/Pattern /DeviceRGB] /Grey [/Pattern /DeviceGray] >> /Pattern << /Dots 5 0 R /Bars 6 0 "
+      "R >> >>",
+      "[0 0 600 400]");
+  w.Stream(5, "<< /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 20 20] /XStep 20 /YStep 20 /Resources << >>",
+           "0 0 10 10 re f");
+  w.Stream(6,
+           "<< /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 12 12] /XStep 12 /YStep 12 /Matrix [0.866025 0.5 "
+           "-0.5 0.866025 3 5] "
+           "/Resources << >>",
+           "0 0 12 6 re f");
+  return w.Build();
+}
+
 }  // namespace pdftest

@@ -22,6 +22,7 @@
 #include "../PdfTestPages.h"
 #include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 #include "support/TestSupport.h"
 
 namespace pdf_painted_as_poppler_oracle_test {
@@ -523,6 +524,13 @@ std::string SoftMaskedContent(EDV_Side)
   return pdftest::SoftMaskedPage();
 }
 
+// Fills of uncoloured patterns (PdfTestPages.h): the filled picture without the stroke of B.
+std::string UncolouredPatterns(EDV_Side side)
+{
+  return pdftest::UncolouredPatternPage(side == EDV_Side::kImport ? pdftest::EDV_PatternPage::kAsDrawn
+                                                                  : pdftest::EDV_PatternPage::kWithoutStrokes);
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -541,6 +549,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"ccitt_group3_calgray", &CcittGroup3CalGray, EDV_Measure::kFills},
       {"empty_mesh_shadings", &EmptyMeshShadings},
       {"soft_masked_content", &SoftMaskedContent, EDV_Measure::kFills},
+      {"uncoloured_patterns", &UncolouredPatterns, EDV_Measure::kFills},
   };
 }
 
@@ -550,6 +559,8 @@ class PdfPaintedAsPoppler : public ::testing::TestWithParam<SDV_PaintedCase>
 
 TEST_P(PdfPaintedAsPoppler, ImportsAsPdftocairoDrawsIt)
 {
+  // Pattern fills as the program holds them.
+  InstallPatternObjectHooks();
   const SDV_PaintedCase& c = GetParam();
   vrimtest::TempDir dir;
   const std::string file = dir.File(c.name + ".pdf");
