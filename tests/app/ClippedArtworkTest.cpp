@@ -2,7 +2,7 @@
 // pictures of the same files: File > Import of SVG and PDF files our generators write (content
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
 // that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF,
-// fills of a PDF's uncoloured patterns), then the
+// fills of a PDF's uncoloured patterns, its shadings written into resources), then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
@@ -198,6 +198,7 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
       {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
        pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
+      {"pdf_inline_shadings", "pdf", pdftest::InlineShadingsPage()},
   };
 }
 

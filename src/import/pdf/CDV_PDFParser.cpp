@@ -511,8 +511,8 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     PdfObject* shading = nullptr;
     if (const PdfName* name = o.TopName())
     {
-      PdfObject* entry = in.m_pResources->FindShading(name->GetName(), in.GetObjects());
-      if (entry && entry->IsReference())
+      // A shading by reference or written into the resources, as viewers read both.
+      if (PdfObject* entry = in.m_pResources->FindShading(name->GetName(), in.GetObjects()))
         shading = ResolvePdfObject(entry, in.GetObjects());
     }
     stack.pop_back();

@@ -87,6 +87,50 @@ TEST(PdfImporterPaint, ShadingFillsTheClipGroupWithAGradient)
 
 // The most common shading, one exponential function of exponent 1, is a two-stop gradient that
 // holds it exactly, its axis where the shading's lies on the imported page.
+// A shading written into the Shading resources, of the page or of a form, paints as one by
+// reference does: its gradient fills the clip.
+TEST(PdfImporterPaint, AShadingWrittenIntoTheResourcesFillsTheClip)
+{
+  const std::string axial =
+      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [10 0 40 0] /Function << /FunctionType 2 "
+      "/Domain [0 1] /C0 [1 0 0] /C1 [0 1 0] /N 1 >> >>";
+  const struct
+  {
+    const char* name;
+    std::string content, resources;
+  } cases[] = {
+      {"the page's", "q 10 10 30 30 re W n /Sh sh Q", "<< /Shading << /Sh " + axial + " >> >>"},
+      {"a form's", "/Fm Do", "<< /XObject << /Fm 5 0 R >> >>"},
+      {"by reference", "q 10 10 30 30 re W n /Sh sh Q", "<< /Shading << /Sh 6 0 R >> >>"},
+  };
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::OnePage(c.content, c.resources);
+    w.Stream(5,
+             "<< /Type /XObject /Subtype /Form /BBox [0 0 200 100] /Resources << /Shading << /Sh " + axial + " >> >>",
+             "q 10 10 30 30 re W n /Sh sh Q");
+    w.Object(6, axial);
+    auto page = Import(w);
+    ASSERT_TRUE(page) << c.name;
+    std::vector<CDV_VrimObject*> work{page.get()}, gradients;
+    while (!work.empty())
+    {
+      CDV_VrimObject* o = work.back();
+      work.pop_back();
+      int fill = 0;
+      o->GetFillType(fill);
+      if (o->GetChildCount() == 0 && fill == 3)
+        gradients.push_back(o);
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        work.push_back(o->GetChild(i));
+    }
+    ASSERT_EQ(gradients.size(), 1u) << c.name;
+    const CDV_Box2d b = page->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, 30.0, 1e-6) << c.name;
+    EXPECT_NEAR((b.maxY - b.minY) * 0.75, 30.0, 1e-6) << c.name;
+  }
+}
+
 TEST(PdfImporterPaint, AnExponentialShadingIsATwoStopGradientAlongItsAxis)
 {
   pdftest::Writer w =

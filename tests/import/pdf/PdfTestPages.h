@@ -92,4 +92,26 @@ inline std::string UncolouredPatternPage(EDV_PatternPage page)
   return w.Build();
 }
 
+// Shadings painted with sh, on a page of 600 by 400 points: an axial shading written into the
+// page's Shading resources (not as an object of its own) in a clip of 100 by 60 points, one
+// written into a form's resources in a clip of a disc, and a free-form mesh of two vertices (no
+// triangle) with no clip, which paints nothing.
+inline std::string InlineShadingsPage()
+{
+  const std::string axial =
+      "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 600 0] /Function << /FunctionType 2 /Domain [0 1] "
+      "/C0 [1 0 0] /C1 [0 0 1] /N 1 >> /Extend [true true] >>";
+  Writer w = OnePage("0 g 2 390 8 8 re f\nq 40 40 100 60 re W n /Sh sh Q\n/Fm Do\n/Mesh sh\n",
+                     "<< /Shading << /Sh " + axial + " /Mesh 6 0 R >> /XObject << /Fm 5 0 R >> >>", "[0 0 600 400]");
+  w.Stream(5,
+           "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400] /Resources << /Shading << /Disc " + axial + " >> >>",
+           "q 400 200 m 400 255.2 355.2 300 300 300 c 244.8 300 200 255.2 200 200 c 200 144.8 244.8 100 300 100 c "
+           "355.2 100 400 144.8 400 200 c W n /Disc sh Q");
+  w.Stream(6,
+           "<< /ShadingType 4 /BitsPerFlag 8 /ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
+           "/Decode [0 600 0 400 0 1 0 1 0 1]",
+           std::string("\0\x40\x40\xFF\0\0\0\x80\x40\0\xFF\0", 12));
+  return w.Build();
+}
+
 }  // namespace pdftest

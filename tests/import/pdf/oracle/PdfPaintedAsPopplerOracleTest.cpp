@@ -524,6 +524,13 @@ std::string SoftMaskedContent(EDV_Side)
   return pdftest::SoftMaskedPage();
 }
 
+// Shadings written into resources and a mesh without a triangle (PdfTestPages.h): pdftocairo
+// draws the file itself.
+std::string InlineShadings(EDV_Side)
+{
+  return pdftest::InlineShadingsPage();
+}
+
 // Fills of uncoloured patterns (PdfTestPages.h): the filled picture without the stroke of B.
 std::string UncolouredPatterns(EDV_Side side)
 {
@@ -550,6 +557,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"empty_mesh_shadings", &EmptyMeshShadings},
       {"soft_masked_content", &SoftMaskedContent, EDV_Measure::kFills},
       {"uncoloured_patterns", &UncolouredPatterns, EDV_Measure::kFills},
+      {"inline_shadings", &InlineShadings, EDV_Measure::kFills},
   };
 }
 
