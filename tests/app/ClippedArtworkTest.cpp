@@ -2,7 +2,8 @@
 // pictures of the same files: File > Import of SVG and PDF files our generators write (content
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
 // that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF,
-// fills of a PDF's uncoloured patterns, its shadings written into resources), then the
+// fills of a PDF's uncoloured patterns, its shadings written into resources, a FreeText whose font
+// cannot show all its text), then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,20 +99,19 @@ SDV_OracleRaster FilledPicture(const std::vector<MatOutline>& outlines, const SD
   return out;
 }
 
-// The picture moved so that its drawn extent starts where the other's does (in whole pixels).
-SDV_OracleRaster AlignedTo(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs)
+// Our picture drawn by `draw` (a view and a size) laid on theirs: drawn once in `view`, then again
+// in theirs' size with the view moved so that its drawn extent starts where theirs does (to the
+// fraction of a pixel, as the importers' comparisons lay them).
+SDV_OracleRaster DrawnOn(const std::function<SDV_OracleRaster(const SDV_OracleView&, int64_t, int64_t)>& draw,
+                         SDV_OracleView view, int64_t width, int64_t height, const SDV_OracleRaster& theirs)
 {
+  const SDV_OracleRaster first = draw(view, width, height);
   SDV_OracleExtent a, b;
-  if (!DrawnExtent(ours, a) || !DrawnExtent(theirs, b))
-    return ours;
-  const int64_t dx = std::lround(b.left - a.left), dy = std::lround(b.top - a.top);
-  SDV_OracleRaster out;
-  out.Resize(theirs.width, theirs.height);
-  for (int64_t y = 0; y < ours.height; ++y)
-    for (int64_t x = 0; x < ours.width; ++x)
-      if (x + dx >= 0 && y + dy >= 0 && x + dx < out.width && y + dy < out.height)
-        out.At(x + dx, y + dy) = ours.At(x, y);
-  return out;
+  if (!DrawnExtent(first, a) || !DrawnExtent(theirs, b))
+    return first;
+  view.originX += (a.left - b.left) / view.pixelsPerInch;
+  view.originY += (a.top - b.top) / view.pixelsPerInch;
+  return draw(view, theirs.width, theirs.height);
 }
 
 // A file of artwork and what of it the renderer draws.
@@ -199,6 +200,7 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
        pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
       {"pdf_inline_shadings", "pdf", pdftest::InlineShadingsPage()},
+      {"pdf_free_text_beyond_its_font", "pdf", pdftest::FreeTextBeyondItsFontPage()},
   };
 }
 
@@ -294,10 +296,12 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   view.pixelsPerInch = kPixelsPerInch;
   view.originX = box.minX - 0.1;
   view.originY = box.minY - 0.1;
-  // Our pictures start a margin before the design and reach as far past it; then they are laid
-  // on the renderer's picture by their drawn extents.
+  // Our pictures start a margin before the design and reach as far past it; then they are drawn
+  // again laid on the renderer's picture by their drawn extents.
   const int64_t w = theirs.width + 20, h = theirs.height + 20;
-  const SDV_OracleRaster cutFill = AlignedTo(FilledPicture(cut, view, w, h), theirs);
+  const SDV_OracleRaster cutFill =
+      DrawnOn([&](const SDV_OracleView& v, int64_t pw, int64_t ph) { return FilledPicture(cut, v, pw, ph); }, view, w,
+              h, theirs);
   EXPECT_GE(FilledIoU(cutFill, theirs), kOracleMinFillIoU);
 
   // Path > Weld: one shape that fills what the renderer fills.
@@ -306,8 +310,13 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   ASSERT_EQ(Selection()->GetCount(), 1);
   CDV_VrimObject* welded = Selection()->GetObjects().front();
   EXPECT_EQ(welded->GetChildCount(), 0);
-  const SDV_OracleRaster weldFill = AlignedTo(DrawObjectPicture(welded, EDV_OraclePicture::kFill, view, w, h), theirs);
+  const SDV_OracleRaster weldFill =
+      DrawnOn([&](const SDV_OracleView& v, int64_t pw,
+                  int64_t ph) { return DrawObjectPicture(welded, EDV_OraclePicture::kFill, v, pw, ph); },
+              view, w, h, theirs);
   EXPECT_GE(FilledIoU(weldFill, theirs), kOracleMinFillIoU);
+  std::cout << c.name << ": cut fill IoU " << FilledIoU(cutFill, theirs) << ", weld " << FilledIoU(weldFill, theirs)
+            << "\n";
   if (!OraclePictureFolder().empty())
   {
     SaveComparisonPng(cutFill, theirs, OraclePictureFolder() + "/clipped-" + c.name + "-cut.png");
@@ -402,7 +411,10 @@ TEST_F(ClippedArtwork, DivideCutsWhatTheClipShowsIntoItsPieces)
   view.originX = box.minX - 0.1;
   view.originY = box.minY - 0.1;
   const int64_t w = theirs.width + 20, h = theirs.height + 20;
-  const SDV_OracleRaster fill = AlignedTo(DrawObjectPicture(pieces, EDV_OraclePicture::kFill, view, w, h), theirs);
+  const SDV_OracleRaster fill =
+      DrawnOn([&](const SDV_OracleView& v, int64_t pw,
+                  int64_t ph) { return DrawObjectPicture(pieces, EDV_OraclePicture::kFill, v, pw, ph); },
+              view, w, h, theirs);
   EXPECT_GE(FilledIoU(fill, theirs), kOracleMinFillIoU);
 }
 

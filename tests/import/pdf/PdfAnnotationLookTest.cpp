@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PdfTestFiles.h"
+#include "PdfTestPages.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
@@ -185,6 +186,39 @@ TEST(PdfAnnotationLook, PolygonAndFreeText)
   EXPECT_GT(text.top, 358);
   EXPECT_LT(text.top, 378);
   EXPECT_EQ(FillOf(free.shapes[1]), 0xFF0000u);
+}
+
+// Characters a FreeText's font has no code for (its DA's Helvetica: Arabic, say) are left out, as
+// viewers leave them out: "A" and "B" around Arabic, in a hex or a literal string, show as "AB"
+// does, Arabic alone shows no text; a character WinAnsi codes past Latin-1 (the euro) shows.
+TEST(PdfAnnotationLook, FreeTextLeavesOutWhatItsFontCannotShow)
+{
+  const auto look = [](const std::string& contents) {
+    return ImportLook(
+        "<< /Type /Annot /Subtype /FreeText /Rect [50 100 550 300] /DA (/Helv 60 Tf 0 0 1 rg) "
+        "/BS << /W 0 >> /Contents " +
+        contents + " >>");
+  };
+  const SDV_Look plain = look("(AB)");
+  const SDV_Look around = look(pdftest::Utf16Hex({'A', 0x0633, 0x0644, 'B'}));
+  const SDV_Look literal = look(std::string("(\xFE\xFF\0A\x06\x33\x06\x44\0B)", 12));
+  const SDV_Look arabic = look(pdftest::Utf16Hex({0x0633, 0x0644, 0x0627, 0x0645}));
+  const SDV_Look euro = look(pdftest::Utf16Hex({0x20AC}));
+  ASSERT_EQ(plain.shapes.size(), 1u);
+  const CDV_Box2d a = plain.shapes[0]->GetBounds();
+  for (const SDV_Look* other : {&around, &literal})
+  {
+    ASSERT_EQ(other->shapes.size(), 1u);
+    const CDV_Box2d b = other->shapes[0]->GetBounds();
+    EXPECT_NEAR(a.maxX - a.minX, b.maxX - b.minX, 1e-6);
+    EXPECT_NEAR(a.maxY - a.minY, b.maxY - b.minY, 1e-6);
+    EXPECT_EQ(plain.shapes[0]->GetOwnPathList().GetSubpathCount(),
+              other->shapes[0]->GetOwnPathList().GetSubpathCount());
+  }
+  EXPECT_TRUE(arabic.shapes.empty());
+  ASSERT_EQ(euro.shapes.size(), 1u);
+  const CDV_Box2d e = euro.shapes[0]->GetBounds();
+  EXPECT_GT((e.maxX - e.minX) * 0.75, 20.0);  // a glyph 0.56 em wide, not a question mark's 0.33
 }
 
 // Text fields: the value centred, right-aligned 2 points in, or one character in the middle of

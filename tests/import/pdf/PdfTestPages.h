@@ -4,7 +4,10 @@
 // that lays the pictures on each other.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "PdfTestFiles.h"
 
@@ -111,6 +114,45 @@ inline std::string InlineShadingsPage()
            "<< /ShadingType 4 /BitsPerFlag 8 /ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
            "/Decode [0 600 0 400 0 1 0 1 0 1]",
            std::string("\0\x40\x40\xFF\0\0\0\x80\x40\0\xFF\0", 12));
+  return w.Build();
+}
+
+// A text string in UTF-16 (big-endian, after its byte order mark) written as a hex string: the
+// characters given as Unicode code points of the Basic Multilingual Plane.
+inline std::string Utf16Hex(const std::vector<uint16_t>& characters)
+{
+  std::string out = "<FEFF";
+  char hex[8];
+  for (const uint16_t c : characters)
+  {
+    std::snprintf(hex, sizeof hex, "%04X", c);
+    out += hex;
+  }
+  return out + ">";
+}
+
+// FreeText annotations without an appearance whose contents hold characters their DA's font
+// (Helvetica Bold, whose wide strokes a rasteriser's edges change little) has no code for, on a
+// page of 600 by 400 points: Latin words around an Arabic one, and Arabic alone. Viewers leave
+// such characters out; the rest is laid out as if they were not there.
+inline std::string FreeTextBeyondItsFontPage()
+{
+  const std::vector<uint16_t> salam = {0x0633, 0x0644, 0x0627, 0x0645};
+  std::vector<uint16_t> mixed = {'C', 'u', 't', ' '};
+  mixed.insert(mixed.end(), salam.begin(), salam.end());
+  for (const char c : std::string(" me"))
+    mixed.push_back(static_cast<uint16_t>(c));
+  Writer w = OnePage("0 g 2 390 8 8 re f\n", "<< >>", "[0 0 600 400]", "/Annots [5 0 R 6 0 R]");
+  w.Object(1, "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [] /DR << /Font << /Helv 7 0 R >> >> >> >>");
+  w.Object(5,
+           "<< /Type /Annot /Subtype /FreeText /Rect [10 170 590 380] /DA (/Helv 140 Tf 0 0 1 rg) /BS << /W 0 "
+           ">> /Contents " +
+               Utf16Hex(mixed) + " >>");
+  w.Object(6,
+           "<< /Type /Annot /Subtype /FreeText /Rect [10 10 590 160] /DA (/Helv 120 Tf 0 0 1 rg) /BS << /W 0 "
+           ">> /Contents " +
+               Utf16Hex(salam) + " >>");
+  w.Object(7, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
   return w.Build();
 }
 

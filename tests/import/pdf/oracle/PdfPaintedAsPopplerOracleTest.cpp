@@ -531,6 +531,13 @@ std::string InlineShadings(EDV_Side)
   return pdftest::InlineShadingsPage();
 }
 
+// FreeText looks whose contents their font cannot show (PdfTestPages.h): pdftocairo draws the
+// file itself (large letters: their shapes, not a rasteriser's hinting, are compared).
+std::string FreeTextBeyondItsFont(EDV_Side)
+{
+  return pdftest::FreeTextBeyondItsFontPage();
+}
+
 // Fills of uncoloured patterns (PdfTestPages.h): the filled picture without the stroke of B.
 std::string UncolouredPatterns(EDV_Side side)
 {
@@ -558,6 +565,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"soft_masked_content", &SoftMaskedContent, EDV_Measure::kFills},
       {"uncoloured_patterns", &UncolouredPatterns, EDV_Measure::kFills},
       {"inline_shadings", &InlineShadings, EDV_Measure::kFills},
+      {"free_text_beyond_its_font", &FreeTextBeyondItsFont, EDV_Measure::kFills},
   };
 }
 
