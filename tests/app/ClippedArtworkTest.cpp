@@ -3,7 +3,8 @@
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
 // that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF,
 // fills of a PDF's uncoloured patterns, its shadings written into resources, a FreeText whose font
-// cannot show all its text), then the
+// cannot show all its text, fonts its ExtGStates set, Square and Circle looks, forms in forms),
+// then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
 // makes fill what the renderer fills (intersection over union 0.98 at 100 pixels an inch), the
@@ -121,7 +122,8 @@ struct SDV_ClipCase
   const char* extension;  // "svg" or "pdf"
   std::string content;
   // The file whose picture is held against the cut when it is not the file itself: a PDF whose
-  // pattern-filled shapes are filled plain (a pattern-filled shape is cut along its outline).
+  // pattern-filled shapes are filled plain (a pattern-filled shape is cut along its outline), or
+  // whose text is drawn as clips of a fill (its glyphs' outlines, not a rasteriser's hinting).
   std::string cutPicture = {};
 };
 
@@ -201,6 +203,9 @@ std::vector<SDV_ClipCase> Cases()
        pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
       {"pdf_inline_shadings", "pdf", pdftest::InlineShadingsPage()},
       {"pdf_free_text_beyond_its_font", "pdf", pdftest::FreeTextBeyondItsFontPage()},
+      {"pdf_graphics_state_fonts", "pdf", pdftest::GraphicsStateFontPage(false), pdftest::GraphicsStateFontPage(true)},
+      {"pdf_square_and_circle_looks", "pdf", pdftest::SquareAndCircleLooksPage(false)},
+      {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
   };
 }
 

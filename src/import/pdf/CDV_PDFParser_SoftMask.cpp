@@ -4,6 +4,7 @@
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfRequiredValues.h"
@@ -213,6 +214,10 @@ bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObject
   if (PdfObject* mode = PdfDictKey(extGState, "OPM"))
     m_nOverprintMode = RequirePdfWhole(*mode);  // saturated: a vast number does not overflow
   PdfDictKey(extGState, "SA");
+  // Font: an array of a font dictionary and a size, as Tf sets them.
+  if (PdfObject* font = ResolvePdfObject(PdfDictKey(extGState, "Font"), objects);
+      m_pOwner && font && font->IsArray() && font->GetArray().size() >= 2 && IsPdfNumber(font->GetArray()[1]))
+    SetPdfTextFont(*m_pOwner, ResolvePdfObject(&font->GetArray()[0], objects), PdfReal(font->GetArray()[1]));
   if (PdfObject* mask = PdfDictKey(extGState, "SMask"))
   {
     // None clears the mask; any other name sets none, as viewers read it. A mask dictionary may

@@ -69,5 +69,8 @@ void AppendShownPiece(PdfTextState& state, const std::vector<uint32_t>& codes);
 // The font record of a font dictionary, read once a page (the caller owns the copy returned); a
 // font that fails part-way keeps what was read.
 CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* dictionary);
+// The font and size of text shown next, as Tf sets them (an ExtGState's Font sets them too);
+// nothing for an object that is no dictionary.
+void SetPdfTextFont(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* dictionary, double size);
 // Each character's low 16 bits.
 std::vector<uint16_t> ToUtf16Units(const std::wstring& text);

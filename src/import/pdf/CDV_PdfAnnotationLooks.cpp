@@ -565,6 +565,39 @@ bool RunPolygonLook(PdfPageInterpreter& in, PdfObject* annotation)
   return true;
 }
 
+// A Square or a Circle: the rectangle or the ellipse within its Rect, half its border width in,
+// filled in its interior colour (IC) and stroked in its colour (C) at its border width (1
+// without one); nothing without either colour.
+bool RunSquareOrCircleLook(PdfPageInterpreter& in, PdfObject* annotation, bool circle, const double rect[4])
+{
+  PdfVecObjects* objects = in.GetObjects();
+  const double border = std::max(0.0, BorderWidth(annotation, objects, 1.0));
+  const std::string stroke = ColourOperator(PdfDictKey(annotation, "C"), true, objects);
+  const std::string fill = ColourOperator(PdfDictKey(annotation, "IC"), false, objects);
+  const bool stroked = !stroke.empty() && border > 0;
+  const double x0 = rect[0] + border / 2, y0 = rect[1] + border / 2, x1 = rect[2] - border / 2,
+               y1 = rect[3] - border / 2;
+  if ((!stroked && fill.empty()) || !(x1 > x0) || !(y1 > y0))
+    return false;
+  std::string path;
+  if (circle)
+  {
+    // Four curves, each a quarter of the ellipse.
+    constexpr double kQuarter = 0.55228475;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+    const double kx = rx * kQuarter, ky = ry * kQuarter;
+    path = FormatCLocale("%.4f %.4f m %.4f %.4f %.4f %.4f %.4f %.4f c ", x1, cy, x1, cy + ky, cx + kx, y1, cx, y1) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", cx - kx, y1, x0, cy + ky, x0, cy) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", x0, cy - ky, cx - kx, y0, cx, y0) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", cx + kx, y0, x1, cy - ky, x1, cy);
+  }
+  else
+    path = FormatCLocale("%.4f %.4f %.4f %.4f re ", x0, y0, x1 - x0, y1 - y0);
+  const std::string paint = stroked && !fill.empty() ? "b" : stroked ? "s" : "h f";
+  RunLook(in, stroke + fill + FormatCLocale("%.4f w ", border) + path + paint, nullptr, 0, 0);
+  return true;
+}
+
 // A Text note: the note icon 24 points square at the top left of its Rect, a rounded square in
 // its colour (white without one) with the lines of a sheet drawn twice in two greys.
 bool RunTextNoteLook(PdfPageInterpreter& in, PdfObject* annotation, const double rect[4])
@@ -613,6 +646,8 @@ bool RunPdfAnnotationLook(PdfPageInterpreter& in, PdfObject* annotation, const d
     return RunTextMarkupLook(in, annotation, kind, rect);
   if (kind == "Polygon")
     return RunPolygonLook(in, annotation);
+  if (kind == "Square" || kind == "Circle")
+    return RunSquareOrCircleLook(in, annotation, kind == "Circle", rect);
   if (kind == "Text")
     return RunTextNoteLook(in, annotation, rect);
   return false;

@@ -188,6 +188,51 @@ TEST(PdfAnnotationLook, PolygonAndFreeText)
   EXPECT_EQ(FillOf(free.shapes[1]), 0xFF0000u);
 }
 
+// A Square and a Circle: the rectangle or the ellipse half the border width inside the Rect,
+// filled in the interior colour and stroked in the colour at the border width; a border of 0
+// strokes nothing, and without either colour there is no look.
+TEST(PdfAnnotationLook, SquareAndCircle)
+{
+  const struct
+  {
+    const char* annotation;
+    size_t shapes;
+    int fill, stroke;
+    double width, height, strokeWidth;
+  } cases[] = {
+      {"/Subtype /Square /Rect [100 100 300 200] /C [1 0 0] /IC [0 0 1] /BS << /W 6 >>", 1, 1, 1, 194, 94, 6},
+      {"/Subtype /Square /Rect [100 100 300 200] /IC [0 0 1] /BS << /W 0 >>", 1, 1, 0, 200, 100, 0},
+      {"/Subtype /Circle /Rect [100 100 300 200] /C [1 0 0] /BS << /W 4 >>", 1, 0, 1, 196, 96, 4},
+      {"/Subtype /Circle /Rect [100 100 300 200] /C [1 0 0] /IC [0 0 1]", 1, 1, 1, 199, 99, 1},
+      {"/Subtype /Circle /Rect [100 100 300 200] /BS << /W 4 >>", 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+  {
+    const SDV_Look look = ImportLook(std::string("<< /Type /Annot ") + c.annotation + " >>");
+    ASSERT_EQ(look.shapes.size(), c.shapes) << c.annotation;
+    if (c.shapes == 0)
+      continue;
+    CDV_VrimObject* shape = look.shapes[0];
+    int fill = 0, stroke = 0;
+    shape->GetFillType(fill);
+    shape->GetStrokeType(stroke);
+    EXPECT_EQ(fill, c.fill) << c.annotation;
+    EXPECT_EQ(stroke, c.stroke) << c.annotation;
+    if (c.fill)
+      EXPECT_EQ(FillOf(shape), 0xFF0000u) << c.annotation;  // 0xBBGGRR: blue
+    if (c.stroke)
+    {
+      EXPECT_EQ(StrokeOf(shape), 0x0000FFu) << c.annotation;
+      double width = 0;
+      shape->GetStrokeWidth(width);
+      EXPECT_NEAR(width, c.strokeWidth * 4.0 / 3, 1e-9) << c.annotation;
+    }
+    const CDV_Box2d b = shape->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, c.width, 1e-3) << c.annotation;
+    EXPECT_NEAR((b.maxY - b.minY) * 0.75, c.height, 1e-3) << c.annotation;
+  }
+}
+
 // Characters a FreeText's font has no code for (its DA's Helvetica: Arabic, say) are left out, as
 // viewers leave them out: "A" and "B" around Arabic, in a hex or a literal string, show as "AB"
 // does, Arabic alone shows no text; a character WinAnsi codes past Latin-1 (the euro) shows.

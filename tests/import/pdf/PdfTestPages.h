@@ -156,4 +156,54 @@ inline std::string FreeTextBeyondItsFontPage()
   return w.Build();
 }
 
+// Text whose font an ExtGState's Font entry sets (no Tf), on a page of 600 by 400 points: a word
+// in Helvetica Bold at 190 points, and one in a form whose own ExtGState sets it at 140. With
+// `asClip` each text object is a clip of a fill of the page (the filled picture of its glyphs'
+// outlines, not a rasteriser's hinted glyphs).
+inline std::string GraphicsStateFontPage(bool asClip)
+{
+  const auto text = [&](const std::string& inside) {
+    return asClip ? "q BT 7 Tr " + inside + " ET 0 0 10000 10000 re f Q" : "BT " + inside + " ET";
+  };
+  Writer w = OnePage("0 g 2 390 8 8 re f\n/Big gs " + text("20 220 Td (Cut) Tj") + "\n/Fm Do\n",
+                     "<< /ExtGState << /Big << /Font [5 0 R 190] >> >> /XObject << /Fm 6 0 R >> >>", "[0 0 600 400]");
+  w.Object(5, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>");
+  w.Stream(6,
+           "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400] /Resources << /ExtGState << /Small 7 0 R >> "
+           ">>",
+           "/Small gs " + text("300 40 Td (me) Tj"));
+  w.Object(7, "<< /Type /ExtGState /Font [5 0 R 140] >>");
+  return w.Build();
+}
+
+// Square and Circle annotations without an appearance, whose looks viewers build, on a page of
+// 600 by 400 points: with `lines` their outlines in their colours at a border of 1 point, else
+// their insides filled in their interior colours with no border.
+inline std::string SquareAndCircleLooksPage(bool lines)
+{
+  const std::string look = lines ? " /C [1 0 0] /BS << /W 1 >>" : " /IC [0 0 1] /BS << /W 0 >>";
+  Writer w = OnePage("0 g 2 390 8 8 re f\n", "<< >>", "[0 0 600 400]", "/Annots [5 0 R 6 0 R 7 0 R]");
+  w.Object(5, "<< /Type /Annot /Subtype /Square /Rect [40 40 240 140]" + look + " >>");
+  w.Object(6, "<< /Type /Annot /Subtype /Circle /Rect [300 40 500 200]" + look + " >>");
+  w.Object(7, "<< /Type /Annot /Subtype /Circle /Rect [40 220 560 370]" + look + " >>");
+  return w.Build();
+}
+
+// Forms drawn inside forms, on a page of 600 by 400 points: a grey rectangle in a form that a form
+// draws whose Resources name their XObject dictionary by reference, and one in a form that a form
+// moved by its Matrix draws.
+inline std::string FormsInFormsPage()
+{
+  Writer w = OnePage("0 g 2 390 8 8 re f\n/Outer Do /Moved Do\n", "<< /XObject << /Outer 5 0 R /Moved 8 0 R >> >>",
+                     "[0 0 600 400]");
+  const std::string form = "<< /Type /XObject /Subtype /Form /BBox [0 0 600 400]";
+  w.Stream(5, form + " /Resources << /XObject 6 0 R >>", "/Inner Do");
+  w.Object(6, "<< /Inner 7 0 R >>");
+  w.Stream(7, form, "0.5 g 40 40 200 100 re f");
+  w.Stream(8, form + " /Matrix [1 0 0 1 260 0] /Resources << /XObject 9 0 R >>", "/Grey Do");
+  w.Object(9, "<< /Grey 10 0 R >>");
+  w.Stream(10, form, "0.5 g 40 200 200 120 re f");
+  return w.Build();
+}
+
 }  // namespace pdftest

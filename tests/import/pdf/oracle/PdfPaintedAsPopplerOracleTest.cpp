@@ -538,6 +538,27 @@ std::string FreeTextBeyondItsFont(EDV_Side)
   return pdftest::FreeTextBeyondItsFontPage();
 }
 
+// Text in fonts that ExtGStates set, Square and Circle looks, forms in forms (PdfTestPages.h).
+std::string GraphicsStateFonts(EDV_Side side)
+{
+  return pdftest::GraphicsStateFontPage(side == EDV_Side::kFill);
+}
+
+std::string SquareAndCircleLooks(EDV_Side)
+{
+  return pdftest::SquareAndCircleLooksPage(false);
+}
+
+std::string SquareAndCircleLines(EDV_Side)
+{
+  return pdftest::SquareAndCircleLooksPage(true);
+}
+
+std::string FormsInForms(EDV_Side)
+{
+  return pdftest::FormsInFormsPage();
+}
+
 // Fills of uncoloured patterns (PdfTestPages.h): the filled picture without the stroke of B.
 std::string UncolouredPatterns(EDV_Side side)
 {
@@ -566,6 +587,10 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"uncoloured_patterns", &UncolouredPatterns, EDV_Measure::kFills},
       {"inline_shadings", &InlineShadings, EDV_Measure::kFills},
       {"free_text_beyond_its_font", &FreeTextBeyondItsFont, EDV_Measure::kFills},
+      {"graphics_state_fonts", &GraphicsStateFonts},
+      {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
+      {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
+      {"forms_in_forms", &FormsInForms},
   };
 }
 
