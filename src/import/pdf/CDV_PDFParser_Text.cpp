@@ -390,6 +390,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
     if (state)
     {
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       ++state->m_nLineCount;
       state->m_dStarOffset += state->m_dLeadingReal;
     }
@@ -406,6 +407,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
     if (state)
     {
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       state->m_dLineX += tx;
       state->m_dLineY += ty;
       if (op == "TD")
@@ -438,6 +440,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
       const double matrix[9] = {m[0], m[1], 0, m[2], m[3], 0, m[4], m[5], 1};
       std::copy(matrix, matrix + 9, state->m_textMatrix);
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       state->m_dLineX = state->m_dLineY = 0.0;
       state->m_dStarOffset = 0.0;
     }

@@ -37,6 +37,7 @@ struct PdfTextState
   int64_t m_nLineCount = 0;
   double m_dCharSpacing = 0.0;
   double m_dAdvance = 0.0;  // inches
+  double m_dAdvanceY = 0.0;  // how far vertical writing moved up (text space; downward negative)
   // The shown strings as their bytes, each with the TJ number before it (thousandths of the
   // size, 0 for none), and the TJ number after the last: what drawing the font's own glyphs
   // reads. Word spacing (Tw) and rise (Ts) in text space units.

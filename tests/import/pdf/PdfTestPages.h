@@ -206,4 +206,27 @@ inline std::string FormsInFormsPage()
   return w.Build();
 }
 
+// Vertical Japanese text in a font that is not embedded (a Type0 font of the Adobe-Japan1
+// collection, Identity-V, drawn in the installed stand-in), on a page of 600 by 400 points: two
+// columns from the top down, the second with a TJ gap and character spacing, its last character
+// placed by a W2 entry. With `asClip` each text object is a clip of a fill of the page.
+inline std::string VerticalTextPage(bool asClip)
+{
+  const auto text = [&](const std::string& inside) {
+    return asClip ? "q BT 7 Tr " + inside + " ET 0 0 10000 10000 re f Q" : "BT " + inside + " ET";
+  };
+  // CIDs 2686 and 2228 (cut, paper), 3284 and 3722 (sun, book) of Adobe-Japan1.
+  Writer w = OnePage("0 g 2 390 8 8 re f\n" + text("/F1 120 Tf 200 360 Td <0A7E08B4> Tj") + "\n" +
+                         text("/F1 80 Tf 10 Tc 420 360 Td [<0CD4> -150 <0E8A>] TJ") + "\n",
+                     "<< /Font << /F1 5 0 R >> >>", "[0 0 600 400]");
+  w.Object(5, "<< /Type /Font /Subtype /Type0 /BaseFont /MS-Mincho /Encoding /Identity-V /DescendantFonts [6 0 R] >>");
+  w.Object(6,
+           "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /MS-Mincho /CIDSystemInfo << /Registry (Adobe) /Ordering "
+           "(Japan1) /Supplement 2 >> /FontDescriptor 7 0 R /DW 1000 /W2 [3722 [-1100 500 900]] >>");
+  w.Object(7,
+           "<< /Type /FontDescriptor /FontName /MS-Mincho /Flags 6 /FontBBox [0 -141 1000 859] /ItalicAngle 0 "
+           "/Ascent 859 /Descent -141 /CapHeight 700 /StemV 80 >>");
+  return w.Build();
+}
+
 }  // namespace pdftest

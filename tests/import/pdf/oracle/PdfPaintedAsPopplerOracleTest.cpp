@@ -544,6 +544,11 @@ std::string GraphicsStateFonts(EDV_Side side)
   return pdftest::GraphicsStateFontPage(side == EDV_Side::kFill);
 }
 
+std::string VerticalText(EDV_Side side)
+{
+  return pdftest::VerticalTextPage(side == EDV_Side::kFill);
+}
+
 std::string SquareAndCircleLooks(EDV_Side)
 {
   return pdftest::SquareAndCircleLooksPage(false);
@@ -588,6 +593,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"inline_shadings", &InlineShadings, EDV_Measure::kFills},
       {"free_text_beyond_its_font", &FreeTextBeyondItsFont, EDV_Measure::kFills},
       {"graphics_state_fonts", &GraphicsStateFonts},
+      {"vertical_text", &VerticalText},
       {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
       {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
       {"forms_in_forms", &FormsInForms},
