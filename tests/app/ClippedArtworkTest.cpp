@@ -3,8 +3,8 @@
 // past the page, a clip path of two rings by either clip rule, nested clips, a mask, clip paths
 // that refer to themselves, a page clip of a PDF, a form that draws nothing, soft masks of a PDF,
 // fills of a PDF's uncoloured patterns, its shadings written into resources, a FreeText whose font
-// cannot show all its text, fonts its ExtGStates set, vertical text, Square and Circle looks,
-// forms in forms),
+// cannot show all its text, fonts its ExtGStates set, vertical text, bitmap glyphs of inline data
+// after each end of line, Square and Circle looks, forms in forms),
 // then the
 // selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld
@@ -206,6 +206,7 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_free_text_beyond_its_font", "pdf", pdftest::FreeTextBeyondItsFontPage()},
       {"pdf_graphics_state_fonts", "pdf", pdftest::GraphicsStateFontPage(false), pdftest::GraphicsStateFontPage(true)},
       {"pdf_vertical_text", "pdf", pdftest::VerticalTextPage(false), pdftest::VerticalTextPage(true)},
+      {"pdf_inline_data_after_line_ends", "pdf", pdftest::InlineDataAfterLineEndsPage()},
       {"pdf_square_and_circle_looks", "pdf", pdftest::SquareAndCircleLooksPage(false)},
       {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
   };

@@ -229,4 +229,30 @@ inline std::string VerticalTextPage(bool asClip)
   return w.Build();
 }
 
+// Inline image data after ID and its end of line, as writers on several systems end it: the
+// glyphs of a bitmap font (a Type 3 font whose glyph procedures paint inline stencils, which come
+// in as the outlines of their pixels) whose stencils follow "ID\r\n", "ID\r" and "ID\n", on a
+// page of 600 by 400 points. Viewers take the one byte after ID as its white space and the next
+// as the data's first (after "\r\n" the "\n"): the glyphs differ where a reader starts a byte
+// early or late.
+inline std::string InlineDataAfterLineEndsPage()
+{
+  // Eight rows of eight pixels; its first row is the byte after the white space.
+  const std::string bits("\xFF\x00\xFF\x00\xC3\xC3\xFF\x00", 8);
+  const auto glyph = [&](const std::string& end) {
+    return "1000 0 0 0 800 800 d1 q 800 0 0 800 0 0 cm BI /IM true /W 8 /H 8 /BPC 1 /D [1 0] ID" + end + bits +
+           "\nEI Q";
+  };
+  Writer w = OnePage("0 g 2 390 8 8 re f\n0 0 1 rg BT /T3 180 Tf 20 120 Td (abc) Tj ET\n",
+                     "<< /Font << /T3 5 0 R >> >>", "[0 0 600 400]");
+  w.Object(5,
+           "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 800 800] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << "
+           "/crlf 6 0 R /cr 7 0 R /lf 8 0 R >> /Encoding << /Type /Encoding /Differences [97 /crlf /cr /lf] >> "
+           "/FirstChar 97 /LastChar 99 /Widths [1000 1000 1000] /Resources << >> >>");
+  w.Stream(6, "<<", glyph("\r\n"));
+  w.Stream(7, "<<", glyph("\r"));
+  w.Stream(8, "<<", glyph("\n"));
+  return w.Build();
+}
+
 }  // namespace pdftest

@@ -549,6 +549,11 @@ std::string VerticalText(EDV_Side side)
   return pdftest::VerticalTextPage(side == EDV_Side::kFill);
 }
 
+std::string InlineDataAfterLineEnds(EDV_Side)
+{
+  return pdftest::InlineDataAfterLineEndsPage();
+}
+
 std::string SquareAndCircleLooks(EDV_Side)
 {
   return pdftest::SquareAndCircleLooksPage(false);
@@ -594,6 +599,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"free_text_beyond_its_font", &FreeTextBeyondItsFont, EDV_Measure::kFills},
       {"graphics_state_fonts", &GraphicsStateFonts},
       {"vertical_text", &VerticalText},
+      {"inline_data_after_line_ends", &InlineDataAfterLineEnds},
       {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
       {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
       {"forms_in_forms", &FormsInForms},
