@@ -10,6 +10,7 @@
 
 #include "document/fills/CDV_VrimGradient.h"
 #include "import/pdf/internal/CDV_PDFParser_Gradient.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -567,7 +568,9 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnDiscardPath = [](void* u) { Importer(u)->DiscardPath(); };
   k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
   k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
-  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
+  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask* mask) {
+    Importer(u)->BeginMaskGroup(mask && mask->m_nType == 2);
+  };
   k.OnEndMaskContent = [](void* u) { Importer(u)->EndMaskContent(); };
   k.OnClearMask = [](void* u) { Importer(u)->ClearMask(); };
   k.OnFill = [](void* u, int evenOdd) { Importer(u)->Fill(evenOdd); };
@@ -1190,7 +1193,7 @@ void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
   AttachImportedChild(group, object, count < 2 ? 0 : count - 1);
 }
 
-void CDV_VrimObjectImporterPdf::BeginMaskGroup()
+void CDV_VrimObjectImporterPdf::BeginMaskGroup(bool alpha)
 {
   PdfGraphicsState* s = m_pState;
   if (!s)
@@ -1210,7 +1213,7 @@ void CDV_VrimObjectImporterPdf::BeginMaskGroup()
     AttachImportedChild(m_pParent, group, -1);
   // The mask's group paints into the mask, from the state of the ExtGState without its
   // transparency: opaque, in the normal blend mode, unclipped but by its own box.
-  m_vecMaskContent.push_back({m_pParent, outer, m_vecStates.size()});
+  m_vecMaskContent.push_back({m_pParent, outer, m_vecStates.size(), alpha});
   SaveGraphicsState();
   s = m_pState;
   s->m_pClipGroup = nullptr;
@@ -1234,6 +1237,31 @@ void CDV_VrimObjectImporterPdf::EndMaskContent()
   while (m_vecStates.size() > drawn.m_nStates && m_vecStates.size() > 1)
     PopGraphicsState();
   m_pParent = drawn.m_pParent;
+  if (drawn.m_bAlpha && mask)
+  {
+    // What an Alpha mask paints shows what it masks as far as it covers it, whatever its colour
+    // (a shading covers its area opaquely).
+    std::vector<CDV_VrimObject*> work{mask};
+    while (!work.empty())
+    {
+      CDV_VrimObject* o = work.back();
+      work.pop_back();
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        work.push_back(o->GetChild(i));
+      if (o->GetChildCount() > 0 || o->m_nKind != kVrimKindShape)
+        continue;
+      int fill = 0, stroke = 0;
+      o->GetFillType(fill);
+      o->GetStrokeType(stroke);
+      if (fill != 0)
+      {
+        o->SetFillType(1);
+        o->SetFillColor(ColorOf(0xFFFFFF));
+      }
+      if (stroke != 0)
+        o->SetStrokeColor(ColorOf(0xFFFFFF));
+    }
+  }
   PdfGraphicsState* s = m_pState;
   CDV_VrimObject* group = mask ? mask->GetParent() : nullptr;
   if (!s || !group)

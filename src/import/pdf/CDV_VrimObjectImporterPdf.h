@@ -125,7 +125,8 @@ public:
   // A soft mask: a group of clip mode 2 whose last child, the mask, holds what the mask's group
   // paints (drawn between BeginMaskGroup and EndMaskContent, in a state of its own); what is
   // painted after it goes into the group before the mask, until the state ends or ClearMask.
-  void BeginMaskGroup();
+  // The document masks by luminance (as SVG masks): what an Alpha mask paints masks as white.
+  void BeginMaskGroup(bool alpha);
   void EndMaskContent();
   void ClearMask();
   void PlaceInClipGroup(CDV_VrimObject* object);
@@ -202,6 +203,7 @@ public:
     CDV_VrimObject* m_pParent = nullptr;
     CDV_VrimObject* m_pOuter = nullptr;
     size_t m_nStates = 0;
+    bool m_bAlpha = false;
   };
   std::vector<SDV_MaskContent> m_vecMaskContent;
   std::vector<SDV_UncolouredFill> m_vecUncolouredFills;

@@ -237,6 +237,48 @@ TEST(PdfImporterPaint, WhatAMaskHoldsAndWhereItEnds)
   }
 }
 
+// The document masks by luminance, as the mat draws masks: what an Alpha mask's group paints
+// (black, or a shading) masks as white, all it covers; a Luminosity mask keeps its colours.
+TEST(PdfImporterPaint, AnAlphaMaskMasksAsWhiteWhatItCovers)
+{
+  for (const char* kind : {"Alpha", "Luminosity"})
+  {
+    pdftest::Writer w =
+        pdftest::OnePage("/M gs 0 0 1 rg 0 0 100 100 re f",
+                         "<< /ExtGState << /M << /SMask << /S /" + std::string(kind) + " /G 5 0 R >> >> >> >>");
+    w.Stream(5,
+             "<< /Type /XObject /Subtype /Form /BBox [0 0 200 100] /Group << /S /Transparency >> /Resources << "
+             "/Shading << /Sh << /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 200 0] /Function << "
+             "/FunctionType 2 /Domain [0 1] /C0 [0] /C1 [1] /N 1 >> >> >> >>",
+             "0 g 0 0 50 50 re f q 50 0 50 50 re W n /Sh sh Q");
+    auto page = Import(w);
+    ASSERT_TRUE(page) << kind;
+    ASSERT_EQ(page->GetChildCount(), 1) << kind;
+    CDV_VrimObject* group = page->GetChild(0);
+    ASSERT_EQ(NameOf(group->GetChild(group->GetChildCount() - 1)), "<mask>") << kind;
+    std::vector<CDV_VrimObject*> work{group->GetChild(group->GetChildCount() - 1)};
+    int white = 0, other = 0;
+    while (!work.empty())
+    {
+      CDV_VrimObject* o = work.back();
+      work.pop_back();
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        work.push_back(o->GetChild(i));
+      int fill = 0;
+      o->GetFillType(fill);
+      if (o->GetChildCount() > 0 || NameOf(o) == "clippath" || fill == 0)
+        continue;
+      CDV_Color colour;
+      o->GetFillColor(colour);
+      double r = 0, g = 0, b = 0;
+      colour.GetRGB(r, g, b, 0);
+      (fill == 1 && r == 1 && g == 1 && b == 1 ? white : other) += 1;
+    }
+    EXPECT_EQ(white, std::string(kind) == "Alpha" ? 2 : 0) << kind;
+    EXPECT_EQ(other, std::string(kind) == "Alpha" ? 0 : 2) << kind;
+  }
+}
+
 // At the size of a large drawing: 100,000 triangles under one soft mask (its group paints the
 // page white) all come in, each in its place, in the mask's group before the mask.
 TEST(PdfImporterPaint, AHundredThousandShapesUnderOneMaskComeInEachInItsPlace)
