@@ -1,9 +1,12 @@
 // Clipped and masked artwork through the program's own ways in, held against the renderers'
 // pictures of the same files: File > Import of SVG, PDF and EPS files our generators write
 // (content past the page, a clip path of two rings by either clip rule, nested clips, a mask,
-// clip paths that refer to themselves, a page clip of a PDF, a form that draws nothing; and
-// content with no cut line of its own: pattern fills, clipped pictures, shadings in a clip), then
-// the selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
+// clip paths that refer to themselves, a page clip of a PDF, a form that draws nothing; content
+// with no cut line of its own: pattern fills, clipped pictures, shadings in a clip; and a PDF's
+// soft masks, fills of its uncoloured patterns, its shadings written into resources, a FreeText
+// whose font cannot show all its text, fonts its ExtGStates set, vertical text, bitmap glyphs of
+// inline data after each end of line, Square and Circle looks, forms in forms), then the
+// selection's box, Cut > Save to File (the plot file read back into outlines on the mat) and
 // Path > Weld. What is cut and what the weld makes fill what rsvg-convert, pdftocairo or
 // Ghostscript fills (intersection over union 0.98 at 100 pixels an inch), the cut lies where the
 // design lies on the mat, and the selection's box is that of the drawn area.
@@ -14,15 +17,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../import/pdf/PdfTestFiles.h"
+#include "../import/pdf/PdfTestPages.h"
 #include "ArtworkCutFixture.h"
 #include "document/objects/CDV_VrimVisibleArea.h"
-#include "foundation/CDV_Crypto.h"
 #include "document/undo/CDV_UndoManager.h"
+#include "foundation/CDV_Crypto.h"
 #include "support/oracle/OracleRenderers.h"
 
 namespace clipped_artwork_test {
@@ -49,8 +54,11 @@ struct SDV_ClipCase
   const char* name;
   const char* extension;  // "svg", "pdf" or "eps"
   std::string content;
-  // What the renderer draws for the filled area, when not the file itself.
-  std::string filled;
+  // The file whose picture is held against the cut, when it is not the file itself: what the
+  // renderer draws for the filled area (a pattern-filled shape is cut along its outline, so its
+  // shapes filled plain; text drawn as clips of a fill, its glyphs' outlines rather than a
+  // rasteriser's hinting).
+  std::string filled = {};
 };
 
 std::string Svg(const std::string& body)
@@ -244,6 +252,16 @@ std::vector<SDV_ClipCase> Cases()
        "<rect x=\"200\" y=\"60\" width=\"200\" height=\"80\"/></svg>"},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
+      {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
+      {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
+       pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
+      {"pdf_inline_shadings", "pdf", pdftest::InlineShadingsPage()},
+      {"pdf_free_text_beyond_its_font", "pdf", pdftest::FreeTextBeyondItsFontPage()},
+      {"pdf_graphics_state_fonts", "pdf", pdftest::GraphicsStateFontPage(false), pdftest::GraphicsStateFontPage(true)},
+      {"pdf_vertical_text", "pdf", pdftest::VerticalTextPage(false), pdftest::VerticalTextPage(true)},
+      {"pdf_inline_data_after_line_ends", "pdf", pdftest::InlineDataAfterLineEndsPage()},
+      {"pdf_square_and_circle_looks", "pdf", pdftest::SquareAndCircleLooksPage(false)},
+      {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
   };
 }
 
@@ -341,6 +359,8 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
                       int64_t ph) { return DrawObjectPicture(welded, EDV_OraclePicture::kFill, v, pw, ph); },
                   view, w, h, theirs);
   EXPECT_GE(FilledIoU(weldFill, theirs), kOracleMinFillIoU);
+  std::cout << c.name << ": cut fill IoU " << FilledIoU(cutFill, theirs) << ", weld " << FilledIoU(weldFill, theirs)
+            << "\n";
   if (!OraclePictureFolder().empty())
   {
     SaveComparisonPng(cutFill, theirs, OraclePictureFolder() + "/clipped-" + c.name + "-cut.png");
