@@ -27,8 +27,8 @@ using namespace PoDoFo;
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCellUnitsPerInch = 96.0;
+constexpr double kCellPi = 3.14159265358979323846;
 // The cell picture's resolution, and the most pixels along a side.
 constexpr double kCellDpi = 300.0;
 constexpr double kMaxCellPixels = 2048.0;
@@ -160,7 +160,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::DrawUncolouredCell(CDV_PDFParser_Patt
   if (cell->GetChildCount() == 0)
     return nullptr;
   // Points to the units the widths are in.
-  const CDV_ImportMatrix toUnits = Scaling(kUnitsPerInch / 72.0);
+  const CDV_ImportMatrix toUnits = Scaling(kCellUnitsPerInch / 72.0);
   BakeImportedTree(cell.get(), toUnits.data());
   return cell.release();
 }
@@ -193,7 +193,7 @@ void CDV_VrimObjectImporterPdf::LayOutUncolouredCell(CDV_VrimObject* shape, cons
 {
   // Pattern space onto the design in inches: the cell's corner p0 and its two sides a1, a2.
   const CDV_ImportMatrix toInches =
-      MultiplyImportMatrices(MultiplyImportMatrices(fill.m_toPoints, normalised), Scaling(1.0 / kUnitsPerInch));
+      MultiplyImportMatrices(MultiplyImportMatrices(fill.m_toPoints, normalised), Scaling(1.0 / kCellUnitsPerInch));
   double a1x = 0, a1y = 0, a2x = 0, a2y = 0;
   MapVector(toInches, fill.m_step[0], 0, a1x, a1y);
   MapVector(toInches, 0, fill.m_step[1], a2x, a2y);
@@ -234,7 +234,7 @@ void CDV_VrimObjectImporterPdf::LayOutUncolouredCell(CDV_VrimObject* shape, cons
   const int64_t n2To = static_cast<int64_t>(std::floor((y1 - by0) / stepY)) + 1;
   if ((n1To - n1From + 1) * (n2To - n2From + 1) > kMaxCellCopies)
     return;
-  const CDV_ImportMatrix fromUnits = Scaling(72.0 / (kUnitsPerInch * m_dScale));
+  const CDV_ImportMatrix fromUnits = Scaling(72.0 / (kCellUnitsPerInch * m_dScale));
   for (int64_t n2 = n2From; n2 <= n2To; ++n2)
     for (int64_t n1 = n1From; n1 <= n1To; ++n1)
     {
@@ -267,15 +267,15 @@ void CDV_VrimObjectImporterPdf::LayOutUncolouredCell(CDV_VrimObject* shape, cons
   // The grid turns with a1 about the centre of the shape's box; its origin is the corner p0 from
   // the box's top left corner, taken back through that turn.
   const double theta = std::atan2(a1y, a1x);
-  double degrees = theta * 180.0 / kPi;
+  double degrees = theta * 180.0 / kCellPi;
   if (degrees < 0)
     degrees += 360.0;
   if (std::fabs(degrees) < 1e-9 || std::fabs(degrees - 360.0) < 1e-9)
     degrees = 0.0;
   const CDV_Box2d box = shape->GetBounds();
-  const double halfW = std::max(0.1, (box.maxX - box.minX) / kUnitsPerInch) / 2;
-  const double halfH = std::max(0.1, (box.maxY - box.minY) / kUnitsPerInch) / 2;
-  const double rx = p0x - box.minX / kUnitsPerInch - halfW, ry = p0y - box.minY / kUnitsPerInch - halfH;
+  const double halfW = std::max(0.1, (box.maxX - box.minX) / kCellUnitsPerInch) / 2;
+  const double halfH = std::max(0.1, (box.maxY - box.minY) / kCellUnitsPerInch) / 2;
+  const double rx = p0x - box.minX / kCellUnitsPerInch - halfW, ry = p0y - box.minY / kCellUnitsPerInch - halfH;
   const double c = std::cos(theta), sn = std::sin(theta);
   settings.m_dWidth = w;
   settings.m_dHeight = h;
