@@ -324,9 +324,8 @@ TEST_F(EditorFeedback, AnEntityBombIsRefusedWithoutClaimingMemory)
 // program's memory grows by less than 100 MB: the chunk is refused before libpng allocates for it.
 TEST_F(EditorFeedback, APngWhoseChunkClaimsGigabytesIsRefusedWithoutClaimingMemory)
 {
-  ExpectRefusedWithoutClaimingMemory(
-      "chunk.png", ClaimingPng(3, true),
-      "\"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels");
+  ExpectRefusedWithoutClaimingMemory("chunk.png", ClaimingPng(3, true),
+                                     "\"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels");
 }
 
 // File > Trace Bitmap with a picture selected: the window takes the picture at once.
