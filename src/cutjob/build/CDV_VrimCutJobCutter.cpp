@@ -75,12 +75,8 @@ bool CDV_VrimCutterJobAdapter::MergesCutObjects()
   return s ? s->m_bOneJobPerTool : false;
 }
 
-int32_t CDV_VrimCutterJobAdapter::GetCompanyId()
+bool CDV_VrimCutterJobAdapter::SplitsFirstToolPenJobsOnly()
 {
-  return m_pCutter ? m_pCutter->GetCompanyId() : 0;
-}
-
-int32_t CDV_VrimCutterJobAdapter::GetModelId()
-{
-  return m_pCutter ? static_cast<int32_t>(m_pCutter->GetDeviceModelIndex()) : 0;
+  CDV_VrimCutterSettings* s = GetSettings();
+  return s ? s->m_bFirstToolPenJobsOnly : false;
 }
