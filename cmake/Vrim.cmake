@@ -44,21 +44,14 @@ function(vrim_test_home variable name)
       PARENT_SCOPE)
 endfunction()
 
-# gtest_discover_tests hands a list of variables to its tests flattened (they get exactly one), so
-# the home is given to the tests it found by a file that CTest reads after the program's list of
-# tests: ENVIRONMENT_MODIFICATION over the list the discovery sets.
+# gtest_discover_tests hands a list of variables to its tests flattened (they get exactly one), and
+# leaves every test whose name holds a bracket out of the list of names it sets, so the home is
+# given through the program's launcher: env with the home's variables runs the program, both when
+# the tests are listed and when each runs.
 function(vrim_discover_tests target)
-  gtest_discover_tests(${target} ${ARGN})
   vrim_test_home(environment ${target})
-  set(modification)
-  foreach(entry IN LISTS environment)
-    string(REPLACE "=" "=set:" entry "${entry}")
-    list(APPEND modification "${entry}")
-  endforeach()
-  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_home.cmake)
-  file(WRITE ${include_file}
-       "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION [==[${modification}]==])\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${environment})
+  gtest_discover_tests(${target} ${ARGN})
 endfunction()
 
 # home.check: every test of the build's programs has a home inside the build folder, and a test

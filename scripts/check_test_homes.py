@@ -5,7 +5,8 @@ behind in the home it was given.
 1. Every CTest test that runs a program of the build folder (a test program, a fuzz target's corpus
    replay) is given a home inside the build folder: HOME and the XDG configuration, data, cache
    and runtime folders, read from CTest's own list of the tests (`ctest --show-only=json-v1`, the
-   ENVIRONMENT and ENVIRONMENT_MODIFICATION properties).
+   ENVIRONMENT and ENVIRONMENT_MODIFICATION properties, and the variables an env launcher sets
+   before the program).
 2. Each program named after a "--" runs to its end in a fresh home of its own; afterwards the
    private temporary root of that home ($XDG_CACHE_HOME/vrim/tmp) holds no folder of a run (a
    "run-<process id>-<random>" or numbered folder, nor one in the recovery copies' folder "ru").
@@ -59,6 +60,19 @@ def test_environment(test):
     return environment
 
 
+def launched(command, environment):
+    """The program a test's command runs and the variables it is given: a command that starts with
+    env names the variables before the program (the launcher of a discovered program's tests)."""
+    if command and os.path.basename(command[0]) == "env":
+        rest = command[1:]
+        while rest and "=" in rest[0] and not rest[0].startswith("-"):
+            name, _, value = rest[0].partition("=")
+            environment[name] = value
+            rest = rest[1:]
+        return rest, environment
+    return command, environment
+
+
 def check_ctest_homes(build):
     listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], capture_output=True, text=True,
                              timeout=900)
@@ -69,11 +83,10 @@ def check_ctest_homes(build):
     failures = []
     checked = 0
     for test in tests:
-        command = test.get("command") or []
+        command, environment = launched(test.get("command") or [], test_environment(test))
         if not command or not inside(command[0], programs):
             continue
         checked += 1
-        environment = test_environment(test)
         wrong = [name for name in HOME_VARIABLES if not environment.get(name) or not inside(environment[name], build)]
         if wrong:
             failures.append("%s: %s not inside the build folder" % (test.get("name"), ", ".join(wrong)))

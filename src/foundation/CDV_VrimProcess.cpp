@@ -29,8 +29,6 @@ const SDV_ProductEntry kProducts[] = {
   {2, "vrim2", "Vrim 2", 2},
 };
 
-constexpr const char* kRunLockName = ".runlock";
-
 std::mutex& NameMutex()
 {
   static std::mutex s_mutex;
@@ -194,7 +192,7 @@ bool LockRunFolder(const std::string& folder)
   std::lock_guard<std::mutex> held(LockMutex());
   if (HeldLocks().count(folder) != 0)
     return true;
-  const std::string path = folder + "/" + kRunLockName;
+  const std::string path = folder + "/" + kDV_RunLockName;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0)
     return false;
@@ -209,7 +207,7 @@ bool LockRunFolder(const std::string& folder)
 
 bool IsRunFolderLocked(const std::string& folder)
 {
-  const std::string path = folder + "/" + kRunLockName;
+  const std::string path = folder + "/" + kDV_RunLockName;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0)
     return false;

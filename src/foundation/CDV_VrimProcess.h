@@ -42,6 +42,8 @@ int64_t GetProcessProductCode(int64_t processId, int64_t kind);
 // Appends a new record for each running process of the kind (the vector is not emptied); true.
 bool ListRunningInstances(std::vector<CDV_VrimProcess*>& processes, int64_t kind);
 
+// The name of the run lock's file inside the folder it locks.
+inline constexpr const char* kDV_RunLockName = ".runlock";
 // Holds the run lock of a folder (a file ".runlock" inside it) until the process ends; false
 // when the lock cannot be made or another process holds it (true again for a folder this process
 // has locked already).

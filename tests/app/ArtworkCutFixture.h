@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,37 +87,30 @@ inline vrimoracle::SDV_OracleRaster FilledOutlinesPicture(const std::vector<MatO
   return out;
 }
 
-// The picture moved so that its drawn extent starts where the other's does (in whole pixels).
-inline vrimoracle::SDV_OracleRaster AlignedTo(const vrimoracle::SDV_OracleRaster& ours,
-                                              const vrimoracle::SDV_OracleRaster& theirs)
+// The picture `draw` makes, laid on the other's: drawn once at width × height, then again at the
+// other's size from an origin moved so that its drawn extent starts where the other's does, to a
+// fraction of a pixel (a whole pixel's placement would move edges by up to half a pixel).
+inline vrimoracle::SDV_OracleRaster DrawnLaidOn(
+    const std::function<vrimoracle::SDV_OracleRaster(const vrimoracle::SDV_OracleView&, int64_t, int64_t)>& draw,
+    vrimoracle::SDV_OracleView view, int64_t width, int64_t height, const vrimoracle::SDV_OracleRaster& theirs)
 {
+  const vrimoracle::SDV_OracleRaster first = draw(view, width, height);
   vrimoracle::SDV_OracleExtent a, b;
-  if (!DrawnExtent(ours, a) || !DrawnExtent(theirs, b))
-    return ours;
-  const int64_t dx = std::lround(b.left - a.left), dy = std::lround(b.top - a.top);
-  vrimoracle::SDV_OracleRaster out;
-  out.Resize(theirs.width, theirs.height);
-  for (int64_t y = 0; y < ours.height; ++y)
-    for (int64_t x = 0; x < ours.width; ++x)
-      if (x + dx >= 0 && y + dy >= 0 && x + dx < out.width && y + dy < out.height)
-        out.At(x + dx, y + dy) = ours.At(x, y);
-  return out;
+  if (!DrawnExtent(first, a) || !DrawnExtent(theirs, b))
+    return first;
+  view.originX += (a.left - b.left) / view.pixelsPerInch;
+  view.originY += (a.top - b.top) / view.pixelsPerInch;
+  return draw(view, theirs.width, theirs.height);
 }
 
-// The outlines filled (as FilledOutlinesPicture) and placed so that their drawn extent starts
-// where the other picture's does, to a fraction of a pixel: for outlines whose edges a whole
-// pixel's placement would move by half a pixel (text).
+// The outlines filled (as FilledOutlinesPicture) and laid on the other picture (as DrawnLaidOn).
 inline vrimoracle::SDV_OracleRaster FilledOutlinesLaidOn(const std::vector<MatOutline>& outlines,
-                                                         vrimoracle::SDV_OracleView view,
+                                                         const vrimoracle::SDV_OracleView& view,
                                                          const vrimoracle::SDV_OracleRaster& theirs)
 {
-  vrimoracle::SDV_OracleRaster ours = FilledOutlinesPicture(outlines, view, theirs.width, theirs.height);
-  vrimoracle::SDV_OracleExtent a, b;
-  if (!DrawnExtent(ours, a) || !DrawnExtent(theirs, b))
-    return ours;
-  view.originX -= (b.left - a.left) / view.pixelsPerInch;
-  view.originY -= (b.top - a.top) / view.pixelsPerInch;
-  return FilledOutlinesPicture(outlines, view, theirs.width, theirs.height);
+  return DrawnLaidOn([&](const vrimoracle::SDV_OracleView& v, int64_t w,
+                         int64_t h) { return FilledOutlinesPicture(outlines, v, w, h); },
+                     view, theirs.width, theirs.height, theirs);
 }
 
 class ArtworkCutFixture : public DesignFixture

@@ -74,6 +74,10 @@ protected:
     return box ? box->currentText().toStdString() : std::string("no zoom box");
   }
   static std::string Percent(double zoom) { return std::to_string(static_cast<int>(zoom * 100.0)) + "%"; }
+  // File > Import of the bytes under the name: one message holding the refusal, nothing on
+  // the page, and the program's peak memory grown by less than 100 MB.
+  void ExpectRefusedWithoutClaimingMemory(const std::string& name, const std::string& bytes,
+                                          const std::string& refusal);
 };
 
 TEST_F(EditorFeedback, CopiesMadeWithCtrlDShowInLayersAndTheStatusBarAtOnce)
@@ -235,6 +239,28 @@ void ResetPeak()
 
 }  // namespace
 
+void EditorFeedback::ExpectRefusedWithoutClaimingMemory(const std::string& name, const std::string& bytes,
+                                                        const std::string& refusal)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File(name);
+  ASSERT_TRUE(vrimtest::WriteBytes(file, bytes));
+  apptest::AnsweredMessages messages;
+  const std::vector<std::string>& shown = messages.Texts();
+  m_panels.answers.push_back(file);
+  ResetPeak();
+  const int64_t before = PeakKilobytes();
+  ASSERT_GT(before, 0);
+  // An import still running ten seconds on is no refusal: the test ends there.
+  apptest::JobBound bound("the import of " + name, 10000);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, "the message about " + name));
+  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find(refusal), std::string::npos) << shown[0];
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+}
+
 // File > Import of files that are not what their names say, or that claim more than they hold:
 // the message names the file and the reason, and nothing lands on the page.
 TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
@@ -290,48 +316,17 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
 // 100 MB: the reading stops at its bound on entities instead of laying out a megabyte of text.
 TEST_F(EditorFeedback, AnEntityBombIsRefusedWithoutClaimingMemory)
 {
-  vrimtest::TempDir dir;
-  const std::string file = dir.File("laughs.svg");
-  ASSERT_TRUE(vrimtest::WriteBytes(file, vrimtest::EntityBombSvg()));
-  apptest::AnsweredMessages messages;
-  const std::vector<std::string>& shown = messages.Texts();
-  m_panels.answers.push_back(file);
-  ResetPeak();
-  const int64_t before = PeakKilobytes();
-  ASSERT_GT(before, 0);
-  // An import still running ten seconds on is no refusal: the test ends there.
-  apptest::JobBound bound("the import of laughs.svg", 10000);
-  ASSERT_TRUE(Choose("mImp"));
-  ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, "the message about laughs.svg"));
-  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("\"laughs.svg\" could not be imported: its entity declarations"), std::string::npos)
-      << shown[0];
-  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+  ExpectRefusedWithoutClaimingMemory("laughs.svg", vrimtest::EntityBombSvg(),
+                                     "\"laughs.svg\" could not be imported: its entity declarations");
 }
 
 // A PNG of some 90 bytes whose text chunk claims 1.9 GB is refused with its message while the
 // program's memory grows by less than 100 MB: the chunk is refused before libpng allocates for it.
 TEST_F(EditorFeedback, APngWhoseChunkClaimsGigabytesIsRefusedWithoutClaimingMemory)
 {
-  vrimtest::TempDir dir;
-  const std::string file = dir.File("chunk.png");
-  ASSERT_TRUE(vrimtest::WriteBytes(file, ClaimingPng(3, true)));
-  apptest::AnsweredMessages messages;
-  const std::vector<std::string>& shown = messages.Texts();
-  m_panels.answers.push_back(file);
-  ResetPeak();
-  const int64_t before = PeakKilobytes();
-  ASSERT_GT(before, 0);
-  apptest::JobBound bound("the import of chunk.png", 10000);
-  ASSERT_TRUE(Choose("mImp"));
-  ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, "the message about chunk.png"));
-  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NE(shown[0].find("\"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels"),
-            std::string::npos)
-      << shown[0];
-  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+  ExpectRefusedWithoutClaimingMemory(
+      "chunk.png", ClaimingPng(3, true),
+      "\"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels");
 }
 
 // File > Trace Bitmap with a picture selected: the window takes the picture at once.

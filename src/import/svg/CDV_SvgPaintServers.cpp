@@ -190,6 +190,10 @@ ResolvedPattern ResolvePattern(const CDV_SvgParser& parser, const SvgElement& pa
 // objects where the program's pattern fill cannot carry a pattern.
 constexpr int kMaxPictureCopies = 4096;
 
+// The cut actions of a shape: cut (and printed), and cut only (the outline of a pattern's tiles).
+constexpr int kCutAction = 0;
+constexpr int kCutOnlyAction = 3;
+
 }  // namespace
 
 bool CDV_SvgPaintServers::PreparePatternPaint(const SvgPaint& paint, bool stroke)
@@ -356,13 +360,18 @@ void CDV_SvgPaintServers::FinishPatternPaint(CDV_VrimObject* shape, const SDV_Sv
     companions.push_back(tiles);
     return;
   }
-  // The tiles take the shape's place; the shape joins them as their last child when it ends.
+  // The tiles take the shape's place; the shape joins them as their last child when it ends. It
+  // is their cut line: cut, never printed (a shape that is not cut stays so).
   SDV_SvgImportContext::PendingParent* pending = m_ctx.FindPendingParent(shape);
   if (!pending || !pending->second)
   {
     delete tiles;
     return;
   }
+  int action = 0;
+  shape->GetCutDrawType(action);
+  if (action == kCutAction)
+    shape->SetCutDrawType(kCutOnlyAction);
   pending->second->AddChild(tiles);
   pending->second = tiles;
 }

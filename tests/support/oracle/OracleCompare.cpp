@@ -457,6 +457,19 @@ SDV_OracleScores CompareOraclePictures(const SDV_OracleRaster& ourFill, const SD
   return scores;
 }
 
+std::string PngBytesOf(cairo_surface_t* surface)
+{
+  std::string bytes;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  return bytes;
+}
+
 std::string OraclePictureFolder()
 {
   const char* folder = std::getenv("VRIM_ORACLE_PICTURES");

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDV_VrimObject;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace vrimoracle {
 
@@ -97,6 +98,8 @@ bool SavePngCoverage(const SDV_OracleRaster& raster, const std::string& path);
 // Writes both pictures over each other: the program's side red, the renderer's blue, both
 // purple.
 bool SaveComparisonPng(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs, const std::string& path);
+// The bytes of a PNG file of a cairo image surface (a picture the test files embed).
+std::string PngBytesOf(cairo_surface_t* surface);
 
 // Intersection over union of the pixels covered at least `threshold` on either side; 1 when
 // neither side covers anything. The pictures must have the same size (else 0).

@@ -52,14 +52,7 @@ std::string PngDataUri(int w, int h)
   cairo_rectangle(cr, 0, 0, w / 2.0, h / 2.0);
   cairo_fill(cr);
   cairo_destroy(cr);
-  std::string bytes;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
+  const std::string bytes = PngBytesOf(surface);
   cairo_surface_destroy(surface);
   return "data:image/png;base64," + Base64EncodeToString(bytes.data(), bytes.size());
 }
