@@ -294,12 +294,12 @@ struct TDV_VrimFamilyTraits
   // The name the family's own pages of the help end with ("": none): the calibration, auto-mark
   // and print-and-cut windows show "<page>_<name>" of their help folder where it holds one
   // (`VrimFamilyHintPage`), their common page otherwise.
-  std::string_view m_HintPages;
+  std::string_view m_HintPages{};
   EDV_VrimAutoPrintCutWindow m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::None;
   // ---- the workspace and the device windows
   // The machine's name the mat draws under a cutter of the family ("": none), unless the cutter's
   // sub-model has a name of its own in m_MatSubModelLabels (by sub-model, "": the family's).
-  std::string_view m_MatLabel;
+  std::string_view m_MatLabel{};
   std::array<std::string_view, 3> m_MatSubModelLabels{};
   // The workspace's Calibrate Origin command runs the origin calibration (others: a notice).
   bool m_bCalibratesOrigin = false;
