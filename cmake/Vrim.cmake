@@ -7,7 +7,8 @@
 #   (relative to the CMakeLists.txt's folder) whose *.cpp the library builds and whose files it
 #   owns, as its own folder's: the layering records list them.
 # vrim_tests(<name> [OWN_MAIN] [DEPS <targets>...])
-#   builds tests/<name>/*.cpp into one test program registered with CTest.
+#   builds tests/<name>/*.cpp into one test program registered with CTest; a program of its own
+#   main (one that runs windows) also gets the window tests' bounds (tests/ui/UiTestBounds.cpp).
 # vrim_test_support(<target>)
 #   adds the support sources every test program links (for programs made without vrim_tests).
 # vrim_discover_tests(<target> [gtest_discover_tests arguments...])
@@ -121,6 +122,11 @@ function(vrim_tests name)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} vrim_foundation GTest::gtest GTest::gmock vrim_testsupport)
   if(NOT ARG_OWN_MAIN)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  else()
+    # A program of its own main runs windows: the window tests' bounds come with it (a message box
+    # nobody answers fails its test, naming the box, and is closed).
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui/UiTestBounds.cpp)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/ui)
   endif()
   target_precompile_headers(${target} PRIVATE ${VRIM_COMMON_PCH} <gtest/gtest.h>)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${VRIM_UNITY})

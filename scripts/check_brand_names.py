@@ -4,8 +4,10 @@
 Each folder under src/brands/ is a brand: its folder name is the brand's name. A file of src/
 outside src/brands/<brand>/ must not name the brand: the name, in any letter case, as a part of a
 word ("Knk" in CDV_VrimUsb_KnkForce, "KNK" in "KNK Force", "knk" in a key; not the letters inside
-another word, as "Summa" in "Summary"), in code, strings or comments. It may stay where the
-program names every brand by design:
+another word, as "Summa" in "Summary"), or glued into a word written in one letter case with other
+words ("flexcutvzk", "intro_knkorbit", "KNKFORCE": what is glued to it splits into words the tree
+writes elsewhere, such as "flex", "cut" and "orbit"; not "hacme", whose "h" is no word), in code,
+strings or comments. It may stay where the program names every brand by design:
 - the catalogue: the family code list (src/cutters/CDV_VrimFamilyCodes.h) and the families'
   rows and sub-model records (src/cutters/families/, src/cutters/models/, src/cutters/settings/
   and their internal/ folders);
@@ -38,6 +40,11 @@ KEY_RE = re.compile(r'\bkVrimFamily\w+|\bEDV_\w+::\w+')
 # An EDV_ enumeration's body, whose enumerators are keys.
 ENUM_RE = re.compile(r'\benum\s+(?:class\s+)?EDV_\w+[^{;]*\{([^}]*)\}', re.S)
 WORD_RE = re.compile(r'[A-Za-z0-9_]+')
+# The runs of a word in one letter case that a brand may be glued into: lower-case or capital
+# letters and digits, not the tail of a capitalised part ("ummary" of "Summary").
+GLUED_RUN_RE = re.compile(r'(?<![A-Za-z])(?:[a-z][a-z0-9]*|[A-Z][A-Z0-9]*(?![a-z]))')
+# The shortest word that counts as one when a brand is glued to it.
+GLUED_WORD_LENGTH = 3
 
 
 def rel(path, root):
@@ -72,6 +79,43 @@ def names_brand(word, brand):
     return False
 
 
+def glued_brand(word, brand, vocabulary):
+    """Whether a word holds the brand glued to other words in a run of one letter case
+    ("flexcutvzk", "intro_knkorbit"): the letters before and after the brand in the run are each
+    empty or words of the vocabulary, one after another, and not both empty."""
+    target = brand.lower()
+    for run in GLUED_RUN_RE.findall(word):
+        run = run.lower()
+        at = run.find(target)
+        while at >= 0:
+            before, after = run[:at], run[at + len(target):]
+            if (before or after) and splits_into_words(before, vocabulary) and splits_into_words(after, vocabulary):
+                return True
+            at = run.find(target, at + 1)
+    return False
+
+
+def splits_into_words(text, vocabulary):
+    """Whether the text is empty or words of the vocabulary one after another."""
+    reach = [True] + [False] * len(text)
+    for end in range(GLUED_WORD_LENGTH, len(text) + 1):
+        reach[end] = any(reach[start] and text[start:end] in vocabulary
+                         for start in range(0, end - GLUED_WORD_LENGTH + 1))
+    return reach[len(text)]
+
+
+def vocabulary_of(texts, brands):
+    """The words the tree writes (the parts of its identifiers and words, in lower case, of three
+    letters or more), but those that hold a brand's name."""
+    words = set()
+    for text in texts:
+        for word in set(WORD_RE.findall(text)):
+            for part in word_parts(word):
+                if len(part) >= GLUED_WORD_LENGTH and not part.isdigit():
+                    words.add(part.lower())
+    return {w for w in words if not any(b.lower() in w for b in brands)}
+
+
 def blank_keys(text):
     """The text with the registries' keys blanked (the same length and lines)."""
     def blank(m):
@@ -98,32 +142,38 @@ def exempt(path):
 
 def findings_of(source, brands):
     """{path: [(line, brand, word)]} of each word of src/ that names a brand outside its folder."""
-    found = {}
+    texts = {}
     for root, dirs, files in os.walk(os.path.join(source, 'src')):
         dirs.sort()
         for name in sorted(files):
             if not name.endswith(SOURCE_SUFFIXES):
                 continue
             full = os.path.join(root, name)
-            path = rel(full, source)
-            if exempt(path):
-                continue
-            own = [b for b in brands if path.startswith('%s/%s/' % (BRANDS, b))]
-            others = [b for b in brands if b not in own]
-            if not others:
-                continue
             try:
                 with open(full, encoding='utf-8', errors='replace') as f:
-                    text = blank_keys(f.read())
+                    texts[rel(full, source)] = f.read()
             except OSError:
                 continue
-            for number, line in enumerate(text.split('\n'), 1):
-                for brand in others:
-                    # The first word of the line that names the brand.
-                    word = next((m.group(0) for m in WORD_RE.finditer(line) if names_brand(m.group(0), brand)),
-                                None)
-                    if word:
-                        found.setdefault(path, []).append((number, brand, word))
+    vocabulary = vocabulary_of(texts.values(), brands)
+    found = {}
+    for path in sorted(texts):
+        if exempt(path):
+            continue
+        own = [b for b in brands if path.startswith('%s/%s/' % (BRANDS, b))]
+        others = [b for b in brands if b not in own]
+        if not others:
+            continue
+        text = blank_keys(texts[path])
+        for number, line in enumerate(text.split('\n'), 1):
+            lowered = line.lower()
+            for brand in others:
+                if brand.lower() not in lowered:
+                    continue
+                # The first word of the line that names the brand.
+                word = next((m.group(0) for m in WORD_RE.finditer(line)
+                             if names_brand(m.group(0), brand) or glued_brand(m.group(0), brand, vocabulary)), None)
+                if word:
+                    found.setdefault(path, []).append((number, brand, word))
     return found
 
 

@@ -18,16 +18,29 @@ follows values by what they are assigned from, through each function body in ord
   family)`) is not. A local assigned something else is no family value from there on, unless its
   name says it is one, and a local set from a function of another kind of family (`PixelFamily`)
   is none whatever its name.
-- A number is a literal of any form (`65`, `65u`, `0x41`, `-1`, `(65)`), a named constant of a
-  number (`constexpr int32_t kMaker = 76;`, anywhere under src/ but in the family header) and
-  arithmetic of numbers.
+  A struct's member set from one (`pick.code = c->GetCompanyId()`, `Pick pick{c->GetCompanyId()}`,
+  a structured binding `auto [code, sub] = std::pair{c->GetCompanyId(), 0}`), a value a family
+  code is added to (`g += c->GetCompanyId()`), a call of a function that returns one (a wrapper
+  `int32_t Code(const CDV_VrimCutter* c) { return c->GetCompanyId(); }`, anywhere under src/) and a
+  member set from one in any function of the file (a constructor's list included) are family
+  values too.
+- A number is a literal of any form (`65`, `65u`, `0x41`, `-1`, `(65)`, a character `'A'`, and in
+  a comparison `65.0`), a named constant of a number (`constexpr int32_t kMaker = 76;`, `#define
+  KNK_CODE 65`, an enumerator with a number `enum { kKnkCode = 65 }`, anywhere under src/ but in
+  the family header) and arithmetic of numbers. A constant a brand's folder declares
+  (src/brands/<brand>/) is the brand's own named code in that folder (`VrimFamilyRow(
+  kVrimShamcoFamilyCode, ...)`, `family == kVrimShamcoFamilyCode`) and a number everywhere else.
 
 A finding is a family value compared with a number (`==`, `!=`, `<`, `<=`, `>`, `>=`, whatever
 the lines the comparison spans), asked of a list of numbers (a brace list or bare numbers passed
 with it: `IsOneOf(family, {33, 84})`, `InRange(family, 39, 43)`, or a set of numbers asked for it:
 `std::set<int>{33, 84}.count(family)`), looked up in an array of numbers (`std::find` over the
-array, a set of numbers by name, or a range-for over the array whose element is compared with it)
-and `case 65:` in a switch on it.
+array, a set of numbers by name, or a range-for over the array whose element is compared with it),
+looked up in a table keyed by numbers (`std::map<int32_t, const char*> kNames{{65, "a"}}` asked
+`kNames.at(family)`, `kNames[family]`, `kNames.find(family)`, or a range-for over it whose key is
+compared with it) and `case 65:` in a switch on it. Outside src/brands/ and src/cutters/ a family
+value compared with a family's name of the family header (`family == kVrimFamilyVzk`, `case
+kVrimFamilyVzk:`) is a finding too: there a question about a family is a field of its record.
 
 Usage: check_family_literals.py --source <repository>
 Prints one line per finding ("file:line: ...") and exits with 1 when there is any.
@@ -44,8 +57,12 @@ TABLE = os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h')
 COMPARED = 'family code compared with a number'
 SWITCHED = 'family code switched on a number'
 LOOKED_UP = 'family code looked up in an array of numbers'
+MAPPED = 'family code looked up in a table keyed by numbers'
+NAMED = "family code compared with a family's name outside src/brands and src/cutters"
 # One finding a line: the first of these kinds.
-ORDER = {COMPARED: 0, SWITCHED: 1, LOOKED_UP: 2}
+ORDER = {COMPARED: 0, SWITCHED: 1, LOOKED_UP: 2, MAPPED: 3, NAMED: 4}
+# The folders whose files may ask for one family by its name.
+CATALOGUE_FOLDERS = (os.path.join('src', 'brands') + os.sep, os.path.join('src', 'cutters') + os.sep)
 
 # ---------------------------------------------------------------------------------------- tokens
 
@@ -121,9 +138,11 @@ def tokenize(text):
             line += value.count('\n')
         else:
             at_line_start = False
-            if kind in ('rawstring', 'string', 'char'):
+            if kind in ('rawstring', 'string'):
                 tokens.append(Tok('str', '"', line))
                 line += value.count('\n')
+            elif kind == 'char':
+                tokens.append(Tok('num', value, line))  # a character is a number
             elif kind == 'number':
                 # family codes are whole numbers: another number is no code
                 tokens.append(Tok('num' if INTEGER.match(value) else 'float', value, line))
@@ -176,7 +195,7 @@ FAMILY_WORDS = {'family', 'company'}
 CODE_WORDS = {'code', 'id', 'no', 'nr', 'number'}
 # Families of other kinds: of fonts, of pixels, of socket addresses.
 OTHER_FAMILY_WORDS = {'font', 'fonts', 'fc', 'pixel', 'sin', 'sin6', 'sa', 'ss', 'ai', 'addr', 'address', 'sans',
-                      'serif'}
+                      'serif', 'pdf'}
 # Functions of other kinds of family: a local set from one is no family code, whatever its name.
 OTHER_FAMILY_SOURCES = {'PixelFamily'}
 WORD = re.compile(r'[A-Z]+(?![a-z])|[A-Z]?[a-z]+|\d+')
@@ -205,6 +224,7 @@ def family_getter(name):
 INTEGER_TYPES = {'int', 'long', 'short', 'unsigned', 'signed', 'char', 'auto', 'size_t', 'ptrdiff_t', 'int8_t',
                  'int16_t', 'int32_t', 'int64_t', 'uint8_t', 'uint16_t', 'uint32_t', 'uint64_t', 'intptr_t',
                  'uintptr_t', 'const', 'volatile'}
+FLOAT_TYPES = {'float', 'double'}
 CASTS = {'static_cast', 'reinterpret_cast', 'const_cast', 'dynamic_cast', 'bit_cast'}
 KEYWORDS = {'return', 'co_return', 'co_yield', 'co_await', 'if', 'else', 'while', 'for', 'do', 'switch', 'case',
             'default', 'break', 'continue', 'goto', 'try', 'catch', 'throw', 'new', 'delete', 'sizeof',
@@ -218,18 +238,28 @@ SET_QUESTIONS = {'count', 'contains', 'find'}
 # ---------------------------------------------------------------------------------------- values
 
 FAMILY, NUMBER, OTHER, ARRAY, ELEMENT, LIST = 'family', 'number', 'other', 'array', 'element', 'list'
+# A number with a fraction (compared, it is a number); a table keyed by numbers, an element of one
+# and its key; a family's name of the family header.
+FLOAT, MAP, ROW, KEY, NAME = 'float', 'map', 'row', 'key', 'name'
+# The questions a table keyed by numbers answers for a key.
+MAP_QUESTIONS = {'count', 'contains', 'find', 'at', 'equal_range', 'lower_bound', 'upper_bound'}
+# The makers of a pair or tuple a structured binding takes apart.
+PAIR_MAKERS = {'pair', 'tuple', 'make_pair', 'make_tuple', 'tie', 'forward_as_tuple'}
 
 
 class Value:
-    __slots__ = ('kind', 'at', 'name', 'line', 'numbers', 'assignable')
+    __slots__ = ('kind', 'at', 'name', 'line', 'numbers', 'assignable', 'names', 'only_numbers')
 
-    def __init__(self, kind, at, name=None, line=None, numbers=False, assignable=None):
+    def __init__(self, kind, at, name=None, line=None, numbers=False, assignable=None, names=False,
+                 only_numbers=False):
         self.kind = kind
         self.at = at            # the line where the value's expression begins
         self.name = name        # a call's function, or an identifier
         self.line = line        # an element's: the line of the loop over the array
         self.numbers = numbers  # a list's: it holds a number
-        self.assignable = assignable  # the local or member an assignment to it sets
+        self.assignable = assignable  # the local or member (or "local.member") an assignment to it sets
+        self.names = names      # a list's: it holds a family's name
+        self.only_numbers = only_numbers  # a list's: it holds numbers alone (a list of codes)
 
 
 BINARY = {
@@ -246,12 +276,23 @@ OPENERS = {'(': ')', '[': ']', '{': '}'}
 class FileCheck:
     """The findings of one file's tokens."""
 
-    def __init__(self, tokens, constants):
+    def __init__(self, tokens, constants, own=frozenset(), names=frozenset(), functions=frozenset(),
+                 members=frozenset(), outside=False, enumerated=frozenset()):
         self.t = collapse_templates(tokens, family_named)
         self.constants = constants
-        self.arrays = self.number_arrays()
+        self.enumerated = enumerated  # the constants that are enumerators or macros (a kind, a state)
+        self.own = own              # the constants of the brand whose folder holds the file
+        self.names = names          # the families' names of the family header
+        self.outside = outside      # the file is outside src/brands and src/cutters
+        self.functions = functions  # the functions under src/ that return a family code
+        self.arrays, self.maps = self.number_arrays()
+        self.structs = self.struct_members()
         self.match = self.matching()
-        self.scopes = [{}]
+        # The members the file sets from a family value somewhere: family values in every function.
+        self.scopes = [{name: (FAMILY, None) for name in members}]
+        self.returns = set()          # the functions of the file that return a family value
+        self.member_families = set()  # the members the file sets from a family value
+        self.function_name = None     # the function whose body runs
         self.function_scope = 0  # the scope of the function whose body runs
         self.switches = []  # for each open switch body: [its brace depth, whether it is on a family]
         self.pending_switch = None
@@ -284,8 +325,10 @@ class FileCheck:
         return self.match.get(index, len(self.t))
 
     def number_arrays(self):
-        """The names of the arrays and sets of numbers of the file: `kSizes[] = {3, 8}`, `kPairs{33, 84}`."""
-        names = set()
+        """The names of the arrays and sets of numbers of the file (`kSizes[] = {3, 8}`, `kPairs{33, 84}`)
+        and of its tables keyed by numbers (`kNames{{65, "a"}, {66, "b"}}`, an array of rows whose first
+        field is a number)."""
+        names, maps = set(), set()
         t = self.t
         for index, token in enumerate(t):
             if token.kind != 'id':
@@ -300,7 +343,63 @@ class FileCheck:
             if (scan + 2 < len(t) and t[scan].text == '{' and self.is_number_token(t[scan + 1])
                     and t[scan + 2].text == ','):
                 names.add(token.text)
-        return names
+            elif (scan + 3 < len(t) and t[scan].text == '{' and t[scan + 1].text == '{'
+                  and self.is_number_token(t[scan + 2]) and t[scan + 3].text == ','):
+                maps.add(token.text)
+        return names, maps
+
+    def struct_members(self):
+        """{struct name: its data members in order} of the structs and classes the file defines."""
+        structs = {}
+        t = self.t
+        for index, token in enumerate(t):
+            if token.text not in ('struct', 'class') or index + 1 >= len(t) or t[index + 1].kind != 'id':
+                continue
+            scan = index + 2
+            while scan < len(t) and t[scan].text not in ('{', ';', '(', ')', '='):
+                scan += 1
+            if scan >= len(t) or t[scan].text != '{':
+                continue
+            members = []
+            # the declarations of the body at its own depth: "type name;", "type name = ...;"
+            pos = scan + 1
+            start = pos
+            depth = 0
+            while pos < len(t):
+                text = t[pos].text
+                if text in ('(', '[', '{'):
+                    if text == '{' and depth == 0 and pos > start and t[pos - 1].text == ')':
+                        start = None  # a function's body
+                    depth += 1
+                elif text in (')', ']', '}'):
+                    if depth == 0:
+                        break
+                    depth -= 1
+                    if depth == 0 and text == '}' and start is None:
+                        start = pos + 1
+                elif text == ';' and depth == 0:
+                    if start is not None and pos > start:
+                        members.append(self.member_of(start, pos))
+                    start = pos + 1
+                elif text == ':' and depth == 0 and pos > 0 and t[pos - 1].text in ('public', 'private', 'protected'):
+                    start = pos + 1
+                pos += 1
+            structs[t[index + 1].text] = [m for m in members if m]
+        return structs
+
+    def member_of(self, start, end):
+        """The name a data member's declaration at tokens [start, end) declares, or None."""
+        t = self.t
+        if any(x.text in ('(', 'using', 'typedef', 'friend', 'static', 'enum', 'struct', 'class') for x in t[start:end]):
+            return None
+        stop = end
+        for index in range(start, end):
+            if t[index].text in ('=', '{', ':', '['):
+                stop = index
+                break
+        if stop - start < 2 or t[stop - 1].kind != 'id':
+            return None
+        return t[stop - 1].text
 
     def is_number_token(self, token):
         return token.kind == 'num' or (token.kind == 'id' and token.text in self.constants)
@@ -321,18 +420,26 @@ class FileCheck:
         known = self.lookup(name)
         if known is not None:
             kind, line = known
-            if kind == ELEMENT:
-                return Value(ELEMENT, at, name, line=line)
+            if kind in (ELEMENT, ROW, KEY):
+                return Value(kind, at, name, line=line)
             if kind == 'other-family':
                 return Value(OTHER, at, name)
-            if kind in (FAMILY, ARRAY):
+            if kind in (FAMILY, ARRAY, MAP):
                 return Value(kind, at, name)
+        if '.' in name:
+            return Value(OTHER, at, name)
+        if name in self.own:
+            return Value(OTHER, at, name)  # the brand's own named code, in its own folder
+        if name in self.constants:
+            return Value(NUMBER, at, name)  # a named number, even one named for a family
+        if name in self.names:
+            return Value(NAME if self.outside else OTHER, at, name)
         if family_named(name):
             return Value(FAMILY, at, name)
-        if name in self.constants:
-            return Value(NUMBER, at, name)
         if name in self.arrays:
             return Value(ARRAY, at, name)
+        if name in self.maps:
+            return Value(MAP, at, name)
         return Value(OTHER, at, name)
 
     def declare(self, name, value):
@@ -340,12 +447,16 @@ class FileCheck:
 
     def assign(self, name, value):
         stored = self.stored(name, value)
-        for scope in reversed(self.scopes):
-            if name in scope:
+        root = name.split('.', 1)[0]
+        for scope in reversed(self.scopes[self.function_scope:]):
+            if name in scope or root in scope:
                 scope[name] = stored
                 return
-        # a member or a name of an outer scope: known until the function's end
+        # a member or a name of an outer scope: known until the function's end, and a family value
+        # in the file's other functions too once a family value is stored in it
         self.scopes[self.function_scope][name] = stored
+        if stored[0] == FAMILY and self.function_scope > 0:
+            self.member_families.add(name)
 
     @staticmethod
     def stored(name, value):
@@ -353,10 +464,12 @@ class FileCheck:
             return ('unknown', None)
         if value.kind == FAMILY:
             return (FAMILY, None)
-        if value.kind == ELEMENT:
-            return (ELEMENT, value.line)
+        if value.kind in (ELEMENT, ROW, KEY):
+            return (value.kind, value.line)
         if value.kind == ARRAY or (value.kind == LIST and value.numbers):
             return (ARRAY, None)
+        if value.kind == MAP:
+            return (MAP, None)
         if value.kind == OTHER and value.name in OTHER_FAMILY_SOURCES:
             return ('other-family', None)
         return ('unknown', None)
@@ -385,6 +498,11 @@ class FileCheck:
                     if left.assignable:
                         self.assign(left.assignable, right)
                     left = Value(right.kind, left.at, right.name, right.line, right.numbers)
+                elif right.kind == FAMILY:
+                    # `g += c->GetCompanyId()`: what a family code is added to holds one
+                    if left.assignable:
+                        self.assign(left.assignable, right)
+                    left = Value(FAMILY, left.at)
                 continue
             if op == ',':
                 right, pos = self.expression(pos + 1, end, 2)
@@ -405,16 +523,22 @@ class FileCheck:
     def binary(self, op, left, right):
         kinds = {left.kind, right.kind}
         if op in COMPARISONS:
-            if kinds == {FAMILY, NUMBER}:
+            if kinds in ({FAMILY, NUMBER}, {FAMILY, FLOAT}):
                 self.report(left.at, COMPARED)
             elif kinds == {FAMILY, ELEMENT}:
                 self.report(left.line if left.kind == ELEMENT else right.line, LOOKED_UP)
+            elif kinds == {FAMILY, KEY}:
+                self.report(left.line if left.kind == KEY else right.line, MAPPED)
+            elif kinds == {FAMILY, NAME}:
+                self.report(left.at, NAMED)
             return Value(OTHER, left.at)
         if op in ARITHMETIC:
-            if FAMILY in kinds and kinds <= {FAMILY, NUMBER}:
+            if FAMILY in kinds and kinds <= {FAMILY, NUMBER, FLOAT}:
                 return Value(FAMILY, left.at)
             if kinds == {NUMBER}:
                 return Value(NUMBER, left.at)
+            if kinds <= {NUMBER, FLOAT}:
+                return Value(FLOAT, left.at)
             if left.kind == ARRAY and right.kind == NUMBER and op in ('+', '-'):
                 return Value(ARRAY, left.at, left.name)
         return Value(OTHER, left.at)
@@ -426,7 +550,7 @@ class FileCheck:
         text = token.text
         if token.kind == 'op' and text in ('-', '+', '~', '++', '--'):
             value, pos = self.unary(start + 1, end)
-            keep = value.kind if value.kind in (FAMILY, NUMBER) else OTHER
+            keep = value.kind if value.kind in (FAMILY, NUMBER, FLOAT) else OTHER
             return Value(keep, token.line, assignable=value.assignable if text in ('++', '--') else None), pos
         if token.kind == 'op' and text in ('!', '*', '&', '&&'):
             value, pos = self.unary(start + 1, end)
@@ -439,9 +563,10 @@ class FileCheck:
             # a cast to an integer type: `(int32_t)family`
             closing = self.close(start)
             inner = self.t[start + 1:closing]
-            if inner and all(t.kind == 'id' and t.text in INTEGER_TYPES for t in inner) and closing + 1 < end:
+            if (inner and all(t.kind == 'id' and t.text in INTEGER_TYPES | FLOAT_TYPES for t in inner)
+                    and closing + 1 < end):
                 value, pos = self.unary(closing + 1, end)
-                return Value(value.kind if value.kind in (FAMILY, NUMBER) else OTHER, token.line), pos
+                return Value(value.kind if value.kind in (FAMILY, NUMBER, FLOAT) else OTHER, token.line), pos
         return self.postfix(start, end)
 
     def arguments(self, opening):
@@ -469,7 +594,9 @@ class FileCheck:
     def brace_list(self, opening):
         values, after = self.arguments(opening)
         numbers = any(v.kind == NUMBER or (v.kind == LIST and v.numbers) for v in values)
-        return Value(LIST, self.t[opening].line, numbers=numbers), after, values
+        names = any(v.kind == NAME or (v.kind == LIST and v.names) for v in values)
+        only = bool(values) and all(v.kind == NUMBER or (v.kind == LIST and v.only_numbers) for v in values)
+        return Value(LIST, self.t[opening].line, numbers=numbers, names=names, only_numbers=only), after, values
 
     def lambda_body(self, start, end):
         """A lambda at `start` ("["): its body is run as a function's; the index after it."""
@@ -491,13 +618,16 @@ class FileCheck:
         value = Value(OTHER, token.line)
         if token.kind == 'num':
             value = Value(NUMBER, token.line)
+        elif token.kind == 'float':
+            value = Value(FLOAT, token.line)
         elif token.kind == 'str':
             while pos < end and t[pos].kind == 'str':
                 pos += 1
         elif token.text == '(':
             closing = self.close(start)
             inner, _ = self.expression(start + 1, closing, 1)
-            value = Value(inner.kind, token.line, inner.name, inner.line, inner.numbers, inner.assignable)
+            value = Value(inner.kind, token.line, inner.name, inner.line, inner.numbers, inner.assignable,
+                          inner.names)
             pos = closing + 1
         elif token.text == '{':
             value, pos, _ = self.brace_list(start)
@@ -509,7 +639,7 @@ class FileCheck:
             if pos < end and t[pos].text == '(':
                 closing = self.close(pos)
                 inner, _ = self.expression(pos + 1, closing, 1)
-                value = Value(inner.kind if inner.kind in (FAMILY, NUMBER) else OTHER, token.line)
+                value = Value(inner.kind if inner.kind in (FAMILY, NUMBER, FLOAT) else OTHER, token.line)
                 pos = closing + 1
         elif token.kind == 'id' and token.text == 'operator':
             pos = min(pos + 1, end)
@@ -544,6 +674,8 @@ class FileCheck:
                 pos = after
             elif text == '[':
                 args, after = self.arguments(pos)
+                if value.kind == MAP and any(a.kind == FAMILY for a in args):
+                    self.report(value.at, MAPPED)  # `kNames[family]`
                 value = Value(NUMBER if value.kind == ARRAY else OTHER, value.at)
                 pos = after
             elif text in ('.', '->') and pos + 1 < end:
@@ -560,8 +692,16 @@ class FileCheck:
                 if value.name == 'this':
                     value = self.kind_of_name(member, value.at)
                     value.assignable = member
+                elif value.kind == ROW and not (pos < end and t[pos].text == '('):
+                    value = Value(KEY, value.at, member, line=value.line)  # a field of a row of numbers
                 else:
-                    value = Value(FAMILY if family_named(member) else OTHER, value.at, member)
+                    path = receiver.assignable + '.' + member if receiver.assignable else None
+                    known = self.lookup(path) if path else None
+                    if known is not None and known[0] == FAMILY:
+                        value = Value(FAMILY, value.at, member)
+                    else:
+                        value = Value(FAMILY if family_named(member) else OTHER, value.at, member)
+                    value.assignable = path
             elif text in ('++', '--'):
                 pos += 1
             else:
@@ -577,15 +717,26 @@ class FileCheck:
                 self.report(receiver.at, COMPARED)
             elif receiver.kind == ARRAY:
                 self.report(receiver.at, LOOKED_UP)
+        if receiver is not None and receiver.kind == MAP and name in MAP_QUESTIONS and FAMILY in kinds:
+            self.report(receiver.at, MAPPED)
         if FAMILY in kinds:
             if ARRAY in kinds:
                 self.report(line, LOOKED_UP)
+            elif MAP in kinds:
+                self.report(line, MAPPED)
             elif args and args[0].kind == FAMILY and len(args) > 1:
                 rest = args[1:]
-                if any(a.kind == LIST and a.numbers for a in rest) or all(a.kind == NUMBER for a in rest):
+                # numbers passed with it, but an enumeration's value (a status) beside a family
+                # a list of numbers (not a record that holds one among its other fields)
+                if any(a.kind == LIST and a.only_numbers for a in rest) or all(
+                        a.kind == NUMBER and a.name not in self.enumerated for a in rest):
                     self.report(line, COMPARED)
+                elif any(a.kind == LIST and a.names for a in rest) or all(a.kind == NAME for a in rest):
+                    self.report(line, NAMED)
         if name and not args and family_getter(name):
             return Value(FAMILY, callee.at, name)
+        if name in self.functions and (receiver is None or not args):
+            return Value(FAMILY, callee.at, name)  # a wrapper that returns a family code
         if name in ARRAY_ACCESS:
             if receiver is not None and receiver.kind == ARRAY:
                 return Value(ARRAY, callee.at, receiver.name)
@@ -597,10 +748,56 @@ class FileCheck:
 
     # ---- statements
 
-    def function_body(self, start, end):
+    def function_named(self, chunk, at):
+        """The name of the function whose head is the tokens [chunk, at): the name before its first
+        parameter list."""
+        t = self.t
+        for index in range(chunk, at):
+            if t[index].text == '(' and index > chunk and t[index - 1].kind == 'id':
+                return t[index - 1].text
+            if t[index].text == '(':
+                index = self.close(index)
+        return None
+
+    def parameters_end(self, chunk, at):
+        """The end of a function head's tokens [chunk, at) before a constructor's list (its ':')."""
+        t = self.t
+        pos = chunk
+        while pos < at:
+            if t[pos].text == '(':
+                pos = self.close(pos) + 1
+                while pos < at and t[pos].kind == 'id' and t[pos].text in ('const', 'noexcept', 'override',
+                                                                           'final', 'volatile', 'mutable'):
+                    pos += 1
+                if pos < at and t[pos].text == ':':
+                    return pos
+                continue
+            pos += 1
+        return at
+
+    def initializers(self, chunk, at):
+        """The (member, first token, end) of each item of a constructor's list in the head [chunk, at)."""
+        t = self.t
+        colon = self.parameters_end(chunk, at)
+        items = []
+        pos = colon + 1
+        while pos < at:
+            if t[pos].kind == 'id' and pos + 1 < at and t[pos + 1].text in ('(', '{'):
+                closing = self.close(pos + 1)
+                items.append((t[pos].text, pos + 2, closing))
+                pos = closing + 1
+            else:
+                pos += 1
+        return items if colon < at else []
+
+    def function_body(self, start, end, initializers=()):
         self.scopes.append({})
         outer = self.function_scope
         self.function_scope = len(self.scopes) - 1
+        for member, first, last in initializers:
+            value, _ = self.expression(first, last, 1)
+            if value.kind == FAMILY:
+                self.assign(member, value)
         switches = len(self.switches)
         pending = self.pending_switch
         self.pending_switch = None
@@ -628,10 +825,16 @@ class FileCheck:
                 if kind == 'part':
                     pos = self.close(pos) + 1
                     continue
-                self.chunk(chunk, pos)
+                if kind == 'function':
+                    self.chunk(chunk, self.parameters_end(chunk, pos))
+                else:
+                    self.chunk(chunk, pos)
                 closing = min(self.close(pos), end)
                 if kind == 'function':
-                    self.function_body(pos + 1, closing)
+                    outer_name = self.function_name
+                    self.function_name = self.function_named(chunk, pos)
+                    self.function_body(pos + 1, closing, self.initializers(chunk, pos))
+                    self.function_name = outer_name
                 else:
                     self.scopes.append({})
                     self.depth += 1
@@ -732,6 +935,8 @@ class FileCheck:
                 value, _ = self.expression(pos + 1, colon, 3)
                 if self.switches and self.switches[-1][1] and value.kind == NUMBER:
                     self.report(t[pos].line, SWITCHED)
+                elif self.switches and self.switches[-1][1] and value.kind == NAME:
+                    self.report(t[pos].line, NAMED)
                 pos = colon + 1
             elif pos < self.label_end(pos, pos + 2):
                 pos += 2  # default:, public:, a label
@@ -745,6 +950,11 @@ class FileCheck:
         pos = self.skip_labels(start, end)
         while pos < end:
             text = t[pos].text
+            if text in ('return', 'co_return') and pos + 1 < end:
+                value, _ = self.expression(pos + 1, end, 1)
+                if value.kind == FAMILY and self.function_name:
+                    self.returns.add(self.function_name)
+                return
             if text in ('return', 'co_return', 'else', 'do', 'try', 'co_yield', 'inline', 'static', 'constexpr',
                         'extern', 'friend', 'virtual', 'explicit', 'mutable', 'thread_local'):
                 pos += 1
@@ -797,12 +1007,20 @@ class FileCheck:
             scan = self.close(scan) + 1 if t[scan].text in OPENERS else scan + 1
         parts.append((part, end))
         if keyword == 'for' and len(parts) == 1 and colon is not None:
-            # a range-for: its element is a number of the array or list it runs over
+            # a range-for: its element is a number of the array or list it runs over, or a row of a
+            # table keyed by numbers (its key the first of a structured binding's names)
+            rng, _ = self.expression(colon + 1, end, 1)
+            bound = self.binding_names(start, colon)
+            if bound:
+                for index, name in enumerate(bound):
+                    self.declare(name, Value(KEY, line, line=line) if rng.kind == MAP and index == 0 else None)
+                return None
             name = self.declared_name(start, colon)
             if name:
-                rng, _ = self.expression(colon + 1, end, 1)
                 if rng.kind == ARRAY or (rng.kind == LIST and rng.numbers):
                     self.declare(name, Value(ELEMENT, line, line=line))
+                elif rng.kind == MAP:
+                    self.declare(name, Value(ROW, line, line=line))
                 else:
                     self.declare(name, None)
             return None
@@ -819,6 +1037,17 @@ class FileCheck:
                 value, _ = self.expression(first, last, 1)
         return value
 
+    def binding_names(self, start, end):
+        """The names of a structured binding at tokens [start, end) (`const auto& [code, name]`), or []."""
+        t = self.t
+        pos = start
+        while pos < end and t[pos].text in ('const', 'volatile', 'static', 'constexpr', 'auto', '&', '&&'):
+            pos += 1
+        if pos == start or pos >= end or t[pos].text != '[' or t[pos - 1].text not in ('auto', '&', '&&'):
+            return []
+        closing = self.close(pos)
+        return [x.text for x in t[pos + 1:closing] if x.kind == 'id']
+
     def declared_name(self, start, end):
         """The name a declaration without an initializer (`const int32_t& code`) declares at tokens
         [start, end): its last name."""
@@ -827,10 +1056,55 @@ class FileCheck:
                 return self.t[index].text
         return None
 
+    def binding(self, start, end):
+        """Runs a structured binding's declaration at tokens [start, end) (`auto [code, sub] = ...`) and
+        answers its last name; None when the tokens are none."""
+        t = self.t
+        names = self.binding_names(start, end)
+        if not names:
+            return None
+        pos = start
+        while t[pos].text != '[':
+            pos += 1
+        pos = self.close(pos) + 1
+        items = []
+        if pos < end and t[pos].text == '=':
+            pos += 1
+        if pos < end and t[pos].text in ('{', '('):
+            items, pos = self.arguments(pos)
+            if len(items) == 1 and items[0].kind == LIST:
+                items = []
+        elif pos < end:
+            # a pair or tuple made here: `std::pair{...}`, `std::make_pair(...)`, `Pick{...}`
+            scan = pos
+            while scan + 1 < end and (t[scan].kind == 'id' or t[scan].text == '::' or t[scan].kind == 'targs'):
+                if t[scan + 1].text in ('(', '{') and t[scan].kind in ('id', 'targs'):
+                    break
+                scan += 1
+            maker = t[scan - 1].text if t[scan].kind == 'targs' and scan > start else t[scan].text
+            if scan + 1 < end and t[scan + 1].text in ('(', '{') and (maker in PAIR_MAKERS or maker in self.structs):
+                items, pos = self.arguments(scan + 1)
+            else:
+                _, pos = self.expression(pos, end, 2)
+        for index, name in enumerate(names):
+            self.declare(name, items[index] if index < len(items) else None)
+        if pos < end:
+            self.expressions(pos, end)
+        return names[-1]
+
+    def members_from(self, name, struct, items):
+        """Stores the family values of a struct's aggregate initializer in its members' paths."""
+        for index, item in enumerate(items):
+            if index < len(struct) and item.kind == FAMILY:
+                self.declare('%s.%s' % (name, struct[index]), item)
+
     def declaration(self, start, end):
         """Runs a declaration of variables at tokens [start, end) and answers the last name it declares;
         None when the tokens are no declaration."""
         t = self.t
+        bound = self.binding(start, end)
+        if bound:
+            return bound
         pos = start
         types = 0
         while pos < end:
@@ -858,23 +1132,39 @@ class FileCheck:
         if pos < end and t[pos].text not in ('=', '(', '{', '[', ',', ':'):
             return None
         last = None
+        struct = self.structs.get(next((x.text for x in t[start:name_at] if x.text in self.structs), None))
         while True:
             name = t[name_at].text
             if pos < end and t[pos].text == '[':
                 pos = self.close(pos) + 1
             value = None
             if pos < end and t[pos].text == '=':
-                value, pos = self.expression(pos + 1, end, 2)
+                if struct is not None and pos + 1 < end and t[pos + 1].text == '{':
+                    items, pos = self.arguments(pos + 1)
+                    self.members_from(name, struct, items)
+                else:
+                    value, pos = self.expression(pos + 1, end, 2)
+                    if struct is not None and value.assignable:
+                        # a copy of a struct: its members' family values too
+                        for scope in self.scopes:
+                            for path, stored in list(scope.items()):
+                                if path.startswith(value.assignable + '.') and stored[0] == FAMILY:
+                                    self.declare(name + path[len(value.assignable):], Value(FAMILY, value.at))
             elif pos < end and t[pos].text in ('(', '{'):
+                brace = t[pos].text == '{'
                 items, pos = self.arguments(pos)
-                if len(items) == 1:
+                if struct is not None and brace:
+                    self.members_from(name, struct, items)
+                elif len(items) == 1:
                     value = items[0]
                 elif items and t[pos - 1].text == '}':
                     value = Value(LIST, t[name_at].line, numbers=all(v.kind == NUMBER for v in items))
             elif pos < end and t[pos].text == ':':
                 self.expression(pos + 1, end, 2)  # a bit-field's width
                 return name
-            if value is not None and value.kind == OTHER and value.name in OTHER_FAMILY_SOURCES:
+            if name in self.maps:
+                self.declare(name, Value(MAP, t[name_at].line))
+            elif value is not None and value.kind == OTHER and value.name in OTHER_FAMILY_SOURCES:
                 self.declare(name, value)
             elif value is not None and value.kind == LIST and name in self.arrays:
                 self.declare(name, Value(ARRAY, value.at))
@@ -902,38 +1192,101 @@ class FileCheck:
 # ----------------------------------------------------------------------------------------- files
 
 NUMBER_CONSTANT = re.compile(r'\b(?:constexpr|const)\s+(?:static\s+)?(?:unsigned\s+)?[\w:]+\s+(k\w+)\s*(?:=\s*|\{\s*)'
-                             r'-?(?:0[xX][0-9A-Fa-f]+|\d+)[uUlL]*\s*[;}]')
-
+                             r"-?(?:0[xX][0-9A-Fa-f]+|\d+|'[^'\\]')[uUlL]*\s*[;}]")
+# `#define KNK_CODE 65`, `#define KNK_CODE (65)`, `#define KNK_CODE 'A'`
+DEFINED_CONSTANT = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+\(?[ \t]*-?(?:0[xX][0-9A-Fa-f]+|\d+|'[^'\\]')[uUlL]*"
+                              r"[ \t]*\)?[ \t]*(?://.*)?$", re.M)
+# The enumerators with a number of an enumeration that is not scoped: `enum { kKnkCode = 65 }`.
+PLAIN_ENUM = re.compile(r'\benum\s+(?!class\b|struct\b)(?:\w+\s*)?(?::\s*[\w:]+\s*)?\{([^{}]*)\}', re.S)
+ENUMERATOR = re.compile(r"(\w+)\s*=\s*-?(?:0[xX][0-9A-Fa-f]+|\d+|'[^'\\]')[uUlL]*\s*(?:,|$)")
+# The families' names of the family header: its kVrimFamily constants but the bounds of the range.
+FAMILY_NAME = re.compile(r'\b(kVrimFamily\w+)\s*=')
+RANGE_BOUNDS = re.compile(r'^kVrimFamily(?:First|Last)\w*Code$')
 
 FAMILY_MENTION = re.compile(r'family|company', re.IGNORECASE)
 
 
-def file_findings(text, constants):
+def strip_comments(text):
+    return re.sub(r'/\*.*?\*/', lambda m: re.sub(r'[^\n]', ' ', m.group(0)), text, flags=re.S)
+
+
+def constants_of(text):
+    """The names of the constants of numbers one file declares, and those of them that are an
+    enumeration's enumerators or macros. A constant named for a family of another kind (a PDF
+    colour space's) is none."""
+    text = strip_comments(text)
+    names = {m.group(1) for line in text.split('\n') for m in NUMBER_CONSTANT.finditer(line.split('//', 1)[0])}
+    enumerated = {m.group(1) for m in DEFINED_CONSTANT.finditer(text)}
+    for body in PLAIN_ENUM.finditer(text):
+        code = '\n'.join(line.split('//', 1)[0] for line in body.group(1).split('\n'))
+        enumerated.update(m.group(1) for m in ENUMERATOR.finditer(code))
+    other = {name for name in names | enumerated if any(w in OTHER_FAMILY_WORDS for w in words(name))}
+    return (names | enumerated) - other, enumerated - other
+
+
+def brand_of(relpath):
+    """The brand whose folder holds a file (src/brands/<brand>/...), or None."""
+    parts = relpath.replace(os.sep, '/').split('/')
+    return parts[2] if len(parts) > 3 and parts[0] == 'src' and parts[1] == 'brands' else None
+
+
+def file_findings(text, constants, own=frozenset(), names=frozenset(), functions=frozenset(), outside=False,
+                  enumerated=frozenset()):
     """(line number, what) for each finding of one file's text; `constants` are the names of the
-    constants of numbers under src/."""
-    return FileCheck(tokenize(text), constants).run()
+    constants of numbers under src/, `own` those of the brand whose folder holds the file, `names`
+    the families' names, `functions` the functions under src/ that return a family code and
+    `outside` whether the file lies outside src/brands and src/cutters. The file is read twice: the
+    members it sets from a family value anywhere are family values in each of its functions."""
+    tokens = tokenize(text)
+    first = FileCheck(tokens, constants, own, names, functions, outside=outside, enumerated=enumerated)
+    found = first.run()
+    if not first.member_families:
+        return found
+    return FileCheck(tokens, constants, own, names, functions, first.member_families, outside, enumerated).run()
+
+
+def family_returns(text, constants, own=frozenset(), enumerated=frozenset()):
+    """The functions of one file's text that return a family code."""
+    check = FileCheck(tokenize(text), constants, own, enumerated=enumerated)
+    check.run()
+    return check.returns
 
 
 def findings(source):
     src = os.path.join(source, 'src')
     files = {}
-    for folder, _, names in os.walk(src):
-        for name in sorted(names):
+    for folder, _, file_names in os.walk(src):
+        for name in sorted(file_names):
             if not name.endswith(SOURCE_SUFFIXES):
                 continue
             path = os.path.join(folder, name)
             relpath = os.path.relpath(path, source)
-            if relpath == TABLE:
-                continue
             with open(path, encoding='utf-8', errors='replace') as f:
                 files[relpath] = f.read()
-    constants = {m.group(1) for text in files.values() for line in text.split('\n')
-                 for m in NUMBER_CONSTANT.finditer(line.split('//', 1)[0])}
+    table = files.pop(TABLE, '')
+    names = {m.group(1) for m in FAMILY_NAME.finditer(table) if not RANGE_BOUNDS.match(m.group(1))}
+    declared = {relpath: constants_of(text) for relpath, text in files.items()}
+    constants = set().union(*(found for found, _ in declared.values()))
+    enumerated = set().union(*(found for _, found in declared.values()))
+    own = {}
+    for relpath, (found, _) in declared.items():
+        if brand_of(relpath):
+            own.setdefault(brand_of(relpath), set()).update(found)
+    owns = {relpath: frozenset(own.get(brand_of(relpath), ())) for relpath in files}
+    # The wrappers that return a family code, asked for by name in any file.
+    functions = set()
     for relpath in sorted(files):
-        if not FAMILY_MENTION.search(files[relpath]):
+        if FAMILY_MENTION.search(files[relpath]):
+            functions |= family_returns(files[relpath], constants, owns[relpath], enumerated)
+    mention = re.compile(r'family|company' + ''.join(r'|\b%s\b' % re.escape(f) for f in sorted(functions)),
+                         re.IGNORECASE)
+    for relpath in sorted(files):
+        if not mention.search(files[relpath]):
             continue  # no family value can stand in it
         lines = files[relpath].split('\n')
-        for number, what in file_findings(files[relpath], constants):
+        outside = not relpath.startswith(CATALOGUE_FOLDERS)
+        for number, what in file_findings(files[relpath], constants, owns[relpath], names, functions, outside,
+                                          enumerated):
             yield '%s:%d: %s: %s' % (relpath, number, what, lines[number - 1].strip())
 
 

@@ -37,6 +37,7 @@
 #include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimMatSizes.h"
 
 namespace {
 
@@ -232,13 +233,22 @@ bool IsQuillmart()
   return GetInstallInfo().m_nBundleCode == 5;
 }
 
-// The Quillmart sub-model of the current cutter: 0 or 1 for family 76, else -1.
-int64_t QuillmartSubModel()
+// The letter-mat sizes the current cutter cuts on: both, or the one mat its sub-model takes.
+std::vector<int> LetterMatSizeCodes()
 {
   int64_t family = 0, subModel = 0;
-  if (CutterQuery() && CutterQuery()(family, subModel) && family == kVrimFamilyQuillmart)
-    return subModel;
-  return -1;
+  if (CutterQuery() && CutterQuery()(family, subModel))
+    return MatSizeIdsForCutter({7, 8}, static_cast<int32_t>(family), subModel);
+  return {7, 8};
+}
+
+// The one mat the current cutter's sub-model takes ({0, 0}: any).
+TDV_VrimMatSize CurrentCutterMat()
+{
+  int64_t family = 0, subModel = 0;
+  if (CutterQuery() && CutterQuery()(family, subModel))
+    return VrimFamilySubModelMat(static_cast<int32_t>(family), subModel);
+  return {};
 }
 
 }  // namespace
@@ -579,11 +589,8 @@ void CDV_VrimNewProjectDialog::FillSizeList()
   m_vSizeCodes.clear();
   if (IsQuillmart())
   {
-    const int64_t subModel = QuillmartSubModel();
-    if (subModel != 1)
-      m_vSizeCodes.push_back(8);
-    if (subModel != 0)
-      m_vSizeCodes.insert(m_vSizeCodes.begin(), 7);
+    for (int code : LetterMatSizeCodes())
+      m_vSizeCodes.push_back(code);
   }
   else
   {
@@ -679,11 +686,11 @@ void CDV_VrimNewProjectDialog::DataToControls()
     name = "Untitled-1";
   m_sName = name.GetBuffer();
   const CDV_VrimApplicationSettings& settings = ApplicationSettings();
-  const int64_t subModel = IsQuillmart() ? QuillmartSubModel() : -1;
+  const TDV_VrimMatSize mat = IsQuillmart() ? CurrentCutterMat() : TDV_VrimMatSize{};
   CDV_VrimDocument* open = m_pWorkspace ? m_pWorkspace->GetDocument() : nullptr;
-  if (subModel == 0 || subModel == 1)
+  if (mat.IsSet())
   {
-    project.SetMatSizeHeightFirstRaw(subModel == 0 ? 8000 : 7500, subModel == 0 ? 10000 : 10500);
+    project.SetMatSizeHeightFirstRaw(mat.m_nHeight, mat.m_nWidth);
     project.m_nOrientation = settings.GetBool("last_mat_orientation") ? 0 : 1;
     project.m_nMatUnits = static_cast<int32_t>(settings.GetCode("last_mat_units"));
   }

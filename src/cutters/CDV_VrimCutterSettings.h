@@ -390,6 +390,9 @@ public:
     bool m_bUseSimpleSpeed = false;
     bool m_bNoToolSelect = false;
     bool m_bToolJobs = true;
+    // Of the pen jobs split off the jobs (m_bToolJobs), only the first tool's, with its draw
+    // objects; the second tool's jobs keep theirs (a machine whose second tool creases).
+    bool m_bFirstToolPenJobsOnly = false;
     uint64_t m_nRegMarkScanFlags = 0;
     bool m_bListUserBladePresets = true;
     bool m_bHolderFlag = false;

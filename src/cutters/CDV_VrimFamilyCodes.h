@@ -76,7 +76,7 @@ inline constexpr int32_t kVrimFamilyLastCode = 147;
 // edition uses.
 inline bool VrimFamilyHasNoSteps(int32_t family)
 {
-  return GetCutterFamilyTraits(family).m_RunSteps == EDV_VrimRunSteps::None;
+  return GetCutterFamilyTraits(family).m_RunSteps == kVrimNoRunSteps;
 }
 // The second cut mode is "Scrap" (the Vantor machines 1 and 2): their runs end without the
 // "sent" notice and their previews draw the origin their own way.
@@ -87,8 +87,8 @@ inline bool VrimFamilyIsVantor12(int32_t family)
 // Any of the three Vantor machines: the runs with the Vantor's own windows.
 inline bool VrimFamilyIsVantor(int32_t family)
 {
-  const EDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
-  return steps == EDV_VrimRunSteps::Vantor1 || steps == EDV_VrimRunSteps::Vantor23;
+  const TDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
+  return steps == kVrimUnbuiltRunSteps || steps == kVrimUnbuiltRunStepsWithOrigin;
 }
 // The mat is turned a quarter turn for the cut.
 inline bool VrimFamilyTurnsMat(int32_t family)
@@ -104,8 +104,8 @@ inline bool VrimFamilyCountsSheets(int32_t family)
 // Wishblade): the runs with the Silhouette windows.
 inline bool VrimFamilyIsSilhouette(int32_t family)
 {
-  const EDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
-  return steps == EDV_VrimRunSteps::Silhouette || steps == EDV_VrimRunSteps::SilhouetteSettings;
+  const TDV_VrimRunSteps steps = GetCutterFamilyTraits(family).m_RunSteps;
+  return steps == kVrimSensorRunSteps || steps == kVrimSensorRunStepsWithSettings;
 }
 // Confirming the set-origin window leaves the machine's home as it is.
 inline bool VrimFamilySetOriginKeepsHome(int32_t family)
@@ -180,4 +180,12 @@ inline std::string_view VrimFamilyMatLabel(int32_t family, int64_t subModel)
       !traits.m_MatSubModelLabels[static_cast<size_t>(subModel)].empty())
     return traits.m_MatSubModelLabels[static_cast<size_t>(subModel)];
   return traits.m_MatLabel;
+}
+// The one mat the family's sub-model cuts on ({0, 0}: any).
+inline TDV_VrimMatSize VrimFamilySubModelMat(int32_t family, int64_t subModel)
+{
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(family);
+  if (subModel < 0 || subModel >= static_cast<int64_t>(traits.m_SubModelMats.size()))
+    return {};
+  return traits.m_SubModelMats[static_cast<size_t>(subModel)];
 }

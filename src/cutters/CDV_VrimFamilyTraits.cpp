@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 
+#include "foundation/CDV_Path.h"
+
 namespace {
 
 // The records by code. A record never changes once registered, so a reader may keep the
@@ -56,4 +58,15 @@ TDV_VrimFamilyTraits GetCutterFamilyTraits(int32_t code)
 {
   const TDV_VrimFamilyTraits* traits = FindCutterFamilyTraits(code);
   return traits != nullptr ? *traits : VrimNoFamilyTraits();
+}
+
+std::string VrimFamilyHintPage(int32_t family, const std::string& page, const CDV_Path& folder)
+{
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(family);
+  if (traits.m_HintPages.empty())
+    return page;
+  const std::string own = page + "_" + std::string(traits.m_HintPages);
+  CDV_Path file;
+  file.SetChildPath((own + ".html").c_str(), folder);
+  return file.FileExists() ? own : page;
 }

@@ -9,7 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+class CDV_Path;
 
 // ---- the cut preview
 // The machine the preview draws around the mat. The ones "BySubModel" choose by the sub-model.
@@ -91,19 +94,94 @@ enum class EDV_VrimCutWindow
   Graphtec,
   Silhouette,
 };
-// The steps a cut run offers (`CDV_VrimCutUI::InstallFamilyHooks`).
-enum class EDV_VrimRunSteps
+// What a step of a cut run does (`CDV_VrimCutUI::InstallFamilyHooks`).
+enum class EDV_VrimRunStep : uint8_t
 {
-  None,                // no cut at all
-  Full,                // cut, settings, test cut, print and cut, calibrations, origin, tool change
-  CutOnly,             // the cut window alone
-  Windowed,            // the cut, settings and automatic print-and-cut windows
-  PazzlesVue,          // the full steps with the Pazzles' automatic print and cut
-  Silhouette,          // the Silhouette cut, print-and-cut and calibration windows
-  SilhouetteSettings,  // those and the settings window
-  Vantor1,             // the Vantor 1's own cut, print-and-cut and calibration windows
-  Vantor23,            // the Vantor 2's, with the origin calibration
+  None,      // the run has no such step
+  Window,    // the step's window: the family's own where one is registered for its code, else the
+             // common one (the origin calibration has none: it tells as NotFound does)
+  NotFound,  // the machine's window of the step is not built here: the run shows the family's
+             // cutter-not-found message (m_nNotFoundMessageId) and stops
 };
+// The steps a cut run offers, each a step of the runner's table of the same name; the full steps
+// by default (cut, settings, test cut, print and cut, calibrations, origin, tool change).
+struct TDV_VrimRunSteps
+{
+  EDV_VrimRunStep m_Cut = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_Settings = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_TestCut = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_PrintAndCut = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_AutoPrintAndCut = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_Calibrate = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_CalibrateEdit = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_AutoMarkCalibrate = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_CalibrateOrigin = EDV_VrimRunStep::None;
+  EDV_VrimRunStep m_SetOrigin = EDV_VrimRunStep::Window;
+  EDV_VrimRunStep m_ReplaceTool = EDV_VrimRunStep::Window;
+
+  bool operator==(const TDV_VrimRunSteps&) const = default;
+};
+
+// The profile with one step changed.
+constexpr TDV_VrimRunSteps VrimWithRunStep(TDV_VrimRunSteps steps, EDV_VrimRunStep TDV_VrimRunSteps::*step,
+                                           EDV_VrimRunStep what)
+{
+  steps.*step = what;
+  return steps;
+}
+
+// ---- the step profiles the families' records take
+// Cut, settings, test cut, print and cut, calibrations, origin, tool change.
+inline constexpr TDV_VrimRunSteps kVrimFullRunSteps{};
+// No cut at all.
+inline constexpr TDV_VrimRunSteps kVrimNoRunSteps{EDV_VrimRunStep::None, EDV_VrimRunStep::None, EDV_VrimRunStep::None,
+                                                  EDV_VrimRunStep::None, EDV_VrimRunStep::None, EDV_VrimRunStep::None,
+                                                  EDV_VrimRunStep::None, EDV_VrimRunStep::None, EDV_VrimRunStep::None,
+                                                  EDV_VrimRunStep::None, EDV_VrimRunStep::None};
+// The cut window alone.
+inline constexpr TDV_VrimRunSteps kVrimCutOnlyRunSteps{.m_Settings = EDV_VrimRunStep::None,
+                                                       .m_TestCut = EDV_VrimRunStep::None,
+                                                       .m_PrintAndCut = EDV_VrimRunStep::None,
+                                                       .m_AutoPrintAndCut = EDV_VrimRunStep::None,
+                                                       .m_Calibrate = EDV_VrimRunStep::None,
+                                                       .m_CalibrateEdit = EDV_VrimRunStep::None,
+                                                       .m_AutoMarkCalibrate = EDV_VrimRunStep::None,
+                                                       .m_SetOrigin = EDV_VrimRunStep::None,
+                                                       .m_ReplaceTool = EDV_VrimRunStep::None};
+// The cut, settings and automatic print-and-cut windows.
+inline constexpr TDV_VrimRunSteps kVrimWindowedRunSteps{.m_TestCut = EDV_VrimRunStep::None,
+                                                        .m_PrintAndCut = EDV_VrimRunStep::None,
+                                                        .m_Calibrate = EDV_VrimRunStep::None,
+                                                        .m_CalibrateEdit = EDV_VrimRunStep::None,
+                                                        .m_AutoMarkCalibrate = EDV_VrimRunStep::None,
+                                                        .m_SetOrigin = EDV_VrimRunStep::None,
+                                                        .m_ReplaceTool = EDV_VrimRunStep::None};
+// A machine that reads the printed marks with its own sensor: the cut window, the automatic print
+// and cut and its offsets editor.
+inline constexpr TDV_VrimRunSteps kVrimSensorRunSteps{.m_Settings = EDV_VrimRunStep::None,
+                                                      .m_TestCut = EDV_VrimRunStep::None,
+                                                      .m_PrintAndCut = EDV_VrimRunStep::None,
+                                                      .m_Calibrate = EDV_VrimRunStep::None,
+                                                      .m_AutoMarkCalibrate = EDV_VrimRunStep::None,
+                                                      .m_SetOrigin = EDV_VrimRunStep::None,
+                                                      .m_ReplaceTool = EDV_VrimRunStep::None};
+// Those and the settings window.
+inline constexpr TDV_VrimRunSteps kVrimSensorRunStepsWithSettings =
+    VrimWithRunStep(kVrimSensorRunSteps, &TDV_VrimRunSteps::m_Settings, EDV_VrimRunStep::Window);
+// A machine whose cut, print-and-cut and calibration windows are not built here: each of those
+// steps tells that the machine is not found; the settings window opens.
+inline constexpr TDV_VrimRunSteps kVrimUnbuiltRunSteps{.m_Cut = EDV_VrimRunStep::NotFound,
+                                                       .m_TestCut = EDV_VrimRunStep::None,
+                                                       .m_PrintAndCut = EDV_VrimRunStep::NotFound,
+                                                       .m_AutoPrintAndCut = EDV_VrimRunStep::None,
+                                                       .m_Calibrate = EDV_VrimRunStep::NotFound,
+                                                       .m_CalibrateEdit = EDV_VrimRunStep::NotFound,
+                                                       .m_AutoMarkCalibrate = EDV_VrimRunStep::None,
+                                                       .m_SetOrigin = EDV_VrimRunStep::None,
+                                                       .m_ReplaceTool = EDV_VrimRunStep::None};
+// Those and the origin calibration.
+inline constexpr TDV_VrimRunSteps kVrimUnbuiltRunStepsWithOrigin =
+    VrimWithRunStep(kVrimUnbuiltRunSteps, &TDV_VrimRunSteps::m_CalibrateOrigin, EDV_VrimRunStep::NotFound);
 
 // The cutter settings window of the run's Settings step: the common one or a family's own.
 enum class EDV_VrimCutterSettingsWindow
@@ -131,10 +209,11 @@ enum class EDV_VrimCutterNotFoundWindow
 enum class EDV_VrimPreviewOrigin
 {
   Common,               // corner 3 and the near side, unless the feed and corner fields say otherwise
-  VzkBySubModel,        // the iDrell (sub-model 25): corner 0, the near side; the others: corner 3, the far side
+  Corner3FeedsFromFar,  // corner 3, the feed arrows on the far side
   Corner2FeedsFromFar,  // corner 2, the feed arrows on the far side
   Corner2ShowsNoFeed,   // corner 2, no feed arrows
   Corner1,              // corner 1, the near side
+  Corner0,              // corner 0, the near side
 };
 // The notice the cutter manager shows on adding a model of the family.
 enum class EDV_VrimAddedCutterNotice
@@ -142,15 +221,6 @@ enum class EDV_VrimAddedCutterNotice
   None,
   Unlisted23,
   Brother,
-};
-// The pages of the help the calibration and print-and-cut windows show for the family.
-enum class EDV_VrimHintPages
-{
-  Common,
-  KnkOrbit,
-  KnkForce,
-  Gazelle,
-  Zumbra,
 };
 // The automatic print-and-cut window of its own a family has (None: the plain HP-GL wizard when
 // `m_bHpglAutoPrintCut`, otherwise none).
@@ -161,12 +231,23 @@ enum class EDV_VrimAutoPrintCutWindow
   Graphtec,
   KnkOrbit,
   Pazzles,
+  Silhouette,  // the wizard of a machine that reads the marks with its own sensor, and its offsets editor
+};
+
+// A mat's height and width in thousandths of an inch ({0, 0}: none).
+struct TDV_VrimMatSize
+{
+  int32_t m_nHeight = 0;
+  int32_t m_nWidth = 0;
+
+  bool IsSet() const { return m_nHeight > 0 && m_nWidth > 0; }
+  bool operator==(const TDV_VrimMatSize&) const = default;
 };
 
 struct TDV_VrimFamilyTraits
 {
   EDV_VrimCutWindow m_CutWindow = EDV_VrimCutWindow::Settings;
-  EDV_VrimRunSteps m_RunSteps = EDV_VrimRunSteps::Full;
+  TDV_VrimRunSteps m_RunSteps = kVrimFullRunSteps;
   // The set-origin window, confirmed, leaves the machine the home it keeps: the device is not
   // asked to take the head's place as its home.
   bool m_bSetOriginKeepsHome = false;
@@ -196,6 +277,9 @@ struct TDV_VrimFamilyTraits
   EDV_VrimCutterNotFoundWindow m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Common;
   // ---- the cut preview's origin
   EDV_VrimPreviewOrigin m_PreviewOrigin = EDV_VrimPreviewOrigin::Common;
+  // The one sub-model whose preview puts the origin elsewhere (-1: none), and where.
+  int64_t m_nPreviewOriginSubModel = -1;
+  EDV_VrimPreviewOrigin m_SubModelPreviewOrigin = EDV_VrimPreviewOrigin::Common;
   // The turned mat is moved by the mat's sides swapped when the preview lies horizontal.
   bool m_bTurnedPreviewSwapsSides = false;
   // ---- the cut settings windows
@@ -207,17 +291,24 @@ struct TDV_VrimFamilyTraits
   bool m_bSaveCutTicksMarks = false;        // the save-cut window opens with its marks box ticked
   bool m_bSaveCutNamesBarcodeFile = false;  // the save-cut window names the file by the marks' barcode
   // ---- print and cut
-  EDV_VrimHintPages m_HintPages = EDV_VrimHintPages::Common;
+  // The name the family's own pages of the help end with ("": none): the calibration, auto-mark
+  // and print-and-cut windows show "<page>_<name>" of their help folder where it holds one
+  // (`VrimFamilyHintPage`), their common page otherwise.
+  std::string_view m_HintPages{};
   EDV_VrimAutoPrintCutWindow m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::None;
   // ---- the workspace and the device windows
   // The machine's name the mat draws under a cutter of the family ("": none), unless the cutter's
   // sub-model has a name of its own in m_MatSubModelLabels (by sub-model, "": the family's).
-  std::string_view m_MatLabel;
+  std::string_view m_MatLabel{};
   std::array<std::string_view, 3> m_MatSubModelLabels{};
   // The workspace's Calibrate Origin command runs the origin calibration (others: a notice).
   bool m_bCalibratesOrigin = false;
   // The string id of the message the cutter-not-found window shows.
   int32_t m_nNotFoundMessageId = 3107;
+  // The one mat each sub-model cuts on, by sub-model (none set: any the edition offers): the
+  // new-project window starts with it and offers it alone, as the Document section's sizes and
+  // the mat-size menu do.
+  std::array<TDV_VrimMatSize, 2> m_SubModelMats{};
 
   bool operator==(const TDV_VrimFamilyTraits&) const = default;
 };
@@ -227,7 +318,7 @@ constexpr TDV_VrimFamilyTraits VrimNoFamilyTraits()
 {
   TDV_VrimFamilyTraits traits;
   traits.m_CutWindow = EDV_VrimCutWindow::None;
-  traits.m_RunSteps = EDV_VrimRunSteps::None;
+  traits.m_RunSteps = kVrimNoRunSteps;
   traits.m_Calibration = EDV_VrimPrintCutCalibration::None;
   traits.m_Wizard = EDV_VrimPrintCutWizard::None;
   return traits;
@@ -245,3 +336,7 @@ const TDV_VrimFamilyTraits* FindCutterFamilyTraits(int32_t code);
 TDV_VrimFamilyTraits GetCutterFamilyTraits(int32_t code);
 // Registers the records of every supported family and of the codes no supported family carries.
 void InstallCutterFamilyTraits();
+
+// The page of a help folder a window shows for the family: "<page>_<m_HintPages>" where the
+// folder holds "<page>_<m_HintPages>.html", else `page` itself.
+std::string VrimFamilyHintPage(int32_t family, const std::string& page, const CDV_Path& folder);

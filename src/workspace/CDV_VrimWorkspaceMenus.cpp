@@ -1,6 +1,7 @@
 // The menu state of the workspace: which items are enabled and checked, computed afresh from the
 // current document, page, selection and cutter after every change; the Undo and Redo titles;
 // and the menus rebuilt at run time (open documents, cutters, mat sizes).
+#include <algorithm>
 #include <initializer_list>
 
 #include "settings/CDV_VrimApplicationSettings.h"
@@ -28,6 +29,7 @@
 #include "workspace/CDV_VrimWorkspaceShell.h"
 #include "workspace/commands/CDV_VrimWorkspaceTextCommands.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
+#include "workspace/sections/CDV_VrimMatSizes.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
 namespace {
@@ -784,12 +786,15 @@ void CDV_VrimWorkspaceUI::BuildMatSizeMenu()
   {
     menu.RemoveItem(eight, false);
     menu.RemoveItem(sevenHalf, false);
-    if (cutter->GetCompanyId() == kVrimFamilyQuillmart)
-    {
-      const int64_t subModel = cutter->GetCurrentSubModel();
-      addEight = subModel != 1;
-      addSevenHalf = subModel != 0;
-    }
+    // The sizes the machine's sub-model cuts on.
+    const auto idOf = [](int64_t command) {
+      const SDV_VrimDocumentMatSize* size = FindDocumentMatSize(command);
+      return size != nullptr ? size->id : -1;
+    };
+    const std::vector<int> ids =
+        MatSizeIdsForCutter({idOf(sevenHalf), idOf(eight)}, cutter->GetCompanyId(), cutter->GetCurrentSubModel());
+    addEight = std::find(ids.begin(), ids.end(), idOf(eight)) != ids.end();
+    addSevenHalf = std::find(ids.begin(), ids.end(), idOf(sevenHalf)) != ids.end();
   }
   if (addEight)
     menu.InsertItem(0, eight, "8\"x10\"");

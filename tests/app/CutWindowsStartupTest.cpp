@@ -44,30 +44,18 @@ public:
 // The window each step of the runner opens; the steps that show a message instead have none.
 const std::pair<CDV_VrimCutUI::Step, Kind> kWindowSteps[] = {
     {&CDV_VrimCutUI::ShowCutDialog, Kind::Cut},
-    {&CDV_VrimCutUI::ShowSilhouetteCutDialog, Kind::Cut},
     {&CDV_VrimCutUI::ShowCutterSettingsDialog, Kind::CutterSettings},
     {&CDV_VrimCutUI::ShowTestCutDialog, Kind::TestCut},
     {&CDV_VrimCutUI::ShowPrintAndCutDialog, Kind::PrintAndCut},
     {&CDV_VrimCutUI::ShowAutoPrintAndCutDialog, Kind::AutoPrintAndCut},
-    {&CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog, Kind::PazzlesAutoPrintAndCut},
-    {&CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog, Kind::SilhouettePrintAndCut},
     {&CDV_VrimCutUI::ShowCalibrateDialog, Kind::Calibrate},
     {&CDV_VrimCutUI::ShowCalibrateEditDialog, Kind::CalibrateEdit},
-    {&CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog, Kind::SilhouetteCalibrateEdit},
     {&CDV_VrimCutUI::ShowAutoMarkCalibrateDialog, Kind::AutoMarkCalibrate},
     {&CDV_VrimCutUI::ShowSetOriginDialog, Kind::SetOrigin},
     {&CDV_VrimCutUI::ShowReplaceToolDialog, Kind::ReplaceTool},
 };
 const CDV_VrimCutUI::Step kMessageSteps[] = {
-    &CDV_VrimCutUI::ShowCutDialogB,
-    &CDV_VrimCutUI::ShowCutDialogC,
-    &CDV_VrimCutUI::ShowPrintAndCutDialogB,
-    &CDV_VrimCutUI::ShowPrintAndCutDialogC,
-    &CDV_VrimCutUI::ShowCalibrateDialogB,
-    &CDV_VrimCutUI::ShowCalibrateDialogC,
-    &CDV_VrimCutUI::ShowCalibrateEditDialogB,
-    &CDV_VrimCutUI::ShowCalibrateEditDialogC,
-    &CDV_VrimCutUI::ShowCalibrateOriginDialog,
+    &CDV_VrimCutUI::TellCutterNotFound,
 };
 
 using T = CDV_VrimCutUI::StepTable;
@@ -164,6 +152,44 @@ TEST(CutWindowsAtStartUp, TheKnkFamiliesOpenTheirOwnWindows)
     ASSERT_NE(dialog, nullptr) << family;
     EXPECT_EQ(vrimtest::TypeName(typeid(*dialog)), name) << family;
   }
+}
+
+// The families whose brands read the printed marks with the machine's own sensor or bring an
+// automatic wizard of their own open those windows in their brands' layouts at their runs'
+// steps; a family of the full steps without them (Terrak) opens the common ones.
+TEST(CutWindowsAtStartUp, TheSensorAndPazzlesVueFamiliesOpenTheirBrandsWindowsAtTheirSteps)
+{
+  const struct
+  {
+    int32_t family;
+    CDV_VrimCutUI::StepEntry step;
+    const char* layout;
+  } cases[] = {
+      {107, &T::StepAutoPrintAndCut, "CDVNS_VrimSilhouettePrint2CutWindowController"},
+      {107, &T::StepCalibrateEdit, "CDVNS_VrimHpglCalibrateEditWindowController"},
+      {108, &T::StepAutoPrintAndCut, "CDVNS_VrimSilhouettePrint2CutWindowController"},
+      {kVrimFamilyXyronWishblade, &T::StepAutoPrintAndCut, "CDVNS_VrimSilhouettePrint2CutWindowController"},
+      {kVrimFamilyPazzlesVue, &T::StepAutoPrintAndCut, "CDVNS_VrimPazzlesPrint2CutWindowController"},
+      {kVrimFamilyTerrak, &T::StepAutoPrintAndCut, "CDVNS_VrimHpglPrint2CutWindowController"},
+  };
+  for (const auto& c : cases)
+  {
+    FamilyCutter cutter(c.family);
+    StepReader runner;
+    runner.InstallFamilyHooks(&cutter);
+    const CDV_VrimCutUI::Step step = runner.Steps().*(c.step);
+    const auto known = std::find_if(std::begin(kWindowSteps), std::end(kWindowSteps),
+                                    [step](const auto& row) { return row.first == step; });
+    ASSERT_NE(known, std::end(kWindowSteps)) << c.family;
+    EXPECT_STREQ(FindCutWindow(known->second, c.family).m_pszLayout, c.layout) << c.family;
+  }
+  // The offsets editor of the sensor machines is the brand's class in the editors' layout.
+  FamilyCutter cutter(107);
+  StepReader runner;
+  runner.SetCutter(&cutter);
+  std::unique_ptr<CDV_Dialog> editor(runner.MakeDialog(Kind::CalibrateEdit));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(vrimtest::TypeName(typeid(*editor)), "CDV_VrimSilhouetteCalibrateEditDialog");
 }
 
 }  // namespace cut_windows_startup_test

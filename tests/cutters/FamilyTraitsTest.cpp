@@ -104,18 +104,20 @@ constexpr EnumNameTable<EDV_VrimCutWindow, 6> kCutWindowNames{{
     {EDV_VrimCutWindow::Silhouette, "Silhouette"},
 }};
 static_assert(EnumNamesInOrder(kCutWindowNames));
-constexpr EnumNameTable<EDV_VrimRunSteps, 9> kRunStepsNames{{
-    {EDV_VrimRunSteps::None, "None"},
-    {EDV_VrimRunSteps::Full, "Full"},
-    {EDV_VrimRunSteps::CutOnly, "CutOnly"},
-    {EDV_VrimRunSteps::Windowed, "Windowed"},
-    {EDV_VrimRunSteps::PazzlesVue, "PazzlesVue"},
-    {EDV_VrimRunSteps::Silhouette, "Silhouette"},
-    {EDV_VrimRunSteps::SilhouetteSettings, "SilhouetteSettings"},
-    {EDV_VrimRunSteps::Vantor1, "Vantor1"},
-    {EDV_VrimRunSteps::Vantor23, "Vantor23"},
-}};
-static_assert(EnumNamesInOrder(kRunStepsNames));
+// The names of the step profiles the records take ("?" for another).
+const std::pair<TDV_VrimRunSteps, const char*> kRunStepsNames[] = {
+    {kVrimNoRunSteps, "None"},         {kVrimFullRunSteps, "Full"},
+    {kVrimCutOnlyRunSteps, "CutOnly"}, {kVrimWindowedRunSteps, "Windowed"},
+    {kVrimSensorRunSteps, "Sensor"},   {kVrimSensorRunStepsWithSettings, "SensorWithSettings"},
+    {kVrimUnbuiltRunSteps, "Unbuilt"}, {kVrimUnbuiltRunStepsWithOrigin, "UnbuiltWithOrigin"},
+};
+const char* RunStepsName(const TDV_VrimRunSteps& steps)
+{
+  for (const auto& [profile, name] : kRunStepsNames)
+    if (profile == steps)
+      return name;
+  return "?";
+}
 constexpr EnumNameTable<EDV_VrimCutterSettingsWindow, 4> kCutterSettingsWindowNames{{
     {EDV_VrimCutterSettingsWindow::Common, "Common"},
     {EDV_VrimCutterSettingsWindow::Vzk, "Vzk"},
@@ -135,12 +137,13 @@ constexpr EnumNameTable<EDV_VrimCutterNotFoundWindow, 3> kCutterNotFoundWindowNa
     {EDV_VrimCutterNotFoundWindow::Silhouette, "Silhouette"},
 }};
 static_assert(EnumNamesInOrder(kCutterNotFoundWindowNames));
-constexpr EnumNameTable<EDV_VrimPreviewOrigin, 5> kPreviewOriginNames{{
+constexpr EnumNameTable<EDV_VrimPreviewOrigin, 6> kPreviewOriginNames{{
     {EDV_VrimPreviewOrigin::Common, "Common"},
-    {EDV_VrimPreviewOrigin::VzkBySubModel, "VzkBySubModel"},
+    {EDV_VrimPreviewOrigin::Corner3FeedsFromFar, "Corner3FeedsFromFar"},
     {EDV_VrimPreviewOrigin::Corner2FeedsFromFar, "Corner2FeedsFromFar"},
     {EDV_VrimPreviewOrigin::Corner2ShowsNoFeed, "Corner2ShowsNoFeed"},
     {EDV_VrimPreviewOrigin::Corner1, "Corner1"},
+    {EDV_VrimPreviewOrigin::Corner0, "Corner0"},
 }};
 static_assert(EnumNamesInOrder(kPreviewOriginNames));
 constexpr EnumNameTable<EDV_VrimAddedCutterNotice, 3> kAddedCutterNoticeNames{{
@@ -149,20 +152,13 @@ constexpr EnumNameTable<EDV_VrimAddedCutterNotice, 3> kAddedCutterNoticeNames{{
     {EDV_VrimAddedCutterNotice::Brother, "Brother"},
 }};
 static_assert(EnumNamesInOrder(kAddedCutterNoticeNames));
-constexpr EnumNameTable<EDV_VrimHintPages, 5> kHintPagesNames{{
-    {EDV_VrimHintPages::Common, "Common"},
-    {EDV_VrimHintPages::KnkOrbit, "KnkOrbit"},
-    {EDV_VrimHintPages::KnkForce, "KnkForce"},
-    {EDV_VrimHintPages::Gazelle, "Gazelle"},
-    {EDV_VrimHintPages::Zumbra, "Zumbra"},
-}};
-static_assert(EnumNamesInOrder(kHintPagesNames));
-constexpr EnumNameTable<EDV_VrimAutoPrintCutWindow, 5> kAutoPrintCutWindowNames{{
+constexpr EnumNameTable<EDV_VrimAutoPrintCutWindow, 6> kAutoPrintCutWindowNames{{
     {EDV_VrimAutoPrintCutWindow::None, "None"},
     {EDV_VrimAutoPrintCutWindow::Vzk, "Vzk"},
     {EDV_VrimAutoPrintCutWindow::Graphtec, "Graphtec"},
     {EDV_VrimAutoPrintCutWindow::KnkOrbit, "KnkOrbit"},
     {EDV_VrimAutoPrintCutWindow::Pazzles, "Pazzles"},
+    {EDV_VrimAutoPrintCutWindow::Silhouette, "Silhouette"},
 }};
 static_assert(EnumNamesInOrder(kAutoPrintCutWindowNames));
 
@@ -186,7 +182,7 @@ std::string Describe(const R& record)
     add(record.*field != common.*field, std::string(name) + "=" + EnumName(names, record.*field, "?"));
   };
   named(&R::m_CutWindow, kCutWindowNames, "CutWindow");
-  named(&R::m_RunSteps, kRunStepsNames, "RunSteps");
+  add(record.m_RunSteps != common.m_RunSteps, std::string("RunSteps=") + RunStepsName(record.m_RunSteps));
   yes(&R::m_bSetOriginKeepsHome, "SetOriginKeepsHome");
   yes(&R::m_bScrapCutMode, "ScrapCutMode");
   yes(&R::m_bTurnsMat, "TurnsMat");
@@ -207,6 +203,10 @@ std::string Describe(const R& record)
   yes(&R::m_bOffersPrintCutResend, "OffersResend");
   named(&R::m_NotFoundWindow, kCutterNotFoundWindowNames, "NotFound");
   named(&R::m_PreviewOrigin, kPreviewOriginNames, "Origin");
+  add(record.m_nPreviewOriginSubModel != common.m_nPreviewOriginSubModel ||
+          record.m_SubModelPreviewOrigin != common.m_SubModelPreviewOrigin,
+      "OriginSubModel=" + std::to_string(record.m_nPreviewOriginSubModel) + ":" +
+          EnumName(kPreviewOriginNames, record.m_SubModelPreviewOrigin, "?"));
   yes(&R::m_bTurnedPreviewSwapsSides, "TurnedSwapsSides");
   yes(&R::m_bTestCutEndsCutWindow, "TestCutEndsWindow");
   yes(&R::m_bCutWindowPicksSubModel, "PicksSubModel");
@@ -214,7 +214,7 @@ std::string Describe(const R& record)
   yes(&R::m_bFifteenInchMat, "FifteenInchMat");
   yes(&R::m_bSaveCutTicksMarks, "SaveTicksMarks");
   yes(&R::m_bSaveCutNamesBarcodeFile, "SaveNamesBarcode");
-  named(&R::m_HintPages, kHintPagesNames, "Hints");
+  add(record.m_HintPages != common.m_HintPages, "Hints='" + std::string(record.m_HintPages) + "'");
   named(&R::m_AutoPrintCutWindow, kAutoPrintCutWindowNames, "AutoPrintCut");
   add(record.m_MatLabel != common.m_MatLabel, "MatLabel='" + std::string(record.m_MatLabel) + "'");
   for (size_t subModel = 0; subModel < record.m_MatSubModelLabels.size(); ++subModel)
@@ -223,6 +223,12 @@ std::string Describe(const R& record)
   yes(&R::m_bCalibratesOrigin, "CalibratesOrigin");
   add(record.m_nNotFoundMessageId != common.m_nNotFoundMessageId,
       "NotFoundMessage=" + std::to_string(record.m_nNotFoundMessageId));
+  for (size_t subModel = 0; subModel < record.m_SubModelMats.size(); ++subModel)
+  {
+    const TDV_VrimMatSize& mat = record.m_SubModelMats[subModel];
+    add(mat != common.m_SubModelMats[subModel],
+        "Mat" + std::to_string(subModel) + "=" + std::to_string(mat.m_nHeight) + "x" + std::to_string(mat.m_nWidth));
+  }
   return text;
 }
 
@@ -308,7 +314,7 @@ TEST(FamilyTraits, TheFamilyQuestionsAnswerFromTheRegisteredRecord)
   ASSERT_FALSE(VrimFamilyTurnsMat(kTestCode));
   ASSERT_TRUE(VrimFamilyHasNoSteps(kTestCode));
   ASSERT_FALSE(VrimFamilySetOriginKeepsHome(kTestCode));
-  ASSERT_TRUE(RegisterCutterFamily(kTestCode, {.m_RunSteps = EDV_VrimRunSteps::Vantor23,
+  ASSERT_TRUE(RegisterCutterFamily(kTestCode, {.m_RunSteps = kVrimUnbuiltRunStepsWithOrigin,
                                                .m_bSetOriginKeepsHome = true,
                                                .m_bScrapCutMode = true,
                                                .m_bTurnsMat = true,

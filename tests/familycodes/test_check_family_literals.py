@@ -244,6 +244,154 @@ class CheckFamilyLiterals(unittest.TestCase):
             with self.subTest(form=what):
                 self.assertEqual(self.run_source(text), (0, ''))
 
+    def write(self, path, text):
+        full = os.path.join(self.tree, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as f:
+            f.write(text)
+
+    def run_tree(self):
+        done = subprocess.run([sys.executable, SCRIPT, '--source', self.tree], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+    def test_every_further_form_is_found(self):
+        compared = 'family code compared with a number'
+        switched = 'family code switched on a number'
+        mapped = 'family code looked up in a table keyed by numbers'
+        named = "family code compared with a family's name outside src/brands and src/cutters"
+        # (what the form is, the source, the line found, what it is found as)
+        forms = [
+            ('a character', "int Step(int32_t family)\n{\n  return family == 'A';\n}\n", 3, compared),
+            ('a character case', "int Step(int32_t family)\n{\n  switch (family)\n  {\n    case 'A':\n"
+             '      return 1;\n  }\n  return 0;\n}\n', 5, switched),
+            ('a macro', '#define KNK_CODE 65\nint Step(const CDV_VrimCutter* c)\n{\n'
+             '  return c->GetCompanyId() == KNK_CODE;\n}\n', 4, compared),
+            ('a macro in brackets', '#define KNK_CODE (65)\nint Step(int32_t family)\n{\n'
+             '  return family != KNK_CODE;\n}\n', 4, compared),
+            ('an enumerator', 'enum { kKnkCode = 65 };\nint Step(int32_t family)\n{\n'
+             '  return family == kKnkCode;\n}\n', 4, compared),
+            ('an enumerator of a named enumeration', 'enum Codes : int32_t\n{\n  kOne = 1,\n  kKnk = 0x41,\n};\n'
+             'int Step(int32_t family)\n{\n  return family == kKnk;\n}\n', 8, compared),
+            ('a struct member set', 'struct Pick\n{\n  int32_t code;\n  int sub;\n};\n'
+             'int Step(const CDV_VrimCutter* c)\n{\n  Pick pick;\n  pick.code = c->GetCompanyId();\n'
+             '  return pick.code == 65;\n}\n', 10, compared),
+            ('a struct made from it', 'struct Pick\n{\n  int32_t code;\n  int sub;\n};\n'
+             'int Step(const CDV_VrimCutter* c)\n{\n  const Pick pick{c->GetCompanyId(), 2};\n'
+             '  return pick.code == 65;\n}\n', 9, compared),
+            ('a copy of such a struct', 'struct Pick\n{\n  int32_t code;\n  int sub;\n};\n'
+             'int Step(const CDV_VrimCutter* c)\n{\n  const Pick pick = {c->GetCompanyId(), 2};\n'
+             '  const Pick kept = pick;\n  return kept.code == 65;\n}\n', 10, compared),
+            ('added to', 'int Step(const CDV_VrimCutter* c)\n{\n  int32_t g = 0;\n  g += c->GetCompanyId();\n'
+             '  return g == 65;\n}\n', 5, compared),
+            ('a wrapper getter', 'int32_t Code(const CDV_VrimCutter* c)\n{\n  return c->GetCompanyId();\n}\n'
+             'int Step(const CDV_VrimCutter* c)\n{\n  return Code(c) == 65;\n}\n', 7, compared),
+            ('a member wrapper', 'class Run\n{\npublic:\n  int32_t Code() const { return m_pCutter->GetCompanyId(); }\n'
+             '  bool Own() const { return Code() == 65; }\n};\n', 5, compared),
+            ('a map keyed by codes, asked', 'static const std::map<int32_t, const char*> kPages{{65, "a"}, {66, "b"}};\n'
+             'const char* Page(int32_t family)\n{\n  return kPages.at(family);\n}\n', 4, mapped),
+            ('a map keyed by codes, found', 'static const std::map<int32_t, int> kSides = {{65, 1}, {66, 2}};\n'
+             'bool Has(int32_t family)\n{\n  return kSides.find(family) != kSides.end();\n}\n', 4, mapped),
+            ('a map keyed by codes, indexed', 'static std::map<int32_t, int> kSides{{65, 1}};\n'
+             'int Side(int32_t family)\n{\n  return kSides[family];\n}\n', 4, mapped),
+            ('a table of rows run over', 'struct Row\n{\n  int32_t code;\n  const char* page;\n};\n'
+             'static const Row kRows[] = {{65, "a"}, {66, "b"}};\nconst char* Page(int32_t family)\n{\n'
+             '  for (const Row& row : kRows)\n    if (row.code == family)\n      return row.page;\n'
+             '  return "";\n}\n', 9, mapped),
+            ('a table run over with a binding', 'static const std::map<int32_t, const char*> kPages{{65, "a"}};\n'
+             'const char* Page(int32_t family)\n{\n  for (const auto& [code, page] : kPages)\n'
+             '    if (code == family)\n      return page;\n  return "";\n}\n', 4, mapped),
+            ('a number with a fraction', 'int Step(int32_t family)\n{\n  return family == 65.0;\n}\n', 3,
+             compared),
+            ('a cast to a fraction', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  return static_cast<double>(c->GetCompanyId()) >= 64.5;\n}\n', 3, compared),
+            ('a member set in one method, compared in another',
+             'void Run::Take(const CDV_VrimCutter* c)\n{\n  m_nCode = c->GetCompanyId();\n}\n'
+             'bool Run::Own() const\n{\n  return m_nCode == 65;\n}\n', 7, compared),
+            ("a member set in a constructor's list",
+             'Run::Run(const CDV_VrimCutter* c) : m_pOwner(nullptr), m_nCode(c->GetCompanyId())\n{\n}\n'
+             'bool Run::Own() const\n{\n  return m_nCode != 65;\n}\n', 6, compared),
+            ('a structured binding', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  const auto [code, sub] = std::pair{c->GetCompanyId(), 2};\n  return code == 65 && sub == 2;\n}\n',
+             4, compared),
+            ('a structured binding of a pair made', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  auto [sub, code] = std::make_pair(2, c->GetCompanyId());\n  return code == 65;\n}\n', 4,
+             compared),
+            ("a family's name in a lower library", 'int Step(int32_t family)\n{\n'
+             '  return family == kVrimFamilyKnkForce;\n}\n', 3, named),
+            ("a family's name as a case", 'int Step(const CDV_VrimCutter* c)\n{\n  switch (c->GetCompanyId())\n'
+             '  {\n    case kVrimFamilyKnkForce:\n      return 1;\n  }\n  return 0;\n}\n', 5, named),
+            ("a list of families' names", 'int Step(int32_t family)\n{\n'
+             '  return IsOneOf(family, {kVrimFamilyKnkForce, kVrimFamilyVzk});\n}\n', 3, named),
+        ]
+        self.write(os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h'),
+                   'inline constexpr int32_t kVrimFamilyKnkForce = 65;\ninline constexpr int32_t kVrimFamilyVzk = 39;\n'
+                   'inline constexpr int32_t kVrimFamilyLastCode = 147;\n')
+        for what, text, line, kind in forms:
+            with self.subTest(form=what):
+                shown = text.split('\n')[line - 1].strip()
+                self.assertEqual(self.run_source(text),
+                                 (1, 'src/cutjob/Planted.cpp:%d: %s: %s\n' % (line, kind, shown)))
+
+    def test_further_innocent_forms_pass(self):
+        self.write(os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h'),
+                   'inline constexpr int32_t kVrimFamilyKnkForce = 65;\ninline constexpr int32_t kVrimFamilyLastCode = 147;\n')
+        forms = [
+            ('a character apart from a family', "int Step(int32_t family, char c)\n{\n"
+             "  return c == 'A' ? VrimFamilyTurnsMat(family) : 0;\n}\n"),
+            ('a macro and an enumerator apart from a family', '#define KNK_PAGE 3\nenum { kCorner = 2 };\n'
+             'int Step(int32_t family, int page)\n{\n  return page == KNK_PAGE || page == kCorner;\n}\n'),
+            ("an enumeration's value passed beside a family", 'enum : uint64_t\n{\n  kNotFound = 19,\n};\n'
+             'void Step(const CDV_VrimCutter* c)\n{\n  ShowCutStatus(c ? c->GetCompanyId() : 0, kNotFound);\n}\n'),
+            ('a struct member of something else', 'struct Pick\n{\n  int32_t code;\n  int sub;\n};\n'
+             'int Step(const CDV_VrimCutter* c)\n{\n  const Pick pick{c->GetCompanyId(), 2};\n'
+             '  return pick.sub == 2;\n}\n'),
+            ('a wrapper of a question', 'bool Turns(int32_t family)\n{\n  return VrimFamilyTurnsMat(family);\n}\n'
+             'int Step(int32_t family)\n{\n  return Turns(family) == 1;\n}\n'),
+            ('a map keyed by names', 'static const std::map<std::string, int> kSides{{"a", 1}};\n'
+             'int Side(int32_t family, const std::string& key)\n{\n  return kSides.at(key) + Turn(family);\n}\n'),
+            ('a map keyed by numbers asked for another', 'static const std::map<int, int> kSides{{1, 2}};\n'
+             'int Side(int32_t family, int corner)\n{\n  return kSides.at(corner) + Turn(family);\n}\n'),
+            ('a fraction apart from a family', 'int Step(int32_t family, double x)\n{\n'
+             '  return x == 65.0 || Turn(family, 2.5);\n}\n'),
+            ('a member set from something else', 'void Run::Take(const char* text)\n{\n  m_nCode = Parse(text);\n}\n'
+             'bool Run::Own() const\n{\n  return m_nCode == 65;\n}\n'),
+            ('a structured binding of something else', 'int Step(const CDV_VrimCutter* c)\n{\n'
+             '  const auto [code, sub] = std::pair{c->GetCompanyId(), 2};\n  return sub == 2 && Turn(code);\n}\n'),
+            ("a PDF colour space's family", 'enum : int64_t\n{\n  kPdfFamilyDevice = 1,\n};\n'
+             'bool Device(const Space& s)\n{\n  return s.m_nFamily == kPdfFamilyDevice;\n}\n'),
+            ("the range's bounds", 'bool Known(int32_t family)\n{\n'
+             '  return family >= kVrimFamilyFirstCode && family <= kVrimFamilyLastCode;\n}\n'),
+            ("a record holding a number passed with the family", 'constexpr int64_t kDialogId = 160;\n'
+             'void Register(int32_t family)\n{\n'
+             '  RegisterFamilyCutWindow(family, Kind::Cut, {MakeWindow, "CDVNS_Window", kDialogId});\n}\n'),
+        ]
+        for what, text in forms:
+            with self.subTest(form=what):
+                self.assertEqual(self.run_source(text), (0, ''))
+
+    def test_a_brand_names_its_own_codes_in_its_folder_alone(self):
+        self.write(os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h'),
+                   'inline constexpr int32_t kVrimFamilyKnkForce = 65;\n')
+        self.write(os.path.join('src', 'brands', 'shamco', 'CDV_VrimShamcoBrand.h'),
+                   '#pragma once\ninline constexpr int32_t kVrimShamcoFamilyCode = 148;\n')
+        # its row, its record and a question of its own in its folder
+        self.write(os.path.join('src', 'brands', 'shamco', 'CDV_VrimCutter_Shamco.cpp'),
+                   'const TDV_VrimFamilyRow& ShamcoRow()\n{\n'
+                   '  static const TDV_VrimFamilyRow row = VrimFamilyRow(kVrimShamcoFamilyCode, "Shamco", "shamco");\n'
+                   '  return row;\n}\n'
+                   'bool Own(const CDV_VrimCutter* c)\n{\n  return c->GetCompanyId() == kVrimShamcoFamilyCode &&\n'
+                   '         c->GetCompanyId() != kVrimFamilyKnkForce;\n}\n')
+        self.assertEqual(self.run_tree(), (0, ''))
+        # the same code asked for in a lower library, or in another brand's folder, is a number there
+        self.write(os.path.join('src', 'cutjob', 'Planted.cpp'),
+                   'int Step(int32_t family)\n{\n  return family == kVrimShamcoFamilyCode;\n}\n')
+        self.write(os.path.join('src', 'brands', 'other', 'CDV_VrimOther.cpp'),
+                   'int Step(int32_t family)\n{\n  return family != kVrimShamcoFamilyCode;\n}\n')
+        self.assertEqual(self.run_tree(), (1, 'src/brands/other/CDV_VrimOther.cpp:3: family code compared with a '
+                                              'number: return family != kVrimShamcoFamilyCode;\n'
+                                              'src/cutjob/Planted.cpp:3: family code compared with a number: '
+                                              'return family == kVrimShamcoFamilyCode;\n'))
+
     def test_the_table_holds_the_numbers(self):
         path = os.path.join('src', 'cutters', 'CDV_VrimFamilyCodes.h')
         self.assertEqual(self.run_check(path, 'if (family == 65) return 1;'), (0, ''))

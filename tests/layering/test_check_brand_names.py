@@ -68,6 +68,32 @@ class BrandNamesTest(unittest.TestCase):
                 result = run(files, '--reviewed', 'reviewed.txt')
                 self.assertEqual(result[:2], (code, lines))
 
+    def test_glued_names(self):
+        fault = ('src/low/CDV_Low.cpp:2: names the brand acme ("%s") outside src/brands/acme/: ask a '
+                 'registry keyed by family code there, or review the file in reviewed.txt')
+        # The words the tree writes elsewhere, which a brand may be glued to.
+        words = dict(BASE, **{'src/low/CDV_Words.h': 'void FlexCut();\nvoid ShowIntroPage();\nint Orbit();\n'})
+        for name, line, found in [
+            ('a stored name glued after other words', 'const char* k = "flexcutacme";', 'flexcutacme'),
+            ('a page name glued before a word', 'const char* k = "intro_acmeorbit";', 'intro_acmeorbit'),
+            ('glued between words', 'int flexacmecut = 0;', 'flexacmecut'),
+            ('glued in capitals', '#define INTRO_ACMEORBIT 1', 'INTRO_ACMEORBIT'),
+            ('a stray letter is no word', '// the hacme and acmex files', None),
+            ('an unknown tail is no word', '// acmeish, acmeness', None),
+            ('a capitalised word', '// Acmeorbit, Flexacme', None),
+            ('inside a capitalised part', '// Macmeorbit', None),
+        ]:
+            with self.subTest(name):
+                files = dict(words, **{'src/low/CDV_Low.cpp': 'int a;\n' + line + '\n'})
+                result = run(files, '--reviewed', 'reviewed.txt')
+                if found:
+                    self.assertEqual(result[:2], (1, [fault % found, SUMMARY % '1 brand name faults']))
+                else:
+                    self.assertEqual(result[:2], (0, [SUMMARY % 'no brand name faults']))
+        with self.subTest('glued in its own folder'):
+            files = dict(words, **{'src/brands/acme/CDV_AcmePages.cpp': 'const char* k = "intro_acmeorbit";\n'})
+            self.assertEqual(run(files, '--reviewed', 'reviewed.txt')[:2], (0, [SUMMARY % 'no brand name faults']))
+
     def test_write_lists_each_file_keeping_the_reasons_it_had(self):
         files = dict(BASE, **{'src/low/CDV_Low.cpp': 'int a;\nclass CDV_VrimUsb_AcmeOne;\n',
                               'src/low/CDV_Other.cpp': '// ACME\n',

@@ -115,11 +115,11 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
      "FocusBinding", "", 3107},
     {37, "AutoMark=Terrak", "EditsSensorOffset", F::Westvale, C::Generic, W::Generic, A::Terrak, "Settings", "full",
      "Saga", "", 3107},
-    {38, "Frame=Gazelle ShowsNoFeed Calibration=Gazelle Wizard=Gazelle Hints=Gazelle", "ShowsNoFeed HintsGazelle",
+    {38, "Frame=Gazelle ShowsNoFeed Calibration=Gazelle Wizard=Gazelle Hints='gazelle'", "ShowsNoFeed HintsGazelle",
      F::Gazelle, C::Gazelle, W::Gazelle, A::None, "Settings", "full", "Gazelle", "", 3107},
     {39,
      "Frame=VzkBySubModel PreviewsMachine Calibration=None Wizard=Terrak AutoMark=Terrak SettingsWindow=Vzk "
-     "Origin=VzkBySubModel TestCutEndsWindow AutoPrintCut=Vzk",
+     "Origin=Corner3FeedsFromFar OriginSubModel=25:Corner0 TestCutEndsWindow AutoPrintCut=Vzk",
      "PreviewsMachine EditsSensorOffset VzkSettingsWindow OriginBySubModel TestCutEndsWindow AutoPrintCutVzk",
      F::VzkBySubModel, C::None, W::Terrak, A::Terrak, "Settings", "full", "Vzk Vzk VzkIDrell Vzk Vzk", "", 3107},
     {40, "CutWindow=None RunSteps=None Frame=None PreviewsMachine ShowsNoFeed Calibration=None Wizard=None",
@@ -172,12 +172,12 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
      F::KnkBySubModel, C::Terrak, W::Knk, A::None, "Settings", "full", "Knk", "", 3107},
     {65,
      "Frame=KnkForce FeedsFromFar Calibration=Terrak Wizard=None Calibrate=CalibrationEdit NotFound=Network "
-     "Hints=KnkForce",
+     "Hints='knkforce'",
      "FeedsFromFar CalibrateOpensEdit KnkForceColourJob NetworkNotFound KnkForcePresets HintsKnkForce", F::KnkForce,
      C::Terrak, W::None, A::None, "KnkForce", "full", "KnkForce", "", 3107},
     {66,
      "SetOriginKeepsHome Frame=KnkZing FeedsFromFar Calibration=KnkOrbit Wizard=None "
-     "Calibrate=CalibrationIfEditable Hints=KnkOrbit AutoPrintCut=KnkOrbit",
+     "Calibrate=CalibrationIfEditable Hints='knkorbit' AutoPrintCut=KnkOrbit",
      "FeedsFromFar CalibrateIfEditable HintsKnkOrbit AutoPrintCutKnkOrbit", F::KnkZing, C::KnkOrbit, W::None, A::None,
      "KnkOrbit", "full", "KnkOrbit", "", 3107},
     {67, "Frame=Tessun FeedsFromFar Calibration=Terrak Wizard=Terrak AutoMark=Terrak HpglAutoPrintCut",
@@ -188,7 +188,7 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
     {69, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut",
      "OriginInCorner0 HpglAutoPrintCut EditsSensorOffset", F::Zumbra, C::None, W::None, A::Terrak, "Settings", "full",
      "LikCut", "", 3107},
-    {70, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut Hints=Zumbra",
+    {70, "Frame=Zumbra OriginInCorner0 Calibration=None Wizard=None AutoMark=Terrak HpglAutoPrintCut Hints='zumbra'",
      "OriginInCorner0 HpglAutoPrintCut EditsSensorOffset HintsZumbra", F::Zumbra, C::None, W::None, A::Terrak,
      "Settings", "full", "Zumbra", "", 3107},
     {71, "", "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
@@ -199,8 +199,8 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
      "Mimaki", "", 3107},
     {75, "Calibration=None Wizard=None HpglAutoPrintCut", "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None,
      "Settings", "full", "Jinka/SkyCut/SkyCut/SkyCut", "", 3107},
-    {76, "Calibration=None Wizard=None HpglAutoPrintCut", "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None,
-     "Settings", "full", "", "", 3107},
+    {76, "Calibration=None Wizard=None HpglAutoPrintCut Mat0=8000x10000 Mat1=7500x10500", "HpglAutoPrintCut",
+     F::Westvale, C::None, W::None, A::None, "Settings", "full", "", "", 3107},
     {77, "Calibration=None", "", F::Westvale, C::None, W::Generic, A::None, "Settings", "full", "", "", 3107},
     {78, "", "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
     {79, "Calibration=None Wizard=None HpglAutoPrintCut", "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None,
@@ -216,7 +216,7 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
      F::Westvale, C::Terrak, W::Terrak, A::Terrak, "Settings", "full", "OmniSignPlus", "", 3107},
     {84, "TurnsMat Frame=Pazzles Calibration=None Wizard=None Origin=Corner1", "TurnsMat Corner1", F::Pazzles, C::None,
      W::None, A::None, "Settings", "full", "Pazzles", "", 3107},
-    {85, "RunSteps=PazzlesVue TurnsMat Frame=Pazzles Calibration=None Wizard=None Origin=Corner1 AutoPrintCut=Pazzles",
+    {85, "TurnsMat Frame=Pazzles Calibration=None Wizard=None Origin=Corner1 AutoPrintCut=Pazzles",
      "TurnsMat Corner1 AutoPrintCutPazzles", F::Pazzles, C::None, W::None, A::None, "Settings", "pazzlesVue",
      "PazzlesVue", "", 3107},
     {86, "Calibration=None Wizard=None", "", F::Westvale, C::None, W::None, A::None, "Settings", "full",
@@ -254,66 +254,68 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
     {106, "CutWindow=None RunSteps=None Calibration=None Wizard=None", "NoSteps", F::Westvale, C::None, W::None,
      A::None, "", "none", "", "", 3107},
     {107,
-     "CutWindow=Silhouette RunSteps=Silhouette Frame=SilhouetteBySubModel OriginInCorner0 Calibration=None Wizard=None "
-     "EditEndsPrintCut NotFound=Silhouette MatLabel='Silhouette' MatLabel0='Silhouette SD' MatLabel1='Silhouette "
+     "CutWindow=Silhouette RunSteps=Sensor Frame=SilhouetteBySubModel OriginInCorner0 Calibration=None Wizard=None "
+     "EditEndsPrintCut NotFound=Silhouette AutoPrintCut=Silhouette MatLabel='Silhouette' MatLabel0='Silhouette SD' "
+     "MatLabel1='Silhouette "
      "CAMEO' MatLabel2='Silhouette Portrait'",
-     "Silhouette OriginInCorner0 EditEndsPrintCut SilhouetteNotFound", F::SilhouetteBySubModel, C::None, W::None,
-     A::None, "Silhouette", "silhouette", "SilhouetteCameo SilhouettePortrait Silhouette",
+     "Silhouette OriginInCorner0 EditEndsPrintCut SilhouetteNotFound AutoPrintCutSilhouette", F::SilhouetteBySubModel,
+     C::None, W::None, A::None, "Silhouette", "silhouette", "SilhouetteCameo SilhouettePortrait Silhouette",
      "Silhouette SD/Silhouette CAMEO/Silhouette Portrait/Silhouette", 3107},
     {108,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette CAMEO 3'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette", "silhouetteSettings",
-     "SilhouetteCameo3", "Silhouette CAMEO 3", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette CAMEO 3'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Cameo, C::None, W::None, A::None, "Silhouette",
+     "silhouetteSettings", "SilhouetteCameo3", "Silhouette CAMEO 3", 3107},
     {109,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA PicksSubModel MatLabel='Silhouette CAMEO 4'",
-     "Silhouette OriginInCorner0 MarkLayoutA PicksSubModel", F::Cameo, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouetteCameo4", "Silhouette CAMEO 4", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA PicksSubModel AutoPrintCut=Silhouette MatLabel='Silhouette CAMEO 4'",
+     "Silhouette OriginInCorner0 MarkLayoutA PicksSubModel AutoPrintCutSilhouette", F::Cameo, C::None, W::None, A::None,
+     "Silhouette", "silhouetteSettings", "SilhouetteCameo4", "Silhouette CAMEO 4", 3107},
     {110,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette CAMEO 5'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette", "silhouetteSettings",
-     "SilhouetteCameo5", "Silhouette CAMEO 5", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette CAMEO 5'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Cameo, C::None, W::None, A::None, "Silhouette",
+     "silhouetteSettings", "SilhouetteCameo5", "Silhouette CAMEO 5", 3107},
     {111,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Curio'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Cameo, C::None, W::None, A::None, "Silhouette", "silhouetteSettings",
-     "SilhouetteCurio", "Silhouette Curio", 3107},
-    {112, "CutWindow=Silhouette RunSteps=SilhouetteSettings Calibration=None Wizard=None", "Silhouette", F::Westvale,
-     C::None, W::None, A::None, "Silhouette", "silhouetteSettings", "", "", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Cameo OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette Curio'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Cameo, C::None, W::None, A::None, "Silhouette",
+     "silhouetteSettings", "SilhouetteCurio", "Silhouette Curio", 3107},
+    {112, "CutWindow=Silhouette RunSteps=SensorWithSettings Calibration=None Wizard=None AutoPrintCut=Silhouette",
+     "Silhouette AutoPrintCutSilhouette", F::Westvale, C::None, W::None, A::None, "Silhouette", "silhouetteSettings",
+     "", "", 3107},
     {113,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 2'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait2", "Silhouette Portrait 2", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette Portrait 2'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Portrait, C::None, W::None, A::None,
+     "Silhouette", "silhouetteSettings", "SilhouettePortrait2", "Silhouette Portrait 2", 3107},
     {114,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 3'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait3", "Silhouette Portrait 3", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette Portrait 3'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Portrait, C::None, W::None, A::None,
+     "Silhouette", "silhouetteSettings", "SilhouettePortrait3", "Silhouette Portrait 3", 3107},
     {115,
-     "CutWindow=Silhouette RunSteps=SilhouetteSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
-     "MarkLayoutA MatLabel='Silhouette Portrait 4'",
-     "Silhouette OriginInCorner0 MarkLayoutA", F::Portrait, C::None, W::None, A::None, "Silhouette",
-     "silhouetteSettings", "SilhouettePortrait4", "Silhouette Portrait 4", 3107},
+     "CutWindow=Silhouette RunSteps=SensorWithSettings Frame=Portrait OriginInCorner0 Calibration=None Wizard=None "
+     "MarkLayoutA AutoPrintCut=Silhouette MatLabel='Silhouette Portrait 4'",
+     "Silhouette OriginInCorner0 MarkLayoutA AutoPrintCutSilhouette", F::Portrait, C::None, W::None, A::None,
+     "Silhouette", "silhouetteSettings", "SilhouettePortrait4", "Silhouette Portrait 4", 3107},
     {116, "Calibration=None Wizard=None HpglAutoPrintCut", "HpglAutoPrintCut", F::Westvale, C::None, W::None, A::None,
      "Settings", "full", "Singer", "", 3107},
     {117, "Frame=Siser Calibration=None Wizard=None HpglAutoPrintCut Origin=Corner2FeedsFromFar",
      "HpglAutoPrintCut Corner2FeedsFromFar", F::Siser, C::None, W::None, A::None, "Settings", "full", "Siser", "",
      3107},
     {118,
-     "CutWindow=None RunSteps=Vantor1 ScrapCutMode TurnsMat Frame=None OriginInCorner0 ShowsNoFeed Calibration=None "
+     "CutWindow=None RunSteps=Unbuilt ScrapCutMode TurnsMat Frame=None OriginInCorner0 ShowsNoFeed Calibration=None "
      "Wizard=None SettingsWindow=Vantor1 NotFoundMessage=3077",
      "Vantor12 Vantor TurnsMat OriginInCorner0 ShowsNoFeed Vantor1SettingsWindow", F::None, C::None, W::None, A::None,
      "", "vantor1", "", "", 3077},
     {119,
-     "CutWindow=None RunSteps=Vantor23 ScrapCutMode Frame=None ShowsNoFeed Calibration=None Wizard=None "
+     "CutWindow=None RunSteps=UnbuiltWithOrigin ScrapCutMode Frame=None ShowsNoFeed Calibration=None Wizard=None "
      "SettingsWindow=Vantor2 CalibratesOrigin",
      "Vantor12 Vantor ShowsNoFeed Vantor2SettingsWindow CalibratesOrigin", F::None, C::None, W::None, A::None, "",
      "vantor23", "", "", 3107},
-    {120, "CutWindow=None RunSteps=Vantor23 Frame=None ShowsNoFeed Calibration=None Wizard=None", "Vantor ShowsNoFeed",
-     F::None, C::None, W::None, A::None, "", "vantor23", "", "", 3107},
+    {120, "CutWindow=None RunSteps=UnbuiltWithOrigin Frame=None ShowsNoFeed Calibration=None Wizard=None",
+     "Vantor ShowsNoFeed", F::None, C::None, W::None, A::None, "", "vantor23", "", "", 3107},
     {121,
      "Frame=SilverBullet FeedsFromFar Calibration=SilverBullet Wizard=SilverBullet AutoMark=Terrak HpglAutoPrintCut",
      "FeedsFromFar HpglAutoPrintCut EditsSensorOffset", F::SilverBullet, C::SilverBullet, W::SilverBullet, A::Terrak,
@@ -358,9 +360,9 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
     {139, "AutoMark=Pelliton HpglAutoPrintCut", "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic,
      W::Generic, A::Pelliton, "Settings", "full", "MyCut", "", 3107},
     {140, "", "", F::Westvale, C::Generic, W::Generic, A::None, "Settings", "full", "Jinka", "", 3107},
-    {141, "RunSteps=Silhouette Frame=None OriginInCorner0 ShowsNoFeed Calibration=None Wizard=None",
-     "Silhouette OriginInCorner0 ShowsNoFeed", F::None, C::None, W::None, A::None, "Settings", "silhouette",
-     "Silhouette", "", 3107},
+    {141, "RunSteps=Sensor Frame=None OriginInCorner0 ShowsNoFeed Calibration=None Wizard=None AutoPrintCut=Silhouette",
+     "Silhouette OriginInCorner0 ShowsNoFeed AutoPrintCutSilhouette", F::None, C::None, W::None, A::None, "Settings",
+     "silhouette", "Silhouette", "", 3107},
     {142, "AutoMark=Terrak HpglAutoPrintCut", "HpglAutoPrintCut EditsSensorOffset", F::Westvale, C::Generic, W::Generic,
      A::Terrak, "Settings", "full", "Saga", "", 3107},
     {143, "CutWindow=None RunSteps=None FeedsFromFar Calibration=None Wizard=None", "NoSteps FeedsFromFar", F::Westvale,
@@ -377,8 +379,10 @@ inline constexpr FamilyAnswerRow kFamilyAnswerRows[] = {
 // order): its code, the name it keeps (its display name member), the name lists show ("": the
 // same), the mark sets it and its records ask the registry for (each once, in the order first
 // asked, "*n" when asked n times; "" for none; a set by its class name less "CDV_VrimRegMarks" and
-// the underscore after it, "Standard" for CDV_VrimRegMarks itself) and the set each sub-model's
-// record answers (joined by "/" unless every sub-model answers the same; "-" no set).
+// the underscore after it, "Standard" for CDV_VrimRegMarks itself), the set each sub-model's
+// record answers (joined by "/" unless every sub-model answers the same; "-" no set) and the
+// sub-models whose records split pen jobs off the first tool's jobs alone, by their names joined
+// by "/" ("": none; `m_bFirstToolPenJobsOnly`).
 struct FamilyRow
 {
   int32_t m_nCode;
@@ -386,6 +390,7 @@ struct FamilyRow
   const char* m_pszShown;
   const char* m_pszMarksAsked;
   const char* m_pszMarks;
+  const char* m_pszFirstToolPenJobs = "";
 };
 
 inline constexpr FamilyRow kFamilyRows[] = {
@@ -431,7 +436,7 @@ inline constexpr FamilyRow kFamilyRows[] = {
      "AutoScanVzk/AutoScanVzk/AutoScanVzk/AutoScanVzk2/AutoScanVzk2/AutoScanVzk/AutoScanVzk"},
     {39, "VZK i-Drell", "", "AutoScanVzkIDrell", "AutoScanVzkIDrell"},
     {39, "VZK RXII", "", "AutoScanVzk*30 AutoScanVzk2*30", "AutoScanVzk2"},
-    {39, "VZK RXII-CR", "", "AutoScanVzk*30 AutoScanVzk2*30", "AutoScanVzk2"},
+    {39, "VZK RXII-CR", "", "AutoScanVzk*30 AutoScanVzk2*30", "AutoScanVzk2", "RX II-CR"},
     {42, "Gerber", "", "Roland", "Roland"},
     {43, "Gercutter", "", "", "-"},
     {44, "Goldcut", "", "Standard*2", "Standard"},

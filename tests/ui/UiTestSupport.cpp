@@ -235,27 +235,6 @@ bool RunUntil(const std::function<bool()>& predicate)
   return predicate();
 }
 
-namespace {
-
-int g_nWaitBoundMs = 30000;
-
-}  // namespace
-
-int WaitBoundMs()
-{
-  return g_nWaitBoundMs;
-}
-
-ScopedWaitBound::ScopedWaitBound(int milliseconds) : m_nOld(g_nWaitBoundMs)
-{
-  g_nWaitBoundMs = milliseconds;
-}
-
-ScopedWaitBound::~ScopedWaitBound()
-{
-  g_nWaitBoundMs = m_nOld;
-}
-
 bool RunUntil(const std::function<bool()>& predicate, const std::string& what)
 {
   if (RunUntil(predicate))

@@ -133,7 +133,8 @@ bool RunUntil(const std::function<bool()>& predicate);
 bool RunUntil(const std::function<bool()>& predicate, const std::string& what);
 
 // The bound of the waits here (RunUntil, RunModal's guard, the other window of WhenWindowShown and
-// WhenShown): half a minute, or what a ScopedWaitBound sets while it lives (the waits' own tests).
+// WhenShown, and a message box no one answers: UiTestBounds.cpp): half a minute, or what a
+// ScopedWaitBound sets while it lives (the waits' own tests).
 int WaitBoundMs();
 class ScopedWaitBound
 {

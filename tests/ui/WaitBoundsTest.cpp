@@ -1,14 +1,18 @@
 // The test waits' own bounds: a wait that does not end as the test expects fails the test there,
 // naming what did not happen (the predicate's event, the window left open, the window waited for
-// and the one open instead), and lets the test go on instead of hanging until CTest stops it.
+// and the one open instead, the message box no one answered), and lets the test go on instead of
+// hanging until CTest stops it.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
 
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
+#include "ui/CDV_MessageBox.h"
 
 namespace wait_bounds_test {
 
@@ -67,6 +71,29 @@ TEST_F(WaitBounds, AWaitForAWindowEndsAnotherOneLeftOpenNamingBoth)
   delete wait;
   EXPECT_EQ(code, -2);
   EXPECT_FALSE(acted);
+}
+
+// A command's message box that the test does not expect (a fault's "could not" box) is closed
+// unanswered once the bound has passed, and the test fails there naming it; a box the test
+// answers says nothing.
+TEST_F(WaitBounds, AMessageBoxNoOneAnswersFailsTheTestNamingItAndIsClosed)
+{
+  // The box returns at all only because the watch closes it.
+  EXPECT_NONFATAL_FAILURE(ShowMessageBox(nullptr, "Weld", "%s", "The shapes could not be welded."),
+                          "the message box \"Weld\" (\"The shapes could not be welded.\") was still open 200 ms "
+                          "after it showed: no one answered it, and it is closed unanswered");
+  EXPECT_EQ(ModalWindow(), nullptr);
+  // One the test answers, under the common bound so that a slow machine does not trip it.
+  ScopedWaitBound common(30000);
+  QTimer answer;
+  answer.setInterval(5);
+  QObject::connect(&answer, &QTimer::timeout, [] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible())
+        box->accept();
+  });
+  answer.start();
+  ShowMessageBox(nullptr, "Weld", "%s", "The shapes were welded.");
 }
 
 }  // namespace

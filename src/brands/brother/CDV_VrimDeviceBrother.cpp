@@ -89,9 +89,7 @@ void CDV_VrimDeviceBrother::SendCopy(CDV_VrimProgress* progress, int64_t row, in
       case CDV_VrimCommandKind::CutEndPierce:
         m_bPierce = false;
         break;
-      case CDV_VrimCommandKind::CutActionFlexCutSumma:
-        SetActionFlexCutSumma();
-        break;
+      case CDV_VrimCommandKind::CutActionFlexCut: SetActionFlexCut(); break;
       case CDV_VrimCommandKind::MaterialPreset:
       {
         const CDV_VrimCutMaterialPreset* preset = static_cast<CDV_VrimGenericCommandMaterialPreset*>(record)->m_pPreset;

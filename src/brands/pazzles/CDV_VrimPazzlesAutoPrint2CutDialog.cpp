@@ -1,6 +1,7 @@
 #include "brands/pazzles/CDV_VrimPazzlesAutoPrint2CutDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -45,9 +46,11 @@ bool RegisterPazzlesAutoPrint2CutWindow()
                                 return static_cast<CDV_VrimHpglAutoPrint2CutDialog*>(
                                     new CDV_VrimPazzlesAutoPrint2CutDialog(owner, document, jobs, device, marks));
                               });
-  // The Vue's print-and-cut step asks for the kind; the automatic wizards' factory makes the
-  // family's variant above in the brand's layout.
-  RegisterCutWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut,
-                    {MakeAutoPrint2CutWindow, kVrimPazzlesPrint2CutWindowClass, kVrimPrint2CutDialogId});
+  // The automatic print-and-cut step of the families whose traits name the wizard (the Vue): the
+  // automatic wizards' factory makes the family's variant above, in the brand's layout.
+  const SDV_VrimCutWindow wizard{MakeAutoPrint2CutWindow, kVrimPazzlesPrint2CutWindowClass, kVrimPrint2CutDialogId};
+  for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
+    if (GetCutterFamilyTraits(family).m_AutoPrintCutWindow == EDV_VrimAutoPrintCutWindow::Pazzles)
+      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::AutoPrintAndCut, wizard);
   return DeclareNativeControllerClass(kVrimPazzlesPrint2CutWindowClass, CDV_ControllerKind::Window);
 }

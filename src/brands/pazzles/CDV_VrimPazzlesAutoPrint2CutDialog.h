@@ -23,6 +23,7 @@ public:
   void EndWizard(int64_t code) override;
 };
 
-// Registers the wizard for the families whose traits name it and its window with the cut runner
-// (`CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut`); whether its layout's class was declared.
+// Registers the wizard for the families whose traits name it and, for each of them, its window
+// with the cut runner (their `CDV_VrimCutDialogKind::AutoPrintAndCut`); whether its layout's class
+// was declared.
 bool RegisterPazzlesAutoPrint2CutWindow();

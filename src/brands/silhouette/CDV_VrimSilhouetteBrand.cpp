@@ -67,17 +67,21 @@ bool RegisterSilhouetteBrand()
   RegisterSilhouetteDevices();
   // The printed mark set the families' records ask for.
   RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
-  // The cut window of every family whose traits name it.
+  // The cut window of every family whose traits name it, and the print and cut of every family
+  // whose traits name the brand's: the machines read the printed marks with their own sensor, and
+  // the offsets editor shows in the offsets editors' layout.
+  const SDV_VrimCutWindow wizard{MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId};
   for (int32_t family = kVrimFamilyFirstCode; family <= kVrimFamilyLastCode; ++family)
   {
-    if (GetCutterFamilyTraits(family).m_CutWindow == EDV_VrimCutWindow::Silhouette)
+    const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(family);
+    if (traits.m_CutWindow == EDV_VrimCutWindow::Silhouette)
       RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::Cut, {MakeFamilyCutDialog<CDV_VrimCutSilhouette2Dialog>});
+    if (traits.m_AutoPrintCutWindow == EDV_VrimAutoPrintCutWindow::Silhouette)
+    {
+      RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::AutoPrintAndCut, wizard);
+      RegisterSilhouetteCalibrateEditWindow(family);
+    }
   }
-  // The machines read the printed marks with their own sensor.
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut,
-                    {MakePrint2CutWizard, kVrimSilhouettePrint2CutWindowClass, kVrimPrint2CutDialogId});
-  // Their print-and-cut offsets editor, in the offsets editors' layout.
-  RegisterSilhouetteCalibrateEditWindow();
   // The machines the cut preview draws for the brand's frame keys.
   RegisterSilhouettePreviewFrames();
   // The mat of every machine's logo number.

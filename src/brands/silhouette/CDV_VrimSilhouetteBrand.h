@@ -20,7 +20,9 @@ bool RegisterSilhouetteNotFoundWindow();
 // Registers the GPGL devices of the Silhouette machines for their device class constants (the
 // Xyron rows ask for the first of them too), the cut window of every family whose traits name
 // `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
-// machine's sensor (`CDV_VrimCutDialogKind::SilhouettePrintAndCut`) and the cut preview's frames
+// machine's sensor and its offsets editor for every family whose traits name
+// `EDV_VrimAutoPrintCutWindow::Silhouette` (the run's automatic print-and-cut and calibrate-edit
+// steps), the cut preview's frames
 // of the brand's frame keys, the not-found window (`RegisterSilhouetteNotFoundWindow`) and the mat
 // of the machines' logo numbers, and declares the windows' layouts: true when every one was
 // declared and every mat registered.

@@ -14,14 +14,15 @@ void CDV_VrimSilhouetteCalibrateEditDialog::ShowHint()
   ShowPlainHintPage("silhouette", "CalibrateEdit", "intro");
 }
 
-void RegisterSilhouetteCalibrateEditWindow()
+void RegisterSilhouetteCalibrateEditWindow(int32_t family)
 {
-  RegisterCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit,
-                    {[](const CDV_VrimCutDialogRequest& request) {
-                       auto* editor = new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
-                       editor->m_pCutUI = request.m_pRunner;
-                       editor->SetWorkspace(request.m_pWorkspace);
-                       return static_cast<CDV_Dialog*>(editor);
-                     },
-                     kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
+  RegisterFamilyCutWindow(family, CDV_VrimCutDialogKind::CalibrateEdit,
+                          {[](const CDV_VrimCutDialogRequest& request) {
+                             auto* editor =
+                                 new CDV_VrimSilhouetteCalibrateEditDialog(request.m_pCutter, request.m_pDevice);
+                             editor->m_pCutUI = request.m_pRunner;
+                             editor->SetWorkspace(request.m_pWorkspace);
+                             return static_cast<CDV_Dialog*>(editor);
+                           },
+                           kVrimAutoMarkCalibrateWindowClass, kVrimAutoMarkCalibrateDialogId});
 }

@@ -13,6 +13,6 @@ public:
   void ShowHint() override;
 };
 
-// Registers the editor as the cut runner's window of `CDV_VrimCutDialogKind::SilhouetteCalibrateEdit`
-// (the calibrate step of the families whose traits name it), in the offsets editors' layout.
-void RegisterSilhouetteCalibrateEditWindow();
+// Registers the editor as the family's window of the cut run's calibrate-edit step
+// (`CDV_VrimCutDialogKind::CalibrateEdit`), in the offsets editors' layout.
+void RegisterSilhouetteCalibrateEditWindow(int32_t family);

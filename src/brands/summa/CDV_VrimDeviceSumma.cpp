@@ -101,10 +101,10 @@ void CDV_VrimDeviceSumma::FormatMove(int64_t x, int64_t y)
 
 bool CDV_VrimDeviceSumma::ScanRegMarks(CDV_VrimProgress* progress) { return ScanSensorMarksByFlag(*this, progress); }
 
-void CDV_VrimDeviceSumma::SetActionFlexCutSumma()
+void CDV_VrimDeviceSumma::SetActionFlexCut()
 {
-  if (m_nCutAction == kVrimActionFlexCutSumma)
+  if (m_nCutAction == kVrimActionFlexCut)
     return;
-  m_nCutAction = kVrimActionFlexCutSumma;
+  m_nCutAction = kVrimActionFlexCut;
   m_strCommands += IsDmpl() ? "P6 " : "P6;";
 }

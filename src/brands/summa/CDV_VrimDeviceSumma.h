@@ -19,7 +19,7 @@ public:
   TDV_ConnectionTestMotion GetConnectionTestMotion() override;
   void FormatMove(int64_t x, int64_t y) override;
   bool ScanRegMarks(CDV_VrimProgress* progress) override;
-  void SetActionFlexCutSumma() override;
+  void SetActionFlexCut() override;
 
   // Whether the record's command language selects DMPL.
   bool IsDmpl();

@@ -4,13 +4,15 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 
 void CDV_VrimTamberVantor1CalibrateEditDialog::ShowHint()
 {
-  const bool gazelle = m_pCutter != nullptr &&
-                       GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Gazelle;
-  ShowPlainHintPage("vantor", "CalibrateEdit", gazelle ? "intro_gazelle" : "intro");
+  const CDV_Path folder(GetResourceFolderPath() + "/Hints/vantor/CalibrateEdit");
+  const std::string page = VrimFamilyHintPage(m_pCutter != nullptr ? m_pCutter->GetCompanyId() : 0, "intro", folder);
+  ShowPlainHintPage("vantor", "CalibrateEdit", page.c_str());
 }
 
 void CDV_VrimTamberVantor2CalibrateEditDialog::ShowHint()

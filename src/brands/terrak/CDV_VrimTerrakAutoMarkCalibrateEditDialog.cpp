@@ -3,12 +3,14 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 
 void CDV_VrimTerrakAutoMarkCalibrateEditDialog::ShowHint()
 {
-  const bool zumbra =
-      m_pCutter != nullptr && GetCutterFamilyTraits(m_pCutter->GetCompanyId()).m_HintPages == EDV_VrimHintPages::Zumbra;
-  ShowHintPage("hpgl", "AutoMarkCalibrateEdit", zumbra ? "intro_zumbra" : "intro");
+  const CDV_Path folder(GetResourceFolderPath() + "/Hints/hpgl/AutoMarkCalibrateEdit");
+  const std::string page = VrimFamilyHintPage(m_pCutter != nullptr ? m_pCutter->GetCompanyId() : 0, "intro", folder);
+  ShowHintPage("hpgl", "AutoMarkCalibrateEdit", page.c_str());
 }
 
 void CDV_VrimTerrakAutoMarkCalibrateEditDialog::DataToControls()

@@ -324,16 +324,16 @@ void CDV_VrimDeviceVzk::SetActionDraw()
   m_nCutAction = kVrimActionDraw;
 }
 
-void CDV_VrimDeviceVzk::SetActionFlexCutVzk()
+void CDV_VrimDeviceVzk::SetActionFlexCutGcc()
 {
   switch (GetSubModel())
   {
     case 14: case 15: case 21: case 26: case 27: break;
     default: return;
   }
-  if (m_nCutAction == kVrimActionFlexCutVzk)
+  if (m_nCutAction == kVrimActionFlexCutGcc)
     return;
-  m_nCutAction = kVrimActionFlexCutVzk;
+  m_nCutAction = kVrimActionFlexCutGcc;
   m_strCommands += "SP2;";
 }
 

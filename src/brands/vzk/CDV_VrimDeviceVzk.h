@@ -38,7 +38,7 @@ public:
   void EndSegment(int64_t index, const double limits[4]) override;
   void SetActionCut() override;
   void SetActionDraw() override;
-  void SetActionFlexCutVzk() override;
+  void SetActionFlexCutGcc() override;
   void SetActionCreasing() override;
 
   // The machine's plot limits in inches (first the fourth number of the reply, then the third);

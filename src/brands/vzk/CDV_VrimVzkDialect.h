@@ -81,7 +81,7 @@ protected:
   bool NeedsPen() const
   {
     const uint32_t action = this->m_nCutAction;
-    return action == kVrimActionNone || action == kVrimActionFlexCutVzk || action == kVrimActionCreasing;
+    return action == kVrimActionNone || action == kVrimActionFlexCutGcc || action == kVrimActionCreasing;
   }
 
   // The cross in a 400-unit square of the test cuts.

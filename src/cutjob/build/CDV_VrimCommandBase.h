@@ -39,9 +39,8 @@ enum : int
     ToolIndex = 20,
     SetZDepth = 21,
     MultiCutPass = 22,
-    CutActionFlexCutSumma = 23,
-    CutActionFlexCutVzk = 24,
-    CutActionFlexCutGcc = CutActionFlexCutVzk,
+    CutActionFlexCut = 23,     // what follows is a flex cut (a perforated line)
+    CutActionFlexCutGcc = 24,  // what follows is a flex cut with gap compensation
     CutActionCreasing = 25,
     MaterialPreset = 26,
     CutToolData = 27,

@@ -65,9 +65,8 @@ public:
     virtual void CutActionDraw() {}
     virtual void CutActionCut() {}
     virtual void CutActionScore() {}
-    virtual void CutActionFlexCutSumma() {}
-    virtual void CutActionFlexCutVzk() {}
-    void CutActionFlexCutGcc() { CutActionFlexCutVzk(); }
+    virtual void CutActionFlexCut() {}     // what follows is a flex cut (a perforated line)
+    virtual void CutActionFlexCutGcc() {}  // a flex cut with gap compensation
     virtual void CutActionCreasing() {}
     void Move(double x, double y) override
     {

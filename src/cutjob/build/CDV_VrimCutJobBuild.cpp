@@ -14,7 +14,6 @@
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -510,7 +509,7 @@ void CDV_VrimCutJobList::SplitPenJobs()
   const int64_t N = ToolCount();
   if (!m_pCutter || !m_pCutter->SplitsPenJobs() || N <= 0)
     return;
-  const bool ownModel = m_pCutter->GetCompanyId() == kVrimFamilyVzk && m_pCutter->GetModelId() == 27;
+  const bool ownModel = m_pCutter->SplitsFirstToolPenJobsOnly();
   for (int64_t t = 0; t < std::min<int64_t>(N, 2); ++t)
   {
     std::vector<CDV_VrimCutJob*> penJobs;

@@ -36,10 +36,11 @@ public:
     virtual CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t i) = 0;
     // Draw objects of a job go into pen jobs of their own.
     virtual bool SplitsPenJobs() { return true; }
+    // Only the first tool's jobs give their draw objects of that tool to pen jobs; the second
+    // tool's jobs keep theirs and no job left empty is dropped.
+    virtual bool SplitsFirstToolPenJobsOnly() { return false; }
     // The cutting objects of a tool's jobs are merged into one job.
     virtual bool MergesCutObjects() { return false; }
-    virtual int32_t GetCompanyId() { return 0; }
-    virtual int32_t GetModelId() { return 0; }
 
     // The preset of the current settings that stands for a design object's preset, or null.
     const CDV_VrimCutMaterialPreset* LookUpMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
@@ -71,9 +72,8 @@ public:
     CDV_VrimCutterSettingsToolData* GetDrawToolData(int64_t i) override;
     CDV_VrimCutterSettingsToolData* GetActiveToolData(int64_t i) override;
     bool SplitsPenJobs() override;
+    bool SplitsFirstToolPenJobsOnly() override;
     bool MergesCutObjects() override;
-    int32_t GetCompanyId() override;
-    int32_t GetModelId() override;
 
     CDV_VrimCutter* m_pCutter;  // not owned
 };

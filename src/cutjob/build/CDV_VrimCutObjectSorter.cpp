@@ -242,8 +242,8 @@ bool CDV_VrimCutObjectSorterEntry::GetUSBCommands(CDV_VrimCutJobCutter* cutter, 
   {
     case kVrimEntryCut: builder->CutActionCut(); break;
     case kVrimEntryDraw: builder->CutActionDraw(); break;
-    case kVrimEntryFlexCutSumma: builder->CutActionFlexCutSumma(); break;
-    case kVrimEntryFlexCutVzk: builder->CutActionFlexCutVzk(); break;
+    case kVrimEntryFlexCut: builder->CutActionFlexCut(); break;
+    case kVrimEntryFlexCutGcc: builder->CutActionFlexCutGcc(); break;
     default: break;
   }
   builder->SetToolData(m_pToolData);
@@ -790,11 +790,11 @@ void CDV_VrimCutObjectSorter::Distribute(CDV_VrimObject* object)
         list = kScore;
         break;
       case 6:
-        action = kVrimEntryFlexCutSumma;
+        action = kVrimEntryFlexCut;
         list = kFlexCut;
         break;
       case 7:
-        action = kVrimEntryFlexCutVzk;
+        action = kVrimEntryFlexCutGcc;
         list = kFlexCut;
         break;
       case 8:

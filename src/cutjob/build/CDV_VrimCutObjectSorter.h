@@ -39,8 +39,8 @@ enum : int32_t
     kVrimEntryCut = 0,
     kVrimEntryDraw = 1,
     kVrimEntryScore = 2,
-    kVrimEntryFlexCutSumma = 4,
-    kVrimEntryFlexCutVzk = 5,
+    kVrimEntryFlexCut = 4,     // cut action 6, the flex cut
+    kVrimEntryFlexCutGcc = 5,  // cut action 7, the flex cut with gap compensation
     kVrimEntryCreasing = 6,
 };
 

@@ -40,11 +40,10 @@ using CDV_VrimGenericCommandCutEndBlackout = TDV_VrimValueCommand<CDV_VrimComman
 using CDV_VrimGenericCommandCutBeginPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutBeginPierce, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandCutEndPierce = TDV_VrimValueCommand<CDV_VrimCommandKind::CutEndPierce, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandMultiCutPass = TDV_VrimValueCommand<CDV_VrimCommandKind::MultiCutPass, CDV_VrimGenericCommandPassData>;
-using CDV_VrimGenericCommandCutActionFlexCutSumma =
-    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutSumma, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutActionFlexCutVzk =
-    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutVzk, CDV_VrimGenericCommand>;
-using CDV_VrimGenericCommandCutActionFlexCutGcc = CDV_VrimGenericCommandCutActionFlexCutVzk;
+using CDV_VrimGenericCommandCutActionFlexCut =
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCut, CDV_VrimGenericCommand>;
+using CDV_VrimGenericCommandCutActionFlexCutGcc =
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutGcc, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandCutActionCreasing =
     TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCreasing, CDV_VrimGenericCommand>;
 using CDV_VrimGenericCommandMaterialPreset =
@@ -92,8 +91,8 @@ public:
     void CutActionDraw() override { m_List.Add(new CDV_VrimGenericCommandCutActionDraw); }
     void CutActionCut() override { m_List.Add(new CDV_VrimGenericCommandCutActionCut); }
     void CutActionScore() override { m_List.Add(new CDV_VrimGenericCommandCutActionScore); }
-    void CutActionFlexCutSumma() override { m_List.Add(new CDV_VrimGenericCommandCutActionFlexCutSumma); }
-    void CutActionFlexCutVzk() override { m_List.Add(new CDV_VrimGenericCommandCutActionFlexCutVzk); }
+    void CutActionFlexCut() override { m_List.Add(new CDV_VrimGenericCommandCutActionFlexCut); }
+    void CutActionFlexCutGcc() override { m_List.Add(new CDV_VrimGenericCommandCutActionFlexCutGcc); }
     void CutActionCreasing() override { m_List.Add(new CDV_VrimGenericCommandCutActionCreasing); }
     void Move(double x, double y) override;
     void CutLine(double x0, double y0, double x1, double y1) override;

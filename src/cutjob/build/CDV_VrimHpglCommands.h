@@ -80,10 +80,10 @@ using CDV_VrimHpglCommandEngraveImage = TDV_VrimValueCommand<CDV_VrimCommandKind
 using CDV_VrimHpglCommandToolIndex = TDV_VrimValueCommand<CDV_VrimCommandKind::ToolIndex, CDV_VrimHpglCommandValueData>;
 using CDV_VrimHpglCommandSetZDepth = TDV_VrimValueCommand<CDV_VrimCommandKind::SetZDepth, CDV_VrimHpglCommandValueData>;
 using CDV_VrimHpglCommandMultiCutPass = TDV_VrimValueCommand<CDV_VrimCommandKind::MultiCutPass, CDV_VrimHpglCommandValueData>;
-using CDV_VrimHpglCommandCutActionFlexCutSumma =
-    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutSumma, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutActionFlexCutVzk = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutVzk, CDV_VrimHpglCommand>;
-using CDV_VrimHpglCommandCutActionFlexCutGcc = CDV_VrimHpglCommandCutActionFlexCutVzk;
+using CDV_VrimHpglCommandCutActionFlexCut =
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCut, CDV_VrimHpglCommand>;
+using CDV_VrimHpglCommandCutActionFlexCutGcc =
+    TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionFlexCutGcc, CDV_VrimHpglCommand>;
 using CDV_VrimHpglCommandCutActionCreasing = TDV_VrimValueCommand<CDV_VrimCommandKind::CutActionCreasing, CDV_VrimHpglCommand>;
 using CDV_VrimHpglCommandMaterialPreset = TDV_VrimValueCommand<CDV_VrimCommandKind::MaterialPreset, CDV_VrimHpglCommandPresetData>;
 using CDV_VrimHpglCommandCutToolData = TDV_VrimValueCommand<CDV_VrimCommandKind::CutToolData, CDV_VrimHpglCommandToolDataData>;
@@ -248,8 +248,8 @@ public:
     void CutActionDraw() override { m_List.Add(new CDV_VrimHpglCommandCutActionDraw); }
     void CutActionCut() override { m_List.Add(new CDV_VrimHpglCommandCutActionCut); }
     void CutActionScore() override { m_List.Add(new CDV_VrimHpglCommandCutActionScore); }
-    void CutActionFlexCutSumma() override { m_List.Add(new CDV_VrimHpglCommandCutActionFlexCutSumma); }
-    void CutActionFlexCutVzk() override { m_List.Add(new CDV_VrimHpglCommandCutActionFlexCutVzk); }
+    void CutActionFlexCut() override { m_List.Add(new CDV_VrimHpglCommandCutActionFlexCut); }
+    void CutActionFlexCutGcc() override { m_List.Add(new CDV_VrimHpglCommandCutActionFlexCutGcc); }
     void CutActionCreasing() override { m_List.Add(new CDV_VrimHpglCommandCutActionCreasing); }
     void Move(double x, double y) override;
     void CutLine(double x0, double y0, double x1, double y1) override;

@@ -37,12 +37,8 @@ std::string RowLabel(int64_t number, const CDV_VrimCutObjectSorterEntry& entry)
     case kVrimEntryScore:
       format = "%d %s (score)";
       break;
-    case kVrimEntryFlexCutSumma:
-      format = "%d %s (flexcut summa)";
-      break;
-    case kVrimEntryFlexCutVzk:
-      format = "%d %s (flexcut vzk)";
-      break;
+    case kVrimEntryFlexCut: format = "%d %s (flexcut summa)"; break;
+    case kVrimEntryFlexCutGcc: format = "%d %s (flexcut vzk)"; break;
     case kVrimEntryCreasing:
       format = "%d %s (crease)";
       break;

@@ -217,14 +217,17 @@ void CDV_VrimControlCutPreview::SetupForCutter()
   int32_t corner = 3;
   uint8_t side = kNear;
   bool cornerFromCutter = false;
-  const EDV_VrimPreviewOrigin origin = GetCutterFamilyTraits(family).m_PreviewOrigin;
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(family);
+  const EDV_VrimPreviewOrigin origin =
+      traits.m_nPreviewOriginSubModel >= 0 && subModel == traits.m_nPreviewOriginSubModel
+          ? traits.m_SubModelPreviewOrigin
+          : traits.m_PreviewOrigin;
   if (VrimFamilyPreviewFeedsFromFar(family))
     side = kFar;
-  else if (origin == EDV_VrimPreviewOrigin::VzkBySubModel)
-  {
-    corner = subModel == 25 ? 0 : 3;
-    side = subModel == 25 ? kNear : kFar;
-  }
+  else if (origin == EDV_VrimPreviewOrigin::Corner3FeedsFromFar)
+    side = kFar;
+  else if (origin == EDV_VrimPreviewOrigin::Corner0)
+    corner = 0;
   else if (origin == EDV_VrimPreviewOrigin::Corner2FeedsFromFar)
   {
     corner = 2;

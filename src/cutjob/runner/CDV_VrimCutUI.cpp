@@ -206,65 +206,33 @@ void CDV_VrimCutUI::InstallFamilyHooks(CDV_VrimCutter* cutter)
   m_pPendingToolChange = nullptr;
   m_Steps = StepTable();
   m_JobList.Clear();
-  using R = EDV_VrimRunSteps;
-  const R steps = GetCutterFamilyTraits(cutter ? cutter->GetCompanyId() : 0).m_RunSteps;
-  if (steps == R::None)
+  // The steps of the family's record: each opens its window (the family's own where its brand
+  // registered one for its code) or tells that the machine is not found.
+  const TDV_VrimFamilyTraits traits = GetCutterFamilyTraits(cutter ? cutter->GetCompanyId() : 0);
+  const TDV_VrimRunSteps steps = traits.m_RunSteps;
+  m_nNotFoundStepMessage = traits.m_nNotFoundMessageId;
+  if (steps == kVrimNoRunSteps)
     return;
-
   m_Steps.StepBegin = &CDV_VrimCutUI::BeginCut;
-  if (steps == R::CutOnly)
-  {
-    m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
-    return;
-  }
-  m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
-  switch (steps)
-  {
-    case R::Windowed:
-      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
-      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-      m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
-      return;
-    case R::Silhouette:
-    case R::SilhouetteSettings:
-      m_Steps.StepCut = &CDV_VrimCutUI::ShowSilhouetteCutDialog;
-      if (steps == R::SilhouetteSettings)
-        m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-      m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog;
-      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog;
-      return;
-    case R::Vantor1:
-      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogB;
-      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-      m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogB;
-      m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogB;
-      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogB;
-      return;
-    case R::Vantor23:
-      m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialogC;
-      m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-      m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialogC;
-      m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialogC;
-      m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialogC;
-      m_Steps.StepCalibrateOrigin = &CDV_VrimCutUI::ShowCalibrateOriginDialog;
-      return;
-    default: break;
-  }
-  // The full steps; a family's own print-and-cut and calibration windows are its registered ones.
-  m_Steps.StepCut = &CDV_VrimCutUI::ShowCutDialog;
-  m_Steps.StepSettings = &CDV_VrimCutUI::ShowCutterSettingsDialog;
-  m_Steps.StepTestCut = &CDV_VrimCutUI::ShowTestCutDialog;
-  m_Steps.StepPrintAndCut = &CDV_VrimCutUI::ShowPrintAndCutDialog;
-  m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowAutoPrintAndCutDialog;
-  m_Steps.StepCalibrate = &CDV_VrimCutUI::ShowCalibrateDialog;
-  m_Steps.StepCalibrateEdit = &CDV_VrimCutUI::ShowCalibrateEditDialog;
-  m_Steps.StepAutoMarkCalibrate = &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog;
-  m_Steps.StepSetOrigin = &CDV_VrimCutUI::ShowSetOriginDialog;
-  m_Steps.StepReplaceTool = &CDV_VrimCutUI::ShowReplaceToolDialog;
-  if (steps == R::PazzlesVue)
-  {
-    m_Steps.StepAutoPrintAndCut = &CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog;
-  }
+  if (steps.m_PrintAndCut != EDV_VrimRunStep::None || steps.m_AutoPrintAndCut != EDV_VrimRunStep::None)
+    m_pPrintState = std::make_unique<CUT_PRINT_STATE>();
+  const auto install = [this](Step StepTable::*entry, EDV_VrimRunStep step, Step window) {
+    m_Steps.*entry = step == EDV_VrimRunStep::None       ? nullptr
+                     : step == EDV_VrimRunStep::NotFound ? &CDV_VrimCutUI::TellCutterNotFound
+                                                         : window;
+  };
+  install(&StepTable::StepCut, steps.m_Cut, &CDV_VrimCutUI::ShowCutDialog);
+  install(&StepTable::StepSettings, steps.m_Settings, &CDV_VrimCutUI::ShowCutterSettingsDialog);
+  install(&StepTable::StepTestCut, steps.m_TestCut, &CDV_VrimCutUI::ShowTestCutDialog);
+  install(&StepTable::StepPrintAndCut, steps.m_PrintAndCut, &CDV_VrimCutUI::ShowPrintAndCutDialog);
+  install(&StepTable::StepAutoPrintAndCut, steps.m_AutoPrintAndCut, &CDV_VrimCutUI::ShowAutoPrintAndCutDialog);
+  install(&StepTable::StepCalibrate, steps.m_Calibrate, &CDV_VrimCutUI::ShowCalibrateDialog);
+  install(&StepTable::StepCalibrateEdit, steps.m_CalibrateEdit, &CDV_VrimCutUI::ShowCalibrateEditDialog);
+  install(&StepTable::StepAutoMarkCalibrate, steps.m_AutoMarkCalibrate, &CDV_VrimCutUI::ShowAutoMarkCalibrateDialog);
+  // No window of the origin calibration is built here.
+  install(&StepTable::StepCalibrateOrigin, steps.m_CalibrateOrigin, &CDV_VrimCutUI::TellCutterNotFound);
+  install(&StepTable::StepSetOrigin, steps.m_SetOrigin, &CDV_VrimCutUI::ShowSetOriginDialog);
+  install(&StepTable::StepReplaceTool, steps.m_ReplaceTool, &CDV_VrimCutUI::ShowReplaceToolDialog);
 }
 
 bool CDV_VrimCutUI::RunStep(StepEntry step)
@@ -318,12 +286,6 @@ bool CDV_VrimCutUI::ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_
   return ShowWindow(CDV_VrimCutDialogKind::Cut, &CDV_VrimCutUI::OnCutDialogClosed);
 }
 
-bool CDV_VrimCutUI::ShowSilhouetteCutDialog(CDV_VrimCutWorkspace* w, CDV_VrimDocument* d, CDV_VrimCutJobList* j,
-                                            CDV_VrimDevice* v)
-{
-  return ShowCutDialog(w, d, j, v);
-}
-
 bool CDV_VrimCutUI::ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
                                              CDV_VrimDevice*)
 {
@@ -347,18 +309,6 @@ bool CDV_VrimCutUI::ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDoc
   return ShowWindow(CDV_VrimCutDialogKind::AutoPrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
 }
 
-bool CDV_VrimCutUI::ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                     CDV_VrimDevice*)
-{
-  return ShowWindow(CDV_VrimCutDialogKind::PazzlesAutoPrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
-}
-
-bool CDV_VrimCutUI::ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                    CDV_VrimDevice*)
-{
-  return ShowWindow(CDV_VrimCutDialogKind::SilhouettePrintAndCut, &CDV_VrimCutUI::OnPrintAndCutClosed);
-}
-
 bool CDV_VrimCutUI::ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
   return ShowWindow(CDV_VrimCutDialogKind::Calibrate, &CDV_VrimCutUI::OnCalibrateClosed);
@@ -368,12 +318,6 @@ bool CDV_VrimCutUI::ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocum
                                             CDV_VrimDevice*)
 {
   return ShowWindow(CDV_VrimCutDialogKind::CalibrateEdit, &CDV_VrimCutUI::OnCalibrateEditClosed);
-}
-
-bool CDV_VrimCutUI::ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
-                                                      CDV_VrimDevice*)
-{
-  return ShowWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, &CDV_VrimCutUI::OnCalibrateEditClosed);
 }
 
 bool CDV_VrimCutUI::ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*,
@@ -400,49 +344,9 @@ bool CDV_VrimCutUI::ReportNoCutWindows(int textId)
   return true;
 }
 
-bool CDV_VrimCutUI::ShowCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
+bool CDV_VrimCutUI::TellCutterNotFound(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
 {
-  return ReportNoCutWindows(kVrimStringCutterNotFound);
-}
-
-bool CDV_VrimCutUI::ShowCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
-}
-
-bool CDV_VrimCutUI::ShowPrintAndCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFound);
-}
-
-bool CDV_VrimCutUI::ShowPrintAndCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFound);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateEditDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFound);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateEditDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
-}
-
-bool CDV_VrimCutUI::ShowCalibrateOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*)
-{
-  return ReportNoCutWindows(kVrimStringCutterNotFoundOther);
+  return ReportNoCutWindows(m_nNotFoundStepMessage);
 }
 
 // ---------------------------------------------------------------------------------------------

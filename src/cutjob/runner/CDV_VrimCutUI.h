@@ -155,11 +155,8 @@ enum class CDV_VrimCutDialogKind
   TestCut,
   PrintAndCut,
   AutoPrintAndCut,
-  PazzlesAutoPrintAndCut,
-  SilhouettePrintAndCut,
   Calibrate,
   CalibrateEdit,
-  SilhouetteCalibrateEdit,
   AutoMarkCalibrate,
   SetOrigin,
   ReplaceTool,
@@ -321,30 +318,18 @@ public:
 
   // Show operations (the step table points at them).
   bool ShowCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowSilhouetteCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCutterSettingsDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowTestCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowPazzlesAutoPrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowSilhouettePrintAndCutDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowSilhouetteCalibrateEditDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowAutoMarkCalibrateDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowSetOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
   bool ShowReplaceToolDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  // The steps of the Vantor families (B: 118, C: 119 and 120), whose machines have no cut windows
-  // of this program: each says so and ends the run.
-  bool ShowCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowPrintAndCutDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowPrintAndCutDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCalibrateDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCalibrateDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCalibrateEditDialogB(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCalibrateEditDialogC(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
-  bool ShowCalibrateOriginDialog(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
+  // The step of a machine whose window of it is not built here: shows the family's
+  // cutter-not-found message and ends the run.
+  bool TellCutterNotFound(CDV_VrimCutWorkspace*, CDV_VrimDocument*, CDV_VrimCutJobList*, CDV_VrimDevice*);
 
   // ---- state (read by tests and by the windows)
   CDV_VrimCutWorkspace* GetWorkspace() const { return m_pWorkspace; }
@@ -378,8 +363,8 @@ protected:
   // Runs the family's window of the kind modally through the workspace, in its layout, and
   // reports its end code; false without one.
   bool ShowWindow(CDV_VrimCutDialogKind kind, bool (CDV_VrimCutUI::*closed)(int64_t));
-  // The Vantor families' steps: the message (text id) that their machines have no cut windows
-  // here; the run ends.
+  // The steps whose windows are not built here: the message (text id) that the machine is not
+  // found; the run ends.
   bool ReportNoCutWindows(int textId);
   void EndRun();
   void NewProgressObject();
@@ -404,6 +389,9 @@ protected:
   bool m_bSaveToFile = false;
   CDV_Path m_OutputFile;
   StepTable m_Steps;
+  // The message of the steps that tell the machine is not found: the family's, as its steps were
+  // installed.
+  int32_t m_nNotFoundStepMessage = 0;
   std::atomic<bool> m_bWorkerBusy{false};
   bool m_bTraceJobReady = false;  // the laser trace's one job is in the list
 };

@@ -145,7 +145,7 @@ void RegisterBdfToFlyCutFamilyTraits()
                                             .m_bShowsNoFeed = true,
                                             .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
                                             .m_Wizard = EDV_VrimPrintCutWizard::Gazelle,
-                                            .m_HintPages = EDV_VrimHintPages::Gazelle});  // Boss Kut Gazelle
+                                            .m_HintPages = "gazelle"});  // Boss Kut Gazelle
   RegisterCutterFamily(48,
                        {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
 }

@@ -93,7 +93,7 @@ void RegisterBrotherFamilyTraits()
                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
                                             .m_AddedNotice = EDV_VrimAddedCutterNotice::Brother});  // Brother
   RegisterCutterFamily(kVrimFamilyEcraft, {.m_CutWindow = EDV_VrimCutWindow::Ecraft,
-                                           .m_RunSteps = EDV_VrimRunSteps::CutOnly,
+                                           .m_RunSteps = kVrimCutOnlyRunSteps,
                                            .m_bTurnsMat = true,
                                            .m_Frame = EDV_VrimPreviewFrame::Ecraft,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,

@@ -66,7 +66,7 @@ CDV_VrimCutter_GerCutter::CDV_VrimCutter_GerCutter() : CDV_VrimOneNameCutter(Ger
 void RegisterGerberFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyGerber, {.m_CutWindow = EDV_VrimCutWindow::Roland,
-                                           .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                           .m_RunSteps = kVrimWindowedRunSteps,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                            .m_Wizard = EDV_VrimPrintCutWizard::None,
                                            .m_bHpglAutoPrintCut = true});  // Gerber

@@ -71,7 +71,7 @@ void RegisterGraphtecFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyGraphtec,
                        {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
-                        .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                        .m_RunSteps = kVrimWindowedRunSteps,
                         .m_bFeedsFromFar = true,
                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
                         .m_Wizard = EDV_VrimPrintCutWizard::None,

@@ -156,7 +156,7 @@ void RegisterKnkFamilyTraits()
                                              .m_Wizard = EDV_VrimPrintCutWizard::None,
                                              .m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::CalibrationEdit,
                                              .m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network,
-                                             .m_HintPages = EDV_VrimHintPages::KnkForce});  // KNK Force
+                                             .m_HintPages = "knkforce"});  // KNK Force
   RegisterCutterFamily(kVrimFamilyKnkZingOrbit,
                        {.m_bSetOriginKeepsHome = true,
                         .m_Frame = EDV_VrimPreviewFrame::KnkZing,
@@ -164,6 +164,6 @@ void RegisterKnkFamilyTraits()
                         .m_Calibration = EDV_VrimPrintCutCalibration::KnkOrbit,
                         .m_Wizard = EDV_VrimPrintCutWizard::None,
                         .m_PrintCutCalibrate = EDV_VrimPrintCutCalibrateButton::CalibrationIfEditable,
-                        .m_HintPages = EDV_VrimHintPages::KnkOrbit,
+                        .m_HintPages = "knkorbit",
                         .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::KnkOrbit});  // KNK Zing Orbit
 }

@@ -185,7 +185,7 @@ void RegisterLikCutFamilyTraits()
                                            .m_Wizard = EDV_VrimPrintCutWizard::None,
                                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
                                            .m_bHpglAutoPrintCut = true,
-                                           .m_HintPages = EDV_VrimHintPages::Zumbra});  // ZUMBrA
+                                           .m_HintPages = "zumbra"});  // ZUMBrA
   RegisterCutterFamily(116, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                              .m_Wizard = EDV_VrimPrintCutWizard::None,
                              .m_bHpglAutoPrintCut = true});  // Singer

@@ -146,8 +146,7 @@ void RegisterPazzlesFamilyTraits()
                         .m_Wizard = EDV_VrimPrintCutWizard::None,
                         .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});  // Pazzles Inspiration
   RegisterCutterFamily(kVrimFamilyPazzlesVue,
-                       {.m_RunSteps = EDV_VrimRunSteps::PazzlesVue,
-                        .m_bTurnsMat = true,
+                       {.m_bTurnsMat = true,
                         .m_Frame = EDV_VrimPreviewFrame::Pazzles,
                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
                         .m_Wizard = EDV_VrimPrintCutWizard::None,

@@ -110,7 +110,7 @@ void CDV_VrimCutter_Roland::FlipOrigin(double& x, double& y)
 void RegisterRolandFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyRoland, {.m_CutWindow = EDV_VrimCutWindow::Roland,
-                                           .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                           .m_RunSteps = kVrimWindowedRunSteps,
                                            .m_Frame = EDV_VrimPreviewFrame::Roland,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                            .m_Wizard = EDV_VrimPrintCutWizard::None,

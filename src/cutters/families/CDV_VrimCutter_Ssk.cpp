@@ -60,7 +60,7 @@ void CDV_VrimCutter_Ssk::FlipOrigin(double& x, double& y)
 void RegisterSskFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilySsk, {.m_CutWindow = EDV_VrimCutWindow::Graphtec,
-                                        .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                        .m_RunSteps = kVrimWindowedRunSteps,
                                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
                                         .m_Wizard = EDV_VrimPrintCutWizard::None,
                                         .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Graphtec});  // SSK

@@ -365,7 +365,10 @@ void RegisterVzkFamilyTraits()
        .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
        .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
        .m_SettingsWindow = EDV_VrimCutterSettingsWindow::Vzk,
-       .m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel,
+       .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner3FeedsFromFar,
+       // the i-Drell
+       .m_nPreviewOriginSubModel = kIDrellIndex,
+       .m_SubModelPreviewOrigin = EDV_VrimPreviewOrigin::Corner0,
        .m_bTestCutEndsCutWindow = true,
        .m_AutoPrintCutWindow =
            EDV_VrimAutoPrintCutWindow::Vzk});  // VinylExpress Panther, VZK, VZK i-Drell, VZK RXII, VZK RXII-CR

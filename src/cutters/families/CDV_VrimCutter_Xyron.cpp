@@ -30,10 +30,12 @@ void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
 
 void RegisterXyronFamilyTraits()
 {
-  RegisterCutterFamily(kVrimFamilyXyronWishblade, {.m_RunSteps = EDV_VrimRunSteps::Silhouette,
-                                                   .m_Frame = EDV_VrimPreviewFrame::None,
-                                                   .m_bOriginInCorner0 = true,
-                                                   .m_bShowsNoFeed = true,
-                                                   .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                                   .m_Wizard = EDV_VrimPrintCutWizard::None});  // Xyron Wishblade
+  RegisterCutterFamily(kVrimFamilyXyronWishblade,
+                       {.m_RunSteps = kVrimSensorRunSteps,
+                        .m_Frame = EDV_VrimPreviewFrame::None,
+                        .m_bOriginInCorner0 = true,
+                        .m_bShowsNoFeed = true,
+                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Silhouette});  // Xyron Wishblade
 }

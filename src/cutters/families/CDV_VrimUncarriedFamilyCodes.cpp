@@ -17,7 +17,7 @@ void RegisterUncarriedFamilyTraits()
        .m_AddedNotice =
            EDV_VrimAddedCutterNotice::Unlisted23});  // the cutter manager shows a notice of its own on adding it
   RegisterCutterFamily(27, {.m_CutWindow = EDV_VrimCutWindow::None,
-                            .m_RunSteps = EDV_VrimRunSteps::None,
+                            .m_RunSteps = kVrimNoRunSteps,
                             .m_Frame = EDV_VrimPreviewFrame::None,
                             .m_bOriginInCorner0 = true,
                             .m_bShowsNoFeed = true,
@@ -25,7 +25,7 @@ void RegisterUncarriedFamilyTraits()
                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps
   RegisterCutterFamily(29, VrimNoFamilyTraits());                        // no cut steps
   RegisterCutterFamily(40, {.m_CutWindow = EDV_VrimCutWindow::None,
-                            .m_RunSteps = EDV_VrimRunSteps::None,
+                            .m_RunSteps = kVrimNoRunSteps,
                             .m_Frame = EDV_VrimPreviewFrame::None,
                             .m_bPreviewsMachine = true,
                             .m_bShowsNoFeed = true,
@@ -44,19 +44,24 @@ void RegisterUncarriedFamilyTraits()
                                                .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
                                                .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
                                                .m_bSaveCutTicksMarks = true});  // print and cut over several sheets
-  RegisterCutterFamily(kVrimFamilyQuillmart, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                              .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                              .m_bHpglAutoPrintCut = true});       // the bundle's own family
+  RegisterCutterFamily(kVrimFamilyQuillmart,
+                       {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                        .m_bHpglAutoPrintCut = true,
+                        // the 8" x 10" mat, the 7.5" x 10.5" one
+                        .m_SubModelMats = {{{8000, 10000}, {7500, 10500}}}});      // the bundle's own family
   RegisterCutterFamily(77, {.m_Calibration = EDV_VrimPrintCutCalibration::None});  // no family
   RegisterCutterFamily(92, {.m_bTurnsMat = true});                                 // no family
   RegisterCutterFamily(93, {.m_bFeedsFromFar = true});                             // no family
   RegisterCutterFamily(106, VrimNoFamilyTraits());                                 // no cut steps
-  RegisterCutterFamily(112, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
-                             .m_RunSteps = EDV_VrimRunSteps::SilhouetteSettings,
-                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // a Silhouette code without a family
+  RegisterCutterFamily(
+      112, {.m_CutWindow = EDV_VrimCutWindow::Silhouette,
+            .m_RunSteps = kVrimSensorRunStepsWithSettings,
+            .m_Calibration = EDV_VrimPrintCutCalibration::None,
+            .m_Wizard = EDV_VrimPrintCutWizard::None,
+            .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Silhouette});  // a Silhouette code without a family
   RegisterCutterFamily(kVrimFamilyVantor1, {.m_CutWindow = EDV_VrimCutWindow::None,
-                                            .m_RunSteps = EDV_VrimRunSteps::Vantor1,
+                                            .m_RunSteps = kVrimUnbuiltRunSteps,
                                             .m_bScrapCutMode = true,
                                             .m_bTurnsMat = true,
                                             .m_Frame = EDV_VrimPreviewFrame::None,
@@ -67,7 +72,7 @@ void RegisterUncarriedFamilyTraits()
                                             .m_SettingsWindow = EDV_VrimCutterSettingsWindow::Vantor1,
                                             .m_nNotFoundMessageId = 3077});  // the Vantor 1
   RegisterCutterFamily(kVrimFamilyVantor2, {.m_CutWindow = EDV_VrimCutWindow::None,
-                                            .m_RunSteps = EDV_VrimRunSteps::Vantor23,
+                                            .m_RunSteps = kVrimUnbuiltRunStepsWithOrigin,
                                             .m_bScrapCutMode = true,
                                             .m_Frame = EDV_VrimPreviewFrame::None,
                                             .m_bShowsNoFeed = true,
@@ -77,13 +82,13 @@ void RegisterUncarriedFamilyTraits()
                                             .m_bCalibratesOrigin = true});  // the Vantor 2
   RegisterCutterFamily(kVrimFamilyVantor3,
                        {.m_CutWindow = EDV_VrimCutWindow::None,
-                        .m_RunSteps = EDV_VrimRunSteps::Vantor23,
+                        .m_RunSteps = kVrimUnbuiltRunStepsWithOrigin,
                         .m_Frame = EDV_VrimPreviewFrame::None,
                         .m_bShowsNoFeed = true,
                         .m_Calibration = EDV_VrimPrintCutCalibration::None,
                         .m_Wizard = EDV_VrimPrintCutWizard::None});  // the third Vantor: the Vantor 2's steps
   RegisterCutterFamily(143, {.m_CutWindow = EDV_VrimCutWindow::None,
-                             .m_RunSteps = EDV_VrimRunSteps::None,
+                             .m_RunSteps = kVrimNoRunSteps,
                              .m_bFeedsFromFar = true,
                              .m_Calibration = EDV_VrimPrintCutCalibration::None,
                              .m_Wizard = EDV_VrimPrintCutWizard::None});  // no cut steps

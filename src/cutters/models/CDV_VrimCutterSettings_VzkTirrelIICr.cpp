@@ -10,6 +10,7 @@ CDV_VrimCutterSettings_VzkTirrelIICr::CDV_VrimCutterSettings_VzkTirrelIICr(CDV_V
 {
     SetModelTraits(5, false, true);
     m_nToolCount = 2;
+    m_bFirstToolPenJobsOnly = true;
     m_nCapabilities |= 0x10000;
 }
 

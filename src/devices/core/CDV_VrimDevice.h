@@ -112,8 +112,8 @@ enum : uint32_t
   kVrimActionCut = 1,
   kVrimActionDraw = 2,
   kVrimActionScore = 3,
-  kVrimActionFlexCutSumma = 4,
-  kVrimActionFlexCutVzk = 5,
+  kVrimActionFlexCut = 4,     // a flex cut (a perforated line)
+  kVrimActionFlexCutGcc = 5,  // a flex cut with gap compensation
   kVrimActionCreasing = 6,
 };
 

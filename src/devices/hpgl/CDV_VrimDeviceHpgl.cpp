@@ -1308,12 +1308,8 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
         case CDV_VrimCommandKind::MultiCutPass:
           passes = static_cast<CDV_VrimHpglCommandMultiCutPass*>(record)->m_nValue;
           break;
-        case CDV_VrimCommandKind::CutActionFlexCutSumma:
-          SetActionFlexCutSumma();
-          break;
-        case CDV_VrimCommandKind::CutActionFlexCutVzk:
-          SetActionFlexCutVzk();
-          break;
+        case CDV_VrimCommandKind::CutActionFlexCut: SetActionFlexCut(); break;
+        case CDV_VrimCommandKind::CutActionFlexCutGcc: SetActionFlexCutGcc(); break;
         case CDV_VrimCommandKind::CutActionCreasing:
           SetActionCreasing();
           break;

@@ -84,8 +84,8 @@ public:
   virtual void SetActionCut() { m_nCutAction = kVrimActionCut; }
   virtual void SetActionDraw() { m_nCutAction = kVrimActionDraw; }
   virtual void SetActionScore() { m_nCutAction = kVrimActionScore; }
-  virtual void SetActionFlexCutSumma() { m_nCutAction = kVrimActionFlexCutSumma; }
-  virtual void SetActionFlexCutVzk() { m_nCutAction = kVrimActionFlexCutVzk; }
+  virtual void SetActionFlexCut() { m_nCutAction = kVrimActionFlexCut; }
+  virtual void SetActionFlexCutGcc() { m_nCutAction = kVrimActionFlexCutGcc; }
   virtual void SetActionCreasing() { m_nCutAction = kVrimActionCreasing; }
   virtual const CDV_VrimCutMaterialPreset* UpdateMaterialPreset(CDV_VrimObject* object);
   virtual void Reserved130() {}

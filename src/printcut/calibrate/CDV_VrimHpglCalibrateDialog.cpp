@@ -402,15 +402,9 @@ bool CDV_VrimHpglCalibrateEditDialog::ControlsToData()
   return true;
 }
 
-const char* CDV_VrimHpglCalibrateEditDialog::GetHintPageName() const
+std::string CDV_VrimHpglCalibrateEditDialog::GetHintPageName() const
 {
-  switch (GetCutterFamilyTraits(m_pCutter ? m_pCutter->GetCompanyId() : 0).m_HintPages)
-  {
-    case EDV_VrimHintPages::KnkOrbit: return "intro_knkorbit";
-    case EDV_VrimHintPages::KnkForce: return "intro_knkforce";
-    case EDV_VrimHintPages::Gazelle: return "intro_gazelle";
-    default: return "intro";
-  }
+  return VrimFamilyHintPage(m_pCutter ? m_pCutter->GetCompanyId() : 0, "intro", m_hintFolder);
 }
 
 bool CDV_VrimHpglCalibrateEditDialog::OnInitDialog()
@@ -424,7 +418,7 @@ bool CDV_VrimHpglCalibrateEditDialog::OnInitDialog()
   DataToControls();
   // A language code that is not a plain code never reaches the file name.
   const std::string language = GetInterfaceLanguage();
-  if (ResolveLocalizedHtmlFile(GetHintPageName(), m_hintFolder, m_hintFile,
+  if (ResolveLocalizedHtmlFile(GetHintPageName().c_str(), m_hintFolder, m_hintFile,
                                IsHintLanguageCode(language.c_str()) ? language.c_str() : "en"))
     ShowHintFileIn(m_controlHelp, m_hintFile);
   return true;

@@ -143,8 +143,8 @@ public:
   void ShowValues(int64_t x, int64_t y);
   // Reads both fields in the current unit as device units; false when one holds no number.
   bool ReadValues(int64_t& x, int64_t& y);
-  // The hint page by the cutter's company.
-  const char* GetHintPageName() const;
+  // The hint page shown: the family's own page of the folder where there is one, else "intro".
+  std::string GetHintPageName() const;
   // The hint file shown (empty when none was found).
   const CDV_Path& GetHintFile() const { return m_hintFile; }
   int GetUnit() const { return m_nUnit; }

@@ -76,9 +76,7 @@ std::string CDV_VrimHpglAutoPrint2CutDialog::GetScanHintName() const
     name += "_bl";
   if (!IsManualStart())
     name += "_mach";
-  if (GetCutterFamilyTraits(GetFamily()).m_HintPages == EDV_VrimHintPages::Zumbra)
-    name += "_zumbra";
-  return name;
+  return VrimFamilyHintPage(GetFamily(), name, m_HelpFolder);
 }
 
 void CDV_VrimHpglAutoPrint2CutDialog::ShowMessage(int textId)

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "cutters/CDV_VrimFamilyCodes.h"
+
 #include "ui/CDV_Menu.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -30,6 +32,19 @@ const SDV_VrimDocumentMatSize* FindDocumentMatSize(int64_t command)
     if (size.command == command)
       return &size;
   return nullptr;
+}
+
+std::vector<int> MatSizeIdsForCutter(const std::vector<int>& ids, int32_t family, int64_t subModel)
+{
+  const TDV_VrimMatSize mat = VrimFamilySubModelMat(family, subModel);
+  if (!mat.IsSet())
+    return ids;
+  std::vector<int> taken;
+  for (int id : ids)
+    for (const SDV_VrimDocumentMatSize& size : GetDocumentMatSizes())
+      if (size.id == id && size.height == mat.m_nHeight && size.width == mat.m_nWidth)
+        taken.push_back(id);
+  return taken;
 }
 
 namespace {

@@ -38,6 +38,9 @@ struct SDV_VrimDocumentMatSize
 const std::vector<SDV_VrimDocumentMatSize>& GetDocumentMatSizes();
 // The named size of a command, or null.
 const SDV_VrimDocumentMatSize* FindDocumentMatSize(int64_t command);
+// The named sizes of `ids` a cutter of the family and sub-model cuts on: the one mat the
+// sub-model takes (`VrimFamilySubModelMat`), or every one when it takes any.
+std::vector<int> MatSizeIdsForCutter(const std::vector<int>& ids, int32_t family, int64_t subModel);
 // Gives the items of the mat-size menu that the table names the table's titles.
 void LabelMatSizeItems(CDV_Menu& menu);
 

@@ -54,14 +54,7 @@ std::vector<int> DocumentMatSizeIds(int64_t brand, int32_t family, int64_t subMo
 {
   if (brand != kDocMatBrand)
     return {0, 1, 2, 3, 4, 5, 6};
-  if (hasCutter && family == kVrimFamilyQuillmart)
-  {
-    if (subModel == 0)
-      return {8};
-    if (subModel == 1)
-      return {7};
-  }
-  return {7, 8};
+  return hasCutter ? MatSizeIdsForCutter({7, 8}, family, subModel) : std::vector<int>{7, 8};
 }
 
 void SetDocumentCanvasHook(VrimChooseCanvasHook hook)

@@ -54,7 +54,7 @@ TEST_F(OffsetEditors, TheSilhouetteEditorShowsBoxAndBoyAsGpglIntegers)
 TEST_F(OffsetEditors, TheRunnerOpensTheBrandsEditorForItsKind)
 {
   RegisterSilhouetteBrand();
-  const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::SilhouetteCalibrateEdit, 107);
+  const SDV_VrimCutWindow window = FindCutWindow(CDV_VrimCutDialogKind::CalibrateEdit, 107);
   ASSERT_TRUE(window.m_Factory);
   ASSERT_NE(window.m_pszLayout, nullptr);
   EXPECT_STREQ(window.m_pszLayout, "CDVNS_VrimHpglCalibrateEditWindowController");

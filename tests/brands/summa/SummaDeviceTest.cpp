@@ -100,8 +100,8 @@ TEST(SummaDevice, SpeedPressureAndFlexCutTexts)
     f.m_Cutter.m_Settings.m_bUseSoftwareSpeed = true;
     Summa device(&f.m_Cutter);
     device.SetSpeedPressure(5, 30, 80, 6);
-    device.SetActionFlexCutSumma();
-    device.SetActionFlexCutSumma();
+    device.SetActionFlexCut();
+    device.SetActionFlexCut();
     device.Flush();
     EXPECT_EQ(device.m_Capture.Taken(), c.stream) << c.language;
   }

@@ -105,8 +105,8 @@ TEST(VzkDevice, EscapeBlockAndFlexPenPerModel)
     device.AppendEscapeOff();
     EXPECT_EQ(device.m_strCommands.str(), c.escape ? kOn + kOff : "") << c.subModel;
     device.m_strCommands.clear();
-    device.SetActionFlexCutVzk();
-    device.SetActionFlexCutVzk();
+    device.SetActionFlexCutGcc();
+    device.SetActionFlexCutGcc();
     EXPECT_EQ(device.m_strCommands.str(), c.flexPen ? "SP2;" : "") << c.subModel;
   }
 }

@@ -71,7 +71,7 @@ TEST(CommandRecords, KindsOfEveryFamily)
   EXPECT_EQ(CDV_VrimHpglCommandEndCut().Kind(), 10);
   EXPECT_EQ(CDV_VrimHpglCommandCutActionFlexCutGcc().Kind(), 24);
   EXPECT_EQ(CDV_VrimHpglCommandCutToolData().Kind(), 27);
-  EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutVzk().Kind(), 24);
+  EXPECT_EQ(CDV_VrimGenericCommandCutActionFlexCutGcc().Kind(), 24);
   EXPECT_EQ(CDV_VrimGenericCommandMaterialPreset().Kind(), 26);
   EXPECT_EQ(CDV_VrimGraphtecCommandEndCut().Kind(), 9);
 }

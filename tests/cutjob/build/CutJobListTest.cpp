@@ -208,6 +208,50 @@ TEST(CutJobBuild, PenJobsComeFirstInPenNumberOrder)
   EXPECT_EQ(list.GetJob(2)->m_vObjects, std::vector<CDV_VrimObject*>{cut});
 }
 
+// A machine whose second tool creases takes pen jobs of its first tool alone: the second tool's
+// job keeps its draw object. Any other machine splits the pens off both tools' jobs. The jobs of
+// the two tools then pair up one by one into jobs of both tools: the two pen jobs and the two cut
+// jobs, or the first tool's pen job and the second tool's one job.
+TEST(CutJobBuild, PenJobsOfTheFirstToolOnlyLeaveTheSecondToolsDrawObjects)
+{
+  Design d;
+  CDV_VrimObject* cut0 = d.Add(0x0000FF, 0, 0);
+  CDV_VrimObject* pen3 = d.Add(0x0000FF, 1, 0);
+  CDV_VrimObject* cut1 = d.Add(0x0000FF, 0, 1);
+  CDV_VrimObject* pen7 = d.Add(0x0000FF, 1, 1);
+  for (auto [o, id] : {std::pair<CDV_VrimObject*, int64_t>{pen3, 3}, {pen7, 7}})
+  {
+    CDV_VrimPen pen;
+    pen.m_nPenId = id;
+    o->SetStrokePen(&pen);
+    o->m_nStrokeType = 2;
+  }
+  struct Case
+  {
+    bool firstToolOnly;
+    std::vector<std::vector<CDV_VrimObject*>> jobs;
+  };
+  const Case cases[] = {
+      {false, {{pen3, pen7}, {cut0, cut1}}},
+      {true, {{pen3, cut1, pen7}, {cut0}}},
+  };
+  for (const Case& c : cases)
+  {
+    FakeCutter cutter(1, 2);
+    cutter.m_nSelector[1] = 0;  // both tools cut
+    cutter.m_Cut[0].m_bForceDefaults = cutter.m_Cut[1].m_bForceDefaults = true;
+    cutter.m_bSplitPens = true;
+    cutter.m_bFirstToolPens = c.firstToolOnly;
+    CDV_VrimCutJobList list;
+    list.m_colorGroups.SetObjects(d.all);
+    list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter);
+    std::vector<std::vector<CDV_VrimObject*>> jobs;
+    for (int64_t index = 0; index < list.GetJobCount(); ++index)
+      jobs.push_back(list.GetJob(index)->m_vObjects);
+    EXPECT_EQ(jobs, c.jobs) << "first tool only: " << c.firstToolOnly;
+  }
+}
+
 TEST(CutJobBuild, ColorJobsAreNamedAndOrderedByGroup)
 {
   Design d;

@@ -63,12 +63,14 @@ public:
     }
     bool HasSettings() override { return m_bHasSettings; }
     bool SplitsPenJobs() override { return m_bSplitPens; }
+    bool SplitsFirstToolPenJobsOnly() override { return m_bFirstToolPens; }
     bool MergesCutObjects() override { return m_bMerge; }
     CDV_VrimCutterSettingsToolData m_Cut[2] = {{nullptr, 0, kVrimToolCut}, {nullptr, 1, kVrimToolCut}};
     CDV_VrimCutterSettingsToolData m_Draw[2] = {{nullptr, 0, kVrimToolDraw}, {nullptr, 1, kVrimToolDraw}};
     int m_nSelector[2] = {0, 1};  // tool 1 uses its draw record
     bool m_bHasSettings = true;
     bool m_bSplitPens = false;
+    bool m_bFirstToolPens = false;
     bool m_bMerge = false;
     void MapToMachine(double x, double y, double& X, double& Y) override
     {

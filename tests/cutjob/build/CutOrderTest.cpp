@@ -30,8 +30,8 @@ public:
     void CutActionDraw() override { calls.push_back("draw"); }
     void CutActionScore() override { calls.push_back("score"); }
     void CutActionCreasing() override { calls.push_back("crease"); }
-    void CutActionFlexCutSumma() override { calls.push_back("flex"); }
-    void CutActionFlexCutVzk() override { calls.push_back("vzk"); }
+    void CutActionFlexCut() override { calls.push_back("flex"); }
+    void CutActionFlexCutGcc() override { calls.push_back("flexgcc"); }
     void SetToolData(CDV_VrimBuilderToolData* t) override
     {
         calls.push_back("tool");

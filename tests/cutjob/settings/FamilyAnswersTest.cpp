@@ -25,6 +25,8 @@
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"
 #include "devices/tessun/CDV_TessunDeviceClasses.h"
+#include "foundation/CDV_Path.h"
+#include "foundation/CDV_Resources.h"
 #include "support/FamilyAnswerRows.h"
 #include "support/SupportedCutterList.h"
 #include "support/TypeName.h"
@@ -43,6 +45,13 @@ template <auto Field, auto Value>
 bool Holds(int32_t family)
 {
   return GetCutterFamilyTraits(family).*Field == Value;
+}
+
+// The page of a folder of the help ("hpgl/CalibrateEdit") a window shows for the family in place
+// of the common one.
+std::string HintPageOf(int32_t family, const std::string& folder, const std::string& page)
+{
+  return VrimFamilyHintPage(family, page, CDV_Path(GetResourceFolderPath() + "/Hints/" + folder));
 }
 
 // Whether the runner shows the family's colour-job window in a layout of the family's own.
@@ -83,7 +92,7 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"KnkForceColourJob", ShowsColourJobInOwnLayout},
     {"NetworkNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Network>},
     {"SilhouetteNotFound", Holds<&R::m_NotFoundWindow, EDV_VrimCutterNotFoundWindow::Silhouette>},
-    {"OriginBySubModel", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::VzkBySubModel>},
+    {"OriginBySubModel", [](int32_t f) { return GetCutterFamilyTraits(f).m_nPreviewOriginSubModel >= 0; }},
     {"Corner2FeedsFromFar", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner2FeedsFromFar>},
     {"Corner2ShowsNoFeed", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner2ShowsNoFeed>},
     {"Corner1", Holds<&R::m_PreviewOrigin, EDV_VrimPreviewOrigin::Corner1>},
@@ -97,14 +106,23 @@ const YesNoQuestion kYesNoQuestions[] = {
     {"FifteenInchMat", Holds<&R::m_bFifteenInchMat, true>},
     {"SaveTicksMarks", Holds<&R::m_bSaveCutTicksMarks, true>},
     {"SaveNamesBarcode", Holds<&R::m_bSaveCutNamesBarcodeFile, true>},
-    {"HintsKnkOrbit", Holds<&R::m_HintPages, EDV_VrimHintPages::KnkOrbit>},
-    {"HintsKnkForce", Holds<&R::m_HintPages, EDV_VrimHintPages::KnkForce>},
-    {"HintsGazelle", Holds<&R::m_HintPages, EDV_VrimHintPages::Gazelle>},
-    {"HintsZumbra", Holds<&R::m_HintPages, EDV_VrimHintPages::Zumbra>},
+    {"HintsKnkOrbit", [](int32_t f) { return HintPageOf(f, "hpgl/CalibrateEdit", "intro") == "intro_knkorbit"; }},
+    {"HintsKnkForce", [](int32_t f) { return HintPageOf(f, "hpgl/CalibrateEdit", "intro") == "intro_knkforce"; }},
+    {"HintsGazelle",
+     [](int32_t f) {
+       return HintPageOf(f, "hpgl/CalibrateEdit", "intro") == "intro_gazelle" &&
+              HintPageOf(f, "vantor/CalibrateEdit", "intro") == "intro_gazelle";
+     }},
+    {"HintsZumbra",
+     [](int32_t f) {
+       return HintPageOf(f, "hpgl/AutoMarkCalibrateEdit", "intro") == "intro_zumbra" &&
+              HintPageOf(f, "hpgl/PrintCutAuto", "scan_mach") == "scan_mach_zumbra";
+     }},
     {"AutoPrintCutVzk", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Vzk>},
     {"AutoPrintCutGraphtec", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Graphtec>},
     {"AutoPrintCutKnkOrbit", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::KnkOrbit>},
     {"AutoPrintCutPazzles", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Pazzles>},
+    {"AutoPrintCutSilhouette", Holds<&R::m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::Silhouette>},
     {"CalibratesOrigin", Holds<&R::m_bCalibratesOrigin, true>},
 };
 
@@ -138,28 +156,16 @@ public:
   }
 const std::pair<CDV_VrimCutUI::Step, const char*> kStepFunctions[] = {
     VRIM_STEP_FUNCTION(ShowCutDialog),
-    VRIM_STEP_FUNCTION(ShowSilhouetteCutDialog),
     VRIM_STEP_FUNCTION(ShowCutterSettingsDialog),
     VRIM_STEP_FUNCTION(ShowTestCutDialog),
     VRIM_STEP_FUNCTION(ShowPrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowAutoPrintAndCutDialog),
-    VRIM_STEP_FUNCTION(ShowPazzlesAutoPrintAndCutDialog),
-    VRIM_STEP_FUNCTION(ShowSilhouettePrintAndCutDialog),
     VRIM_STEP_FUNCTION(ShowCalibrateDialog),
     VRIM_STEP_FUNCTION(ShowCalibrateEditDialog),
-    VRIM_STEP_FUNCTION(ShowSilhouetteCalibrateEditDialog),
     VRIM_STEP_FUNCTION(ShowAutoMarkCalibrateDialog),
     VRIM_STEP_FUNCTION(ShowSetOriginDialog),
     VRIM_STEP_FUNCTION(ShowReplaceToolDialog),
-    VRIM_STEP_FUNCTION(ShowCutDialogB),
-    VRIM_STEP_FUNCTION(ShowCutDialogC),
-    VRIM_STEP_FUNCTION(ShowPrintAndCutDialogB),
-    VRIM_STEP_FUNCTION(ShowPrintAndCutDialogC),
-    VRIM_STEP_FUNCTION(ShowCalibrateDialogB),
-    VRIM_STEP_FUNCTION(ShowCalibrateDialogC),
-    VRIM_STEP_FUNCTION(ShowCalibrateEditDialogB),
-    VRIM_STEP_FUNCTION(ShowCalibrateEditDialogC),
-    VRIM_STEP_FUNCTION(ShowCalibrateOriginDialog),
+    VRIM_STEP_FUNCTION(TellCutterNotFound),
 };
 #undef VRIM_STEP_FUNCTION
 
@@ -288,7 +294,9 @@ protected:
   void TearDown() override { ClearCutWindows(); }
 };
 
-// The steps of each run-step profile the rows name.
+// The steps of each run-step profile the rows name. A step opens the family's own window of its
+// kind where the family's brand registered one (the Pazzles Vue's automatic print and cut, the
+// Silhouette machines' print and cut and offsets editor: CutWindowsStartupTest).
 const std::pair<const char*, const char*> kStepProfiles[] = {
     {"full",
      "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog TestCut=ShowTestCutDialog "
@@ -300,21 +308,20 @@ const std::pair<const char*, const char*> kStepProfiles[] = {
     {"windowed", "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog AutoPrintAndCut=ShowAutoPrintAndCutDialog"},
     {"pazzlesVue",
      "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog TestCut=ShowTestCutDialog "
-     "PrintAndCut=ShowPrintAndCutDialog AutoPrintAndCut=ShowPazzlesAutoPrintAndCutDialog Calibrate=ShowCalibrateDialog "
+     "PrintAndCut=ShowPrintAndCutDialog AutoPrintAndCut=ShowAutoPrintAndCutDialog Calibrate=ShowCalibrateDialog "
      "CalibrateEdit=ShowCalibrateEditDialog AutoMarkCalibrate=ShowAutoMarkCalibrateDialog "
      "SetOrigin=ShowSetOriginDialog ReplaceTool=ShowReplaceToolDialog"},
     {"silhouette",
-     "Begin Cut=ShowSilhouetteCutDialog AutoPrintAndCut=ShowSilhouettePrintAndCutDialog "
-     "CalibrateEdit=ShowSilhouetteCalibrateEditDialog"},
+     "Begin Cut=ShowCutDialog AutoPrintAndCut=ShowAutoPrintAndCutDialog CalibrateEdit=ShowCalibrateEditDialog"},
     {"silhouetteSettings",
-     "Begin Cut=ShowSilhouetteCutDialog Settings=ShowCutterSettingsDialog "
-     "AutoPrintAndCut=ShowSilhouettePrintAndCutDialog CalibrateEdit=ShowSilhouetteCalibrateEditDialog"},
+     "Begin Cut=ShowCutDialog Settings=ShowCutterSettingsDialog AutoPrintAndCut=ShowAutoPrintAndCutDialog "
+     "CalibrateEdit=ShowCalibrateEditDialog"},
     {"vantor1",
-     "Begin Cut=ShowCutDialogB Settings=ShowCutterSettingsDialog PrintAndCut=ShowPrintAndCutDialogB "
-     "Calibrate=ShowCalibrateDialogB CalibrateEdit=ShowCalibrateEditDialogB"},
+     "Begin Cut=TellCutterNotFound Settings=ShowCutterSettingsDialog PrintAndCut=TellCutterNotFound "
+     "Calibrate=TellCutterNotFound CalibrateEdit=TellCutterNotFound"},
     {"vantor23",
-     "Begin Cut=ShowCutDialogC Settings=ShowCutterSettingsDialog PrintAndCut=ShowPrintAndCutDialogC "
-     "Calibrate=ShowCalibrateDialogC CalibrateEdit=ShowCalibrateEditDialogC CalibrateOrigin=ShowCalibrateOriginDialog"},
+     "Begin Cut=TellCutterNotFound Settings=ShowCutterSettingsDialog PrintAndCut=TellCutterNotFound "
+     "Calibrate=TellCutterNotFound CalibrateEdit=TellCutterNotFound CalibrateOrigin=TellCutterNotFound"},
 };
 
 const char* StepProfile(const std::string& name)

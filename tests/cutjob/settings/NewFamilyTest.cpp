@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 #include "DeviceTestSupport.h"
@@ -34,7 +35,7 @@ constexpr int32_t kSampleCode = 9100;
 
 // The whole family: its traits record and its class, which makes a Roland device.
 const TDV_VrimFamilyTraits kSampleTraits{.m_CutWindow = EDV_VrimCutWindow::Graphtec,
-                                         .m_RunSteps = EDV_VrimRunSteps::Windowed,
+                                         .m_RunSteps = kVrimWindowedRunSteps,
                                          .m_Frame = EDV_VrimPreviewFrame::Roland,
                                          .m_bFeedsFromFar = true,
                                          .m_Calibration = EDV_VrimPrintCutCalibration::None,
@@ -175,6 +176,7 @@ TEST_F(NewFamily, IsInTheSupportedListAndGetsItsCutWindowStepsDeviceAndPreview)
 // The preview's origin and feed side and the cutter-not-found window follow the record's fields
 // alone: the same family, registered with each record in turn. The sample row puts the origin in
 // corner 2; the preview's side flags are 1 for the far side, 2 for the near one, 0 for no arrows.
+// A record may put one sub-model's origin elsewhere: the sample cutter's sub-model is 0.
 TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
 {
   struct Case
@@ -187,7 +189,21 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
   };
   const Case cases[] = {
       {{}, 2, 2, "CDVNS_VrimCutterNotFoundWindowController", 3107},
-      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::VzkBySubModel},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner3FeedsFromFar},
+       3,
+       1,
+       "CDVNS_VrimCutterNotFoundWindowController",
+       3107},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner3FeedsFromFar,
+        .m_nPreviewOriginSubModel = 0,
+        .m_SubModelPreviewOrigin = EDV_VrimPreviewOrigin::Corner0},
+       0,
+       2,
+       "CDVNS_VrimCutterNotFoundWindowController",
+       3107},
+      {{.m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner3FeedsFromFar,
+        .m_nPreviewOriginSubModel = 1,
+        .m_SubModelPreviewOrigin = EDV_VrimPreviewOrigin::Corner0},
        3,
        1,
        "CDVNS_VrimCutterNotFoundWindowController",
@@ -212,6 +228,7 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
   };
   CDV_VrimCutter* cutter = Sample();
   ASSERT_NE(cutter, nullptr);
+  ASSERT_EQ(cutter->GetCurrentSubModel(), 0);
   CDV_VrimDocument document(nullptr);
   document.SetMatSize(12.0, 12.0);
   GetDocumentHooks().getCurrentCutter = [cutter] { return cutter; };
@@ -222,7 +239,8 @@ TEST_F(NewFamily, ThePreviewOriginAndTheNotFoundWindowAndMessageReadItsRecord)
     UnregisterCutterFamily(kSampleCode);
     ASSERT_TRUE(RegisterCutterFamily(kSampleCode, c.m_Traits));
     CDV_VrimControlCutPreview preview(&document);
-    const int origin = static_cast<int>(c.m_Traits.m_PreviewOrigin);
+    const std::string origin = std::to_string(static_cast<int>(c.m_Traits.m_PreviewOrigin)) + " (sub-model " +
+                               std::to_string(c.m_Traits.m_nPreviewOriginSubModel) + ")";
     EXPECT_EQ(preview.GetOriginCorner(), c.m_nCorner) << "origin " << origin;
     EXPECT_EQ(preview.GetSideFlags(), c.m_nSide) << "origin " << origin;
     EXPECT_STREQ(GetCutterNotFoundWindowClass(kSampleCode, false), c.m_pszNotFound) << "origin " << origin;
