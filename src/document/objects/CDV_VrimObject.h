@@ -138,8 +138,6 @@ struct CDV_VrimObjectRareFields
     CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
     CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
-    // The tool data of the current job, shared by the objects the job cuts with the same tool.
-    CDV_VrimSharedToolPasses m_pCutToolData;
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
     // Values that keep their defaults unless the object is text, a generated fill or edited in
     // a particular way.
@@ -805,10 +803,10 @@ public:
     // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
     CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
     // The tool data the object is cut with in the current job, or null.
-    CDV_VrimToolPasses* GetCutToolData() const { return Rare().m_pCutToolData.get(); }
+    CDV_VrimToolPasses* GetCutToolData() const { return m_pCutToolData.get(); }
     // Gives the object the tool data of the current job (which other objects cut with the same
     // tool share); the object lets go of the record it had. Null only lets go.
-    void SetToolDataOverride(CDV_VrimSharedToolPasses t) { SetRare(&CDV_VrimObjectRareFields::m_pCutToolData, t); }
+    void SetToolDataOverride(CDV_VrimSharedToolPasses tool) { m_pCutToolData = std::move(tool); }
 
     // ---- Preview bitmap ----
     // The cached preview (sizes of 0 take the process-wide preview size), redrawn when dirty.
@@ -938,6 +936,9 @@ public:
     // Owns the mapped objects; made with the first mapping.
     std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
     std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
+    // The tool data of the current cut job, shared by the objects the job cuts with the same tool
+    // (not a rare field: a cut gives it to every object it cuts).
+    CDV_VrimSharedToolPasses m_pCutToolData;
     // The file the object was loaded from; only the top object of an import has one.
     struct EmptySourcePath
     {
