@@ -45,6 +45,7 @@
 #include "effects/CDV_VrimBoolOpCommand.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
 #include "foundation/CDV_Path.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 #include "support/BenchSupport.h"
 #include "BenchCutRoute.h"
@@ -489,8 +490,9 @@ BENCHMARK(BM_CutPreviewRenderZoom4)->Unit(benchmark::kMillisecond);
 //
 // The reference of both benchmarks is one Clipper union of the same paths: every imported path's
 // outline flattened as the weld does and all of them in one sweep under the non-zero rule.
-// Goals: the weld at most 1.5 times that union (BM_WeldAgainstUnion), and the flow (import, weld,
-// HP-GL job: BM_WeldFlow) at most 1.5 times the import and that union. Each prints its ratio.
+// Goals: the weld at most 1.5 times that union (BM_WeldAgainstUnion), the flow (import, weld,
+// HP-GL job: BM_WeldFlow) at most 1.3 times the import and that union, and the weld's growth from
+// 10,000 to 100,000 paths at most 0.1 above the union's (BM_WeldGrowth). Each prints its ratio.
 namespace {
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -596,6 +598,54 @@ BENCHMARK(BM_WeldAgainstUnion)
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The growth of Path > Weld and of one Clipper union of the same paths from 10,000 to 100,000
+// polygons (drawing 1), each the least processor time of three runs: "weld_exponent" and
+// "union_exponent" (cost ~ paths^e); the goal is a weld that grows at most 0.1 faster than the
+// union ("exponent_gap", weld's less the union's). Both run on the one heap start-up sets up.
+void BM_WeldGrowth(benchmark::State& state)
+{
+  UseOneHeapForAllThreads();
+  const std::vector<int64_t> sizes = {10000, 100000};
+  std::vector<double> weld(sizes.size(), 0.0), unite(sizes.size(), 0.0);
+  for (auto _ : state)
+    for (size_t i = 0; i < sizes.size(); ++i)
+    {
+      const std::string file = WeldDrawingFile(static_cast<int>(sizes[i]), 1);
+      for (int run = 0; run < 3; ++run)
+      {
+        CDV_VrimDocument doc(nullptr);
+        CDV_VrimPage* page = nullptr;
+        CDV_VrimObject* layer = ImportIntoPage(state, doc, file, page);
+        if (!layer)
+          return;
+        ReturnFreedMemory();
+        double start = vrimbench::ProcessCpuSeconds();
+        UniteWithClipper(layer);
+        const double united = vrimbench::ProcessCpuSeconds() - start;
+        ReturnFreedMemory();
+        start = vrimbench::ProcessCpuSeconds();
+        if (!WeldLayer(page, layer))
+        {
+          state.SkipWithError("the weld failed");
+          return;
+        }
+        const double welded = vrimbench::ProcessCpuSeconds() - start;
+        unite[i] = run == 0 ? united : std::min(unite[i], united);
+        weld[i] = run == 0 ? welded : std::min(weld[i], welded);
+      }
+    }
+  const double w = vrimbench::GrowthExponent(10000, weld[0], 100000, weld[1]);
+  const double u = vrimbench::GrowthExponent(10000, unite[0], 100000, unite[1]);
+  state.counters["weld_s_10000"] = weld[0];
+  state.counters["weld_s_100000"] = weld[1];
+  state.counters["union_s_10000"] = unite[0];
+  state.counters["union_s_100000"] = unite[1];
+  state.counters["weld_exponent"] = w;
+  state.counters["union_exponent"] = u;
+  state.counters["exponent_gap"] = w - u;
+}
+BENCHMARK(BM_WeldGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Arguments: paths, drawing. Counters: the seconds of each step, of the import and one union
 // (import_union_s), and the ratio of the flow to that.

@@ -17,16 +17,25 @@
 //   Save        File > Save's job (the project written)
 //   Open        File > Open of that project
 // Each row prints the processor seconds of the process (every thread: the jobs run on a worker)
-// "s_<n>", the growth of each step "x_<n>" and the "exponent" of the last step (1 is linear;
-// the goal is at most 1.1). The least of three runs at each size. Run it on one core:
+// "s_<n>", the growth of each step "x_<n>", the "exponent" of the last step (1 is linear) and the
+// minor page faults of the timed part "faults_<n>". The least of three runs at each size. Goal:
+// at most x11 from 10,000 to 100,000; a row that grows faster fails with its figures.
+// Every run starts as the program stands after a job: the memory freed so far handed back to the
+// system (ReturnFreedMemory, as the program does after each edit job and after closing a large
+// document) and one heap for every thread (UseOneHeapForAllThreads, as start-up makes it). So
+// each size pays for the fresh pages it touches; VRIM_GROWTH_WARM=1 keeps what the runs before
+// freed instead (then the smaller sizes reuse it and the largest cannot, which the faults show).
+// Run it on one core:
 //   taskset -c 6 build-bench/bin/bench_growth_table
 // VRIM_GROWTH_SIZE=<n> in the environment runs the one size n alone (for a profile of it, e.g.
-// valgrind --tool=callgrind --toggle-collect='*OnSelectAll*' at 10000 and at 100000).
+// valgrind --tool=callgrind --toggle-collect='*OnSelectAll*' at 10000 and at 100000);
+// VRIM_GROWTH_VERBOSE=1 prints each run's seconds and page faults.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -44,6 +53,7 @@
 #include "document/undo/CDV_UndoManager.h"
 #include "export/CDV_VrimExportImageSettings.h"
 #include "export/CDV_VrimExportWrite.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_Sleeper.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "support/BenchSupport.h"
@@ -53,6 +63,17 @@ namespace {
 using vrimbench::SquaresOnMat;
 
 const std::vector<int64_t> kSizes = {1000, 10000, 100000};
+// The most a row may grow from 10,000 to 100,000 objects.
+constexpr double kGrowthGoal = 11.0;
+
+// One heap for every thread, as the program's start-up sets it, before any thread runs.
+const bool g_oneHeap = [] {
+  UseOneHeapForAllThreads();
+  return true;
+}();
+
+// The minor page faults of the last timed operation.
+int64_t g_lastFaults = 0;
 
 // One measurement at `count` objects: the seconds of the timed part, or a negative number when the
 // operation did not do what it should (the benchmark is then skipped with `what`).
@@ -73,9 +94,11 @@ void RunGrowthRow(benchmark::State& state, const char* what, const Measure& meas
 {
   UsePrivateHome();
   std::vector<double> seconds(kSizes.size(), 0.0);
+  std::vector<int64_t> faults(kSizes.size(), 0);
   int64_t objects = 0;
   const char* size = getenv("VRIM_GROWTH_SIZE");
   const int64_t only = size ? std::strtoll(size, nullptr, 10) : 0;
+  const bool verbose = getenv("VRIM_GROWTH_VERBOSE") != nullptr;
   for (auto _ : state)
   {
     for (size_t i = 0; i < kSizes.size(); ++i)
@@ -90,21 +113,47 @@ void RunGrowthRow(benchmark::State& state, const char* what, const Measure& meas
           state.SkipWithError(what);
           return;
         }
-        seconds[i] = run == 0 ? took : std::min(seconds[i], took);
+        if (verbose)
+          std::fprintf(stderr, "[%s] %lld, run %d: %.4f s, %lld page faults\n", what, static_cast<long long>(kSizes[i]),
+                       run, took, static_cast<long long>(g_lastFaults));
+        if (run == 0 || took < seconds[i])
+        {
+          seconds[i] = took;
+          faults[i] = g_lastFaults;
+        }
       }
     }
   }
   vrimbench::ReportGrowth(state, kSizes, seconds);
+  for (size_t i = 0; i < kSizes.size(); ++i)
+    state.counters["faults_" + std::to_string(kSizes[i])] = static_cast<double>(faults[i]);
   state.counters["objects"] = static_cast<double>(objects);
+  // The table's own check: 10,000 to 100,000 within the goal.
+  const size_t last = kSizes.size() - 1;
+  if (only == 0 && seconds[last - 1] > 0.0 && seconds[last] / seconds[last - 1] > kGrowthGoal)
+  {
+    char message[160];
+    std::snprintf(message, sizeof message, "grew x%.2f from %lld to %lld (%.4f s to %.4f s; goal at most x%.0f)",
+                  seconds[last] / seconds[last - 1], static_cast<long long>(kSizes[last - 1]),
+                  static_cast<long long>(kSizes[last]), seconds[last - 1], seconds[last], kGrowthGoal);
+    state.SkipWithError(message);
+  }
 }
 
-// The processor seconds of `operation`.
+// The processor seconds of `operation`, begun with the memory freed so far handed back (see the
+// header); its minor page faults go to g_lastFaults.
 template <class Operation>
 double Timed(Operation&& operation)
 {
+  static const bool warm = getenv("VRIM_GROWTH_WARM") != nullptr;
+  if (!warm)
+    ReturnFreedMemory();
+  const int64_t faults = vrimbench::ProcessMinorFaults();
   const double start = vrimbench::ProcessCpuSeconds();
   operation();
-  return vrimbench::ProcessCpuSeconds() - start;
+  const double took = vrimbench::ProcessCpuSeconds() - start;
+  g_lastFaults = vrimbench::ProcessMinorFaults() - faults;
+  return took;
 }
 
 int64_t SelectedCount(SquaresOnMat& scene)

@@ -16,9 +16,11 @@
 #include "BenchImportLoop.h"
 #include "support/BenchSupport.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -659,6 +661,69 @@ void BM_ImportPdfBitmapGlyphs(benchmark::State& state)
       PdfOfOnePage(content, "[0 0 800 500]", "<< /Font << /T3 5 0 R >> >>", {font, glyph}));
 }
 BENCHMARK(BM_ImportPdfBitmapGlyphs)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: a page of N pictures, each an inline one-bit stencil painted where it stands (as a
+// scan turned PDF carries its letters): every one becomes a picture object whose files the import
+// keeps in the program's temporary folder. Goal at 2,156 pictures: the wall time at most twice
+// the processor time ("wall_over_cpu"; a file flushed to the disk for every picture waits on the
+// disk instead). The program's folders are the run's own.
+
+// The objects of the kind in the tree.
+int64_t CountKind(CDV_VrimObject* o, int32_t kind)
+{
+  int64_t count = o->m_nKind == kind ? 1 : 0;
+  for (int64_t i = 0; i < o->GetChildCount(); ++i)
+    count += CountKind(o->GetChild(i), kind);
+  return count;
+}
+
+void BM_ImportPdfInlinePictures(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  const std::string home = vrimbench::ScratchFolder() + "/pictures-home";
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+  std::string content = "0 g\n";
+  for (int i = 0; i < n; ++i)
+  {
+    const int x = 12 * (i % 60), y = 14 * (i / 60);
+    content += "q 10 0 0 12 " + std::to_string(x) + " " + std::to_string(y) + " cm BI /IM true /W 8 /H 8 /BPC 1 ID\n";
+    for (int row = 0; row < 8; ++row)
+      content += static_cast<char>((0x3C ^ (i * 7 + row * 13)) & 0xFF);
+    content += "\nEI Q\n";
+  }
+  const std::string path = vrimbench::ScratchFolder() + "/inline-pictures" + std::to_string(n) + ".pdf";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << PdfOfOnePage(content, "[0 0 720 540]");
+  }
+  double wall = 0.0, cpu = 0.0;
+  int64_t pictures = 0;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = vrimbench::ProcessCpuSeconds();
+    std::unique_ptr<CDV_VrimObject> result;
+    {
+      CDV_VrimObjectImporterPdf importer;
+      result.reset(importer.ImportFile(CDV_Path(path), 0));
+    }
+    cpu += vrimbench::ProcessCpuSeconds() - cpuStart;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    pictures = result ? CountKind(result.get(), kVrimKindImage) : 0;
+    if (pictures != n)
+    {
+      state.SkipWithError("the import did not bring every picture");
+      return;
+    }
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["wall_s"] = wall / iterations;
+  state.counters["cpu_s"] = cpu / iterations;
+  state.counters["wall_over_cpu"] = cpu > 0.0 ? wall / cpu : 0.0;
+  state.counters["pictures"] = static_cast<double>(pictures);
+}
+BENCHMARK(BM_ImportPdfInlinePictures)->Arg(2156)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // ---- PDF: N pages of text as office programs and typesetters write them: 40 lines a page, a
 // word a Tj, in Helvetica (not embedded: drawn in its stand-in), in DejaVu Sans embedded as a

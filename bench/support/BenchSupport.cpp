@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #ifndef VRIM_BENCH_PLAIN_MALLOC
 #define VRIM_BENCH_PLAIN_MALLOC 0
@@ -185,6 +186,13 @@ double ThreadCpuSeconds()
 double ProcessCpuSeconds()
 {
   return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+int64_t ProcessMinorFaults()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<int64_t>(usage.ru_minflt);
 }
 
 double GrowthExponent(double smallSize, double smallCost, double largeSize, double largeCost)

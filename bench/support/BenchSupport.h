@@ -48,6 +48,8 @@ double ThreadCpuSeconds();
 // Processor time of the whole process so far (every thread: the workspace's jobs run on a
 // worker while the main thread waits), in seconds.
 double ProcessCpuSeconds();
+// The minor page faults of the process so far (every thread).
+int64_t ProcessMinorFaults();
 
 // The growth of a cost between two sizes as the exponent e of cost ~ size^e: 1 is linear, 2
 // quadratic.

@@ -604,7 +604,7 @@ bool CDV_Path::CreateFile(bool replace)
   return true;
 }
 
-bool CDV_Path::WriteFile(const void* bytes, size_t length, bool replace)
+bool CDV_Path::WriteFile(const void* bytes, size_t length, bool replace, bool flushToDisk)
 {
   if (m_path.empty() || (!bytes && length > 0))
     return Fail(EINVAL);
@@ -616,6 +616,7 @@ bool CDV_Path::WriteFile(const void* bytes, size_t length, bool replace)
     return Fail(error);
   }
   CDV_FileReplacement replacement;
+  replacement.SetFlushToDisk(flushToDisk);
   if (!replacement.Begin(m_path) || !replacement.Write(bytes, length) ||
       !replacement.Commit(replace))
     return Fail(replacement.GetError());

@@ -220,8 +220,11 @@ public:
   bool CreateFile(bool replace = false);
   // Writes the bytes as the whole file. The data goes to a temporary file in the same folder
   // that replaces the old file only once it is completely on the disk, so a failure leaves the
-  // old file as it was. With `replace` false an existing entry makes it fail.
-  bool WriteFile(const void* bytes, size_t length, bool replace);
+  // old file as it was. With `replace` false an existing entry makes it fail. Without
+  // `flushToDisk` the file replaces the old one whole as soon as it is written, without waiting
+  // for the disk: for a scratch file of this session (a picture a document keeps in the program's
+  // temporary folder), which a crash of the machine loses with the session anyway.
+  bool WriteFile(const void* bytes, size_t length, bool replace, bool flushToDisk = true);
   // The whole file in a new[] array that the caller frees with delete[], its size in `size`.
   // Null when the file cannot be read (size untouched) and for an empty file (size 0).
   unsigned char* ReadFile(size_t* size) const;

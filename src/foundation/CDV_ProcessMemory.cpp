@@ -30,3 +30,10 @@ bool ReturnFreedMemory()
   return false;
 #endif
 }
+
+void UseOneHeapForAllThreads()
+{
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}

@@ -10,3 +10,9 @@ int64_t GetResidentBytes();
 // Returns the allocator's free pages to the system; true when some were returned. Costs a walk
 // over the heap (a few milliseconds after a large document): call it after freeing much at once.
 bool ReturnFreedMemory();
+// Makes every thread of the process allocate from its one main heap; call it first thing at
+// start-up, before any thread runs. The program runs one job at a time on a worker while the main
+// thread waits, so nothing contends for the heap, and it pays twice: a worker's heap of its own
+// grows a page or two at a time, one system call each (some 19,000 for an import of 100,000
+// squares), and ReturnFreedMemory cannot hand back the free end of such a heap.
+void UseOneHeapForAllThreads();

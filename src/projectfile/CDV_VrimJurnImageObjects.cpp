@@ -78,8 +78,10 @@ bool LoadImageFrom(CDV_VrimObject* object, const CDV_VrimJurnImageValues& v, int
   CDV_Path embedded;
   const std::string name =
       "jurn_image_" + std::to_string(s_counter++) + (v.dataType == 1 ? ".jpg" : ".png");
+  // The file lives only while the picture is read from it: it waits for no disk (a project of
+  // thousands of pictures would otherwise open at the disk's pace).
   if (v.data.empty() || !embedded.SetInTempFolder(name.c_str(), 1) ||
-      !embedded.WriteFile(v.data.data(), v.data.size(), true))
+      !embedded.WriteFile(v.data.data(), v.data.size(), true, false))
     return false;
   const bool loaded = image->LoadFromFile(embedded, cropOrNull);
   embedded.DeleteFile();

@@ -1,9 +1,6 @@
 // Undo actions: the item file and the page snapshots, their replay, unique file names and
 // failed writes.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-
-#include <atomic>
 
 #include <string>
 
@@ -12,21 +9,9 @@
 #include "document/undo/CDV_UndoActionItem.h"
 #include "document/undo/CDV_UndoManager.h"
 #include "foundation/CDV_XmlWriter.h"
+#include "FsyncCount.h"
 #include "ObjectTestShapes.h"
 #include "UndoTestFakes.h"
-
-// Every fsync of this program is counted on its way to the C library's.
-namespace {
-std::atomic<int> g_fsyncCalls{0};
-}  // namespace
-
-extern "C" int fsync(int fd)
-{
-  using Fsync = int (*)(int);
-  static const Fsync real = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-  ++g_fsyncCalls;
-  return real ? real(fd) : 0;
-}
 
 namespace undo_action_test {
 
@@ -380,9 +365,9 @@ TEST(UndoActionTest, AnUndoStepIsNotWaitedForOnTheDisk)
   CDV_UndoAction_Vrim* action = d.NewAction("Add");
   action->WriteSnapshotBefore(0);
   d.AddFiledShape(20, action);
-  const int before = g_fsyncCalls.load();
+  const int before = vrimtest::FsyncCalls();
   ASSERT_TRUE(action->Commit());
-  EXPECT_EQ(g_fsyncCalls.load() - before, 0);
+  EXPECT_EQ(vrimtest::FsyncCalls() - before, 0);
   EXPECT_NE(FileText(action->GetItemFile()).find("<vrim_undo>"), std::string::npos);
   delete action;
 
@@ -392,10 +377,10 @@ TEST(UndoActionTest, AnUndoStepIsNotWaitedForOnTheDisk)
   CDV_XmlWriter writer;
   ASSERT_TRUE(writer.Open(kept, options, true));
   writer.WriteString("<a />\n");
-  const int beforeKept = g_fsyncCalls.load();
+  const int beforeKept = vrimtest::FsyncCalls();
   ASSERT_TRUE(writer.Close());
   // The file and then its folder.
-  EXPECT_EQ(g_fsyncCalls.load() - beforeKept, 2);
+  EXPECT_EQ(vrimtest::FsyncCalls() - beforeKept, 2);
 }
 
 TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)

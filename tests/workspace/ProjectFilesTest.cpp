@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "FsyncCount.h"
 #include "support/ScopedObjectImporter.h"
 #include "support/ScriptedFilePanel.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -29,6 +30,7 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
@@ -39,11 +41,13 @@
 #include "foundation/CDV_ProcessMemory.h"
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimProcess.h"
+#include "image/CDV_Image.h"
 #include "projectfile/CDV_VrimAutoSave.h"
 #include "projectfile/CDV_VrimJurnUndoIO.h"
 #include "projectfile/CDV_VrimJurnContext.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"
+#include "projectfile/CDV_VrimJurnImageObjects.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -495,6 +499,65 @@ TEST_F(ProjectFilesTest, ASyncedCloudFileIsSavedInPlace)
   ASSERT_TRUE(reader.Read(P(file), &check, 0));
   EXPECT_EQ(check.GetCurrentPage()->GetRoot()->GetChildCount(), 2);
   EXPECT_FALSE(m_workspace.IsDocumentModified(document));
+}
+
+// A document of many pictures (each as an import leaves it: its import copy, stored copy and
+// thumbnail in the assets folder, none waited for) is saved with one flush of the project and one
+// of its folder, whatever the number of pictures, and opens again with every picture's pixels
+// without a flush.
+TEST_F(ProjectFilesTest, SavingADocumentOfPicturesFlushesTheProjectOnce)
+{
+  constexpr int kPictures = 40;
+  static const bool imageHooks = [] {
+    InstallJurnImageHooks();  // as the program's start-up: pictures are written and read back
+    return true;
+  }();
+  ASSERT_TRUE(imageHooks);
+  CDV_VrimDocument* document = NewDocumentWithSquares(0);
+  CDV_VrimObjectRoot* root = document->GetCurrentPage()->GetRoot();
+  for (int i = 0; i < kPictures; ++i)
+  {
+    CDV_Image picture;
+    ASSERT_TRUE(picture.Create(6, 4, 24, nullptr, false));
+    for (int64_t y = 0; y < 4; ++y)
+      for (int64_t x = 0; x < 6; ++x)
+      {
+        uint8_t* p = picture.GetPixelPtr(x, y);
+        p[0] = static_cast<uint8_t>(40 * x);
+        p[1] = static_cast<uint8_t>(60 * y);
+        p[2] = static_cast<uint8_t>(i);
+      }
+    CDV_VrimObjectImage* image = new CDV_VrimObjectImage();
+    ASSERT_TRUE(image->SetFromImage(picture, 1)) << i;
+    root->AddChild(image);
+  }
+  document->GetCurrentPage()->RenumberObjects();
+  const std::string file = m_dir.File("pictures.jurn6");
+  m_panel.answers.push_back(file);
+  const int before = vrimtest::FsyncCalls();
+  ASSERT_TRUE(m_workspace.OnCommand(DV_FourCC("svas")));
+  EXPECT_EQ(vrimtest::FsyncCalls() - before, 2);
+  EXPECT_TRUE(m_services.m_alerts.empty());
+
+  ASSERT_TRUE(m_workspace.OnCommand(DV_FourCC("clos")));
+  const int beforeOpen = vrimtest::FsyncCalls();
+  ASSERT_TRUE(m_workspace.OpenProjectPath(P(file), 0));
+  EXPECT_EQ(vrimtest::FsyncCalls() - beforeOpen, 0);  // the pictures unpacked on the way wait for no disk
+  CDV_VrimObjectRoot* reopened = m_workspace.GetDocument()->GetCurrentPage()->GetRoot();
+  ASSERT_EQ(reopened->GetChildCount(), kPictures);
+  for (int i = 0; i < kPictures; ++i)
+  {
+    auto* image = dynamic_cast<CDV_VrimObjectImage*>(reopened->GetChild(i));
+    ASSERT_NE(image, nullptr) << i;
+    CDV_Image pixels;
+    ASSERT_TRUE(image->LoadImageFile(pixels)) << i;
+    ASSERT_EQ(pixels.m_nWidth, 6) << i;
+    ASSERT_EQ(pixels.m_nHeight, 4) << i;
+    const uint8_t* p = pixels.GetPixelPtr(5, 3);
+    EXPECT_EQ(p[0], 200) << i;
+    EXPECT_EQ(p[1], 180) << i;
+    EXPECT_EQ(p[2], i) << i;
+  }
 }
 
 TEST_F(ProjectFilesTest, SaveWithFlag4000StartsNoJob)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <functional>
+#include <memory>
 
 #include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
@@ -253,6 +254,16 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
 {
   const bool withTools = (flags & kVrimCollectWithToolData) && m_pJobList;
   const int resolveFlags = flags & ~kVrimCollectWithToolData;
+  CDV_VrimCutJobCutter* cutter = m_pJobList ? m_pJobList->m_pCutter : nullptr;
+  // One record for every object cut with the same tool and preset (a job has a few of them).
+  struct SharedTool
+  {
+    int64_t index;
+    const CDV_VrimCutMaterialPreset* preset;
+    std::shared_ptr<CDV_VrimCutJobToolData> tool;
+  };
+  std::vector<SharedTool> shared;
+  out.reserve(out.size() + m_vObjects.size());
   for (CDV_VrimObject* o : m_vObjects)
   {
     if (!o)
@@ -261,8 +272,17 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
     if (!r)
       continue;
     if (withTools)
-      r->SetToolDataOverride(
-          m_pJobList->MakeObjectToolData(r, IsMaterialJob() ? o->GetCutMaterialPreset() : nullptr, this));
+    {
+      const int64_t index = m_pJobList->ObjectToolIndex(r);
+      const CDV_VrimCutMaterialPreset* preset =
+          IsMaterialJob() && cutter ? cutter->LookUpMaterialPreset(o->GetCutMaterialPreset()) : nullptr;
+      auto same = std::find_if(shared.begin(), shared.end(),
+                               [&](const SharedTool& t) { return t.index == index && t.preset == preset; });
+      if (same == shared.end())
+        same =
+            shared.insert(shared.end(), SharedTool{index, preset, m_pJobList->MakeObjectToolData(index, preset, this)});
+      r->SetToolDataOverride(same->tool);
+    }
     out.push_back(r);
   }
 }
@@ -321,13 +341,22 @@ void CDV_VrimCutJob::RemoveUnselectedObjects()
 void CDV_VrimCutJob::RemoveDuplicateObjects()
 {
   // Ordered by tree-order number (then id), never by address: one design gives one order.
-  std::stable_sort(m_vObjects.begin(), m_vObjects.end(), [](CDV_VrimObject* a, CDV_VrimObject* b) {
+  const auto before = [](CDV_VrimObject* a, CDV_VrimObject* b) {
     if (!a || !b)
       return a != nullptr && b == nullptr;
     if (a->m_nOrder != b->m_nOrder)
       return a->m_nOrder < b->m_nOrder;
     return a->m_nId < b->m_nId;
-  });
+  };
+  // A job collected from the page comes in that order already.
+  const bool ordered = std::is_sorted(m_vObjects.begin(), m_vObjects.end(), before);
+  if (!ordered)
+    std::stable_sort(m_vObjects.begin(), m_vObjects.end(), before);
+  // In that order an object's second coming follows it among the objects of its key; as long as
+  // no key is shared, nothing comes twice.
+  const auto sameKey = [&before](CDV_VrimObject* a, CDV_VrimObject* b) { return !before(a, b) && !before(b, a); };
+  if (std::adjacent_find(m_vObjects.begin(), m_vObjects.end(), sameKey) == m_vObjects.end())
+    return;
   // Each object once, the first time it comes: a sorted list of the distinct objects with
   // a mark each, rather than a set node per object.
   std::vector<CDV_VrimObject*> distinct(m_vObjects);
@@ -668,23 +697,24 @@ bool CDV_VrimCutJobList::GetJobsBounds(CDV_Box2d& out) const
   return any;
 }
 
-CDV_VrimCutJobToolData* CDV_VrimCutJobList::MakeObjectToolData(CDV_VrimObject* object,
-                                                               const CDV_VrimCutMaterialPreset* preset,
-                                                               CDV_VrimCutJob* job)
+int64_t CDV_VrimCutJobList::ObjectToolIndex(CDV_VrimObject* object)
 {
-  auto* tool = new CDV_VrimCutJobToolData(m_pCutter ? m_pCutter->GetSettings() : nullptr);
-  int64_t index = 0;
-  if (ToolCount() >= 2 && object)
-    index = ToolOf(object);
+  return ToolCount() >= 2 && object ? ToolOf(object) : 0;
+}
+
+std::shared_ptr<CDV_VrimCutJobToolData> CDV_VrimCutJobList::MakeObjectToolData(int64_t index,
+                                                                               const CDV_VrimCutMaterialPreset* preset,
+                                                                               CDV_VrimCutJob* job)
+{
+  auto tool = std::make_shared<CDV_VrimCutJobToolData>(m_pCutter ? m_pCutter->GetSettings() : nullptr);
   if (job)
   {
     CDV_VrimCutterSettings* owner = tool->m_Record.m_pOwner;
     tool->m_Record.CopyFrom(job->GetToolData(index));
     if (!tool->m_Record.m_pOwner)
       tool->m_Record.m_pOwner = owner;
-    if (job->IsMaterialJob() && m_pCutter)
-      if (const CDV_VrimCutMaterialPreset* p = m_pCutter->LookUpMaterialPreset(preset))
-        tool->m_Record.ApplyMaterialPreset(p);
+    if (job->IsMaterialJob() && preset)
+      tool->m_Record.ApplyMaterialPreset(preset);
   }
   return tool;
 }

@@ -231,9 +231,12 @@ public:
   void SplitOffPenJobs(int64_t toolFilter, CDV_VrimCutJob* job, bool withCutObjects, std::vector<CDV_VrimCutJob*>* out);
 
   // ---- contents
-  // A new tool data record (owned by the caller) for the object in the job.
-  CDV_VrimCutJobToolData* MakeObjectToolData(CDV_VrimObject* object, const CDV_VrimCutMaterialPreset* preset,
-                                             CDV_VrimCutJob* job);
+  // The tool index an object of the job is cut with (0 with one tool).
+  int64_t ObjectToolIndex(CDV_VrimObject* object);
+  // A new tool data record for the objects the job cuts with the tool of that index and, in a
+  // material job, the cutter's material preset (null for none; see LookUpMaterialPreset).
+  std::shared_ptr<CDV_VrimCutJobToolData> MakeObjectToolData(int64_t index, const CDV_VrimCutMaterialPreset* preset,
+                                                             CDV_VrimCutJob* job);
   void RemoveUnselectedObjects();
   void RemoveDuplicateObjects();
   // Deletes the jobs of the vector that yield no object.

@@ -296,6 +296,10 @@ void CDV_VrimHpglCommandList::FinishPath(CDV_VrimHpglCommandCutPath& path)
         ApplyOffset(path);
     else
         path.m_vOutput = path.m_vRaw;
+    // A job keeps every path until it is sent: each keeps only the room its points take (the
+    // builder's and the offset's spare room would be most of a job of small shapes).
+    path.m_vRaw.shrink_to_fit();
+    path.m_vOutput.shrink_to_fit();
 }
 
 void CDV_VrimHpglCommandList::AddOvercut(CDV_VrimHpglCommandCutPath& path)

@@ -486,8 +486,7 @@ bool CDV_VrimPatternFill::MakeThumbnail(CDV_Image& picture)
   if (!AssetPath("pat_", "_th.png", thumb))
     return false;
   m_pathThumbnail = thumb;
-  CDV_ImagePng png;
-  return png.CopyFrom(picture) && png.SaveFile(m_pathThumbnail);
+  return WriteAssetPng(picture, m_pathThumbnail);
 }
 
 bool CDV_VrimPatternFill::LoadImageAnyFormat(const CDV_Path& file, CDV_Image& out)

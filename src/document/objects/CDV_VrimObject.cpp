@@ -681,10 +681,3 @@ CDV_VrimObject* CDV_VrimObject::MakeGroupCopy()
 {
     return nullptr;
 }
-
-void CDV_VrimObject::SetToolDataOverride(CDV_VrimToolPasses* tool)
-{
-    if (Rare().m_pCutToolData != tool)
-        delete Rare().m_pCutToolData;
-    SetRare(&CDV_VrimObjectRareFields::m_pCutToolData, tool);
-}

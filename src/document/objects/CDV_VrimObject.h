@@ -57,6 +57,8 @@ class CDV_VrimSelection;
 class CDV_VrimSourceNameMap;
 class CDV_VrimTemplateDataSource;
 class CDV_VrimToolPasses;
+// Tool data that the objects of a cut job share.
+using CDV_VrimSharedToolPasses = std::shared_ptr<CDV_VrimToolPasses>;
 struct CDV_VrimLatticeSettings;
 struct CDV_VrimLineFillSettings;
 struct CDV_VrimPierceSettings;
@@ -136,7 +138,6 @@ struct CDV_VrimObjectRareFields
     CDV_VrimObject* m_pTextPathObject = nullptr;  // the path a text follows; not deleted here
     CDV_VrimObject* m_pClippingChild = nullptr;  // not owned
     CDV_VrimCutMaterialPreset* m_pCutMaterialPreset = nullptr;  // owned copy
-    CDV_VrimToolPasses* m_pCutToolData = nullptr;  // owned tool data of the current job
     CDV_VrimObjectExtension* m_pExtension = nullptr;  // owned
     // Values that keep their defaults unless the object is text, a generated fill or edited in
     // a particular way.
@@ -801,11 +802,11 @@ public:
     // dash object or the object itself), or null when it is left out. Flags: 0x10 detach the dash
     // object, 4 drop print-only, 2 drop cut-only, 0x40 drop draw objects.
     CDV_VrimObject* ResolveLinkedObject(int flags, const CDV_VrimOutputContext* context);
-    // The tool data the object is cut with in the current job (owned), or null.
-    CDV_VrimToolPasses* GetCutToolData() const { return Rare().m_pCutToolData; }
-    // Gives the object its own tool data for the current job (taken over); the previous record
-    // is deleted. Null only deletes it.
-    void SetToolDataOverride(CDV_VrimToolPasses* tool);
+    // The tool data the object is cut with in the current job, or null.
+    CDV_VrimToolPasses* GetCutToolData() const { return m_pCutToolData.get(); }
+    // Gives the object the tool data of the current job (which other objects cut with the same
+    // tool share); the object lets go of the record it had. Null only lets go.
+    void SetToolDataOverride(CDV_VrimSharedToolPasses tool) { m_pCutToolData = std::move(tool); }
 
     // ---- Preview bitmap ----
     // The cached preview (sizes of 0 take the process-wide preview size), redrawn when dirty.
@@ -935,6 +936,9 @@ public:
     // Owns the mapped objects; made with the first mapping.
     std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
     std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
+    // The tool data of the current cut job, shared by the objects the job cuts with the same tool
+    // (not a rare field: a cut gives it to every object it cuts).
+    CDV_VrimSharedToolPasses m_pCutToolData;
     // The file the object was loaded from; only the top object of an import has one.
     struct EmptySourcePath
     {

@@ -281,9 +281,7 @@ bool CDV_VrimObjectImage::MakeThumbnail(CDV_Image& picture)
   if (AssetPath("img_", "_th.png", thumb))
   {
     m_pathThumbnail = thumb;
-    CDV_ImagePng png;
-    if (png.CopyFrom(picture))
-      png.SaveFile(m_pathThumbnail);
+    WriteAssetPng(picture, m_pathThumbnail);
   }
   return true;
 }
@@ -438,7 +436,7 @@ bool CDV_VrimObjectImage::SetFromImage(CDV_Image& picture, int flags)
     std::unique_ptr<uint8_t[]> png(EncodePng(picture, size));
     if (png)
     {
-      m_pathImport.WriteFile(png.get(), size, true);
+      WriteAssetFile(m_pathImport, png.get(), size);
       StorePng(png.get(), size, false);
     }
   }

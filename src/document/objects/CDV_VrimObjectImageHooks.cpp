@@ -5,11 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "document/CDV_ImportPictureFolder.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
+#include "image/CDV_ImagePng.h"
 
 namespace
 {
@@ -105,6 +107,21 @@ bool MakeAssetFilePath(const char* prefix, int64_t number, int64_t random, const
   return out.SetChildPath(name, folder);
 }
 
+bool WriteAssetFile(CDV_Path& file, const uint8_t* bytes, size_t length)
+{
+  return file.WriteFile(bytes, length, true, false);
+}
+
+bool WriteAssetPng(const CDV_Image& picture, CDV_Path& file)
+{
+  CDV_ImagePng png;
+  size_t size = 0;
+  if (!png.CopyFrom(picture))
+    return false;
+  std::unique_ptr<uint8_t[]> bytes(png.SaveToMemory(&size));
+  return bytes && WriteAssetFile(file, bytes.get(), size);
+}
+
 bool StoreAssetBytes(const char* prefix, int64_t number, int64_t random, const uint8_t* bytes, size_t length,
                      bool withImportCopy, bool jpeg, CDV_Path& stored, CDV_Path& import, int32_t& storedType)
 {
@@ -115,7 +132,7 @@ bool StoreAssetBytes(const char* prefix, int64_t number, int64_t random, const u
   if (!MakeAssetFilePath(prefix, number, random, suffix, path))
     return false;
   stored = path;
-  stored.WriteFile(bytes, length, true);
+  WriteAssetFile(stored, bytes, length);
   if (withImportCopy)
   {
     const std::string importPrefix = std::string(prefix) + "import_";
@@ -123,7 +140,7 @@ bool StoreAssetBytes(const char* prefix, int64_t number, int64_t random, const u
     if (MakeAssetFilePath(importPrefix.c_str(), number, random, suffix, copy))
     {
       import = copy;
-      import.WriteFile(bytes, length, true);
+      WriteAssetFile(import, bytes, length);
     }
   }
   storedType = jpeg ? 1 : 2;

@@ -4,6 +4,7 @@
 // registry at start-up; tests fill it with fakes. An empty entry means "not available".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,16 @@ bool IsProgramTempFile(const CDV_Path& file);
 // The name of a file an image or pattern fill owns in the assets folder:
 // "<prefix><number>_<random><suffix>". False when there is no assets folder.
 bool MakeAssetFilePath(const char* prefix, int64_t number, int64_t random, const char* suffix, CDV_Path& out);
+
+// Writes the bytes as the whole of a file in the assets folder. The file replaces an old one in
+// one step but does not wait for the disk: the assets live as long as the session (a crash of the
+// machine loses them with it), and saving the document writes them into the project, which is
+// flushed then. An import of a page of thousands of pictures would otherwise wait on the disk for
+// every one of them.
+bool WriteAssetFile(CDV_Path& file, const uint8_t* bytes, size_t length);
+// The picture as a PNG file in the assets folder, written as WriteAssetFile writes. False when it
+// cannot be encoded or written.
+bool WriteAssetPng(const CDV_Image& picture, CDV_Path& file);
 
 // Writes JPEG or PNG bytes to the stored copy "<prefix><number>_<random>.jpg|.png" and, when
 // asked, to the import copy "<prefix>import_<number>_<random>.jpg|.png"; the stored type becomes

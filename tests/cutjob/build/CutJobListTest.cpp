@@ -345,6 +345,43 @@ TEST(CutJobBuild, TwoToolsMakeOneDualToolJob)
   EXPECT_EQ(job->m_vObjects, (std::vector<CDV_VrimObject*>{cut0, draw1}));
 }
 
+// What a device collects of a job of 100,000 paths, every other one drawn with the second tool:
+// each object comes with the job's record of its own tool (passes and blade offset), and the
+// objects of one tool share that one record instead of each holding a copy.
+TEST(CutJobBuild, CollectedObjectsShareTheirToolsRecordOfTheJob)
+{
+  constexpr int kPaths = 100000;
+  Design d;
+  for (int i = 0; i < kPaths; ++i)
+    d.Add(0x0000FF, i % 2, i % 2, 0.01 * (i % 1000), 0.005);
+  FakeCutter cutter(1, 2);
+  CDV_VrimCutJobList list;
+  list.m_colorGroups.SetObjects(d.all);
+  ASSERT_EQ(list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter), 1);
+  CDV_VrimCutJob* job = list.GetJob(0);
+  ASSERT_EQ(job->m_vObjects.size(), static_cast<size_t>(kPaths));
+  job->GetToolData(0).m_nPasses = 2;
+  job->GetToolData(0).m_dBladeOffset = 25.0;
+  job->GetToolData(1).m_nPasses = 3;
+  job->GetToolData(1).m_dBladeOffset = 0.0;
+  std::vector<CDV_VrimObject*> objects;
+  job->CollectObjects(objects, kVrimCollectWithToolData);
+  ASSERT_EQ(objects.size(), static_cast<size_t>(kPaths));
+  CDV_VrimToolPasses* records[2] = {nullptr, nullptr};
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    const int64_t tool = objects[i]->m_nTool;
+    CDV_VrimCutterSettingsToolData* record = CDV_VrimCutJobToolData::RecordOf(objects[i]->GetCutToolData());
+    ASSERT_NE(record, nullptr) << i;
+    ASSERT_EQ(record->m_nPasses, tool == 0 ? 2 : 3) << i;
+    ASSERT_EQ(record->m_dBladeOffset, tool == 0 ? 25.0 : 0.0) << i;
+    if (!records[tool])
+      records[tool] = objects[i]->GetCutToolData();
+    ASSERT_EQ(objects[i]->GetCutToolData(), records[tool]) << "object " << i << " holds a record of its own";
+  }
+  EXPECT_NE(records[0], records[1]);
+}
+
 TEST(CutJobBuild, TilesSplitTheJobs)
 {
   Design d;
@@ -594,6 +631,68 @@ TEST(CutJobContents, ExtractionRemovalAndDuplicates)
   std::vector<CDV_VrimCutJob*> jobs{empty};
   list.DropEmptyJobs(jobs);
   EXPECT_TRUE(jobs.empty());
+}
+
+// Each object once, in tree order, the first time it comes; a job of 100,000 paths in tree order
+// with the first path once more at the end, and two objects that share their order number and
+// id (copies that are numbered alike), the second one coming again.
+TEST(CutJobContents, DuplicatesGoInEveryOrder)
+{
+  constexpr int kPaths = 100000;
+  Design d;
+  for (int i = 0; i < kPaths; ++i)
+    d.Add(0x0000FF);
+  const std::vector<CDV_VrimObject*>& o = d.all;
+  CDV_VrimObject* twin = d.Add(0x0000FF);
+  twin->m_nOrder = o[1]->m_nOrder;
+  twin->m_nId = o[1]->m_nId;
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> in, out;
+  };
+  std::vector<CDV_VrimObject*> large(o.begin(), o.begin() + kPaths), largeTwice = large;
+  largeTwice.push_back(o[0]);
+  const std::vector<Case> cases = {
+      {"in order, none twice", {o[0], o[1], o[2]}, {o[0], o[1], o[2]}},
+      {"in order, the second coming next", {o[0], o[0], o[1]}, {o[0], o[1]}},
+      {"out of order, apart", {o[2], o[0], o[1], o[0]}, {o[0], o[1], o[2]}},
+      {"numbered alike", {o[1], twin, o[1], o[2]}, {o[1], twin, o[2]}},
+      {"100,000 in order", large, large},
+      {"100,000 and the first again", largeTwice, large},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJob job(0);
+    job.m_vObjects = c.in;
+    job.RemoveDuplicateObjects();
+    EXPECT_TRUE(job.m_vObjects == c.out) << c.name;
+  }
+}
+
+// An object's tool data for the job is shared: the object lets go of its record when it gets
+// another or none, and the record lives while some object still cuts with it.
+TEST(CutJobContents, ObjectToolDataIsSharedAndReplaced)
+{
+  CDV_VrimObject o, other;
+  EXPECT_EQ(o.GetCutToolData(), nullptr);
+  auto a = std::make_shared<CDV_VrimCutJobToolData>(nullptr);
+  a->m_Record.m_nPasses = 2;
+  const std::weak_ptr<CDV_VrimCutJobToolData> watch = a;
+  o.SetToolDataOverride(a);
+  other.SetToolDataOverride(a);
+  a.reset();
+  EXPECT_EQ(o.GetCutToolData(), other.GetCutToolData());
+  EXPECT_EQ(o.GetCutToolData()->GetMultic(), 2);
+  auto b = std::make_shared<CDV_VrimCutJobToolData>(nullptr);
+  b->m_Record.m_nPasses = 3;
+  o.SetToolDataOverride(b);
+  EXPECT_EQ(o.GetCutToolData()->GetMultic(), 3);
+  EXPECT_FALSE(watch.expired());  // the other object still cuts with it
+  other.SetToolDataOverride(nullptr);
+  EXPECT_TRUE(watch.expired());
+  o.SetToolDataOverride(nullptr);
+  EXPECT_EQ(o.GetCutToolData(), nullptr);
 }
 
 TEST(CutJobContents, ObjectToolDataFromTheJob)

@@ -75,7 +75,7 @@ struct Scene {
         auto* o = new CDV_VrimObject();
         vrimtest::AddPolyline(o, pts, closed);
         o->SetCutDrawType(cutType);
-        o->SetToolDataOverride(new FakeTool());
+        o->SetToolDataOverride(std::make_shared<FakeTool>());
         owned.emplace_back(o);
         objects.push_back(o);
         return o;
@@ -148,7 +148,7 @@ TEST(CutOrder, InnerPathOfTheLetterOComesFirst)
         vrimtest::AddPolyline(o, {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}}, true);
         if (!innerFirstAdded)
             vrimtest::AddPolyline(o, {{30, 30}, {70, 30}, {70, 70}, {30, 70}, {30, 30}}, true);
-        o->SetToolDataOverride(new FakeTool());
+        o->SetToolDataOverride(std::make_shared<FakeTool>());
         scene.owned.emplace_back(o);
         scene.objects.push_back(o);
         CDV_VrimCutOrderSettings s = Plain();
@@ -259,19 +259,6 @@ TEST(CutOrderSettings, DefaultsAndWords)
     EXPECT_FALSE(CDV_VrimCutOrderSettings::ParseOrderType("xx", t));
     CDV_VrimDocument doc(nullptr);
     EXPECT_EQ(doc.m_cutOrderSettings.m_dBandWidth, 3.0);
-}
-
-TEST(ObjectCutToolData, OwnedAndReplaced)
-{
-    CDV_VrimObject o;
-    EXPECT_EQ(o.GetCutToolData(), nullptr);
-    auto* a = new FakeTool(2);
-    o.SetToolDataOverride(a);
-    EXPECT_EQ(o.GetCutToolData(), a);
-    o.SetToolDataOverride(new FakeTool(3));  // a is deleted
-    EXPECT_EQ(o.GetCutToolData()->GetMultic(), 3);
-    o.SetToolDataOverride(nullptr);
-    EXPECT_EQ(o.GetCutToolData(), nullptr);
 }
 
 TEST(CutOrderEntries, NestingByContainmentInAnyOrder)
