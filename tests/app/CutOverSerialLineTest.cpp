@@ -38,7 +38,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -356,16 +359,27 @@ std::vector<Box> CutBoxes(const std::vector<Outline>& outlines)
 // the program for the line takes its whole length in this clock's time, in steps that each let the
 // line be looked at for a millisecond of real time: a wait for an answer that never comes ends
 // after its own length, and a machine that answers late does so in the same time as the program
-// waits. The time to a message is read on this clock, so that no test waits real seconds and a
-// loaded machine changes nothing.
+// waits. The time to a message is read on this clock, so that no test waits real seconds.
+// The machine's side runs on threads of the test, in real time: the clock moves on only once that
+// side has done what it has to do at the present time (read what the line holds for it, sent the
+// answers that are due, and let go a moment the test holds), so that how fast those threads get
+// the processor is no part of any time read on this clock. Before, a wait of the program spun the
+// clock on by 50 ms each real millisecond while a machine's thread of a loaded computer waited
+// for the processor to read and answer: a Cancel that waited for the machine's answer ended
+// seconds of the clock later, and a drain the test held for the window's next look ran into its
+// stall time.
 class LineClock : public CDV_Sleeper
 {
 public:
   // Each millisecond of real time a wait looks at the line stands for this much of the clock.
   static constexpr uint64_t kStepMs = 50;
+  // How long (real time) the clock waits for the machine's side before it moves on all the same:
+  // a side that never settles shows as a wait that runs out.
+  static constexpr int64_t kSettleRealMs = 5000;
 
   void Sleep(uint64_t milliseconds) override
   {
+    WaitForTheMachine();
     m_nNow += milliseconds;
     std::this_thread::sleep_for(std::chrono::microseconds(std::min<uint64_t>(milliseconds, 20) * 10));
   }
@@ -381,11 +395,26 @@ public:
         return entry.revents;
       if (waited >= timeoutMs)
         return 0;
+      if (!WaitForTheMachine())
+        continue;  // the machine did something: look at the line again before time goes on
       const uint64_t step = std::min(kStepMs, timeoutMs - waited);
       m_nNow += step;
       waited += step;
     }
   }
+  // What the machine's side still has to do at the present time (null: nothing); set by the
+  // machine on the line and by a test that holds a moment.
+  void SetBusy(int slot, std::function<bool()> busy)
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Busy[slot] = std::move(busy);
+  }
+  enum : int
+  {
+    kMachineSlot,
+    kMomentSlot,
+    kSlotCount
+  };
   // The machine's side: waits (a millisecond of real time at a time) until the clock has passed
   // the time, or the stop flag is set.
   void WaitUntil(uint64_t at, const std::atomic<bool>& stop)
@@ -395,7 +424,29 @@ public:
   }
 
 private:
+  bool Busy()
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& busy : m_Busy)
+      if (busy && busy())
+        return true;
+    return false;
+  }
+  // Waits (real time, bounded) until the machine's side has nothing to do now; true when it had
+  // nothing to begin with.
+  bool WaitForTheMachine()
+  {
+    if (!Busy())
+      return true;
+    const auto start = std::chrono::steady_clock::now();
+    while (Busy() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kSettleRealMs))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return false;
+  }
+
   std::atomic<uint64_t> m_nNow{1000000};
+  std::mutex m_Mutex;
+  std::function<bool()> m_Busy[kSlotCount];
 };
 
 LineClock& TheClock()
@@ -443,13 +494,35 @@ public:
       EXPECT_TRUE(m_Pty.LeaveForTheNextReader(m_Behaviour.stale));
     m_Thread = std::thread([this] { Run(); });
     Current() = this;
+    TheClock().SetBusy(LineClock::kMachineSlot, [this] { return IsBusy(); });
   }
   ~Peer()
   {
+    TheClock().SetBusy(LineClock::kMachineSlot, nullptr);
     Current() = nullptr;
     m_bStop = true;
     m_Thread.join();
   }
+  // Whether the machine has something to do at the present time: bytes on the line it would read
+  // now, one it is busy with, or an answer whose time has come.
+  bool IsBusy()
+  {
+    if (m_bStop || m_bClosed || m_bHurry)
+      return false;
+    if (m_bActive || TheClock().NowMs() >= m_nNextDueMs.load())
+      return true;
+    // A slow machine owes a read once the clock has passed the time of its next one.
+    if (m_bHeld || (m_Behaviour.kind == Behaviour::ReadsSlowly && TheClock().NowMs() < m_nNextReadMs.load()))
+      return false;
+    pollfd entry{m_Pty.Master(), POLLIN, 0};
+    return poll(&entry, 1, 0) == 1 && (entry.revents & POLLIN) != 0;
+  }
+  // Held, the machine reads nothing (a test holds a moment of the send until its Cancel).
+  void Hold(bool hold) { m_bHeld = hold; }
+  bool IsHeld() const { return m_bHeld; }
+  // Called on the machine's thread after each read, with the count received so far (it may hold
+  // the machine). Set before the run.
+  std::function<void(size_t received)> m_OnRead;
   // The machine on the line now (one at a time), or null.
   static std::atomic<Peer*>& Current()
   {
@@ -492,9 +565,15 @@ private:
   {
     LineClock& clock = TheClock();
     std::vector<Due> due;
-    uint64_t nextRead = 0;
+    const auto noteDue = [&] {
+      uint64_t next = std::numeric_limits<uint64_t>::max();
+      for (const Due& d : due)
+        next = std::min(next, d.at);
+      m_nNextDueMs = next;
+    };
     while (!m_bStop && !m_bClosed)
     {
+      m_bActive = true;
       if (m_bHangUp)
       {
         m_Pty.Close();
@@ -509,24 +588,43 @@ private:
         }
         else
           ++i;
+      noteDue();
       size_t room = 4096;
-      if (m_Behaviour.kind == Behaviour::ReadsSlowly && !m_bHurry)
+      if (m_bHeld && !m_bHurry)
       {
-        if (clock.NowMs() < nextRead)
+        m_bActive = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      const bool slowly = m_Behaviour.kind == Behaviour::ReadsSlowly && !m_bHurry;
+      if (slowly)
+      {
+        if (clock.NowMs() < m_nNextReadMs)
         {
+          m_bActive = false;
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
           continue;
         }
         room = m_Behaviour.chunk;
       }
+      m_bActive = false;
       pollfd entry{m_Pty.Master(), POLLIN, 0};
       if (poll(&entry, 1, due.empty() ? 20 : 1) != 1 || (entry.revents & POLLIN) == 0)
+      {
+        // Nothing to read: a slow machine gathers no reads it could make later at once.
+        if (slowly)
+          m_nNextReadMs = std::max(m_nNextReadMs.load(), clock.NowMs());
         continue;
+      }
+      m_bActive = true;
       char chunk[4096];
       const ssize_t got = read(m_Pty.Master(), chunk, room);
       if (got <= 0)
         continue;
-      nextRead = clock.NowMs() + m_Behaviour.everyMs;
+      // The reads keep their pace on the clock, however late this thread got to them.
+      if (slowly)
+        m_nNextReadMs = std::max(m_nNextReadMs.load(), clock.NowMs() - std::min(clock.NowMs(), m_Behaviour.everyMs)) +
+                        m_Behaviour.everyMs;
       const std::string fresh(chunk, size_t(got));
       size_t total = 0;
       {
@@ -534,6 +632,8 @@ private:
         m_Received += fresh;
         total = m_Received.size();
       }
+      if (m_OnRead && !m_bHurry)
+        m_OnRead(total);
       if (m_Behaviour.kind == Behaviour::Closes && total >= m_Behaviour.closeAfter)
       {
         // The cable is pulled: both ends of the line go, and what was on its way is lost.
@@ -559,7 +659,9 @@ private:
       }
       if (!reply.later.empty())
         due.push_back({clock.NowMs() + late + 1000, reply.later});
+      noteDue();
     }
+    m_bActive = false;
   }
   void Send(const std::string& text)
   {
@@ -576,11 +678,25 @@ private:
   std::atomic<bool> m_bClosed{false};
   std::atomic<bool> m_bHurry{false};
   std::atomic<bool> m_bHangUp{false};
+  // The machine's state as the clock asks for it (IsBusy).
+  std::atomic<bool> m_bActive{true};
+  std::atomic<uint64_t> m_nNextReadMs{0};
+  std::atomic<bool> m_bHeld{false};
+  std::atomic<uint64_t> m_nNextDueMs{std::numeric_limits<uint64_t>::max()};
   std::thread m_Thread;
 };
 
 const char* const kSent = "The cut data was sent to the cutter.";
 const char* const kJobOnTheCutter = "The job is on the cutter. Press Done when it has finished cutting.";
+// The same over a line that tells nothing of what its reader took (a bare pseudo-terminal): the
+// job was handed to the line and may still be arriving.
+const char* const kHandedToTheLine =
+    "The cut data was handed to the line, which does not tell what has reached the "
+    "cutter: the cutter may still be receiving it.";
+const char* const kJobHandedToTheLine =
+    "The job was handed to the line, which does not tell what has reached the "
+    "cutter: the cutter may still be receiving it. Press Done when it has finished "
+    "cutting.";
 
 struct Family
 {
@@ -591,8 +707,9 @@ struct Family
   double bladeOffset;  // in the family's units, where the window keeps the blade offset
   std::vector<Outline> (*read)(const std::string&);
   Peer::Answer answer;  // the machine's answers on the line
-  // What the window says at the end; a machine that does not answer gets no design.
-  const char* said = kSent;
+  // What the window says at the end (over the bare pseudo-terminal, which tells nothing of what its
+  // reader took); a machine that does not answer gets no design.
+  const char* said = kHandedToTheLine;
   bool arrives = true;
   // The cut window's "Cut tiles" ticked (a setting the window keeps for the next cut): the jobs
   // cut the design's parts inside the page's tiles, copies made for the job.
@@ -718,6 +835,9 @@ struct RunWatch
   std::vector<uint64_t> messageTimes;
   // The run must end within this much of the line's clock after Cut (0: kRunBoundMs).
   uint64_t endWithinMs = 0;
+  // The run is one to cancel: Done (the user's word that the machine has finished) is never
+  // pressed, so that the moment of the Cancel can come after the window offers Done.
+  bool neverDone = false;
 };
 
 // The bounds of a run's waits. A run still going past one of them fails the test there, with what
@@ -853,32 +973,38 @@ protected:
             std::fflush(stderr);
             std::_Exit(1);
           }
-          auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
-          if (done != nullptr && done->isVisible() && done->isEnabled())
-          {
+          const auto pressDone = [this, up, &doneShown] {
+            auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
+            if (done == nullptr || !done->isVisible() || !done->isEnabled())
+              return;
             // The status the send posted after the button reaches the screen soon after it: Done is
             // pressed once it is there, or after at most 10 s with what the window says then.
             if (!doneShown.isValid())
               doneShown.start();
             auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
             const std::string said = status ? status->text().toStdString() : "<no status>";
-            if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
+            if (said == kJobOnTheCutter || said == kJobHandedToTheLine || doneShown.elapsed() > 10000)
             {
               m_strDoneSaid = said;
               doneShown.invalidate();
               done->click();
             }
-          }
+          };
           if (!watch)
+          {
+            pressDone();
             return;
+          }
           if (up && !watch->progressShown)
           {
             watch->progressShown = true;
             auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
             watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
           }
+          bool clickedNow = false;
           if (up && watch->cancelWhen && !watch->cancelClicked && watch->cancelWhen())
           {
+            clickedNow = true;
             watch->cancelAt = TheClock().NowMs();
             sinceCancel.start();
             if (watch->closeWindow)
@@ -891,8 +1017,17 @@ protected:
               watch->cancelClicked = window != nullptr;
             }
             else
-              watch->cancelClicked = uitest::Click("not!");
+            {
+              // A click on a Cancel the window has turned off does nothing: that is no Cancel.
+              auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+              watch->cancelClicked = cancel != nullptr && cancel->isEnabled() && uitest::Click("not!");
+              if (!watch->cancelClicked)
+                ADD_FAILURE() << "Cancel was not there to click at the moment";
+            }
           }
+          // The moment's Cancel comes before the Done the same look would press.
+          if (!clickedNow && !watch->neverDone)
+            pressDone();
           if (!up && watch->progressShown && watch->endedAt == 0)
             watch->endedAt = TheClock().NowMs();
         });
@@ -1076,8 +1211,9 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
       << bytes;
   EXPECT_EQ(said, (std::vector<std::string>{f.said}));
-  // Every family's job over the line ends the same way: the window waits for Done.
-  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  // Every family's job over the line ends the same way: the window waits for Done, saying that the
+  // job was handed to a line that tells nothing of what reached the cutter.
+  EXPECT_EQ(m_strDoneSaid, kJobHandedToTheLine);
   // The speed and force set in the window reach the machine in the family's commands.
   CDV_VrimCutter* cutter = GetCurrentCutter();
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
@@ -1278,62 +1414,64 @@ const char* const kEcraftNoAnswer =
 
 INSTANTIATE_TEST_SUITE_P(
     Families, EveryFamily,
-    ::testing::Values(
-        Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
-        Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
-        // The STIKA sends y before x.
-        Family{"CammGlOfRolandStika", "Roland", "STIKA", 1016, 0, ReadHpgl, nullptr},
-        // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
-        Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
-        Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
-        // As a tester cut: "Cut tiles" ticked, the job's copies of the shapes (their
-        // parts inside the tile) are what goes, not the shapes the job names.
-        Family{"GpglOfGraphtecCutInTiles", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr, kSent, true, true},
-        Family{"HpglCutInTiles", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr, kSent, true, true},
-        Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
-        Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
-        Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kSingerNoAnswer, false},
-        Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
-        Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
-        Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
-        // The UQD720 writes its coordinates in steps of 1/800 inch.
-        Family{"DmplOfPellitonUqd720", "Pelliton", "UQD720", 800, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfArcSign", "ArcSign", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfBren", "Bren", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfBridge", "Bridge", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfDarvo", "Darvo", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldro", "Galdro", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldroDiy", "Galdro-DIY", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfHefeiKaxing", "HefeiKaxing", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfHp", "HP", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMorvik", "Morvik", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMuse", "MUSE", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfPolaris", "Polaris", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSiser", "Siser", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfStrandel", "Strandel", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSumma", "Summa", "Summa HPGL", 1000, 0, ReadHpgl, nullptr},
-        Family{"DmplOfSumma", "Summa", "Summa DMPL", 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfUkCutter", "UKCutter", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVexelCut", "VexelCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressEnduracut", "Vinyl Express", "Enduracut 2", 1016, 0, ReadHpgl, nullptr},
-        Family{"CammGlOfVinylExpressKarvex", "Vinyl Express", "Karvex II", 1016, 0, ReadHpgl, nullptr},
-        Family{"GpglOfVinylExpressQSeries", "Vinyl Express", "Q Series", 254, 0, ReadGpgl, nullptr},
-        Family{"HpglOfVinyl4", "Vinyl4", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressPanther", "VinylExpress Panther", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressRogue", "VinylExpress Rogue", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVzkRx2", "VZK RXII", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfVzkRx2Cr", "VZK RXII-CR", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfWestvaleKw", "Westvale", "KW", 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfYow", "YOW!", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfZephmarkSolo", "Zephmark SOLO", nullptr, 1016, 0, ReadHpgl, nullptr}),
+    ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+                      // The STIKA sends y before x.
+                      Family{"CammGlOfRolandStika", "Roland", "STIKA", 1016, 0, ReadHpgl, nullptr},
+                      // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
+                      Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
+                      Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
+                      // As a tester cut: "Cut tiles" ticked, the job's copies of the shapes (their
+                      // parts inside the tile) are what goes, not the shapes the job names.
+                      Family{"GpglOfGraphtecCutInTiles", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr,
+                             kHandedToTheLine, true, true},
+                      Family{"HpglCutInTiles", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr,
+                             kHandedToTheLine, true, true},
+                      Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
+                      Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
+                      Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kSingerNoAnswer,
+                             false},
+                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
+                      Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
+                      Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      // The UQD720 writes its coordinates in steps of 1/800 inch.
+                      Family{"DmplOfPellitonUqd720", "Pelliton", "UQD720", 800, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfArcSign", "ArcSign", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfBren", "Bren", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfBridge", "Bridge", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfDarvo", "Darvo", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldro", "Galdro", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldroDiy", "Galdro-DIY", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfHefeiKaxing", "HefeiKaxing", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfHp", "HP", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMorvik", "Morvik", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMuse", "MUSE", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfPolaris", "Polaris", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSiser", "Siser", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfStrandel", "Strandel", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSumma", "Summa", "Summa HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfSumma", "Summa", "Summa DMPL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfUkCutter", "UKCutter", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVexelCut", "VexelCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressEnduracut", "Vinyl Express", "Enduracut 2", 1016, 0, ReadHpgl, nullptr},
+                      Family{"CammGlOfVinylExpressKarvex", "Vinyl Express", "Karvex II", 1016, 0, ReadHpgl, nullptr},
+                      Family{"GpglOfVinylExpressQSeries", "Vinyl Express", "Q Series", 254, 0, ReadGpgl, nullptr},
+                      Family{"HpglOfVinyl4", "Vinyl4", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressPanther", "VinylExpress Panther", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressRogue", "VinylExpress Rogue", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVzkRx2", "VZK RXII", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfVzkRx2Cr", "VZK RXII-CR", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfWestvaleKw", "Westvale", "KW", 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfYow", "YOW!", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfZephmarkSolo", "Zephmark SOLO", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 // Machines and lines that misbehave, for every family that talks back and for the plain
@@ -1469,12 +1607,20 @@ Behaviour StaleBytes(const std::string& bytes)
   return b;
 }
 
-// The words of a run cancelled once the machine had bytes of it: how many it had received (which
-// is never more than the machine got), that it may still cut them, and whether it was sent its
-// stop; the bytes it got after the click end with that stop (empty: the family has none).
-// `queueSeen` is false over a bare pseudo-terminal, whose output queue always reads empty: what the
-// cancel drops from it unread is counted as received there, so the count is checked only over the
-// line whose queue the test controls (`CancelEveryFamily`).
+// What the line tells the program of its queue: a UART's counts what has not left (the test's
+// slow line), a bare pseudo-terminal's (and the hidden queue's) tells nothing.
+enum class Told
+{
+  Exactly,
+  Nothing,
+};
+
+// The words of a run cancelled once the machine had bytes of it, as the line can tell them: over a
+// line that tells exactly, how many bytes the cutter had received; over one that tells nothing, how
+// many the program had handed to the line, which the cutter may still receive and cut. Either way,
+// that it may still cut them and whether it was sent its stop; the count is never more than the
+// machine got in all (nothing it was told of is lost on the way), and the bytes it got after the
+// click end with that stop (empty: the family has none). The count said.
 const std::string kCancelledStart = "The cut was cancelled. The cutter had received ";
 const std::string kCancelledStopSent =
     " of the job and may still cut what it received; nothing more of the job was sent, and the cutter was sent its "
@@ -1482,22 +1628,41 @@ const std::string kCancelledStopSent =
 const std::string kCancelledNoStop =
     " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
     "or stop key on the cutter, or switch it off.";
+const std::string kHandedStart = "The cut was cancelled. The program had handed ";
+const std::string kHandedStopSent =
+    " of the job to the line, which does not tell how much of it has reached the cutter: the cutter may still receive "
+    "and cut all of it. Nothing more of the job was sent, and the cutter was sent its stop command after it. To stop "
+    "it at once, press the pause or stop key on the cutter, or switch it off.";
+const std::string kHandedNoStop =
+    " of the job to the line, which does not tell how much of it has reached the cutter: the cutter may still receive "
+    "and cut all of it. Nothing more of the job was sent. To stop it, press the pause or stop key on the cutter, or "
+    "switch it off.";
 
-void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
-                           bool queueSeen = true)
+uint64_t ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
+                               Told told = Told::Exactly)
 {
-  const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
-  ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
-  ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
-  ASSERT_EQ(said.substr(said.size() - end.size()), end) << said;
-  const std::string count = said.substr(kCancelledStart.size(), said.size() - kCancelledStart.size() - end.size());
+  const std::string& start = told == Told::Exactly ? kCancelledStart : kHandedStart;
+  const std::string& end = told == Told::Exactly ? (stop.empty() ? kCancelledNoStop : kCancelledStopSent)
+                                                 : (stop.empty() ? kHandedNoStop : kHandedStopSent);
+  EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+  if (said.rfind(start, 0) != 0 || said.size() <= start.size() + end.size() ||
+      said.substr(said.size() - end.size()) != end)
+  {
+    ADD_FAILURE() << "the words are not those of a cancel over this line: " << said;
+    return 0;
+  }
+  const std::string count = said.substr(start.size(), said.size() - start.size() - end.size());
   const uint64_t bytes = count == "1 byte" ? 1 : std::strtoull(count.c_str(), nullptr, 10);
   EXPECT_TRUE(count == "1 byte" || count == std::to_string(bytes) + " bytes") << count;
   EXPECT_GT(bytes, 0u) << said;
-  if (queueSeen)
-    EXPECT_LE(bytes + stop.size(), received.size()) << said;
-  ASSERT_GE(received.size(), stop.size());
+  EXPECT_LE(bytes + stop.size(), received.size()) << said;
+  if (received.size() < stop.size())
+  {
+    ADD_FAILURE() << "the machine got fewer bytes than the stop";
+    return bytes;
+  }
   EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+  return bytes;
 }
 
 // The stop each family of the misbehaving lines sends after a cancel: the G-code machine's "TC",
@@ -1549,9 +1714,9 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   EXPECT_TRUE(run.cancelEnabledAtFirstLook);
   EXPECT_LE(run.messageTimes[0] - run.cutAt, c.withinMs) << said[0];
   const std::vector<Box> boxes = CutBoxes(c.read(bytes));
-  if (std::string(c.said) == kSent)
+  if (std::string(c.said) == kHandedToTheLine)
   {
-    EXPECT_EQ(said[0], kSent);
+    EXPECT_EQ(said[0], kHandedToTheLine);
     EXPECT_EQ(boxes.size(), 2u) << bytes;
   }
   else if (std::string(c.said) == kLost)
@@ -1593,9 +1758,9 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
   // is what the user is told.
   if (c.behaviour.kind != Behaviour::Closes)
-    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), false);
+    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), Told::Nothing);
   else if (said[0].rfind(kLostStart, 0) != 0)
-    EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
+    EXPECT_EQ(said[0].rfind(kHandedStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
@@ -1629,7 +1794,7 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   ASSERT_GT(watch.endedAt, 0u);
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
   ASSERT_EQ(said.size(), 1u) << Joined(said);
-  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), false);
+  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), Told::Nothing);
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
@@ -1898,6 +2063,9 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
           line.Hold(true);
       };
       line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
+      // While the moment is held the clock stands: the program is at the moment when Cancel comes,
+      // however long the window takes to look.
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
       watch.cancelWhen = [&] {
         if (!line.IsHeld())
           return false;
@@ -1909,6 +2077,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
         return true;
       };
       said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
       line.m_BeforeDelivery = nullptr;
       line.m_OnDelivered = nullptr;
       line.Hold(false);
@@ -1962,6 +2131,415 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
 INSTANTIATE_TEST_SUITE_P(Catalogue, CancelEveryFamily, ::testing::ValuesIn(SerialFamiliesOfTheCatalogue()),
                          [](const ::testing::TestParamInfo<CatalogueFamily>& info) { return info.param.name; });
 
+// The same table on the lines users have, which tell the program nothing of what they hold:
+// - the hidden queue: the test's slow line as a pseudo-terminal shows itself (it takes some 22 KB
+//   while the program sees an empty queue, a drain returns at once, a discard drops what it
+//   holds), emptied by the machine at 2 bytes a millisecond of the line's clock;
+// - a real pseudo-terminal whose machine reads 32 bytes every 16 ms of the clock (the same rate).
+// The design has more circles, as many as make the family's job larger than what such a line
+// hides, so that the program still has bytes of the job to hand on in the middle of the send.
+// Nothing may be dropped on such a line: what it holds goes out whole, then the rest of the command
+// the program had begun, then the family's stop. For every moment the machine's bytes are parsed
+// with the family's grammar: the start of the job up to a command (or packet, or frame) boundary,
+// then the stop, and no point the job does not hold; the message says how much the program had
+// handed to the line and that the cutter may still receive and cut all of it, and the count is
+// what reached the machine before the rest of the command and the stop.
+enum class UntoldLine
+{
+  HiddenQueue,
+  SlowPseudoTerminal,
+};
+
+struct UntoldRow
+{
+  CatalogueFamily family;
+  UntoldLine line;
+};
+
+void PrintTo(const UntoldRow& r, std::ostream* out)
+{
+  *out << r.family.brand << (r.line == UntoldLine::HiddenQueue ? " over the hidden queue" : " over a slow pty");
+}
+
+// The grammar a family's machine reads its job with.
+enum class Grammar
+{
+  Hpgl,     // HP-GL, DMPL, CAMM-GL and the other dialects: commands end with ";", a blank or a line end
+  Gpgl,     // GP-GL: commands end with ETX or a line end
+  Gcode,    // G-code: a command a line
+  Packets,  // the Pazzles packets after their greeting
+  Frames,   // the Ecraft frames
+};
+
+Grammar GrammarOf(const std::string& brand, const std::string& whole)
+{
+  if (brand == "Pazzles Inspiration")
+    return Grammar::Packets;
+  if (brand == "Craftwell eCraft")
+    return Grammar::Frames;
+  if (brand == "ZUMBrA")
+    return Grammar::Gcode;
+  if (whole.find('\x03') != std::string::npos && whole.find("PU") == std::string::npos)
+    return Grammar::Gpgl;
+  return Grammar::Hpgl;
+}
+
+std::vector<Outline> ReadWith(Grammar grammar, const std::string& bytes)
+{
+  switch (grammar)
+  {
+    case Grammar::Gpgl: return ReadGpgl(bytes);
+    case Grammar::Gcode: return ReadGcode(bytes);
+    case Grammar::Packets: return ReadPazzles(bytes);
+    case Grammar::Frames: return ReadEcraft(bytes);
+    case Grammar::Hpgl: break;
+  }
+  return ReadHpgl(bytes);
+}
+
+// Where the units of a binary job begin (and the job's end): the Pazzles greeting, then packets of
+// a two-byte header and their words, the hold and cancel bytes alone; the Ecraft frames at each
+// start mark.
+std::vector<size_t> UnitStarts(Grammar grammar, const std::string& whole)
+{
+  std::vector<size_t> starts{0};
+  if (grammar == Grammar::Frames)
+  {
+    const std::string mark("\xFE\xFE\xFE\x68", 4);
+    for (size_t at = whole.find(mark); at != std::string::npos; at = whole.find(mark, at + 1))
+      starts.push_back(at);
+  }
+  else
+  {
+    const std::string greeting = "IN;PZINSPV1.0;BJ";
+    size_t at = whole.rfind(greeting, 0) == 0 ? greeting.size() : 0;
+    starts.push_back(at);
+    while (at + 2 <= whole.size())
+    {
+      const uint8_t b0 = static_cast<uint8_t>(whole[at]), b1 = static_cast<uint8_t>(whole[at + 1]);
+      if (b0 == 0x16 || b0 == 0x18)
+        at += 1;
+      else
+        at += 2 + 2 * (b0 | ((b1 & 3u) << 8));
+      starts.push_back(std::min(at, whole.size()));
+    }
+  }
+  starts.push_back(whole.size());
+  return starts;
+}
+
+// Whether the machine's parser is between two commands after the job's bytes it got: they are the
+// job's first bytes and end with a command's end byte, or at a packet or frame boundary; in the
+// text languages a command of a long list of points may be closed with its end byte after a whole
+// point (the rest of the list was never built), and end bytes after a whole command (an empty
+// command, as a stop that begins with a blank gives) change nothing. An empty start (nothing of
+// the job) is a boundary.
+bool EndsAtCommandBoundary(Grammar grammar, std::string job, const std::string& whole)
+{
+  if (job.empty())
+    return true;
+  if (grammar == Grammar::Packets || grammar == Grammar::Frames)
+  {
+    const std::vector<size_t> starts = UnitStarts(grammar, whole);
+    return job.size() <= whole.size() && whole.compare(0, job.size(), job) == 0 &&
+           std::find(starts.begin(), starts.end(), job.size()) != starts.end();
+  }
+  const std::string ends = grammar == Grammar::Hpgl   ? std::string("; \n\r\x03", 5)
+                           : grammar == Grammar::Gpgl ? std::string("\x03\n", 2)
+                                                      : std::string("\n");
+  const auto isEnd = [&ends](char c) { return ends.find(c) != std::string::npos; };
+  const auto isPrefix = [&whole](const std::string& bytes) {
+    return bytes.size() <= whole.size() && whole.compare(0, bytes.size(), bytes) == 0;
+  };
+  // End bytes after the job's own bytes where those end at a boundary: the program closed what it
+  // could not tell was closed (an end byte after a cut command is the long-list case below).
+  while (!job.empty() && !isPrefix(job) && isEnd(job.back()))
+  {
+    const std::string shorter = job.substr(0, job.size() - 1);
+    if (isPrefix(shorter) && shorter.size() != whole.size() && (shorter.empty() || !isEnd(shorter.back())))
+      break;
+    job = shorter;
+  }
+  const bool prefix = isPrefix(job);
+  if (prefix)
+    return job.size() == whole.size() || isEnd(job.back());
+  // The job's command cut after a whole point and closed with its end byte, or a command that the
+  // job ends at the next command's letter (DMPL's "…,5631U0,0") closed with one.
+  const std::string body = job.substr(0, job.size() - 1);
+  if (!isEnd(job.back()) || body.size() >= whole.size() || whole.compare(0, body.size(), body) != 0 || body.empty() ||
+      !std::isdigit(static_cast<unsigned char>(body.back())))
+    return false;
+  if (std::isalpha(static_cast<unsigned char>(whole[body.size()])))
+    return true;
+  if (whole[body.size()] != ',')
+    return false;
+  size_t start = body.size();
+  while (start > 0 && !isEnd(body[start - 1]))
+    --start;
+  const std::vector<double> numbers = Numbers(body.substr(start));
+  return numbers.size() % 2 == 0;
+}
+
+// The points of the outlines, to a tenth of a unit.
+std::set<std::pair<long, long>> PointsOf(const std::vector<Outline>& outlines)
+{
+  std::set<std::pair<long, long>> points;
+  for (const Outline& outline : outlines)
+    for (const Point& p : outline)
+      points.insert({std::lround(p.x * 10), std::lround(p.y * 10)});
+  return points;
+}
+
+// What the machine got from the job after a cancel (`after`) read with the family's grammar: the
+// start of the job up to a command boundary, then the family's stop, and not one point that the
+// job does not hold.
+void ExpectWholeCommandsThenTheStop(const std::string& brand, const std::string& whole, const std::string& after,
+                                    const std::string& stop, bool silent)
+{
+  ASSERT_GE(after.size(), stop.size());
+  const std::string job = after.substr(0, after.size() - stop.size());
+  const Grammar grammar = GrammarOf(brand, whole);
+  if (silent)
+    EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
+  else
+    EXPECT_TRUE(EndsAtCommandBoundary(grammar, job, whole))
+        << "the machine's bytes are not the job's up to a command boundary; they end "
+        << Escaped(job.substr(job.size() > 60 ? job.size() - 60 : 0)) << " where the job has "
+        << Escaped(whole.substr(job.size() > 60 ? job.size() - 60 : 0, 80));
+  const std::set<std::pair<long, long>> ours = PointsOf(ReadWith(grammar, whole));
+  for (const Outline& outline : ReadWith(grammar, after))
+    for (const Point& p : outline)
+      if (ours.count({std::lround(p.x * 10), std::lround(p.y * 10)}) == 0)
+      {
+        ADD_FAILURE() << "the machine got the point (" << p.x << ", " << p.y << "), which the job does not hold";
+        return;
+      }
+}
+
+// A job larger than what a line that tells nothing hides, and the most circles drawn for it.
+constexpr size_t kUntoldJobBytes = 30 * 1024;
+constexpr int kMostCircles = 160;
+// The machine of the moments on such a line: 2 bytes a millisecond of the line's clock.
+constexpr double kUntoldBytesPerMs = 2.0;
+// A Cancel on such a line ends once the line has taken the rest of the command and the stop: a
+// pseudo-terminal makes room only as its reader frees half a kilobyte, so its bound has the time
+// the machine needs for 2 KB on top of the second the others have.
+constexpr uint64_t kUntoldCancelBoundMs = 1000 + static_cast<uint64_t>(2048 / kUntoldBytesPerMs);
+
+class CancelOnAnUntoldLine : public CutOverSerialLine, public ::testing::WithParamInterface<UntoldRow>
+{
+protected:
+  // Eight more 1-inch circles in the rows below the square and the circle (each fifth row again, a
+  // tenth of an inch to the right).
+  void AddCircles(int& drawn)
+  {
+    for (int i = 0; i < 8 && drawn < kMostCircles; ++i, ++drawn)
+    {
+      const double x = 0.3 + 1.4 * (drawn % 8) + 0.1 * (drawn / 40), y = 5.2 + 1.4 * (drawn / 8 % 5);
+      CDV_VrimObject* circle = DrawShape(kDV_ToolShapeCircle, x, y, x + 1, y + 1);
+      circle->SetSize(1, 1);
+      circle->SetPosition(x, y);
+    }
+  }
+};
+
+TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
+{
+  const CatalogueFamily& f = GetParam().family;
+  const bool hiddenQueue = GetParam().line == UntoldLine::HiddenQueue;
+  AddCutterNotesClosed(f.brand.c_str(), nullptr);
+  DrawSquareAndCircle();
+  const Peer::Answer answer = AnswersOf(f.brand);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  std::unique_ptr<vrimtest::SlowLine> hidden;
+  std::unique_ptr<vrimtest::CountingLine> counted;
+  if (hiddenQueue)
+    hidden = std::make_unique<vrimtest::SlowLine>(100, vrimtest::SlowLine::kHiddenBytes, true,
+                                                  vrimtest::SlowLine::Shows::Nothing);
+  else
+    counted = std::make_unique<vrimtest::CountingLine>();
+  const auto written = [&] { return hidden ? hidden->Written() : counted->Written(); };
+  // What the line still holds reaches the machine (the hidden queue is emptied at once), and the
+  // machine reads all of it: what it got.
+  const auto receivedAll = [&](Peer& peer) {
+    if (hidden)
+      hidden->DeliverAll();
+    return peer.ReceivedAll();
+  };
+
+  // The job whole, on a fast line (the first cut of a program's run may differ from the next in a
+  // setting the cut keeps: the second is the job), with circles added until it is larger than
+  // what the line hides; a machine that answers every command (the G-code and Ecraft machines)
+  // never lets the line hold more than one, and its job stays as it is.
+  const bool answersEachCommand = f.brand == "ZUMBrA" || f.brand == "Craftwell eCraft";
+  const size_t jobBytes = answersEachCommand ? 0 : kUntoldJobBytes;
+  std::string whole;
+  int circles = 0;
+  for (int run = 0;; ++run)
+  {
+    if (hidden)
+      hidden->SetRate(100);
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    const std::string got = WithOneUnloadAtTheEnd(receivedAll(peer));
+    ASSERT_EQ(said, (std::vector<std::string>{kHandedToTheLine})) << Escaped(got.substr(0, 200));
+    if (run == 0)
+      continue;
+    whole = got;
+    if (whole.size() >= jobBytes || circles >= kMostCircles)
+      break;
+    AddCircles(circles);
+  }
+  ASSERT_GE(whole.size(), jobBytes) << circles << " circles";
+
+  struct Moment
+  {
+    const char* name;
+    bool silent;       // the machine answers nothing
+    bool closeWindow;  // the progress window's close button instead of Cancel
+    std::function<bool(uint64_t delivered, uint64_t written)> when;
+  };
+  const uint64_t size = whole.size();
+  // In the middle: some of the job arrived, the program has more to hand on than it did.
+  const uint64_t some = std::min<uint64_t>(1024, size / 3);
+  const auto middle = [size, some](uint64_t delivered, uint64_t written) {
+    return delivered >= some && written + some < size;
+  };
+  const std::vector<Moment> moments = {
+      {"at the handshake", true, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
+      {"in the middle of the send", false, false, middle},
+      // The job's last bytes handed to the line (all but what a family sends after the machine's
+      // last answer), not all of them gone.
+      {"at the end", false, false,
+       [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
+      {"with the window's close button", false, true, middle},
+  };
+  for (const Moment& m : moments)
+  {
+    SCOPED_TRACE(std::string("cancelled ") + m.name);
+    if (hidden)
+      hidden->SetRate(kUntoldBytesPerMs);
+    RunWatch watch;
+    watch.closeWindow = m.closeWindow;
+    watch.neverDone = true;
+    // A moment that never comes fails once the job has had ten times the time it needs.
+    watch.endWithinMs = 10 * static_cast<uint64_t>(static_cast<double>(size) / kUntoldBytesPerMs) + 60000;
+    uint64_t writtenAtClick = 0;
+    const uint64_t writtenBefore = written(), droppedBefore = hidden ? hidden->Dropped() : 0;
+    std::string after;
+    std::vector<std::string> said;
+    {
+      Behaviour reader;
+      if (!hidden)
+      {
+        reader.kind = Behaviour::ReadsSlowly;
+        reader.chunk = 32;
+        reader.everyMs = static_cast<uint64_t>(32 / kUntoldBytesPerMs);
+      }
+      else if (m.silent)
+        reader = Silent();
+      Peer peer(pty, m.silent ? nullptr : answer, reader);
+      // The line (or the pseudo-terminal's reader) stops at the moment and goes on once Cancel was
+      // clicked; meanwhile the clock stands.
+      std::atomic<bool> released{false};
+      std::atomic<bool> held{false};
+      std::atomic<uint64_t> received{0};
+      const auto hold = [&](uint64_t delivered, uint64_t handed) {
+        if (!released && !held && m.when(delivered, handed))
+        {
+          held = true;
+          if (hidden)
+            hidden->Hold(true);
+          else
+            peer.Hold(true);
+        }
+      };
+      if (hidden)
+      {
+        const uint64_t deliveredBefore = hidden->Delivered();
+        hidden->m_BeforeDelivery = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
+        hidden->m_OnDelivered = [&](uint64_t) { hidden->m_BeforeDelivery(); };
+      }
+      else
+      {
+        // Looked at as the machine reads and before the program writes (the last bytes of a job
+        // whose machine answers each line are read as soon as they come).
+        peer.m_OnRead = [&](size_t total) {
+          received = total;
+          hold(total, written() - writtenBefore);
+        };
+        counted->m_BeforeWrite = [&](uint64_t handed) { hold(received, handed - writtenBefore); };
+      }
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return held && !released; });
+      watch.cancelWhen = [&] {
+        if (!held)
+          return false;
+        released = true;
+        writtenAtClick = written() - writtenBefore;
+        if (hidden)
+          hidden->Hold(false);
+        else
+          peer.Hold(false);
+        return true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+      if (hidden)
+      {
+        hidden->m_BeforeDelivery = nullptr;
+        hidden->m_OnDelivered = nullptr;
+        hidden->Hold(false);
+      }
+      else
+        counted->m_BeforeWrite = nullptr;
+      peer.Hold(false);
+      after = receivedAll(peer);
+    }
+    ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes; the job whole: "
+                                     << Escaped(whole.substr(whole.size() > 80 ? whole.size() - 80 : 0))
+                                     << "; what came: "
+                                     << Escaped(after.substr(after.size() > 80 ? after.size() - 80 : 0));
+    ASSERT_GT(watch.endedAt, 0u);
+    EXPECT_LE(watch.endedAt - watch.cancelAt, hiddenQueue ? 1000u : kUntoldCancelBoundMs);
+    ASSERT_EQ(said.size(), 1u) << Joined(said);
+    // Nothing the line held was dropped: what the program handed on all reached the machine.
+    if (hidden)
+      EXPECT_EQ(hidden->Dropped(), droppedBefore) << "the cancel dropped what a line that tells nothing held";
+    EXPECT_EQ(after.size(), written() - writtenBefore) << "bytes the program handed to the line did not arrive";
+    const std::string stop = StopIn(f.brand, whole, after);
+    const uint64_t handed = ExpectCancelledSaying(said[0], after, stop, Told::Nothing);
+    // The count is what the program had handed on when the cancel came: no more than the machine
+    // got before the rest of the command and the stop.
+    EXPECT_GE(handed, writtenAtClick);
+    ExpectWholeCommandsThenTheStop(f.brand, whole, after, stop, m.silent);
+  }
+
+  // The next job on the line arrives whole, from its first byte.
+  if (hidden)
+    hidden->SetRate(100);
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
+    EXPECT_EQ(Escaped(WithOneUnloadAtTheEnd(receivedAll(peer))), Escaped(whole)) << "the next job is not the job whole";
+  }
+}
+
+std::vector<UntoldRow> UntoldRows(UntoldLine line)
+{
+  std::vector<UntoldRow> rows;
+  for (const CatalogueFamily& f : SerialFamiliesOfTheCatalogue())
+    rows.push_back({f, line});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenQueue, CancelOnAnUntoldLine, ::testing::ValuesIn(UntoldRows(UntoldLine::HiddenQueue)),
+                         [](const ::testing::TestParamInfo<UntoldRow>& info) { return info.param.family.name; });
+INSTANTIATE_TEST_SUITE_P(SlowPseudoTerminal, CancelOnAnUntoldLine,
+                         ::testing::ValuesIn(UntoldRows(UntoldLine::SlowPseudoTerminal)),
+                         [](const ::testing::TestParamInfo<UntoldRow>& info) { return info.param.family.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     Lines, MisbehavingLine,
     ::testing::Values(
@@ -1973,8 +2551,8 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"ZumbraOnlyOkPerLine", "ZUMBrA", nullptr, 2540, ReadGcode, OkPerLine, {}, kZumbraNoStatus, 10500},
         Misbehaviour{"ZumbraLate", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Late(12000), kZumbraNoStatus,
                      10500},
-        Misbehaviour{"ZumbraReadsSlowly", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"ZumbraReadsSlowly", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"ZumbraLineLost", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"ZumbraStaleAnswers", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers,
@@ -1986,8 +2564,8 @@ INSTANTIATE_TEST_SUITE_P(
                      10500},
         Misbehaviour{"SingerLate", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Late(12000), kSingerNoAnswer,
                      10500},
-        Misbehaviour{"SingerReadsSlowly", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"SingerReadsSlowly", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"SingerLineLost", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"SingerStaleAnswers", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers,
@@ -1999,8 +2577,8 @@ INSTANTIATE_TEST_SUITE_P(
                      27000},
         Misbehaviour{"LikCutLate", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Late(30000), kLikCutNoUnload,
                      27000},
-        Misbehaviour{"LikCutReadsSlowly", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"LikCutReadsSlowly", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"LikCutLineLost", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"LikCutStaleAnswers", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers,
@@ -2022,7 +2600,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"PazzlesLate", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Late(12000),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesReadsSlowly", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
-                     ReadsSlowly(), kSent, 600000},
+                     ReadsSlowly(), kHandedToTheLine, 600000},
         Misbehaviour{"PazzlesLineLost", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
                      ClosesAfter(300), kLost, 13000},
         Misbehaviour{"PazzlesStaleAnswers", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
@@ -2033,7 +2611,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"VevorSmartGarbage", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Garbage(),
                      kVevorLoadGarbage, 128000},
         Misbehaviour{"VevorSmartReadsSlowly", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ReadsSlowly(),
-                     kSent, 600000},
+                     kHandedToTheLine, 600000},
         Misbehaviour{"VevorSmartLineLost", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ClosesAfter(300),
                      kLost, 12000},
         Misbehaviour{"VevorSmartStaleAnswers", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers,
@@ -2042,18 +2620,18 @@ INSTANTIATE_TEST_SUITE_P(
         // that takes the bytes slowly.
         Misbehaviour{"HpglLineLost", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
                      12000},
-        Misbehaviour{"HpglReadsSlowly", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
-                     600000, false, true},
+        Misbehaviour{"HpglReadsSlowly", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ReadsSlowly(),
+                     kHandedToTheLine, 600000, false, true},
         Misbehaviour{"CammGlLineLost", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ClosesAfter(300), kLost, 13000},
-        Misbehaviour{"CammGlReadsSlowly", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ReadsSlowly(), kSent, 600000,
-                     false, true},
+        Misbehaviour{"CammGlReadsSlowly", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ReadsSlowly(), kHandedToTheLine,
+                     600000, false, true},
         Misbehaviour{"GpglLineLost", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ClosesAfter(300), kLost, 13000},
-        Misbehaviour{"GpglReadsSlowly", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ReadsSlowly(), kSent, 600000,
-                     false, true},
+        Misbehaviour{"GpglReadsSlowly", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ReadsSlowly(), kHandedToTheLine,
+                     600000, false, true},
         Misbehaviour{"DmplLineLost", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
                      12000},
-        Misbehaviour{"DmplReadsSlowly", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
-                     600000, false, true}),
+        Misbehaviour{"DmplReadsSlowly", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ReadsSlowly(),
+                     kHandedToTheLine, 600000, false, true}),
     [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 // The families whose machine sits behind a USB-serial adapter (their search opens a serial callout

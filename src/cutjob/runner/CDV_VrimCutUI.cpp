@@ -1042,7 +1042,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     }
     else if (m_Worker.m_bSendResult)
     {
-      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+      ShowSent();
     }
     else
     {
@@ -1103,7 +1103,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
       }
       else if (showSent)
       {
-        m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+        ShowSent();
       }
     }
     NextJob();
@@ -1129,13 +1129,13 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   {
     if (m_pDevice && m_pDevice->IsPrintAndCutMode())
     {
-      const int64_t answer = m_pWorkspace->ShowPrompt(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleTwoButtons, 0,
-                                                      kVrimStringSendAgain, 0);
+      const int64_t answer =
+          m_pWorkspace->ShowPrompt(kVrimStringTitleCut, SentText(), kVrimStyleTwoButtons, 0, kVrimStringSendAgain, 0);
       OnRepeatPrompt(answer);
       return true;
     }
     if (showSent)
-      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+      ShowSent();
     NextJob();
     return true;
   }
@@ -1150,7 +1150,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   if (m_bSaveToFile)
     ShowFilesWritten();
   else if (showSent)
-    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+    ShowSent();
   NextJob();
   return true;
 }
@@ -1164,17 +1164,37 @@ bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
   return status == 0 || m_pDevice == nullptr || !m_pDevice->HasRunFailed();
 }
 
+int CDV_VrimCutUI::SentText() const
+{
+  return m_pDevice && !m_pDevice->LineTellsWhatLeft() ? kVrimStringCutHandedToLine : kVrimStringCutSent;
+}
+
+void CDV_VrimCutUI::ShowSent()
+{
+  m_pWorkspace->ShowMessage(kVrimStringTitleCut, SentText(), kVrimStyleNotice);
+}
+
 void CDV_VrimCutUI::ShowCancelled()
 {
   TDV_PortReport report;
   if (m_pDevice && m_pDevice->GetCancelStop(report) && report.m_nBytesReceived > 0)
   {
-    const int text = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0 ? kVrimStringCutCancelledStopSent
-                                                                          : kVrimStringCutCancelledReceived;
-    const std::string bytes = report.m_nBytesReceived == 1
-                                  ? FillLocalizedString(kVrimStringOneByte, {})
-                                  : FillLocalizedString(kVrimStringBytes, {std::to_string(report.m_nBytesReceived)});
-    m_pWorkspace->ShowMessageText(kVrimStringTitleCut, FillLocalizedString(text, {bytes}), kVrimStyleNotice);
+    const bool stopSent = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0;
+    const auto count = [](uint64_t n) {
+      return n == 1 ? FillLocalizedString(kVrimStringOneByte, {})
+                    : FillLocalizedString(kVrimStringBytes, {std::to_string(n)});
+    };
+    const std::string bytes = count(report.m_nBytesReceived);
+    std::string said;
+    if (report.m_eOutputReport == EDV_OutputReport::Nothing)
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledHandedStopSent : kVrimStringCutCancelledHanded,
+                                 {bytes});
+    else if (report.m_eOutputReport == EDV_OutputReport::WhenLeft && report.m_bSerialLine)
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledNearStopSent : kVrimStringCutCancelledNearReceived,
+                                 {bytes, count(kSerialInFlightBytes)});
+    else
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledStopSent : kVrimStringCutCancelledReceived, {bytes});
+    m_pWorkspace->ShowMessageText(kVrimStringTitleCut, said, kVrimStyleNotice);
     return;
   }
   m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);

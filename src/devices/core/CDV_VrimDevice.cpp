@@ -706,7 +706,10 @@ bool CDV_VrimDevice::DrainLine()
     return !m_bRunFailed;
   if (m_pPort->Drain())
   {
-    m_pPort->NoteDelivered();
+    // Over a line that tells nothing the drain says nothing: what it holds may still be on its
+    // way, and a Cancel still sends the family's stop after it.
+    if (LineTellsWhatLeft())
+      m_pPort->NoteDelivered();
     return true;
   }
   if (IsWorkStopped())
@@ -739,16 +742,25 @@ bool CDV_VrimDevice::RanOverSerialLine() const
   return m_pPort != nullptr && m_pPort->GetReport().m_bSerialLine;
 }
 
+bool CDV_VrimDevice::LineTellsWhatLeft() const
+{
+  return m_pPort == nullptr || m_pPort->GetReport().m_eOutputReport != EDV_OutputReport::Nothing;
+}
+
 void CDV_VrimDevice::WaitUntilUserDone()
 {
   if (!m_pProgress || m_bFormatAside)
     return;
-  // Everything was sent and has left: closing the window from now on stops nothing.
-  if (m_pPort && !IsCancelled())
+  // Everything was sent and has left: closing the window from now on stops nothing (over a line
+  // that tells nothing it may still be on its way, and a Cancel still sends the stop after it).
+  if (m_pPort && !IsCancelled() && LineTellsWhatLeft())
     m_pPort->NoteDelivered();
-  m_pProgress->SetCanCancel(false);
+  // Over a line that tells nothing the job was only handed on: the words say that it may still be
+  // arriving, and Cancel stays, since the machine may not have had the last of it.
+  const bool told = LineTellsWhatLeft();
+  m_pProgress->SetCanCancel(!told);
   m_pProgress->SetCanKeepConnectionAlive(true);
-  m_pProgress->SetStatus(kVrimStatusJobOnMachine);
+  m_pProgress->SetStatus(told ? kVrimStatusJobOnMachine : kVrimStatusJobHandedToLine);
   while (!m_pProgress->IsDone() && !IsCancelled())
   {
     SleepMs(500);

@@ -397,6 +397,11 @@ public:
   bool CheckLineAfterRun();
   // The run's port opened a serial line (the line stays the user's until they end the job).
   bool RanOverSerialLine() const;
+  // The run's connection tells when its bytes have left (a UART, a USB serial adapter, a USB
+  // pipe), so that "sent" and "on the cutter" are true once its drain ended; false over a line
+  // that tells nothing (a pseudo-terminal, TCP, the USB printer class), where the job was only
+  // handed to the line. True without a port.
+  bool LineTellsWhatLeft() const;
   // The job is on the machine: the progress window says so and waits for Done, the user's word
   // that the machine has finished cutting, or for the window's close (Cancel); while the port is
   // open, a line that goes ends the wait as lost. Nothing without a progress interface.
