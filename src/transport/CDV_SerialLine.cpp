@@ -95,12 +95,15 @@ EDV_OutputReport ClassifySerialLine(int fd)
   struct stat status = {};
   if (fd < 0 || fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode))
     return EDV_OutputReport::Nothing;
+  return ClassifySerialDevice(::major(status.st_rdev), ::minor(status.st_rdev));
+}
+
+EDV_OutputReport ClassifySerialDevice(unsigned int major, unsigned int minor)
+{
   // The character devices' major numbers (the kernel's devices.txt): the 8250 UARTs (ttyS, from
   // minor 64) and the low-density serial ports (ttyAMA and the like) count their queue; the USB
   // serial adapters (ttyUSB) and the CDC-ACM modems (ttyACM) tell when their bytes have left.
   // The pseudo-terminals, Bluetooth RFCOMM and whatever else is not known tell nothing.
-  const unsigned int major = ::major(status.st_rdev);
-  const unsigned int minor = ::minor(status.st_rdev);
   if ((major == 4 && minor >= 64) || major == 204)
     return EDV_OutputReport::Exact;
   if (major == 188 || major == 166)

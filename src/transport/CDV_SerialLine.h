@@ -30,6 +30,8 @@ enum class EDV_OutputReport : uint8_t
 // What a serial line's device tells (by the kind of its character device): the UARTs exactly,
 // the USB serial adapters when their bytes have left, anything else (a pseudo-terminal) nothing.
 EDV_OutputReport ClassifySerialLine(int fd);
+// The same by the character device's major and minor numbers.
+EDV_OutputReport ClassifySerialDevice(unsigned int major, unsigned int minor);
 
 // What the line layer asks of a line's output queue: the bytes handed to the system that have not
 // left yet. The system's calls serve by default; a test installs a line of its own whose queue

@@ -838,6 +838,10 @@ struct RunWatch
   // The run is one to cancel: Done (the user's word that the machine has finished) is never
   // pressed, so that the moment of the Cancel can come after the window offers Done.
   bool neverDone = false;
+  // The progress window, from the first look on (its status can be read from any thread).
+  std::atomic<CDV_VrimProgressDialog*> window{nullptr};
+  // Called as Done is about to be pressed, with what the window says.
+  std::function<void(const std::string& status)> atDone;
 };
 
 // The bounds of a run's waits. A run still going past one of them fails the test there, with what
@@ -973,7 +977,7 @@ protected:
             std::fflush(stderr);
             std::_Exit(1);
           }
-          const auto pressDone = [this, up, &doneShown] {
+          const auto pressDone = [this, up, watch, &doneShown] {
             auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
             if (done == nullptr || !done->isVisible() || !done->isEnabled())
               return;
@@ -985,6 +989,8 @@ protected:
             const std::string said = status ? status->text().toStdString() : "<no status>";
             if (said == kJobOnTheCutter || said == kJobHandedToTheLine || doneShown.elapsed() > 10000)
             {
+              if (watch && watch->atDone)
+                watch->atDone(said);
               m_strDoneSaid = said;
               doneShown.invalidate();
               done->click();
@@ -997,6 +1003,7 @@ protected:
           }
           if (up && !watch->progressShown)
           {
+            watch->window = dynamic_cast<CDV_VrimProgressDialog*>(controller->m_pCPPDlg);
             watch->progressShown = true;
             auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
             watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
@@ -2406,7 +2413,7 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
   const auto middle = [size, some](uint64_t delivered, uint64_t written) {
     return delivered >= some && written + some < size;
   };
-  const std::vector<Moment> moments = {
+  std::vector<Moment> moments = {
       {"at the handshake", true, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
       {"in the middle of the send", false, false, middle},
       // The job's last bytes handed to the line (all but what a family sends after the machine's
@@ -2415,6 +2422,14 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
        [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
       {"with the window's close button", false, true, middle},
   };
+  // In a language of packets, a moment inside one: its header handed on, not all of its words.
+  if (GrammarOf(f.brand, whole) == Grammar::Packets)
+  {
+    const std::vector<size_t> starts = UnitStarts(Grammar::Packets, whole);
+    moments.push_back({"inside a packet", false, false, [starts, some](uint64_t delivered, uint64_t written) {
+                         return delivered >= some && std::find(starts.begin(), starts.end(), written) == starts.end();
+                       }});
+  }
   for (const Moment& m : moments)
   {
     SCOPED_TRACE(std::string("cancelled ") + m.name);
@@ -2460,6 +2475,9 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
         const uint64_t deliveredBefore = hidden->Delivered();
         hidden->m_BeforeDelivery = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
         hidden->m_OnDelivered = [&](uint64_t) { hidden->m_BeforeDelivery(); };
+        hidden->m_OnWritten = [&](uint64_t total) {
+          hold(hidden->Delivered() - deliveredBefore, total - writtenBefore);
+        };
       }
       else
       {
@@ -2489,6 +2507,7 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
       {
         hidden->m_BeforeDelivery = nullptr;
         hidden->m_OnDelivered = nullptr;
+        hidden->m_OnWritten = nullptr;
         hidden->Hold(false);
       }
       else
@@ -2539,6 +2558,119 @@ INSTANTIATE_TEST_SUITE_P(HiddenQueue, CancelOnAnUntoldLine, ::testing::ValuesIn(
 INSTANTIATE_TEST_SUITE_P(SlowPseudoTerminal, CancelOnAnUntoldLine,
                          ::testing::ValuesIn(UntoldRows(UntoldLine::SlowPseudoTerminal)),
                          [](const ::testing::TestParamInfo<UntoldRow>& info) { return info.param.family.name; });
+
+// What the window says at the end of a job, for each kind of protocol, on the two kinds of line.
+// Over the slow UART-like line (its queue counts what has not left, 50 bytes a second, so that
+// what the line holds outlasts the families' end pauses; 250 for the machines whose answers are
+// waited for) "The job is on the cutter" comes only
+// once the last slice has left: as the window
+// first offers Done (the clock stands until the test has looked), the line holds nothing and the
+// machine has every byte the program handed to the line; "sent" follows. Over a pseudo-terminal
+// whose machine reads slowly, which tells nothing, the window says that the job was handed to the
+// line and may still be arriving, and so does the message at the end.
+struct EndWordsRow
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  Peer::Answer answer;
+  // The slow line's rate (bytes a millisecond): a machine whose answers the program waits for
+  // within a stated time gets its bytes five times sooner.
+  double bytesPerMs = 0.05;
+};
+
+void PrintTo(const EndWordsRow& r, std::ostream* out)
+{
+  *out << r.name;
+}
+
+class EndOfTheJob : public CutOverSerialLine, public ::testing::WithParamInterface<EndWordsRow>
+{
+};
+
+TEST_P(EndOfTheJob, SaysOnTheCutterOnlyOnceTheLastSliceHasLeftAndHandedOverAPseudoTerminal)
+{
+  const EndWordsRow& r = GetParam();
+  AddCutterNotesClosed(r.brand, r.model);
+  DrawSquareAndCircle();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  for (const bool told : {true, false})
+  {
+    SCOPED_TRACE(told ? "over the slow line that tells" : "over the slow pseudo-terminal");
+    std::unique_ptr<vrimtest::SlowLine> line;
+    Behaviour reader;
+    if (told)
+      line = std::make_unique<vrimtest::SlowLine>(r.bytesPerMs, 4096, true);
+    else
+    {
+      reader.kind = Behaviour::ReadsSlowly;
+      reader.chunk = 32;
+      reader.everyMs = 16;
+    }
+    std::string statusThen;
+    size_t heldThen = 0;
+    uint64_t writtenThen = 0, deliveredThen = 0;
+    std::vector<std::string> said;
+    std::string got;
+    {
+      Peer peer(pty, r.answer, reader);
+      RunWatch watch;
+      std::atomic<bool> looked{false};
+      // Once the window says how the job ended, the clock stands until the test has looked.
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] {
+        CDV_VrimProgressDialog* window = watch.window.load();
+        if (window == nullptr || looked)
+          return false;
+        const std::string status = window->GetStatusText();
+        return status == kJobOnTheCutter || status == kJobHandedToTheLine;
+      });
+      watch.atDone = [&](const std::string& status) {
+        if (looked)
+          return;
+        statusThen = status;
+        if (line)
+        {
+          heldThen = line->Held();
+          writtenThen = line->Written();
+          deliveredThen = line->Delivered();
+        }
+        looked = true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+      got = peer.ReceivedAll();
+    }
+    if (told)
+    {
+      EXPECT_EQ(statusThen, kJobOnTheCutter);
+      EXPECT_EQ(heldThen, 0u) << "the window said that the job is on the cutter while the line still held bytes";
+      EXPECT_EQ(deliveredThen, writtenThen)
+          << "the window said that the job is on the cutter before its last slice left";
+      EXPECT_EQ(said, (std::vector<std::string>{kSent}));
+    }
+    else
+    {
+      EXPECT_EQ(statusThen, kJobHandedToTheLine);
+      EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
+    }
+    EXPECT_GT(got.size(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProtocolKinds, EndOfTheJob,
+    ::testing::Values(EndWordsRow{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", nullptr},
+                      EndWordsRow{"Dmpl", "AM.CO.ZA", "AM-Generic DMPL", nullptr},
+                      EndWordsRow{"CammGl", "Roland", "GX-24", nullptr},
+                      EndWordsRow{"Gpgl", "Graphtec", "CE-5000", nullptr},
+                      EndWordsRow{"Gcode", "ZUMBrA", nullptr, ZumbraAnswers, 0.25},
+                      EndWordsRow{"PazzlesPackets", "Pazzles Inspiration", nullptr, PazzlesAnswers, 0.25},
+                      EndWordsRow{"EcraftFrames", "Craftwell eCraft", nullptr, EcraftAnswers, 0.25},
+                      EndWordsRow{"HpglWithProgressReports", "Likcut", nullptr, LikCutAnswers, 0.25},
+                      EndWordsRow{"HpglWithMatQueries", "Singer", nullptr, SingerAnswers, 0.25},
+                      EndWordsRow{"HpglWithLoadPoll", "Vevor Smart", nullptr, VevorSmartAnswers, 0.25}),
+    [](const ::testing::TestParamInfo<EndWordsRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MisbehavingLine,
@@ -3095,6 +3227,76 @@ INSTANTIATE_TEST_SUITE_P(
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
 // model's plot files ("PU0,0;" before the footer), and with nothing else after it.
+// A Cancel over a USB serial adapter, whose line tells when its bytes have left but whose count is
+// not exact: the program keeps at most kSerialInFlightBytes in the line, drops nothing of it, and
+// says how much the cutter had received to within what its line holds on the way; the count is
+// what had reached the machine at the click and no more than what the line held then above it.
+// What the line held goes out before the stop: the run ends once it has (a quarter of a byte a
+// millisecond here) and a second more.
+TEST_F(CutOverSerialLine, CancelOverAUsbSerialAdapterGivesTheCountToWithinWhatItsLineHolds)
+{
+  AddCutterNotesClosed("AM.CO.ZA", "AM-Generic HPGL");
+  DrawSquareAndCircle();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  vrimtest::SlowLine line(100, 4096, true, vrimtest::SlowLine::Shows::WhenLeft);
+  std::string whole;
+  for (int run = 0; run < 2; ++run)
+  {
+    Peer peer(pty, nullptr);
+    ASSERT_EQ(CutOverTheLine(pty.SlavePath()), (std::vector<std::string>{kSent}));
+    whole = peer.ReceivedAll();
+  }
+  ASSERT_GT(whole.size(), 3 * kSerialInFlightBytes);
+  line.SetRate(0.25);
+  RunWatch watch;
+  std::atomic<bool> released{false};
+  uint64_t deliveredAtClick = 0, writtenBefore = line.Written(), deliveredBefore = line.Delivered();
+  std::string after;
+  std::vector<std::string> said;
+  {
+    Peer peer(pty, nullptr);
+    line.m_BeforeDelivery = [&] {
+      if (!released && line.Delivered() - deliveredBefore >= whole.size() / 3 &&
+          line.Written() - writtenBefore + 64 < whole.size())
+        line.Hold(true);
+    };
+    TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
+    watch.neverDone = true;
+    watch.cancelWhen = [&] {
+      if (!line.IsHeld())
+        return false;
+      released = true;
+      deliveredAtClick = line.Delivered() - deliveredBefore;
+      line.Hold(false);
+      return true;
+    };
+    said = CutOverTheLine(pty.SlavePath(), false, &watch);
+    TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+    line.m_BeforeDelivery = nullptr;
+    after = peer.ReceivedAll();
+  }
+  ASSERT_TRUE(watch.cancelClicked);
+  EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u + static_cast<uint64_t>(kSerialInFlightBytes / 0.25));
+  EXPECT_EQ(line.Dropped(), 0u) << "the cancel dropped what a line whose count is not exact held";
+  EXPECT_EQ(after.size(), line.Written() - writtenBefore);
+  const std::string stop = StopIn("AM.CO.ZA", whole, after);
+  ASSERT_EQ(said.size(), 1u) << Joined(said);
+  const std::string start = "The cut was cancelled. The cutter had received ";
+  const std::string end =
+      " of the job, give or take the 512 bytes its line holds on the way, and may still cut what it "
+      "received; nothing more of the job was sent, and the cutter was sent its stop command. To stop "
+      "it at once, press the pause or stop key on the cutter, or switch it off.";
+  ASSERT_EQ(said[0].rfind(start, 0), 0u) << said[0];
+  ASSERT_GT(said[0].size(), start.size() + end.size()) << said[0];
+  ASSERT_EQ(said[0].substr(said[0].size() - end.size()), end) << said[0];
+  const uint64_t count = std::strtoull(said[0].c_str() + start.size(), nullptr, 10);
+  EXPECT_GE(count, deliveredAtClick);
+  EXPECT_LE(count, deliveredAtClick + kSerialInFlightBytes);
+  EXPECT_LE(count + stop.size(), after.size());
+  ExpectWholeCommandsThenTheStop("AM.CO.ZA", whole, after, stop, false);
+}
+
 TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
 {
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);

@@ -9,7 +9,9 @@
 // - as a pseudo-terminal, a network bridge or a USB printer does (`Shows::Nothing`, the line is
 //   what the system makes of the descriptor: a pty tells nothing): it takes up to its capacity
 //   (some 22 KB) while the program sees an empty queue, a drain returns at once, a suspend stops
-//   nothing it holds, and a discard drops what it holds.
+//   nothing it holds, and a discard drops what it holds;
+// - as a USB serial adapter does (`Shows::WhenLeft`): its queue counts what the computer still
+//   holds and a drain waits for it, but the line counts as one whose discard is not exact.
 #pragma once
 
 #include <poll.h>
@@ -36,6 +38,7 @@ public:
   {
     Exactly,
     Nothing,
+    WhenLeft,
   };
   // What a pseudo-terminal takes before a write blocks while its reader is slow.
   static constexpr size_t kHiddenBytes = 22 * 1024;
@@ -105,7 +108,7 @@ public:
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     Pump(fd);
-    return m_eShows == Shows::Exactly ? static_cast<int>(m_Queue.size()) : 0;
+    return m_eShows != Shows::Nothing ? static_cast<int>(m_Queue.size()) : 0;
   }
   bool Suspend(int fd, bool suspend) override
   {
@@ -132,10 +135,15 @@ public:
       GetSleeper().Sleep(kStepMs);
     return true;
   }
-  // A UART's queue tells exactly; otherwise the line is what the system makes of the descriptor.
+  // A UART's queue tells exactly, a USB serial adapter's when its bytes have left; otherwise the
+  // line is what the system makes of the descriptor.
   EDV_OutputReport Report(int fd) override
   {
-    return m_eShows == Shows::Exactly ? EDV_OutputReport::Exact : CDV_SerialOutputQueue::Report(fd);
+    if (m_eShows == Shows::Exactly)
+      return EDV_OutputReport::Exact;
+    if (m_eShows == Shows::WhenLeft)
+      return EDV_OutputReport::WhenLeft;
+    return CDV_SerialOutputQueue::Report(fd);
   }
   // The machine takes at once what the line holds (the test's reader after the run).
   void DeliverAll()
