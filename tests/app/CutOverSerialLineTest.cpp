@@ -1879,6 +1879,23 @@ Peer::Answer AnswersOf(const std::string& brand)
   return nullptr;
 }
 
+std::string Escaped(const std::string& text);
+
+// Where two byte strings part first, with the 40 bytes before and after in each (empty when they
+// are the same).
+std::string WhereTheyPart(const std::string& got, const std::string& expected)
+{
+  size_t at = 0;
+  while (at < got.size() && at < expected.size() && got[at] == expected[at])
+    ++at;
+  if (at == got.size() && at == expected.size())
+    return {};
+  const size_t from = at > 40 ? at - 40 : 0;
+  return "they part at byte " + std::to_string(at) + " of " + std::to_string(got.size()) + " (the job has " +
+         std::to_string(expected.size()) + "): got \"" + Escaped(got.substr(from, at - from + 40)) +
+         "\" where the job has \"" + Escaped(expected.substr(from, at - from + 40)) + "\"";
+}
+
 // The bytes shown with their non-printing ones escaped.
 std::string Escaped(const std::string& text)
 {
@@ -1985,187 +2002,23 @@ std::string StopIn(const std::string& brand, const std::string& whole, const std
   return {};
 }
 
-// The line's queue: what the program may hand to the line before it has to wait for room.
-constexpr size_t kQueueBytes = 128;
-
-class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<CatalogueFamily>
-{
-};
-
 // A machine that reports its cut's end lets the user end the wait before the report: the LikCut
 // machines are then told to give the mat back at once, and again as the job ends ("SSSUPLOAD;"
 // twice). Which comes first is the user's timing, not an earlier job's bytes: the job is compared
-// with one unload at its end.
+// with one unload at its end. Likewise the G-code machines (whose job begins with the status
+// query) are asked for their state ("?") until they say that they are idle: how many times is a
+// matter of when their answers come, and the job is compared with one query where it asked again
+// at once.
 std::string WithOneUnloadAtTheEnd(std::string job)
 {
   const std::string unload = "SSSUPLOAD;";
   if (job.size() >= 2 * unload.size() &&
       job.compare(job.size() - 2 * unload.size(), 2 * unload.size(), unload + unload) == 0)
     job.erase(job.size() - unload.size());
+  if (job.rfind("?", 0) == 0)
+    for (size_t at = job.find("??"); at != std::string::npos; at = job.find("??", at))
+      job.erase(at, 1);
   return job;
-}
-
-TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
-{
-  const CatalogueFamily& f = GetParam();
-  AddCutterNotesClosed(f.brand.c_str(), nullptr);
-  DrawSquareAndCircle();
-  const Peer::Answer answer = AnswersOf(f.brand);
-  vrimtest::PtyPair pty;
-  ASSERT_TRUE(pty.IsOpen());
-  vrimtest::SlowLine line(100, kQueueBytes, true);
-
-  // The job whole, on a fast line. (The first cut of a program's run may differ from the next
-  // in a setting the cut keeps: the second is the job.)
-  std::string whole;
-  for (int run = 0; run < 2; ++run)
-  {
-    Peer peer(pty, answer);
-    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
-    whole = WithOneUnloadAtTheEnd(peer.ReceivedAll());
-    ASSERT_EQ(said, (std::vector<std::string>{kSent})) << Escaped(whole);
-  }
-  ASSERT_GT(whole.size(), 3 * kQueueBytes) << "the job fits in the line's queue: " << Escaped(whole);
-
-  struct Moment
-  {
-    const char* name;
-    bool silent;       // the machine answers nothing
-    bool closeWindow;  // the progress window's close button instead of Cancel
-    bool midSend;      // the program still has bytes of the job to hand to the line
-    // Cancel once this holds of what the machine got and what the program handed to the line.
-    std::function<bool(uint64_t delivered, uint64_t written)> when;
-  };
-  const uint64_t size = whole.size();
-  const auto middle = [size](uint64_t delivered, uint64_t written) { return delivered >= size / 3 && written < size; };
-  const std::vector<Moment> moments = {
-      {"at the handshake", true, false, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
-      {"in the middle of the send", false, false, true, middle},
-      // The job's last bytes handed to the line (all but what a family sends after the machine's
-      // last answer), and not all of them gone.
-      {"at the end", false, false, false,
-       [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
-      {"with the window's close button", false, true, true, middle},
-  };
-  for (const Moment& m : moments)
-  {
-    SCOPED_TRACE(std::string("cancelled ") + m.name);
-    line.SetRate(0.25);
-    RunWatch watch;
-    watch.closeWindow = m.closeWindow;
-    uint64_t writtenAtClick = 0, deliveredAtClick = 0;
-    size_t heldAtClick = 0;
-    const uint64_t writtenBefore = line.Written(), deliveredBefore = line.Delivered(), droppedBefore = line.Dropped();
-    std::string after;
-    std::vector<std::string> said;
-    {
-      Peer peer(pty, answer, m.silent ? Silent() : Behaviour{});
-      // The line stops handing bytes on at the moment (as the machine takes them), and goes on once
-      // Cancel was clicked: the moment lasts until the progress window's next look.
-      std::atomic<bool> released{false};
-      // (Looked at before each delivery, so that a line that empties at once is held with the
-      // bytes in it, and after it, so that a machine that got the last of them is held too.)
-      line.m_BeforeDelivery = [&] {
-        if (!released && m.when(line.Delivered() - deliveredBefore, line.Written() - writtenBefore))
-          line.Hold(true);
-      };
-      line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
-      // While the moment is held the clock stands: the program is at the moment when Cancel comes,
-      // however long the window takes to look.
-      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
-      watch.cancelWhen = [&] {
-        if (!line.IsHeld())
-          return false;
-        released = true;
-        writtenAtClick = line.Written() - writtenBefore;
-        deliveredAtClick = line.Delivered() - deliveredBefore;
-        heldAtClick = line.Held();
-        line.Hold(false);
-        return true;
-      };
-      said = CutOverTheLine(pty.SlavePath(), false, &watch);
-      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
-      line.m_BeforeDelivery = nullptr;
-      line.m_OnDelivered = nullptr;
-      line.Hold(false);
-      after = peer.ReceivedAll();
-    }
-    ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes";
-    ASSERT_GT(watch.endedAt, 0u);
-    EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
-    ASSERT_EQ(said.size(), 1u) << Joined(said);
-    const std::string stop = StopIn(f.brand, whole, after);
-    ExpectCancelledSaying(said[0], after, stop);
-    if (m.midSend)
-      EXPECT_LT(writtenAtClick, size);
-    EXPECT_LT(deliveredAtClick, size);
-    // What the line held was dropped (a line that held a command's worth at least).
-    if (heldAtClick >= kQueueBytes / 2)
-      EXPECT_GT(line.Dropped(), droppedBefore) << "nothing that had not left was dropped";
-    // The machine got the start of this job, the rest of the command it was in, and the stop.
-    ASSERT_GE(after.size(), stop.size());
-    const std::string job = after.substr(0, after.size() - stop.size());
-    if (!m.silent)
-    {
-      if (!IsStartOfJob(job, whole))
-        EXPECT_EQ(Escaped(whole.substr(0, job.size())), Escaped(job)) << "the machine got bytes that are not the job's";
-      EXPECT_LE(job.size(), size);
-      // In a language of text the machine's parser is not left inside a number.
-      const bool text = std::all_of(whole.begin(), whole.end(), [](char c) {
-        return (c >= 32 && c < 127) || c == '\n' || c == '\r' || c == '\x03' || c == '\x1B';
-      });
-      if (text && !job.empty())
-        EXPECT_EQ(std::string("0123456789,.-").find(job.back()), std::string::npos)
-            << "the machine's parser was left inside a command: " << Escaped(job.substr(job.size() - 20));
-    }
-    else
-    {
-      EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
-    }
-  }
-
-  // The next job on the line arrives whole, from its first byte.
-  line.SetRate(100);
-  {
-    Peer peer(pty, answer);
-    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
-    EXPECT_EQ(said, (std::vector<std::string>{kSent}));
-    EXPECT_EQ(Escaped(WithOneUnloadAtTheEnd(peer.ReceivedAll())), Escaped(whole))
-        << "the next job is not the job whole";
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, CancelEveryFamily, ::testing::ValuesIn(SerialFamiliesOfTheCatalogue()),
-                         [](const ::testing::TestParamInfo<CatalogueFamily>& info) { return info.param.name; });
-
-// The same table on the lines users have, which tell the program nothing of what they hold:
-// - the hidden queue: the test's slow line as a pseudo-terminal shows itself (it takes some 22 KB
-//   while the program sees an empty queue, a drain returns at once, a discard drops what it
-//   holds), emptied by the machine at 2 bytes a millisecond of the line's clock;
-// - a real pseudo-terminal whose machine reads 32 bytes every 16 ms of the clock (the same rate).
-// The design has more circles, as many as make the family's job larger than what such a line
-// hides, so that the program still has bytes of the job to hand on in the middle of the send.
-// Nothing may be dropped on such a line: what it holds goes out whole, then the rest of the command
-// the program had begun, then the family's stop. For every moment the machine's bytes are parsed
-// with the family's grammar: the start of the job up to a command (or packet, or frame) boundary,
-// then the stop, and no point the job does not hold; the message says how much the program had
-// handed to the line and that the cutter may still receive and cut all of it, and the count is
-// what reached the machine before the rest of the command and the stop.
-enum class UntoldLine
-{
-  HiddenQueue,
-  SlowPseudoTerminal,
-};
-
-struct UntoldRow
-{
-  CatalogueFamily family;
-  UntoldLine line;
-};
-
-void PrintTo(const UntoldRow& r, std::ostream* out)
-{
-  *out << r.family.brand << (r.line == UntoldLine::HiddenQueue ? " over the hidden queue" : " over a slow pty");
 }
 
 // The grammar a family's machine reads its job with.
@@ -2304,7 +2157,7 @@ void ExpectWholeCommandsThenTheStop(const std::string& brand, const std::string&
                                     const std::string& stop, bool silent)
 {
   ASSERT_GE(after.size(), stop.size());
-  const std::string job = after.substr(0, after.size() - stop.size());
+  const std::string job = WithOneUnloadAtTheEnd(after.substr(0, after.size() - stop.size()));
   const Grammar grammar = GrammarOf(brand, whole);
   if (silent)
     EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
@@ -2321,6 +2174,188 @@ void ExpectWholeCommandsThenTheStop(const std::string& brand, const std::string&
         ADD_FAILURE() << "the machine got the point (" << p.x << ", " << p.y << "), which the job does not hold";
         return;
       }
+}
+
+// The line's queue: what the program may hand to the line before it has to wait for room.
+constexpr size_t kQueueBytes = 128;
+
+class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<CatalogueFamily>
+{
+};
+
+TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
+{
+  const CatalogueFamily& f = GetParam();
+  AddCutterNotesClosed(f.brand.c_str(), nullptr);
+  DrawSquareAndCircle();
+  const Peer::Answer answer = AnswersOf(f.brand);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  vrimtest::SlowLine line(100, kQueueBytes, true);
+
+  // The job whole, on a fast line. (The first cut of a program's run may differ from the next
+  // in a setting the cut keeps: the second is the job.)
+  std::string whole;
+  for (int run = 0; run < 2; ++run)
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    whole = WithOneUnloadAtTheEnd(peer.ReceivedAll());
+    ASSERT_EQ(said, (std::vector<std::string>{kSent})) << Escaped(whole);
+  }
+  ASSERT_GT(whole.size(), 3 * kQueueBytes) << "the job fits in the line's queue: " << Escaped(whole);
+
+  struct Moment
+  {
+    const char* name;
+    bool silent;       // the machine answers nothing
+    bool closeWindow;  // the progress window's close button instead of Cancel
+    bool midSend;      // the program still has bytes of the job to hand to the line
+    // Cancel once this holds of what the machine got and what the program handed to the line.
+    std::function<bool(uint64_t delivered, uint64_t written)> when;
+  };
+  const uint64_t size = whole.size();
+  const auto middle = [size](uint64_t delivered, uint64_t written) { return delivered >= size / 3 && written < size; };
+  std::vector<Moment> moments = {
+      {"at the handshake", true, false, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
+      {"in the middle of the send", false, false, true, middle},
+      // The job's last bytes handed to the line (all but what a family sends after the machine's
+      // last answer), and not all of them gone.
+      {"at the end", false, false, false,
+       [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
+      {"with the window's close button", false, true, true, middle},
+  };
+  // In a binary language, a moment when the machine has part of a packet or frame and the line
+  // holds the rest (which the cancel drops).
+  const Grammar grammar = GrammarOf(f.brand, whole);
+  if (grammar == Grammar::Packets || grammar == Grammar::Frames)
+  {
+    const std::vector<size_t> starts = UnitStarts(grammar, whole);
+    moments.push_back({"inside a packet", false, false, false, [starts, size](uint64_t delivered, uint64_t written) {
+                         return delivered >= size / 3 && delivered < written &&
+                                std::find(starts.begin(), starts.end(), delivered) == starts.end();
+                       }});
+  }
+  for (const Moment& m : moments)
+  {
+    SCOPED_TRACE(std::string("cancelled ") + m.name);
+    line.SetRate(0.25);
+    RunWatch watch;
+    watch.closeWindow = m.closeWindow;
+    uint64_t writtenAtClick = 0, deliveredAtClick = 0;
+    size_t heldAtClick = 0;
+    const uint64_t writtenBefore = line.Written(), deliveredBefore = line.Delivered(), droppedBefore = line.Dropped();
+    std::string after;
+    std::vector<std::string> said;
+    {
+      Peer peer(pty, answer, m.silent ? Silent() : Behaviour{});
+      // The line stops handing bytes on at the moment (as the machine takes them), and goes on once
+      // Cancel was clicked: the moment lasts until the progress window's next look.
+      std::atomic<bool> released{false};
+      // (Looked at before each delivery, so that a line that empties at once is held with the
+      // bytes in it, and after it, so that a machine that got the last of them is held too.)
+      line.m_BeforeDelivery = [&] {
+        if (!released && m.when(line.Delivered() - deliveredBefore, line.Written() - writtenBefore))
+          line.Hold(true);
+      };
+      line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
+      // While the moment is held the clock stands: the program is at the moment when Cancel comes,
+      // however long the window takes to look.
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
+      watch.cancelWhen = [&] {
+        if (!line.IsHeld())
+          return false;
+        released = true;
+        writtenAtClick = line.Written() - writtenBefore;
+        deliveredAtClick = line.Delivered() - deliveredBefore;
+        heldAtClick = line.Held();
+        line.Hold(false);
+        return true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+      line.m_BeforeDelivery = nullptr;
+      line.m_OnDelivered = nullptr;
+      line.Hold(false);
+      after = peer.ReceivedAll();
+    }
+    ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes";
+    ASSERT_GT(watch.endedAt, 0u);
+    EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
+    ASSERT_EQ(said.size(), 1u) << Joined(said);
+    const std::string stop = StopIn(f.brand, whole, after);
+    ExpectCancelledSaying(said[0], after, stop);
+    if (m.midSend)
+      EXPECT_LT(writtenAtClick, size);
+    EXPECT_LT(deliveredAtClick, size);
+    // What the line held was dropped (a line that held a command's worth at least).
+    if (heldAtClick >= kQueueBytes / 2)
+      EXPECT_GT(line.Dropped(), droppedBefore) << "nothing that had not left was dropped";
+    // The machine got the start of this job, the rest of the command it was in, and the stop.
+    ASSERT_GE(after.size(), stop.size());
+    const std::string job = WithOneUnloadAtTheEnd(after.substr(0, after.size() - stop.size()));
+    ExpectWholeCommandsThenTheStop(f.brand, whole, job + stop, stop, m.silent);
+    if (!m.silent)
+    {
+      if (!IsStartOfJob(job, whole))
+        EXPECT_EQ(Escaped(whole.substr(0, job.size())), Escaped(job)) << "the machine got bytes that are not the job's";
+      EXPECT_LE(job.size(), size);
+      // In a language of text the machine's parser is not left inside a number.
+      const bool text = std::all_of(whole.begin(), whole.end(), [](char c) {
+        return (c >= 32 && c < 127) || c == '\n' || c == '\r' || c == '\x03' || c == '\x1B';
+      });
+      if (text && !job.empty())
+        EXPECT_EQ(std::string("0123456789,.-").find(job.back()), std::string::npos)
+            << "the machine's parser was left inside a command: " << Escaped(job.substr(job.size() - 20));
+    }
+    else
+    {
+      EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
+    }
+  }
+
+  // The next job on the line arrives whole, from its first byte.
+  line.SetRate(100);
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    EXPECT_EQ(said, (std::vector<std::string>{kSent}));
+    const std::string next = WithOneUnloadAtTheEnd(peer.ReceivedAll());
+    EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CancelEveryFamily, ::testing::ValuesIn(SerialFamiliesOfTheCatalogue()),
+                         [](const ::testing::TestParamInfo<CatalogueFamily>& info) { return info.param.name; });
+
+// The same table on the lines users have, which tell the program nothing of what they hold:
+// - the hidden queue: the test's slow line as a pseudo-terminal shows itself (it takes some 22 KB
+//   while the program sees an empty queue, a drain returns at once, a discard drops what it
+//   holds), emptied by the machine at 2 bytes a millisecond of the line's clock;
+// - a real pseudo-terminal whose machine reads 32 bytes every 16 ms of the clock (the same rate).
+// The design has more circles, as many as make the family's job larger than what such a line
+// hides, so that the program still has bytes of the job to hand on in the middle of the send.
+// Nothing may be dropped on such a line: what it holds goes out whole, then the rest of the command
+// the program had begun, then the family's stop. For every moment the machine's bytes are parsed
+// with the family's grammar: the start of the job up to a command (or packet, or frame) boundary,
+// then the stop, and no point the job does not hold; the message says how much the program had
+// handed to the line and that the cutter may still receive and cut all of it, and the count is
+// what reached the machine before the rest of the command and the stop.
+enum class UntoldLine
+{
+  HiddenQueue,
+  SlowPseudoTerminal,
+};
+
+struct UntoldRow
+{
+  CatalogueFamily family;
+  UntoldLine line;
+};
+
+void PrintTo(const UntoldRow& r, std::ostream* out)
+{
+  *out << r.family.brand << (r.line == UntoldLine::HiddenQueue ? " over the hidden queue" : " over a slow pty");
 }
 
 // A job larger than what a line that tells nothing hides, and the most circles drawn for it.
@@ -2541,7 +2576,8 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
     Peer peer(pty, answer);
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
     EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
-    EXPECT_EQ(Escaped(WithOneUnloadAtTheEnd(receivedAll(peer))), Escaped(whole)) << "the next job is not the job whole";
+    const std::string next = WithOneUnloadAtTheEnd(receivedAll(peer));
+    EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
   }
 }
 

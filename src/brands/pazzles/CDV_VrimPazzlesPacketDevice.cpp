@@ -62,51 +62,9 @@ void CDV_VrimPazzlesPacketDevice::WriteBytes(const void* bytes, size_t length)
     m_pPort->Write(bytes, length, written);
 }
 
-void CDV_VrimPazzlesPacketDevice::NotePacket(const uint8_t* bytes, size_t length)
-{
-  if (!m_pPort || length == 0)
-    return;
-  // A count that went back belongs to a new run (or connection test): the packets before it are
-  // no part of what the machine is in now.
-  const uint64_t start = m_pPort->GetReport().m_nBytesWritten;
-  if (!m_Packets.empty() && start < m_Packets.back().m_nStart)
-  {
-    m_Packets.clear();
-    m_nPacketBytes = 0;
-  }
-  m_Packets.push_back({start, std::string(reinterpret_cast<const char*>(bytes), length)});
-  m_nPacketBytes += length;
-  while (m_Packets.size() > 1 && m_nPacketBytes > kVrimWrittenTailBytes)
-  {
-    m_nPacketBytes -= m_Packets.front().m_strBytes.size();
-    m_Packets.pop_front();
-  }
-}
-
-std::string CDV_VrimPazzlesPacketDevice::TextAfterCancel(const std::string& notLeft, const std::string& leftTail)
-{
-  (void)leftTail;
-  std::string text;
-  if (m_pPort)
-  {
-    // The machine's stream ends where what the port took ends, less what the line dropped.
-    const uint64_t written = m_pPort->GetReport().m_nBytesWritten;
-    const uint64_t end = written >= notLeft.size() ? written - notLeft.size() : 0;
-    for (const TDV_SentPacket& packet : m_Packets)
-      if (packet.m_nStart < end && end < packet.m_nStart + packet.m_strBytes.size())
-      {
-        text = packet.m_strBytes.substr(static_cast<size_t>(end - packet.m_nStart));
-        break;
-      }
-  }
-  const std::string stop = GetStopText();
-  m_nOwnStopBytes = stop.size();
-  return text + stop;
-}
-
 void CDV_VrimPazzlesPacketDevice::WriteByte(uint8_t value)
 {
-  NotePacket(&value, 1);
+  NoteWholeUnit(&value, 1);
   WriteBytes(&value, 1);
 }
 
@@ -121,13 +79,13 @@ void CDV_VrimPazzlesPacketDevice::WritePacket(int code, const std::vector<int64_
     packet.push_back(static_cast<uint8_t>(w & 0xFF));
     packet.push_back(static_cast<uint8_t>(w >> 8));
   }
-  NotePacket(packet.data(), packet.size());
+  NoteWholeUnit(packet.data(), packet.size());
   WriteBytes(packet.data(), packet.size());
 }
 
 void CDV_VrimPazzlesPacketDevice::WriteGreeting()
 {
-  NotePacket(reinterpret_cast<const uint8_t*>(kGreeting), sizeof(kGreeting) - 1);
+  NoteWholeUnit(reinterpret_cast<const uint8_t*>(kGreeting), sizeof(kGreeting) - 1);
   WriteBytes(kGreeting, sizeof(kGreeting) - 1);
 }
 
@@ -203,7 +161,7 @@ void CDV_VrimPazzlesPacketDevice::FlushPathPoints(bool force)
     std::vector<uint8_t> whole(header, header + 2);
     whole.insert(whole.end(), m_vPoints.begin() + static_cast<std::ptrdiff_t>(offset),
                  m_vPoints.begin() + static_cast<std::ptrdiff_t>(offset + static_cast<size_t>(block) * 2));
-    NotePacket(whole.data(), whole.size());
+    NoteWholeUnit(whole.data(), whole.size());
     WriteBytes(header, 2);
     SleepMs(50);
     const bool written = WriteChunked(m_vPoints.data() + offset, static_cast<size_t>(block) * 2);

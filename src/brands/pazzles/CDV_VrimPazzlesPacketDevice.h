@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -59,12 +58,10 @@ public:
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   // The cancel byte twice, then 500 ms.
   bool Cancel() override;
-  // The cancel byte twice, as Cancel sends it.
+  // The cancel byte twice, as Cancel sends it; a cancel sends the rest of the packet the machine
+  // is in first (a header announces its words: a stop byte among them would be read as a
+  // coordinate), from the packets noted as they went to the port (NoteWholeUnit).
   std::string GetStopText() override { return std::string(2, static_cast<char>(kCancelByte)); }
-  // The rest of the packet the machine is in the middle of (a header announces its words: a stop
-  // byte among them would be read as a coordinate), from the packets the run handed to the port,
-  // then the stop.
-  std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
   bool TestConnection(CDV_VrimDocument* document) override;
   // The test waits for the machine's acknowledgement and its report that the moves are done.
   bool TestWaitsForAnswers() const override { return true; }
@@ -100,9 +97,6 @@ public:
   int64_t GetPointCapacity() const { return m_nPointCapacity; }
 
 protected:
-  // Notes that the bytes of one packet (or the greeting, or a single byte) start with the next
-  // byte the port takes: a cancel completes the packet it stops in.
-  void NotePacket(const uint8_t* bytes, size_t length);
   // A packet of the code with its words, in one write.
   void WritePacket(int code, const std::vector<int64_t>& words);
   void WriteBytes(const void* bytes, size_t length);
@@ -118,15 +112,6 @@ protected:
   void SendRecord(CDV_VrimCommandBase* record, bool& moved);
 
   bool m_bVue;
-  // The last packets handed to the port: where each starts in the run's count of bytes written
-  // and its bytes (at most kVrimWrittenTailBytes of them kept).
-  struct TDV_SentPacket
-  {
-    uint64_t m_nStart;
-    std::string m_strBytes;
-  };
-  std::deque<TDV_SentPacket> m_Packets;
-  size_t m_nPacketBytes = 0;
   int64_t m_nPointCapacity = 5000;  // words
   int64_t m_nPointCount = 0;        // words waiting
   std::vector<uint8_t> m_vPoints;

@@ -166,10 +166,43 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   }
 }
 
+void CDV_VrimDevice::NoteWholeUnit(const void* bytes, size_t length)
+{
+  if (!m_pPort || length == 0)
+    return;
+  // A count that went back belongs to a new run (or connection test): the units before it are no
+  // part of what the machine is in now.
+  const uint64_t start = m_pPort->GetReport().m_nBytesWritten;
+  if (!m_SentUnits.empty() && start < m_SentUnits.back().m_nStart)
+  {
+    m_SentUnits.clear();
+    m_nSentUnitBytes = 0;
+  }
+  m_SentUnits.push_back({start, std::string(static_cast<const char*>(bytes), length)});
+  m_nSentUnitBytes += length;
+  while (m_SentUnits.size() > 1 && m_nSentUnitBytes > kVrimWrittenTailBytes)
+  {
+    m_nSentUnitBytes -= m_SentUnits.front().m_strBytes.size();
+    m_SentUnits.pop_front();
+  }
+}
+
 std::string CDV_VrimDevice::TextAfterCancel(const std::string& notLeft, const std::string& leftTail)
 {
   std::string text;
-  if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
+  if (!m_SentUnits.empty() && m_pPort)
+  {
+    // The machine's stream ends where what the port took ends, less what the line dropped.
+    const uint64_t written = m_pPort->GetReport().m_nBytesWritten;
+    const uint64_t end = written >= notLeft.size() ? written - notLeft.size() : 0;
+    for (const TDV_SentUnit& unit : m_SentUnits)
+      if (unit.m_nStart < end && end < unit.m_nStart + unit.m_strBytes.size())
+      {
+        text = unit.m_strBytes.substr(static_cast<size_t>(end - unit.m_nStart));
+        break;
+      }
+  }
+  else if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
   {
     const std::string rest = notLeft + GetUnsentText();
     size_t end = 0;

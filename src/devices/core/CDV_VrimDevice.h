@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -337,13 +338,27 @@ public:
   virtual std::string GetStopText() { return {}; }
   // The rest of the command in progress (from what had not left and the unsent text, up to the
   // first command end, or closed with the end byte before it where the text holds none) when the
-  // last byte that left ended none, then the family's stop.
+  // last byte that left ended none, then the family's stop. A device of a binary language that
+  // notes its units (NoteWholeUnit) gets the rest of the unit the machine's stream stopped in
+  // instead: a stop byte inside a packet or frame would be read as its data.
   std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
+  // Notes that the bytes of one unit of a binary language (a packet, a frame, a greeting, a single
+  // byte) go to the port next, whole, from the port's present count of bytes written on.
+  void NoteWholeUnit(const void* bytes, size_t length);
   // A cancelled run's stop as the port object reports it (false when the run sent no stop: it was
   // not cancelled on its way, or had no port).
   bool GetCancelStop(TDV_PortReport& report) const;
   // The bytes of the family's own stop in the last text after a cancel (0: its language has none).
   uint64_t m_nOwnStopBytes = 0;
+  // The last units noted (at most kVrimWrittenTailBytes of them kept): where each starts in the
+  // run's count of bytes written, and its bytes.
+  struct TDV_SentUnit
+  {
+    uint64_t m_nStart;
+    std::string m_strBytes;
+  };
+  std::deque<TDV_SentUnit> m_SentUnits;
+  size_t m_nSentUnitBytes = 0;
   // While set, the family's commands are formatted aside (its stop): the writers keep the text,
   // and no drain or wait for the user runs.
   bool m_bFormatAside = false;
