@@ -694,9 +694,7 @@ const char* const kHandedToTheLine =
     "The cut data was handed to the line, which does not tell what has reached the "
     "cutter: the cutter may still be receiving it.";
 const char* const kJobHandedToTheLine =
-    "The job was handed to the line, which does not tell what has reached the "
-    "cutter: the cutter may still be receiving it. Press Done when it has finished "
-    "cutting.";
+    "The job was handed to the line; the cutter may still be receiving it. Press Done when it has finished cutting.";
 
 struct Family
 {
