@@ -8,8 +8,10 @@
 //   machine empties at 1,000 bytes a millisecond (a line that tells: the program keeps at most
 //   kSerialInFlightBytes in its queue and writes the next slice as it falls below that).
 // Reported: bytes and bytes per second. Goal: each line no slower than 0.9 times the same send
-// before the writes went in slices (measured on the same machine: pseudo-terminal 0.9 GB/s,
-// slow line 0.38 MB/s, see the closing note of the change).
+// before the writes went in slices. Measured (Release, a shared 15-core machine at load 18 to 29,
+// medians, the send before and after in turn): pseudo-terminal 1.16 to 2.27 ms before, 1.14 to
+// 2.07 ms after (0.98 to 1.10 times the speed, pair by pair); slow line 433 to 435 ms before, 375
+// to 379 ms after (1.15 times).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
