@@ -1758,22 +1758,30 @@ const std::string kHandedNoStop =
 std::string Escaped(const std::string& text);
 
 // A run cancelled while the machine had none of the job, only what a handshake asks before it (the
-// Zumbra's status queries, ready bytes and homing): the words count no byte of the job.
+// Zumbra's status queries, ready bytes, homing and the tool's set-up after it): the words count no
+// byte of the job.
 const std::string kCancelledBeforeTheJob = "The cut was cancelled.";
 
-bool IsHandshakeOnly(std::string bytes)
+// How many of the first bytes are those asks (the job's own bytes follow them).
+size_t HandshakeLength(const std::string& bytes)
 {
-  for (bool found = true; found && !bytes.empty();)
+  size_t at = 0;
+  for (bool found = true; found && at < bytes.size();)
   {
     found = false;
-    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n"})
-      if (bytes.rfind(ask, 0) == 0)
+    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n", "TS 0,0,0\n", "TS 0,0,1\n"})
+      if (bytes.compare(at, std::strlen(ask), ask) == 0)
       {
-        bytes.erase(0, std::strlen(ask));
+        at += std::strlen(ask);
         found = true;
       }
   }
-  return bytes.empty();
+  return at;
+}
+
+bool IsHandshakeOnly(const std::string& bytes)
+{
+  return HandshakeLength(bytes) == bytes.size();
 }
 
 uint64_t ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
@@ -2708,9 +2716,9 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
     EXPECT_EQ(after.size(), written() - writtenBefore) << "bytes the program handed to the line did not arrive";
     const std::string stop = StopIn(f.brand, whole, after);
     const uint64_t handed = ExpectCancelledSaying(said[0], after, stop, Told::Nothing);
-    // The count is what the program had handed on when the cancel came: no more than the machine
-    // got before the rest of the command and the stop.
-    EXPECT_GE(handed, writtenAtClick);
+    // The count is what the program had handed on of the job (a handshake before it not counted)
+    // when the cancel came: no more than the machine got before the rest of the command and the stop.
+    EXPECT_GE(handed, writtenAtClick - std::min<uint64_t>(writtenAtClick, HandshakeLength(after)));
     ExpectWholeCommandsThenTheStop(f.brand, whole, after, stop, m.silent);
   }
 
