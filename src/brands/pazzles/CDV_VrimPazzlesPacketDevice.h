@@ -73,6 +73,9 @@ public:
   static bool BuildPacketHeader(int64_t count, int code, uint8_t out[2]);
   void SendPressureWord(int64_t value);
   void SendSpeedWord(int64_t value);
+  // A move and a point of the cut, in the design's place (the offsets not yet applied). The Vue
+  // takes no negative coordinate: a cut that runs past its origin ends at the edge and goes on,
+  // after a move, from where it comes back; a move to a point beyond waits for that.
   void SendMovePacket(int64_t x, int64_t y);
   void AppendPathPoint(int64_t x, int64_t y);
   // Without force, 32 or fewer waiting words keep collecting.
@@ -101,6 +104,9 @@ protected:
   void WriteByte(uint8_t value);
   void WriteGreeting();
   void EmptyPoints();
+  // The move and the point in the machine's place (the offsets applied).
+  void MovePenTo(int64_t x, int64_t y);
+  void AddPoint(int64_t x, int64_t y);
   // The Vue's endpoints on the settings record's line, then the port opened with that line.
   bool OpenPacketPort();
   bool WaitForReply(uint8_t expected);
@@ -113,4 +119,6 @@ protected:
   int64_t m_nPointCapacity = 5000;  // words
   int64_t m_nPointCount = 0;        // words waiting
   std::vector<uint8_t> m_vPoints;
+  // Where the job's pen is in the machine's place, and whether beyond the Vue's origin.
+  TDV_OriginPen m_Pen;
 };

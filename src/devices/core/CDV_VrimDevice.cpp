@@ -1,7 +1,9 @@
 #include "devices/core/CDV_VrimDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -45,6 +47,64 @@ CDV_Path GetDeviceLogFolder()
 int64_t RoundDeviceUnits(double value)
 {
   return static_cast<int64_t>(std::llround(value));
+}
+
+bool ClipLineToOrigin(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY, int64_t span[4])
+{
+  const double dx = static_cast<double>(toX - fromX), dy = static_cast<double>(toY - fromY);
+  double t0 = 0.0, t1 = 1.0;
+  for (const auto& [start, delta] :
+       {std::make_pair(static_cast<double>(fromX), dx), std::make_pair(static_cast<double>(fromY), dy)})
+  {
+    if (delta == 0.0)
+    {
+      if (start < 0.0)
+        return false;
+      continue;
+    }
+    const double t = -start / delta;
+    if (delta > 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 >= t1)
+    return false;
+  // A point where the line crosses the edge lies on it: rounding keeps it there.
+  const auto at = [&](double t, int64_t& px, int64_t& py, int64_t endX, int64_t endY) {
+    if (t == 0.0 || t == 1.0)
+    {
+      px = endX, py = endY;
+      return;
+    }
+    px = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromX) + t * dx));
+    py = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromY) + t * dy));
+  };
+  at(t0, span[0], span[1], t0 == 0.0 ? fromX : toX, t0 == 0.0 ? fromY : toY);
+  at(t1, span[2], span[3], t1 == 1.0 ? toX : fromX, t1 == 1.0 ? toY : fromY);
+  return true;
+}
+
+bool TDV_OriginPen::MoveTo(int64_t x, int64_t y, bool clips)
+{
+  m_nX = x, m_nY = y;
+  m_bBeyond = clips && (x < 0 || y < 0);
+  return !m_bBeyond;
+}
+
+int TDV_OriginPen::LineTo(int64_t x, int64_t y, bool clips, int64_t span[4])
+{
+  const int64_t fromX = m_nX, fromY = m_nY;
+  const bool fromBeyond = m_bBeyond;
+  MoveTo(x, y, clips);
+  if (!fromBeyond && !m_bBeyond)
+  {
+    span[0] = fromX, span[1] = fromY, span[2] = x, span[3] = y;
+    return 1;
+  }
+  if (!ClipLineToOrigin(fromX, fromY, x, y, span))
+    return 0;
+  return fromBeyond ? 2 : 1;
 }
 
 CDV_VrimDevice::CDV_VrimDevice() = default;

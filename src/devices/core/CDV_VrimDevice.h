@@ -538,3 +538,23 @@ public:
 
 // Rounds half away from zero to an integer.
 int64_t RoundDeviceUnits(double value);
+
+// The part of the line from (fromX, fromY) to (toX, toY) on a machine's side of its origin (no
+// coordinate below 0), for a machine that takes no negative coordinate: its ends in `span` (x0, y0,
+// x1, y1), a crossing of the edge rounded onto it and an end on that side as it is; false where no
+// part of the line lies there. A path is cut up to where it leaves and from where it comes back.
+bool ClipLineToOrigin(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY, int64_t span[4]);
+
+// The pen of a job's moves and lines, where they are clipped at the origin (`clips`: the machine
+// takes no negative coordinate).
+struct TDV_OriginPen
+{
+  int64_t m_nX = 0, m_nY = 0;
+  bool m_bBeyond = false;
+  // Moves the pen; false where no move goes out (the point lies beyond the origin).
+  bool MoveTo(int64_t x, int64_t y, bool clips);
+  // What of the line from the pen to (x, y) goes out, and moves the pen there: 0 nothing, 1 a
+  // line to (span[2], span[3]), 2 a move to (span[0], span[1]) first (the line comes back from
+  // beyond the origin).
+  int LineTo(int64_t x, int64_t y, bool clips, int64_t span[4]);
+};
