@@ -4211,9 +4211,10 @@ TEST_P(AnswersOverTheLine, AreReadAsAnswersThatComeApart)
     said = CutOverTheLine(pty.SlavePath(), false, &watch);
     bytes = peer.ReceivedAll();
   }
-  EXPECT_EQ(said, (std::vector<std::string>{kSent})) << bytes;
+  // A bare pseudo-terminal tells nothing of what its reader took: the words say so.
+  EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine})) << bytes;
   EXPECT_EQ(CutBoxes(c.read(bytes)).size(), 1u) << bytes;
-  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  EXPECT_EQ(m_strDoneSaid, kJobHandedToTheLine);
   ASSERT_GT(watch.endedAt, watch.cutAt);
   EXPECT_LT(watch.endedAt - watch.cutAt, c.withinMs) << bytes;
 }
