@@ -42,6 +42,11 @@ int64_t CDV_Device::DiscardOutput()
   return 0;
 }
 
+EDV_OutputReport CDV_Device::OutputReport()
+{
+  return EDV_OutputReport::WhenLeft;
+}
+
 bool CDV_Device::IsHungUp()
 {
   return false;

@@ -53,9 +53,13 @@ public:
   // Drain with `stallMs` as the time the output may stand still (a serial line); Drain here.
   virtual bool DrainWithin(uint64_t stallMs);
   // Drops what was written and has not left yet (a cancelled send): the bytes dropped, 0 when
-  // the transport holds none back (here: its writes return once the bytes are gone), -1 when it
-  // could not tell.
+  // the transport holds none back or cannot drop exactly what has not left (here: its writes
+  // return once the bytes are gone), -1 when it could not tell.
   virtual int64_t DiscardOutput();
+  // What the connection tells of the bytes written to it (see EDV_OutputReport): here that a
+  // write returns once its bytes have left; the serial lines tell by their kind, TCP and the USB
+  // printer class tell nothing of what reached the machine behind them.
+  virtual EDV_OutputReport OutputReport();
   // Whether the far side hung up, looked at without waiting; false here.
   virtual bool IsHungUp();
   // The log (not owned; null: no logging).

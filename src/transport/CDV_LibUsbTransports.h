@@ -93,6 +93,8 @@ class CDV_VrimDevice_GenericPrinter : public CDV_VrimDevice_LibUsbHolder
 public:
   explicit CDV_VrimDevice_GenericPrinter(CDV_VrimCutter* cutter);
   virtual bool SetTimeouts(int64_t readTimeout, int64_t writeTimeout);
+  // Nothing: the printer class buffers what it was handed and tells nothing of what was used.
+  EDV_OutputReport OutputReport() override { return EDV_OutputReport::Nothing; }
 
   // Clears the list and lists the matching printers into it.
   bool ListPrinters(CDV_VrimDevicePortList& list, int64_t vendorId, int64_t productId,

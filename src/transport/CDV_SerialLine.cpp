@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -81,6 +83,32 @@ bool CDV_SerialOutputQueue::WaitUntilSent(int fd)
     rc = tcdrain(fd);
   } while (rc != 0 && errno == EINTR);
   return rc == 0;
+}
+
+EDV_OutputReport CDV_SerialOutputQueue::Report(int fd)
+{
+  return ClassifySerialLine(fd);
+}
+
+EDV_OutputReport ClassifySerialLine(int fd)
+{
+  struct stat status = {};
+  if (fd < 0 || fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode))
+    return EDV_OutputReport::Nothing;
+  return ClassifySerialDevice(::major(status.st_rdev), ::minor(status.st_rdev));
+}
+
+EDV_OutputReport ClassifySerialDevice(unsigned int major, unsigned int minor)
+{
+  // The character devices' major numbers (the kernel's devices.txt): the 8250 UARTs (ttyS, from
+  // minor 64) and the low-density serial ports (ttyAMA and the like) count their queue; the USB
+  // serial adapters (ttyUSB) and the CDC-ACM modems (ttyACM) tell when their bytes have left.
+  // The pseudo-terminals, Bluetooth RFCOMM and whatever else is not known tell nothing.
+  if ((major == 4 && minor >= 64) || major == 204)
+    return EDV_OutputReport::Exact;
+  if (major == 188 || major == 166)
+    return EDV_OutputReport::WhenLeft;
+  return EDV_OutputReport::Nothing;
 }
 
 CDV_SerialOutputQueue& GetSerialOutputQueue()
@@ -224,8 +252,8 @@ void FlushSerialInput(int fd)
     tcflush(fd, TCIFLUSH);
 }
 
-bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
-                 uint64_t timeoutMs)
+bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written, uint64_t timeoutMs,
+                 uint64_t inFlightLimit)
 {
   written = 0;
   if (fd < 0)
@@ -247,6 +275,7 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
   // virtual clock need not move while a real wait runs).
   uint64_t lastProgress = clock.NowMs();
   uint64_t waited = 0;
+  int lastPending = -1;
   while (written < length) {
     if (IsWorkStopped())
     {
@@ -254,7 +283,47 @@ bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
       error = ECANCELED;
       break;
     }
-    ssize_t count = queue.Write(fd, bytes + written, length - written);
+    uint64_t slice = length - written;
+    if (inFlightLimit > 0)
+    {
+      // A line that tells keeps little in flight: the next slice waits until the queue has
+      // fallen below the limit, and fills no more than the room below it.
+      const int pending = queue.Pending(fd);
+      if (pending >= 0 && uint64_t(pending) >= inFlightLimit)
+      {
+        if (lastPending < 0 || pending < lastPending)
+        {
+          lastProgress = clock.NowMs();
+          waited = 0;
+        }
+        lastPending = pending;
+        const uint64_t idle = std::max(clock.NowMs() - lastProgress, waited);
+        if (idle >= timeoutMs)
+        {
+          ok = false;
+          error = ETIMEDOUT;
+          break;
+        }
+        // The system wakes a writer once its queue is low (a tty below 256 bytes); a queue that
+        // says there is room while it holds more is looked at again a moment later.
+        const short events = queue.WaitForRoom(fd, std::min<uint64_t>(timeoutMs - idle, kDrainStepMs));
+        if ((events & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (events & POLLOUT) == 0)
+        {
+          ok = false;
+          error = (events & POLLNVAL) ? EBADF : EIO;
+          break;
+        }
+        if (events == 0)
+          waited = idle + std::min<uint64_t>(timeoutMs - idle, kDrainStepMs);
+        else if (queue.Pending(fd) >= pending)
+          SleepMs(1);
+        continue;
+      }
+      lastPending = -1;
+      if (pending >= 0)
+        slice = std::min<uint64_t>(slice, inFlightLimit - uint64_t(pending));
+    }
+    ssize_t count = queue.Write(fd, bytes + written, slice);
     if (count > 0) {
       written += uint64_t(count);
       lastProgress = clock.NowMs();
@@ -419,9 +488,11 @@ void CloseSerialLine(int& fd, const termios* restore)
   if (fd < 0)
     return;
   // What has not left once the line stops taking it is discarded, so that a machine that stopped
-  // reading does not hold the close.
-  if (!DrainSerialLine(fd, kCloseDrainStallMs))
-    GetSerialOutputQueue().Discard(fd);
+  // reading does not hold the close; only where the line counts its queue exactly, since
+  // elsewhere a discard can cut a command the machine already has the start of.
+  CDV_SerialOutputQueue& queue = GetSerialOutputQueue();
+  if (!DrainSerialLine(fd, kCloseDrainStallMs) && queue.Report(fd) == EDV_OutputReport::Exact)
+    queue.Discard(fd);
   if (restore)
     tcsetattr(fd, TCSANOW, restore);
   close(fd);

@@ -10,6 +10,29 @@
 
 class CDV_TransportLog;
 
+// What a line tells of the bytes handed to it, which decides what a cancelled send may drop and
+// what the program may say the machine got.
+enum class EDV_OutputReport : uint8_t
+{
+  // Its output queue counts exactly what has not left, and a discard drops just that (a UART):
+  // what the machine got is what was written less what was dropped.
+  Exact,
+  // A drain returns once the bytes have left the computer, but the count is not exact and a
+  // discard can drop part of what is already on its way (a USB serial adapter, a USB bulk pipe):
+  // nothing is dropped; what the machine got is known to within what the line was let hold.
+  WhenLeft,
+  // Nothing tells: the queue reads empty while the far end holds kilobytes, a drain returns at
+  // once and a discard drops an unknown part (a pseudo-terminal, a network or Bluetooth bridge,
+  // TCP, the USB printer class). Nothing is dropped, and the program knows only what it handed on.
+  Nothing,
+};
+
+// What a serial line's device tells (by the kind of its character device): the UARTs exactly,
+// the USB serial adapters when their bytes have left, anything else (a pseudo-terminal) nothing.
+EDV_OutputReport ClassifySerialLine(int fd);
+// The same by the character device's major and minor numbers.
+EDV_OutputReport ClassifySerialDevice(unsigned int major, unsigned int minor);
+
 // What the line layer asks of a line's output queue: the bytes handed to the system that have not
 // left yet. The system's calls serve by default; a test installs a line of its own whose queue
 // empties at a rate it sets (a pseudo-terminal's queue is always empty to the program), so that
@@ -31,6 +54,8 @@ public:
   virtual bool Discard(int fd);
   // Waits until the last bytes have left the line's own buffer (tcdrain).
   virtual bool WaitUntilSent(int fd);
+  // What the line tells of its queue (ClassifySerialLine).
+  virtual EDV_OutputReport Report(int fd);
 };
 // The queue in force: the one installed, else the system's.
 CDV_SerialOutputQueue& GetSerialOutputQueue();
@@ -86,13 +111,20 @@ int OpenSerialLine(const char* path, const TDV_SerialLineRequest& request, CDV_T
 // own (milliseconds): a machine that stopped reading, or a line that went nowhere, ends the
 // write instead of holding the program.
 inline constexpr uint64_t kSerialWriteStallMs = 10000;
+// The most a line that tells when its bytes have left is let hold unsent: the writes go out in
+// slices and the next waits until the line's queue has fallen below this, so that what still
+// reaches the machine after a Cancel is short and its count good to one slice. Above the tty
+// layer's wake-up mark (256 bytes), so that a UART's writer is woken before its line runs dry.
+inline constexpr uint64_t kSerialInFlightBytes = 512;
 // Writes the whole block, going on after partial writes and interruptions. The write stops when
 // the line takes nothing for `timeoutMs` (0: kSerialWriteStallMs; errno ETIMEDOUT), when the far
 // side hung up or the line failed (errno EIO or the write's own), or when the calling thread's
 // work was stopped (errno ECANCELED). The waits go through the sleeper in force. `written` gets
 // the bytes that left; true when all did.
-bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written,
-                 uint64_t timeoutMs);
+// With `inFlightLimit` (not 0) the line's queue is kept below that many bytes: a write waits
+// until the queue has fallen below it, and hands on no more than the room below it.
+bool SerialWrite(int fd, const void* data, uint64_t length, uint64_t& written, uint64_t timeoutMs,
+                 uint64_t inFlightLimit = 0);
 // How long a read without a time-out of its own waits for a first byte (milliseconds).
 inline constexpr uint64_t kSerialReadDefaultTimeoutMs = 5000;
 // One read; `received` gets the count (0 on an error); true unless the read failed. A line with
@@ -116,6 +148,7 @@ bool IsSerialLineHungUp(int fd);
 // Whether a line's error number means the line is gone (hung up, unplugged, failed), as against
 // a time-out or a refusal.
 bool IsLostLineError(int64_t error);
-// Drains the output (what cannot leave is discarded), restores `restore` when given, closes and
-// sets the descriptor to -1. A descriptor below 0 is left alone.
+// Drains the output (what cannot leave is discarded where the line counts its queue exactly;
+// elsewhere it is left to go out), restores `restore` when given, closes and sets the descriptor
+// to -1. A descriptor below 0 is left alone.
 void CloseSerialLine(int& fd, const termios* restore);

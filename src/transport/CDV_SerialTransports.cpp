@@ -84,6 +84,7 @@ bool CDV_VrimDevice_SerialCallout::Open(const TDV_LineSettings& settings)
   m_fd = OpenSerialLine(PortText(m_Port.m_Path), SerialRequestOf(settings), m_pLog,
                         m_SavedAttributes, m_bAlwaysFlow);
   m_nLastError = m_fd >= 0 ? 0 : errno;
+  m_eReport = m_fd >= 0 ? GetSerialOutputQueue().Report(m_fd) : EDV_OutputReport::Nothing;
   return m_fd >= 0;
 }
 
@@ -100,7 +101,8 @@ bool CDV_VrimDevice_SerialCallout::Write(const void* data, uint64_t length, uint
 
 bool CDV_VrimDevice_SerialCallout::WriteWithin(const void* data, uint64_t length, uint64_t& written, uint64_t stallMs)
 {
-  const bool ok = SerialWrite(m_fd, data, length, written, stallMs);
+  const uint64_t inFlight = m_eReport == EDV_OutputReport::Nothing ? 0 : kSerialInFlightBytes;
+  const bool ok = SerialWrite(m_fd, data, length, written, stallMs, inFlight);
   if (!ok)
     m_nLastError = m_fd >= 0 ? errno : EBADF;
   return ok;
@@ -135,10 +137,17 @@ bool CDV_VrimDevice_SerialCallout::DrainWithin(uint64_t stallMs)
 
 int64_t CDV_VrimDevice_SerialCallout::DiscardOutput()
 {
+  if (m_eReport != EDV_OutputReport::Exact)
+    return 0;
   const int64_t dropped = DiscardSerialOutput(m_fd);
   if (dropped < 0)
     m_nLastError = m_fd >= 0 ? errno : EBADF;
   return dropped;
+}
+
+EDV_OutputReport CDV_VrimDevice_SerialCallout::OutputReport()
+{
+  return m_eReport;
 }
 
 bool CDV_VrimDevice_SerialCallout::IsHungUp()

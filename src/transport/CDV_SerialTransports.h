@@ -46,9 +46,13 @@ public:
   // The output queue empties (DrainSerialLine with the line's write time-out as stall time).
   bool Drain() override;
   bool DrainWithin(uint64_t stallMs) override;
-  // The line's output queue dropped (DiscardSerialOutput).
+  // The line's output queue dropped (DiscardSerialOutput) where the line counts it exactly; 0
+  // elsewhere.
   int64_t DiscardOutput() override;
   bool IsHungUp() override;
+  // What the open line tells (its output queue's Report); writes to a line that tells keep at
+  // most kSerialInFlightBytes in its queue.
+  EDV_OutputReport OutputReport() override;
 
   bool IsLineOpen() const { return m_fd >= 0; }
 
@@ -56,6 +60,7 @@ public:
   termios m_SavedAttributes{};
 
 private:
+  EDV_OutputReport m_eReport = EDV_OutputReport::Nothing;
   bool m_bLogged;
   bool m_bAlwaysFlow;
   bool m_bRestoreOnClose;

@@ -21,6 +21,9 @@ public:
   bool IsConnectionLost() override;
   // The machine has taken every byte sent (nothing moving for ten seconds fails).
   bool Drain() override;
+  // Nothing: the peer that took the bytes (a network serial bridge) tells nothing of what
+  // reached the machine behind it.
+  EDV_OutputReport OutputReport() override { return EDV_OutputReport::Nothing; }
   // Stores the context as the cutter and answers FindAndOpen.
   virtual bool Configure(void* context, int64_t vendorId, int64_t productId, const char* text);
   // Replaces the socket by a new one for that host and port; true.

@@ -41,7 +41,10 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -362,16 +365,27 @@ std::vector<Box> CutBoxes(const std::vector<Outline>& outlines)
 // the program for the line takes its whole length in this clock's time, in steps that each let the
 // line be looked at for a millisecond of real time: a wait for an answer that never comes ends
 // after its own length, and a machine that answers late does so in the same time as the program
-// waits. The time to a message is read on this clock, so that no test waits real seconds and a
-// loaded machine changes nothing.
+// waits. The time to a message is read on this clock, so that no test waits real seconds.
+// The machine's side runs on threads of the test, in real time: the clock moves on only once that
+// side has done what it has to do at the present time (read what the line holds for it, sent the
+// answers that are due, and let go a moment the test holds), so that how fast those threads get
+// the processor is no part of any time read on this clock. Before, a wait of the program spun the
+// clock on by 50 ms each real millisecond while a machine's thread of a loaded computer waited
+// for the processor to read and answer: a Cancel that waited for the machine's answer ended
+// seconds of the clock later, and a drain the test held for the window's next look ran into its
+// stall time.
 class LineClock : public CDV_Sleeper
 {
 public:
   // Each millisecond of real time a wait looks at the line stands for this much of the clock.
   static constexpr uint64_t kStepMs = 50;
+  // How long (real time) the clock waits for the machine's side before it moves on all the same:
+  // a side that never settles shows as a wait that runs out.
+  static constexpr int64_t kSettleRealMs = 5000;
 
   void Sleep(uint64_t milliseconds) override
   {
+    WaitForTheMachine();
     m_nNow += milliseconds;
     std::this_thread::sleep_for(std::chrono::microseconds(std::min<uint64_t>(milliseconds, 20) * 10));
   }
@@ -387,11 +401,26 @@ public:
         return entry.revents;
       if (waited >= timeoutMs)
         return 0;
+      if (!WaitForTheMachine())
+        continue;  // the machine did something: look at the line again before time goes on
       const uint64_t step = std::min(kStepMs, timeoutMs - waited);
       m_nNow += step;
       waited += step;
     }
   }
+  // What the machine's side still has to do at the present time (null: nothing); set by the
+  // machine on the line and by a test that holds a moment.
+  void SetBusy(int slot, std::function<bool()> busy)
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Busy[slot] = std::move(busy);
+  }
+  enum : int
+  {
+    kMachineSlot,
+    kMomentSlot,
+    kSlotCount
+  };
   // The machine's side: waits (a millisecond of real time at a time) until the clock has passed
   // the time, or the stop flag is set.
   void WaitUntil(uint64_t at, const std::atomic<bool>& stop)
@@ -401,7 +430,29 @@ public:
   }
 
 private:
+  bool Busy()
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const auto& busy : m_Busy)
+      if (busy && busy())
+        return true;
+    return false;
+  }
+  // Waits (real time, bounded) until the machine's side has nothing to do now; true when it had
+  // nothing to begin with.
+  bool WaitForTheMachine()
+  {
+    if (!Busy())
+      return true;
+    const auto start = std::chrono::steady_clock::now();
+    while (Busy() && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kSettleRealMs))
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return false;
+  }
+
   std::atomic<uint64_t> m_nNow{1000000};
+  std::mutex m_Mutex;
+  std::function<bool()> m_Busy[kSlotCount];
 };
 
 LineClock& TheClock()
@@ -450,13 +501,35 @@ public:
       EXPECT_TRUE(m_Pty.LeaveForTheNextReader(m_Behaviour.stale));
     m_Thread = std::thread([this] { Run(); });
     Current() = this;
+    TheClock().SetBusy(LineClock::kMachineSlot, [this] { return IsBusy(); });
   }
   ~Peer()
   {
+    TheClock().SetBusy(LineClock::kMachineSlot, nullptr);
     Current() = nullptr;
     m_bStop = true;
     m_Thread.join();
   }
+  // Whether the machine has something to do at the present time: bytes on the line it would read
+  // now, one it is busy with, or an answer whose time has come.
+  bool IsBusy()
+  {
+    if (m_bStop || m_bClosed || m_bHurry)
+      return false;
+    if (m_bActive || TheClock().NowMs() >= m_nNextDueMs.load())
+      return true;
+    // A slow machine owes a read once the clock has passed the time of its next one.
+    if (m_bHeld || (m_Behaviour.kind == Behaviour::ReadsSlowly && TheClock().NowMs() < m_nNextReadMs.load()))
+      return false;
+    pollfd entry{m_Pty.Master(), POLLIN, 0};
+    return poll(&entry, 1, 0) == 1 && (entry.revents & POLLIN) != 0;
+  }
+  // Held, the machine reads nothing (a test holds a moment of the send until its Cancel).
+  void Hold(bool hold) { m_bHeld = hold; }
+  bool IsHeld() const { return m_bHeld; }
+  // Called on the machine's thread after each read, with the count received so far (it may hold
+  // the machine). Set before the run.
+  std::function<void(size_t received)> m_OnRead;
   // The machine on the line now (one at a time), or null.
   static std::atomic<Peer*>& Current()
   {
@@ -500,9 +573,15 @@ private:
   {
     LineClock& clock = TheClock();
     std::vector<Due> due;
-    uint64_t nextRead = 0;
+    const auto noteDue = [&] {
+      uint64_t next = std::numeric_limits<uint64_t>::max();
+      for (const Due& d : due)
+        next = std::min(next, d.at);
+      m_nNextDueMs = next;
+    };
     while (!m_bStop && !m_bClosed)
     {
+      m_bActive = true;
       if (m_bHangUp)
       {
         m_Pty.Close();
@@ -517,24 +596,43 @@ private:
         }
         else
           ++i;
+      noteDue();
       size_t room = 4096;
-      if (m_Behaviour.kind == Behaviour::ReadsSlowly && !m_bHurry)
+      if (m_bHeld && !m_bHurry)
       {
-        if (clock.NowMs() < nextRead)
+        m_bActive = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      const bool slowly = m_Behaviour.kind == Behaviour::ReadsSlowly && !m_bHurry;
+      if (slowly)
+      {
+        if (clock.NowMs() < m_nNextReadMs)
         {
+          m_bActive = false;
           std::this_thread::sleep_for(std::chrono::milliseconds(1));
           continue;
         }
         room = m_Behaviour.chunk;
       }
+      m_bActive = false;
       pollfd entry{m_Pty.Master(), POLLIN, 0};
       if (poll(&entry, 1, due.empty() ? 20 : 1) != 1 || (entry.revents & POLLIN) == 0)
+      {
+        // Nothing to read: a slow machine gathers no reads it could make later at once.
+        if (slowly)
+          m_nNextReadMs = std::max(m_nNextReadMs.load(), clock.NowMs());
         continue;
+      }
+      m_bActive = true;
       char chunk[4096];
       const ssize_t got = read(m_Pty.Master(), chunk, room);
       if (got <= 0)
         continue;
-      nextRead = clock.NowMs() + m_Behaviour.everyMs;
+      // The reads keep their pace on the clock, however late this thread got to them.
+      if (slowly)
+        m_nNextReadMs = std::max(m_nNextReadMs.load(), clock.NowMs() - std::min(clock.NowMs(), m_Behaviour.everyMs)) +
+                        m_Behaviour.everyMs;
       const std::string fresh(chunk, size_t(got));
       size_t total = 0;
       {
@@ -542,6 +640,8 @@ private:
         m_Received += fresh;
         total = m_Received.size();
       }
+      if (m_OnRead && !m_bHurry)
+        m_OnRead(total);
       if (m_Behaviour.kind == Behaviour::Closes && total >= m_Behaviour.closeAfter)
       {
         // The cable is pulled: both ends of the line go, and what was on its way is lost.
@@ -567,7 +667,9 @@ private:
       }
       if (!reply.later.empty())
         due.push_back({clock.NowMs() + late + 1000, reply.later, reply.byteAtATime});
+      noteDue();
     }
+    m_bActive = false;
   }
   void Send(const std::string& text, bool byteAtATime = false)
   {
@@ -591,11 +693,23 @@ private:
   std::atomic<bool> m_bClosed{false};
   std::atomic<bool> m_bHurry{false};
   std::atomic<bool> m_bHangUp{false};
+  // The machine's state as the clock asks for it (IsBusy).
+  std::atomic<bool> m_bActive{true};
+  std::atomic<uint64_t> m_nNextReadMs{0};
+  std::atomic<bool> m_bHeld{false};
+  std::atomic<uint64_t> m_nNextDueMs{std::numeric_limits<uint64_t>::max()};
   std::thread m_Thread;
 };
 
 const char* const kSent = "The cut data was sent to the cutter.";
 const char* const kJobOnTheCutter = "The job is on the cutter. Press Done when it has finished cutting.";
+// The same over a line that tells nothing of what its reader took (a bare pseudo-terminal): the
+// job was handed to the line and may still be arriving.
+const char* const kHandedToTheLine =
+    "The cut data was handed to the line, which does not tell what has reached the "
+    "cutter: the cutter may still be receiving it.";
+const char* const kJobHandedToTheLine =
+    "The job was handed to the line; the cutter may still be receiving it. Press Done when it has finished cutting.";
 
 struct Family
 {
@@ -606,8 +720,9 @@ struct Family
   double bladeOffset;  // in the family's units, where the window keeps the blade offset
   std::vector<Outline> (*read)(const std::string&);
   Peer::Answer answer;  // the machine's answers on the line
-  // What the window says at the end; a machine that does not answer gets no design.
-  const char* said = kSent;
+  // What the window says at the end (over the bare pseudo-terminal, which tells nothing of what its
+  // reader took); a machine that does not answer gets no design.
+  const char* said = kHandedToTheLine;
   bool arrives = true;
   // The cut window's "Cut tiles" ticked (a setting the window keeps for the next cut): the jobs
   // cut the design's parts inside the page's tiles, copies made for the job.
@@ -776,6 +891,13 @@ struct RunWatch
   std::vector<uint64_t> messageTimes;
   // The run must end within this much of the line's clock after Cut (0: kRunBoundMs).
   uint64_t endWithinMs = 0;
+  // The run is one to cancel: Done (the user's word that the machine has finished) is never
+  // pressed, so that the moment of the Cancel can come after the window offers Done.
+  bool neverDone = false;
+  // The progress window, from the first look on (its status can be read from any thread).
+  std::atomic<CDV_VrimProgressDialog*> window{nullptr};
+  // Called as Done is about to be pressed, with what the window says.
+  std::function<void(const std::string& status)> atDone;
 };
 
 // The bounds of a run's waits. A run still going past one of them fails the test there, with what
@@ -910,32 +1032,41 @@ protected:
             std::fflush(stderr);
             std::_Exit(1);
           }
-          auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
-          if (done != nullptr && done->isVisible() && done->isEnabled())
-          {
+          const auto pressDone = [this, up, watch, &doneShown] {
+            auto* done = up ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
+            if (done == nullptr || !done->isVisible() || !done->isEnabled())
+              return;
             // The status the send posted after the button reaches the screen soon after it: Done is
             // pressed once it is there, or after at most 10 s with what the window says then.
             if (!doneShown.isValid())
               doneShown.start();
             auto* status = qobject_cast<QLabel*>(Tagged("sSta"));
             const std::string said = status ? status->text().toStdString() : "<no status>";
-            if (said == kJobOnTheCutter || doneShown.elapsed() > 10000)
+            if (said == kJobOnTheCutter || said == kJobHandedToTheLine || doneShown.elapsed() > 10000)
             {
+              if (watch && watch->atDone)
+                watch->atDone(said);
               m_strDoneSaid = said;
               doneShown.invalidate();
               done->click();
             }
-          }
+          };
           if (!watch)
+          {
+            pressDone();
             return;
+          }
           if (up && !watch->progressShown)
           {
+            watch->window = dynamic_cast<CDV_VrimProgressDialog*>(controller->m_pCPPDlg);
             watch->progressShown = true;
             auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
             watch->cancelEnabledAtFirstLook = cancel != nullptr && cancel->isEnabled();
           }
+          bool clickedNow = false;
           if (up && watch->cancelWhen && !watch->cancelClicked && watch->cancelWhen())
           {
+            clickedNow = true;
             watch->cancelAt = TheClock().NowMs();
             sinceCancel.start();
             if (watch->closeWindow)
@@ -948,8 +1079,17 @@ protected:
               watch->cancelClicked = window != nullptr;
             }
             else
-              watch->cancelClicked = uitest::Click("not!");
+            {
+              // A click on a Cancel the window has turned off does nothing: that is no Cancel.
+              auto* cancel = qobject_cast<QAbstractButton*>(Tagged("not!"));
+              watch->cancelClicked = cancel != nullptr && cancel->isEnabled() && uitest::Click("not!");
+              if (!watch->cancelClicked)
+                ADD_FAILURE() << "Cancel was not there to click at the moment";
+            }
           }
+          // The moment's Cancel comes before the Done the same look would press.
+          if (!clickedNow && !watch->neverDone)
+            pressDone();
           if (!up && watch->progressShown && watch->endedAt == 0)
             watch->endedAt = TheClock().NowMs();
         });
@@ -1186,8 +1326,9 @@ TEST_P(EveryFamily, ReceivesTheDesignWholeOverASerialLine)
   EXPECT_NEAR(std::hypot(square.CentreX() - circle.CentreX(), square.CentreY() - circle.CentreY()), apart * u, 1.5)
       << bytes;
   EXPECT_EQ(said, (std::vector<std::string>{f.said}));
-  // Every family's job over the line ends the same way: the window waits for Done.
-  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  // Every family's job over the line ends the same way: the window waits for Done, saying that the
+  // job was handed to a line that tells nothing of what reached the cutter.
+  EXPECT_EQ(m_strDoneSaid, kJobHandedToTheLine);
   // The speed and force set in the window reach the machine in the family's commands.
   CDV_VrimCutter* cutter = GetCurrentCutter();
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
@@ -1390,62 +1531,64 @@ const char* const kEcraftNoAnswer =
 
 INSTANTIATE_TEST_SUITE_P(
     Families, EveryFamily,
-    ::testing::Values(
-        Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
-        Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
-        // The STIKA sends y before x.
-        Family{"CammGlOfRolandStika", "Roland", "STIKA", 1016, 0, ReadHpgl, nullptr},
-        // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
-        Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
-        Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
-        // As a tester cut: "Cut tiles" ticked, the job's copies of the shapes (their
-        // parts inside the tile) are what goes, not the shapes the job names.
-        Family{"GpglOfGraphtecCutInTiles", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr, kSent, true, true},
-        Family{"HpglCutInTiles", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr, kSent, true, true},
-        Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
-        Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
-        Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kSingerNoAnswer, false},
-        Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
-        Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
-        Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
-        // The UQD720 writes its coordinates in steps of 1/800 inch.
-        Family{"DmplOfPellitonUqd720", "Pelliton", "UQD720", 800, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfArcSign", "ArcSign", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfBren", "Bren", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfBridge", "Bridge", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfDarvo", "Darvo", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldro", "Galdro", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfGaldroDiy", "Galdro-DIY", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfHefeiKaxing", "HefeiKaxing", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfHp", "HP", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMorvik", "Morvik", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfMuse", "MUSE", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"DmplOfPolaris", "Polaris", nullptr, 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSiser", "Siser", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfStrandel", "Strandel", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfSumma", "Summa", "Summa HPGL", 1000, 0, ReadHpgl, nullptr},
-        Family{"DmplOfSumma", "Summa", "Summa DMPL", 1000, 0, ReadHpgl, nullptr},
-        Family{"HpglOfUkCutter", "UKCutter", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVexelCut", "VexelCut", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressEnduracut", "Vinyl Express", "Enduracut 2", 1016, 0, ReadHpgl, nullptr},
-        Family{"CammGlOfVinylExpressKarvex", "Vinyl Express", "Karvex II", 1016, 0, ReadHpgl, nullptr},
-        Family{"GpglOfVinylExpressQSeries", "Vinyl Express", "Q Series", 254, 0, ReadGpgl, nullptr},
-        Family{"HpglOfVinyl4", "Vinyl4", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressPanther", "VinylExpress Panther", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfVinylExpressRogue", "VinylExpress Rogue", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfVzkRx2", "VZK RXII", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfVzkRx2Cr", "VZK RXII-CR", nullptr, 1016, 12, ReadHpgl, nullptr},
-        Family{"HpglOfWestvaleKw", "Westvale", "KW", 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfYow", "YOW!", nullptr, 1016, 0, ReadHpgl, nullptr},
-        Family{"HpglOfZephmarkSolo", "Zephmark SOLO", nullptr, 1016, 0, ReadHpgl, nullptr}),
+    ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
+                      // The STIKA sends y before x.
+                      Family{"CammGlOfRolandStika", "Roland", "STIKA", 1016, 0, ReadHpgl, nullptr},
+                      // The window has no blade offset field: the 0.3 mm offset of the model loops at corners.
+                      Family{"HpglOfVzk", "VZK", "KM24", 1016, 12, ReadHpgl, nullptr},
+                      Family{"GpglOfGraphtec", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr},
+                      // As a tester cut: "Cut tiles" ticked, the job's copies of the shapes (their
+                      // parts inside the tile) are what goes, not the shapes the job names.
+                      Family{"GpglOfGraphtecCutInTiles", "Graphtec", "CE-6000", 254, 0, ReadGpgl, nullptr,
+                             kHandedToTheLine, true, true},
+                      Family{"HpglCutInTiles", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr,
+                             kHandedToTheLine, true, true},
+                      Family{"GpglOfSsk", "SSK", nullptr, 508, 0, ReadGpgl, nullptr},
+                      Family{"Dmpl", "Houston Instrument", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSkyCut", "SkyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"SingerQueries", "Singer", nullptr, 1016, 0, ReadHpgl, SingerAnswers},
+                      Family{"SingerMatQueryUnanswered", "Singer", nullptr, 1016, 0, ReadHpgl, nullptr, kSingerNoAnswer,
+                             false},
+                      Family{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers},
+                      Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl, LikCutAnswers},
+                      Family{"HpglOfMutoh", "Mutoh", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMyCut", "MyCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMimaki", "Mimaki", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGerber", "Gerber", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVevor", "Vevor", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfPelliton", "Pelliton", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      // The UQD720 writes its coordinates in steps of 1/800 inch.
+                      Family{"DmplOfPellitonUqd720", "Pelliton", "UQD720", 800, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldor", "Irvani", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfArcSign", "ArcSign", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfBren", "Bren", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfBridge", "Bridge", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfDarvo", "Darvo", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldro", "Galdro", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfGaldroDiy", "Galdro-DIY", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfHefeiKaxing", "HefeiKaxing", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfHp", "HP", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMorvik", "Morvik", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfMuse", "MUSE", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfPolaris", "Polaris", nullptr, 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSiser", "Siser", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfStrandel", "Strandel", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfSumma", "Summa", "Summa HPGL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"DmplOfSumma", "Summa", "Summa DMPL", 1000, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfUkCutter", "UKCutter", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVexelCut", "VexelCut", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressEnduracut", "Vinyl Express", "Enduracut 2", 1016, 0, ReadHpgl, nullptr},
+                      Family{"CammGlOfVinylExpressKarvex", "Vinyl Express", "Karvex II", 1016, 0, ReadHpgl, nullptr},
+                      Family{"GpglOfVinylExpressQSeries", "Vinyl Express", "Q Series", 254, 0, ReadGpgl, nullptr},
+                      Family{"HpglOfVinyl4", "Vinyl4", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressPanther", "VinylExpress Panther", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfVinylExpressRogue", "VinylExpress Rogue", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfVzkRx2", "VZK RXII", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfVzkRx2Cr", "VZK RXII-CR", nullptr, 1016, 12, ReadHpgl, nullptr},
+                      Family{"HpglOfWestvaleKw", "Westvale", "KW", 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfYow", "YOW!", nullptr, 1016, 0, ReadHpgl, nullptr},
+                      Family{"HpglOfZephmarkSolo", "Zephmark SOLO", nullptr, 1016, 0, ReadHpgl, nullptr}),
     [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 // Machines and lines that misbehave, for every family that talks back and for the plain
@@ -1581,12 +1724,20 @@ Behaviour StaleBytes(const std::string& bytes)
   return b;
 }
 
-// The words of a run cancelled once the machine had bytes of it: how many it had received (which
-// is never more than the machine got), that it may still cut them, and whether it was sent its
-// stop; the bytes it got after the click end with that stop (empty: the family has none).
-// `queueSeen` is false over a bare pseudo-terminal, whose output queue always reads empty: what the
-// cancel drops from it unread is counted as received there, so the count is checked only over the
-// line whose queue the test controls (`CancelEveryFamily`).
+// What the line tells the program of its queue: a UART's counts what has not left (the test's
+// slow line), a bare pseudo-terminal's (and the hidden queue's) tells nothing.
+enum class Told
+{
+  Exactly,
+  Nothing,
+};
+
+// The words of a run cancelled once the machine had bytes of it, as the line can tell them: over a
+// line that tells exactly, how many bytes the cutter had received; over one that tells nothing, how
+// many the program had handed to the line, which the cutter may still receive and cut. Either way,
+// that it may still cut them and whether it was sent its stop; the count is never more than the
+// machine got in all (nothing it was told of is lost on the way), and the bytes it got after the
+// click end with that stop (empty: the family has none). The count said.
 const std::string kCancelledStart = "The cut was cancelled. The cutter had received ";
 const std::string kCancelledStopSent =
     " of the job and may still cut what it received; nothing more of the job was sent, and the cutter was sent its "
@@ -1594,51 +1745,80 @@ const std::string kCancelledStopSent =
 const std::string kCancelledNoStop =
     " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
     "or stop key on the cutter, or switch it off.";
+const std::string kHandedStart = "The cut was cancelled. The program had handed ";
+const std::string kHandedStopSent =
+    " of the job to the line, which does not tell how much of it has reached the cutter: the cutter may still receive "
+    "and cut all of it. Nothing more of the job was sent, and the cutter was sent its stop command after it. To stop "
+    "it at once, press the pause or stop key on the cutter, or switch it off.";
+const std::string kHandedNoStop =
+    " of the job to the line, which does not tell how much of it has reached the cutter: the cutter may still receive "
+    "and cut all of it. Nothing more of the job was sent. To stop it, press the pause or stop key on the cutter, or "
+    "switch it off.";
 
 std::string Escaped(const std::string& text);
 
 // A run cancelled while the machine had none of the job, only what a handshake asks before it (the
-// Zumbra's status queries, ready bytes and homing): the words count no byte of the job.
+// Zumbra's status queries, ready bytes, homing and the tool's set-up after it): the words count no
+// byte of the job.
 const std::string kCancelledBeforeTheJob = "The cut was cancelled.";
 
-bool IsHandshakeOnly(std::string bytes)
+// How many of the first bytes are those asks (the job's own bytes follow them).
+size_t HandshakeLength(const std::string& bytes)
 {
-  for (bool found = true; found && !bytes.empty();)
+  size_t at = 0;
+  for (bool found = true; found && at < bytes.size();)
   {
     found = false;
-    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n"})
-      if (bytes.rfind(ask, 0) == 0)
+    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n", "TS 0,0,0\n", "TS 0,0,1\n"})
+      if (bytes.compare(at, std::strlen(ask), ask) == 0)
       {
-        bytes.erase(0, std::strlen(ask));
+        at += std::strlen(ask);
         found = true;
       }
   }
-  return bytes.empty();
+  return at;
 }
 
-void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
-                           bool queueSeen = true)
+bool IsHandshakeOnly(const std::string& bytes)
+{
+  return HandshakeLength(bytes) == bytes.size();
+}
+
+uint64_t ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
+                               Told told = Told::Exactly)
 {
   if (said == kCancelledBeforeTheJob)
   {
-    ASSERT_GE(received.size(), stop.size());
+    EXPECT_GE(received.size(), stop.size());
+    if (received.size() < stop.size())
+      return 0;
     EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
     EXPECT_TRUE(IsHandshakeOnly(received.substr(0, received.size() - stop.size())))
         << "the machine had bytes of the job: " << Escaped(received);
-    return;
+    return 0;
   }
-  const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
-  ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
-  ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
-  ASSERT_EQ(said.substr(said.size() - end.size()), end) << said;
-  const std::string count = said.substr(kCancelledStart.size(), said.size() - kCancelledStart.size() - end.size());
+  const std::string& start = told == Told::Exactly ? kCancelledStart : kHandedStart;
+  const std::string& end = told == Told::Exactly ? (stop.empty() ? kCancelledNoStop : kCancelledStopSent)
+                                                 : (stop.empty() ? kHandedNoStop : kHandedStopSent);
+  EXPECT_EQ(said.rfind(start, 0), 0u) << said;
+  if (said.rfind(start, 0) != 0 || said.size() <= start.size() + end.size() ||
+      said.substr(said.size() - end.size()) != end)
+  {
+    ADD_FAILURE() << "the words are not those of a cancel over this line: " << said;
+    return 0;
+  }
+  const std::string count = said.substr(start.size(), said.size() - start.size() - end.size());
   const uint64_t bytes = count == "1 byte" ? 1 : std::strtoull(count.c_str(), nullptr, 10);
   EXPECT_TRUE(count == "1 byte" || count == std::to_string(bytes) + " bytes") << count;
   EXPECT_GT(bytes, 0u) << said;
-  if (queueSeen)
-    EXPECT_LE(bytes + stop.size(), received.size()) << said;
-  ASSERT_GE(received.size(), stop.size());
+  EXPECT_LE(bytes + stop.size(), received.size()) << said;
+  if (received.size() < stop.size())
+  {
+    ADD_FAILURE() << "the machine got fewer bytes than the stop";
+    return bytes;
+  }
   EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+  return bytes;
 }
 
 // The stop each family of the misbehaving lines sends after a cancel: the G-code machine's "TC",
@@ -1690,9 +1870,9 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   EXPECT_TRUE(run.cancelEnabledAtFirstLook);
   EXPECT_LE(run.messageTimes[0] - run.cutAt, c.withinMs) << said[0];
   const std::vector<Box> boxes = CutBoxes(c.read(bytes));
-  if (std::string(c.said) == kSent)
+  if (std::string(c.said) == kHandedToTheLine)
   {
-    EXPECT_EQ(said[0], kSent);
+    EXPECT_EQ(said[0], kHandedToTheLine);
     EXPECT_EQ(boxes.size(), 2u) << bytes;
   }
   else if (std::string(c.said) == kLost)
@@ -1734,9 +1914,9 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   // A line that goes at its first few hundred bytes may go before the click arrives: then the loss
   // is what the user is told.
   if (c.behaviour.kind != Behaviour::Closes)
-    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), false);
+    ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), Told::Nothing);
   else if (said[0].rfind(kLostStart, 0) != 0 && said[0] != kCancelledBeforeTheJob)
-    EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
+    EXPECT_EQ(said[0].rfind(kHandedStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
@@ -1772,7 +1952,7 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   ASSERT_GT(watch.endedAt, 0u);
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
   ASSERT_EQ(said.size(), 1u) << Joined(said);
-  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), false);
+  ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), Told::Nothing);
   if (c.noneOfTheJob)
     EXPECT_EQ(said[0], kCancelledBeforeTheJob);
 }
@@ -1850,6 +2030,23 @@ Peer::Answer AnswersOf(const std::string& brand)
     if (name == brand)
       return answer;
   return nullptr;
+}
+
+std::string Escaped(const std::string& text);
+
+// Where two byte strings part first, with the 40 bytes before and after in each (empty when they
+// are the same).
+std::string WhereTheyPart(const std::string& got, const std::string& expected)
+{
+  size_t at = 0;
+  while (at < got.size() && at < expected.size() && got[at] == expected[at])
+    ++at;
+  if (at == got.size() && at == expected.size())
+    return {};
+  const size_t from = at > 40 ? at - 40 : 0;
+  return "they part at byte " + std::to_string(at) + " of " + std::to_string(got.size()) + " (the job has " +
+         std::to_string(expected.size()) + "): got \"" + Escaped(got.substr(from, at - from + 40)) +
+         "\" where the job has \"" + Escaped(expected.substr(from, at - from + 40)) + "\"";
 }
 
 // The bytes shown with their non-printing ones escaped.
@@ -1958,25 +2155,186 @@ std::string StopIn(const std::string& brand, const std::string& whole, const std
   return {};
 }
 
-// The line's queue: what the program may hand to the line before it has to wait for room.
-constexpr size_t kQueueBytes = 128;
-
-class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<CatalogueFamily>
-{
-};
-
 // A machine that reports its cut's end lets the user end the wait before the report: the LikCut
 // machines are then told to give the mat back at once, and again as the job ends ("SSSUPLOAD;"
 // twice). Which comes first is the user's timing, not an earlier job's bytes: the job is compared
-// with one unload at its end.
+// with one unload at its end. Likewise the G-code machines (whose job begins with the status
+// query) are asked for their state ("?") until they say that they are idle: how many times is a
+// matter of when their answers come, and the job is compared with one query where it asked again
+// at once.
 std::string WithOneUnloadAtTheEnd(std::string job)
 {
   const std::string unload = "SSSUPLOAD;";
   if (job.size() >= 2 * unload.size() &&
       job.compare(job.size() - 2 * unload.size(), 2 * unload.size(), unload + unload) == 0)
     job.erase(job.size() - unload.size());
+  if (job.rfind("?", 0) == 0)
+    for (size_t at = job.find("??"); at != std::string::npos; at = job.find("??", at))
+      job.erase(at, 1);
   return job;
 }
+
+// The grammar a family's machine reads its job with.
+enum class Grammar
+{
+  Hpgl,     // HP-GL, DMPL, CAMM-GL and the other dialects: commands end with ";", a blank or a line end
+  Gpgl,     // GP-GL: commands end with ETX or a line end
+  Gcode,    // G-code: a command a line
+  Packets,  // the Pazzles packets after their greeting
+  Frames,   // the Ecraft frames
+};
+
+Grammar GrammarOf(const std::string& brand, const std::string& whole)
+{
+  if (brand == "Pazzles Inspiration")
+    return Grammar::Packets;
+  if (brand == "Craftwell eCraft")
+    return Grammar::Frames;
+  if (brand == "ZUMBrA")
+    return Grammar::Gcode;
+  if (whole.find('\x03') != std::string::npos && whole.find("PU") == std::string::npos)
+    return Grammar::Gpgl;
+  return Grammar::Hpgl;
+}
+
+std::vector<Outline> ReadWith(Grammar grammar, const std::string& bytes)
+{
+  switch (grammar)
+  {
+    case Grammar::Gpgl: return ReadGpgl(bytes);
+    case Grammar::Gcode: return ReadGcode(bytes);
+    case Grammar::Packets: return ReadPazzles(bytes);
+    case Grammar::Frames: return ReadEcraft(bytes);
+    case Grammar::Hpgl: break;
+  }
+  return ReadHpgl(bytes);
+}
+
+// Where the units of a binary job begin (and the job's end): the Pazzles greeting, then packets of
+// a two-byte header and their words, the hold and cancel bytes alone; the Ecraft frames at each
+// start mark.
+std::vector<size_t> UnitStarts(Grammar grammar, const std::string& whole)
+{
+  std::vector<size_t> starts{0};
+  if (grammar == Grammar::Frames)
+  {
+    const std::string mark("\xFE\xFE\xFE\x68", 4);
+    for (size_t at = whole.find(mark); at != std::string::npos; at = whole.find(mark, at + 1))
+      starts.push_back(at);
+  }
+  else
+  {
+    const std::string greeting = "IN;PZINSPV1.0;BJ";
+    size_t at = whole.rfind(greeting, 0) == 0 ? greeting.size() : 0;
+    starts.push_back(at);
+    while (at + 2 <= whole.size())
+    {
+      const uint8_t b0 = static_cast<uint8_t>(whole[at]), b1 = static_cast<uint8_t>(whole[at + 1]);
+      if (b0 == 0x16 || b0 == 0x18)
+        at += 1;
+      else
+        at += 2 + 2 * (b0 | ((b1 & 3u) << 8));
+      starts.push_back(std::min(at, whole.size()));
+    }
+  }
+  starts.push_back(whole.size());
+  return starts;
+}
+
+// Whether the machine's parser is between two commands after the job's bytes it got: they are the
+// job's first bytes and end with a command's end byte, or at a packet or frame boundary; in the
+// text languages a command of a long list of points may be closed with its end byte after a whole
+// point (the rest of the list was never built), and end bytes after a whole command (an empty
+// command, as a stop that begins with a blank gives) change nothing. An empty start (nothing of
+// the job) is a boundary.
+bool EndsAtCommandBoundary(Grammar grammar, std::string job, const std::string& whole)
+{
+  if (job.empty())
+    return true;
+  if (grammar == Grammar::Packets || grammar == Grammar::Frames)
+  {
+    const std::vector<size_t> starts = UnitStarts(grammar, whole);
+    return job.size() <= whole.size() && whole.compare(0, job.size(), job) == 0 &&
+           std::find(starts.begin(), starts.end(), job.size()) != starts.end();
+  }
+  const std::string ends = grammar == Grammar::Hpgl   ? std::string("; \n\r\x03", 5)
+                           : grammar == Grammar::Gpgl ? std::string("\x03\n", 2)
+                                                      : std::string("\n");
+  const auto isEnd = [&ends](char c) { return ends.find(c) != std::string::npos; };
+  const auto isPrefix = [&whole](const std::string& bytes) {
+    return bytes.size() <= whole.size() && whole.compare(0, bytes.size(), bytes) == 0;
+  };
+  // End bytes after the job's own bytes where those end at a boundary: the program closed what it
+  // could not tell was closed (an end byte after a cut command is the long-list case below).
+  while (!job.empty() && !isPrefix(job) && isEnd(job.back()))
+  {
+    const std::string shorter = job.substr(0, job.size() - 1);
+    if (isPrefix(shorter) && shorter.size() != whole.size() && (shorter.empty() || !isEnd(shorter.back())))
+      break;
+    job = shorter;
+  }
+  const bool prefix = isPrefix(job);
+  if (prefix)
+    return job.size() == whole.size() || isEnd(job.back());
+  // The job's command cut after a whole point and closed with its end byte, or a command that the
+  // job ends at the next command's letter (DMPL's "…,5631U0,0") closed with one.
+  const std::string body = job.substr(0, job.size() - 1);
+  if (!isEnd(job.back()) || body.size() >= whole.size() || whole.compare(0, body.size(), body) != 0 || body.empty() ||
+      !std::isdigit(static_cast<unsigned char>(body.back())))
+    return false;
+  if (std::isalpha(static_cast<unsigned char>(whole[body.size()])))
+    return true;
+  if (whole[body.size()] != ',')
+    return false;
+  size_t start = body.size();
+  while (start > 0 && !isEnd(body[start - 1]))
+    --start;
+  const std::vector<double> numbers = Numbers(body.substr(start));
+  return numbers.size() % 2 == 0;
+}
+
+// The points of the outlines, to a tenth of a unit.
+std::set<std::pair<long, long>> PointsOf(const std::vector<Outline>& outlines)
+{
+  std::set<std::pair<long, long>> points;
+  for (const Outline& outline : outlines)
+    for (const Point& p : outline)
+      points.insert({std::lround(p.x * 10), std::lround(p.y * 10)});
+  return points;
+}
+
+// What the machine got from the job after a cancel (`after`) read with the family's grammar: the
+// start of the job up to a command boundary, then the family's stop, and not one point that the
+// job does not hold.
+void ExpectWholeCommandsThenTheStop(const std::string& brand, const std::string& whole, const std::string& after,
+                                    const std::string& stop, bool silent)
+{
+  ASSERT_GE(after.size(), stop.size());
+  const std::string job = WithOneUnloadAtTheEnd(after.substr(0, after.size() - stop.size()));
+  const Grammar grammar = GrammarOf(brand, whole);
+  if (silent)
+    EXPECT_EQ(job.substr(0, 1), whole.substr(0, 1)) << "the run did not begin with the job's first byte";
+  else
+    EXPECT_TRUE(EndsAtCommandBoundary(grammar, job, whole))
+        << "the machine's bytes are not the job's up to a command boundary; they end "
+        << Escaped(job.substr(job.size() > 60 ? job.size() - 60 : 0)) << " where the job has "
+        << Escaped(whole.substr(job.size() > 60 ? job.size() - 60 : 0, 80));
+  const std::set<std::pair<long, long>> ours = PointsOf(ReadWith(grammar, whole));
+  for (const Outline& outline : ReadWith(grammar, after))
+    for (const Point& p : outline)
+      if (ours.count({std::lround(p.x * 10), std::lround(p.y * 10)}) == 0)
+      {
+        ADD_FAILURE() << "the machine got the point (" << p.x << ", " << p.y << "), which the job does not hold";
+        return;
+      }
+}
+
+// The line's queue: what the program may hand to the line before it has to wait for room.
+constexpr size_t kQueueBytes = 128;
+
+class CancelEveryFamily : public CutOverSerialLine, public ::testing::WithParamInterface<CatalogueFamily>
+{
+};
 
 TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
 {
@@ -2011,7 +2369,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
   };
   const uint64_t size = whole.size();
   const auto middle = [size](uint64_t delivered, uint64_t written) { return delivered >= size / 3 && written < size; };
-  const std::vector<Moment> moments = {
+  std::vector<Moment> moments = {
       {"at the handshake", true, false, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
       {"in the middle of the send", false, false, true, middle},
       // The job's last bytes handed to the line (all but what a family sends after the machine's
@@ -2020,6 +2378,17 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
        [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
       {"with the window's close button", false, true, true, middle},
   };
+  // In a binary language, a moment when the machine has part of a packet or frame and the line
+  // holds the rest (which the cancel drops).
+  const Grammar grammar = GrammarOf(f.brand, whole);
+  if (grammar == Grammar::Packets || grammar == Grammar::Frames)
+  {
+    const std::vector<size_t> starts = UnitStarts(grammar, whole);
+    moments.push_back({"inside a packet", false, false, false, [starts, size](uint64_t delivered, uint64_t written) {
+                         return delivered >= size / 3 && delivered < written &&
+                                std::find(starts.begin(), starts.end(), delivered) == starts.end();
+                       }});
+  }
   for (const Moment& m : moments)
   {
     SCOPED_TRACE(std::string("cancelled ") + m.name);
@@ -2043,6 +2412,9 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
           line.Hold(true);
       };
       line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
+      // While the moment is held the clock stands: the program is at the moment when Cancel comes,
+      // however long the window takes to look.
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
       watch.cancelWhen = [&] {
         if (!line.IsHeld())
           return false;
@@ -2054,6 +2426,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
         return true;
       };
       said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
       line.m_BeforeDelivery = nullptr;
       line.m_OnDelivered = nullptr;
       line.Hold(false);
@@ -2073,7 +2446,8 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
       EXPECT_GT(line.Dropped(), droppedBefore) << "nothing that had not left was dropped";
     // The machine got the start of this job, the rest of the command it was in, and the stop.
     ASSERT_GE(after.size(), stop.size());
-    const std::string job = after.substr(0, after.size() - stop.size());
+    const std::string job = WithOneUnloadAtTheEnd(after.substr(0, after.size() - stop.size()));
+    ExpectWholeCommandsThenTheStop(f.brand, whole, job + stop, stop, m.silent);
     if (!m.silent)
     {
       if (!IsStartOfJob(job, whole))
@@ -2099,13 +2473,393 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
     Peer peer(pty, answer);
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
     EXPECT_EQ(said, (std::vector<std::string>{kSent}));
-    EXPECT_EQ(Escaped(WithOneUnloadAtTheEnd(peer.ReceivedAll())), Escaped(whole))
-        << "the next job is not the job whole";
+    const std::string next = WithOneUnloadAtTheEnd(peer.ReceivedAll());
+    EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CancelEveryFamily, ::testing::ValuesIn(SerialFamiliesOfTheCatalogue()),
                          [](const ::testing::TestParamInfo<CatalogueFamily>& info) { return info.param.name; });
+
+// The same table on the lines users have, which tell the program nothing of what they hold:
+// - the hidden queue: the test's slow line as a pseudo-terminal shows itself (it takes some 22 KB
+//   while the program sees an empty queue, a drain returns at once, a discard drops what it
+//   holds), emptied by the machine at 2 bytes a millisecond of the line's clock;
+// - a real pseudo-terminal whose machine reads 32 bytes every 16 ms of the clock (the same rate).
+// The design has more circles, as many as make the family's job larger than what such a line
+// hides, so that the program still has bytes of the job to hand on in the middle of the send.
+// Nothing may be dropped on such a line: what it holds goes out whole, then the rest of the command
+// the program had begun, then the family's stop. For every moment the machine's bytes are parsed
+// with the family's grammar: the start of the job up to a command (or packet, or frame) boundary,
+// then the stop, and no point the job does not hold; the message says how much the program had
+// handed to the line and that the cutter may still receive and cut all of it, and the count is
+// what reached the machine before the rest of the command and the stop.
+enum class UntoldLine
+{
+  HiddenQueue,
+  SlowPseudoTerminal,
+};
+
+struct UntoldRow
+{
+  CatalogueFamily family;
+  UntoldLine line;
+};
+
+void PrintTo(const UntoldRow& r, std::ostream* out)
+{
+  *out << r.family.brand << (r.line == UntoldLine::HiddenQueue ? " over the hidden queue" : " over a slow pty");
+}
+
+// A job larger than what a line that tells nothing hides, and the most circles drawn for it.
+constexpr size_t kUntoldJobBytes = 30 * 1024;
+constexpr int kMostCircles = 160;
+// The machine of the moments on such a line: 2 bytes a millisecond of the line's clock.
+constexpr double kUntoldBytesPerMs = 2.0;
+// A Cancel on such a line ends once the line has taken the rest of the command and the stop: a
+// pseudo-terminal makes room only as its reader frees half a kilobyte, so its bound has the time
+// the machine needs for 2 KB on top of the second the others have.
+constexpr uint64_t kUntoldCancelBoundMs = 1000 + static_cast<uint64_t>(2048 / kUntoldBytesPerMs);
+
+class CancelOnAnUntoldLine : public CutOverSerialLine, public ::testing::WithParamInterface<UntoldRow>
+{
+protected:
+  // Eight more 1-inch circles in the rows below the square and the circle (each fifth row again, a
+  // tenth of an inch to the right).
+  void AddCircles(int& drawn)
+  {
+    for (int i = 0; i < 8 && drawn < kMostCircles; ++i, ++drawn)
+    {
+      const double x = 0.3 + 1.4 * (drawn % 8) + 0.1 * (drawn / 40), y = 5.2 + 1.4 * (drawn / 8 % 5);
+      CDV_VrimObject* circle = DrawShape(kDV_ToolShapeCircle, x, y, x + 1, y + 1);
+      circle->SetSize(1, 1);
+      circle->SetPosition(x, y);
+    }
+  }
+};
+
+TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
+{
+  const CatalogueFamily& f = GetParam().family;
+  const bool hiddenQueue = GetParam().line == UntoldLine::HiddenQueue;
+  AddCutterNotesClosed(f.brand.c_str(), nullptr);
+  DrawSquareAndCircle();
+  const Peer::Answer answer = AnswersOf(f.brand);
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  std::unique_ptr<vrimtest::SlowLine> hidden;
+  std::unique_ptr<vrimtest::CountingLine> counted;
+  if (hiddenQueue)
+    hidden = std::make_unique<vrimtest::SlowLine>(100, vrimtest::SlowLine::kHiddenBytes, true,
+                                                  vrimtest::SlowLine::Shows::Nothing);
+  else
+    counted = std::make_unique<vrimtest::CountingLine>();
+  const auto written = [&] { return hidden ? hidden->Written() : counted->Written(); };
+  // What the line still holds reaches the machine (the hidden queue is emptied at once), and the
+  // machine reads all of it: what it got.
+  const auto receivedAll = [&](Peer& peer) {
+    if (hidden)
+      hidden->DeliverAll();
+    return peer.ReceivedAll();
+  };
+
+  // The job whole, on a fast line (the first cut of a program's run may differ from the next in a
+  // setting the cut keeps: the second is the job), with circles added until it is larger than
+  // what the line hides; a machine that answers every command (the G-code and Ecraft machines)
+  // never lets the line hold more than one, and its job stays as it is.
+  const bool answersEachCommand = f.brand == "ZUMBrA" || f.brand == "Craftwell eCraft";
+  const size_t jobBytes = answersEachCommand ? 0 : kUntoldJobBytes;
+  std::string whole;
+  int circles = 0;
+  for (int run = 0;; ++run)
+  {
+    if (hidden)
+      hidden->SetRate(100);
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    const std::string got = WithOneUnloadAtTheEnd(receivedAll(peer));
+    ASSERT_EQ(said, (std::vector<std::string>{kHandedToTheLine})) << Escaped(got.substr(0, 200));
+    if (run == 0)
+      continue;
+    whole = got;
+    if (whole.size() >= jobBytes || circles >= kMostCircles)
+      break;
+    AddCircles(circles);
+  }
+  ASSERT_GE(whole.size(), jobBytes) << circles << " circles";
+
+  struct Moment
+  {
+    const char* name;
+    bool silent;       // the machine answers nothing
+    bool closeWindow;  // the progress window's close button instead of Cancel
+    std::function<bool(uint64_t delivered, uint64_t written)> when;
+  };
+  const uint64_t size = whole.size();
+  // In the middle: some of the job arrived, the program has more to hand on than it did.
+  const uint64_t some = std::min<uint64_t>(1024, size / 3);
+  const auto middle = [size, some](uint64_t delivered, uint64_t written) {
+    return delivered >= some && written + some < size;
+  };
+  std::vector<Moment> moments = {
+      {"at the handshake", true, false, [](uint64_t delivered, uint64_t) { return delivered > 0; }},
+      {"in the middle of the send", false, false, middle},
+      // The job's last bytes handed to the line (all but what a family sends after the machine's
+      // last answer), not all of them gone.
+      {"at the end", false, false,
+       [size](uint64_t delivered, uint64_t written) { return written + 16 >= size && delivered < written; }},
+      {"with the window's close button", false, true, middle},
+  };
+  // In a language of packets, a moment inside one: its header handed on, not all of its words.
+  if (GrammarOf(f.brand, whole) == Grammar::Packets)
+  {
+    const std::vector<size_t> starts = UnitStarts(Grammar::Packets, whole);
+    moments.push_back({"inside a packet", false, false, [starts, some](uint64_t delivered, uint64_t written) {
+                         return delivered >= some && std::find(starts.begin(), starts.end(), written) == starts.end();
+                       }});
+  }
+  for (const Moment& m : moments)
+  {
+    SCOPED_TRACE(std::string("cancelled ") + m.name);
+    if (hidden)
+      hidden->SetRate(kUntoldBytesPerMs);
+    RunWatch watch;
+    watch.closeWindow = m.closeWindow;
+    watch.neverDone = true;
+    // A moment that never comes fails once the job has had ten times the time it needs.
+    watch.endWithinMs = 10 * static_cast<uint64_t>(static_cast<double>(size) / kUntoldBytesPerMs) + 60000;
+    uint64_t writtenAtClick = 0;
+    const uint64_t writtenBefore = written(), droppedBefore = hidden ? hidden->Dropped() : 0;
+    std::string after;
+    std::vector<std::string> said;
+    {
+      Behaviour reader;
+      if (!hidden)
+      {
+        reader.kind = Behaviour::ReadsSlowly;
+        reader.chunk = 32;
+        reader.everyMs = static_cast<uint64_t>(32 / kUntoldBytesPerMs);
+      }
+      else if (m.silent)
+        reader = Silent();
+      Peer peer(pty, m.silent ? nullptr : answer, reader);
+      // The line (or the pseudo-terminal's reader) stops at the moment and goes on once Cancel was
+      // clicked; meanwhile the clock stands.
+      std::atomic<bool> released{false};
+      std::atomic<bool> held{false};
+      std::atomic<uint64_t> received{0};
+      const auto hold = [&](uint64_t delivered, uint64_t handed) {
+        if (!released && !held && m.when(delivered, handed))
+        {
+          held = true;
+          if (hidden)
+            hidden->Hold(true);
+          else
+            peer.Hold(true);
+        }
+      };
+      if (hidden)
+      {
+        const uint64_t deliveredBefore = hidden->Delivered();
+        hidden->m_BeforeDelivery = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
+        hidden->m_OnDelivered = [&](uint64_t) { hidden->m_BeforeDelivery(); };
+        hidden->m_OnWritten = [&](uint64_t total) {
+          hold(hidden->Delivered() - deliveredBefore, total - writtenBefore);
+        };
+      }
+      else
+      {
+        // Looked at as the machine reads and before the program writes (the last bytes of a job
+        // whose machine answers each line are read as soon as they come).
+        peer.m_OnRead = [&](size_t total) {
+          received = total;
+          hold(total, written() - writtenBefore);
+        };
+        counted->m_BeforeWrite = [&](uint64_t handed) { hold(received, handed - writtenBefore); };
+      }
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] { return held && !released; });
+      watch.cancelWhen = [&] {
+        if (!held)
+          return false;
+        released = true;
+        writtenAtClick = written() - writtenBefore;
+        if (hidden)
+          hidden->Hold(false);
+        else
+          peer.Hold(false);
+        return true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+      if (hidden)
+      {
+        hidden->m_BeforeDelivery = nullptr;
+        hidden->m_OnDelivered = nullptr;
+        hidden->m_OnWritten = nullptr;
+        hidden->Hold(false);
+      }
+      else
+        counted->m_BeforeWrite = nullptr;
+      peer.Hold(false);
+      after = receivedAll(peer);
+    }
+    ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes; the job whole: "
+                                     << Escaped(whole.substr(whole.size() > 80 ? whole.size() - 80 : 0))
+                                     << "; what came: "
+                                     << Escaped(after.substr(after.size() > 80 ? after.size() - 80 : 0));
+    ASSERT_GT(watch.endedAt, 0u);
+    EXPECT_LE(watch.endedAt - watch.cancelAt, hiddenQueue ? 1000u : kUntoldCancelBoundMs);
+    ASSERT_EQ(said.size(), 1u) << Joined(said);
+    // Nothing the line held was dropped: what the program handed on all reached the machine.
+    if (hidden)
+      EXPECT_EQ(hidden->Dropped(), droppedBefore) << "the cancel dropped what a line that tells nothing held";
+    EXPECT_EQ(after.size(), written() - writtenBefore) << "bytes the program handed to the line did not arrive";
+    const std::string stop = StopIn(f.brand, whole, after);
+    const uint64_t handed = ExpectCancelledSaying(said[0], after, stop, Told::Nothing);
+    // The count is what the program had handed on of the job (a handshake before it not counted)
+    // when the cancel came: no more than the machine got before the rest of the command and the stop.
+    EXPECT_GE(handed, writtenAtClick - std::min<uint64_t>(writtenAtClick, HandshakeLength(after)));
+    ExpectWholeCommandsThenTheStop(f.brand, whole, after, stop, m.silent);
+  }
+
+  // The next job on the line arrives whole, from its first byte.
+  if (hidden)
+    hidden->SetRate(100);
+  {
+    Peer peer(pty, answer);
+    const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
+    EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
+    const std::string next = WithOneUnloadAtTheEnd(receivedAll(peer));
+    EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
+  }
+}
+
+std::vector<UntoldRow> UntoldRows(UntoldLine line)
+{
+  std::vector<UntoldRow> rows;
+  for (const CatalogueFamily& f : SerialFamiliesOfTheCatalogue())
+    rows.push_back({f, line});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenQueue, CancelOnAnUntoldLine, ::testing::ValuesIn(UntoldRows(UntoldLine::HiddenQueue)),
+                         [](const ::testing::TestParamInfo<UntoldRow>& info) { return info.param.family.name; });
+INSTANTIATE_TEST_SUITE_P(SlowPseudoTerminal, CancelOnAnUntoldLine,
+                         ::testing::ValuesIn(UntoldRows(UntoldLine::SlowPseudoTerminal)),
+                         [](const ::testing::TestParamInfo<UntoldRow>& info) { return info.param.family.name; });
+
+// What the window says at the end of a job, for each kind of protocol, on the two kinds of line.
+// Over the slow UART-like line (its queue counts what has not left, 50 bytes a second, so that
+// what the line holds outlasts the families' end pauses; 250 for the machines whose answers are
+// waited for) "The job is on the cutter" comes only
+// once the last slice has left: as the window
+// first offers Done (the clock stands until the test has looked), the line holds nothing and the
+// machine has every byte the program handed to the line; "sent" follows. Over a pseudo-terminal
+// whose machine reads slowly, which tells nothing, the window says that the job was handed to the
+// line and may still be arriving, and so does the message at the end.
+struct EndWordsRow
+{
+  const char* name;
+  const char* brand;
+  const char* model;
+  Peer::Answer answer;
+  // The slow line's rate (bytes a millisecond): a machine whose answers the program waits for
+  // within a stated time gets its bytes five times sooner.
+  double bytesPerMs = 0.05;
+};
+
+void PrintTo(const EndWordsRow& r, std::ostream* out)
+{
+  *out << r.name;
+}
+
+class EndOfTheJob : public CutOverSerialLine, public ::testing::WithParamInterface<EndWordsRow>
+{
+};
+
+TEST_P(EndOfTheJob, SaysOnTheCutterOnlyOnceTheLastSliceHasLeftAndHandedOverAPseudoTerminal)
+{
+  const EndWordsRow& r = GetParam();
+  AddCutterNotesClosed(r.brand, r.model);
+  DrawSquareAndCircle();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  for (const bool told : {true, false})
+  {
+    SCOPED_TRACE(told ? "over the slow line that tells" : "over the slow pseudo-terminal");
+    std::unique_ptr<vrimtest::SlowLine> line;
+    Behaviour reader;
+    if (told)
+      line = std::make_unique<vrimtest::SlowLine>(r.bytesPerMs, 4096, true);
+    else
+    {
+      reader.kind = Behaviour::ReadsSlowly;
+      reader.chunk = 32;
+      reader.everyMs = 16;
+    }
+    std::string statusThen;
+    size_t heldThen = 0;
+    uint64_t writtenThen = 0, deliveredThen = 0;
+    std::vector<std::string> said;
+    std::string got;
+    {
+      Peer peer(pty, r.answer, reader);
+      RunWatch watch;
+      std::atomic<bool> looked{false};
+      // Once the window says how the job ended, the clock stands until the test has looked.
+      TheClock().SetBusy(LineClock::kMomentSlot, [&] {
+        CDV_VrimProgressDialog* window = watch.window.load();
+        if (window == nullptr || looked)
+          return false;
+        const std::string status = window->GetStatusText();
+        return status == kJobOnTheCutter || status == kJobHandedToTheLine;
+      });
+      watch.atDone = [&](const std::string& status) {
+        if (looked)
+          return;
+        statusThen = status;
+        if (line)
+        {
+          heldThen = line->Held();
+          writtenThen = line->Written();
+          deliveredThen = line->Delivered();
+        }
+        looked = true;
+      };
+      said = CutOverTheLine(pty.SlavePath(), false, &watch);
+      TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+      got = peer.ReceivedAll();
+    }
+    if (told)
+    {
+      EXPECT_EQ(statusThen, kJobOnTheCutter);
+      EXPECT_EQ(heldThen, 0u) << "the window said that the job is on the cutter while the line still held bytes";
+      EXPECT_EQ(deliveredThen, writtenThen)
+          << "the window said that the job is on the cutter before its last slice left";
+      EXPECT_EQ(said, (std::vector<std::string>{kSent}));
+    }
+    else
+    {
+      EXPECT_EQ(statusThen, kJobHandedToTheLine);
+      EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
+    }
+    EXPECT_GT(got.size(), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProtocolKinds, EndOfTheJob,
+    ::testing::Values(EndWordsRow{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", nullptr},
+                      EndWordsRow{"Dmpl", "AM.CO.ZA", "AM-Generic DMPL", nullptr},
+                      EndWordsRow{"CammGl", "Roland", "GX-24", nullptr},
+                      EndWordsRow{"Gpgl", "Graphtec", "CE-5000", nullptr},
+                      EndWordsRow{"Gcode", "ZUMBrA", nullptr, ZumbraAnswers, 0.25},
+                      EndWordsRow{"PazzlesPackets", "Pazzles Inspiration", nullptr, PazzlesAnswers, 0.25},
+                      EndWordsRow{"EcraftFrames", "Craftwell eCraft", nullptr, EcraftAnswers, 0.25},
+                      EndWordsRow{"HpglWithProgressReports", "Likcut", nullptr, LikCutAnswers, 0.25},
+                      EndWordsRow{"HpglWithMatQueries", "Singer", nullptr, SingerAnswers, 0.25},
+                      EndWordsRow{"HpglWithLoadPoll", "Vevor Smart", nullptr, VevorSmartAnswers, 0.25}),
+    [](const ::testing::TestParamInfo<EndWordsRow>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MisbehavingLine,
@@ -2118,8 +2872,8 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"ZumbraOnlyOkPerLine", "ZUMBrA", nullptr, 2540, ReadGcode, OkPerLine, {}, kZumbraNoStatus, 10500},
         Misbehaviour{"ZumbraLate", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, Late(12000), kZumbraNoStatus,
                      10500},
-        Misbehaviour{"ZumbraReadsSlowly", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"ZumbraReadsSlowly", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"ZumbraLineLost", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"ZumbraStaleAnswers", "ZUMBrA", nullptr, 2540, ReadGcode, ZumbraAnswers,
@@ -2131,8 +2885,8 @@ INSTANTIATE_TEST_SUITE_P(
                      10500},
         Misbehaviour{"SingerLate", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, Late(12000), kSingerNoAnswer,
                      10500},
-        Misbehaviour{"SingerReadsSlowly", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"SingerReadsSlowly", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"SingerLineLost", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"SingerStaleAnswers", "Singer", nullptr, 1016, ReadHpgl, SingerAnswers,
@@ -2144,8 +2898,8 @@ INSTANTIATE_TEST_SUITE_P(
                      27000},
         Misbehaviour{"LikCutLate", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, Late(30000), kLikCutNoUnload,
                      27000},
-        Misbehaviour{"LikCutReadsSlowly", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ReadsSlowly(), kSent,
-                     600000},
+        Misbehaviour{"LikCutReadsSlowly", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ReadsSlowly(),
+                     kHandedToTheLine, 600000},
         Misbehaviour{"LikCutLineLost", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers, ClosesAfter(300), kLost,
                      13000},
         Misbehaviour{"LikCutStaleAnswers", "Likcut", nullptr, 1016, ReadHpgl, LikCutAnswers,
@@ -2167,7 +2921,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"PazzlesLate", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers, Late(12000),
                      kPazzlesNoAck, 16000, true},
         Misbehaviour{"PazzlesReadsSlowly", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
-                     ReadsSlowly(), kSent, 600000},
+                     ReadsSlowly(), kHandedToTheLine, 600000},
         Misbehaviour{"PazzlesLineLost", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
                      ClosesAfter(300), kLost, 13000},
         Misbehaviour{"PazzlesStaleAnswers", "Pazzles Inspiration", nullptr, 1595, ReadPazzles, PazzlesAnswers,
@@ -2178,7 +2932,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misbehaviour{"VevorSmartGarbage", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, Garbage(),
                      kVevorLoadGarbage, 128000},
         Misbehaviour{"VevorSmartReadsSlowly", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ReadsSlowly(),
-                     kSent, 600000},
+                     kHandedToTheLine, 600000},
         Misbehaviour{"VevorSmartLineLost", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers, ClosesAfter(300),
                      kLost, 12000},
         Misbehaviour{"VevorSmartStaleAnswers", "Vevor Smart", nullptr, 1016, ReadHpgl, VevorSmartAnswers,
@@ -2187,18 +2941,18 @@ INSTANTIATE_TEST_SUITE_P(
         // that takes the bytes slowly.
         Misbehaviour{"HpglLineLost", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
                      12000},
-        Misbehaviour{"HpglReadsSlowly", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
-                     600000, false, true},
+        Misbehaviour{"HpglReadsSlowly", "AM.CO.ZA", "AM-Generic HPGL", 1000, ReadHpgl, nullptr, ReadsSlowly(),
+                     kHandedToTheLine, 600000, false, true},
         Misbehaviour{"CammGlLineLost", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ClosesAfter(300), kLost, 13000},
-        Misbehaviour{"CammGlReadsSlowly", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ReadsSlowly(), kSent, 600000,
-                     false, true},
+        Misbehaviour{"CammGlReadsSlowly", "Roland", "GX-24", 1016, ReadHpgl, nullptr, ReadsSlowly(), kHandedToTheLine,
+                     600000, false, true},
         Misbehaviour{"GpglLineLost", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ClosesAfter(300), kLost, 13000},
-        Misbehaviour{"GpglReadsSlowly", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ReadsSlowly(), kSent, 600000,
-                     false, true},
+        Misbehaviour{"GpglReadsSlowly", "Graphtec", "CE-6000", 254, ReadGpgl, nullptr, ReadsSlowly(), kHandedToTheLine,
+                     600000, false, true},
         Misbehaviour{"DmplLineLost", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ClosesAfter(300), kLost,
                      12000},
-        Misbehaviour{"DmplReadsSlowly", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ReadsSlowly(), kSent,
-                     600000, false, true}),
+        Misbehaviour{"DmplReadsSlowly", "Houston Instrument", nullptr, 1000, ReadHpgl, nullptr, ReadsSlowly(),
+                     kHandedToTheLine, 600000, false, true}),
     [](const ::testing::TestParamInfo<Misbehaviour>& info) { return std::string(info.param.name); });
 
 // The families whose machine sits behind a USB-serial adapter (their search opens a serial callout
@@ -2692,6 +3446,76 @@ INSTANTIATE_TEST_SUITE_P(PazzlesDoneReport, TestConnectionOfAnsweringFamilies,
                              "done." CHECK_LINE,
                              1230 + 20000 + 1000}),
                          [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
+
+// A Cancel over a USB serial adapter, whose line tells when its bytes have left but whose count is
+// not exact: the program keeps at most kSerialInFlightBytes in the line, drops nothing of it, and
+// says how much the cutter had received to within what its line holds on the way; the count is
+// what had reached the machine at the click and no more than what the line held then above it.
+// What the line held goes out before the stop: the run ends once it has (a quarter of a byte a
+// millisecond here) and a second more.
+TEST_F(CutOverSerialLine, CancelOverAUsbSerialAdapterGivesTheCountToWithinWhatItsLineHolds)
+{
+  AddCutterNotesClosed("AM.CO.ZA", "AM-Generic HPGL");
+  DrawSquareAndCircle();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  vrimtest::SlowLine line(100, 4096, true, vrimtest::SlowLine::Shows::WhenLeft);
+  std::string whole;
+  for (int run = 0; run < 2; ++run)
+  {
+    Peer peer(pty, nullptr);
+    ASSERT_EQ(CutOverTheLine(pty.SlavePath()), (std::vector<std::string>{kSent}));
+    whole = peer.ReceivedAll();
+  }
+  ASSERT_GT(whole.size(), 3 * kSerialInFlightBytes);
+  line.SetRate(0.25);
+  RunWatch watch;
+  std::atomic<bool> released{false};
+  uint64_t deliveredAtClick = 0, writtenBefore = line.Written(), deliveredBefore = line.Delivered();
+  std::string after;
+  std::vector<std::string> said;
+  {
+    Peer peer(pty, nullptr);
+    line.m_BeforeDelivery = [&] {
+      if (!released && line.Delivered() - deliveredBefore >= whole.size() / 3 &&
+          line.Written() - writtenBefore + 64 < whole.size())
+        line.Hold(true);
+    };
+    TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
+    watch.neverDone = true;
+    watch.cancelWhen = [&] {
+      if (!line.IsHeld())
+        return false;
+      released = true;
+      deliveredAtClick = line.Delivered() - deliveredBefore;
+      line.Hold(false);
+      return true;
+    };
+    said = CutOverTheLine(pty.SlavePath(), false, &watch);
+    TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
+    line.m_BeforeDelivery = nullptr;
+    after = peer.ReceivedAll();
+  }
+  ASSERT_TRUE(watch.cancelClicked);
+  EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u + static_cast<uint64_t>(kSerialInFlightBytes / 0.25));
+  EXPECT_EQ(line.Dropped(), 0u) << "the cancel dropped what a line whose count is not exact held";
+  EXPECT_EQ(after.size(), line.Written() - writtenBefore);
+  const std::string stop = StopIn("AM.CO.ZA", whole, after);
+  ASSERT_EQ(said.size(), 1u) << Joined(said);
+  const std::string start = "The cut was cancelled. The cutter had received ";
+  const std::string end =
+      " of the job, give or take the 512 bytes its line holds on the way, and may still cut what it "
+      "received; nothing more of the job was sent, and the cutter was sent its stop command. To stop "
+      "it at once, press the pause or stop key on the cutter, or switch it off.";
+  ASSERT_EQ(said[0].rfind(start, 0), 0u) << said[0];
+  ASSERT_GT(said[0].size(), start.size() + end.size()) << said[0];
+  ASSERT_EQ(said[0].substr(said[0].size() - end.size()), end) << said[0];
+  const uint64_t count = std::strtoull(said[0].c_str() + start.size(), nullptr, 10);
+  EXPECT_GE(count, deliveredAtClick);
+  EXPECT_LE(count, deliveredAtClick + kSerialInFlightBytes);
+  EXPECT_LE(count + stop.size(), after.size());
+  ExpectWholeCommandsThenTheStop("AM.CO.ZA", whole, after, stop, false);
+}
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
 // first mark of the marks around the design of the project being cut, the same place whether or
@@ -3387,9 +4211,10 @@ TEST_P(AnswersOverTheLine, AreReadAsAnswersThatComeApart)
     said = CutOverTheLine(pty.SlavePath(), false, &watch);
     bytes = peer.ReceivedAll();
   }
-  EXPECT_EQ(said, (std::vector<std::string>{kSent})) << bytes;
+  // A bare pseudo-terminal tells nothing of what its reader took: the words say so.
+  EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine})) << bytes;
   EXPECT_EQ(CutBoxes(c.read(bytes)).size(), 1u) << bytes;
-  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  EXPECT_EQ(m_strDoneSaid, kJobHandedToTheLine);
   ASSERT_GT(watch.endedAt, watch.cutAt);
   EXPECT_LT(watch.endedAt - watch.cutAt, c.withinMs) << bytes;
 }

@@ -268,3 +268,37 @@ TEST(SerialLine, StoppedWorkEndsWritesAndReadsAtOnce)
 }
 
 }  // namespace serial_line_tests
+
+namespace serial_line_tests {
+
+// What a line tells of its queue, by its character device: the UARTs (ttyS from minor 64, the
+// low-density serial ports) exactly, the USB serial adapters and CDC-ACM modems when their bytes
+// have left, the pseudo-terminals (old and new), the virtual consoles and Bluetooth RFCOMM
+// nothing; an open pseudo-terminal, a plain file and no descriptor tell nothing.
+TEST(SerialLine, EachKindOfLineTellsWhatItCanOfItsQueue)
+{
+  struct Row
+  {
+    unsigned int major, minor;
+    EDV_OutputReport told;
+  };
+  for (const Row& r :
+       {Row{4, 64, EDV_OutputReport::Exact}, Row{4, 67, EDV_OutputReport::Exact}, Row{204, 64, EDV_OutputReport::Exact},
+        Row{188, 0, EDV_OutputReport::WhenLeft}, Row{166, 1, EDV_OutputReport::WhenLeft},
+        Row{136, 3, EDV_OutputReport::Nothing}, Row{3, 0, EDV_OutputReport::Nothing},
+        Row{4, 1, EDV_OutputReport::Nothing}, Row{216, 0, EDV_OutputReport::Nothing}})
+    EXPECT_EQ(ClassifySerialDevice(r.major, r.minor), r.told) << r.major << ":" << r.minor;
+  PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  const int fd = open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(ClassifySerialLine(fd), EDV_OutputReport::Nothing);
+  EXPECT_EQ(GetSerialOutputQueue().Report(fd), EDV_OutputReport::Nothing);
+  close(fd);
+  EXPECT_EQ(ClassifySerialLine(-1), EDV_OutputReport::Nothing);
+  const int file = open("/proc/self/status", O_RDONLY);
+  EXPECT_EQ(ClassifySerialLine(file), EDV_OutputReport::Nothing);
+  close(file);
+}
+
+}  // namespace serial_line_tests

@@ -4,8 +4,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <thread>
 
+#include "transport/SlowLine.h"
 #include "transport/TransportTestSupport.h"
 #include "transport/CDV_SerialTransports.h"
 
@@ -264,6 +268,95 @@ TEST(SerialTransports, ASilentMachineEndsAReadAfterTheReadTimeout)
   ASSERT_EQ(write(pty.Master(), "ok", 2), 2);
   EXPECT_TRUE(transport.Read(buffer, sizeof buffer, received));
   EXPECT_EQ(std::string(buffer, received), "ok");
+}
+
+}  // namespace serial_transport_tests
+
+namespace serial_transport_tests {
+
+namespace {
+
+// The general serial transport opened on the pseudo-terminal's slave by a saved port record.
+std::unique_ptr<CDV_VrimDevice_GenericComIO> OpenOn(PtyPair& pty)
+{
+  auto transport = std::make_unique<CDV_VrimDevice_GenericComIO>(nullptr);
+  CDV_VrimDevicePort record(kVrimPortSerial);
+  record.m_Path.Assign(pty.SlavePath().c_str());
+  transport->SetPortRecord(&record);
+  EXPECT_TRUE(transport->Open(Settings(4)));
+  return transport;
+}
+
+// A job of `size` bytes of plot text.
+std::string Job(size_t size)
+{
+  std::string job;
+  for (int i = 0; job.size() < size; ++i)
+    job += "PD" + std::to_string(1000 + i % 9000) + "," + std::to_string(2000 + i % 7000) + ";";
+  job.resize(size);
+  return job;
+}
+
+}  // namespace
+
+// A line that tells when its bytes have left is written in slices: a 6 KB job through the general
+// transport into a UART-like line with a 4 KB buffer never has more than kSerialInFlightBytes of it
+// in the line's queue, and arrives whole and in order. Over a line that tells nothing (the hidden
+// queue of a pseudo-terminal) the job is handed on as the system takes it.
+TEST(SerialTransports, ALineThatTellsIsWrittenInSlices)
+{
+  RecordingSleeper sleeper;
+  const std::string job = Job(6000);
+  for (const auto shows : {SlowLine::Shows::Exactly, SlowLine::Shows::Nothing})
+  {
+    SCOPED_TRACE(shows == SlowLine::Shows::Exactly ? "a line that counts its queue" : "a line that tells nothing");
+    PtyPair pty;
+    ASSERT_TRUE(pty.IsOpen());
+    SlowLine line(1.0, 4096, false, shows);
+    uint64_t mostHeld = 0;
+    line.m_OnWritten = [&](uint64_t written) { mostHeld = std::max(mostHeld, written - line.Delivered()); };
+    std::unique_ptr<CDV_VrimDevice_GenericComIO> transport = OpenOn(pty);
+    EXPECT_EQ(transport->OutputReport(),
+              shows == SlowLine::Shows::Exactly ? EDV_OutputReport::Exact : EDV_OutputReport::Nothing);
+    std::string got;
+    std::thread machine([&] { got = pty.ReadMaster(job.size(), 5000); });
+    uint64_t written = 0;
+    EXPECT_TRUE(transport->Write(job.data(), job.size(), written));
+    EXPECT_EQ(written, job.size());
+    line.DeliverAll();
+    machine.join();
+    EXPECT_EQ(got, job);
+    if (shows == SlowLine::Shows::Exactly)
+      EXPECT_LE(mostHeld, kSerialInFlightBytes);
+    else
+      EXPECT_GT(mostHeld, kSerialInFlightBytes);
+    transport->Close();
+  }
+}
+
+// Only a line that counts its queue exactly drops what it holds when a send is cancelled: the
+// UART-like line drops its 300 bytes and says so; over a line that tells nothing the discard
+// drops nothing, and the bytes reach the machine whole.
+TEST(SerialTransports, OnlyALineThatCountsItsQueueDropsIt)
+{
+  RecordingSleeper sleeper;
+  const std::string job = Job(300);
+  for (const auto shows : {SlowLine::Shows::Exactly, SlowLine::Shows::Nothing})
+  {
+    SCOPED_TRACE(shows == SlowLine::Shows::Exactly ? "a line that counts its queue" : "a line that tells nothing");
+    const bool exact = shows == SlowLine::Shows::Exactly;
+    PtyPair pty;
+    ASSERT_TRUE(pty.IsOpen());
+    SlowLine line(0.0, 4096, false, shows);  // the machine takes nothing meanwhile
+    std::unique_ptr<CDV_VrimDevice_GenericComIO> transport = OpenOn(pty);
+    uint64_t written = 0;
+    ASSERT_TRUE(transport->Write(job.data(), job.size(), written));
+    EXPECT_EQ(transport->DiscardOutput(), exact ? 300 : 0);
+    EXPECT_EQ(line.Dropped(), exact ? 300u : 0u);
+    line.DeliverAll();
+    EXPECT_EQ(pty.ReadMaster(job.size(), exact ? 200 : 2000), exact ? std::string() : job);
+    transport->Close();
+  }
 }
 
 }  // namespace serial_transport_tests

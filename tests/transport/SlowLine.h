@@ -1,9 +1,17 @@
 // A serial line whose output queue empties at a set rate: installed as the line layer's output
 // queue for its lifetime, it holds what the program writes (up to its capacity) and hands it on to
 // the real descriptor (a pseudo-terminal's slave, whose far end plays the machine) at `bytesPerMs`
-// of the sleeper's clock. The program sees its queue as a UART's: full while the machine is slow,
-// drained only once the bytes went, dropped by a discard. A pty's own queue is always empty to the
-// program, so only such a line shows whether "sent" waits for the bytes and what Cancel drops.
+// of the sleeper's clock. It shows its queue in one of two ways:
+// - as a UART does (`Shows::Exactly`, the line counts as one that tells exactly): full while the
+//   machine is slow, drained only once the bytes went, stopped by a suspend, dropped by a discard.
+//   A pty's own queue is always empty to the program, so only such a line shows whether "sent"
+//   waits for the bytes and what Cancel drops;
+// - as a pseudo-terminal, a network bridge or a USB printer does (`Shows::Nothing`, the line is
+//   what the system makes of the descriptor: a pty tells nothing): it takes up to its capacity
+//   (some 22 KB) while the program sees an empty queue, a drain returns at once, a suspend stops
+//   nothing it holds, and a discard drops what it holds;
+// - as a USB serial adapter does (`Shows::WhenLeft`): its queue counts what the computer still
+//   holds and a drain waits for it, but the line counts as one whose discard is not exact.
 #pragma once
 
 #include <poll.h>
@@ -26,9 +34,19 @@ namespace vrimtest {
 class SlowLine : public CDV_SerialOutputQueue
 {
 public:
+  enum class Shows
+  {
+    Exactly,
+    Nothing,
+    WhenLeft,
+  };
+  // What a pseudo-terminal takes before a write blocks while its reader is slow.
+  static constexpr size_t kHiddenBytes = 22 * 1024;
+
   // With `pumpThread` a thread of the test moves the bytes on as the clock goes, also while the
   // program waits for an answer without calling the line (a clock that moves during such waits).
-  SlowLine(double bytesPerMs, size_t capacity, bool pumpThread = false) : m_dRate(bytesPerMs), m_nCapacity(capacity)
+  SlowLine(double bytesPerMs, size_t capacity, bool pumpThread = false, Shows shows = Shows::Exactly)
+      : m_dRate(bytesPerMs), m_nCapacity(capacity), m_eShows(shows)
   {
     SetSerialOutputQueue(this);
     if (pumpThread)
@@ -50,6 +68,8 @@ public:
     if (m_Thread.joinable())
       m_Thread.join();
     SetSerialOutputQueue(nullptr);
+    if (m_fd >= 0)
+      ::close(m_fd);
   }
 
   ssize_t Write(int fd, const void* data, size_t length) override
@@ -65,6 +85,8 @@ public:
     const size_t taken = std::min(room, length);
     m_Queue.append(static_cast<const char*>(data), taken);
     m_nWritten += taken;
+    if (m_OnWritten)
+      m_OnWritten(m_nWritten);
     return static_cast<ssize_t>(taken);
   }
   short WaitForRoom(int fd, uint64_t timeoutMs) override
@@ -86,12 +108,14 @@ public:
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     Pump(fd);
-    return static_cast<int>(m_Queue.size());
+    return m_eShows != Shows::Nothing ? static_cast<int>(m_Queue.size()) : 0;
   }
   bool Suspend(int fd, bool suspend) override
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     Pump(fd);
+    if (m_eShows == Shows::Nothing)
+      return true;
     m_bSuspended = suspend;
     if (!suspend)
       m_nLastMs = GetSleeper().NowMs();
@@ -110,6 +134,36 @@ public:
     while (Pending(fd) > 0)
       GetSleeper().Sleep(kStepMs);
     return true;
+  }
+  // A UART's queue tells exactly, a USB serial adapter's when its bytes have left; otherwise the
+  // line is what the system makes of the descriptor.
+  EDV_OutputReport Report(int fd) override
+  {
+    if (m_eShows == Shows::Exactly)
+      return EDV_OutputReport::Exact;
+    if (m_eShows == Shows::WhenLeft)
+      return EDV_OutputReport::WhenLeft;
+    return CDV_SerialOutputQueue::Report(fd);
+  }
+  // The machine takes at once what the line holds (the test's reader after the run).
+  void DeliverAll()
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    // (A machine that stopped reading leaves the rest after some seconds.)
+    for (int tries = 0; !m_Queue.empty() && m_fd >= 0 && tries < 5000;)
+    {
+      const ssize_t put = ::write(m_fd, m_Queue.data(), m_Queue.size());
+      if (put <= 0)
+      {
+        ++tries;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      m_Queue.erase(0, static_cast<size_t>(put));
+      m_nDelivered += static_cast<uint64_t>(put);
+    }
+    m_dCredit = 0;
+    m_nLastMs = GetSleeper().NowMs();
   }
 
   // Held, the line hands nothing on (a machine that paused): a test holds it from the look before
@@ -136,14 +190,20 @@ public:
   std::function<void(uint64_t delivered)> m_OnDelivered;
   // Called (likewise) each time the line is about to hand bytes on; it may hold the line.
   std::function<void()> m_BeforeDelivery;
+  // Called (on the program's thread, with the line's lock held) each time the program handed the
+  // line bytes, with the count so far.
+  std::function<void(uint64_t written)> m_OnWritten;
 
 private:
   static constexpr uint64_t kStepMs = 10;
 
-  // Hands on what the clock allows since the last look (the caller holds the lock).
+  // Hands on what the clock allows since the last look (the caller holds the lock). The line keeps
+  // a descriptor of its own to the program's line, so that what it holds still reaches the
+  // machine once the program has closed its own, as a line's bytes do.
   void Pump(int fd)
   {
-    m_fd = fd;
+    if (m_fd < 0 && fd >= 0)
+      m_fd = ::dup(fd);
     if (m_BeforeDelivery && !m_Queue.empty())
       m_BeforeDelivery();
     const uint64_t now = GetSleeper().NowMs();
@@ -159,7 +219,7 @@ private:
       m_dCredit = 0;
     if (count == 0)
       return;
-    const ssize_t put = ::write(fd, m_Queue.data(), count);
+    const ssize_t put = ::write(m_fd, m_Queue.data(), count);
     if (put <= 0)
       return;
     m_Queue.erase(0, static_cast<size_t>(put));
@@ -171,6 +231,7 @@ private:
 
   double m_dRate;
   size_t m_nCapacity;
+  Shows m_eShows;
   std::mutex m_Mutex;
   std::string m_Queue;
   int m_fd = -1;
@@ -181,6 +242,33 @@ private:
   std::atomic<bool> m_bStop{false};
   std::atomic<bool> m_bHeld{false};
   std::thread m_Thread;
+};
+
+// The system's own line, counted: installed for its lifetime, it hands every call to the system
+// as the program's line layer would and counts the bytes the program handed to the line (on a
+// pseudo-terminal that is all the program can know: its queue reads empty).
+class CountingLine : public CDV_SerialOutputQueue
+{
+public:
+  CountingLine() { SetSerialOutputQueue(this); }
+  ~CountingLine() override { SetSerialOutputQueue(nullptr); }
+  ssize_t Write(int fd, const void* data, size_t length) override
+  {
+    if (m_BeforeWrite)
+      m_BeforeWrite(m_nWritten + length);
+    const ssize_t taken = CDV_SerialOutputQueue::Write(fd, data, length);
+    if (taken > 0)
+      m_nWritten += static_cast<uint64_t>(taken);
+    return taken;
+  }
+  uint64_t Written() const { return m_nWritten; }
+  // Called on the program's thread before each write it hands the line, with the count the line
+  // will have had once the system took all of it (a machine that reads at once would have the
+  // bytes before a look after the write).
+  std::function<void(uint64_t written)> m_BeforeWrite;
+
+private:
+  std::atomic<uint64_t> m_nWritten{0};
 };
 
 }  // namespace vrimtest

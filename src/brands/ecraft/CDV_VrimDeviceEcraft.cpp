@@ -149,6 +149,8 @@ bool CDV_VrimDeviceEcraft::WriteFrame(const std::string& frame)
   {
     const std::vector<uint8_t> bytes = EcraftFrameBytes(frame);
     length = bytes.size();
+    // A frame is one unit: a cancel completes the frame the machine's stream stopped in.
+    NoteWholeUnit(bytes.data(), length);
     ok = m_pPort && !bytes.empty() && m_pPort->Write(bytes.data(), length, written);
   }
   if (m_pLog)

@@ -202,9 +202,9 @@ bool CDV_VrimDeviceLikCut::WaitForCutEnd(uint64_t idleLimitMs)
   m_strReply.clear();
   if (m_pProgress && idleLimitMs == 0)
   {
-    m_pProgress->SetCanCancel(false);
+    m_pProgress->SetCanCancel(!LineTellsWhatLeft());
     m_pProgress->SetCanKeepConnectionAlive(true);
-    m_pProgress->SetStatus(kVrimStatusJobOnMachine);
+    m_pProgress->SetStatus(LineTellsWhatLeft() ? kVrimStatusJobOnMachine : kVrimStatusJobHandedToLine);
   }
   std::string text;
   int reports = 0;

@@ -64,6 +64,7 @@ void CDV_VrimPazzlesPacketDevice::WriteBytes(const void* bytes, size_t length)
 
 void CDV_VrimPazzlesPacketDevice::WriteByte(uint8_t value)
 {
+  NoteWholeUnit(&value, 1);
   WriteBytes(&value, 1);
 }
 
@@ -78,11 +79,13 @@ void CDV_VrimPazzlesPacketDevice::WritePacket(int code, const std::vector<int64_
     packet.push_back(static_cast<uint8_t>(w & 0xFF));
     packet.push_back(static_cast<uint8_t>(w >> 8));
   }
+  NoteWholeUnit(packet.data(), packet.size());
   WriteBytes(packet.data(), packet.size());
 }
 
 void CDV_VrimPazzlesPacketDevice::WriteGreeting()
 {
+  NoteWholeUnit(reinterpret_cast<const uint8_t*>(kGreeting), sizeof(kGreeting) - 1);
   WriteBytes(kGreeting, sizeof(kGreeting) - 1);
 }
 
@@ -107,6 +110,17 @@ void CDV_VrimPazzlesPacketDevice::SendSpeedWord(int64_t value)
 void CDV_VrimPazzlesPacketDevice::SendMovePacket(int64_t x, int64_t y)
 {
   ApplyOffsets(x, y);
+  if (!m_Pen.MoveTo(x, y, m_bVue))
+  {
+    if (m_pProgress)
+      m_pProgress->IncrementProgress(1);
+    return;
+  }
+  MovePenTo(x, y);
+}
+
+void CDV_VrimPazzlesPacketDevice::MovePenTo(int64_t x, int64_t y)
+{
   WritePacket(kPacketMove, {x, y});
   if (m_pProgress)
     m_pProgress->IncrementProgress(1);
@@ -121,11 +135,23 @@ void CDV_VrimPazzlesPacketDevice::SendEndPacket()
 void CDV_VrimPazzlesPacketDevice::AppendPathPoint(int64_t x, int64_t y)
 {
   ApplyOffsets(x, y);
-  if (m_bVue)
+  int64_t span[4];
+  const int kind = m_Pen.LineTo(x, y, m_bVue, span);
+  if (kind == 2)
   {
-    x = std::max<int64_t>(x, 0);
-    y = std::max<int64_t>(y, 0);
+    // The cut comes back from beyond the origin: the knife goes up to where it does.
+    FlushPathPoints(true);
+    MovePenTo(span[0], span[1]);
   }
+  if (kind != 0)
+    AddPoint(span[2], span[3]);
+  // The cut leaves the machine's side: it ends at the edge.
+  if (kind != 0 && m_Pen.m_bBeyond)
+    FlushPathPoints(true);
+}
+
+void CDV_VrimPazzlesPacketDevice::AddPoint(int64_t x, int64_t y)
+{
   if (m_nPointCapacity < m_nPointCount + 2)
   {
     m_nPointCapacity += 2000;
@@ -154,6 +180,11 @@ void CDV_VrimPazzlesPacketDevice::FlushPathPoints(bool force)
     const int64_t block = std::min(waiting, kBlockWords);
     uint8_t header[2];
     BuildPacketHeader(block, kPacketPath, header);
+    // The header and its words are one packet, though they go out in pieces.
+    std::vector<uint8_t> whole(header, header + 2);
+    whole.insert(whole.end(), m_vPoints.begin() + static_cast<std::ptrdiff_t>(offset),
+                 m_vPoints.begin() + static_cast<std::ptrdiff_t>(offset + static_cast<size_t>(block) * 2));
+    NoteWholeUnit(whole.data(), whole.size());
     WriteBytes(header, 2);
     SleepMs(50);
     const bool written = WriteChunked(m_vPoints.data() + offset, static_cast<size_t>(block) * 2);
@@ -515,6 +546,7 @@ bool CDV_VrimPazzlesPacketDevice::SendCommands(CDV_VrimProgress* progress)
   bool moved = false;
   bool stop = false;
   m_nCopyOffsetX = m_nCopyOffsetY = 0;
+  m_Pen = {};
   int64_t stepX = m_nCopyStepX, stepY = m_nCopyStepY;
   for (int64_t row = 0; row < rows && !stop; ++row)
   {

@@ -58,13 +58,9 @@ public:
   bool SendJob(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress) override;
   // The cancel byte twice, then 500 ms.
   bool Cancel() override;
-  // The packets are written whole: no command is left half-way.
-  bool IsCommandEnd(char byte) override
-  {
-    (void)byte;
-    return true;
-  }
-  // The cancel byte twice, as Cancel sends it.
+  // The cancel byte twice, as Cancel sends it; a cancel sends the rest of the packet the machine
+  // is in first (a header announces its words: a stop byte among them would be read as a
+  // coordinate), from the packets noted as they went to the port (NoteWholeUnit).
   std::string GetStopText() override { return std::string(2, static_cast<char>(kCancelByte)); }
   bool TestConnection(CDV_VrimDocument* document) override;
   // The test waits for the machine's acknowledgement and its report that the moves are done.
@@ -77,6 +73,9 @@ public:
   static bool BuildPacketHeader(int64_t count, int code, uint8_t out[2]);
   void SendPressureWord(int64_t value);
   void SendSpeedWord(int64_t value);
+  // A move and a point of the cut, in the design's place (the offsets not yet applied). The Vue
+  // takes no negative coordinate: a cut that runs past its origin ends at the edge and goes on,
+  // after a move, from where it comes back; a move to a point beyond waits for that.
   void SendMovePacket(int64_t x, int64_t y);
   void AppendPathPoint(int64_t x, int64_t y);
   // Without force, 32 or fewer waiting words keep collecting.
@@ -105,6 +104,9 @@ protected:
   void WriteByte(uint8_t value);
   void WriteGreeting();
   void EmptyPoints();
+  // The move and the point in the machine's place (the offsets applied).
+  void MovePenTo(int64_t x, int64_t y);
+  void AddPoint(int64_t x, int64_t y);
   // The Vue's endpoints on the settings record's line, then the port opened with that line.
   bool OpenPacketPort();
   bool WaitForReply(uint8_t expected);
@@ -117,4 +119,6 @@ protected:
   int64_t m_nPointCapacity = 5000;  // words
   int64_t m_nPointCount = 0;        // words waiting
   std::vector<uint8_t> m_vPoints;
+  // Where the job's pen is in the machine's place, and whether beyond the Vue's origin.
+  TDV_OriginPen m_Pen;
 };

@@ -149,6 +149,7 @@ bool CDV_VrimDeviceSilhouetteDirect::BeginJob()
   m_strCommandBuffer.assign(1, kDirectEtx);
   m_bDepthSent = false;
   m_nDrawCount = m_nCurveCount = 0;
+  m_Pen = {};
   if (m_Style.m_bTrackExtents)
     m_nMinX = m_nMaxX = m_nMinY = m_nMaxY = 0;
   if (m_Style.m_bHeaderAtOnce)
@@ -213,10 +214,20 @@ void CDV_VrimDeviceSilhouetteDirect::ClampAndTrack(int64_t& a, int64_t& b)
 
 void CDV_VrimDeviceSilhouetteDirect::MoveTo(int64_t a, int64_t b)
 {
+  OffsetPoint(a, b);
+  if (!m_Pen.MoveTo(a, b, ClipsTheJob()))
+  {
+    m_nDrawCount = m_nCurveCount = 0;
+    return;
+  }
+  PlaceMove(a, b);
+}
+
+void CDV_VrimDeviceSilhouetteDirect::PlaceMove(int64_t a, int64_t b)
+{
   if (static_cast<int64_t>(m_strCommandBuffer.size()) > m_nPacketSize && (m_nDrawCount > 0 || m_nCurveCount > 0))
     FlushCommands();
   m_nDrawCount = m_nCurveCount = 0;
-  OffsetPoint(a, b);
   ClampAndTrack(a, b);
   AppendEtx("L0");
   AppendEtx(GpglPair("M%lld,%lld", b, a));
@@ -225,6 +236,16 @@ void CDV_VrimDeviceSilhouetteDirect::MoveTo(int64_t a, int64_t b)
 void CDV_VrimDeviceSilhouetteDirect::DrawTo(int64_t a, int64_t b)
 {
   OffsetPoint(a, b);
+  int64_t span[4];
+  const int kind = m_Pen.LineTo(a, b, ClipsTheJob(), span);
+  if (kind == 2)
+    PlaceMove(span[0], span[1]);
+  if (kind != 0)
+    PlaceDraw(span[2], span[3]);
+}
+
+void CDV_VrimDeviceSilhouetteDirect::PlaceDraw(int64_t a, int64_t b)
+{
   ClampAndTrack(a, b);
   AppendCommand(GpglPair(m_nDrawCount == 0 ? "D%lld,%lld" : ",%lld,%lld", b, a));
   ++m_nDrawCount;
@@ -250,7 +271,9 @@ void CDV_VrimDeviceSilhouetteDirect::SendRecord(const CDV_VrimCommandBase* recor
 {
   if (record->GetKind() != CDV_VrimCommandKind::CutCurve)
   {
+    m_bJobRecord = true;
     CDV_VrimDeviceSilhouette::SendRecord(record);
+    m_bJobRecord = false;
     return;
   }
   const auto* curve = static_cast<const CDV_VrimSilhouetteCommandCutCurve*>(record);

@@ -76,6 +76,15 @@ protected:
   bool JogOnly(uint8_t direction);
   // Raises negative values to 0 when the machine asks for it and widens the extents.
   void ClampAndTrack(int64_t& a, int64_t& b);
+  // The move and the draw in the machine's place (the offsets applied).
+  void PlaceMove(int64_t a, int64_t b);
+  void PlaceDraw(int64_t a, int64_t b);
+  // The job's own moves and cuts (SendRecord) on a machine that takes no negative coordinate: a
+  // cut that runs past the origin ends at the edge and goes on from where it comes back, where the
+  // program's own moves (the connection test, the moves after the cut) are pressed onto the edge.
+  bool ClipsTheJob() const { return m_Style.m_bHeaderAtOnce && m_bJobRecord; }
+  bool m_bJobRecord = false;
+  TDV_OriginPen m_Pen;
 };
 
 class CDV_VrimDeviceSilhouetteCameo3 : public CDV_VrimDeviceSilhouetteDirect

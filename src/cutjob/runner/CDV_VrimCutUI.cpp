@@ -974,7 +974,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     }
     else if (m_Worker.m_bSendResult)
     {
-      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+      ShowSent();
     }
     else
     {
@@ -1036,7 +1036,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
       }
       else if (showSent)
       {
-        m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+        ShowSent();
       }
     }
     NextJob();
@@ -1062,13 +1062,13 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   {
     if (m_pDevice && m_pDevice->IsPrintAndCutMode())
     {
-      const int64_t answer = m_pWorkspace->ShowPrompt(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleTwoButtons, 0,
-                                                      kVrimStringSendAgain, 0);
+      const int64_t answer =
+          m_pWorkspace->ShowPrompt(kVrimStringTitleCut, SentText(), kVrimStyleTwoButtons, 0, kVrimStringSendAgain, 0);
       OnRepeatPrompt(answer);
       return true;
     }
     if (showSent)
-      m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+      ShowSent();
     NextJob();
     return true;
   }
@@ -1083,7 +1083,7 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
   if (m_bSaveToFile)
     ShowFilesWritten();
   else if (showSent)
-    m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutSent, kVrimStyleNotice);
+    ShowSent();
   NextJob();
   return true;
 }
@@ -1097,6 +1097,16 @@ bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
   return status == 0 || m_pDevice == nullptr || !m_pDevice->HasRunFailed();
 }
 
+int CDV_VrimCutUI::SentText() const
+{
+  return m_pDevice && !m_pDevice->LineTellsWhatLeft() ? kVrimStringCutHandedToLine : kVrimStringCutSent;
+}
+
+void CDV_VrimCutUI::ShowSent()
+{
+  m_pWorkspace->ShowMessage(kVrimStringTitleCut, SentText(), kVrimStyleNotice);
+}
+
 void CDV_VrimCutUI::ShowCancelled()
 {
   TDV_PortReport report;
@@ -1107,12 +1117,22 @@ void CDV_VrimCutUI::ShowCancelled()
   };
   if (m_pDevice && m_pDevice->GetCancelStop(report) && jobBytes() > 0)
   {
-    const uint64_t received = jobBytes();
-    const int text = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0 ? kVrimStringCutCancelledStopSent
-                                                                          : kVrimStringCutCancelledReceived;
-    const std::string bytes = received == 1 ? FillLocalizedString(kVrimStringOneByte, {})
-                                            : FillLocalizedString(kVrimStringBytes, {std::to_string(received)});
-    m_pWorkspace->ShowMessageText(kVrimStringTitleCut, FillLocalizedString(text, {bytes}), kVrimStyleNotice);
+    const bool stopSent = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0;
+    const auto count = [](uint64_t n) {
+      return n == 1 ? FillLocalizedString(kVrimStringOneByte, {})
+                    : FillLocalizedString(kVrimStringBytes, {std::to_string(n)});
+    };
+    const std::string bytes = count(jobBytes());
+    std::string said;
+    if (report.m_eOutputReport == EDV_OutputReport::Nothing)
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledHandedStopSent : kVrimStringCutCancelledHanded,
+                                 {bytes});
+    else if (report.m_eOutputReport == EDV_OutputReport::WhenLeft && report.m_bSerialLine)
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledNearStopSent : kVrimStringCutCancelledNearReceived,
+                                 {bytes, count(kSerialInFlightBytes)});
+    else
+      said = FillLocalizedString(stopSent ? kVrimStringCutCancelledStopSent : kVrimStringCutCancelledReceived, {bytes});
+    m_pWorkspace->ShowMessageText(kVrimStringTitleCut, said, kVrimStyleNotice);
     return;
   }
   m_pWorkspace->ShowMessage(kVrimStringTitleCut, kVrimStringCutCancelled, kVrimStyleNotice);

@@ -80,7 +80,16 @@ enum : int
   kVrimStringCutCancelledReceived = 3782,
   kVrimStringOneByte = 3783,
   kVrimStringBytes = 3784,  // the count
+  // The same over a line that tells when its bytes have left but not exactly how many (the
+  // count, and what the line may hold unseen), and over a line that tells nothing (the bytes
+  // handed to it).
+  kVrimStringCutCancelledNearStopSent = 3861,
+  kVrimStringCutCancelledNearReceived = 3862,
+  kVrimStringCutCancelledHandedStopSent = 3863,
+  kVrimStringCutCancelledHanded = 3864,
   kVrimStringCutSent = 3081,
+  // "Sent" over a line that tells nothing: the job was handed to the line.
+  kVrimStringCutHandedToLine = 3865,
   kVrimStringFilesWritten = 1245,
   kVrimStringFileWrittenIn = 10612,   // The plotter file "%s" was written in the folder "%s".
   kVrimStringFilesWrittenIn = 10613,  // The plotter files were written in the folder "%s".
@@ -270,8 +279,14 @@ public:
   // status code.
   void ShowFailure(uint64_t status);
   // "The cut was cancelled.", and where the cutter had bytes of the job, how many: it may still
-  // cut them; whether it was sent its stop, and how to stop it at the machine.
+  // cut them; whether it was sent its stop, and how to stop it at the machine. The count is what
+  // the line tells: exact, to within what the line holds on the way, or what the program handed
+  // to a line that tells nothing.
   void ShowCancelled();
+  // "The cut data was sent to the cutter.", or over a line that tells nothing, that it was
+  // handed to the line and may still be arriving.
+  int SentText() const;
+  void ShowSent();
   // The window ended with Cancel and the send failed for no reason of its own: the user is told
   // that the cut was cancelled.
   bool IsUserCancel(int64_t code, uint64_t status) const;

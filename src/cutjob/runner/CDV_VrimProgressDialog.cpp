@@ -310,10 +310,17 @@ void CDV_VrimProgressDialog::ApplyButtons()
     return;
   const bool keep = CanKeepConnectionAlive();
   const bool rewind = CanRewind();
-  if (keep || rewind)
+  if (rewind || (keep && !CanCancel()))
   {
     m_buttonCancel.Show(false);
     m_buttonPause.Show(false);
+  }
+  else if (keep)
+  {
+    // Done, with Cancel beside it while the job may still be arriving (a line that tells nothing
+    // of what reached the machine).
+    m_buttonPause.Show(false);
+    m_buttonCancel.Enable(true);
   }
   else
   {

@@ -22,6 +22,8 @@ public:
   bool Close() override;
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // Nothing: the serial-port channel buffers what it was handed on the machine's side.
+  EDV_OutputReport OutputReport() override { return EDV_OutputReport::Nothing; }
   // Stores the owner and searches by the name fragment.
   virtual bool FindByName(CDV_VrimCutter* owner, const char* name);
 

@@ -35,6 +35,8 @@ public:
   bool Write(const void* data, uint64_t length, uint64_t& written) override;
   // 0 bytes without a read characteristic.
   bool Read(void* buffer, uint64_t capacity, uint64_t& received) override;
+  // Nothing: the peripheral buffers what it was handed.
+  EDV_OutputReport OutputReport() override { return EDV_OutputReport::Nothing; }
   virtual bool FindByName(CDV_VrimCutter* owner, const char* name);
 
   CDV_BluetoothLEManager* GetManager();

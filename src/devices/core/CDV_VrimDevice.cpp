@@ -1,7 +1,9 @@
 #include "devices/core/CDV_VrimDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "cutjob/build/CDV_VrimCommandBuilderBase.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -45,6 +47,64 @@ CDV_Path GetDeviceLogFolder()
 int64_t RoundDeviceUnits(double value)
 {
   return static_cast<int64_t>(std::llround(value));
+}
+
+bool ClipLineToOrigin(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY, int64_t span[4])
+{
+  const double dx = static_cast<double>(toX - fromX), dy = static_cast<double>(toY - fromY);
+  double t0 = 0.0, t1 = 1.0;
+  for (const auto& [start, delta] :
+       {std::make_pair(static_cast<double>(fromX), dx), std::make_pair(static_cast<double>(fromY), dy)})
+  {
+    if (delta == 0.0)
+    {
+      if (start < 0.0)
+        return false;
+      continue;
+    }
+    const double t = -start / delta;
+    if (delta > 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 >= t1)
+    return false;
+  // A point where the line crosses the edge lies on it: rounding keeps it there.
+  const auto at = [&](double t, int64_t& px, int64_t& py, int64_t endX, int64_t endY) {
+    if (t == 0.0 || t == 1.0)
+    {
+      px = endX, py = endY;
+      return;
+    }
+    px = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromX) + t * dx));
+    py = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromY) + t * dy));
+  };
+  at(t0, span[0], span[1], t0 == 0.0 ? fromX : toX, t0 == 0.0 ? fromY : toY);
+  at(t1, span[2], span[3], t1 == 1.0 ? toX : fromX, t1 == 1.0 ? toY : fromY);
+  return true;
+}
+
+bool TDV_OriginPen::MoveTo(int64_t x, int64_t y, bool clips)
+{
+  m_nX = x, m_nY = y;
+  m_bBeyond = clips && (x < 0 || y < 0);
+  return !m_bBeyond;
+}
+
+int TDV_OriginPen::LineTo(int64_t x, int64_t y, bool clips, int64_t span[4])
+{
+  const int64_t fromX = m_nX, fromY = m_nY;
+  const bool fromBeyond = m_bBeyond;
+  MoveTo(x, y, clips);
+  if (!fromBeyond && !m_bBeyond)
+  {
+    span[0] = fromX, span[1] = fromY, span[2] = x, span[3] = y;
+    return 1;
+  }
+  if (!ClipLineToOrigin(fromX, fromY, x, y, span))
+    return 0;
+  return fromBeyond ? 2 : 1;
 }
 
 CDV_VrimDevice::CDV_VrimDevice() = default;
@@ -166,10 +226,43 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   }
 }
 
+void CDV_VrimDevice::NoteWholeUnit(const void* bytes, size_t length)
+{
+  if (!m_pPort || length == 0)
+    return;
+  // A count that went back belongs to a new run (or connection test): the units before it are no
+  // part of what the machine is in now.
+  const uint64_t start = m_pPort->GetReport().m_nBytesWritten;
+  if (!m_SentUnits.empty() && start < m_SentUnits.back().m_nStart)
+  {
+    m_SentUnits.clear();
+    m_nSentUnitBytes = 0;
+  }
+  m_SentUnits.push_back({start, std::string(static_cast<const char*>(bytes), length)});
+  m_nSentUnitBytes += length;
+  while (m_SentUnits.size() > 1 && m_nSentUnitBytes > kVrimWrittenTailBytes)
+  {
+    m_nSentUnitBytes -= m_SentUnits.front().m_strBytes.size();
+    m_SentUnits.pop_front();
+  }
+}
+
 std::string CDV_VrimDevice::TextAfterCancel(const std::string& notLeft, const std::string& leftTail)
 {
   std::string text;
-  if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
+  if (!m_SentUnits.empty() && m_pPort)
+  {
+    // The machine's stream ends where what the port took ends, less what the line dropped.
+    const uint64_t written = m_pPort->GetReport().m_nBytesWritten;
+    const uint64_t end = written >= notLeft.size() ? written - notLeft.size() : 0;
+    for (const TDV_SentUnit& unit : m_SentUnits)
+      if (unit.m_nStart < end && end < unit.m_nStart + unit.m_strBytes.size())
+      {
+        text = unit.m_strBytes.substr(static_cast<size_t>(end - unit.m_nStart));
+        break;
+      }
+  }
+  else if (!leftTail.empty() && !IsCommandEnd(leftTail.back()))
   {
     const std::string rest = notLeft + GetUnsentText();
     size_t end = 0;
@@ -708,7 +801,10 @@ bool CDV_VrimDevice::DrainLine()
     return !m_bRunFailed;
   if (m_pPort->Drain())
   {
-    m_pPort->NoteDelivered();
+    // Over a line that tells nothing the drain says nothing: what it holds may still be on its
+    // way, and a Cancel still sends the family's stop after it.
+    if (LineTellsWhatLeft())
+      m_pPort->NoteDelivered();
     return true;
   }
   if (IsWorkStopped())
@@ -741,16 +837,25 @@ bool CDV_VrimDevice::RanOverSerialLine() const
   return m_pPort != nullptr && m_pPort->GetReport().m_bSerialLine;
 }
 
+bool CDV_VrimDevice::LineTellsWhatLeft() const
+{
+  return m_pPort == nullptr || m_pPort->GetReport().m_eOutputReport != EDV_OutputReport::Nothing;
+}
+
 void CDV_VrimDevice::WaitUntilUserDone()
 {
   if (!m_pProgress || m_bFormatAside)
     return;
-  // Everything was sent and has left: closing the window from now on stops nothing.
-  if (m_pPort && !IsCancelled())
+  // Everything was sent and has left: closing the window from now on stops nothing (over a line
+  // that tells nothing it may still be on its way, and a Cancel still sends the stop after it).
+  if (m_pPort && !IsCancelled() && LineTellsWhatLeft())
     m_pPort->NoteDelivered();
-  m_pProgress->SetCanCancel(false);
+  // Over a line that tells nothing the job was only handed on: the words say that it may still be
+  // arriving, and Cancel stays, since the machine may not have had the last of it.
+  const bool told = LineTellsWhatLeft();
+  m_pProgress->SetCanCancel(!told);
   m_pProgress->SetCanKeepConnectionAlive(true);
-  m_pProgress->SetStatus(kVrimStatusJobOnMachine);
+  m_pProgress->SetStatus(told ? kVrimStatusJobOnMachine : kVrimStatusJobHandedToLine);
   while (!m_pProgress->IsDone() && !IsCancelled())
   {
     SleepMs(500);

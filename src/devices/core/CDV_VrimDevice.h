@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -337,13 +338,27 @@ public:
   virtual std::string GetStopText() { return {}; }
   // The rest of the command in progress (from what had not left and the unsent text, up to the
   // first command end, or closed with the end byte before it where the text holds none) when the
-  // last byte that left ended none, then the family's stop.
+  // last byte that left ended none, then the family's stop. A device of a binary language that
+  // notes its units (NoteWholeUnit) gets the rest of the unit the machine's stream stopped in
+  // instead: a stop byte inside a packet or frame would be read as its data.
   std::string TextAfterCancel(const std::string& notLeft, const std::string& leftTail) override;
+  // Notes that the bytes of one unit of a binary language (a packet, a frame, a greeting, a single
+  // byte) go to the port next, whole, from the port's present count of bytes written on.
+  void NoteWholeUnit(const void* bytes, size_t length);
   // A cancelled run's stop as the port object reports it (false when the run sent no stop: it was
   // not cancelled on its way, or had no port).
   bool GetCancelStop(TDV_PortReport& report) const;
   // The bytes of the family's own stop in the last text after a cancel (0: its language has none).
   uint64_t m_nOwnStopBytes = 0;
+  // The last units noted (at most kVrimWrittenTailBytes of them kept): where each starts in the
+  // run's count of bytes written, and its bytes.
+  struct TDV_SentUnit
+  {
+    uint64_t m_nStart;
+    std::string m_strBytes;
+  };
+  std::deque<TDV_SentUnit> m_SentUnits;
+  size_t m_nSentUnitBytes = 0;
   // While set, the family's commands are formatted aside (its stop): the writers keep the text,
   // and no drain or wait for the user runs.
   bool m_bFormatAside = false;
@@ -397,6 +412,11 @@ public:
   bool CheckLineAfterRun();
   // The run's port opened a serial line (the line stays the user's until they end the job).
   bool RanOverSerialLine() const;
+  // The run's connection tells when its bytes have left (a UART, a USB serial adapter, a USB
+  // pipe), so that "sent" and "on the cutter" are true once its drain ended; false over a line
+  // that tells nothing (a pseudo-terminal, TCP, the USB printer class), where the job was only
+  // handed to the line. True without a port.
+  bool LineTellsWhatLeft() const;
   // The job is on the machine: the progress window says so and waits for Done, the user's word
   // that the machine has finished cutting, or for the window's close (Cancel); while the port is
   // open, a line that goes ends the wait as lost. Nothing without a progress interface.
@@ -518,3 +538,23 @@ public:
 
 // Rounds half away from zero to an integer.
 int64_t RoundDeviceUnits(double value);
+
+// The part of the line from (fromX, fromY) to (toX, toY) on a machine's side of its origin (no
+// coordinate below 0), for a machine that takes no negative coordinate: its ends in `span` (x0, y0,
+// x1, y1), a crossing of the edge rounded onto it and an end on that side as it is; false where no
+// part of the line lies there. A path is cut up to where it leaves and from where it comes back.
+bool ClipLineToOrigin(int64_t fromX, int64_t fromY, int64_t toX, int64_t toY, int64_t span[4]);
+
+// The pen of a job's moves and lines, where they are clipped at the origin (`clips`: the machine
+// takes no negative coordinate).
+struct TDV_OriginPen
+{
+  int64_t m_nX = 0, m_nY = 0;
+  bool m_bBeyond = false;
+  // Moves the pen; false where no move goes out (the point lies beyond the origin).
+  bool MoveTo(int64_t x, int64_t y, bool clips);
+  // What of the line from the pen to (x, y) goes out, and moves the pen there: 0 nothing, 1 a
+  // line to (span[2], span[3]), 2 a move to (span[0], span[1]) first (the line comes back from
+  // beyond the origin).
+  int LineTo(int64_t x, int64_t y, bool clips, int64_t span[4]);
+};

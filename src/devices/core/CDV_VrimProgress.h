@@ -25,6 +25,9 @@ enum : int64_t
   kVrimStatusWritingFile = 1244,
   kVrimStatusSearchingMarks = 1298,
   kVrimStatusJobOnMachine = 1503,
+  // The same end over a line that tells nothing of what reached the machine: the job was handed
+  // to the line and may still be arriving.
+  kVrimStatusJobHandedToLine = 1541,
   kVrimStatusWaitingReady = 1534,
 };
 

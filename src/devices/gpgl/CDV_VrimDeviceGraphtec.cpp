@@ -16,6 +16,7 @@
 #include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"
+#include "foundation/CDV_Sleeper.h"
 
 namespace {
 
@@ -86,14 +87,17 @@ bool CDV_VrimDeviceGraphtec::ReadReply(void* buffer, uint64_t capacity, uint64_t
 bool CDV_VrimDeviceGraphtec::FlushCommands()
 {
   bool ok = true;
+  uint64_t written = 0;
   if (m_pFile)
     ok = m_strCommandBuffer.empty() || m_pFile->Write(m_strCommandBuffer.data(), m_strCommandBuffer.size());
   else
-  {
-    uint64_t written = 0;
     ok = WritePort(m_strCommandBuffer.data(), m_strCommandBuffer.size(), written);
-  }
-  m_strCommandBuffer.clear();
+  // A write to the machine that Cancel stopped on its way keeps what did not leave: the command
+  // the machine is in is finished from it (GetUnsentText).
+  if (!m_pFile && !ok && IsWorkStopped() && written < m_strCommandBuffer.size())
+    m_strCommandBuffer.erase(0, static_cast<size_t>(written));
+  else
+    m_strCommandBuffer.clear();
   if (!ok)
   {
     m_bWriteFailed = true;

@@ -197,58 +197,18 @@ void CDV_VrimDeviceHpgl::LineTo(int64_t x, int64_t y)
 
 void CDV_VrimDeviceHpgl::JobMoveTo(int64_t x, int64_t y)
 {
-  m_nJobPenX = x, m_nJobPenY = y;
-  m_bJobPenBeyond = !m_bAllowNegative && (x < 0 || y < 0);
-  if (!m_bJobPenBeyond)
+  if (m_JobPen.MoveTo(x, y, !m_bAllowNegative))
     MoveTo(x, y);
 }
 
 void CDV_VrimDeviceHpgl::JobLineTo(int64_t x, int64_t y)
 {
-  const int64_t fromX = m_nJobPenX, fromY = m_nJobPenY;
-  const bool fromBeyond = m_bJobPenBeyond;
-  m_nJobPenX = x, m_nJobPenY = y;
-  m_bJobPenBeyond = !m_bAllowNegative && (x < 0 || y < 0);
-  if (!fromBeyond && !m_bJobPenBeyond)
-  {
-    LineTo(x, y);
-    return;
-  }
-  // The part of the line on the machine's side of both axes, from t0 to t1 along it.
-  const double dx = static_cast<double>(x - fromX), dy = static_cast<double>(y - fromY);
-  double t0 = 0.0, t1 = 1.0;
-  for (const auto& [start, delta] :
-       {std::make_pair(static_cast<double>(fromX), dx), std::make_pair(static_cast<double>(fromY), dy)})
-  {
-    if (delta == 0.0)
-    {
-      if (start < 0.0)
-        return;
-      continue;
-    }
-    const double t = -start / delta;
-    if (delta > 0.0)
-      t0 = std::max(t0, t);
-    else
-      t1 = std::min(t1, t);
-  }
-  if (t0 >= t1)
-    return;
-  // The point where the line crosses the machine's edge lies on it: rounding keeps it there.
-  const auto at = [&](double t, int64_t& px, int64_t& py) {
-    px = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromX) + t * dx));
-    py = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromY) + t * dy));
-  };
-  if (fromBeyond)
-  {
-    int64_t ex = 0, ey = 0;
-    at(t0, ex, ey);
-    MoveTo(ex, ey);
-  }
-  int64_t ox = x, oy = y;
-  if (m_bJobPenBeyond)
-    at(t1, ox, oy);
-  LineTo(ox, oy);
+  int64_t span[4];
+  const int kind = m_JobPen.LineTo(x, y, !m_bAllowNegative, span);
+  if (kind == 2)
+    MoveTo(span[0], span[1]);
+  if (kind != 0)
+    LineTo(span[2], span[3]);
 }
 
 // ---------------------------------------------------------------- writers
@@ -1128,8 +1088,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
   if (!m_bRunFailed)
     m_nLastError = kVrimDeviceOk;
   m_nLastSentX = m_nLastSentY = 0;
-  m_nJobPenX = m_nJobPenY = 0;
-  m_bJobPenBeyond = false;
+  m_JobPen = {};
   m_bSending = true;
   m_bPenUp = false;
   const int kind = m_pCutter ? m_pCutter->GetOriginKind() : 0;

@@ -161,6 +161,5 @@ protected:
   void Widen(int64_t x, int64_t y);
   bool m_bBoundsSet = false;
   // Where the job's pen is (beyond the machine's origin or not), for JobMoveTo and JobLineTo.
-  int64_t m_nJobPenX = 0, m_nJobPenY = 0;
-  bool m_bJobPenBeyond = false;
+  TDV_OriginPen m_JobPen;
 };

@@ -121,6 +121,7 @@ bool CDV_VrimUsb_Base::Open(const TDV_LineSettings& settings)
   m_Report.m_bFound = true;
   m_Report.m_bOpened = opened;
   m_Report.m_bSerialLine = opened && transport->IsSerialLine();
+  m_Report.m_eOutputReport = opened ? transport->OutputReport() : EDV_OutputReport::WhenLeft;
   m_Report.m_nSlot = slot;
   m_Report.m_strTarget = record.m_Path.GetLength() > 0 ? PortText(record.m_Path) : PortText(record.m_Name);
   m_Report.m_nOpenError = opened ? 0 : transport->GetLastError();
@@ -176,7 +177,12 @@ bool CDV_VrimUsb_Base::Write(const void* data, uint64_t length, uint64_t& writte
 void CDV_VrimUsb_Base::StopAfterCancel(CDV_Device* transport)
 {
   m_Report.m_bCancelStopped = true;
-  const int64_t dropped = std::max<int64_t>(0, transport->DiscardOutput());
+  // Only a line that counts its queue exactly may drop what it holds: elsewhere a discard cuts
+  // bytes whose start the machine already has, and the rest of the command would join another.
+  // There what the line holds goes out whole, and the command in progress is finished from what
+  // the program handed on.
+  const EDV_OutputReport kind = transport->OutputReport();
+  const int64_t dropped = kind == EDV_OutputReport::Exact ? std::max<int64_t>(0, transport->DiscardOutput()) : 0;
   const size_t kept = m_strWrittenTail.size();
   const size_t notLeftCount = std::min<size_t>(kept, static_cast<size_t>(dropped));
   const std::string notLeft = m_strWrittenTail.substr(kept - notLeftCount);
@@ -193,9 +199,9 @@ void CDV_VrimUsb_Base::StopAfterCancel(CDV_Device* transport)
   // The run was stopped, but its stop must go out: its own waits end after their stated time.
   const std::atomic<bool> going{false};
   CDV_WorkStopScope stopGoes(&going);
+  const uint64_t stall = kind == EDV_OutputReport::Nothing ? kVrimCancelStopUntoldStallMs : kVrimCancelStopStallMs;
   uint64_t written = 0;
-  const bool sent = transport->WriteWithin(text.data(), text.size(), written, kVrimCancelStopStallMs) &&
-                    transport->DrainWithin(kVrimCancelStopStallMs);
+  const bool sent = transport->WriteWithin(text.data(), text.size(), written, stall) && transport->DrainWithin(stall);
   m_Report.m_nBytesWritten += written;
   m_Report.m_bStopSent = sent;
   m_Report.m_nStopBytes = text.size();

@@ -81,6 +81,10 @@ public:
 // How long the stop of a cancelled run may take to leave once the line takes nothing
 // (milliseconds): its write and its wait for the line each stop after this.
 inline constexpr uint64_t kVrimCancelStopStallMs = 500;
+// The same over a line that tells nothing of its queue: everything handed to it goes out before
+// the stop, and such a line makes room only as the machine reads (a pseudo-terminal read at 200
+// bytes a second frees half a kilobyte some 2.5 s apart), so the stop waits as long as a write.
+inline constexpr uint64_t kVrimCancelStopUntoldStallMs = kSerialWriteStallMs;
 // How many of the last bytes written the port object keeps, to finish the command in progress
 // of a cancelled run from the bytes it dropped.
 inline constexpr size_t kVrimWrittenTailBytes = 65536;
@@ -119,6 +123,8 @@ struct TDV_PortReport
   bool m_bFound = false;         // a transport was there to open
   bool m_bOpened = false;        // and it opened
   bool m_bSerialLine = false;    // what opened is a serial line
+  // What the opened transport tells of the bytes written to it.
+  EDV_OutputReport m_eOutputReport = EDV_OutputReport::WhenLeft;
   int m_nSlot = -1;              // its slot
   std::string m_strTarget;       // the path, address or name its record holds
   int64_t m_nOpenError = 0;      // the transport's error of a failed open
@@ -133,10 +139,11 @@ struct TDV_PortReport
   bool m_bStalled = false;
   // The run's bytes all left (its drain ended well): a later Cancel has nothing to stop.
   bool m_bDelivered = false;
-  // A cancelled run's stop: the port dropped `m_nBytesDropped` bytes that had not left, so that
-  // the machine had `m_nBytesReceived` of the job (the rest of a command in progress it was sent
-  // with the stop included), and whether the stop (`m_nStopBytes`, the family's own bytes after
-  // that rest) left.
+  // A cancelled run's stop: the port dropped `m_nBytesDropped` bytes that had not left (only a
+  // line that counts its queue exactly drops any), so that the machine had `m_nBytesReceived` of
+  // the job (the rest of a command in progress it was sent with the stop included; over a line
+  // that tells nothing, what had left the program, which the machine may still be receiving),
+  // and whether the stop (`m_nStopBytes`, the family's own bytes after that rest) left.
   bool m_bCancelStopped = false;
   uint64_t m_nBytesDropped = 0;
   uint64_t m_nBytesReceived = 0;

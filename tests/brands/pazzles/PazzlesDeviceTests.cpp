@@ -24,6 +24,16 @@ std::string Bytes(std::initializer_list<int> values)
   return s;
 }
 
+// The bytes in hex, two digits a byte, for a failure that shows where streams part.
+std::string Hex(const std::string& bytes)
+{
+  static const char* kDigits = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : bytes)
+    out += std::string{kDigits[c >> 4], kDigits[c & 15], ' '};
+  return out;
+}
+
 const std::string kGreeting = "IN;PZINSPV1.0;BJ";
 
 TEST(Pazzles, PacketHeaderPacksCountAndCode)
@@ -182,20 +192,57 @@ TEST(Pazzles, UnforcedFlushWaitsForMoreThan32Words)
   EXPECT_EQ(device.GetPointCount(), 0);
 }
 
-TEST(Pazzles, NegativeValuesAsWordsAndVueClamp)
+// The Inspiration takes a negative coordinate as its word; the Vue takes none: a move and a cut
+// beyond its origin go out as nothing (neither is pressed onto the edge).
+TEST(Pazzles, NegativeValuesAsWordsAndNoneToTheVue)
 {
   RunFixture f;
   ScriptedDevice<CDV_VrimDevicePazzles> pazzles(&f.m_Cutter);
   ScriptedDevice<CDV_VrimDevicePazzlesVue> vue(&f.m_Cutter);
   pazzles.SendMovePacket(300, -5);
   vue.SendMovePacket(300, -5);
-  const std::string move = Bytes({0x02, 0x10, 0x2C, 0x01, 0xFB, 0xFF});
-  EXPECT_EQ(pazzles.m_Capture.Taken(), move);
-  EXPECT_EQ(vue.m_Capture.Taken(), move);
+  EXPECT_EQ(pazzles.m_Capture.Taken(), Bytes({0x02, 0x10, 0x2C, 0x01, 0xFB, 0xFF}));
+  EXPECT_EQ(vue.m_Capture.Taken(), "");
   pazzles.AppendPathPoint(7, -5);
   vue.AppendPathPoint(7, -5);
   EXPECT_EQ(std::string(pazzles.GetPointBytes().begin(), pazzles.GetPointBytes().end()), Bytes({7, 0, 0xFB, 0xFF}));
-  EXPECT_EQ(std::string(vue.GetPointBytes().begin(), vue.GetPointBytes().end()), Bytes({7, 0, 0, 0}));
+  EXPECT_EQ(vue.GetPointCount(), 0);
+}
+
+// What the machine gets of a job of one path out past the origin (left of it, then below it) and
+// back, the machine acknowledging and reporting done.
+template <class Device>
+std::string SentPastTheOrigin()
+{
+  RunFixture f;
+  ScriptedDevice<Device> device(&f.m_Cutter);
+  device.m_Script = [](CDV_VrimHpglCommandList& list) {
+    Put(list, MakePath({{50, 50}, {-50, 50}, {-50, -30}, {50, -30}, {50, 20}}));
+  };
+  device.m_Capture.ScriptRead("\x06");
+  device.m_Capture.ScriptRead("\x04");
+  EXPECT_TRUE(device.SendJob(f.Run(), nullptr));
+  return device.m_Capture.Taken();
+}
+
+// On the Vue that path is cut up to the edge, the knife goes up to where the path comes back and
+// cuts from there; no cut runs along x = 0 or y = 0 (the old clamp cut (0,50) (0,0) (50,0)). The
+// Inspiration gets every point.
+TEST(Pazzles, AJobPastTheVuesOriginIsCutUpToTheEdgeAndNotAlongIt)
+{
+  const std::string end = Bytes({0x02, 0x10, 0, 0, 0, 0, 0x00, 0x38});
+  const std::string move = Bytes({0x02, 0x10, 50, 0, 50, 0});
+  const std::string vue = SentPastTheOrigin<CDV_VrimDevicePazzlesVue>();
+  ASSERT_GT(vue.size(), 24u);
+  const std::string job =
+      move + Bytes({0x02, 0x18, 0, 0, 50, 0}) + Bytes({0x02, 0x10, 50, 0, 0, 0}) + Bytes({0x02, 0x18, 50, 0, 20, 0});
+  EXPECT_EQ(Hex(vue.substr(24)), Hex(job + end));
+  // The Inspiration: one packet of the four points after the move, the first left of the origin.
+  const std::string sent = SentPastTheOrigin<CDV_VrimDevicePazzles>();
+  const size_t at = sent.find(move + Bytes({0x08, 0x18}));
+  ASSERT_NE(at, std::string::npos) << Hex(sent);
+  EXPECT_EQ(static_cast<unsigned char>(sent[at + move.size() + 3]), 0xFF) << Hex(sent);
+  EXPECT_EQ(sent.substr(at + move.size() + 18), end) << Hex(sent);
 }
 
 TEST(Pazzles, SpeedAndPressureAboveByteRangeAreHeldAt255)

@@ -388,6 +388,25 @@ TEST_F(Cameo5Run, HeaderGoesFirstAndTheCarriageOffsetIsClamped)
   EXPECT_EQ(writes[1], kToolZero + Etx({"L0", "M0,0"}) + "D0,408" + Etx({"SO0"}) + kLongTrailer);
 }
 
+// A job's path out past the machine's origin (the carriage's 30 on the mat to the left of the
+// design's place, left of it and then below it) and back: it is cut up to the edge, moved to where
+// it comes back and cut from there; no cut runs along the edge (the old clamp cut along both
+// edges: "D50,0,0,0,0,50,20,50").
+TEST_F(Cameo5Run, AJobPastTheOriginIsCutUpToTheEdgeAndNotAlongIt)
+{
+  m_Device.m_Script = [](CDV_VrimSilhouetteCommandBuilder& b) {
+    b.Move(80, 50);
+    b.CutLine(80, 50, -20, 50);
+    b.CutLine(-20, 50, -20, -30);
+    b.CutLine(-20, -30, 80, -30);
+    b.CutLine(80, -30, 80, 20);
+  };
+  const std::string bytes = Cut();
+  EXPECT_TRUE(m_bResult);
+  const std::string job = Etx({"L0", "M50,50"}) + "D50,0" + Etx({"L0", "M0,50"}) + "D20,50";
+  EXPECT_NE(bytes.find(kToolZero + job + Etx({"SO0"})), std::string::npos) << bytes;
+}
+
 TEST_F(Cameo5Run, WithTheMatTheCarriageMovesByThirty)
 {
   m_Device.m_Script = [](CDV_VrimSilhouetteCommandBuilder& b) {
@@ -403,9 +422,10 @@ TEST_F(Cameo5Run, FeedStartsAtTheLargestYReached)
 {
   m_Run.m_Cutter.m_Settings.m_nAfterCut = 2;
   m_Run.m_Cutter.m_Settings.m_bUseCuttingMat = false;
+  // A line on the machine's side of the carriage's 100 (one beyond it is not cut).
   m_Device.m_Script = [](CDV_VrimSilhouetteCommandBuilder& b) {
-    b.Move(0, 0);
-    b.CutLine(0, 0, 0, 300);
+    b.Move(200, 0);
+    b.CutLine(200, 0, 200, 300);
   };
   const std::string bytes = Cut();
   const std::string end = Etx({"L0", "M808,0", "SO0"}) + kLongTrailer;

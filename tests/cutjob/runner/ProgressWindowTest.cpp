@@ -130,6 +130,8 @@ TEST_F(ProgressWindow, PauseTogglesAndIsTitledByState)
   });
 }
 
+// The job on the machine over a line that tells when its bytes have left: the device turns Cancel
+// off and offers Done.
 TEST_F(ProgressWindow, KeepAliveHidesCancelAndPauseAndDoneWorksOnce)
 {
   CDV_VrimProgressDialog window(&m_Workspace, nullptr);
@@ -137,6 +139,7 @@ TEST_F(ProgressWindow, KeepAliveHidesCancelAndPauseAndDoneWorksOnce)
     EXPECT_FALSE(Button("bDon")->isVisible());
     EXPECT_FALSE(Button("bRew")->isVisible());
     window.SetCanCancel(true);
+    window.SetCanCancel(false);
     window.SetCanKeepConnectionAlive(true);
     EXPECT_FALSE(Button("not!")->isVisible());
     EXPECT_FALSE(Button("bPau")->isVisible());
@@ -148,6 +151,38 @@ TEST_F(ProgressWindow, KeepAliveHidesCancelAndPauseAndDoneWorksOnce)
     EXPECT_FALSE(window.CanKeepConnectionAlive());
     EXPECT_FALSE(done->isEnabled());
     window.SetFinished(true);
+  });
+}
+
+// The job handed to a line that tells nothing of what reached the machine: Done, with Cancel
+// beside it (the machine may still be receiving the job), no Pause; Cancel cancels the run, and
+// Done turns Cancel off.
+TEST_F(ProgressWindow, KeepAliveKeepsCancelWhileTheJobMayStillBeArriving)
+{
+  CDV_VrimProgressDialog window(&m_Workspace, nullptr);
+  Run(window, [&] {
+    window.SetCanCancel(true);
+    window.SetCanKeepConnectionAlive(true);
+    QAbstractButton* cancel = Button("not!");
+    QAbstractButton* done = Button("bDon");
+    EXPECT_TRUE(done->isVisible());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_FALSE(Button("bPau")->isVisible());
+    done->click();
+    EXPECT_TRUE(window.IsDone());
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_FALSE(window.IsCancelled());
+    window.SetFinished(true);
+  });
+  CDV_VrimProgressDialog again(&m_Workspace, nullptr);
+  Run(again, [&] {
+    again.SetCanCancel(true);
+    again.SetCanKeepConnectionAlive(true);
+    Button("not!")->click();
+    EXPECT_TRUE(again.IsCancelled());
+    EXPECT_FALSE(again.IsDone());
+    again.SetFinished(true);
   });
 }
 

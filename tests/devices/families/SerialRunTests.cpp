@@ -37,7 +37,8 @@ TEST(SerialRun, GoldenBytesReachTheMachineEnd)
   ASSERT_TRUE(device.SendJob(f.Run(), &progress));
   const std::string expected = "IN;PA;PU;PU0,0;PD1016,0;PD1016,1016;PD0,1016;PD0,0;PU0,0;PG;";
   EXPECT_EQ(pty.ReadMaster(expected.size()), expected);
-  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003, 1503}));
+  // A pseudo-terminal tells nothing of what its reader took: the job was handed to the line.
+  EXPECT_EQ(progress.Statuses(), (std::vector<int64_t>{1000, 1003, 1541}));
   EXPECT_FALSE(device.m_Port.HasTransport());
 }
 
@@ -131,9 +132,10 @@ TEST_F(SlowLineRun, TheJobIsOnTheCutterOnlyOnceTheLineHasEmptied)
   EXPECT_EQ(line.Dropped(), 0u);
 }
 
-// A machine that takes nothing more (the line's queue stays full): the run ends as stalled after
+// A machine that takes nothing (the line's queue stays as it is): the run ends as stalled after
 // 10 s of the clock, and says how many bytes had left the program, which is what the program
-// handed to the line, not what the machine received.
+// handed to the line, not what the machine received. A line that tells keeps no more than
+// kSerialInFlightBytes of the job in its queue, though its buffer takes a kilobyte.
 TEST_F(SlowLineRun, AStalledLineSaysHowManyBytesHadLeftTheProgram)
 {
   vrimtest::SlowLine line(0.0, 1024);
@@ -144,7 +146,7 @@ TEST_F(SlowLineRun, AStalledLineSaysHowManyBytesHadLeftTheProgram)
             "The cutter took no data for 10 s after " + std::to_string(line.Written()) +
                 " bytes of the job had left the program, and the job was stopped. Check that the cutter is online and "
                 "not paused, and that its flow control matches the settings, then cut again.");
-  EXPECT_EQ(line.Written(), 1024u);
+  EXPECT_EQ(line.Written(), kSerialInFlightBytes);
 }
 
 // Cancel at three moments, each while the machine is inside a command (the last byte it got is a
@@ -155,9 +157,11 @@ TEST_F(SlowLineRun, AStalledLineSaysHowManyBytesHadLeftTheProgram)
 struct CancelMoment
 {
   const char* name;
-  // Cancel once this holds of the bytes delivered and handed to the line.
+  // Cancel once this holds of the bytes delivered and handed to the line (looked at as bytes reach
+  // the machine, or with `onWrite` as the program hands them to the line).
   bool (*when)(uint64_t delivered, uint64_t written, uint64_t whole);
   bool dropsBytes;  // the line held bytes at the click
+  bool onWrite = false;
 };
 
 // Whether the machine's last byte lies inside a command.
@@ -180,7 +184,13 @@ TEST_P(CancelOnTheSlowLine, EndsTheCommandInProgressAndSendsTheStop)
     vrimtest::SlowLine line(0.25, 1024);
     RecordingProgress progress;
     line.m_OnDelivered = [&](uint64_t delivered) {
-      if (c.when(delivered, line.Written(), whole.size()) && InsideCommand(whole, delivered))
+      if (!c.onWrite && c.when(delivered, line.Written(), whole.size()) && InsideCommand(whole, delivered))
+        progress.m_bCancelled = true;
+    };
+    // The job's last bytes go to the line only once it holds less than the program lets it hold:
+    // the moment the whole job was handed on is that of the write.
+    line.m_OnWritten = [&](uint64_t written) {
+      if (c.onWrite && c.when(line.Delivered(), written, whole.size()))
         progress.m_bCancelled = true;
     };
     Run(progress);
@@ -223,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](uint64_t delivered, uint64_t written, uint64_t whole) {
                                      return written >= whole && delivered < whole;
                                    },
-                                   true}),
+                                   true, true}),
     [](const ::testing::TestParamInfo<CancelMoment>& info) { return std::string(info.param.name); });
 
 }  // namespace serial_run_tests
