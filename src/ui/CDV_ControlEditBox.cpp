@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Resources.h"
 #include "ui/CDVNS_ControlEditBox_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -35,6 +37,40 @@ int DecimalsOf(const std::string& text)
   while (end < text.size() && text[end] >= '0' && text[end] <= '9')
     ++end;
   return static_cast<int>(end - point - 1);
+}
+
+// The messages of a refused number, with the field's name and without one.
+constexpr int kOutOfRangeText = 3801;
+constexpr int kMissingNumberText = 3806;
+constexpr int kNotANumberText = 3810;
+constexpr int kNotAWholeNumberText = 3811;
+constexpr int kUnnamedOutOfRangeText = 3812;
+constexpr int kUnnamedMissingNumberText = 3813;
+constexpr int kUnnamedNotANumberText = 3814;
+constexpr int kUnnamedNotAWholeNumberText = 3815;
+
+// A limit as the messages show it: as few digits as it needs, C locale.
+std::string LimitText(double value)
+{
+  return FormatCLocale("%.10g", value);
+}
+
+// The text without the white space at its ends.
+std::string Trimmed(const std::string& text)
+{
+  CDV_String trimmed(text.c_str());
+  trimmed.Trim();
+  return trimmed.GetBuffer() != nullptr ? trimmed.GetBuffer() : "";
+}
+
+bool IsWholeNumberKind(int64_t kind)
+{
+  return kind == 3 || kind == 4;
+}
+
+bool IsNumberKind(int64_t kind)
+{
+  return kind >= 3 && kind <= 6;
 }
 
 }  // namespace
@@ -71,15 +107,24 @@ bool CDV_ControlEditBox::Create(CDV_Dialog* parent, int64_t id, const DV_RECT& f
 {
   if (!CreateNativeControl(kDV_PeerClassEditBox, parent, id, frame, text))
     return false;
-  static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
+  ApplyInputFilter();
   return true;
 }
 
 void CDV_ControlEditBox::WrapNative(CDV_NativeView view)
 {
   WrapNativeView(kDV_PeerClassEditBox, view);
-  if (m_pNative != nullptr)
-    static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
+  ApplyInputFilter();
+}
+
+void CDV_ControlEditBox::ApplyInputFilter()
+{
+  if (m_pNative == nullptr)
+    return;
+  // A field of a range takes what is typed and refuses it whole where editing ends: a filter
+  // that dropped a typed "-" or letters would apply or quote a number the user never typed.
+  const int64_t kind = m_bHasRange && IsNumberKind(m_nDisplayOption) ? 0 : m_nDisplayOption;
+  static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(kind);
 }
 
 void CDV_ControlEditBox::Enable(bool enable)
@@ -153,13 +198,63 @@ void CDV_ControlEditBox::SetRange(double minimum, double maximum, double step)
   m_dMaximum = maximum;
   if (step != 0.0)
     m_dStep = step;
+  if (!m_bHasRange)
+  {
+    m_bHasRange = true;
+    ApplyInputFilter();
+  }
 }
 
 void CDV_ControlEditBox::SetDisplayOption(int64_t kind)
 {
   m_nDisplayOption = kind;
-  if (m_pNative != nullptr)
-    static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(kind);
+  ApplyInputFilter();
+}
+
+bool CDV_ControlEditBox::ParseTyped(const std::string& typed, double& value) const
+{
+  std::string text = Trimmed(typed);
+  if (text.empty() || text.find(' ') != std::string::npos)
+    return false;
+  if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+    std::replace(text.begin(), text.end(), ',', '.');
+  const char* end = nullptr;
+  const double number = CStringToDouble(text.c_str(), &end);
+  if (end == nullptr || end == text.c_str() || *end != '\0')
+    return false;
+  value = number;
+  return true;
+}
+
+std::string CDV_ControlEditBox::RefuseTyped(const std::string& typed, const std::string& name, double* value) const
+{
+  const std::string quoted = Trimmed(typed);
+  const double low = std::min(m_dMinimum, m_dMaximum), high = std::max(m_dMinimum, m_dMaximum);
+  const std::string unit = GetRangeUnit();
+  const std::string upper = LimitText(high) + (unit.empty() ? "" : unit == "%" ? unit : " " + unit);
+  const bool named = !name.empty();
+  const auto say = [&](int namedId, int unnamedId, bool withTyped) {
+    std::vector<std::string> arguments;
+    if (named)
+      arguments.push_back(name);
+    if (withTyped)
+      arguments.push_back(quoted);
+    arguments.push_back(LimitText(low));
+    arguments.push_back(upper);
+    return FillLocalizedString(named ? namedId : unnamedId, arguments);
+  };
+  if (quoted.empty())
+    return say(kMissingNumberText, kUnnamedMissingNumberText, false);
+  double number = 0.0;
+  if (!ParseTyped(quoted, number) || std::isnan(number))
+    return say(kNotANumberText, kUnnamedNotANumberText, true);
+  if (!(number >= low && number <= high))
+    return say(kOutOfRangeText, kUnnamedOutOfRangeText, true);
+  if (IsWholeNumberKind(m_nDisplayOption) && number != std::floor(number))
+    return say(kNotAWholeNumberText, kUnnamedNotAWholeNumberText, true);
+  if (value != nullptr)
+    *value = number;
+  return std::string();
 }
 
 bool CDV_ControlEditBox::AttachSpinArrows(double minimum, double maximum, double step)

@@ -15,6 +15,7 @@
 #include "effects/CDV_VrimLatticeDialog.h"
 #include "effects/CDV_VrimObjectLattice.h"
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Platform.h"
 #include "effects/CDV_VrimStyleWindows.h"
 #include "ui/native/CDVNS_VrimStyleWindowControllers.h"
 
@@ -107,31 +108,52 @@ TEST_F(LatticeDialogTest, MillimetresShowTheWidthInMillimetresAndTheSliderInTent
     EXPECT_DOUBLE_EQ(dialog.GetUnitFactor(), 25.4);
 }
 
+// Typed degrees within the fields' range (a turn either way) wrap into one turn; a number beyond
+// it is refused with the field's name and range and changes nothing.
 TEST_F(LatticeDialogTest, TypedDegreesWrapIntoOneTurn)
 {
     struct Case
     {
         const char* typed;
         double stored;
+        const char* said;  // empty: taken
     };
-    const Case cases[] = {{"-30", 330.0}, {"725", 5.0}, {"360", 0.0}, {"45", 45.0}};
+    const Case cases[] = {{"-30", 330.0, ""},
+                          {"725", -1.0, "Angle: 725 is out of range. Enter a number from -360 to 360."},
+                          {"360", 0.0, ""},
+                          {"45", 45.0, ""}};
     for (const Case& c : cases) {
-        CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
-        int angleSlider = -1, rotationSlider = -1;
-        std::string angleText;
-        Run(dialog, [&] {
-            TypeAndEnd("eAng", c.typed);
-            TypeAndEnd("eRot", c.typed);
-            angleSlider = SliderValue("lAng");
-            rotationSlider = SliderValue("lRot");
-            angleText = Text("eAng");
-            Click("not!");
-        });
+      CDV_HeadlessDesktopServices alerts;
+      CDV_DesktopServices* previous = &GetDesktopServices();
+      SetDesktopServices(&alerts);
+      CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
+      const double angleBefore = dialog.GetSettings().m_dAngle;
+      int angleSlider = -1, rotationSlider = -1;
+      std::string angleText, angleShown;
+      Run(dialog, [&] {
+        angleShown = Text("eAng");
+        TypeAndEnd("eAng", c.typed);
+        TypeAndEnd("eRot", c.typed);
+        angleSlider = SliderValue("lAng");
+        rotationSlider = SliderValue("lRot");
+        angleText = Text("eAng");
+        Click("not!");
+      });
+      SetDesktopServices(previous);
+      if (std::string(c.said).empty())
+      {
+        EXPECT_TRUE(alerts.GetAlerts().empty()) << c.typed;
         EXPECT_EQ(dialog.GetSettings().m_dAngle, c.stored) << c.typed;
         EXPECT_EQ(dialog.GetSettings().m_dRotation, c.stored) << c.typed;
         EXPECT_EQ(angleSlider, static_cast<int>(c.stored)) << c.typed;
         EXPECT_EQ(rotationSlider, static_cast<int>(c.stored)) << c.typed;
         EXPECT_EQ(angleText, std::to_string(static_cast<int>(c.stored))) << c.typed;
+        continue;
+      }
+      ASSERT_EQ(alerts.GetAlerts().size(), 2u) << c.typed;
+      EXPECT_EQ(alerts.GetAlerts()[0].message, c.said);
+      EXPECT_EQ(dialog.GetSettings().m_dAngle, angleBefore) << c.typed;
+      EXPECT_EQ(angleText, angleShown) << c.typed;
     }
 }
 
@@ -203,6 +225,9 @@ TEST_F(LatticeDialogTest, OkAttachesTheRecordAsOneUndoStepNamedLattice)
     EXPECT_EQ(Star()->GetLatticeFill(), nullptr);
 }
 
+// A width or gap within the fields' range but too small to cut is brought up to the least that
+// cuts; one below the range, or no number, is refused with the field's range and changes
+// nothing.
 TEST_F(LatticeDialogTest, UnusableWidthsAndGapsAreBroughtIntoRange)
 {
     struct Case
@@ -210,25 +235,34 @@ TEST_F(LatticeDialogTest, UnusableWidthsAndGapsAreBroughtIntoRange)
         const char* width;
         const char* gap;
         double storedWidth, storedGap;
+        size_t refusals;
     };
     const Case cases[] = {
-        {"0.0001", "0.3", 0.001, 0.3},
-        {"0", "-5", 0.001, 0.009},
-        {"0.005", "0", 0.005, 0.005},
-        {"0.1", "abc", 0.1, 0.3},
+        {"0.0001", "0.3", 0.001, 0.3, 0},
+        {"0", "-5", 0.001, 0.3, 1},
+        {"0.005", "0", 0.005, 0.005, 0},
+        {"0.1", "abc", 0.1, 0.3, 1},
     };
     for (const Case& c : cases) {
-        CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
-        std::string widthShown;
-        Run(dialog, [&] {
-            TypeAndEnd("eSzw", c.width);
-            TypeAndEnd("eGap", c.gap);
-            widthShown = Text("eSzw");
-            Click("not!");
-        });
-        EXPECT_NEAR(dialog.GetSettings().m_dLineWidth, c.storedWidth, 1e-12) << c.width;
-        EXPECT_NEAR(dialog.GetSettings().m_dGap, c.storedGap, 1e-12) << c.gap;
-        EXPECT_NEAR(CStringToDouble(widthShown.c_str()), c.storedWidth, 1e-9) << c.width;
+      CDV_HeadlessDesktopServices alerts;
+      CDV_DesktopServices* previous = &GetDesktopServices();
+      SetDesktopServices(&alerts);
+      CDV_VrimLatticeDialog dialog(&m_lattice, m_pPage->GetSelection());
+      std::string widthShown;
+      Run(dialog, [&] {
+        TypeAndEnd("eSzw", c.width);
+        TypeAndEnd("eGap", c.gap);
+        widthShown = Text("eSzw");
+        Click("not!");
+      });
+      SetDesktopServices(previous);
+      EXPECT_NEAR(dialog.GetSettings().m_dLineWidth, c.storedWidth, 1e-12) << c.width;
+      EXPECT_NEAR(dialog.GetSettings().m_dGap, c.storedGap, 1e-12) << c.gap;
+      EXPECT_NEAR(CStringToDouble(widthShown.c_str()), c.storedWidth, 1e-9) << c.width;
+      ASSERT_EQ(alerts.GetAlerts().size(), c.refusals) << c.gap;
+      if (c.refusals > 0)
+        EXPECT_NE(alerts.GetAlerts()[0].message.find(std::string(c.gap) + " is"), std::string::npos)
+            << alerts.GetAlerts()[0].message;
     }
 }
 
