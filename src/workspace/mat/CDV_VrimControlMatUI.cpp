@@ -1083,7 +1083,8 @@ thread_local int64_t CDV_VrimControlMatUI::s_nLeafFlags = -1;
 
 uint32_t CDV_VrimControlMatUI::LeafDrawFlags()
 {
-  uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
+  // Outlines at their width, as the renderers draw them; a hairline below one screen pixel.
+  uint32_t flags = PageDrawFlags(PrefBool("outlines_only")) | kVrimDrawScreenOutline;
   CDV_VrimDocument* document = GetDocument();
   if (document && document->m_toolData.GetKind() == kGradientToolKind)
     flags |= 0x800000;
