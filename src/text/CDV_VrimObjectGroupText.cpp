@@ -659,6 +659,73 @@ void CDV_VrimObjectGroupText::MoveCursorDown(int flag)
     m_nCursor = m_nAnchor = target;
 }
 
+void CDV_VrimObjectGroupText::MoveCaret(int how, bool extend)
+{
+  const int64_t count = GetChildCount();
+  const int64_t cursor = std::clamp<int64_t>(m_nCursor, 0, count);
+  const int64_t anchor = std::clamp<int64_t>(m_nAnchor, 0, count);
+  const auto blank = [this](int64_t i) {
+    const CDV_VrimObjectGlyph* glyph = GetGlyphAt(i);
+    const uint32_t code = glyph ? glyph->GetCharacter() : 32;
+    return code == 32 || (code >= 9 && code <= 13);
+  };
+  // The line the caret stands on: that of the character before it (the next one after a line
+  // break), of the first character at the start.
+  const auto caretLine = [&](int64_t i) -> int64_t {
+    if (i > 0)
+    {
+      const CDV_VrimObjectGlyph* before = GetGlyphAt(i - 1);
+      return before->IsLineBreak() ? before->GetLine() + 1 : before->GetLine();
+    }
+    return count > 0 ? GetGlyphAt(0)->GetLine() : 1;
+  };
+  int64_t target = cursor;
+  switch (how)
+  {
+    case 0: target = (!extend && cursor != anchor) ? std::min(cursor, anchor) : std::max<int64_t>(0, cursor - 1); break;
+    case 1: target = (!extend && cursor != anchor) ? std::max(cursor, anchor) : std::min(count, cursor + 1); break;
+    case 2:
+    case 3:
+      m_nCursor = cursor;
+      if (how == 2)
+        MoveCursorUp(0);
+      else
+        MoveCursorDown(0);
+      target = m_nCursor;
+      break;
+    case 4:
+      while (target > 0 && blank(target - 1))
+        --target;
+      while (target > 0 && !blank(target - 1))
+        --target;
+      break;
+    case 5:
+      while (target < count && blank(target))
+        ++target;
+      while (target < count && !blank(target))
+        ++target;
+      break;
+    case 6: {
+      const int64_t line = caretLine(cursor);
+      while (target > 0 && !GetGlyphAt(target - 1)->IsLineBreak() && GetGlyphAt(target - 1)->GetLine() == line)
+        --target;
+      break;
+    }
+    case 7: {
+      const int64_t line = caretLine(cursor);
+      while (target < count && !GetGlyphAt(target)->IsLineBreak() && GetGlyphAt(target)->GetLine() == line)
+        ++target;
+      break;
+    }
+    case 8: target = 0; break;
+    case 9: target = count; break;
+    default: return;
+  }
+  m_nCursor = target;
+  m_nAnchor = extend ? anchor : target;
+  m_bSelectionShown = 1;
+}
+
 CDV_VrimObjectGlyph* CDV_VrimObjectGroupText::HitTest(double x, double y)
 {
     return GlyphAtPoint(x, y);
