@@ -135,39 +135,50 @@ TEST_F(TextChoiceKeys, ShiftWithTheCaretKeysChoosesAndTheTextPanelStylesWhatIsCh
 }
 
 // The chosen characters show their highlight, and the letters on it: within each chosen glyph's
-// box some pixels are the highlight's light blue and some the black of the letter.
+// box some pixels are the highlight's light blue and some the black of the letter; so they stay
+// after the Text panel's B has made them bold (the panel's edit draws the mat again).
 TEST_F(TextChoiceKeys, TheChosenCharactersAreDrawnOnTheirHighlight)
 {
   CDV_VrimObjectGroupText* text = TypeTheText();
   ASSERT_NE(text, nullptr);
   Key(Qt::Key_Home, Qt::ShiftModifier);
   ASSERT_EQ(Chosen(text), "0..9");
-  CDV_DrawContext* screen = Workspace()->GetMatView()->GetScreenBuffer();
-  ASSERT_NE(screen, nullptr);
-  screen->Flush();
-  DV_SURFACEPIXELS pixels;
-  ASSERT_TRUE(screen->GetSurfacePixels(pixels));
-  const double ratio = static_cast<double>(pixels.width) / static_cast<double>(MatView()->width());
-  for (int64_t i : {0, 1, 2, 3, 5, 6, 7, 8})
+  for (bool bold : {false, true})
   {
-    SCOPED_TRACE(i);
-    const CDV_Box2d box = text->GetGlyphAt(i)->GetHiliteBox()->GetBoundsInternal();
-    double left = 0, top = 0, right = 0, bottom = 0;
-    Workspace()->GetMatView()->DocToView(left, top, box.minX / GetUnitsPerInch(), box.minY / GetUnitsPerInch());
-    Workspace()->GetMatView()->DocToView(right, bottom, box.maxX / GetUnitsPerInch(), box.maxY / GetUnitsPerInch());
-    int highlight = 0, letter = 0;
-    for (int64_t y = static_cast<int64_t>(top * ratio) + 1; y < static_cast<int64_t>(bottom * ratio) - 1; ++y)
-      for (int64_t x = static_cast<int64_t>(left * ratio) + 1; x < static_cast<int64_t>(right * ratio) - 1; ++x)
-      {
-        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
-          continue;
-        const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
-        const int blue = p[0], green = p[1], red = p[2];
-        highlight += (std::abs(red - 181) < 12 && std::abs(green - 213) < 12 && blue > 240) ? 1 : 0;
-        letter += (red < 60 && green < 60 && blue < 60) ? 1 : 0;
-      }
-    EXPECT_GT(highlight, 20);
-    EXPECT_GT(letter, 20);
+    SCOPED_TRACE(bold ? "after B" : "chosen");
+    if (bold)
+    {
+      PressPanelButton("bTbl");
+      ASSERT_EQ(Faces(text, true), "111111111");
+      ASSERT_EQ(Chosen(text), "0..9");
+    }
+    CDV_DrawContext* screen = Workspace()->GetMatView()->GetScreenBuffer();
+    ASSERT_NE(screen, nullptr);
+    screen->Flush();
+    DV_SURFACEPIXELS pixels;
+    ASSERT_TRUE(screen->GetSurfacePixels(pixels));
+    const double ratio = static_cast<double>(pixels.width) / static_cast<double>(MatView()->width());
+    for (int64_t i : {0, 1, 2, 3, 5, 6, 7, 8})
+    {
+      SCOPED_TRACE(i);
+      const CDV_Box2d box = text->GetGlyphAt(i)->GetHiliteBox()->GetBoundsInternal();
+      double left = 0, top = 0, right = 0, bottom = 0;
+      Workspace()->GetMatView()->DocToView(left, top, box.minX / GetUnitsPerInch(), box.minY / GetUnitsPerInch());
+      Workspace()->GetMatView()->DocToView(right, bottom, box.maxX / GetUnitsPerInch(), box.maxY / GetUnitsPerInch());
+      int highlight = 0, letter = 0;
+      for (int64_t y = static_cast<int64_t>(top * ratio) + 1; y < static_cast<int64_t>(bottom * ratio) - 1; ++y)
+        for (int64_t x = static_cast<int64_t>(left * ratio) + 1; x < static_cast<int64_t>(right * ratio) - 1; ++x)
+        {
+          if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height)
+            continue;
+          const uint8_t* p = pixels.data + y * pixels.stride + x * 4;
+          const int blue = p[0], green = p[1], red = p[2];
+          highlight += (std::abs(red - 181) < 12 && std::abs(green - 213) < 12 && blue > 240) ? 1 : 0;
+          letter += (red < 60 && green < 60 && blue < 60) ? 1 : 0;
+        }
+      EXPECT_GT(highlight, 20);
+      EXPECT_GT(letter, 20);
+    }
   }
 }
 

@@ -756,6 +756,8 @@ void CDV_VrimControlMatUI::ComposeOverScene(int64_t flags)
   m_bZoomFramePending = false;
   // The selection buffer takes its copy when a tool asks for it.
   m_bSelectionBufferStale = true;
+  if (m_pCurrentTool && m_pCurrentTool->KeepsOverlay())
+    RefreshToolOverlay();
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
   // The crop tool's rectangle over the scene while the tool is current.

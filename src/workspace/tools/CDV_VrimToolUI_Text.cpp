@@ -122,10 +122,9 @@ void CDV_VrimToolUI_Text::ShowTextState(CDV_VrimObject* text)
 
 void CDV_VrimToolUI_Text::Redraw()
 {
-  if (!m_pMatView)
-    return;
-  m_pMatView->Redraw(0);
-  m_pMatView->RefreshToolOverlay();
+  // The composition of the mat draws the chosen characters over the scene (KeepsOverlay).
+  if (m_pMatView)
+    m_pMatView->Redraw(0);
 }
 
 // The mat draws texts glyph by glyph; the chosen characters are shown by drawing the edited text

@@ -57,8 +57,10 @@ public:
   void SetTextStyle(CDV_VrimObject* text);
   // The document's text origin (inches), where typing starts a new text; false without one.
   bool GetNotesPartPair(double& x, double& y) const;
-  // The edited text's chosen characters, highlighted.
+  // The edited text's chosen characters, highlighted; kept over every new composition of the
+  // mat (an edit from the Text panel redraws it).
   void DrawOverlay(CDV_DrawContext* context) override;
+  bool KeepsOverlay() const override { return true; }
   // With one text selected, its chosen characters go to the clipboard as plain text.
   bool Copy() override;
 
