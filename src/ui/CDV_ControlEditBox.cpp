@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,56 @@ bool IsWholeNumberKind(int64_t kind)
 bool IsNumberKind(int64_t kind)
 {
   return kind >= 3 && kind <= 6;
+}
+
+// `typed` (without white space at its ends) read whole as a number, a comma taken as the decimal
+// point; false for any other text.
+bool ParsePlainNumber(const std::string& typed, double& value)
+{
+  std::string text = Trimmed(typed);
+  if (text.empty() || text.find(' ') != std::string::npos)
+    return false;
+  if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+    std::replace(text.begin(), text.end(), ',', '.');
+  const char* end = nullptr;
+  const double number = CStringToDouble(text.c_str(), &end);
+  if (end == nullptr || end == text.c_str() || *end != '\0')
+    return false;
+  value = number;
+  return true;
+}
+
+// The refusal of `typed` for a field of [low, high] that reads numbers with `parse` (see
+// CDV_ControlEditBox::RefuseTyped); empty when the field takes it.
+std::string RefuseParsed(const std::string& typed, const std::string& name, double low, double high,
+                         const std::string& unit, bool whole,
+                         const std::function<bool(const std::string&, double&)>& parse, double* value)
+{
+  const std::string quoted = Trimmed(typed);
+  const std::string upper = LimitText(high) + (unit.empty() ? "" : unit == "%" ? unit : " " + unit);
+  const bool named = !name.empty();
+  const auto say = [&](int namedId, int unnamedId, bool withTyped) {
+    std::vector<std::string> arguments;
+    if (named)
+      arguments.push_back(name);
+    if (withTyped)
+      arguments.push_back(quoted);
+    arguments.push_back(LimitText(low));
+    arguments.push_back(upper);
+    return FillLocalizedString(named ? namedId : unnamedId, arguments);
+  };
+  if (quoted.empty())
+    return say(kMissingNumberText, kUnnamedMissingNumberText, false);
+  double number = 0.0;
+  if (!parse(quoted, number) || std::isnan(number))
+    return say(kNotANumberText, kUnnamedNotANumberText, true);
+  if (!(number >= low && number <= high))
+    return say(kOutOfRangeText, kUnnamedOutOfRangeText, true);
+  if (whole && number != std::floor(number))
+    return say(kNotAWholeNumberText, kUnnamedNotAWholeNumberText, true);
+  if (value != nullptr)
+    *value = number;
+  return std::string();
 }
 
 }  // namespace
@@ -213,48 +264,21 @@ void CDV_ControlEditBox::SetDisplayOption(int64_t kind)
 
 bool CDV_ControlEditBox::ParseTyped(const std::string& typed, double& value) const
 {
-  std::string text = Trimmed(typed);
-  if (text.empty() || text.find(' ') != std::string::npos)
-    return false;
-  if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
-    std::replace(text.begin(), text.end(), ',', '.');
-  const char* end = nullptr;
-  const double number = CStringToDouble(text.c_str(), &end);
-  if (end == nullptr || end == text.c_str() || *end != '\0')
-    return false;
-  value = number;
-  return true;
+  return ParsePlainNumber(typed, value);
 }
 
 std::string CDV_ControlEditBox::RefuseTyped(const std::string& typed, const std::string& name, double* value) const
 {
-  const std::string quoted = Trimmed(typed);
-  const double low = std::min(m_dMinimum, m_dMaximum), high = std::max(m_dMinimum, m_dMaximum);
-  const std::string unit = GetRangeUnit();
-  const std::string upper = LimitText(high) + (unit.empty() ? "" : unit == "%" ? unit : " " + unit);
-  const bool named = !name.empty();
-  const auto say = [&](int namedId, int unnamedId, bool withTyped) {
-    std::vector<std::string> arguments;
-    if (named)
-      arguments.push_back(name);
-    if (withTyped)
-      arguments.push_back(quoted);
-    arguments.push_back(LimitText(low));
-    arguments.push_back(upper);
-    return FillLocalizedString(named ? namedId : unnamedId, arguments);
-  };
-  if (quoted.empty())
-    return say(kMissingNumberText, kUnnamedMissingNumberText, false);
-  double number = 0.0;
-  if (!ParseTyped(quoted, number) || std::isnan(number))
-    return say(kNotANumberText, kUnnamedNotANumberText, true);
-  if (!(number >= low && number <= high))
-    return say(kOutOfRangeText, kUnnamedOutOfRangeText, true);
-  if (IsWholeNumberKind(m_nDisplayOption) && number != std::floor(number))
-    return say(kNotAWholeNumberText, kUnnamedNotAWholeNumberText, true);
-  if (value != nullptr)
-    *value = number;
-  return std::string();
+  return RefuseParsed(
+      typed, name, std::min(m_dMinimum, m_dMaximum), std::max(m_dMinimum, m_dMaximum), GetRangeUnit(),
+      IsWholeNumberKind(m_nDisplayOption), [this](const std::string& text, double& number) { return ParseTyped(text, number); },
+      value);
+}
+
+std::string CDV_ControlEditBox::RefuseNumber(const std::string& typed, const std::string& name, double low, double high,
+                                             const std::string& unit, bool whole, double* value)
+{
+  return RefuseParsed(typed, name, std::min(low, high), std::max(low, high), unit, whole, &ParsePlainNumber, value);
 }
 
 bool CDV_ControlEditBox::AttachSpinArrows(double minimum, double maximum, double step)

@@ -95,6 +95,10 @@ public:
   // field's unit ("Width: -1e300 is out of range. Enter a number from 0.1 to 99999 in."). Empty
   // when the field takes it; `value` then gets the number in the field's unit.
   std::string RefuseTyped(const std::string& typed, const std::string& name, double* value = nullptr) const;
+  // The same refusal for a number field that is not an edit box: the range [low, high], the unit
+  // after its upper end ("" for none), whole numbers only or not; read as ParseTyped reads.
+  static std::string RefuseNumber(const std::string& typed, const std::string& name, double low, double high,
+                                  const std::string& unit, bool whole, double* value = nullptr);
   // `typed` (without white space at its ends) read whole as a number in the field's unit (a comma
   // taken as the decimal point); false for any other text.
   virtual bool ParseTyped(const std::string& typed, double& value) const;
