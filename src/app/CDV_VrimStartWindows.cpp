@@ -810,9 +810,9 @@ bool CDV_VrimNewProjectDialog::ControlsToData()
   for (int field = 0; field < 2; ++field)
   {
     const double maximum = (field == 0 ? limits.m_fMaxWidth : limits.m_fMaxHeight) * m_fScale;
-    const std::string refusal =
-        CDV_ControlEditBox::RefuseNumber(field == 0 ? m_sWidth : m_sHeight, CDV_String(field == 0 ? 3804 : 3805).GetBuffer(),
-                                         1.0 * m_fScale, maximum, unit, false, field == 0 ? &width : &height);
+    const std::string refusal = CDV_ControlEditBox::RefuseNumber(
+        field == 0 ? m_sWidth : m_sHeight, CDV_String(field == 0 ? 3804 : 3805).GetBuffer(), 1.0 * m_fScale, maximum,
+        unit, false, field == 0 ? &width : &height);
     if (!refusal.empty())
     {
       ShowMessageBox(nullptr, CDV_String(10001).GetBuffer(), "%s", refusal.c_str());

@@ -232,6 +232,9 @@ bool CDV_VrimObjectGroupText::WriteSvg(CDV_SvgWriter* writer, CDV_SvgSink* sink,
 // ---------------------------------------------------------------------------------------------
 // Template attributes: the text's own, as a plain object keeps them
 
+// A group's template attributes are its members'; a text's are its own, so these calls pass the
+// group over on purpose.
+// NOLINTBEGIN(bugprone-parent-virtual-call)
 int CDV_VrimObjectGroupText::GetDataSource(CDV_VrimTemplateDataSource*& out)
 {
   return CDV_VrimObject::GetDataSource(out);
@@ -301,6 +304,7 @@ bool CDV_VrimObjectGroupText::SetDataSourceHeight(double height)
 {
   return CDV_VrimObject::SetDataSourceHeight(height);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 int CDV_VrimObjectGroupText::GetDataSourceWrapText(uint8_t& out)
 {

@@ -271,8 +271,8 @@ std::string CDV_ControlEditBox::RefuseTyped(const std::string& typed, const std:
 {
   return RefuseParsed(
       typed, name, std::min(m_dMinimum, m_dMaximum), std::max(m_dMinimum, m_dMaximum), GetRangeUnit(),
-      IsWholeNumberKind(m_nDisplayOption), [this](const std::string& text, double& number) { return ParseTyped(text, number); },
-      value);
+      IsWholeNumberKind(m_nDisplayOption),
+      [this](const std::string& text, double& number) { return ParseTyped(text, number); }, value);
 }
 
 std::string CDV_ControlEditBox::RefuseNumber(const std::string& typed, const std::string& name, double low, double high,

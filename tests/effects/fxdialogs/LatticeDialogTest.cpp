@@ -60,7 +60,11 @@ class LatticeWorkspace : public PageWorkspace
 {
 public:
   using PageWorkspace::PageWorkspace;
-  bool AddUndoAction(CDV_UndoAction_Vrim* action) override { return FakeFxWorkspace::AddUndoAction(action); }
+  // Past the page workspace, which would commit the action first.
+  bool AddUndoAction(CDV_UndoAction_Vrim* action) override
+  {
+    return FakeFxWorkspace::AddUndoAction(action);  // NOLINT(bugprone-parent-virtual-call)
+  }
 };
 
 class LatticeDialogTest : public PageFixture
