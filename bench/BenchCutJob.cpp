@@ -17,6 +17,7 @@
 #include <random>
 #include <vector>
 
+#include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutObjectSorter.h"
@@ -38,6 +39,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "export/CDV_VrimExportProcessor.h"
 #include "document/CDV_VrimPage.h"
+#include "document/CDV_VrimTileSet.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "BenchBoolSettings.h"
 #include "effects/CDV_VrimBoolOpCommand.h"
@@ -354,6 +356,59 @@ void BM_TilePages3x3(benchmark::State& state)
   state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_TilePages3x3)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// A cut by tiles: a page of pentagons a quarter inch apart (100,000 make a design 79 inches
+// square) on a 12 by 12 inch mat, its tiles fitted to the cut area as the Tiles tab fits them
+// (even columns and rows, each tile 12 inches less 3/32 at each edge), then collected, built and
+// finished into one job per tile with the program's own collector and crop. Goal: near-linear in
+// the shapes; the counters give the tiles and the pieces cut.
+void BM_TiledCutJob(benchmark::State& state)
+{
+  InstallExportCutJobHooks();
+  InstallTilingCutJobHooks();
+  const int shapes = static_cast<int>(state.range(0));
+  BenchPage bp(shapes, false);
+  bp.doc.SetMatSize(12, 12);
+  bp.doc.UpdateCutArea();
+  bp.doc.m_pCurrentPage = bp.page;
+  bp.page->GetRoot()->UniteChildBounds();
+  CDV_VrimTileSet& tiles = bp.page->m_tiles;
+  tiles.FitToPage(bp.page);
+  double area[4];
+  bp.doc.GetOrientedCutArea(area);
+  int64_t width = 0, height = 0;
+  GetTileRoom(area, width, height);
+  if (!tiles.FitEvenTilesWithin(width, height))
+  {
+    state.SkipWithError("the tiles do not fit the cut area");
+    return;
+  }
+  BenchCutter cutter;
+  AllocationProbe probe;
+  int64_t jobs = 0;
+  size_t pieces = 0;
+  for (auto _ : state)
+  {
+    CDV_VrimCutJobList list;
+    list.SetTilesEnabled(true);
+    list.CollectPageObjects(&bp.doc, bp.page, nullptr);
+    list.BuildJobs(CDV_VrimCutJobBuildOptions(), &cutter);
+    CDV_VrimCutJobFinishOptions finish;
+    finish.m_pPage = bp.page;
+    list.FinishJobs(&cutter, finish);
+    jobs = list.GetJobCount();
+    pieces = 0;
+    for (int64_t j = 0; j < jobs; ++j)
+      pieces += list.GetJob(j)->m_vObjects.size();
+  }
+  probe.Report(state);
+  state.counters["tiles"] = static_cast<double>(tiles.GetCount());
+  state.counters["jobs"] = static_cast<double>(jobs);
+  state.counters["pieces"] = static_cast<double>(pieces);
+  state.SetComplexityN(shapes);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+}
+BENCHMARK(BM_TiledCutJob)->Arg(10000)->Arg(100000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,9 @@
 //   Group       Object > Group of the n selected squares
 //   Ungroup     Object > Ungroup of the selected group of n squares
 //   UndoUngroup Edit > Undo of that Ungroup (the group back, selected)
+//   UngroupClip Object > Ungroup of an imported drawing of n triangles past its page (its page's
+//               clip, the import's folder ungrouped before): each triangle where it was, those
+//               across the page's edges each clipped by a copy of the page
 //   UndoDelete  Edit > Undo of Edit > Delete of that group
 //   CutJob      the cut of the n squares: the jobs built for a cutter and sent as HP-GL bytes
 //   ExportPdf   File > Export's job of the page as a PDF
@@ -184,15 +187,20 @@ void BM_Weld(benchmark::State& state)
 }
 BENCHMARK(BM_Weld)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The squares selected and grouped (timed unless `timeGroup` is false): one group of every square.
-bool GroupAll(SquaresOnMat& scene, double& took, bool timeGroup = true)
+// What the program's start-up installs for Object > Group and Ungroup.
+void InstallGroupingOnce()
 {
-  // What the program's start-up installs for Object > Group and Ungroup.
   static const bool installed = [] {
     InstallGroupingHooks();
     return true;
   }();
   (void)installed;
+}
+
+// The squares selected and grouped (timed unless `timeGroup` is false): one group of every square.
+bool GroupAll(SquaresOnMat& scene, double& took, bool timeGroup = true)
+{
+  InstallGroupingOnce();
   scene.workspace.OnSelectAll();
   const double groupTook = Timed([&] { scene.workspace.OnGroup(); });
   if (timeGroup)
@@ -243,6 +251,28 @@ void BM_UndoUngroup(benchmark::State& state)
   });
 }
 BENCHMARK(BM_UndoUngroup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UngroupClip(benchmark::State& state)
+{
+  InstallSvgImporter();
+  RunGrowthRow(state, "Ungroup of the page's clip did not give every triangle", [](int64_t count, int64_t& objects) {
+    const std::string file = vrimbench::TrianglesPastThePageSvgFile(count);
+    InstallGroupingOnce();
+    SquaresOnMat scene(0);
+    if (!scene.workspace.ImportByExtension(CDV_Path(file)))
+      return -1.0;
+    // The import's group ungrouped leaves the group its page clips.
+    scene.workspace.OnSelectAll();
+    scene.workspace.OnUngroup();
+    if (scene.TopLevelCount() != 1)
+      return -1.0;
+    scene.workspace.OnSelectAll();
+    const double took = Timed([&] { scene.workspace.OnUngroup(); });
+    objects = scene.TopLevelCount();
+    return objects == count ? took : -1.0;
+  });
+}
+BENCHMARK(BM_UngroupClip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UndoDelete(benchmark::State& state)
 {

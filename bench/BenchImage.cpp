@@ -2,7 +2,8 @@
 // profile, TIFF, BMP) and resampling them.
 // Goals: a 4,000 x 4,000 JPEG decodes in 0.25 s, a PNG in 0.6 s, a resize to 1,000 x 1,000
 // takes 0.3 s on one core; one full-size block per decode; twice the pixels cost less than 2.5
-// times the time.
+// times the time. A PNG of some 90 bytes whose text chunk claims 1.9 GB is refused in 0.1 s at
+// the most, allocating nothing of the size.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -137,6 +138,37 @@ void BM_DecodeJpegCmykProfile(benchmark::State& state)
 void BM_DecodeTiff(benchmark::State& state) { Decode<CDV_ImageTiff>(state, "tiff"); }
 void BM_DecodeBmp(benchmark::State& state) { Decode<CDV_ImageBmp>(state, "bmp"); }
 
+// A 2 x 2 PNG with a tEXt chunk whose length field claims 1.9 GB.
+std::vector<uint8_t> PngClaimingATextChunk()
+{
+  CDV_ImagePng white;
+  white.Create(2, 2, 24, nullptr, false);
+  std::memset(white.GetPixelPtr(0, 0), 0xFF, 2 * 3);
+  std::memset(white.GetPixelPtr(0, 1), 0xFF, 2 * 3);
+  size_t size = 0;
+  std::unique_ptr<uint8_t[]> encoded(white.SaveToMemory(&size));
+  std::vector<uint8_t> bytes(encoded.get(), encoded.get() + (encoded ? size : 0));
+  if (bytes.size() < 33)
+    return bytes;
+  // After the signature and the header chunk: 12 bytes of a text chunk's length, type and the
+  // start of its keyword, whose length says 1.9 GB.
+  const uint8_t chunk[] = {0x71, 0x3F, 0xB5, 0x80, 't', 'E', 'X', 't', 'T', 'i', 't', 'l'};
+  bytes.insert(bytes.begin() + 33, std::begin(chunk), std::end(chunk));
+  return bytes;
+}
+
+void BM_RefusePngChunkClaim(benchmark::State& state)
+{
+  const std::vector<uint8_t> bytes = PngClaimingATextChunk();
+  AllocationProbe probe;
+  for (auto _ : state)
+  {
+    CDV_ImagePng image;
+    benchmark::DoNotOptimize(image.LoadFromMemory(bytes.data(), bytes.size(), 0));
+  }
+  probe.Report(state);
+}
+
 void BM_Resize(benchmark::State& state)
 {
   CDV_Image source;
@@ -158,5 +190,6 @@ BENCHMARK(BM_DecodeJpegCmyk)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_DecodeJpegCmykProfile)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTiff)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBmp)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefusePngChunkClaim)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Resize)->Args({4000, 1000})->Args({4000, 2000})->Args({2000, 1000})
     ->Unit(benchmark::kMillisecond);

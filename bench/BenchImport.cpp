@@ -576,6 +576,66 @@ void BM_ImportPdfFormsWithAStrayRestore(benchmark::State& state)
 }
 BENCHMARK(BM_ImportPdfFormsWithAStrayRestore)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// ---- PDF: N soft-masked groups on a grid, as drawings with transparency carry them: each
+// ExtGState's SMask group paints a grey-to-white shading clipped to its cell, and what it masks
+// is a triangle and a shading across the page.
+
+std::string MakePdfSoftMaskedPage(int n)
+{
+  std::string content, states, objects;
+  std::vector<std::string> more = {
+      "<< /ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 800 0] /Function << "
+      "/FunctionType 2 /Domain [0 1] /C0 [0.6] /C1 [1] /N 1 >> >>"};
+  for (int i = 0; i < n; ++i)
+  {
+    const std::string x = std::to_string(4 * (i % 200)), y = std::to_string(4 * (i / 200));
+    const std::string x3 = std::to_string(4 * (i % 200) + 3), y3 = std::to_string(4 * (i / 200) + 3);
+    content += "q /M" + std::to_string(i) + " gs " + x + " " + y + " m " + x3 + " " + y + " l " + x + " " + y3 +
+               " l f /Sh sh Q\n";
+    states += "/M" + std::to_string(i) + " << /SMask << /S /Luminosity /G " + std::to_string(6 + i) + " 0 R >> >> ";
+    more.push_back(
+        PdfStreamObject("<< /Type /XObject /Subtype /Form /BBox [0 0 800 800] /Group << /S /Transparency "
+                        "/CS /DeviceGray >> /Resources << /Shading << /Sh 5 0 R >> >>",
+                        "q " + x + " " + y + " 3 3 re W n /Sh sh Q"));
+  }
+  return PdfOfOnePage(content, "[0 0 800 800]", "<< /ExtGState << " + states + ">> /Shading << /Sh 5 0 R >> >>", more);
+}
+
+void BM_ImportPdfSoftMaskedGroups(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(state, "soft-masks" + std::to_string(n) + ".pdf",
+                                                            MakePdfSoftMaskedPage(n));
+}
+BENCHMARK(BM_ImportPdfSoftMaskedGroups)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// ---- PDF: one soft mask over N triangles, as a vignette over a map: the mask's group paints a
+// disc and a shading; what it masks is a form of the triangles.
+
+void BM_ImportPdfLargeSoftMask(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  std::string triangles;
+  for (int i = 0; i < n; ++i)
+  {
+    const std::string x = std::to_string(2 * (i % 400)), y = std::to_string(2 * (i / 400));
+    triangles += x + " " + y + " m " + std::to_string(2 * (i % 400) + 2) + " " + y + " l " + x + " " +
+                 std::to_string(2 * (i / 400) + 2) + " l f\n";
+  }
+  const std::string form = "<< /Type /XObject /Subtype /Form /BBox [0 0 800 800]";
+  ImportScratchFileEachIteration<CDV_VrimObjectImporterPdf>(
+      state, "large-soft-mask" + std::to_string(n) + ".pdf",
+      PdfOfOnePage("q /M gs 0 0 1 rg /Fm Do Q", "[0 0 800 800]",
+                   "<< /ExtGState << /M << /SMask << /S /Luminosity /G 6 0 R >> >> >> /XObject << /Fm 5 0 R >> >>",
+                   {PdfStreamObject(form, triangles),
+                    PdfStreamObject(form + " /Group << /S /Transparency >> /Resources << /Shading << /Sh << "
+                                           "/ShadingType 2 /ColorSpace /DeviceGray /Coords [0 0 800 0] /Function "
+                                           "<< /FunctionType 2 /Domain [0 1] /C0 [0.6] /C1 [1] /N 1 >> >> >> >>",
+                                    "1 g 400 200 m 510 200 600 290 600 400 c 600 510 510 600 400 600 c 290 600 200 510 "
+                                    "200 400 c 200 290 290 200 400 200 c f q 0 0 800 150 re W n /Sh sh Q")}));
+}
+BENCHMARK(BM_ImportPdfLargeSoftMask)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // ---- PDF: N glyphs of a bitmap font (a Type 3 font whose glyph paints an inline stencil), lines
 // of 400 (each comes in as the outline of its pixels).
 

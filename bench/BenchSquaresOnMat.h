@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -128,25 +129,48 @@ struct SquaresOnMat
   CDV_VrimPage* page = nullptr;
 };
 
+// A file of the scratch folder that `text` writes the first time it is asked for; its path.
+inline std::string ScratchFile(const std::string& name, const std::function<std::string()>& text)
+{
+  const std::string file = ScratchFolder() + "/" + name;
+  if (std::filesystem::exists(file))
+    return file;
+  const std::string bytes = text();
+  if (std::FILE* out = std::fopen(file.c_str(), "wb"))
+  {
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  return file;
+}
+
 // The SVG file of `count` squares of 5 units in a grid 10 units apart, 400 a row, on a page of
 // 40 inches (in the scratch folder, written once).
 inline std::string SquaresSvgFile(int64_t count)
 {
-  const std::string file = ScratchFolder() + "/squares" + std::to_string(count) + ".svg";
-  if (std::filesystem::exists(file))
-    return file;
-  std::string text =
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" "
-      "viewBox=\"0 0 4000 4000\">";
-  for (int64_t i = 0; i < count; ++i)
-    text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5v5h-5z\"/>";
-  text += "</svg>";
-  if (std::FILE* out = std::fopen(file.c_str(), "wb"))
-  {
-    std::fwrite(text.data(), 1, text.size(), out);
-    std::fclose(out);
-  }
-  return file;
+  return ScratchFile("squares" + std::to_string(count) + ".svg", [count] {
+    std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40in\" height=\"40in\" "
+        "viewBox=\"0 0 4000 4000\">";
+    for (int64_t i = 0; i < count; ++i)
+      text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5v5h-5z\"/>";
+    return text + "</svg>";
+  });
+}
+
+// An SVG of `count` triangles, 400 a row, whose last column and last row reach past the page's
+// right and bottom edges (the import clips them to the page); kept between runs like the squares.
+inline std::string TrianglesPastThePageSvgFile(int64_t count)
+{
+  return ScratchFile("triangles" + std::to_string(count) + ".svg", [count] {
+    const int64_t rows = (count + 399) / 400;
+    const std::string width = std::to_string(3990 + 2), height = std::to_string((rows - 1) * 10 + 2);
+    std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "px\" height=\"" + height +
+                       "px\" viewBox=\"0 0 " + width + " " + height + "\">";
+    for (int64_t i = 0; i < count; ++i)
+      text += "<path d=\"M" + std::to_string((i % 400) * 10) + " " + std::to_string((i / 400) * 10) + "h5l-2.5 5z\"/>";
+    return text + "</svg>";
+  });
 }
 
 }  // namespace vrimbench

@@ -10,6 +10,13 @@
 #   builds tests/<name>/*.cpp into one test program registered with CTest.
 # vrim_test_support(<target>)
 #   adds the support sources every test program links (for programs made without vrim_tests).
+# vrim_discover_tests(<target> [gtest_discover_tests arguments...])
+#   registers the tests of a GoogleTest program, each run in the program's home of the build.
+# vrim_add_test_home_tests()
+#   registers home.check (scripts/check_test_homes.py).
+# vrim_test_home(<variable> <name>)
+#   makes the home folder <build>/test-home/<name> and sets the variable to the environment
+#   (offscreen platform, HOME and the XDG folders inside that home) of a test run in it.
 
 # The time-out of one test: its two minutes, doubled and more under the sanitizers, whose builds
 # run the slowest tests (a page drawn and compared with an outside renderer) three times slower.
@@ -21,6 +28,50 @@ endif()
 
 set(VRIM_WHOLE_SHARDS 1 CACHE STRING "Processes each test program's whole run is split into")
 set(VRIM_COMMON_PCH <string> <vector> <map> <memory> <functional> <algorithm> <cstdint> <cstring> <cstdio>)
+
+# Every program built from the libraries runs in the tests with a home of its own inside the build
+# folder (HOME and the XDG configuration, data, cache, state and runtime folders), so that a run
+# of the tests writes nothing into the user's own home: a test program's tests share the home of
+# that program, as they shared the user's before. home.check proves it.
+function(vrim_test_home variable name)
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home}/.runtime)
+  # The runtime folder is the user's alone, as the XDG rules want it.
+  file(CHMOD ${home}/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${variable}
+      "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_STATE_HOME=${home}/.local/state;XDG_RUNTIME_DIR=${home}/.runtime"
+      PARENT_SCOPE)
+endfunction()
+
+# gtest_discover_tests hands a list of variables to its tests flattened (they get exactly one), and
+# leaves every test whose name holds a bracket out of the list of names it sets, so the home is
+# given through the program's launcher: env with the home's variables runs the program, both when
+# the tests are listed and when each runs.
+function(vrim_discover_tests target)
+  vrim_test_home(environment ${target})
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${environment})
+  gtest_discover_tests(${target} ${ARGN})
+endfunction()
+
+# home.check: every test of the build's programs has a home inside the build folder, and a test
+# program, two fuzz targets' corpus replays and (in a build with the benchmarks) a benchmark each
+# run to their end in a fresh home and leave no folder of their run in it.
+function(vrim_add_test_home_tests)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(programs -- $<TARGET_FILE:test_foundation>)
+  foreach(target fuzz_project_file fuzz_svg_import)
+    if(TARGET ${target})
+      list(APPEND programs -- $<TARGET_FILE:${target}> ${PROJECT_SOURCE_DIR}/fuzz/corpus/${target})
+    endif()
+  endforeach()
+  if(TARGET bench_projectfile)
+    list(APPEND programs -- $<TARGET_FILE:bench_projectfile> "--benchmark_filter=BM_RecoveryCopyDocument/10000$"
+         --benchmark_min_time=0.01)
+  endif()
+  add_test(NAME home.check COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_test_homes.py --build
+                                   ${CMAKE_BINARY_DIR} ${programs})
+  set_tests_properties(home.check PROPERTIES TIMEOUT 1200)
+endfunction()
 
 function(vrim_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PUBLIC_LIBS;PCH;SOURCES;FOLDERS" ${ARGN})
@@ -100,16 +151,14 @@ function(vrim_tests name)
       set(run ${target})
       set(sharding "")
     endif()
-    set(home ${CMAKE_BINARY_DIR}/whole-home/${run})
-    file(MAKE_DIRECTORY ${home})
+    vrim_test_home(environment whole.${run})
     add_test(NAME whole.${run} COMMAND ${target})
     set_tests_properties(
       whole.${run}
       PROPERTIES LABELS whole TIMEOUT ${whole_timeout} COST 10000
-                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache${sharding}")
+                 ENVIRONMENT "${environment}${sharding}")
   endforeach()
-  # gtest_discover_tests flattens a list of variables: the tests get exactly one.
-  gtest_discover_tests(${target}
+  vrim_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VRIM_TEST_TIMEOUT})

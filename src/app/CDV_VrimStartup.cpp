@@ -1,16 +1,19 @@
 #include "app/internal/CDV_VrimStartup.h"
 
-#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -152,7 +155,9 @@
 #include "import/cutfiles/CDV_VrimObjectImporterMtc.h"
 #include "import/postscript/CDV_PostscriptVM_Operator.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
+#include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_TempFolder.h"
+#include "workspace/CDV_VrimWorkspaceDialog.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_VrimProcess.h"
 #include "projectfile/CDV_DuvuviMatData.h"
@@ -238,7 +243,8 @@ void InstallRecoveryCopies()
     CDV_VrimAutoSave::SetRecoveryFolder(CDV_VrimRecoveredDocsUI::GetRecoveryFolder());
     g_nRestoredCopyCount = CheckForRecoveryCopies([](const std::string& projects) {
       // Each project the copies hold is named (name, folder, time of its last copy).
-      CDV_MessageBox box(nullptr, 0x2208, nullptr, nullptr);
+      CDV_MessageBox box(nullptr, kDV_MessageBoxNoYes | kDV_MessageBoxQuestion | kDV_MessageBoxEscapeIsFirst, nullptr,
+                         nullptr);
       if (projects.empty())
         box.ShowId(3098, 3099);
       else
@@ -423,33 +429,69 @@ void InstallLocalNetworkService()
   SetWorkspaceShellHooks(hooks);
 }
 
-// SIGTERM takes the Quit road: the signal handler only writes a byte that the event loop reads.
+// A system's request to end the run arrives as a signal: its handler only writes the signal's
+// number to a socket pair, which the end's watcher reads (see InstallSystemEndRoad).
 int g_signalPipe[2] = {-1, -1};
+// How long the watcher lets the main thread keep the work before it ends the process itself.
+constexpr int kSystemEndWaitMs = 1800;
 
-void OnTerminateSignal(int)
+void OnEndSignal(int signal)
 {
-  const char byte = 1;
+  const int saved = errno;
+  const char byte = static_cast<char>(signal);
   [[maybe_unused]] ssize_t written = write(g_signalPipe[1], &byte, 1);
+  errno = saved;
 }
 
-void InstallSignalRoad(QObject* owner)
+// On the main thread: the copies kept, the settings saved, this run's folder gone, the end.
+[[noreturn]] void EndRunForTheSystem(int signal)
 {
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
-    return;
-  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
-  QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
-    char byte = 0;
-    [[maybe_unused]] ssize_t got = read(g_signalPipe[0], &byte, 1);
-    QuitApplication();
-  });
-  struct sigaction action = {};
-  action.sa_handler = &OnTerminateSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
+  WriteProgramLog(GetProgramLog(), "Ending at the system's request (signal %d)", signal);
+  AppDelegate* delegate = GetAppDelegate();
+  CDVNS_VrimWorkspaceViewController* controller = delegate ? delegate->GetViewController() : nullptr;
+  if (CDV_VrimWorkspaceDialog5* workspace = controller ? controller->GetWorkspaceDialog() : nullptr)
+    workspace->EndForTheSystem();
+  RemoveProgramTempFolder();
+  std::fflush(nullptr);
+  // Nothing runs down: the open documents keep their recovery copies, and no window's own loop
+  // (a question that is up) takes the end for an answer.
+  _exit(0);
 }
 
 }  // namespace
+
+void InstallSystemEndRoad()
+{
+  if (g_signalPipe[0] >= 0 || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
+    return;
+  // The watcher: it hands the end to the main thread, and ends the process itself when the main
+  // thread has not done so in time (a long command holds it); the copies then stay as they were
+  // last written.
+  std::thread([] {
+    char byte = 0;
+    for (;;)
+    {
+      const ssize_t got = read(g_signalPipe[0], &byte, 1);
+      if (got == 1)
+        break;
+      if (got < 0 && errno == EINTR)
+        continue;
+      return;
+    }
+    const int signal = static_cast<unsigned char>(byte);
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app, [signal] { EndRunForTheSystem(signal); }, Qt::QueuedConnection);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSystemEndWaitMs));
+    _exit(0);
+  }).detach();
+  struct sigaction action = {};
+  action.sa_handler = &OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
 
 // Every importer kind in the import library's registry, which the workspace's imports run
 // (RunObjectImporter), the page counts and windows of paged files and the import window.
@@ -794,8 +836,9 @@ int RunVrimApplication(int argc, char** argv)
       const CDV_Path location(path);
       delegate.DoAEOpenPath(&location, flags);
     });
-    // SIGTERM is caught before the socket answers: a peer that sees the program up can stop it.
-    InstallSignalRoad(&delegate);
+    // The system's end is caught before the socket answers: a peer that sees the program up can
+    // stop it.
+    InstallSystemEndRoad();
     instance.Listen();
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

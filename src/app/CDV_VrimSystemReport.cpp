@@ -249,7 +249,7 @@ void WriteSettingsSection(CDV_VrimDocument* document, FILE* file)
   const int64_t materials = settings.GetCode("cutmpreset_j");
   if (materials == 0 || materials == 1)
     std::fprintf(file, "cut material: %s\n", materials == 1 ? "sep" : "single");
-  std::fprintf(file, "tiles: %d\n", settings.GetBool("cuttiles") ? 1 : 0);
+  std::fprintf(file, "tiles: %d\n", document && document->m_bCutByTiles ? 1 : 0);
 
   std::fprintf(file, "\n[DATA]\n");
   CDV_VrimCutter* cutter = GetCurrentCutter();

@@ -183,6 +183,9 @@ public:
     bool m_bTilingEnabled = false;
     double m_dTileLength = 12.0;
     bool IsTilingOn() const { return m_bTiling && m_bTilingEnabled; }
+    // The project is cut tile by tile, each page by its tiles (the cut window's "Cut by tiles"):
+    // every open project has its own choice, off in a new or opened one.
+    uint8_t m_bCutByTiles = 0;
     // Whether the marks of the document's mark set are read segment by segment.
     uint8_t m_bSegmentScan = 0;
     CDV_VrimCutOrderSettings m_cutOrderSettings = GetDefaultCutOrderSettings();  // from the defaults
@@ -215,6 +218,9 @@ public:
     // The project format of the file the document was opened from when a newer program wrote
     // it (what this one could not read is not in the document); 0 otherwise.
     int64_t m_nNewerFormatVersion = 0;
+    // The "Reg. marks" switch of the Document panel while this document is shown, kept in its
+    // project file and its recovery copies: 1 on, 0 off, -1 unknown (a file that does not say).
+    int32_t m_nShowRegMarks = -1;
     int64_t m_nPageNameCounter = 1;
     int64_t m_nPageColorIndex = 0;
 

@@ -853,6 +853,64 @@ void CDV_VrimTileSet::ResetToArea(const int64_t rect[4])
   AppendTile(rect[0], rect[1], rect[2], rect[3], true);
 }
 
+bool CDV_VrimTileSet::TilesFitWithin(int64_t width, int64_t height) const
+{
+  for (const CDV_VrimTile* t : m_vTiles)
+  {
+    int64_t r[4];
+    GetTileRectWithOverlap(t, r);
+    if (r[2] - r[0] > width || r[3] - r[1] > height)
+      return false;
+  }
+  return true;
+}
+
+namespace {
+// The fewest even cells over the extent whose size (extent / n, truncated) grown by the overlap
+// on both sides is at most `room`; 0 when none is.
+int64_t EvenCellsNeeded(int64_t extent, int64_t overlap, int64_t room)
+{
+  const int64_t cell = room - 2 * overlap;
+  if (cell <= 0)
+    return 0;
+  if (extent <= cell)
+    return 1;
+  // extent / n <= cell exactly when n > extent / (cell + 1).
+  return extent / (cell + 1) + 1;
+}
+}  // namespace
+
+void CDV_VrimTileSet::CountTilesNeeded(int64_t width, int64_t height, int64_t& columns, int64_t& rows) const
+{
+  int64_t b[4];
+  GetBounds(b);
+  columns = EvenCellsNeeded(b[2] - b[0], m_bColOverlap ? ToUnits(m_dColOverlapInch) : 0, width);
+  rows = EvenCellsNeeded(b[3] - b[1], m_bRowOverlap ? ToUnits(m_dRowOverlapInch) : 0, height);
+}
+
+bool CDV_VrimTileSet::FitEvenTilesWithin(int64_t width, int64_t height)
+{
+  if (m_vTiles.empty() || TilesFitWithin(width, height))
+    return true;
+  int64_t columns = 0, rows = 0;
+  CountTilesNeeded(width, height, columns, rows);
+  const bool evenColumns = m_nColType == kVrimTileEven && columns > 0;
+  const bool evenRows = m_nRowType == kVrimTileEven && rows > 0;
+  // A layout again would fold tiles edited by hand into one column or row.
+  if ((!evenColumns && !evenRows) || m_nColType == kVrimTileCustom || m_nRowType == kVrimTileCustom)
+    return false;
+  const int64_t newColumns = evenColumns ? std::max(m_nColEven, columns) : m_nColEven;
+  const int64_t newRows = evenRows ? std::max(m_nRowEven, rows) : m_nRowEven;
+  if (CountLayout(m_nColType, newColumns, m_dColFixed, m_nRowType, newRows, m_dRowFixed) > kVrimMaxTiles)
+    return false;
+  // The counts, then one layout over the tile area (a fit to the design may have left one tile
+  // over it, the counts not yet applied).
+  m_nColEven = newColumns;
+  m_nRowEven = newRows;
+  Relayout();
+  return TilesFitWithin(width, height);
+}
+
 CDV_VrimTileSet::FitPlacement CDV_VrimTileSet::PlaceOnPage(CDV_VrimPage* page, int64_t target[4], int64_t& dx,
                                                            int64_t& dy, bool& emptyPage) const
 {

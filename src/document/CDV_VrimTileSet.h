@@ -135,6 +135,17 @@ public:
   bool FittedShift(CDV_VrimPage* page, int64_t& dx, int64_t& dy) const;
   // One active tile equal to the rectangle.
   void ResetToArea(const int64_t rect[4]);
+  // Every tile, grown by its overlaps, at most width by height units: true when each is.
+  bool TilesFitWithin(int64_t width, int64_t height) const;
+  // How many even columns and rows the tile area needs for every tile, grown by its overlaps, to
+  // be at most width by height units; 0 in a direction where no count gives that (the overlaps
+  // alone reach it).
+  void CountTilesNeeded(int64_t width, int64_t height, int64_t& columns, int64_t& rows) const;
+  // When a tile, grown by its overlaps, is larger than width by height units, each even direction
+  // is laid out again with at least as many columns or rows as it needs (CountTilesNeeded);
+  // fixed directions, and tiles that fit already, stay as they are, and a set with a direction
+  // edited by hand (custom) is not laid out again. True when every tile fits afterwards.
+  bool FitEvenTilesWithin(int64_t width, int64_t height);
   void ClearDragSeam();
 
   // ---- Reading and list access ----

@@ -117,6 +117,24 @@ void CDV_VrimObjectUtilsBase::CollectVisibleLeafObjects(std::vector<CDV_VrimObje
   RemoveAdjacentDuplicates(out);
 }
 
+void CDV_VrimObjectUtilsBase::CollectShownLeafParts(std::vector<SDV_VrimVisiblePart>& out, int flags)
+{
+  std::vector<CDV_VrimObject*> units;
+  for (CDV_VrimObject* leaf : m_Leaves)
+    AppendLeafUnits(leaf, units, flags);
+  RemoveAdjacentDuplicates(units);
+  const auto collect = [flags](CDV_VrimObject* o, std::vector<CDV_VrimObject*>& found) {
+    AppendLeafUnits(o, found, flags);
+  };
+  for (CDV_VrimObject* unit : units)
+  {
+    if (VrimIsClipContainer(unit))
+      VrimCollectVisibleParts(unit, collect, out);
+    else
+      out.push_back({unit, nullptr});
+  }
+}
+
 void CDV_VrimObjectUtilsBase::BakeTopLevelTransforms(const std::vector<CDV_VrimObject*>& objects)
 {
   std::vector<CDV_VrimObject*> topLevel;

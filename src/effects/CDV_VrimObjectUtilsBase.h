@@ -60,6 +60,10 @@ public:
     // masked group gives what it shows, the leaves its clip cuts as new shapes kept in
     // m_VisibleParts, its clip path never.
     void CollectVisibleLeafObjects(std::vector<CDV_VrimObject*>& out, int flags);
+    // The leaves as CollectVisibleLeafObjects finds them, each the object itself with the area
+    // that clips it (null: it shows whole), for the utilities that change the leaves in place; a
+    // leaf that its clip hides is not listed, a clip path never.
+    void CollectShownLeafParts(std::vector<SDV_VrimVisiblePart>& out, int flags);
     // Each top-level object of the vector applies the identity with the bake option: its
     // transform goes into its points and its matrices become the identity.
     virtual void BakeTopLevelTransforms(const std::vector<CDV_VrimObject*>& objects);

@@ -6,6 +6,16 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_ClipperShapes.h"
 #include "effects/CDV_VrimObjectUtilsBase.h"
+#include "foundation/CDV_Color.h"
+
+namespace {
+
+// The cut action that cuts (and prints) an object.
+constexpr int kCutActionCut = 0;
+// The fill of the shape of what shows of a picture.
+constexpr double kPictureOutlineGrey = 0.5;
+
+}  // namespace
 
 CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part)
 {
@@ -27,6 +37,15 @@ CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part)
   // A text or another container gives the appearance of its first member, as a crop takes it.
   CDV_VrimObject* style = object->GetChildCount() > 0 ? object->GetChild(0) : object;
   style->ExportAppearance(shape);
+  if (object->m_nKind == kVrimKindImage)
+  {
+    // What shows of a picture is an area of its own, cut as any other shape is (the picture
+    // itself is only printed).
+    shape->SetFillType(1);
+    shape->SetFillColor(CDV_Color(kPictureOutlineGrey, kPictureOutlineGrey, kPictureOutlineGrey));
+    shape->SetStrokeType(0);
+    shape->SetCutDrawType(kCutActionCut);
+  }
   // The rings came out of one union: they cover alike by either rule.
   shape->SetFillRule(0);
   shape->SetName(object->m_strName.GetBuffer());
@@ -71,8 +90,9 @@ void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_V
     VrimCollectVisibleParts(object, collect, parts);
     for (const SDV_VrimVisiblePart& part : parts)
     {
-      // A picture is no outline: it stays whole, for those who draw it to clip.
-      if (!part.m_pClip || part.m_pObject->m_nKind == kVrimKindImage)
+      // A picture that shows whole stays the picture; one that its clip cuts is the shape of
+      // what shows of it.
+      if (!part.m_pClip)
       {
         expanded.push_back(part.m_pObject);
         continue;

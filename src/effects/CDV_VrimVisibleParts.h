@@ -2,7 +2,7 @@
 // for the consumers of outlines that make objects of them: the cut's collection, the path
 // operations, offsets and the plot exports. A part that shows whole stays the object it is; one
 // that its clip cuts becomes a new shape holding its visible outline, refitted with curves, with
-// the object's appearance, name and cut settings.
+// the object's appearance, name and cut settings (a picture's: a grey fill, cut as a shape is).
 #pragma once
 
 #include <memory>
@@ -20,12 +20,12 @@ CDV_VrimObject* VrimVisiblePartShape(const SDV_VrimVisiblePart& part);
 
 // The objects with each clip container among them replaced by what it shows, as `collect` takes
 // its units apart: the parts that show whole as themselves, the others as new shapes put into
-// `made` (a picture that a clip cuts stays whole). Objects that are no clip container stay as
-// they are, in their place.
+// `made` (a picture that a clip cuts too: the shape of what shows of it). Objects that are no
+// clip container stay as they are, in their place.
 void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_VrimCollectUnits& collect,
                               TDV_VrimMadeObjects& made);
 
 // One new shape (owned by the caller) holding every outline the object shows: each path holder
-// as it is, a clipped or masked group's parts cut to their clips, its clip path never. Null when
-// the object shows nothing.
+// as it is, a clipped or masked group's parts cut to their clips, its clip path never (but for one
+// that is a cut line). Null when the object shows nothing.
 CDV_VrimObject* VrimShownOutlineCopy(CDV_VrimObject* object, int pathFlags);

@@ -8,11 +8,15 @@
 #include <ctime>
 #include <filesystem>
 #include <mutex>
+#include <set>
+#include <vector>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "foundation/CDV_VrimProcess.h"
 
 namespace {
 
@@ -26,6 +30,29 @@ std::string& RunFolderName()
 {
   static std::string s_name;
   return s_name;
+}
+
+// The process that chose the default name in force (0: a name set by the program): a child made
+// by fork() chooses one of its own instead of sharing its parent's folder.
+pid_t& DefaultNameOwner()
+{
+  static pid_t s_owner = 0;
+  return s_owner;
+}
+
+// The folders this process made for itself, removed when it ends normally, and the roots whose
+// stale folders it has swept.
+struct SDV_OwnFolders
+{
+  pid_t m_nOwner = 0;
+  std::vector<std::string> m_vFolders;
+  std::set<std::string> m_SweptRoots;
+};
+
+SDV_OwnFolders& OwnFolders()
+{
+  static SDV_OwnFolders s_folders;
+  return s_folders;
 }
 
 bool IsAbsolute(const char* text)
@@ -92,9 +119,12 @@ bool MakeFolders(const std::string& path)
 
 // Makes `path` (one level) when missing and checks that it is a real folder of ours. With
 // `privateMode` its mode is narrowed to 0700; otherwise it must not be writable by others.
-bool MakeOwnFolder(const std::string& path, bool privateMode)
+bool MakeOwnFolder(const std::string& path, bool privateMode, bool* created = nullptr)
 {
-  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+  const bool made = mkdir(path.c_str(), 0700) == 0;
+  if (created)
+    *created = made;
+  if (!made && errno != EEXIST)
     return false;
   int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0)
@@ -138,7 +168,7 @@ bool RootLocked(std::string& out)
 const std::string& RunFolderNameLocked()
 {
   std::string& name = RunFolderName();
-  if (name.empty())
+  if (name.empty() || (DefaultNameOwner() != 0 && DefaultNameOwner() != getpid()))
   {
     unsigned int random = 0;
     if (getrandom(&random, sizeof(random), GRND_NONBLOCK) != static_cast<ssize_t>(sizeof(random)))
@@ -146,8 +176,68 @@ const std::string& RunFolderNameLocked()
     char text[64];
     std::snprintf(text, sizeof(text), "run-%d-%08x", static_cast<int>(getpid()), random);
     name = text;
+    DefaultNameOwner() = getpid();
   }
   return name;
+}
+
+// Removes a folder with everything in it (links inside removed, never followed); true when it is
+// gone afterwards.
+bool RemoveFolderTree(const std::string& folder)
+{
+  struct stat st;
+  if (lstat(folder.c_str(), &st) != 0)
+    return errno == ENOENT;
+  std::error_code ec;
+  if (S_ISDIR(st.st_mode))
+    std::filesystem::remove_all(folder, ec);
+  else
+    std::filesystem::remove(folder, ec);
+  return lstat(folder.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// At a normal end of the process (return from main, exit()), the folders it made for itself go.
+// A child made by fork() that ends so leaves its parent's folders alone; a lock another thread
+// still holds at that moment leaves the folders to the next start's sweep.
+void RemoveOwnFoldersAtExit()
+{
+  std::unique_lock<std::mutex> lock(TempFolderMutex(), std::try_to_lock);
+  if (!lock.owns_lock())
+    return;
+  SDV_OwnFolders& own = OwnFolders();
+  if (own.m_nOwner != getpid())
+    return;
+  for (const std::string& folder : own.m_vFolders)
+    RemoveFolderTree(folder);
+  own.m_vFolders.clear();
+}
+
+// Keeps a folder this process has just made, for its removal at the end; the first one also
+// registers that removal.
+void NoteOwnFolderLocked(const std::string& folder)
+{
+  SDV_OwnFolders& own = OwnFolders();
+  if (own.m_nOwner != getpid())
+  {
+    // The first folder of this process (a child made by fork() starts a list of its own).
+    own.m_nOwner = getpid();
+    own.m_vFolders.clear();
+    own.m_SweptRoots.clear();
+    std::atexit(&RemoveOwnFoldersAtExit);
+  }
+  for (const std::string& known : own.m_vFolders)
+    if (known == folder)
+      return;
+  own.m_vFolders.push_back(folder);
+}
+
+// Once per root and process: the folders of runs that have ended go (see RemoveStaleRunFolders).
+void SweepRootLocked(const std::string& root, const std::string& ownName)
+{
+  SDV_OwnFolders& own = OwnFolders();
+  if (own.m_nOwner == getpid() && !own.m_SweptRoots.insert(root).second)
+    return;
+  RemoveStaleRunFolders(root, ownName);
 }
 
 }  // namespace
@@ -176,9 +266,18 @@ bool GetProgramTempFolder(std::string& out)
   out.clear();
   if (!RootLocked(root))
     return false;
-  std::string folder = root + "/" + RunFolderNameLocked();
-  if (!MakeOwnFolder(folder, true))
+  const std::string name = RunFolderNameLocked();
+  std::string folder = root + "/" + name;
+  bool created = false;
+  if (!MakeOwnFolder(folder, true, &created))
     return false;
+  if (created)
+  {
+    // Held while the process lives, so that no other start takes the folder for an ended run's.
+    LockRunFolder(folder);
+    NoteOwnFolderLocked(folder);
+    SweepRootLocked(root, name);
+  }
   out = folder;
   return true;
 }
@@ -189,6 +288,7 @@ bool SetProgramTempFolderName(const char* name)
     return false;
   std::lock_guard<std::mutex> lock(TempFolderMutex());
   RunFolderName() = name;
+  DefaultNameOwner() = 0;
   return true;
 }
 
@@ -204,16 +304,7 @@ bool RemoveProgramTempFolder()
   std::string root;
   if (!RootLocked(root))
     return false;
-  std::string folder = root + "/" + RunFolderNameLocked();
-  struct stat st;
-  if (lstat(folder.c_str(), &st) != 0)
-    return errno == ENOENT;
-  std::error_code ec;
-  if (S_ISDIR(st.st_mode))
-    std::filesystem::remove_all(folder, ec);
-  else
-    std::filesystem::remove(folder, ec);
-  return lstat(folder.c_str(), &st) != 0 && errno == ENOENT;
+  return RemoveFolderTree(root + "/" + RunFolderNameLocked());
 }
 
 bool IsInsidePrivateTempRoot(const std::string& path)

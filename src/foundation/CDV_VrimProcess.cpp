@@ -1,10 +1,13 @@
 #include "foundation/CDV_VrimProcess.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,8 +29,6 @@ const SDV_ProductEntry kProducts[] = {
   {2, "vrim2", "Vrim 2", 2},
 };
 
-constexpr const char* kRunLockName = ".runlock";
-
 std::mutex& NameMutex()
 {
   static std::mutex s_mutex;
@@ -46,6 +47,20 @@ std::string BaseName(const std::string& path)
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The run locks this process holds, by folder: a folder locked again answers true at once (a second
+// lock on the file would be refused, as another process's is).
+std::mutex& LockMutex()
+{
+  static std::mutex s_mutex;
+  return s_mutex;
+}
+
+std::set<std::string>& HeldLocks()
+{
+  static std::set<std::string> s_held;
+  return s_held;
+}
+
 bool ParseProcessNumber(const char* text, int64_t& value)
 {
   if (!text || !*text)
@@ -59,6 +74,27 @@ bool ParseProcessNumber(const char* text, int64_t& value)
   }
   value = number;
   return number != 0;
+}
+
+// The process number of a folder named "run-<process id>-<hex digits>" (the name a program of the
+// libraries gives its temporary folder), or false for any other name.
+bool ParseRunFolderName(const std::string& name, int64_t& pid)
+{
+  if (name.compare(0, 4, "run-") != 0)
+    return false;
+  const size_t dash = name.find('-', 4);
+  if (dash == std::string::npos || dash + 1 >= name.size())
+    return false;
+  for (size_t i = dash + 1; i < name.size(); ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+      return false;
+  return ParseProcessNumber(name.substr(4, dash - 4).c_str(), pid);
+}
+
+// Whether no process of that number runs on this machine (as far as this process can see).
+bool IsProcessGone(int64_t pid)
+{
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -153,7 +189,10 @@ bool ListRunningInstances(std::vector<CDV_VrimProcess*>& processes, int64_t kind
 
 bool LockRunFolder(const std::string& folder)
 {
-  const std::string path = folder + "/" + kRunLockName;
+  std::lock_guard<std::mutex> held(LockMutex());
+  if (HeldLocks().count(folder) != 0)
+    return true;
+  const std::string path = folder + "/" + kDV_RunLockName;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0)
     return false;
@@ -162,12 +201,13 @@ bool LockRunFolder(const std::string& folder)
     close(fd);
     return false;
   }
+  HeldLocks().insert(folder);
   return true;  // the descriptor stays open: the lock lasts as long as the process
 }
 
 bool IsRunFolderLocked(const std::string& folder)
 {
-  const std::string path = folder + "/" + kRunLockName;
+  const std::string path = folder + "/" + kDV_RunLockName;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0)
     return false;
@@ -185,12 +225,16 @@ int RemoveStaleRunFolders(const std::string& root, const std::string& ownName)
   {
     const std::string name = entry.path().filename().string();
     int64_t pid = 0;
-    if (name == ownName || !ParseProcessNumber(name.c_str(), pid))
+    const bool numbered = ParseProcessNumber(name.c_str(), pid);
+    if (name == ownName || (!numbered && !ParseRunFolderName(name, pid)))
       continue;
     std::error_code statError;
     if (!entry.is_directory(statError) || entry.is_symlink(statError))
       continue;
-    if (GetProcessProductCode(pid, kDV_OwnProductKind) != 0 || IsRunFolderLocked(entry.path().string()))
+    // A numbered folder belongs to an instance of this program; a "run-" folder to any program of
+    // the libraries, which is known only by its number.
+    const bool running = numbered ? GetProcessProductCode(pid, kDV_OwnProductKind) != 0 : !IsProcessGone(pid);
+    if (running || IsRunFolderLocked(entry.path().string()))
       continue;
     std::error_code removeError;
     if (fs::remove_all(entry.path(), removeError) != static_cast<std::uintmax_t>(-1) && !removeError)

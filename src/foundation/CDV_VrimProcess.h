@@ -42,12 +42,17 @@ int64_t GetProcessProductCode(int64_t processId, int64_t kind);
 // Appends a new record for each running process of the kind (the vector is not emptied); true.
 bool ListRunningInstances(std::vector<CDV_VrimProcess*>& processes, int64_t kind);
 
+// The name of the run lock's file inside the folder it locks.
+inline constexpr const char* kDV_RunLockName = ".runlock";
 // Holds the run lock of a folder (a file ".runlock" inside it) until the process ends; false
-// when the lock cannot be made or another process holds it.
+// when the lock cannot be made or another process holds it (true again for a folder this process
+// has locked already).
 bool LockRunFolder(const std::string& folder);
 // Whether another process holds the folder's run lock.
 bool IsRunFolderLocked(const std::string& folder);
-// Removes, inside `root`, every folder named by a non-zero decimal number other than `ownName`
-// whose process is not an instance of this program and whose run lock is free; symbolic links
-// are removed, never followed, and nothing else is touched. The number of folders removed.
+// Removes, inside `root`, the folders of runs that have ended, other than `ownName`, whose run
+// lock is free: a folder named by a non-zero decimal number whose process is not an instance of
+// this program, and a folder "run-<process id>-<hex digits>" (any program of the libraries)
+// whose process no longer runs. Symbolic links are removed, never followed, and nothing else is
+// touched. The number of folders removed.
 int RemoveStaleRunFolders(const std::string& root, const std::string& ownName);

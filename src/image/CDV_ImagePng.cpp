@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -13,6 +14,10 @@ namespace {
 
 // The largest side a decoded PNG may have.
 constexpr png_uint_32 kMaxPngSide = 1000000;
+// The most one allocation inside libpng may take (a chunk's data, a decompressed text or
+// profile, a row), and the most ancillary chunks of one kind it keeps: no sound file comes near.
+constexpr png_alloc_size_t kMaxPngAllocation = png_alloc_size_t(64) << 20;
+constexpr png_uint_32 kMaxPngChunksKept = 1000;
 
 // ------------------------------------------------------------------------------ decoding
 
@@ -60,6 +65,45 @@ uint64_t InflatedRowBytes(png_uint_32 width, png_uint_32 height, int bitDepth, i
   return uint64_t(height) * (1 + (rowBits + 7) / 8);
 }
 
+// Whether every chunk up to IEND lies within the data, as its length claims: a chunk that
+// claims more than the file holds is refused before libpng allocates for it (50 bytes whose text
+// chunk claims 1.9 GB). `width` and `height` take the header's size once it is read.
+bool ChunksFitTheData(const uint8_t* data, size_t size, png_uint_32& width, png_uint_32& height)
+{
+  const auto word = [data](size_t at) {
+    return png_uint_32(data[at]) << 24 | png_uint_32(data[at + 1]) << 16 | png_uint_32(data[at + 2]) << 8 |
+           png_uint_32(data[at + 3]);
+  };
+  size_t at = 8;
+  while (at + 8 <= size)
+  {
+    const png_uint_32 length = word(at);
+    if (length > PNG_UINT_31_MAX || length + uint64_t(12) > size - at)
+      return false;
+    if (std::memcmp(data + at + 4, "IHDR", 4) == 0 && length >= 8)
+    {
+      width = word(at + 8);
+      height = word(at + 12);
+    }
+    if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+      return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
+// libpng's allocations, none larger than kMaxPngAllocation (libpng then skips an ancillary chunk
+// or stops the decode).
+png_voidp LimitedAllocate(png_structp, png_alloc_size_t size)
+{
+  return size <= kMaxPngAllocation ? std::malloc(size) : nullptr;
+}
+
+void LimitedFree(png_structp, png_voidp block)
+{
+  std::free(block);
+}
+
 void ReadFromBlock(png_structp png, png_bytep out, png_size_t length)
 {
   auto* state = static_cast<DecodeState*>(png_get_io_ptr(png));
@@ -94,7 +138,14 @@ void DropAlpha(const uint8_t* row, png_uint_32 width, uint8_t* rgb, uint8_t* alp
 // through `state` changes after the jump point.
 bool DecodeRows(DecodeState* state)
 {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_uint_32 claimedWidth = 0, claimedHeight = 0;
+  if (!ChunksFitTheData(state->data, state->size, claimedWidth, claimedHeight))
+  {
+    state->refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, claimedWidth, claimedHeight};
+    return false;
+  }
+  png_structp png =
+      png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, LimitedAllocate, LimitedFree);
   if (!png)
     return false;
   png_infop info = png_create_info_struct(png);
@@ -112,6 +163,8 @@ bool DecodeRows(DecodeState* state)
   png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
 #endif
   png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+  png_set_chunk_malloc_max(png, kMaxPngAllocation);
+  png_set_chunk_cache_max(png, kMaxPngChunksKept);
   png_set_read_fn(png, state, ReadFromBlock);
   png_set_sig_bytes(png, 8);
   png_read_info(png, info);

@@ -169,7 +169,13 @@ void TiffQuiet(const char*, const char*, va_list) {}
 bool ReadTiffTags(const CDV_Path& path, TiffTags& tags)
 {
   TIFFSetWarningHandler(TiffQuiet);
-  TIFF* tif = TIFFOpen(path.GetPathString().c_str(), "r");
+  // No allocation inside libtiff larger than a picture the program opens, as the decoder has it.
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  if (!options)
+    return false;
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, static_cast<tmsize_t>(kDV_MaxTiffPictureBytes));
+  TIFF* tif = TIFFOpenExt(path.GetPathString().c_str(), "r", options);
+  TIFFOpenOptionsFree(options);
   if (!tif)
     return false;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &tags.width);

@@ -40,7 +40,8 @@ constexpr int kImportedWithout = 10552;      // The file "%s" was imported witho
 constexpr int kReasonOutOfRange = 10562;     // its coordinates are out of range (...)
 constexpr int kReasonEntityBomb = 10573;     // its entity declarations expand to many times its size ...
 constexpr int kReasonNotPdf = 10571;         // it is not a PDF file (...)
-constexpr int kReasonNotDxf = 10572;         // it is not a DXF file (...)
+constexpr int kReasonNotDxf = 10572;         // it is not a DXF drawing: its line %s reads "%s", ...
+constexpr int kReasonNotDxfData = 10575;     // it is not a DXF drawing: its line %s holds what is no text, ...
 constexpr int kReasonPictureTooLarge = 10574;  // its picture of %s × %s pixels is larger than the program opens ...
 constexpr int kReasonPictureShort = 10565;     // it is damaged: its picture of %s × %s pixels needs more data ...
 
@@ -148,22 +149,48 @@ bool LooksLikePdf(std::FILE* file)
   return FileStart(file, 1024).find("%PDF-") != std::string::npos;
 }
 
-// Whether the file is a DXF file: the binary form's sentinel, or the text form's first group (a
-// group code, a number alone on its line, before its value), after a byte order mark.
-bool LooksLikeDxf(std::FILE* file)
+// Why the file is no DXF drawing, in the words of its first line that is not blank; empty when it
+// begins as one: the binary form's first 22 bytes, or a first line that holds only a number (the
+// first group's code) after a byte order mark and blank lines.
+std::string DxfRefusal(std::FILE* file)
 {
   const std::string start = FileStart(file, 256);
   if (start.rfind(std::string("AutoCAD Binary DXF\r\n\x1a\0", 22), 0) == 0)
-    return true;
+    return std::string();
   size_t at = start.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  int line = 1;
   while (at < start.size() && (start[at] == ' ' || start[at] == '\t' || start[at] == '\r' || start[at] == '\n'))
-    ++at;
+    line += start[at++] == '\n' ? 1 : 0;
+  const size_t first = at;
   size_t digits = 0;
   while (at < start.size() && std::isdigit(static_cast<unsigned char>(start[at])))
     ++at, ++digits;
   while (at < start.size() && (start[at] == ' ' || start[at] == '\t' || start[at] == '\r'))
     ++at;
-  return digits > 0 && digits <= 4 && at < start.size() && start[at] == '\n';
+  if (digits > 0 && digits <= 4 && at < start.size() && start[at] == '\n')
+    return std::string();
+  // The line as the user would see it in a text editor: its first 40 bytes (not cutting a
+  // character in two), or that it holds what is no text.
+  std::string words = start.substr(first, start.find('\n', first) - first);
+  if (!words.empty() && words.back() == '\r')
+    words.pop_back();
+  const bool text = std::none_of(words.begin(), words.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+  });
+  if (!text)
+    return Fill(kReasonNotDxfData, {std::to_string(line)});
+  constexpr size_t kShown = 40;
+  if (words.size() > kShown)
+  {
+    size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80)
+      --cut;
+    while (cut > 0 && (words[cut - 1] == ' ' || words[cut - 1] == '\t'))
+      --cut;
+    words = words.substr(0, cut) + "\u2026";
+  }
+  return Fill(kReasonNotDxf, {std::to_string(line), words});
 }
 
 // Why a picture file was refused for the picture its header claims, read again through the
@@ -246,8 +273,9 @@ std::string Reason(const CDV_Path& path, const std::string& filter, int64_t erro
   // cannot read.
   if (kind == "PDF" && !LooksLikePdf(file.get()))
     return Fill(kReasonNotPdf);
-  if (kind == "DXF" && !LooksLikeDxf(file.get()))
-    return Fill(kReasonNotDxf);
+  if (kind == "DXF")
+    if (const std::string dxf = DxfRefusal(file.get()); !dxf.empty())
+      return dxf;
   return Fill(kReasonUnsupported, {kind});
 }
 

@@ -83,7 +83,7 @@ CDV_VrimFileEntry* CDV_VrimMyLibraryTreeView::CommandFolder(CDV_VrimFileEntry* f
   if (folder == nullptr)
     folder = GetChosenEntry(GetTreeControl());
   if (folder == nullptr)
-    ShowMessageBoxId(this, kVrimLibraryMessageTitle, kVrimNoFolderChosen);
+    ShowInfoMessageBoxId(this, kVrimLibraryMessageTitle, kVrimNoFolderChosen);
   return folder;
 }
 

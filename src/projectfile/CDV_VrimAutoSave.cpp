@@ -189,6 +189,7 @@ bool CDV_VrimAutoSave::WriteAutoSaveIndex(CDV_VrimDocument* document, int flags)
   (void)flags;
   if (!document || !m_pOwner || m_pathIndex.IsEmpty())
     return false;
+  m_bCopyDue = false;
   // Written as the program saves a project (the pictures in it), so that it comes back whole:
   // the pages, every object with its generated results, the document's settings. No preview:
   // drawing the whole mat every time the timer fires would hold up the window, and the project
@@ -230,6 +231,7 @@ void CDV_VrimAutoSave::DeleteCopy()
   }
   m_nWrittenPageCount = 0;
   m_bHaveCopy = false;
+  m_bCopyDue = true;
 }
 
 bool CDV_VrimAutoSave::WritePageFile(CDV_VrimPage* page, CDV_VrimDocument* document, const CDV_Path& path)

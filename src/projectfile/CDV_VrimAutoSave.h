@@ -45,6 +45,7 @@ public:
     bool Init(CDV_UndoManager_Vrim* owner) override;
     void ResetPageCount() override { m_nWrittenPageCount = 0; }
     void MarkChanged() override { m_bOutOfDate = true; }
+    bool IsCopyDue() const override { return m_bCopyDue; }
 
     // Writes the copy: the whole document, then the index that names it (whatever the flags).
     // False when either file could not be written; the copy is then still out of date.
@@ -56,7 +57,8 @@ public:
     bool IsOutOfDate() const { return m_bOutOfDate; }
     // Whether this record's copy is on the disk.
     bool HasCopy() const { return m_bHaveCopy; }
-    // Deletes the copy (the document was saved, or holds nothing unsaved any more).
+    // Deletes the copy (the document was saved, or holds nothing unsaved any more); the next
+    // change is copied at once.
     void DeleteCopy();
 
     // Appends the index files left by instances that are no longer running; true when one was
@@ -106,6 +108,7 @@ private:
     std::string m_strOriginPath;
     bool m_bOutOfDate = false;
     bool m_bHaveCopy = false;
+    bool m_bCopyDue = false;
 };
 
 // The file beside a restored project that keeps the name and path of the document it was made

@@ -331,6 +331,8 @@ void CDV_VrimJurnV6::WriteBody(CDV_VrimDocument* d, CDV_XmlWriter& w)
   AttrText(w, "mat_orientation", WordIn(kV6Orientations, 2, d->m_nOrientation));
   AttrText(w, "mat_units", WordIn(kV6Units, 3, d->m_nMatUnits));
   AttrDouble(w, "mat_zoom", d->m_dZoom);
+  if (d->m_nShowRegMarks >= 0)
+    AttrBool(w, "show_reg_marks", d->m_nShowRegMarks != 0);
   const int64_t tool = d->m_toolData.GetKind();
   const bool toolNamed = tool != 24 || HasVersion6Additions();  // "shape_arrow"
   AttrText(w, "tool_type", toolNamed ? WordIn(kV6ToolNames, 31, tool) : "");
@@ -1141,6 +1143,9 @@ bool CDV_VrimJurnV6::ReadBody(CDV_VrimDocument* d, const CDV_XmlNode& node)
       double zoom = 0;
       a.Double("mat_zoom", zoom);
       d->SetMatSizeRaw(w, h);
+      bool marks = false;
+      if (a.Bool("show_reg_marks", marks))
+        d->m_nShowRegMarks = marks ? 1 : 0;
     }
     std::string tool;
     if (a.Text("tool_type", tool))

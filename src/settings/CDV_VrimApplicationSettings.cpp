@@ -180,7 +180,6 @@ const SDV_KeyRow kKeyRows[] = {
     {"fx_wrapper_h", EDV_SettingKind::Double, 1.0, nullptr},
     {"fx_wrapper_at", EDV_SettingKind::Bool, 1, nullptr},
     {"fx_wrapper_kp", EDV_SettingKind::Bool, 1, nullptr},
-    {"cuttiles", EDV_SettingKind::Bool, 0, nullptr},
     {"cutcolor_j", EDV_SettingKind::Code, 0, nullptr},
     {"cutcolor_c", EDV_SettingKind::Code, 0, nullptr},
     {"cutmpreset", EDV_SettingKind::Bool, 0, nullptr},

@@ -47,6 +47,33 @@
 
 namespace {
 
+// Where the face draws its decoration lines (see NewVrimTextRunMeasured) at an em of `size`:
+// the underline from its position and thickness, which FreeType gives as the line's middle; the
+// strikeout from the OS/2 table; the overline at the ascender text layout takes (the typographic
+// one where the font says to use it, else the horizontal header's). Lines a font does not give
+// are drawn a twentieth of the em thick, the underline that far below the baseline, the
+// strikeout at a third of the ascender.
+void VrimDecorationLines(FT_Face face, double size, double* lines)
+{
+  const double em = face->units_per_EM > 0 ? face->units_per_EM : 1000.0;
+  const double k = size / em;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
+  double ascender = hhea && hhea->Ascender > 0 ? hhea->Ascender : face->ascender;
+  if (os2 && os2->version != 0xFFFF && (os2->fsSelection & (1 << 7)) && os2->sTypoAscender > 0)
+    ascender = os2->sTypoAscender;
+  if (!(ascender > 0))
+    ascender = 0.8 * em;
+  const double thickness = face->underline_thickness > 0 ? face->underline_thickness : em / 20;
+  const double underlineTop = face->underline_thickness > 0 ? face->underline_position + thickness / 2 : -thickness;
+  const bool strikeout = os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0;
+  lines[0] = -underlineTop * k;
+  lines[1] = thickness * k;
+  lines[2] = -(strikeout ? os2->yStrikeoutPosition : ascender / 3 + thickness / 2) * k;
+  lines[3] = (strikeout ? os2->yStrikeoutSize : thickness) * k;
+  lines[4] = -ascender * k;
+}
+
 CDV_VrimObjectGroupText* AsText(CDV_VrimObject* object)
 {
   return VrimTextOf(object);
@@ -581,7 +608,7 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, co
 
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
                                        double size, double& advance, double& ascent, double* descent,
-                                       double letterSpacing, double* upright, double* emAscent)
+                                       double letterSpacing, double* upright, double* emAscent, double* lines)
 {
   advance = ascent = 0.0;
   if (descent)
@@ -606,6 +633,12 @@ CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& fami
       if (above > 0 && below >= 0)
         *emAscent = above / (above + below);
     });
+  if (CDV_VrimObjectGroupText* text = AsText(run); text && lines && text->GetChildCount() > 0)
+  {
+    CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);
+    const double k = first->m_dFontSize * g_dUnitsPerInch;
+    first->UseShapingFace([&](FT_Face face) { VrimDecorationLines(face, k, lines); });
+  }
   if (CDV_VrimObjectGroupText* text = AsText(run); text && upright && text->GetChildCount() > 0)
   {
     CDV_VrimObjectGlyph* first = text->GetGlyphAt(0);

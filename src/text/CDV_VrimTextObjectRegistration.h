@@ -56,11 +56,16 @@ CDV_VrimObject* NewVrimTextRun(const char* utf8, const std::string& families, co
 // character stands in vertical writing (see VrimShapeUpright: x, y and the advance down, in
 // internal units); left alone when it cannot be shaped. When asked, `emAscent` takes the share of
 // the em above the baseline by the first glyph's font's typographic ascender and descender (the
-// OS/2 table's, else the face's); left alone when there are none. The face as weight and slant.
+// OS/2 table's, else the face's); left alone when there are none. When asked, `lines` takes
+// where the first glyph's font draws its decoration lines, in internal units down from the
+// baseline to each line's top edge, and their thicknesses: the underline's top and thickness
+// (the post table's), the strikeout's (OS/2) and the top of the overline, the font's ascender
+// above the baseline (negative), as text renderers draw them; left alone when there is no glyph.
+// The face as weight and slant.
 CDV_VrimObject* NewVrimTextRunMeasured(const char* utf8, const std::string& families, int weight, int slant,
                                        double size, double& advance, double& ascent, double* descent = nullptr,
                                        double letterSpacing = 0.0, double* upright = nullptr,
-                                       double* emAscent = nullptr);
+                                       double* emAscent = nullptr, double* lines = nullptr);
 
 // A straight text of the UTF-8 characters in the font at the glyph size (inches), shaped (see
 // CDV_VrimTextShaper.h); a character the font lacks comes from the first font of fontconfig's

@@ -135,6 +135,8 @@ CDV_AlertLayout GetAlertLayout(const CDV_AlertRequest& request)
     layout.look = CDV_AlertLook::Critical;
   else if ((style & kDV_MessageBoxWarning) != 0)
     layout.look = CDV_AlertLook::Warning;
+  else if ((style & kDV_MessageBoxQuestion) != 0)
+    layout.look = CDV_AlertLook::Question;
   else if ((style & kDV_MessageBoxInformational) != 0)
     layout.look = CDV_AlertLook::Informational;
   else
@@ -429,25 +431,59 @@ bool CDV_MessageBox::ShowId(int titleId, int formatId, ...)
 // Functions
 // ---------------------------------------------------------------------------------------------
 
-bool ShowMessageBoxId(void* owner, int titleId, int formatId, ...)
+namespace {
+
+bool ShowStyledId(void* owner, uint64_t style, int titleId, int formatId, va_list args)
 {
-  CDV_MessageBox box(owner, kDV_MessageBoxErrorStyle, nullptr, nullptr);
+  CDV_MessageBox box(owner, style, nullptr, nullptr);
   CDV_String title(titleId);
   std::string format;
   LoadMessageFormat(formatId, format);
+  box.ShowArgs(title.GetBuffer(), format.c_str(), args);
+  return true;
+}
+
+bool ShowStyled(void* owner, uint64_t style, const char* title, const char* format, va_list args)
+{
+  CDV_MessageBox box(owner, style, nullptr, nullptr);
+  box.ShowArgs(title, format, args);
+  return true;
+}
+
+}  // namespace
+
+bool ShowMessageBoxId(void* owner, int titleId, int formatId, ...)
+{
   va_list args;
   va_start(args, formatId);
-  box.ShowArgs(title.GetBuffer(), format.c_str(), args);
+  ShowStyledId(owner, kDV_MessageBoxErrorStyle, titleId, formatId, args);
   va_end(args);
   return true;
 }
 
 bool ShowMessageBox(void* owner, const char* title, const char* format, ...)
 {
-  CDV_MessageBox box(owner, kDV_MessageBoxErrorStyle, nullptr, nullptr);
   va_list args;
   va_start(args, format);
-  box.ShowArgs(title, format, args);
+  ShowStyled(owner, kDV_MessageBoxErrorStyle, title, format, args);
+  va_end(args);
+  return true;
+}
+
+bool ShowInfoMessageBoxId(void* owner, int titleId, int formatId, ...)
+{
+  va_list args;
+  va_start(args, formatId);
+  ShowStyledId(owner, kDV_MessageBoxInfoStyle, titleId, formatId, args);
+  va_end(args);
+  return true;
+}
+
+bool ShowInfoMessageBox(void* owner, const char* title, const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  ShowStyled(owner, kDV_MessageBoxInfoStyle, title, format, args);
   va_end(args);
   return true;
 }

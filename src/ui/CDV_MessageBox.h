@@ -38,16 +38,22 @@ inline constexpr uint64_t kDV_MessageBoxNoYes = 0x0008;             // No; Yes
 inline constexpr uint64_t kDV_MessageBoxYesCancelNo = 0x0010;       // Yes; Cancel; No (each may be custom)
 inline constexpr uint64_t kDV_MessageBoxSaveCancelDontSave = 0x0020;  // "Save"; "Cancel"; "Don't Save"
 inline constexpr uint64_t kDV_MessageBoxRetryIgnoreAbort = 0x0040;  // "Retry"; "Ignore"; "Abort"
-// Looks: critical, else warning, else informational; with none of the three, warning.
+// Looks by the kind of message: critical (an error), else warning, else question (a choice the
+// user is asked to make), else informational; with none of them, warning.
 inline constexpr uint64_t kDV_MessageBoxCritical = 0x0100;
 inline constexpr uint64_t kDV_MessageBoxWarning = 0x0200;
 inline constexpr uint64_t kDV_MessageBoxInformational = 0x0400;
+inline constexpr uint64_t kDV_MessageBoxQuestion = 0x0800;
 // With kDV_MessageBoxNoYes: the first button (No) answers to Escape, the second (Yes) to Return.
 inline constexpr uint64_t kDV_MessageBoxEscapeIsFirst = 0x2000;
 
 // The style of the boxes that ShowMessageBoxId and ShowMessageBox create: one acknowledging
 // button and the critical look (257).
 inline constexpr uint64_t kDV_MessageBoxErrorStyle = kDV_MessageBoxOK | kDV_MessageBoxCritical;
+// The style of the boxes that ShowInfoMessageBoxId and ShowInfoMessageBox create: one
+// acknowledging button and the informational look (1025), for what is no error (a hint, a result,
+// a word on what to do next).
+inline constexpr uint64_t kDV_MessageBoxInfoStyle = kDV_MessageBoxOK | kDV_MessageBoxInformational;
 
 // String ids of the button texts: the affirmative answer, the negative answer, the
 // acknowledging button and the cancelling answer.
@@ -65,6 +71,7 @@ enum class CDV_AlertLook
   Critical,
   Warning,
   Informational,
+  Question,
 };
 
 // What an alert shows: its buttons from first to last, which of them Return and Escape press
@@ -200,6 +207,10 @@ private:
 bool ShowMessageBoxId(void* owner, int titleId, int formatId, ...);
 // The same with texts.
 bool ShowMessageBox(void* owner, const char* title, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The same with the informational look (style 1025): for a message that reports no error, such as
+// a hint on what to do first or the result of a command.
+bool ShowInfoMessageBoxId(void* owner, int titleId, int formatId, ...);
+bool ShowInfoMessageBox(void* owner, const char* title, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // A box titled "Err: <number>" with the message "Type: <number>"; true.
 bool ShowErrorCode(void* owner, int errorNumber);
 

@@ -617,6 +617,12 @@ void CDV_VrimWorkspaceDialog::ExitApplication()
     GetWorkspaceShellHooks().terminate();
 }
 
+void CDV_VrimWorkspaceDialog::EndForTheSystem()
+{
+  KeepRecoveryCopies();
+  SaveSettingsAndQuit(false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // CDV_VrimWorkspaceDialog5
 // ---------------------------------------------------------------------------------------------

@@ -325,6 +325,10 @@ public:
   // The exit routine: saves, removes this run's temporary folder when no other instance runs,
   // allows termination and asks for it.
   void ExitApplication() override;
+  // The end a system's request makes (log-out, shut-down, a service stopped): the recovery copies
+  // of the documents with unsaved changes are kept and the settings saved, without a question;
+  // the caller then ends the process (the documents stay open, so their copies stay on disk).
+  void EndForTheSystem();
 
 protected:
   int64_t m_nScrollX;

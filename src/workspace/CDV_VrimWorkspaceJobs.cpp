@@ -25,6 +25,7 @@
 #include "foundation/CDV_Thread.h"
 #include "ui/CDV_MessageBox.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
+#include "projectfile/CDV_VrimAutoSave.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 
@@ -284,6 +285,10 @@ void CDV_VrimWorkspaceUI::SaveDone(CDV_VrimWorkspaceJob& job)
     }
     SetDocumentModified(document, false);
     document->SetFilePath(*job.m_pPath);
+    // The file holds the work now: a copy from before the save would say the project was never
+    // saved, or was saved elsewhere. The next change is copied at once.
+    if (CDV_VrimAutoSave* record = GetDocumentAutoSave(document); record && !IsDocumentModified(document))
+      record->DeleteCopy();
     // The file is this program's now: saving it again asks nothing.
     document->m_nNewerFormatVersion = 0;
     AddRecentFile(*job.m_pPath);

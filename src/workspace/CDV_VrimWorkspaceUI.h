@@ -740,6 +740,11 @@ public:
   // made since its copy was written gets a new copy, a document with none loses its copy. Run by
   // the recovery timer, which the start-up starts.
   void UpdateRecoveryCopies();
+  // The run is ending without a question (the system asked it to end): every document with
+  // unsaved changes keeps a recovery copy of its present state, written now when its copy is out
+  // of date or missing (unless a job runs: the document took no edit since the job began, and the
+  // copy stays as it was), and nothing deletes the copies. The number of documents with a copy.
+  int KeepRecoveryCopies();
   // The recovery timer's interval (30 seconds unless changed, at least 1 ms), for documents
   // opened afterwards and for the timer started next.
   static void SetRecoveryCopyInterval(uint64_t milliseconds);

@@ -25,8 +25,8 @@
 
 namespace {
 
-// The question whether the content turns with the mat (No and Yes, a warning).
-constexpr uint64_t kTurnContentStyle = 0x10208;
+// The question whether the content turns with the mat (No and Yes).
+constexpr uint64_t kTurnContentStyle = 0x10808;
 constexpr int kTurnContentTitleId = 1318;
 constexpr int kTurnContentTextId = 1319;
 

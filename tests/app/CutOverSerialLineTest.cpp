@@ -19,9 +19,12 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtCore/QElapsedTimer>
+#include <QtGui/QAction>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSlider>
 
 #include <poll.h>
@@ -48,7 +51,9 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
+#include "settings/CDV_VrimApplicationSettings.h"
 #include "support/TestSupport.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
@@ -59,12 +64,13 @@
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
+#include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "foundation/CDV_Sleeper.h"
-#include "settings/CDV_VrimApplicationSettings.h"
 #include "support/PtyPair.h"
 #include "transport/SlowLine.h"
 
@@ -434,6 +440,7 @@ public:
   struct Reply
   {
     std::string now, later;
+    bool byteAtATime = false;  // each byte of them in a write of its own, a little apart
   };
   using Answer = std::function<Reply(const std::string& fresh)>;
   Peer(vrimtest::PtyPair& pty, Answer answer, Behaviour behaviour = {})
@@ -487,6 +494,7 @@ private:
   {
     uint64_t at;
     std::string text;
+    bool byteAtATime = false;
   };
   void Run()
   {
@@ -504,7 +512,7 @@ private:
       for (size_t i = 0; i < due.size();)
         if (clock.NowMs() >= due[i].at)
         {
-          Send(due[i].text);
+          Send(due[i].text, due[i].byteAtATime);
           due.erase(due.begin() + static_cast<std::ptrdiff_t>(i));
         }
         else
@@ -553,17 +561,24 @@ private:
       if (!reply.now.empty())
       {
         if (late == 0)
-          Send(reply.now);
+          Send(reply.now, reply.byteAtATime);
         else
-          due.push_back({clock.NowMs() + late, reply.now});
+          due.push_back({clock.NowMs() + late, reply.now, reply.byteAtATime});
       }
       if (!reply.later.empty())
-        due.push_back({clock.NowMs() + late + 1000, reply.later});
+        due.push_back({clock.NowMs() + late + 1000, reply.later, reply.byteAtATime});
     }
   }
-  void Send(const std::string& text)
+  void Send(const std::string& text, bool byteAtATime = false)
   {
-    if (!text.empty() && write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+    for (size_t at = 0; byteAtATime && at < text.size(); ++at)
+    {
+      if (write(m_Pty.Master(), text.data() + at, 1) != 1)
+        ADD_FAILURE() << "the peer could not answer";
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!byteAtATime && !text.empty() &&
+        write(m_Pty.Master(), text.data(), text.size()) != static_cast<ssize_t>(text.size()))
       ADD_FAILURE() << "the peer could not answer";
   }
 
@@ -646,6 +661,40 @@ Peer::Reply ZumbraAnswers(const std::string& fresh)
   return reply;
 }
 
+// Machines whose answers come together: the Zumbra's homing acknowledged and ended in one write,
+// its lines ended "\r\n"; the LikCut's paper report and ready report in one write.
+Peer::Reply ZumbraAnswersTogether(const std::string& fresh)
+{
+  const Peer::Reply apart = ZumbraAnswers(fresh);
+  Peer::Reply reply;
+  for (const char c : apart.now + apart.later)
+    reply.now += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return reply;
+}
+
+Peer::Reply LikCutAnswersTogether(const std::string& fresh)
+{
+  Peer::Reply reply = LikCutAnswers(fresh);
+  reply.now += reply.later;
+  reply.later.clear();
+  return reply;
+}
+
+// The same machines sending their answers a byte at a time.
+Peer::Reply ZumbraAnswersByteByByte(const std::string& fresh)
+{
+  Peer::Reply reply = ZumbraAnswers(fresh);
+  reply.byteAtATime = true;
+  return reply;
+}
+
+Peer::Reply LikCutAnswersByteByByte(const std::string& fresh)
+{
+  Peer::Reply reply = LikCutAnswers(fresh);
+  reply.byteAtATime = true;
+  return reply;
+}
+
 // A machine that answers each line with "ok" and nothing else (the status query, which has no line
 // end, goes unanswered).
 Peer::Reply OkPerLine(const std::string& fresh)
@@ -675,6 +724,15 @@ Peer::Reply PazzlesAnswers(const std::string& fresh)
   Peer::Reply reply;
   if (fresh.find(std::string("\x00\x38", 2)) != std::string::npos)
     reply.now = "\x06\x04";
+  return reply;
+}
+
+// A Pazzles machine that acknowledges the end packet and never reports the job done.
+Peer::Reply PazzlesAcknowledgesOnly(const std::string& fresh)
+{
+  Peer::Reply reply = PazzlesAnswers(fresh);
+  if (!reply.now.empty())
+    reply.now = "\x06";
   return reply;
 }
 
@@ -746,8 +804,6 @@ protected:
   {
     DesignFixture::TearDown();
     SetSleeper(nullptr);
-    // The window keeps "Cut tiles" for the next cut: the next run starts without.
-    ApplicationSettings().SetBool("cuttiles", false);
   }
   static void Type(const char* tag, const char* text) { uitest::EnterText(Tagged(tag), text); }
   // The cutter manager adds the model; the notes some brands show as it is added are read and
@@ -776,7 +832,8 @@ protected:
       }
       auto* cutTiles = qobject_cast<QAbstractButton*>(Tagged("cTil"));
       EXPECT_TRUE(cutTiles != nullptr || !tiles);
-      if (cutTiles && cutTiles->isChecked() != tiles)
+      m_bTilesTicked = cutTiles != nullptr && cutTiles->isChecked();
+      if (cutTiles && !m_bTilesAsTheyAre && cutTiles->isChecked() != tiles)
         cutTiles->click();
       Type("ePrt", path.c_str());
       if (m_bSoftwareSpeed)
@@ -974,6 +1031,59 @@ protected:
   // The cut mode is set to "As Shown on Mat"; whether the window offered it.
   bool m_bAsShownOnMat = false;
   bool m_bCutModeChosen = false;
+  // The cut leaves "Cut by tiles" as the window shows it; whether it was ticked when the window
+  // showed.
+  bool m_bTilesAsTheyAre = false;
+  bool m_bTilesTicked = false;
+
+  // Cut > Print and Cut over the line the cut window chose last: the wizard's Next until it ends
+  // (each mark taken where the head is), and the progress window's Done once it offers it.
+  void PrintAndCutOverTheLine()
+  {
+    LineAlerts presenter;
+    SetAlertPresenter(&presenter);
+    QTimer steps;
+    steps.setInterval(20);
+    QObject::connect(&steps, &QTimer::timeout, [] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      const std::string shown = controller != nullptr ? controller->GetClassName().toStdString() : "";
+      if (shown == "CDVNS_VrimHpglPrint2CutWindowController")
+        uitest::Click("bNxt");
+      auto* done = shown == kVrimProgressWindowClass ? qobject_cast<QAbstractButton*>(Tagged("bDon")) : nullptr;
+      if (done != nullptr && done->isVisible() && done->isEnabled())
+        done->click();
+    });
+    steps.start();
+    EXPECT_TRUE(Choose("mP2c"));
+    EXPECT_TRUE(uitest::RunUntil([] { return GetInnermostModalController() == nullptr; }, "the end of print and cut"));
+    steps.stop();
+    SetAlertPresenter(nullptr);
+  }
+  // Ctrl+N, and OK in the new-project window.
+  void NewProjectFromKeys()
+  {
+    bool shown = false;
+    WhenShown("CDVNS_VrimNewProjectWindowController", [&] {
+      shown = true;
+      uitest::Click("ok  ");
+    });
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(shown);
+    uitest::Flush();
+  }
+  // Whether the cut window shows "Cut by tiles" ticked (closed with Cancel).
+  bool CutWindowShowsTilesTicked()
+  {
+    bool ticked = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* box = qobject_cast<QAbstractButton*>(Tagged("cTil"));
+      ticked = box != nullptr && box->isChecked();
+      uitest::Click("not!");
+    });
+    EXPECT_TRUE(Choose("zUvo"));
+    EXPECT_TRUE(uitest::RunUntil([] { return GetInnermostModalController() == nullptr; }));
+    return ticked;
+  }
 };
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -1164,7 +1274,8 @@ Point OnTheMat(const MachineFrame& frame, const Point& machine, double unitsPerI
 // received, put back onto the mat by where the family's machine has its origin and which way its
 // axes run, make three shapes whose boxes lie within the blade offset and overcut of the design's,
 // and the triangle's three corners are cut where they lie, its apex at the top. Cut by tiles,
-// the tile's rectangle lies at the mat's origin: the points are moved back by its corner.
+// the tile's rectangle lies 3/32 inch in from the mat's corner: the points are moved back by its
+// corner.
 TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
 {
   const Family& f = GetParam();
@@ -1210,7 +1321,7 @@ TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
 
   const MachineFrame frame = FrameOf(f.name);
   // Cut by tiles, the page's one tile (the design and its margin) is cut as the mat shows it:
-  // its rectangle's corner at the mat's origin, the shapes with it.
+  // its rectangle's corner 3/32 inch in from the mat's origin both ways, the shapes with it.
   Point tileCorner{0, 0};
   if (f.tiles)
   {
@@ -1218,7 +1329,8 @@ TEST_P(EveryFamily, CutsEachShapeWhereItLiesOnTheMat)
     ASSERT_EQ(tiles.GetCount(), 1);
     int64_t rect[4];
     tiles.GetTileRectWithOverlap(tiles.GetTile(0), rect);
-    tileCorner = Point{rect[0] / GetUnitsPerInch(), rect[1] / GetUnitsPerInch()};
+    const double room = 3.0 / 32;
+    tileCorner = Point{rect[0] / GetUnitsPerInch() - room, rect[1] / GetUnitsPerInch() - room};
   }
   std::vector<Outline> onTheMat;
   for (const Outline& outline : f.read(bytes))
@@ -1483,9 +1595,38 @@ const std::string kCancelledNoStop =
     " of the job and may still cut what it received; nothing more of the job was sent. To stop it, press the pause "
     "or stop key on the cutter, or switch it off.";
 
+std::string Escaped(const std::string& text);
+
+// A run cancelled while the machine had none of the job, only what a handshake asks before it (the
+// Zumbra's status queries, ready bytes and homing): the words count no byte of the job.
+const std::string kCancelledBeforeTheJob = "The cut was cancelled.";
+
+bool IsHandshakeOnly(std::string bytes)
+{
+  for (bool found = true; found && !bytes.empty();)
+  {
+    found = false;
+    for (const char* ask : {"?", "\x85\r", "HPX\n", "HAX\n"})
+      if (bytes.rfind(ask, 0) == 0)
+      {
+        bytes.erase(0, std::strlen(ask));
+        found = true;
+      }
+  }
+  return bytes.empty();
+}
+
 void ExpectCancelledSaying(const std::string& said, const std::string& received, const std::string& stop,
                            bool queueSeen = true)
 {
+  if (said == kCancelledBeforeTheJob)
+  {
+    ASSERT_GE(received.size(), stop.size());
+    EXPECT_EQ(received.substr(received.size() - stop.size()), stop) << "the machine's last bytes are not the stop";
+    EXPECT_TRUE(IsHandshakeOnly(received.substr(0, received.size() - stop.size())))
+        << "the machine had bytes of the job: " << Escaped(received);
+    return;
+  }
   const std::string& end = stop.empty() ? kCancelledNoStop : kCancelledStopSent;
   ASSERT_EQ(said.rfind(kCancelledStart, 0), 0u) << said;
   ASSERT_GT(said.size(), kCancelledStart.size() + end.size()) << said;
@@ -1594,19 +1735,21 @@ TEST_P(MisbehavingLine, SaysWhatDidNotHappenAndCancelWorksAtEveryMoment)
   // is what the user is told.
   if (c.behaviour.kind != Behaviour::Closes)
     ExpectCancelledSaying(said[0], after, FamilyStop(c.brand), false);
-  else if (said[0].rfind(kLostStart, 0) != 0)
+  else if (said[0].rfind(kLostStart, 0) != 0 && said[0] != kCancelledBeforeTheJob)
     EXPECT_EQ(said[0].rfind(kCancelledStart, 0), 0u) << said[0];
 }
 
 // Closing the progress window with its close button is Cancel: the send ends within one second of
 // the line's clock, the window goes only then, the machine's last bytes are the family's stop, and
 // the user is told that the cut was cancelled and what the cutter had received (no failure message
-// turns up later). Two silent machines, closed mid-handshake.
+// turns up later). Two silent machines, closed mid-handshake: the Zumbra machine had only the
+// handshake's status query, none of the job, and the words say no count of the job's bytes.
 struct ClosedMidRun
 {
   const char* name;
   const char* brand;
   Peer::Answer answer;
+  bool noneOfTheJob = false;
 };
 
 class ClosingTheProgressWindow : public CutOverSerialLine, public ::testing::WithParamInterface<ClosedMidRun>
@@ -1630,10 +1773,12 @@ TEST_P(ClosingTheProgressWindow, CancelsTheSend)
   EXPECT_LE(watch.endedAt - watch.cancelAt, 1000u);
   ASSERT_EQ(said.size(), 1u) << Joined(said);
   ExpectCancelledSaying(said[0], peer.ReceivedAll(), FamilyStop(c.brand), false);
+  if (c.noneOfTheJob)
+    EXPECT_EQ(said[0], kCancelledBeforeTheJob);
 }
 
 INSTANTIATE_TEST_SUITE_P(SilentMachines, ClosingTheProgressWindow,
-                         ::testing::Values(ClosedMidRun{"Zumbra", "ZUMBrA", ZumbraAnswers},
+                         ::testing::Values(ClosedMidRun{"Zumbra", "ZUMBrA", ZumbraAnswers, true},
                                            ClosedMidRun{"Singer", "Singer", SingerAnswers}),
                          [](const ::testing::TestParamInfo<ClosedMidRun>& info) {
                            return std::string(info.param.name);
@@ -2154,7 +2299,9 @@ INSTANTIATE_TEST_SUITE_P(
 // "P1;". The Vevor "375" opens with its DMPL start and HP-GL's pen select (";:H A L0 ECN U SP1;",
 // as its language has it) and sends no speed or force: it shows none of those controls. The
 // Pazzles machines are sent the pressure and speed packets of every job: the window shows both
-// sliders and no box that would seem to turn them off.
+// sliders and no box that would seem to turn them off, and no second pressure slider, as a Pazzles
+// job carries one pressure only. The Roland GX-24 cuts a scoring line with its second pressure
+// ("!FS" with the value of the "Second pressure" slider, moved away from the pressure's).
 struct StreamControls
 {
   const char* name;
@@ -2166,6 +2313,9 @@ struct StreamControls
   // it does not carry.
   std::function<std::string(int64_t speed, int64_t force)> sends;
   std::vector<const char*> omits;
+  // The design's line is a scoring line, cut with the second pressure (the force `sends` is
+  // given), which the window's slider sets apart from the pressure.
+  bool score = false;
 };
 
 void PrintTo(const StreamControls& c, std::ostream* out)
@@ -2181,12 +2331,18 @@ TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
 {
   const StreamControls& c = GetParam();
   AddCutterNotesClosed(c.brand, c.model);
-  DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  if (c.score)
+    shape->SetCutDrawType(2);
   std::vector<std::pair<std::string, bool>> shown;
   m_AtTheCutWindow = [&] {
     auto* box = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
     if (box != nullptr && uitest::IsShown(box) && box->isChecked() != c.tick)
       box->click();
+    auto* second = qobject_cast<QSlider*>(Tagged("slPC"));
+    auto* pressure = qobject_cast<QSlider*>(Tagged("slPr"));
+    if (c.score && second != nullptr && pressure != nullptr)
+      second->setValue(pressure->value() > second->minimum() + 2 ? pressure->value() - 2 : pressure->value() + 2);
     for (const auto& [tag, expected] : c.shown)
     {
       QWidget* control = Tagged(tag);
@@ -2208,7 +2364,8 @@ TEST_P(StreamMatchesControls, TheWindowShowsWhatTheStreamCarries)
   CDV_VrimCutterSettings* settings = cutter ? cutter->GetCurrentSettings() : nullptr;
   CDV_VrimCutterSettingsToolData* tool = settings ? settings->GetCutTool(0) : nullptr;
   ASSERT_NE(tool, nullptr);
-  const std::string sends = c.sends(tool->m_nSpeed, tool->m_nPressure);
+  EXPECT_TRUE(!c.score || tool->m_nSecondPressure != tool->m_nPressure);
+  const std::string sends = c.sends(tool->m_nSpeed, c.score ? tool->m_nSecondPressure : tool->m_nPressure);
   EXPECT_NE(bytes.find(sends), std::string::npos) << sends << "\n" << bytes;
   for (const char* omitted : c.omits)
     EXPECT_EQ(bytes.find(omitted), std::string::npos) << omitted << "\n" << bytes;
@@ -2252,9 +2409,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "Roland",
                        "GX-24",
                        true,
-                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}},
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}, {"slPC", true}},
                        [](int64_t speed, int64_t force) { return Formatted("VS%lld;!FS%lld;", speed, force); },
                        {}},
+        StreamControls{"RolandGx24ScoringLine",
+                       "Roland",
+                       "GX-24",
+                       true,
+                       {{"cFSp", true}, {"slSp", true}, {"slPr", true}, {"slPC", true}},
+                       [](int64_t, int64_t force) { return Formatted("!FS%lld;", force); },
+                       {},
+                       true},
         // The STIKA takes its speed in tenths ("VS2.0;") and no force.
         StreamControls{"RolandStika",
                        "Roland",
@@ -2281,7 +2446,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Pazzles Inspiration",
                        nullptr,
                        false,
-                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}},
+                       {{"cFSp", false}, {"slSp", true}, {"slPr", true}, {"slPC", false}},
                        [](int64_t speed, int64_t force) { return PazzlesSpeedAndPressure(speed, force); },
                        {}},
         StreamControls{"GenericDmpl",
@@ -2514,35 +2679,72 @@ INSTANTIATE_TEST_SUITE_P(
     })),
     [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
 
+// The Pazzles test works only when both the acknowledgement and the done report came: a machine
+// that acknowledges and never reports done fails it once the report was waited for twice.
+INSTANTIATE_TEST_SUITE_P(PazzlesDoneReport, TestConnectionOfAnsweringFamilies,
+                         ::testing::Values(AnsweringTest{
+                             "PazzlesAcknowledgesButNeverReportsDone",
+                             "Pazzles Inspiration",
+                             PazzlesAcknowledgesOnly,
+                             {},
+                             " opened, but the test stopped. The cutter did not answer the end of the job within "
+                             "20 s: the program waited for the acknowledgement 0x06, then 0x04 when the job is "
+                             "done." CHECK_LINE,
+                             1230 + 20000 + 1000}),
+                         [](const ::testing::TestParamInfo<AnsweringTest>& info) { return info.param.name; });
+
 // The print-and-cut wizard of the generic HP-GL model on a serial line: Next sends the head to the
-// first mark (the origin, as the design has no marks); Cancel ends the session with the head sent home, in the command language of the
-// model's plot files ("PU0,0;" before the footer), and with nothing else after it.
+// first mark of the marks around the design of the project being cut, the same place whether or
+// not the mat showed the marks before (showing them builds them); Cancel ends the session with the
+// head sent home, in the command language of the model's plot files ("PU0,0;" before the footer),
+// and with nothing else after it.
 TEST_F(CutOverSerialLine, CancelInThePrintAndCutWizardSendsTheHeadHomeInHpgl)
 {
   DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
   vrimtest::PtyPair pty;
   ASSERT_TRUE(pty.IsOpen());
   AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
-  std::string bytes;
+  std::string unshown, shown;
   {
     Peer peer(pty, nullptr);
     // The line is the cutter's once a cut went over it.
     CutOverTheLine(pty.SlavePath());
-    const size_t cut = peer.Received().size();
-    bool done = false;
-    WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
-      uitest::Click("bNxt");
-      uitest::Click("not!");
-      done = true;
-    });
-    ASSERT_TRUE(Choose("mP2c"));
-    ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; },
-                                 "the end of the cut and the close of its windows"));
-    ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > cut && peer.Received().back() == '@'; },
-                                 "the arrival of the machine's \"@\" at the end of the stream"));
-    bytes = peer.Received().substr(cut);
+    for (std::string* bytes : {&unshown, &shown})
+    {
+      if (bytes == &shown)
+      {
+        ApplicationSettings().SetBool("doc_show_reg_marks", true);
+        Workspace()->RedrawMat(0);
+        uitest::Flush();
+        MatView()->grab();
+      }
+      const size_t cut = peer.Received().size();
+      bool done = false;
+      WhenShown("CDVNS_VrimHpglPrint2CutWindowController", [&] {
+        uitest::Click("bNxt");
+        uitest::Click("not!");
+        done = true;
+      });
+      ASSERT_TRUE(Choose("mP2c"));
+      ASSERT_TRUE(uitest::RunUntil([&] { return done && GetInnermostModalController() == nullptr; },
+                                   "the end of the cut and the close of its windows"));
+      ASSERT_TRUE(uitest::RunUntil([&] { return peer.Received().size() > cut && peer.Received().back() == '@'; },
+                                   "the arrival of the machine's \"@\" at the end of the stream"));
+      *bytes = peer.Received().substr(cut);
+    }
   }
-  EXPECT_EQ(bytes, "IN;PA;SP1;PU0,0;PU0,0;!PG;@;@");
+  ApplicationSettings().SetBool("doc_show_reg_marks", false);
+  // The marks surround the square.
+  CDV_VrimRegMarksBase* marks = GetCurrentCutter() ? GetCurrentCutter()->GetRegMarks() : nullptr;
+  ASSERT_NE(marks, nullptr);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  marks->GetMarkedArea(left, top, right, bottom);
+  EXPECT_TRUE(left < 2 && top < 2 && right > 4 && bottom > 4)
+      << "marked " << left << ", " << top << " to " << right << ", " << bottom;
+  EXPECT_EQ(unshown, shown);
+  EXPECT_EQ(unshown.rfind("IN;PA;SP1;PU", 0), 0u) << unshown;
+  EXPECT_EQ(unshown.find("PU0,0;"), unshown.size() - std::string("PU0,0;!PG;@;@").size()) << unshown;
+  EXPECT_NE(unshown.rfind("IN;PA;SP1;PU0,0;", 0), 0u) << "the head went to the origin, not to the first mark";
 }
 
 // The print-and-cut wizard of the generic HP-GL model on a serial line tells the truth about the
@@ -2698,12 +2900,27 @@ TEST_F(CutOverSerialLine, EveryFamilyGivenAnEmptyJobSaysSoAndSendsNoByte)
 // mode as shown on the mat, no blade offset. Each tile is a job of its own (the colour-job window
 // before each is answered with Cut, and its preview shows the tile's part at the mat's origin, as
 // it is cut): every point the machine receives lies on the 12-inch mat, each tile's outlines lie
-// inside its rectangle moved to the mat's origin, and moved back by their tiles' corners the cut
+// inside its rectangle moved to 3/32 inch in from the mat's corner (every tile alike), and moved
+// back by their tiles' corners the cut
 // outlines cover the design's rectangles exactly: each rectangle is cut whole, in one piece or in
 // the pieces the seams cut it into.
 class TilesOverTheLine : public CutOverSerialLine, public ::testing::WithParamInterface<Family>
 {
 };
+
+// The jobs of a stream, each from a start of a job (what the language begins a job with) to the
+// next.
+std::vector<std::string> SplitJobs(const std::string& bytes, const std::string& start)
+{
+  std::vector<std::string> jobs;
+  for (size_t at = bytes.find(start); at != std::string::npos;)
+  {
+    const size_t next = bytes.find(start, at + start.size());
+    jobs.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return jobs;
+}
 
 TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
 {
@@ -2757,13 +2974,7 @@ TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
   }
   jobs.stop();
   // The jobs one by one: each starts with the language's "IN;".
-  std::vector<std::string> jobsSent;
-  for (size_t at = bytes.find("IN;"); at != std::string::npos;)
-  {
-    const size_t next = bytes.find("IN;", at + 3);
-    jobsSent.push_back(bytes.substr(at, next == std::string::npos ? std::string::npos : next - at));
-    at = next;
-  }
+  const std::vector<std::string> jobsSent = SplitJobs(bytes, "IN;");
   ASSERT_EQ(jobsSent.size(), rects.size()) << bytes;
   const MachineFrame frame = FrameOf(f.name);
   const double slack = 2 / f.unitsPerInch;
@@ -2784,12 +2995,14 @@ TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
       }
       if (outline.size() < 2 || (b.Width() <= 0 && b.Height() <= 0))
         continue;
-      // Inside the tile's rectangle, which lies at the mat's origin.
-      EXPECT_TRUE(b.minX >= -slack && b.minY >= -slack && b.maxX <= w + slack && b.maxY <= h + slack)
+      // Inside the tile's rectangle, which lies 3/32 inch in from the mat's corner.
+      const double room = 3.0 / 32;
+      EXPECT_TRUE(b.minX >= room - slack && b.minY >= room - slack && b.maxX <= room + w + slack &&
+                  b.maxY <= room + h + slack)
           << "tile " << t + 1 << " cuts past its rectangle: (" << b.minX << ", " << b.minY << ")-(" << b.maxX << ", "
           << b.maxY << ")";
-      movedBack.push_back(
-          Box{b.minX + rects[t].minX, b.minY + rects[t].minY, b.maxX + rects[t].minX, b.maxY + rects[t].minY});
+      const double dx = rects[t].minX - room, dy = rects[t].minY - room;
+      movedBack.push_back(Box{b.minX + dx, b.minY + dy, b.maxX + dx, b.maxY + dy});
     }
   }
   // Each rectangle of the design is covered by the pieces inside it, edge to edge.
@@ -2818,12 +3031,376 @@ TEST_P(TilesOverTheLine, EachTileArrivesWholeOnTheMatAndTheTilesMakeTheDesign)
         << "a preview shows the tile at (" << shown.minX << ", " << shown.minY << ")";
 }
 
+// Two projects open, and tiles laid out in one of them (Effects > Tiling, two columns, which
+// switches its cutting by tiles on): the other project's cut and its print and cut send the
+// machine the very bytes they sent before, and each project's cut window shows its own "Cut by
+// tiles", ticked only in the tiled one. The first project holds the 2-inch square and the circle;
+// the second a bar twice the mat's width; the generic HP-GL model cuts over the line.
+TEST_F(CutOverSerialLine, ProjectsKeepTheirOwnCutByTiles)
+{
+  DrawSquareAndCircle();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
+  CDV_VrimDocument* first = Workspace()->GetDocument();
+  std::string cutBefore, printBefore, cutAfter, printAfter;
+  bool firstTicked = true, secondTicked = false, secondTickedAfter = false;
+  {
+    Peer peer(pty, nullptr);
+    // The bytes a step sends, once the line is quiet after it.
+    const auto sent = [&](const std::function<void()>& step) {
+      const size_t before = peer.ReceivedAll().size();
+      step();
+      return peer.ReceivedAll().substr(before);
+    };
+    cutBefore = sent([&] { CutOverTheLine(pty.SlavePath()); });
+    printBefore = sent([&] { PrintAndCutOverTheLine(); });
+
+    NewProjectFromKeys();
+    ASSERT_NE(Workspace()->GetDocument(), first);
+    CDV_VrimObject* bar = DrawShape(kDV_ToolShapeRect, 1, 1, 3, 2);
+    ASSERT_NE(bar, nullptr);
+    bar->SetKeepAspectRatio(false, false);
+    bar->SetSize(23, 2);
+    bar->SetPosition(0.5, 1);
+    WhenShown(kVrimTilingWindowClass, [&] {
+      EXPECT_TRUE(ChooseEntry("mCol", "Even"));
+      EXPECT_TRUE(uitest::EnterText(Tagged("eCol"), "2"));
+      uitest::Click("ok  ");
+    });
+    ASSERT_TRUE(Choose("mOTl"));
+    ASSERT_EQ(Page()->m_tiles.GetCount(), 2);
+    secondTicked = CutWindowShowsTilesTicked();
+
+    // Back to the first project from the Window menu.
+    QAction* item = uitest::FindMenuItem(m_delegate->window()->menuBar(), 4000);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    uitest::Flush();
+    ASSERT_EQ(Workspace()->GetDocument(), first);
+    m_bTilesAsTheyAre = true;
+    cutAfter = sent([&] { CutOverTheLine(pty.SlavePath()); });
+    firstTicked = m_bTilesTicked;
+    printAfter = sent([&] { PrintAndCutOverTheLine(); });
+
+    QAction* second = uitest::FindMenuItem(m_delegate->window()->menuBar(), 4001);
+    ASSERT_NE(second, nullptr);
+    second->trigger();
+    uitest::Flush();
+    ASSERT_NE(Workspace()->GetDocument(), first);
+    secondTickedAfter = CutWindowShowsTilesTicked();
+  }
+  EXPECT_TRUE(secondTicked);
+  EXPECT_TRUE(secondTickedAfter);
+  EXPECT_FALSE(firstTicked);
+  // The square's 2 inches: 2000 units of the model.
+  EXPECT_NE(cutBefore.find("PD"), std::string::npos) << cutBefore;
+  EXPECT_NE(printBefore.find("PD"), std::string::npos) << printBefore;
+  EXPECT_EQ(cutAfter, cutBefore);
+  EXPECT_EQ(printAfter, printBefore);
+}
+
+// A design wider than the mat cut by tiles from the Tiles tab, as a new user does: two bars from
+// end to end, a circle and a triangle across the seams, on a page whose tiles are still the one
+// tile the Tiles tab first fits over the design. Ticking "Cut by tiles" lays out as many even
+// columns as the design needs for every tile to fit the 12-inch cut area with room at its edges
+// (3 for a design twice the mat's width, 2 for one and a half times), and says nothing of tiles
+// too large. Cut to the plot-file model (Save to File) and over the line to two families whose
+// machines have their origins at other corners, with the model's blade offset, every point of
+// every tile lies inside the cut area, off its edges; no cut runs along an edge of the cut area
+// (the design has none there: a tile pressed against the edge, or cut along it, would); and put
+// back by their tiles, the tiles' cuts fill what the design fills (IoU at least 0.98).
+struct TilesFitCase
+{
+  const char* name;
+  Family family;
+  bool toFile;           // Save to File rather than over the line
+  const char* jobStart;  // what each tile's job sent over the line starts with
+  double factor;         // the design's width in mat widths
+  int64_t tiles;         // the columns the Tiles tab lays out
+  double circleX;        // the circle's centre, on a seam
+  double triangleLeft;   // the triangle's box, 4 inches wide
+};
+
+class TilesFitTheCutArea : public CutOverSerialLine, public ::testing::WithParamInterface<TilesFitCase>
+{
+};
+
+// Every even-odd filled outline (closed back to its start) over a grid of cells of 1/40 inch, as
+// a set of cells.
+std::vector<uint8_t> FillOutlines(const std::vector<Outline>& outlines, int width, int height, double cell)
+{
+  std::vector<uint8_t> grid(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  for (const Outline& o : outlines)
+  {
+    if (o.size() < 3)
+      continue;
+    for (int row = 0; row < height; ++row)
+    {
+      const double y = (row + 0.5) * cell;
+      std::vector<double> xs;
+      for (size_t i = 0; i < o.size(); ++i)
+      {
+        const Point& a = o[i];
+        const Point& b = o[(i + 1) % o.size()];
+        if ((a.y <= y) != (b.y <= y))
+          xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+      }
+      std::sort(xs.begin(), xs.end());
+      for (size_t k = 0; k + 1 < xs.size(); k += 2)
+        for (int col = std::max(0, static_cast<int>(std::ceil(xs[k] / cell - 0.5)));
+             col < width && (col + 0.5) * cell <= xs[k + 1]; ++col)
+          grid[static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col)] = 1;
+    }
+  }
+  return grid;
+}
+
+TEST_P(TilesFitTheCutArea, EveryTileFitsAndTheTilesMakeTheDesign)
+{
+  const TilesFitCase& c = GetParam();
+  const Family& f = c.family;
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterNotesClosed(f.brand, f.model);
+  const double width = 12 * c.factor;
+  const std::vector<Box> bars = {{0.25, 0.5, width - 0.25, 1.2}, {0.5, 7.0, width - 0.5, 7.8}};
+  const double u = GetUnitsPerInch();
+  for (const Box& b : bars)
+  {
+    CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{b.minX * u, b.minY * u, b.maxX * u, b.maxY * u});
+    shape->RecomputeBoundsFromPaths();
+    ASSERT_TRUE(Page()->AddObject(shape, 0, nullptr));
+  }
+  const Box circle{c.circleX - 1.5, 2.5, c.circleX + 1.5, 5.5};
+  const Box triangle{c.triangleLeft, 2.5, c.triangleLeft + 4, 6};
+  for (const auto& [tool, box] :
+       {std::make_pair(kDV_ToolShapeCircle, circle), std::make_pair(kDV_ToolShapeTriangle, triangle)})
+  {
+    CDV_VrimObject* shape = DrawShape(tool, 2, 2, 4, 4);
+    ASSERT_NE(shape, nullptr);
+    shape->SetKeepAspectRatio(false, false);
+    shape->SetSize(box.Width(), box.Height());
+    shape->SetPosition(box.minX, box.minY);
+  }
+  double area[4];
+  Workspace()->GetDocument()->GetOrientedCutArea(area);
+
+  // What the Tiles tab shows once "Cut by tiles" is ticked.
+  int64_t shownTiles = 0;
+  std::string said = "(no window)";
+  std::vector<Box> rects;
+  const auto readTiles = [&] {
+    const CDV_VrimTileSet& tiles = Page()->m_tiles;
+    shownTiles = tiles.GetCount();
+    rects.clear();
+    for (int64_t i = 0; i < tiles.GetCount(); ++i)
+    {
+      int64_t r[4];
+      tiles.GetTileRectWithOverlap(tiles.GetTile(i), r);
+      rects.push_back(Box{r[0] / u, r[1] / u, r[2] / u, r[3] / u});
+    }
+    auto* fit = qobject_cast<QLabel*>(Tagged("sTfi"));
+    said = fit == nullptr ? "(no sTfi)" : fit->isHidden() ? "" : fit->text().toStdString();
+  };
+  // The jobs, one per tile, each as the outlines it cut.
+  std::vector<std::string> jobs;
+  if (c.toFile)
+  {
+    const vrimtest::TempDir dir;
+    bool saved = false;
+    WhenShown(kVrimCutSettingsWindowClass, [&] {
+      auto* tiles = qobject_cast<QAbstractButton*>(Tagged("cTil"));
+      ASSERT_NE(tiles, nullptr);
+      if (!tiles->isChecked())
+        tiles->click();
+      readTiles();
+      WhenShown(kVrimSaveCutWindowClass, [&] {
+        auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
+        ASSERT_NE(save, nullptr);
+        save->SetChosenFolder(CDV_Path(dir.File("")));
+        save->m_editName.SetText("tiles.plt", false);
+        uitest::Click("ok  ");
+        saved = true;
+      });
+      uitest::Click("bSav");
+    });
+    LineAlerts presenter;
+    SetAlertPresenter(&presenter);
+    ASSERT_TRUE(Choose("zUvo"));
+    ASSERT_TRUE(uitest::RunUntil([&] { return saved && GetInnermostModalController() == nullptr; }));
+    SetAlertPresenter(nullptr);
+    // The files by their tiles' numbers ("tiles_J1 Tile 1.plt", ...).
+    for (int64_t t = 1; t <= shownTiles; ++t)
+      jobs.push_back(
+          vrimtest::ReadBytes(dir.File("tiles_J" + std::to_string(t) + " Tile " + std::to_string(t) + ".plt")));
+  }
+  else
+  {
+    QTimer next;
+    next.setInterval(5);
+    QObject::connect(&next, &QTimer::timeout, [&] {
+      CDVNS_WindowController* controller = GetInnermostModalController();
+      if (controller != nullptr && controller->GetClassName().toStdString() == kVrimColourJobWindowClass)
+        uitest::Click("bCut");
+    });
+    next.start();
+    m_bModelBladeOffset = true;
+    m_bAsShownOnMat = true;
+    m_AtTheCutWindow = readTiles;
+    std::string bytes;
+    {
+      Peer peer(pty, f.answer);
+      CutOverTheLine(pty.SlavePath(), true);
+      bytes = peer.ReceivedAll();
+    }
+    next.stop();
+    jobs = SplitJobs(bytes, c.jobStart);
+  }
+  EXPECT_EQ(shownTiles, c.tiles);
+  EXPECT_EQ(said, "");
+  ASSERT_EQ(jobs.size(), static_cast<size_t>(c.tiles));
+
+  const MachineFrame frame = FrameOf(f.name);
+  const double room = 3.0 / 32;
+  const double edge = 0.02;  // nearer an edge than this is on it
+  std::vector<Outline> movedBack;
+  for (size_t t = 0; t < jobs.size(); ++t)
+  {
+    SCOPED_TRACE("tile " + std::to_string(t + 1));
+    size_t points = 0, runs = 0;
+    for (const Outline& outline : f.read(jobs[t]))
+    {
+      if (outline.size() < 2)
+        continue;  // a move alone, the head's way home
+      Outline mat, back;
+      for (const Point& machine : outline)
+      {
+        const Point p = OnTheMat(frame, machine, f.unitsPerInch);
+        ++points;
+        EXPECT_TRUE(p.x >= area[0] + edge && p.y >= area[1] + edge && p.x <= area[2] - edge && p.y <= area[3] - edge)
+            << "a point on or past the cut area's edge at (" << p.x << ", " << p.y << ")";
+        mat.push_back(p);
+        back.push_back(Point{p.x - room + rects[t].minX, p.y - room + rects[t].minY});
+      }
+      for (size_t i = 0; i + 1 < mat.size(); ++i)
+      {
+        const Point& a = mat[i];
+        const Point& b = mat[i + 1];
+        if (std::hypot(b.x - a.x, b.y - a.y) < 1e-6)
+          continue;
+        ++runs;
+        const bool alongEdge = (std::abs(a.x - area[0]) < edge && std::abs(b.x - area[0]) < edge) ||
+                               (std::abs(a.x - area[2]) < edge && std::abs(b.x - area[2]) < edge) ||
+                               (std::abs(a.y - area[1]) < edge && std::abs(b.y - area[1]) < edge) ||
+                               (std::abs(a.y - area[3]) < edge && std::abs(b.y - area[3]) < edge);
+        EXPECT_FALSE(alongEdge) << "a cut along the cut area's edge from (" << a.x << ", " << a.y << ") to (" << b.x
+                                << ", " << b.y << ")";
+      }
+      movedBack.push_back(back);
+    }
+    EXPECT_GT(points, 0u);
+    EXPECT_GT(runs, 0u);
+  }
+  // The design and the tiles' cuts put back, cell by cell.
+  const double cell = 1.0 / 40;
+  const int columns = static_cast<int>(std::ceil(width / cell)), rows = static_cast<int>(std::ceil(9 / cell));
+  std::vector<Outline> design;
+  for (const Box& b : bars)
+    design.push_back({{b.minX, b.minY}, {b.maxX, b.minY}, {b.maxX, b.maxY}, {b.minX, b.maxY}});
+  Outline round;
+  for (int k = 0; k < 720; ++k)
+  {
+    const double a = k * 3.14159265358979323846 / 360;
+    round.push_back({circle.CentreX() + 1.5 * std::cos(a), circle.CentreY() + 1.5 * std::sin(a)});
+  }
+  design.push_back(round);
+  design.push_back(
+      {{triangle.minX, triangle.maxY}, {triangle.CentreX(), triangle.minY}, {triangle.maxX, triangle.maxY}});
+  const std::vector<uint8_t> want = FillOutlines(design, columns, rows, cell);
+  const std::vector<uint8_t> got = FillOutlines(movedBack, columns, rows, cell);
+  size_t both = 0, either = 0;
+  for (size_t i = 0; i < want.size(); ++i)
+  {
+    both += want[i] && got[i] ? 1 : 0;
+    either += want[i] || got[i] ? 1 : 0;
+  }
+  ASSERT_GT(either, 0u);
+  EXPECT_GE(static_cast<double>(both) / static_cast<double>(either), 0.98) << both << " of " << either << " cells";
+}
+
+const Family kTilesToFile{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr};
+const Family kTilesOverCammGl{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr};
+const Family kTilesOverGcode{"GcodeOfZumbra", "ZUMBrA", nullptr, 2540, 0, ReadGcode, ZumbraAnswers};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Designs, TilesFitTheCutArea,
+    ::testing::Values(TilesFitCase{"PlotFileTwice", kTilesToFile, true, "IN;", 2, 3, 8, 14},
+                      TilesFitCase{"PlotFileOneAndAHalf", kTilesToFile, true, "IN;", 1.5, 2, 9, 4},
+                      TilesFitCase{"CammGlTwice", kTilesOverCammGl, false, "IN;", 2, 3, 8, 14},
+                      TilesFitCase{"CammGlOneAndAHalf", kTilesOverCammGl, false, "IN;", 1.5, 2, 9, 4},
+                      TilesFitCase{"GcodeTwice", kTilesOverGcode, false, "HPX\n", 2, 3, 8, 14},
+                      TilesFitCase{"GcodeOneAndAHalf", kTilesOverGcode, false, "HPX\n", 1.5, 2, 9, 4}),
+    [](const ::testing::TestParamInfo<TilesFitCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 INSTANTIATE_TEST_SUITE_P(Origins, TilesOverTheLine,
                          ::testing::Values(Family{"Hpgl", "AM.CO.ZA", "AM-Generic HPGL", 1000, 0, ReadHpgl, nullptr},
                                            Family{"CammGlInItsWrapper", "Roland", "GX-24", 1016, 0, ReadHpgl, nullptr},
                                            Family{"LikCutMatAndProgress", "Likcut", nullptr, 1016, 0, ReadHpgl,
                                                   LikCutAnswers}),
                          [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+// Answers that come together in one write, or a byte at a time, over a pseudo-terminal: the
+// design arrives whole as with answers that come apart, and no wait waits for an answer that
+// already came (the ready report a LikCut machine sent with its paper report is not waited for
+// through the 10 s a silent machine gets).
+struct TogetherCase
+{
+  const char* name;
+  const char* brand;
+  std::vector<Outline> (*read)(const std::string&);
+  Peer::Answer answer;
+  uint64_t withinMs;  // on the line's clock, from Cut to the window's end
+};
+
+class AnswersOverTheLine : public CutOverSerialLine, public ::testing::WithParamInterface<TogetherCase>
+{
+};
+
+TEST_P(AnswersOverTheLine, AreReadAsAnswersThatComeApart)
+{
+  const TogetherCase& c = GetParam();
+  vrimtest::PtyPair pty;
+  ASSERT_TRUE(pty.IsOpen());
+  AddCutterNotesClosed(c.brand, nullptr);
+  CDV_VrimObject* shape = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
+  shape->SetSize(2, 2);
+  shape->SetPosition(2, 2);
+  RunWatch watch;
+  std::vector<std::string> said;
+  std::string bytes;
+  {
+    Peer peer(pty, c.answer);
+    said = CutOverTheLine(pty.SlavePath(), false, &watch);
+    bytes = peer.ReceivedAll();
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{kSent})) << bytes;
+  EXPECT_EQ(CutBoxes(c.read(bytes)).size(), 1u) << bytes;
+  EXPECT_EQ(m_strDoneSaid, kJobOnTheCutter);
+  ASSERT_GT(watch.endedAt, watch.cutAt);
+  EXPECT_LT(watch.endedAt - watch.cutAt, c.withinMs) << bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, AnswersOverTheLine,
+    ::testing::Values(TogetherCase{"ZumbraHomingInOneWrite", "ZUMBrA", ReadGcode, ZumbraAnswersTogether, 10000},
+                      TogetherCase{"ZumbraByteByByte", "ZUMBrA", ReadGcode, ZumbraAnswersByteByByte, 10000},
+                      TogetherCase{"LikCutPaperAndReadyInOneWrite", "Likcut", ReadHpgl, LikCutAnswersTogether, 5000},
+                      TogetherCase{"LikCutByteByByte", "Likcut", ReadHpgl, LikCutAnswersByteByByte, 10000}),
+    [](const ::testing::TestParamInfo<TogetherCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 

@@ -270,8 +270,10 @@ public:
   CDV_FilePanelFactory m_oldPanels;
 };
 
-// The same with the program's message boxes recorded instead of shown.
-class AlertingDesignFixture : public DesignFixture
+// The same with the program's message boxes handed to a presenter of the test's instead of shown
+// (by default one that records their texts and answers with the first button).
+template <class Presenter>
+class AlertingDesignFixtureOf : public DesignFixture
 {
 public:
   void SetUp() override
@@ -284,7 +286,8 @@ public:
     DesignFixture::TearDown();
     SetAlertPresenter(nullptr);
   }
-  RecordingPresenter m_presenter;
+  Presenter m_presenter;
 };
+using AlertingDesignFixture = AlertingDesignFixtureOf<RecordingPresenter>;
 
 }  // namespace apptest

@@ -18,6 +18,7 @@
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/CDV_VrimCutterList.h"
+#include "document/CDV_VrimTileSet.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
 namespace device_windows_test {
@@ -263,8 +264,9 @@ TEST_F(DeviceWindows, TheSensorWizardOfTheCE6000ShowsNoEmptyReadouts)
 // window of the generic HP-GL model with the cut placed from the origin. Without tiles the
 // window warns that part of the design lies outside the cut area. With the Tiles tab's check box
 // on, each tile is cut on its own from the origin: a 4-inch design in one tile or two fits (no
-// warning, one plot file per tile); a design 2 inches wider than the cut area in one tile does
-// not, and the warning is back; in two columns its halves fit again.
+// warning, one plot file per tile); a design 2 inches wider than the cut area laid out in one
+// even column is given the two columns it needs by the Tiles tab, and its halves fit. Laid out
+// by hand (custom columns) in one tile, it does not fit: the tab says so and the warning is back.
 TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
 {
   AddCutterFromManager("AM.CO.ZA", "AM-Generic HPGL");
@@ -281,13 +283,15 @@ TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
     int64_t columns;
     bool warned;
     size_t files;
+    bool custom = false;  // the columns laid out by hand
   };
   const double areaWidth = area[2] - area[0];
   const std::vector<Case> cases = {{4, false, 1, true, 1},
                                    {4, true, 2, false, 2},
                                    {4, true, 1, false, 1},
-                                   {areaWidth + 2, true, 1, true, 1},
-                                   {areaWidth + 2, true, 2, false, 2}};
+                                   {areaWidth + 2, true, 1, false, 2},
+                                   {areaWidth + 2, true, 2, false, 2},
+                                   {areaWidth + 2, true, 1, true, 1, true}};
   int run = 0;
   for (const Case& c : cases)
   {
@@ -303,19 +307,25 @@ TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
     ASSERT_EQ(Page()->GetRoot()->GetChildCount(), 0);
     CDV_VrimObject* rect = DrawShape(kDV_ToolShapeRect, 2, 2, 4, 4);
     ASSERT_NE(rect, nullptr);
+    rect->SetKeepAspectRatio(false, false);
     rect->SetSize(c.width, 2);
     rect->SetPosition(area[2] + 2 - c.width, 2);
     ASSERT_NEAR(rect->GetBounds().maxX / 96.0, area[2] + 2, 1e-6) << rect->GetBounds().minX / 96.0;
+    ASSERT_NEAR(rect->GetBounds().maxY / 96.0, 4, 1e-6);
     ASSERT_TRUE(Page()->m_tiles.FitToPage(Page()));
+    Page()->m_tiles.SetColType(c.custom ? kVrimTileCustom : kVrimTileEven);
     Page()->m_tiles.SetColEven(c.columns);
     Page()->m_tiles.Relayout();
     bool done = false;
+    std::string fit;
     WhenShown(kVrimCutSettingsWindowClass, [&] {
       EXPECT_TRUE(ChooseEntry("mCmd", "From Origin"));
       auto* tiles = qobject_cast<QAbstractButton*>(Tagged("cTil"));
       ASSERT_NE(tiles, nullptr);
       if (tiles->isChecked() != c.tiles)
         tiles->click();
+      auto* said = qobject_cast<QLabel*>(Tagged("sTfi"));
+      fit = said != nullptr && !said->isHidden() ? said->text().toStdString() : "";
       WhenShown(kVrimSaveCutWindowClass, [&] {
         auto* save = dynamic_cast<CDV_VrimCutterSaveCutDialog*>(GetInnermostModalController()->m_pCPPDlg);
         ASSERT_NE(save, nullptr);
@@ -340,6 +350,10 @@ TEST_F(DeviceWindows, TheCutWindowDoesNotWarnAboutTheCutAreaWhenEveryTileFits)
     for (const std::string& message : presenter.m_vMessages)
       warned = warned || message.find("past the right edge") != std::string::npos;
     EXPECT_EQ(warned, c.warned);
+    // The Tiles tab tells of the tile that does not fit, and what the design needs.
+    EXPECT_EQ(fit.find("does not fit the cut area") != std::string::npos, c.custom) << fit;
+    if (c.custom)
+      EXPECT_NE(fit.find("The design needs 2 tiles across and 1 down to fit"), std::string::npos) << fit;
   }
   SetAlertPresenter(nullptr);
 }

@@ -171,23 +171,24 @@ TEST_F(EditorFeedback, OneTypingRunIsOneUndoStep)
 
 namespace {
 
-// A PNG of 74 bytes whose header claims 60,000 x 60,000 pixels.
-std::string ClaimingPng()
+// A PNG whose header claims `side` x `side` pixels, its rows a few deflated bytes; with `text`, a
+// tEXt chunk after the header whose length field claims 1.9 GB of the few bytes it holds.
+std::string ClaimingPng(uint32_t side = 60000, bool text = false)
 {
   auto be32 = [](std::string& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
       out.push_back(static_cast<char>(v >> shift));
   };
-  auto chunk = [&be32](std::string& out, const char* type, const std::string& data) {
-    be32(out, static_cast<uint32_t>(data.size()));
+  auto chunk = [&be32](std::string& out, const char* type, const std::string& data, uint32_t claimed = 0) {
+    be32(out, claimed ? claimed : static_cast<uint32_t>(data.size()));
     const std::string typed = std::string(type, 4) + data;
     out += typed;
     be32(out, static_cast<uint32_t>(
                   crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
   };
   std::string header;
-  be32(header, 60000);
-  be32(header, 60000);
+  be32(header, side);
+  be32(header, side);
   header += std::string("\x08\x02\0\0\0", 5);
   const uint8_t rows[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
   uLongf packed = compressBound(sizeof(rows));
@@ -196,6 +197,8 @@ std::string ClaimingPng()
   deflated.resize(packed);
   std::string png = "\x89PNG\r\n\x1a\n";
   chunk(png, "IHDR", header);
+  if (text)
+    chunk(png, "tEXt", std::string("Title\0x", 7), 1900000000u);
   chunk(png, "IDAT", deflated);
   chunk(png, "IEND", "");
   return png;
@@ -256,12 +259,15 @@ TEST_F(EditorFeedback, AFileThatDoesNotImportIsNamedWithTheReason)
       {"claims.png", ClaimingPng(),
        "The file \"claims.png\" could not be imported: its picture of 60000 × 60000 pixels is larger than the "
        "program opens (100 million pixels at most)."},
+      {"chunk.png", ClaimingPng(3, true),
+       "The file \"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels needs more data "
+       "than the file holds."},
       {"noise.pdf", Noise(),
        "The file \"noise.pdf\" could not be imported: it is not a PDF file (its first kilobyte holds no \"%PDF-\" "
        "header)."},
       {"noise.dxf", Noise(),
-       "The file \"noise.dxf\" could not be imported: it is not a DXF file (it begins neither with a group code nor "
-       "with the binary DXF sentinel)."},
+       "The file \"noise.dxf\" could not be imported: it is not a DXF drawing: its line 1 holds what is no text, "
+       "where a DXF drawing begins with a line that holds only a number (0)."},
   };
   for (const auto& c : cases)
   {
@@ -300,6 +306,30 @@ TEST_F(EditorFeedback, AnEntityBombIsRefusedWithoutClaimingMemory)
   EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find("\"laughs.svg\" could not be imported: its entity declarations"), std::string::npos)
+      << shown[0];
+  EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
+}
+
+// A PNG of some 90 bytes whose text chunk claims 1.9 GB is refused with its message while the
+// program's memory grows by less than 100 MB: the chunk is refused before libpng allocates for it.
+TEST_F(EditorFeedback, APngWhoseChunkClaimsGigabytesIsRefusedWithoutClaimingMemory)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("chunk.png");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, ClaimingPng(3, true)));
+  apptest::AnsweredMessages messages;
+  const std::vector<std::string>& shown = messages.Texts();
+  m_panels.answers.push_back(file);
+  ResetPeak();
+  const int64_t before = PeakKilobytes();
+  ASSERT_GT(before, 0);
+  apptest::JobBound bound("the import of chunk.png", 10000);
+  ASSERT_TRUE(Choose("mImp"));
+  ASSERT_TRUE(uitest::RunUntil([&] { return !shown.empty(); }, "the message about chunk.png"));
+  EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find("\"chunk.png\" could not be imported: it is damaged: its picture of 3 × 3 pixels"),
+            std::string::npos)
       << shown[0];
   EXPECT_EQ(Page()->GetRoot()->GetChildCount(), 0);
 }

@@ -29,6 +29,9 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "document/CDV_VrimDocument.h"
+#include "foundation/CDV_Resources.h"
+#include "foundation/CDV_VrimAppFolders.h"
+#include "support/TestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 
@@ -221,7 +224,6 @@ TEST_F(GuidePictures, EveryPictureOfTheGuideShowsTheWindowItNames)
       {"main-window.png",
        [&](const std::string& file) {
          EnsureDesign();
-         ApplicationSettings().SetBool("cuttiles", false);
          ClickAt(5.5, 5.5);
          Grab(m_delegate->window(), file);
          return MainWindowClass();
@@ -334,6 +336,41 @@ TEST_F(GuidePictures, EveryPictureOfTheGuideShowsTheWindowItNames)
     for (const auto& entry : std::filesystem::directory_iterator(kDocs + "/images"))
       EXPECT_TRUE(listed.count(entry.path().filename().string()))
           << entry.path() << " is not in the guide's picture list";
+}
+
+// The guide says where the library's folders are as the running program makes them: the folder
+// "Vandrel" of the Documents folder, each of its folders named as it is on the disk, and the
+// ways to add designs that the library window offers.
+TEST_F(GuidePictures, TheGuideSaysWhereTheLibraryFoldersAreAndHowToAddDesigns)
+{
+  const std::string guide = vrimtest::ReadBytes(kDocs + "/user-guide.md");
+  const size_t start = guide.find("## The design library");
+  ASSERT_NE(start, std::string::npos);
+  const std::string section = guide.substr(start, guide.find("\n## ", start + 1) - start);
+  const std::string home = std::getenv("HOME");
+  CDV_VrimAppFolders* folders = GetAppFolders(Workspace());
+  ASSERT_NE(folders, nullptr);
+  const std::string designs = folders->GetFolder(kDV_AppFolderMyDesigns).GetPathString();
+  EXPECT_EQ(designs, home + "/Documents/Vandrel/My Designs");
+  EXPECT_TRUE(std::filesystem::is_directory(designs));
+  EXPECT_NE(section.find("`~/Documents/Vandrel`"), std::string::npos);
+  EXPECT_NE(section.find("`~/Documents/Vandrel/My Designs`"), std::string::npos);
+  for (int which : {kDV_AppFolderMyDesigns, kDV_AppFolderMyProjects, kDV_AppFolderMyPatterns, kDV_AppFolderMyMats,
+                    kDV_AppFolderMyFonts, kDV_AppFolderDesignDownloads, kDV_AppFolderProjectDownloads,
+                    kDV_AppFolderPatternDownloads, kDV_AppFolderFontDownloads})
+  {
+    const std::string name = folders->GetFolder(which).GetFileName();
+    EXPECT_TRUE(std::filesystem::is_directory(folders->GetFolder(which).GetPathString())) << name;
+    EXPECT_NE(section.find("\"" + name + "\""), std::string::npos) << name;
+  }
+  // The ways in: the + button, the window menu's import and its reload, as the menu names them.
+  const std::string menu = vrimtest::ReadBytes(GetResourceFolderPath() + "/menus/IDR_BMENU_MY_LIBRARY.menu");
+  for (const char* item : {"Import Shapes\u2026", "Reload Library"})
+  {
+    EXPECT_NE(menu.find(std::string("text=\"") + item + "\""), std::string::npos) << item;
+    EXPECT_NE(section.find(std::string("**") + item + "**"), std::string::npos) << item;
+  }
+  EXPECT_NE(section.find("**+**"), std::string::npos);
 }
 
 }  // namespace

@@ -282,7 +282,14 @@ TEST_F(ImportLanding, ADxfWithoutADrawingSaysItsNameAndWhyWithoutAWindow)
     const char* reason;
   } cases[] = {
       {"garbage.dxf", "this is not a drawing\n\x01\x02\x03 at all\n",
-       "it is not a DXF file (it begins neither with a group code nor with the binary DXF sentinel)"},
+       "it is not a DXF drawing: its line 1 reads \"this is not a drawing\", where a DXF drawing begins with a line "
+       "that holds only a number (0)"},
+      {"notes.dxf", "\n\n  \nDrawing notes for the sign shop, second floor, room 214\n0\nSECTION\n",
+       "it is not a DXF drawing: its line 4 reads \"Drawing notes for the sign shop, second\u2026\", where a DXF "
+       "drawing begins with a line that holds only a number (0)"},
+      {"bytes.dxf", std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\n0\n", 11),
+       "it is not a DXF drawing: its line 1 holds what is no text, where a DXF drawing begins with a line that holds "
+       "only a number (0)"},
       {"empty.dxf", "", "it is empty"},
   };
   for (const auto& c : cases)

@@ -440,7 +440,7 @@ TEST_F(PathEffectsWiring, TilesLaidOutInTheTilingWindowAreOnTheMatAndInTheCut)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(std::string(c.columns) + " x " + c.rows);
-    ApplicationSettings().SetBool("cuttiles", false);
+    Workspace()->GetDocument()->m_bCutByTiles = 0;
     Workspace()->RedrawMat(0);
     uitest::Flush();
     WhenShown(kVrimTilingWindowClass, [&] {

@@ -7,7 +7,11 @@
 // that was there, object for object, under its name and path. Killed again with the recovered
 // document open and not edited, the run after it is offered the document once more. A project that
 // was named in the new-project window and never saved comes back under its name as well, and the
-// recovered documents window lists each document by its name.
+// recovered documents window lists each document by its name. A project saved under a name and
+// changed after its save comes back under its name and folder (the question says where it was
+// saved), with its Reg. marks switch. A run that the system ends (SIGTERM or SIGHUP) ends at
+// once without a question, also when its main thread is held, and the next start offers its
+// unsaved work as after a crash.
 //
 // The runs are this test program started again with one of the disabled child tests below; each
 // launches the program as it starts and drives it through its windows, and hands what it saw to
@@ -16,17 +20,22 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLineEdit>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppLaunchFixture.h"
@@ -46,6 +55,7 @@
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/tools/CDV_VrimToolUI.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/commands/CDV_VrimWorkspaceFiles.h"
 
 namespace recovery_after_kill_test {
@@ -253,6 +263,117 @@ TEST_F(RecoveryMakeRun, DISABLED_MakeANamedProjectThenWait)
   WaitForTheEnd();
 }
 
+// A new project under a name, from File > New's window.
+void NewNamedProject(apptest::DesignFixture& fixture, const char* name)
+{
+  fixture.RunAndPress("new ", "ok  ", [name] {
+    if (auto* field = qobject_cast<QLineEdit*>(uitest::Find("eNam")))
+      field->setText(name);
+  });
+}
+
+// Every alert that shows is answered as Return would answer it and handed to the parent: a run the
+// system ends must end without one.
+class HandingPresenter : public CDVNS_AlertPresenter
+{
+public:
+  int Present(const CDVNS_AlertSpec& alert) override
+  {
+    Hand("asked", alert.title + "|" + alert.message);
+    return alert.defaultButton;
+  }
+};
+
+// The recovery timer as good as stopped: a copy comes only from the program's own moments (the
+// first change of a project, the end the system asks for).
+void HoldTheRecoveryTimer(CDV_VrimWorkspaceDialog5* workspace)
+{
+  CDV_VrimWorkspaceUI::SetRecoveryCopyInterval(3600 * 1000);
+  workspace->StartRecoveryTimer();
+}
+
+// "k20k": a named project with a star, its Reg. marks switch ticked in the Document panel, saved
+// under its name, then a rectangle drawn: the work after the save. No copy is written by the timer.
+TEST_F(RecoveryMakeRun, DISABLED_SaveANamedProjectThenChangeIt)
+{
+  ASSERT_FALSE(Exchange().empty());
+  HoldTheRecoveryTimer(Workspace());
+  NewNamedProject(*this, "k20k");
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  ASSERT_STREQ(document->m_strName.GetBuffer(), "k20k");
+  DrawShape(kDV_ToolShapeStar, 2, 2, 4, 4);
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(record->HasCopy());  // a new project's first change is copied at once
+  auto* marks =
+      qobject_cast<QAbstractButton*>(SectionControl(Workspace()->GetProperties()->GetDocumentSection(), "cSrm"));
+  ASSERT_NE(marks, nullptr);
+  ASSERT_FALSE(marks->isChecked());
+  marks->click();
+  uitest::Flush();
+  ASSERT_TRUE(ApplicationSettings().GetBool("doc_show_reg_marks"));
+  SaveAs(Exchange() + "/k20k.jurn6");
+  g_nUndoRecoveryCounter = 0;
+  DrawShape(kDV_ToolShapeRect, 5, 5, 7, 6);
+  ASSERT_TRUE(Workspace()->IsDocumentModified(document));
+  ASSERT_FALSE(HasFailure());
+  Hand("before.txt", RecordText(records::DocumentRecord(document)));
+  Hand("made", "");
+  WaitForTheEnd();
+}
+
+// "Evening": a named project never saved, a star drawn and then nudged with the arrow key after
+// its last copy; the road by which the system ends the run installed as the program's start
+// installs it.
+TEST_F(RecoveryMakeRun, DISABLED_MakeUnsavedWorkThenWaitForTheSystem)
+{
+  ASSERT_FALSE(Exchange().empty());
+  HoldTheRecoveryTimer(Workspace());
+  NewNamedProject(*this, "Evening");
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  CDV_VrimObject* star = DrawShape(kDV_ToolShapeStar, 2, 2, 4, 4);
+  Select({star});
+  g_nUndoRecoveryCounter = 0;
+  Press(Qt::Key_Right);
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(record->HasCopy() && record->IsOutOfDate());  // the nudge is in no copy yet
+  HandingPresenter presenter;
+  SetAlertPresenter(&presenter);
+  InstallSystemEndRoad();
+  ASSERT_FALSE(HasFailure());
+  Hand("before.txt", RecordText(records::DocumentRecord(document)));
+  Hand("made", "");
+  WaitForTheEnd();
+  SetAlertPresenter(nullptr);
+}
+
+// The same work with its copy caught up, then the main thread held by a long command (two
+// minutes without serving its events) when the system asks the run to end.
+TEST_F(RecoveryMakeRun, DISABLED_MakeUnsavedWorkThenHoldTheMainThread)
+{
+  ASSERT_FALSE(Exchange().empty());
+  NewNamedProject(*this, "Evening");
+  CDV_VrimDocument* document = Workspace()->GetDocument();
+  CDV_VrimObject* star = DrawShape(kDV_ToolShapeStar, 2, 2, 4, 4);
+  Select({star});
+  Press(Qt::Key_Right);
+  CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+  ASSERT_NE(record, nullptr);
+  ASSERT_TRUE(uitest::RunUntil([&] { return record->HasCopy() && !record->IsOutOfDate(); }));
+  InstallSystemEndRoad();
+  ASSERT_FALSE(HasFailure());
+  Hand("before.txt", RecordText(records::DocumentRecord(document)));
+  QTimer::singleShot(0, [] {
+    Hand("made", "");
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 120000)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  });
+  WaitForTheEnd();
+}
+
 // A later run: asked, recovers, opens the recovered document from the recovered documents window,
 // reports it and waits with it open.
 class RecoveryRecoverRun : public apptest::LaunchFixture
@@ -318,6 +439,7 @@ TEST_F(RecoveryRecoverRun, DISABLED_RecoverOpenAndWait)
   Hand("listed-" + run + ".txt", listed);
   Hand("proposed-" + run + ".txt", GetProjectPanelName(document, "jurn6") + "\n");
   Hand("question-" + run + ".txt", m_presenter.m_vTexts.empty() ? std::string() : m_presenter.m_vTexts[0]);
+  Hand("regmarks-" + run + ".txt", ApplicationSettings().GetBool("doc_show_reg_marks") ? "on" : "off");
   ASSERT_FALSE(HasFailure());
   Hand("opened-" + run, "");
   WaitForTheEnd();
@@ -337,11 +459,9 @@ protected:
   }
   std::string ExchangeFile(const std::string& name) { return m_profile.File("exchange") + "/" + name; }
 
-  // Runs the child test until it has handed the file `done` over, then kills it with SIGKILL.
-  // True when the file came and the child was killed.
-  bool RunAndKill(const char* test, const std::string& run, const std::string& done)
+  // Starts the child test in the profile; false when it did not start.
+  bool StartChild(QProcess& child, const char* test, const std::string& run)
   {
-    QProcess child;
     QProcessEnvironment environment = apptest::ProfileEnvironment(m_profile);
     environment.insert("XDG_DOCUMENTS_DIR", QString::fromStdString(m_profile.File("Documents")));
     environment.insert("VRIM_TEST_KEEP_PROFILE", "1");
@@ -355,8 +475,12 @@ protected:
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString("--gtest_filter=%1").arg(test), "--gtest_also_run_disabled_tests"});
-    if (!child.waitForStarted(10000))
-      return false;
+    return child.waitForStarted(10000);
+  }
+
+  // Waits until the child has handed the file `done` over, or has ended without it.
+  bool WaitForReport(QProcess& child, const std::string& done)
+  {
     // Generous: a loaded machine may be slow; the wait ends as soon as the child reports, or
     // when it ended without reporting.
     QElapsedTimer timer;
@@ -364,7 +488,17 @@ protected:
     while (!fs::exists(ExchangeFile(done)) && child.state() == QProcess::Running && timer.elapsed() < 240000)
       child.waitForFinished(100);
     m_output += child.readAllStandardOutput().toStdString();
-    const bool reported = fs::exists(ExchangeFile(done));
+    return fs::exists(ExchangeFile(done));
+  }
+
+  // Runs the child test until it has handed the file `done` over, then kills it with SIGKILL.
+  // True when the file came and the child was killed.
+  bool RunAndKill(const char* test, const std::string& run, const std::string& done)
+  {
+    QProcess child;
+    if (!StartChild(child, test, run))
+      return false;
+    const bool reported = WaitForReport(child, done);
     if (child.state() == QProcess::Running)
     {
       child.kill();  // SIGKILL
@@ -373,6 +507,35 @@ protected:
       return reported && child.exitStatus() == QProcess::CrashExit;
     }
     return false;
+  }
+
+  // Runs the child test until it has handed the file `done` over, then sends it the signal as
+  // the system does and waits for its end: how it ended ("exit 0", "crash", "still running") and
+  // after how many milliseconds.
+  std::string RunAndEndBySignal(const char* test, const std::string& run, const std::string& done, int signal,
+                                qint64& elapsed)
+  {
+    QProcess child;
+    if (!StartChild(child, test, run))
+      return "not started";
+    if (!WaitForReport(child, done))
+      return "no report";
+    if (child.state() != QProcess::Running)
+      return "ended before the signal";
+    QElapsedTimer timer;
+    timer.start();
+    kill(static_cast<pid_t>(child.processId()), signal);
+    // Far longer than the program may take: a run that waits for an answer is still there.
+    child.waitForFinished(60000);
+    elapsed = timer.elapsed();
+    m_output += child.readAllStandardOutput().toStdString();
+    if (child.state() == QProcess::Running)
+    {
+      child.kill();
+      child.waitForFinished(10000);
+      return "still running";
+    }
+    return child.exitStatus() == QProcess::NormalExit ? "exit " + std::to_string(child.exitCode()) : "crash";
   }
 
   vrimtest::TempDir m_profile;
@@ -433,6 +596,80 @@ TEST_F(RecoveryAfterKill, AnUnsavedNamedProjectComesBackUnderItsName)
   EXPECT_NE(question.find("). Recover them?", start.size()), std::string::npos) << question;
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("proposed-1.txt")), "RecoveryTest.jurn6\n");
   EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("report-1.txt")), "asked 1\ncopy 1\nmodified 1\nleft 0\n");
+}
+
+// A project saved under a name and changed after the save, killed before any timer: the start-up
+// question says where the project was saved (not that it was never saved), and the recovered
+// document holds the change after the save and its Reg. marks switch.
+TEST_F(RecoveryAfterKill, ASavedProjectIsNamedWithItsFolderAndComesBackWithItsSettings)
+{
+  ASSERT_TRUE(RunAndKill("RecoveryMakeRun.DISABLED_SaveANamedProjectThenChangeIt", "0", "made")) << m_output;
+  const records::Record before = RecordFromText(vrimtest::ReadBytes(ExchangeFile("before.txt")));
+  m_output.clear();
+  ASSERT_TRUE(RunAndKill("RecoveryRecoverRun.DISABLED_RecoverOpenAndWait", "1", "opened-1")) << m_output;
+  const std::string question = vrimtest::ReadBytes(ExchangeFile("question-1.txt"));
+  const std::string start = "Documents of an earlier run that ended unexpectedly were found: \"k20k\" in " +
+                            m_profile.File("exchange") + " (last kept ";
+  EXPECT_EQ(question.substr(0, start.size()), start) << question;
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("origin-1.txt")), "k20k\n" + ExchangeFile("k20k.jurn6") + "\n");
+  // The copy was made as the rectangle was drawn, with the rectangle tool chosen; the arrow
+  // chosen afterwards is no change of the project.
+  const records::Record after = RecordFromText(vrimtest::ReadBytes(ExchangeFile("recovered-1.txt")));
+  std::vector<std::string> differences = records::Differences(before, after);
+  std::erase_if(differences, [](const std::string& line) { return line.rfind("document.tool:", 0) == 0; });
+  EXPECT_EQ(differences, std::vector<std::string>{});
+  EXPECT_EQ(vrimtest::ReadBytes(ExchangeFile("regmarks-1.txt")), "on");
+}
+
+// SIGTERM (a log-out, a shut-down, `systemctl stop`, `kill`) and SIGHUP (the session gone) with
+// unsaved work: the run ends at once, with its exit status 0 and no question shown; the next start
+// asks whether to recover and brings back the work, the change made after its last copy
+// included.
+class SystemsEnd : public RecoveryAfterKill, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SystemsEnd, KeepsTheWorkWithoutAQuestion)
+{
+  const int signal = GetParam();
+  qint64 elapsed = 0;
+  EXPECT_EQ(
+      RunAndEndBySignal("RecoveryMakeRun.DISABLED_MakeUnsavedWorkThenWaitForTheSystem", "0", "made", signal, elapsed),
+      "exit 0")
+      << m_output;
+  std::printf("signal %d: the run ended after %lld ms\n", signal, static_cast<long long>(elapsed));
+  EXPECT_FALSE(fs::exists(ExchangeFile("asked"))) << vrimtest::ReadBytes(ExchangeFile("asked"));
+  const records::Record before = RecordFromText(vrimtest::ReadBytes(ExchangeFile("before.txt")));
+  m_output.clear();
+  ASSERT_TRUE(RunAndKill("RecoveryRecoverRun.DISABLED_RecoverOpenAndWait", "1", "opened-1")) << m_output;
+  const std::string question = vrimtest::ReadBytes(ExchangeFile("question-1.txt"));
+  const std::string start =
+      "Documents of an earlier run that ended unexpectedly were found: \"Evening\", never saved (last kept ";
+  EXPECT_EQ(question.substr(0, start.size()), start) << question;
+  const records::Record after = RecordFromText(vrimtest::ReadBytes(ExchangeFile("recovered-1.txt")));
+  EXPECT_EQ(records::Differences(before, after), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SystemsEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
+                         });
+
+// A main thread held by a long command cannot keep the work when the system asks: the run still
+// ends, long before the command would have let it, and the work comes back as its last copy had it.
+TEST_F(RecoveryAfterKill, TheSystemsEndDoesNotWaitForAHeldMainThread)
+{
+  qint64 elapsed = 0;
+  EXPECT_EQ(
+      RunAndEndBySignal("RecoveryMakeRun.DISABLED_MakeUnsavedWorkThenHoldTheMainThread", "0", "made", SIGTERM, elapsed),
+      "exit 0")
+      << m_output;
+  std::printf("the held run ended after %lld ms\n", static_cast<long long>(elapsed));
+  const records::Record before = RecordFromText(vrimtest::ReadBytes(ExchangeFile("before.txt")));
+  m_output.clear();
+  ASSERT_TRUE(RunAndKill("RecoveryRecoverRun.DISABLED_RecoverOpenAndWait", "1", "opened-1")) << m_output;
+  const records::Record after = RecordFromText(vrimtest::ReadBytes(ExchangeFile("recovered-1.txt")));
+  EXPECT_EQ(records::Differences(before, after), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -449,4 +449,34 @@ TEST(UndoActionTest, ProvisionalFileServesTheCancelledPreview)
   delete action;
 }
 
+// The provisional file of a preview goes once the step is committed, or with a step that is
+// dropped: a document closed after a previewing window leaves no file, and so no folder, behind.
+TEST(UndoActionTest, TheProvisionalFileGoesWithItsPreview)
+{
+  ScopedUndoFakes fakes;
+  CDV_Path folder;
+  {
+    UndoDocument d;
+    folder = d.Manager()->GetDocumentFolder();
+    CDV_VrimObject* shape = d.AddShape(0, nullptr);
+    for (const bool committed : {true, false})
+    {
+      CDV_UndoAction_Vrim* action = d.NewAction("Preview");
+      action->AddItem(new CDV_UndoActionItem_Vrim_EditLayer(shape));
+      action->WriteSnapshotBefore(0);
+      ASSERT_TRUE(action->WriteProvisionalFile());
+      const CDV_Path provisional = *action->GetProvisionalFile();
+      ASSERT_TRUE(provisional.FileExists());
+      if (committed)
+        EXPECT_TRUE(action->Commit());
+      else
+        delete action;
+      EXPECT_FALSE(provisional.FileExists()) << committed;
+      if (committed)
+        delete action;
+    }
+  }
+  EXPECT_FALSE(folder.Exists());
+}
+
 }  // namespace undo_action_test

@@ -11,6 +11,7 @@
 #include "document/CDV_VrimClipperPaths.h"
 #include "document/objects/CDV_VrimObjectClipGroup.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "document/objects/CDV_VrimVisibleArea.h"
 
 namespace {
@@ -256,4 +257,93 @@ TEST(VisibleArea, AClippingGroupClipsTheSiblingsAfterIt)
   EXPECT_EQ(parts[0].m_pClip, nullptr);
   EXPECT_EQ(parts[1].m_pObject, after);
   EXPECT_EQ(Box(ShownOf(parts[1]).box), (std::vector<double>{0, 20, 50, 30}));
+}
+
+// Content with no cut line of its own is cut along the edge of what shows of it: the shape a
+// pattern's tiles fill (its clip path, marked cut only) by its outline within the clips above
+// it, never the tiles; a picture that its clip cuts by what shows of it, one that shows whole
+// (or whose clip lies along its own edges) not at all. A clip path that is no cut line stays out.
+TEST(VisibleArea, WhatHasNoCutLineOfItsOwnIsCutAlongTheEdgeOfWhatShows)
+{
+  // A tile of small squares over a circle of radius 40 at (50, 50), the circle last.
+  const auto tiles = [](int circleAction) {
+    CDV_VrimObjectShape* squares = CDV_VrimObjectShape::Create();
+    for (int i = 0; i < 10; ++i)
+      for (int k = 0; k < 10; ++k)
+        squares->GetOwnPathList().AddRectangle(CDV_Box2d{i * 10.0 + 2, k * 10.0 + 2, i * 10.0 + 8, k * 10.0 + 8});
+    squares->RecomputeBoundsFromPaths();
+    squares->SetCutDrawType(9);
+    CDV_VrimObjectShape* circle = NewRing(50, 50, 40);
+    circle->SetCutDrawType(circleAction);
+    return std::make_pair(Clipped(1, {squares, circle}), circle);
+  };
+  const auto picture = [](const CDV_Box2d& box) {
+    auto* image = new CDV_VrimObjectImage();
+    image->GetOwnPathList().AddRectangle(box);
+    image->RecomputeBoundsFromPaths();
+    return image;
+  };
+  const double inch = g_dUnitsPerInch;
+  {
+    SCOPED_TRACE("pattern tiles");
+    auto [group, circle] = tiles(3);
+    EXPECT_TRUE(VrimIsCutLineClip(circle));
+    const std::vector<SDV_VrimVisiblePart> parts = CuttableParts(group.get());
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].m_pObject, circle);
+    EXPECT_EQ(parts[0].m_pClip, nullptr);
+    EXPECT_EQ(Box(group->GetBounds()), (std::vector<double>{10, 10, 90, 90}));
+  }
+  {
+    SCOPED_TRACE("pattern tiles in a page that shows their left half");
+    auto [group, circle] = tiles(3);
+    auto page = Clipped(1, {group.release(), NewRectShape(0, 0, 50, 100)});
+    const std::vector<SDV_VrimVisiblePart> parts = CuttableParts(page.get());
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].m_pObject, circle);
+    ASSERT_NE(parts[0].m_pClip, nullptr);
+    const Shown shown = ShownOf(parts[0]);
+    EXPECT_EQ(shown.rings, 1u);
+    EXPECT_NEAR(shown.area, PolygonArea(40) / 2, 1.0);
+    EXPECT_EQ(Box(page->GetBounds()), (std::vector<double>{10, 10, 50, 90}));
+  }
+  {
+    SCOPED_TRACE("never-cut content in a clip that is no cut line");
+    auto [group, circle] = tiles(0);
+    EXPECT_FALSE(VrimIsCutLineClip(circle));
+    EXPECT_TRUE(CuttableParts(group.get()).empty());
+  }
+  {
+    SCOPED_TRACE("a picture a circle cuts");
+    CDV_VrimObjectImage* image = picture(CDV_Box2d{0, 0, 100, 100});
+    auto group = Clipped(1, {image, NewRing(50, 50, 40)});
+    const std::vector<SDV_VrimVisiblePart> parts = CuttableParts(group.get());
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].m_pObject, image);
+    ASSERT_NE(parts[0].m_pClip, nullptr);
+    EXPECT_NEAR(ShownOf(parts[0]).area, PolygonArea(40), 1.0);
+  }
+  for (const int squares : {0, 40})
+  {
+    SCOPED_TRACE("a picture in a group in a page that cuts it, with squares beside it");
+    auto inner = std::make_unique<CDV_VrimObjectGroup>();
+    for (int i = 0; i < squares; ++i)
+      inner->AddChild(NewRectShape(i * 2, 10, 1, 1));
+    CDV_VrimObjectImage* image = picture(CDV_Box2d{0, 0, 100, 100});
+    inner->AddChild(image);
+    auto page = Clipped(1, {inner.release(), NewRectShape(0, 0, 100, 60)});
+    const std::vector<SDV_VrimVisiblePart> parts = CuttableParts(page.get());
+    ASSERT_EQ(parts.size(), static_cast<size_t>(squares + 1));
+    EXPECT_EQ(parts.back().m_pObject, image);
+    EXPECT_EQ(Box(ShownOf(parts.back()).box), (std::vector<double>{0, 0, 100, 60}));
+  }
+  for (const double inset : {-10.0, 0.0, 0.0005 * inch})
+  {
+    SCOPED_TRACE(inset);
+    // A clip round the picture, along its edges, or within a twentieth of a thousandth of an
+    // inch of them: the picture shows whole and is not cut.
+    auto group =
+        Clipped(1, {picture(CDV_Box2d{0, 0, 100, 100}), NewRectShape(inset, inset, 100 - 2 * inset, 100 - 2 * inset)});
+    EXPECT_TRUE(CuttableParts(group.get()).empty());
+  }
 }

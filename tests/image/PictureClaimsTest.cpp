@@ -43,12 +43,20 @@ void Le32(Bytes& out, uint32_t v)
   Le16(out, v >> 16);
 }
 
-// A PNG of the size whose one IDAT chunk deflates `rows` (a few rows of the picture's).
-Bytes Png(uint32_t width, uint32_t height, const Bytes& rows)
+// A PNG of the size whose one IDAT chunk deflates `rows` (a few rows of the picture's); with
+// `extra`, an ancillary chunk of that type after the header whose length field claims `claimed`
+// bytes while the file holds `data`.
+struct SDV_PngExtraChunk
+{
+  const char* type = nullptr;
+  Bytes data;
+  uint32_t claimed = 0;
+};
+Bytes Png(uint32_t width, uint32_t height, const Bytes& rows, const SDV_PngExtraChunk& extra = {})
 {
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  auto chunk = [&out](const char* type, const Bytes& data) {
-    Be32(out, static_cast<uint32_t>(data.size()));
+  auto chunk = [&out](const char* type, const Bytes& data, uint32_t claimed = UINT32_MAX) {
+    Be32(out, claimed != UINT32_MAX ? claimed : static_cast<uint32_t>(data.size()));
     Bytes typed(type, type + 4);
     typed.insert(typed.end(), data.begin(), data.end());
     out.insert(out.end(), typed.begin(), typed.end());
@@ -59,6 +67,8 @@ Bytes Png(uint32_t width, uint32_t height, const Bytes& rows)
   Be32(header, height);
   header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filter 0, no interlace
   chunk("IHDR", header);
+  if (extra.type)
+    chunk(extra.type, extra.data, extra.claimed);
   uLongf packed = compressBound(static_cast<uLong>(rows.size()));
   Bytes deflated(packed);
   compress2(deflated.data(), &packed, rows.data(), static_cast<uLong>(rows.size()), 9);
@@ -229,6 +239,39 @@ TEST(PictureClaims, AHeaderThatClaimsMoreThanItsFileCanHoldIsRefusedBeforeAnythi
   // The sizes of the fixtures: as small as the files a fuzzer finds.
   EXPECT_EQ(cases[0].bytes.size(), 74u);
   EXPECT_EQ(cases[2].bytes.size(), 146u);
+}
+
+// A PNG of 2 x 2 pixels in under 100 bytes whose ancillary chunk claims 1.9 GB is
+// refused as a picture that needs more data than the file holds, before libpng allocates for the
+// chunk (it would take the 1.9 GB at once, in reading the header); the same chunks of their true
+// length read.
+TEST(PictureClaims, AChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeItIsRead)
+{
+  // Two rows, each a filter byte (none) and two white pixels.
+  const Bytes white = {0, 255, 255, 255, 255, 255, 255, 0, 255, 255, 255, 255, 255, 255};
+  const std::pair<const char*, Bytes> chunks[] = {
+      {"tEXt", {'T', 'i', 't', 'l', 'e', 0, 'x'}},
+      {"zTXt", {'T', 'i', 't', 'l', 'e', 0, 0, 0x78, 0x9C, 0x03, 0, 0, 0, 0, 1}},
+      {"iTXt", {'T', 0, 0, 0, 0, 0, 'x'}},
+      {"sPLT", {'p', 0, 8, 0, 0, 0, 0, 0, 0}},
+      {"pCAL", {'c', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 'm', 0, '1'}},
+      {"sCAL", {1, '1', 0, '1'}},
+  };
+  for (const auto& [type, data] : chunks)
+  {
+    SCOPED_TRACE(type);
+    const Bytes claiming = Png(2, 2, white, {type, data, 1900000000u});
+    EXPECT_LT(claiming.size(), 100u);
+    const Read refused = ReadPng(claiming);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.refusal.m_eWhy, EDV_PictureRefusal::MoreThanItsDataHolds);
+    EXPECT_EQ(refused.refusal.m_nWidth, 2);
+    EXPECT_EQ(refused.refusal.m_nHeight, 2);
+    const Read sound = ReadPng(Png(2, 2, white, {type, data, static_cast<uint32_t>(data.size())}));
+    EXPECT_TRUE(sound.ok);
+    EXPECT_EQ(sound.refusal.m_eWhy, EDV_PictureRefusal::None);
+    EXPECT_EQ(sound.width, 2);
+  }
 }
 
 TEST(PictureClaims, ASoundFileOfTheDensestCodingReads)

@@ -116,12 +116,7 @@ CDV_VrimObjectShape* NewRectangle(const char* name)
 
 std::vector<std::string> Names(const std::string& folder)
 {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
+  return vrimtest::FolderNames(folder);
 }
 
 // The name a restored copy takes from its index file's date.

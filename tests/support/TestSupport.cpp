@@ -229,14 +229,19 @@ bool ScopedFullFileSystem::FillLeaving(unsigned long leave)
   return true;
 }
 
-std::vector<std::string> ScopedFullFileSystem::Names() const
+std::vector<std::string> FolderNames(const std::string& folder)
 {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(m_dir.Path(), ec))
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> ScopedFullFileSystem::Names() const
+{
+  return FolderNames(m_dir.Str());
 }
 
 }  // namespace vrimtest

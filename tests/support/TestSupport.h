@@ -38,6 +38,8 @@ size_t RemoveStrayTempDirs();
 bool WriteBytes(const std::string& path, const std::string& bytes);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadBytes(const std::string& path);
+// The names of the entries of a folder, sorted (none when it cannot be read).
+std::vector<std::string> FolderNames(const std::string& folder);
 // Where "nan" or "inf" stands in the text as a word of its own, in any case ("-nan", "INF",
 // but not "Info"), or npos: a number no reader of the file understands.
 size_t FindNonFiniteWord(const std::string& text);

@@ -11,6 +11,7 @@
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TempFolder.h"
+#include "foundation/CDV_VrimProcess.h"
 #include "support/TestSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/internal/CDV_TraceSvgText.h"
@@ -270,8 +271,10 @@ TEST_F(TraceBitmapTest, TheTemporaryBitmapIsRemoved)
   std::string folder;
   ASSERT_TRUE(GetProgramTempFolder(folder));
   EXPECT_EQ(folder.rfind(m_dir.File("cache"), 0), 0u);
+  // The folder's own run lock stays while the program runs; the trace leaves nothing else.
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    ADD_FAILURE() << "left behind: " << entry.path();
+    if (entry.path().filename() != kDV_RunLockName)
+      ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 TEST_F(TraceBitmapTest, ParallelTracesUseTheirOwnTemporaryFiles)

@@ -87,6 +87,11 @@ TEST(MessageBoxTable, ButtonsKeysAnswersAndLookFollowTheStyle)
       {0x0210, {"Yes", "Cancel", "No"}, 0, 1, {kOK, kCancel, kNo}, CDV_AlertLook::Warning},
       {0x0020, {"Save", "Cancel", "Don't Save"}, 0, 1, {kOK, kCancel, kNo}, CDV_AlertLook::Warning},
       {0x0340, {"Retry", "Ignore", "Abort"}, 0, -1, {kOK, kCancel, kNo}, CDV_AlertLook::Critical},
+      // A question's look: below the warning's, above the informational one.
+      {0x2808, {"No", "Yes"}, 1, 0, {kNo, kOK}, CDV_AlertLook::Question},
+      {0x0810, {"Yes", "Cancel", "No"}, 0, 1, {kOK, kCancel, kNo}, CDV_AlertLook::Question},
+      {0x0C02, {"OK", "Cancel"}, 0, 1, {kOK, kCancel}, CDV_AlertLook::Question},
+      {0x0A02, {"OK", "Cancel"}, 0, 1, {kOK, kCancel}, CDV_AlertLook::Warning},
   };
   for (const StyleRow& row : rows) {
     SCOPED_TRACE(row.style);

@@ -96,13 +96,14 @@ TEST(QtDesktopServices, AlertButtonsFollowTheStyle)
   };
   const std::string ok = Text(10026, "OK"), cancel = Text(10027, "Cancel"), yes = Text(10024, "Yes"), no = Text(10025, "No");
   using Look = CDVNS_AlertSpec::Look;
-  for (const Case& c : {Case{0x0101, {ok}, 0, -1, Look::Critical}, Case{0x0002, {ok, cancel}, 0, 1, Look::Warning},
-                        Case{0x0204, {"Retry", cancel}, 0, 1, Look::Warning},
-                        Case{0x0008 | 0x2000, {no, yes}, 1, 0, Look::Warning}, Case{0x0008, {no, yes}, 0, -1, Look::Warning},
-                        Case{0x0410, {yes, cancel, no}, 0, 1, Look::Informational},
-                        Case{0x0020, {"Save", "Cancel", "Don't Save"}, 0, 1, Look::Warning},
-                        Case{0x0040, {"Retry", "Ignore", "Abort"}, 0, -1, Look::Warning},
-                        Case{0x0400, {ok}, 0, -1, Look::Informational}}) {
+  for (const Case& c :
+       {Case{0x0101, {ok}, 0, -1, Look::Critical}, Case{0x0002, {ok, cancel}, 0, 1, Look::Warning},
+        Case{0x0204, {"Retry", cancel}, 0, 1, Look::Warning}, Case{0x0008 | 0x2000, {no, yes}, 1, 0, Look::Warning},
+        Case{0x0008, {no, yes}, 0, -1, Look::Warning}, Case{0x0410, {yes, cancel, no}, 0, 1, Look::Informational},
+        Case{0x0020, {"Save", "Cancel", "Don't Save"}, 0, 1, Look::Warning},
+        Case{0x0040, {"Retry", "Ignore", "Abort"}, 0, -1, Look::Warning},
+        Case{0x0400, {ok}, 0, -1, Look::Informational}, Case{0x0810, {yes, cancel, no}, 0, 1, Look::Question}})
+  {
     CDV_AlertRequest request;
     request.style = c.style;
     const CDVNS_AlertSpec alert = BuildAlertSpec(request);
@@ -164,6 +165,38 @@ TEST(QtDesktopServices, MessageBoxAnswersReturnAndEscape)
     timer.start();
     EXPECT_EQ(presenter.Present(alert), c.expected);
     EXPECT_EQ(shownMessage, QString(300, QLatin1Char('x')));  // shown whole
+  }
+}
+
+// The box the user sees carries the icon of its kind: the error, warning, question and
+// information icons.
+TEST(QtDesktopServices, MessageBoxIconsFollowTheKind)
+{
+  struct Case
+  {
+    uint64_t style;
+    QMessageBox::Icon icon;
+  };
+  CDVNS_MessageBoxPresenter presenter;
+  for (const Case& c : {Case{0x0101, QMessageBox::Critical}, Case{0x0201, QMessageBox::Warning},
+                        Case{0x2808, QMessageBox::Question}, Case{0x0401, QMessageBox::Information}})
+  {
+    CDV_AlertRequest request;
+    request.style = c.style;
+    request.title = "Title";
+    QMessageBox::Icon shown = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr)
+      {
+        ADD_FAILURE() << "no message box";
+        return;
+      }
+      shown = box->icon();
+      box->reject();
+    });
+    presenter.Present(BuildAlertSpec(request));
+    EXPECT_EQ(shown, c.icon) << std::hex << c.style;
   }
 }
 

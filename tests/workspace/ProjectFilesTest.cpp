@@ -685,7 +685,7 @@ TEST_F(ProjectFilesTest, RefusedRecoveryRemovesOnlyFoldersOfEndedRuns)
   fs::create_symlink(m_dir.File("elsewhere"), root + "/3999993");
   ASSERT_TRUE(vrimtest::WriteBytes(root + "/notes.txt", "x"));
 
-  m_services.m_answers = {0};  // No (style 0x2208: No, Yes)
+  m_services.m_answers = {0};  // No (style 0x2808: No, Yes)
   EXPECT_TRUE(m_workspace.CheckForRecoveredDocuments());
   ASSERT_EQ(m_workspace.GetRecoveredPaths().size(), 0u);  // refused: forgotten
   ASSERT_EQ(m_services.m_alerts.size(), 1u);

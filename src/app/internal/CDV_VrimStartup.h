@@ -21,6 +21,12 @@ void SetRecoveryScanHook(std::function<void()> hook);
 // The number of recovery copies the start-up check restored, handed over once (0 afterwards).
 int64_t TakeRestoredCopyCount();
 
+// SIGTERM and SIGHUP (a log-out, a shut-down, `systemctl stop`, `kill`, the session gone) end the
+// run within two seconds without a question: the recovery copies of the documents with unsaved
+// changes are kept and the settings saved; the next start offers the copies as after a crash.
+// Installed once, after the application delegate exists.
+void InstallSystemEndRoad();
+
 // Asks the application to terminate: passes only when the delegate allows it.
 void RequestApplicationTermination();
 

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr size_t kAnswerLength = 8;
+// The empty reads an answer is waited through.
 constexpr int kAnswerReads = 5;
 
 }  // namespace
@@ -168,12 +169,13 @@ bool CDV_VrimDeviceEcraft::ReadAnswer(bool second)
   uint8_t answer[kAnswerLength] = {};
   uint64_t have = 0;
   uint64_t lastByte = GetSleeper().NowMs();
-  for (int i = 0; i < kAnswerReads && have < kAnswerLength; ++i)
+  // Reads that bring bytes do not count: a machine may send its answer a byte at a time.
+  for (int empty = 0; empty < kAnswerReads && have < kAnswerLength;)
   {
     if (IsCancelled() || GetSleeper().NowMs() - lastByte >= kEcraftSilenceLimitMs)
       break;
     uint64_t got = 0;
-    if (!m_pPort || !m_pPort->Read(answer + have, kAnswerLength - have, got))
+    if (!m_pPort || !m_pPort->ReadReply(answer + have, kAnswerLength - have, got))
       got = 0;
     if (got > kAnswerLength - have)
       got = kAnswerLength - have;
@@ -191,6 +193,8 @@ bool CDV_VrimDeviceEcraft::ReadAnswer(bool second)
     }
     if (got > 0)
       lastByte = GetSleeper().NowMs();
+    else
+      ++empty;
     have += got;
   }
   if (have < kAnswerLength)

@@ -1,5 +1,6 @@
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
@@ -123,15 +124,22 @@ bool CDV_VrimDeviceGaldorCraft::GetLaserOffsets(double& x, double& y)
     SleepMs(20);
     char buffer[kReplyBytes];
     uint64_t received = 0;
-    if (!m_pPort || !m_pPort->Read(buffer, sizeof buffer, received) || received == 0)
+    if (!m_pPort || !m_pPort->ReadReply(buffer, sizeof buffer, received) || received == 0)
       continue;
+    received = std::min<uint64_t>(received, sizeof buffer);
     // A reply longer than the buffer is not a laser-offset reply.
     if (reply.size() + received > kReplyBytes)
       return false;
     const std::string part(buffer, static_cast<size_t>(received));
-    reply += part;
-    if (part.find(';') != std::string::npos)
+    const size_t end = part.find(';');
+    if (end != std::string::npos)
+    {
+      // The reply ends at its ';': what follows is the next answer's.
+      reply += part.substr(0, end + 1);
+      m_pPort->KeepReply(part.substr(end + 1));
       break;
+    }
+    reply += part;
   }
   std::string xText, yText;
   if (!FieldAfter(reply, "X=", ',', xText) || !FieldAfter(reply, "Y=", ';', yText))

@@ -339,7 +339,7 @@ bool CDV_VrimDeviceKnkForce::QueryOnce(const char* query, std::string& reply)
 {
   SendText(query);
   CDV_VrimReplyReader reader(*this, kReplySize, kReplySize);
-  if (reader.ReadOnce() == 0)
+  if (reader.ReadOnce() == 0 || !reader.ReadRest(';'))
     return false;
   reply = reader.m_strText;
   return true;

@@ -129,15 +129,21 @@ bool CDV_VrimDeviceKnkOrbit::QueryCalibration(int64_t& first, int64_t& second)
     SleepMs(20);
     char buffer[kCalibrationReplyLimit];
     uint64_t received = 0;
-    if (!m_pPort->Read(buffer, sizeof(buffer), received) || received == 0)
+    if (!m_pPort->ReadReply(buffer, sizeof(buffer), received) || received == 0)
       continue;
     received = std::min<uint64_t>(received, sizeof(buffer));
     // A reply longer than the buffer is not the machine's answer.
     if (reply.size() + received > kCalibrationReplyLimit)
       return false;
-    reply.append(buffer, received);
-    if (std::find(buffer, buffer + received, ';') != buffer + received)
+    const char* end = std::find(buffer, buffer + received, ';');
+    if (end != buffer + received)
+    {
+      // The answer ends at its ';': what follows is the next answer's.
+      reply.append(buffer, static_cast<size_t>(end + 1 - buffer));
+      m_pPort->KeepReply(end + 1, static_cast<uint64_t>(buffer + received - end - 1));
       break;
+    }
+    reply.append(buffer, received);
   }
   const size_t at = reply.find("RCMD=20,");
   if (at == std::string::npos)
@@ -285,13 +291,15 @@ bool CDV_VrimDeviceKnkOrbit::SendLoadedFile()
     {
       char buffer[32];
       uint64_t received = 0;
-      if (m_pPort->Read(buffer, sizeof(buffer), received) && received > 0)
+      if (m_pPort->ReadReply(buffer, sizeof(buffer), received) && received > 0)
         AddTransferReply(buffer, std::min<uint64_t>(received, sizeof(buffer)));
     }
     ready = m_strReply.find("PGREADY") != std::string::npos;
   }
   if (!ready)
     return false;
+  // What came after the word answers the body.
+  m_pPort->KeepReply(m_strReply.substr(SkipAnswerEnd(m_strReply, m_strReply.find("PGREADY") + 7)));
   m_strReply.clear();
   size_t sent = 0;
   int shortWrites = 0;
@@ -315,10 +323,15 @@ bool CDV_VrimDeviceKnkOrbit::SendLoadedFile()
   {
     char buffer[32];
     uint64_t received = 0;
-    if (m_pPort->Read(buffer, sizeof(buffer), received) && received > 0)
+    if (m_pPort->ReadReply(buffer, sizeof(buffer), received) && received > 0)
       AddTransferReply(buffer, std::min<uint64_t>(received, sizeof(buffer)));
-    if (m_strReply.find("PGOK") != std::string::npos)
+    const size_t done = m_strReply.find("PGOK");
+    if (done != std::string::npos)
+    {
+      m_pPort->KeepReply(m_strReply.substr(SkipAnswerEnd(m_strReply, done + 4)));
+      m_strReply.resize(SkipAnswerEnd(m_strReply, done + 4));
       return true;
+    }
   }
   return false;
 }

@@ -221,7 +221,7 @@ bool CDV_VrimDeviceLikCut::WaitForCutEnd(uint64_t idleLimitMs)
     if (IsDeviceStopped(*this))
       return false;
     uint64_t received = 0;
-    if (!m_pPort || !m_pPort->Read(buffer, sizeof buffer - 1, received))
+    if (!m_pPort || !m_pPort->ReadReply(buffer, sizeof buffer - 1, received))
       received = 0;
     received = std::min<uint64_t>(received, sizeof buffer - 1);
     if (received == 0)
@@ -270,7 +270,12 @@ bool CDV_VrimDeviceLikCut::WaitForCutEnd(uint64_t idleLimitMs)
       const long value = std::strtol(text.c_str() + at + prefixLength, nullptr, 10);
       ++reports;
       if (value == 100)
+      {
+        // What came after the last report (the eject's answer) is the next reader's.
+        if (m_pPort)
+          m_pPort->KeepReply(text.substr(end + 1));
         return true;
+      }
       text.erase(0, end + 1);
     }
   }
@@ -367,8 +372,13 @@ bool CDV_VrimDeviceLikCut::SearchMarks(CDV_VrimRegMarksBase* marks)
     }
     if (reader.ReadOnce() > 0)
     {
-      if (reader.m_strText.back() == ';')
+      // The reply ends at its first ';'; what follows is another answer.
+      const size_t end = reader.m_strText.find(';');
+      if (end != std::string::npos)
+      {
+        reader.KeepFrom(end + 1);
         break;
+      }
       continue;
     }
     if (reader.m_bOverflow)

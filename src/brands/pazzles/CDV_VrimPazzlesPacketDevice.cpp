@@ -249,10 +249,8 @@ bool CDV_VrimPazzlesPacketDevice::WaitForReply(uint8_t expected)
     // What an earlier wait read past its reply comes first (a machine that acknowledges and
     // reports the job done in one go).
     uint8_t bytes[32];
-    uint64_t received = std::min<uint64_t>(m_strUnread.size(), sizeof bytes);
-    std::memcpy(bytes, m_strUnread.data(), static_cast<size_t>(received));
-    m_strUnread.erase(0, static_cast<size_t>(received));
-    if (received == 0 && !m_pPort->Read(bytes, sizeof bytes, received))
+    uint64_t received = 0;
+    if (!m_pPort->ReadReply(bytes, sizeof bytes, received))
       received = 0;
     received = std::min<uint64_t>(received, sizeof bytes);
     m_strReply.append(reinterpret_cast<const char*>(bytes), received);
@@ -260,7 +258,7 @@ bool CDV_VrimPazzlesPacketDevice::WaitForReply(uint8_t expected)
     {
       if (bytes[i] != kReplyFiller)
       {
-        m_strUnread.insert(0, reinterpret_cast<const char*>(bytes + i + 1), static_cast<size_t>(received - i - 1));
+        m_pPort->KeepReply(bytes + i + 1, received - i - 1);
         return bytes[i] == expected;
       }
     }
@@ -328,7 +326,7 @@ bool CDV_VrimPazzlesPacketDevice::TestConnection(CDV_VrimDocument* document)
   }
   m_pNetTransport = m_pPort->GetNetworkTransport();
   EmptyPoints();
-  m_strUnread.clear();
+  m_pPort->DropKeptReply();
   WriteGreeting();
   SleepMs(200);
   SendPressureWord(1);
@@ -387,7 +385,6 @@ bool CDV_VrimPazzlesPacketDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimP
     }
   }
   EmptyPoints();
-  m_strUnread.clear();
   if (progress)
     progress->SetStatus(kVrimStatusJobStarts);
   if (!FindDevice())
@@ -402,6 +399,7 @@ bool CDV_VrimPazzlesPacketDevice::SendJob(CDV_VrimCutterSettings* run, CDV_VrimP
     return false;
   }
   m_pNetTransport = m_pPort->GetNetworkTransport();
+  m_pPort->DropKeptReply();
   WriteGreeting();
   SleepMs(200);
   SendPressureWord(m_nPressure);

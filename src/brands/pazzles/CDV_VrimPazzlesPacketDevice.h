@@ -87,8 +87,6 @@ public:
   bool WriteChunked(const uint8_t* bytes, size_t length);
   // What the last wait for a reply read (the reply of a machine that sent another byte).
   std::string m_strReply;
-  // What a wait read past the reply it ended at: the next wait's first bytes.
-  std::string m_strUnread;
   bool WaitForAck() { return WaitForReply(kReplyAck); }
   bool WaitForDone() { return WaitForReply(kReplyDone); }
   // True when a cancel ended the run (code 6); a pause holds the machine until it is lifted.

@@ -1,5 +1,6 @@
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -12,6 +13,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/gpgl/CDV_GpglShared.h"
+#include "devices/handshake/CDV_VrimReplyReader.h"
 #include "transport/CDV_PrinterTransports.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_FileReplacement.h"
@@ -135,7 +137,21 @@ bool CDV_VrimDeviceSilhouette::WritePacketed(const void* data, uint64_t length, 
 bool CDV_VrimDeviceSilhouette::ReadReply(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;
-  return m_pPort && m_pPort->Read(buffer, capacity, received);
+  return m_pPort && m_pPort->ReadReply(buffer, capacity, received);
+}
+
+bool CDV_VrimDeviceSilhouette::EndAnswer(const char* bytes, uint64_t received, uint64_t from)
+{
+  const char* end = bytes + received;
+  const char* etx = std::find(bytes + std::min(from, received), end, kSilhouetteEtx);
+  if (etx != end)
+  {
+    if (m_pPort)
+      m_pPort->KeepReply(etx + 1, static_cast<uint64_t>(end - etx - 1));
+    return true;
+  }
+  CDV_VrimReplyReader rest(*this, 32);
+  return rest.ReadComplete(kSilhouetteEtx, kVrimReplyPollMs, kVrimReplyGapMs);
 }
 
 void CDV_VrimDeviceSilhouette::AppendCommand(const std::string& text)
@@ -226,7 +242,10 @@ bool CDV_VrimDeviceSilhouette::WaitUntilReady()
       return false;
     for (uint64_t i = 0; i < received; ++i)
       if (answer[i] == '0')
+      {
+        EndAnswer(answer, received, i);
         return true;
+      }
   }
 }
 
@@ -236,25 +255,39 @@ bool CDV_VrimDeviceSilhouette::WaitForMarkResult(int64_t flags)
   BeginWait();
   bool spaceSeen = false;
   int zeros = 0;
+  uint64_t length = 0;  // the bytes of the answer so far, its ETX included
+  bool midAnswer = false;
   for (;;)
   {
     char answer[32];
     uint64_t received = 0;
-    if (!NextMarkAnswer(!spaceSeen, answer, sizeof answer, received))
+    // An answer that came in part is read on before the machine is asked again.
+    if (!NextMarkAnswer(!spaceSeen && !midAnswer, answer, sizeof answer, received))
       return false;
     for (uint64_t i = 0; i < received; ++i)
     {
+      ++length;
       if (answer[i] == '0')
         ++zeros;
       else if (answer[i] == ' ')
         spaceSeen = true;
       else if (answer[i] == kSilhouetteEtx)
       {
+        const uint64_t answerLength = length;
+        length = 0;
+        midAnswer = false;
+        // One answer a pass: what follows it is read by the next.
+        if (m_pPort)
+          m_pPort->KeepReply(answer + i + 1, received - i - 1);
         if (spaceSeen)
-          return zeros > 0 && received >= 3;
+          return zeros > 0 && answerLength >= 3;
         zeros = 0;
+        received = 0;
+        break;
       }
     }
+    if (received > 0)
+      midAnswer = true;
   }
 }
 
@@ -297,6 +330,9 @@ bool CDV_VrimDeviceSilhouette::FlushAndWaitIdle()
         ++zeros;
       else if (answer[i] == kSilhouetteEtx)
       {
+        // One answer a query: what follows it answers the next.
+        if (m_pPort)
+          m_pPort->KeepReply(answer + i + 1, received - i - 1);
         if (zeros > 0)
           return true;
         zeros = 0;
@@ -310,11 +346,15 @@ bool CDV_VrimDeviceSilhouette::IsReady()
 {
   if (!SendStatusQuery())
     return false;
-  char answer[32];
+  // One answer: the first read's bytes and, when they hold no ETX, the rest of the answer.
+  char first[32];
   uint64_t received = 0;
-  if (!ReadReply(answer, sizeof answer, received))
+  if (!ReadReply(first, sizeof first, received) || received == 0)
     return false;
-  return received == 2 && answer[0] == '0' && answer[1] == kSilhouetteEtx;
+  received = std::min<uint64_t>(received, sizeof first);
+  CDV_VrimReplyReader reader(*this, 32);
+  reader.m_strText.assign(first, received);
+  return reader.ReadRest(kSilhouetteEtx) && reader.m_strText == std::string("0") + kSilhouetteEtx;
 }
 
 bool CDV_VrimDeviceSilhouette::MarksEnabled()

@@ -135,6 +135,9 @@ public:
   bool ReadAnswer(char* buffer, uint64_t capacity, uint64_t& received);
   // Starts the silence clock of a wait.
   void BeginWait();
+  // The answer that holds byte `from` of a read ends at the first ETX from there: what follows
+  // it is kept for the next read; without one, the rest of the answer is read to its ETX.
+  bool EndAnswer(const char* bytes, uint64_t received, uint64_t from);
   // Makes the port object this device's own (the base's pointer follows it).
   void UsePortObject(std::unique_ptr<CDV_VrimUsb_Base> port);
   // Opens the ".plt" file beside the output path; false (code 19) when it cannot be made.

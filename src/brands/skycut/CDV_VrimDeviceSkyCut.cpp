@@ -274,8 +274,13 @@ bool CDV_VrimDeviceSkyCut::WaitForFileReady()
     reader.ReadOnce();
     if (reader.m_bOverflow)
       return false;
-    if (reader.m_strText.find("PGREADY") != std::string::npos)
+    const size_t ready = reader.m_strText.find("PGREADY");
+    if (ready != std::string::npos)
+    {
+      // What follows the word (the end of the body's answer) is the next wait's.
+      reader.KeepFrom(SkipAnswerEnd(reader.m_strText, ready + 7));
       return true;
+    }
   }
   return false;
 }
@@ -315,8 +320,12 @@ bool CDV_VrimDeviceSkyCut::WaitForFileDone()
     reader.ReadOnce();
     if (reader.m_bOverflow)
       return false;
-    if (reader.m_strText.find(';', before) != std::string::npos)
+    const size_t end = reader.m_strText.find(';', before);
+    if (end != std::string::npos)
+    {
+      reader.KeepFrom(SkipAnswerEnd(reader.m_strText, end));
       break;
+    }
   }
   return reader.m_strText.find("PGOK") != std::string::npos;
 }

@@ -1,5 +1,6 @@
 #include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,20 +64,27 @@ bool CDV_VrimDeviceTamberVantor::SendCommand(const std::string& text, uint64_t p
 
 void CDV_VrimDeviceTamberVantor::DiscardSerialInput()
 {
+  if (m_pPort)
+    m_pPort->DropKeptReply();
   if (m_pPort == &m_Port && m_Port.m_pSerial)
     m_Port.m_pSerial->Flush();
 }
 
 int CDV_VrimDeviceTamberVantor::TakeReplyBytes(uint64_t& received)
 {
-  char bytes[kReplyReadBytes];
+  char bytes[kReplyReadBytes] = {};
   received = 0;
-  if (!m_pPort || !m_pPort->Read(bytes, sizeof bytes, received))
-    received = 0;
+  if (!m_pPort || !m_pPort->ReadReply(bytes, sizeof bytes, received))
+    return 0;
+  received = std::min<uint64_t>(received, sizeof bytes);
   for (uint64_t i = 0; i < received; ++i)
   {
     if (bytes[i] == ';')
+    {
+      // What follows the reply's end is the next reply's.
+      m_pPort->KeepReply(bytes + i + 1, received - i - 1);
       return 1;
+    }
     if (m_szReply.size() + 1 >= kReplyCapacity)
       return -1;
     m_szReply.push_back(bytes[i]);

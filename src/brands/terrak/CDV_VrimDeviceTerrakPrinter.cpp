@@ -370,7 +370,11 @@ bool CDV_VrimDeviceTerrakPrinter::WaitSheetDone()
       return false;
     SleepMs(kSheetPollMs);
   }
-  return reader.m_strText.find("SD") != std::string::npos;
+  const size_t done = reader.m_strText.find("SD");
+  if (done == std::string::npos)
+    return false;
+  reader.KeepFrom(done + 2);
+  return true;
 }
 
 bool CDV_VrimDeviceTerrakPrinter::SearchMarks(CDV_VrimRegMarksBase* marks)
@@ -400,6 +404,7 @@ bool CDV_VrimDeviceTerrakPrinter::CollectMarkTokens(size_t wanted, std::string t
   const uint64_t start = clock.NowMs();
   size_t count = 0;  // tokens closed
   bool open = false;
+  char previous = 0;  // the byte before this read's first (a failure "FA" may come split)
   for (;;)
   {
     if (IsCancelledRun())
@@ -414,16 +419,22 @@ bool CDV_VrimDeviceTerrakPrinter::CollectMarkTokens(size_t wanted, std::string t
     }
     char buffer[kReadSize];
     uint64_t received = 0;
-    if (!m_pPort || !m_pPort->Read(buffer, sizeof buffer, received))
+    if (!m_pPort || !m_pPort->ReadReply(buffer, sizeof buffer, received))
       received = 0;
     received = std::min<uint64_t>(received, sizeof buffer);
     SleepMs(kReadPauseMs);
+    // What follows the reply's end is the next answer's.
+    const auto keepAfter = [&](uint64_t i) {
+      if (m_pPort)
+        m_pPort->KeepReply(buffer + i + 1, received - i - 1);
+    };
     for (uint64_t i = 0; i < received; ++i)
     {
       const char c = buffer[i];
+      const char before = i > 0 ? buffer[i - 1] : previous;
       if (c == '@')
         return false;
-      if (c == 'F' && i + 1 < received && buffer[i + 1] == 'A')
+      if (c == 'A' && before == 'F')
       {
         m_nLastError = kVrimDeviceMarkSearchFailed;
         return false;
@@ -436,10 +447,16 @@ bool CDV_VrimDeviceTerrakPrinter::CollectMarkTokens(size_t wanted, std::string t
       else if (c == ';')
       {
         if (!open)
+        {
+          keepAfter(i);
           return true;
+        }
         open = false;
         if (++count == wanted)
+        {
+          keepAfter(i);
           return true;
+        }
       }
       else if (open)
       {
@@ -448,6 +465,8 @@ bool CDV_VrimDeviceTerrakPrinter::CollectMarkTokens(size_t wanted, std::string t
         tokens[count] += c;
       }
     }
+    if (received > 0)
+      previous = buffer[received - 1];
   }
 }
 

@@ -1,5 +1,6 @@
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cutters/CDV_VrimCutter.h"
@@ -43,7 +44,7 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5], bool tailT
     if (device.IsCancelled())
       return false;
     uint64_t received = 0;
-    const bool ok = port->Read(buffer, sizeof(buffer), received);
+    const bool ok = port->ReadReply(buffer, sizeof(buffer), received);
     if (!ok || received == 0)
     {
       const uint64_t limit = anyByte ? CDV_VrimTerrakFourMarkExchange::kSilenceLimitMs
@@ -66,7 +67,11 @@ bool CollectTokens(CDV_VrimDeviceHpgl& device, std::string tokens[5], bool tailT
         if (!open || count == 5)
         {
           if (!tailToStatus)
+          {
+            // What follows the reply's end is the next answer's.
+            port->KeepReply(buffer + i + 1, std::min<uint64_t>(received, sizeof(buffer)) - i - 1);
             return true;
+          }
           ended = true;
           count = 5;
           continue;

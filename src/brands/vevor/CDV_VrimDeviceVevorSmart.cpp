@@ -1,5 +1,6 @@
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -32,17 +33,35 @@ CDV_VrimDeviceVevorSmart::~CDV_VrimDeviceVevorSmart()
   m_pPort = nullptr;
 }
 
-int CDV_VrimDeviceVevorSmart::StateOfReply(const char* reply)
+namespace {
+
+const char* const kVevorWords[] = {"LOADING", "LOADPRESSED", "LOADSUCCESS", "START", "BUSY", "CUTSUCCESS", "CUTOVER"};
+
+// The state a reply says and where its deciding word ends (0 and npos for none).
+int DecideState(const std::string& reply, size_t& end)
 {
-  static const char* const kWords[] = {"LOADING", "LOADPRESSED", "LOADSUCCESS", "START",
-                                       "BUSY",    "CUTSUCCESS",  "CUTOVER"};
-  if (!reply)
-    return kVevorStateUnknown;
   // The first word found in this order decides ("LOADSUCCESS" before "START").
   for (int state = kVevorStateLoading; state <= kVevorStateCutOver; ++state)
-    if (std::strstr(reply, kWords[state - 1]))
+  {
+    const size_t at = reply.find(kVevorWords[state - 1]);
+    if (at != std::string::npos)
+    {
+      end = at + std::strlen(kVevorWords[state - 1]);
       return state;
+    }
+  }
+  end = std::string::npos;
   return kVevorStateUnknown;
+}
+
+}  // namespace
+
+int CDV_VrimDeviceVevorSmart::StateOfReply(const char* reply)
+{
+  if (!reply)
+    return kVevorStateUnknown;
+  size_t end = 0;
+  return DecideState(reply, end);
 }
 
 int CDV_VrimDeviceVevorSmart::PollStatus()
@@ -52,16 +71,47 @@ int CDV_VrimDeviceVevorSmart::PollStatus()
   m_strCommands = "TB42;";
   Flush();
   SleepMs(100);
-  char buffer[65] = {};
-  uint64_t received = 0;
-  if (!m_pPort || !m_pPort->Read(buffer, 64, received))
-    return kVevorStateUnknown;
-  buffer[received < 64 ? received : 64] = '\0';
-  if (received > 0)
-    m_strReply.assign(buffer, received < 64 ? received : 64);
+  // One read; a reply that came without a state word in part is read on while its bytes keep
+  // coming. The word that decides ends the reply: what follows it answers the next poll.
+  std::string reply;
+  uint64_t lastByte = GetSleeper().NowMs();
+  size_t end = std::string::npos;
+  int state = kVevorStateUnknown;
+  for (;;)
+  {
+    char buffer[64];
+    uint64_t received = 0;
+    if (!reply.empty() && IsCancelled())
+      break;
+    if (!m_pPort || !m_pPort->ReadReply(buffer, sizeof buffer, received))
+    {
+      if (reply.empty())
+        return kVevorStateUnknown;
+      break;
+    }
+    received = std::min<uint64_t>(received, sizeof buffer);
+    if (received > 0)
+    {
+      reply.append(buffer, static_cast<size_t>(received));
+      lastByte = GetSleeper().NowMs();
+    }
+    state = DecideState(reply, end);
+    if (reply.empty() || state != kVevorStateUnknown || reply.size() >= sizeof buffer ||
+        (received == 0 && GetSleeper().NowMs() - lastByte >= kVrimReplyGapMs))
+      break;
+    if (received == 0)
+      SleepMs(kVrimReplyPollMs);
+  }
+  if (state != kVevorStateUnknown && m_pPort)
+  {
+    m_pPort->KeepReply(reply.substr(end));
+    reply.resize(end);
+  }
+  if (!reply.empty())
+    m_strReply = reply;
   if (m_pLog)
-    m_pLog->Printf("Status: %s", buffer);
-  return StateOfReply(buffer);
+    m_pLog->Printf("Status: %s", reply.c_str());
+  return state;
 }
 
 bool CDV_VrimDeviceVevorSmart::SendMatCommand()
@@ -196,15 +246,21 @@ bool CDV_VrimDeviceVevorSmart::SearchMarks(CDV_VrimRegMarksBase* marks)
       break;
     char buffer[96];
     uint64_t received = 0;
-    const bool ok = m_pPort && m_pPort->Read(buffer, sizeof buffer, received);
+    const bool ok = m_pPort && m_pPort->ReadReply(buffer, sizeof buffer, received);
     if (!ok || received == 0)
     {
       SleepMs(kEmptyReadPauseMs);
       continue;
     }
+    received = std::min<uint64_t>(received, sizeof buffer);
     reply.append(buffer, static_cast<size_t>(received));
-    if (reply.find("TB27:SUCCESS") != std::string::npos)
+    const size_t success = reply.find("TB27:SUCCESS");
+    if (success != std::string::npos)
+    {
+      // What follows the verdict answers the next poll.
+      m_pPort->KeepReply(reply.substr(SkipAnswerEnd(reply, success + 12)));
       return true;
+    }
     if (reply.find("TB27:FAIL") != std::string::npos)
       break;
     if (reply.size() > 2 * sizeof buffer)

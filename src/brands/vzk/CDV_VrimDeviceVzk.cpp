@@ -1,5 +1,6 @@
 #include "brands/vzk/CDV_VrimDeviceVzk.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
+#include "devices/handshake/CDV_VrimReplyReader.h"
 #include "document/CDV_VrimDocument.h"
 
 namespace {
@@ -163,10 +165,27 @@ bool CDV_VrimDeviceVzk::QueryMediaLimits(double& first, double& second)
   m_strCommands.Assign("OH;");
   Flush();
   SleepMs(200);
-  char buffer[65] = {};
+  // One read, and the rest of the line when it stopped inside it; what follows the line is the
+  // next answer's.
   uint64_t received = 0;
-  if (!m_pPort->Read(buffer, 64, received) || received > 64)
+  char buffer[65] = {};
+  if (!m_pPort->ReadReply(buffer, 64, received) || received > 64)
     return false;
+  if (received > 0)
+  {
+    CDV_VrimReplyReader reader(*this, 64, 64);
+    reader.m_strText.assign(buffer, received);
+    reader.ReadRest('\r');
+    // A line feed after the carriage return belongs to this line.
+    const std::string kept = m_pPort->GetKeptReply();
+    if (!reader.m_strText.empty() && reader.m_strText.back() == '\r' && !kept.empty() && kept[0] == '\n')
+    {
+      m_pPort->DropKeptReply();
+      m_pPort->KeepReply(kept.substr(1));
+    }
+    received = reader.m_strText.size();
+    std::copy(reader.m_strText.begin(), reader.m_strText.end(), buffer);
+  }
   std::vector<long long> numbers;
   std::string piece;
   auto take = [&]() {

@@ -45,6 +45,27 @@ std::string WithoutStatusReports(const std::string& text)
   return rest;
 }
 
+// The end of the line that holds `at` (past its line feed), or the end of the text.
+size_t LineEndAfter(const std::string& text, size_t at)
+{
+  const size_t end = text.find('\n', at);
+  return end == std::string::npos ? text.size() : end + 1;
+}
+
+// A line that acknowledges commands ("ok"), as against a state report.
+bool IsAcknowledgement(const std::string& line)
+{
+  return line.find("ok") != std::string::npos && line.find('<') == std::string::npos;
+}
+
+// A line that answers something other than a command: a state report, the homing's end, the
+// marks' result.
+bool AnswersAnotherQuestion(const std::string& line)
+{
+  return line[0] == '<' || line.find("RSP_OK:") != std::string::npos || line.find("SEEK:") != std::string::npos ||
+         line.find("Error") != std::string::npos;
+}
+
 int64_t CountOk(const std::string& text)
 {
   int64_t count = 0;
@@ -77,43 +98,84 @@ bool CDV_VrimDeviceZumbra::WaitForOk()
   }
   CDV_VrimReplyReader reader(*this, kReadSize);
   const uint64_t start = GetSleeper().NowMs();
+  uint64_t lastByte = start;
   for (;;)
   {
     if (IsCancelled())
       return false;
     const size_t n = reader.ReadOnce();
-    if (reader.m_bOverflow || (n == 0 && !reader.m_strText.empty()))
+    if (reader.m_bOverflow)
+      break;
+    if (n > 0)
+      lastByte = GetSleeper().NowMs();
+    // What came is taken once the line is quiet after a whole line (a line that stops halfway
+    // waits for its rest a while).
+    else if (!reader.m_strText.empty() &&
+             (reader.m_strText.back() == '\n' || GetSleeper().NowMs() - lastByte >= kVrimReplyGapMs))
       break;
     if (GetSleeper().NowMs() - start > 1000)
     {
       // The status query provokes an answer that a later read picks up.
       m_strCommands += "?";
       Flush();
+      ++m_nProvokedReports;
       break;
     }
     if (n == 0)
       SleepMs(kVrimReplyPollMs);
   }
+  // The acknowledgements are the leading lines that say "ok", with the state reports that the
+  // status queries of earlier waits provoked among them. The first line that answers another
+  // question (the homing's end, a state asked for, the marks) and what follows it stay for their
+  // readers; a line of no known form is dropped.
+  const std::string& text = reader.m_strText;
+  int64_t count = 0;
+  size_t end = 0;
+  while (end < text.size())
+  {
+    const size_t next = LineEndAfter(text, end);
+    const std::string line = text.substr(end, next - end);
+    if (IsAcknowledgement(line))
+      count += CountOk(line);
+    else if (line[0] == '<' && m_nProvokedReports > 0)
+      --m_nProvokedReports;
+    else if (AnswersAnotherQuestion(line))
+      break;
+    end = next;
+  }
+  reader.KeepFrom(end);
   m_strReply = reader.m_strText;
-  const int64_t count = CountOk(reader.m_strText);
   m_nPendingAcks -= count;
   return count > 0;
+}
+
+std::string CDV_VrimDeviceZumbra::ReadStateLine()
+{
+  // Acknowledgements still on their way come before the state: they are counted, not taken for it.
+  CDV_VrimReplyReader reader(*this, kReadSize);
+  for (;;)
+  {
+    reader.Clear();
+    reader.ReadComplete('\n', kVrimReplyPollMs);
+    if (reader.m_strText.empty() || !IsAcknowledgement(reader.m_strText))
+      return reader.m_strText;
+    m_nPendingAcks -= CountOk(reader.m_strText);
+  }
 }
 
 int CDV_VrimDeviceZumbra::QueryStatus()
 {
   m_strCommands = "?";
   Flush();
-  CDV_VrimReplyReader reader(*this, kReadSize);
-  reader.ReadComplete('\n', kVrimReplyPollMs);
-  m_strReply = reader.m_strText;
-  m_bStatusSilent = reader.m_strText.empty();
-  if (reader.m_strText.find("<Idle") != std::string::npos)
+  const std::string state = ReadStateLine();
+  m_strReply = state;
+  m_bStatusSilent = state.empty();
+  if (state.find("<Idle") != std::string::npos)
     return 1;
-  if (reader.m_strText.find("<Home") != std::string::npos)
+  if (state.find("<Home") != std::string::npos)
     return 2;
   if (m_pLog)
-    m_pLog->Printf("Status ? %s", reader.m_strText.c_str());
+    m_pLog->Printf("Status ? %s", state.c_str());
   return 0;
 }
 
@@ -138,11 +200,14 @@ bool CDV_VrimDeviceZumbra::WaitForHome()
 {
   CDV_VrimReplyReader reader(*this, kReadSize);
   const uint64_t start = GetSleeper().NowMs();
+  uint64_t lastByte = start;
   for (;;)
   {
     if (IsCancelled())
       return false;
     const size_t n = reader.ReadOnce();
+    if (n > 0)
+      lastByte = GetSleeper().NowMs();
     m_strReply = reader.m_strText;
     if (IsIDrell())
     {
@@ -151,8 +216,13 @@ bool CDV_VrimDeviceZumbra::WaitForHome()
       SleepMs(10);
       continue;
     }
-    if (reader.m_strText.find("RSP_OK:") != std::string::npos)
+    // The homing's end is its whole line; what follows it is the next answer's.
+    const size_t at = reader.m_strText.find("RSP_OK:");
+    if (at != std::string::npos &&
+        (reader.m_strText.find('\n', at) != std::string::npos || GetSleeper().NowMs() - lastByte >= kVrimReplyGapMs))
     {
+      reader.KeepFrom(LineEndAfter(reader.m_strText, at));
+      m_strReply = reader.m_strText;
       --m_nPendingAcks;
       return true;
     }
@@ -202,11 +272,15 @@ bool CDV_VrimDeviceZumbra::BuildHeader()
   const char* closing = nullptr;
   // What the machine said to the last homing command (its acknowledgement and the homing's end).
   std::string homingReply;
+  // The state queries, the ready bytes and the homing are no part of the job: a cancel among them
+  // has sent the machine none of it.
+  CDV_VrimPortConversation conversation(m_pPort);
   for (int attempt = 0; attempt < 2 && !closing && !IsCancelled(); ++attempt)
   {
     if (!PollUntilIdle(250, true))
       return false;
     m_nPendingAcks = 0;
+    m_nProvokedReports = 0;
     if (m_bUseRegMarks)
     {
       m_strCommands = "HAX\n";
@@ -372,10 +446,9 @@ bool CDV_VrimDeviceZumbra::IsMatLoaded()
 {
   m_strCommands = "?";
   Flush();
-  CDV_VrimReplyReader reader(*this, kReadSize);
-  reader.ReadComplete('\n', kVrimReplyPollMs);
-  const size_t at = reader.m_strText.find("SV:");
-  return at != std::string::npos && reader.m_strText.size() >= at + 3 + 4 && reader.m_strText[at + 6] == '1';
+  const std::string state = ReadStateLine();
+  const size_t at = state.find("SV:");
+  return at != std::string::npos && state.size() >= at + 3 + 4 && state[at + 6] == '1';
 }
 
 bool CDV_VrimDeviceZumbra::LoadMat()
@@ -412,9 +485,11 @@ bool CDV_VrimDeviceZumbra::SearchMarks(CDV_VrimRegMarksBase* marks)
   m_strCommands.Format("SEEKMARK 1,%d,%d\n", static_cast<int>(std::lround(height)), static_cast<int>(std::lround(width)));
   Flush();
 
-  // The machine's answer, bounded like its status query: no byte for the idle limit ends it.
+  // The machine's answer, bounded like its status query: no byte for the idle limit ends it. The
+  // numbers after "SEEK:" are read to the end of their line.
   CDV_VrimReplyReader reader(*this, kReadSize);
   uint64_t lastByte = GetSleeper().NowMs();
+  size_t at = std::string::npos;
   for (;;)
   {
     if (reader.IsStopped())
@@ -426,13 +501,21 @@ bool CDV_VrimDeviceZumbra::SearchMarks(CDV_VrimRegMarksBase* marks)
     }
     if (reader.m_bOverflow)
       return false;
-    if (reader.m_strText.find("SEEK:") != std::string::npos || reader.m_strText.find("Error") != std::string::npos)
+    const std::string& text = reader.m_strText;
+    const size_t seek = text.find("SEEK:");
+    const size_t error = text.find("Error");
+    const size_t found = seek != std::string::npos ? seek : error;
+    if (found != std::string::npos &&
+        (text.find('\n', found) != std::string::npos || GetSleeper().NowMs() - lastByte >= kVrimReplyGapMs))
+    {
+      reader.KeepFrom(LineEndAfter(text, found));
+      at = seek;
       break;
+    }
     if (GetSleeper().NowMs() - lastByte >= kVrimReplyIdleMs)
       return false;
     SleepMs(kVrimReplyPollMs);
   }
-  const size_t at = reader.m_strText.find("SEEK:");
   if (at == std::string::npos)
     return false;
   std::vector<double> numbers;
@@ -503,16 +586,37 @@ bool CDV_VrimDeviceZumbra::WaitForPendingAcks(std::string& replies)
   uint64_t lastByte = GetSleeper().NowMs();
   while (m_nPendingAcks > 0 && !IsCancelled())
   {
-    reader.Clear();
     if (reader.ReadOnce() > 0)
     {
-      replies += reader.m_strText;
-      m_nPendingAcks -= CountOk(reader.m_strText);
       lastByte = GetSleeper().NowMs();
+      // Each whole line counts; the line that brings the last acknowledgement ends the wait and
+      // what follows it stays for the next answer.
+      size_t end = 0;
+      for (size_t next = reader.m_strText.find('\n'); next != std::string::npos && m_nPendingAcks > 0;
+           next = reader.m_strText.find('\n', end))
+      {
+        m_nPendingAcks -= CountOk(reader.m_strText.substr(end, next + 1 - end));
+        end = next + 1;
+      }
+      if (m_nPendingAcks <= 0)
+        reader.KeepFrom(end);
+      replies += reader.m_strText.substr(0, end);
+      reader.m_strText.erase(0, end);
+      continue;
+    }
+    if (!reader.m_strText.empty() && GetSleeper().NowMs() - lastByte >= kVrimReplyGapMs)
+    {
+      // A last line without its line end.
+      m_nPendingAcks -= CountOk(reader.m_strText);
+      replies += reader.m_strText;
+      reader.Clear();
       continue;
     }
     if (GetSleeper().NowMs() - lastByte >= kVrimReplyIdleMs)
+    {
+      replies += reader.m_strText;
       return false;
+    }
     SleepMs(kVrimReplyPollMs);
   }
   return m_nPendingAcks <= 0 && !IsCancelled();

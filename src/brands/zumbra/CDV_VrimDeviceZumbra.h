@@ -41,6 +41,9 @@ public:
   bool WaitForOk();
   // 1 idle, 2 homing, 0 anything else.
   int QueryStatus();
+  // The machine's answer to a status query: its first line that is no acknowledgement (those
+  // before it are counted); empty when it said nothing.
+  std::string ReadStateLine();
   bool WaitForAnyReply();
   bool SendReady();
   bool WaitForHome();
@@ -59,6 +62,8 @@ public:
   bool IsIDrell() { return GetSubModel() == 1; }
 
   int64_t m_nPendingAcks = 0;
+  // The state reports that status queries of the waits for "ok" provoked and no wait read yet.
+  int64_t m_nProvokedReports = 0;
   // What the last wait read (an acknowledgement, a status, the homing's end).
   std::string m_strReply;
   // The last status query got no byte at all.

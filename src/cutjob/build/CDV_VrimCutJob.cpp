@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <functional>
 
+#include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/build/CDV_VrimCutJobCutter.h"
 #include "cutjob/build/CDV_VrimCutJobHooks.h"
 #include "cutjob/build/CDV_VrimCutJobToolData.h"
@@ -122,10 +123,19 @@ void CDV_VrimCutJob::SetPen(const CDV_VrimPen* pen)
   m_pPen->m_nReserved = m_nToolIndex;
 }
 
-void CDV_VrimCutJob::SetTile(const int64_t rect[4])
+void CDV_VrimCutJob::SetTile(const int64_t rect[4], const int64_t placed[4])
 {
   std::copy(rect, rect + 4, m_rcTile);
+  std::copy(placed, placed + 4, m_rcTilePlaced);
   m_bTile = 1;
+}
+
+void CDV_VrimCutJob::GetTileRoom(int64_t rect[4]) const
+{
+  rect[0] = m_rcTilePlaced[0] - kVrimTileCutInset;
+  rect[1] = m_rcTilePlaced[1] - kVrimTileCutInset;
+  rect[2] = m_rcTilePlaced[2] + kVrimTileCutInset;
+  rect[3] = m_rcTilePlaced[3] + kVrimTileCutInset;
 }
 
 void CDV_VrimCutJob::GetTileRect(int64_t rect[4]) const
@@ -176,6 +186,7 @@ CDV_VrimCutJob* CDV_VrimCutJob::Clone() const
   job->m_nToolIndex = m_nToolIndex;
   job->SetPen(m_pPen);
   std::copy(m_rcTile, m_rcTile + 4, job->m_rcTile);
+  std::copy(m_rcTilePlaced, m_rcTilePlaced + 4, job->m_rcTilePlaced);
   job->m_bTile = m_bTile;
   job->SetMaterialPreset(m_pMaterialPreset);
   job->m_strName = m_strName;

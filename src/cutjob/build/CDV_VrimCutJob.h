@@ -72,11 +72,14 @@ public:
   bool IsColorJob() const { return (m_nFlags & JOB_COLOR) != 0; }
   void SetMaterialPreset(const CDV_VrimCutMaterialPreset* preset);
   void SetPen(const CDV_VrimPen* pen);
-  // Left, top, right, bottom in tile units; marks the job as a tile job.
-  // The tile a tile's job cuts, where it lies in the design (tile units); the job's copies lie
-  // with that rectangle's corner at the mat's origin (CropJobObjects).
-  void SetTile(const int64_t rect[4]);
+  // Marks the job as a tile job: the tile it cuts, where it lies in the design, and where the
+  // job cuts it on the mat (left, top, right, bottom in tile units; PlaceTileInCutArea). The
+  // job's copies lie with the tile (CropJobObjects).
+  void SetTile(const int64_t rect[4], const int64_t placed[4]);
   void GetTileRect(int64_t rect[4]) const;
+  // The room the tile takes on the mat: its placed rectangle with the tile inset around it, from
+  // the cut area's corner (what a cut mode that places the job by its bounds places).
+  void GetTileRoom(int64_t rect[4]) const;
   void SetParentJob(CDV_VrimCutJob* parent);
   void CopyFields(const CDV_VrimCutJob& other, uint32_t mask);
   // A new job with this job's type, tool index, tile, pen, preset, name, colour, flags and
@@ -118,6 +121,7 @@ public:
   uint64_t m_nFlags = 0;
   int64_t m_nToolIndex = 0;
   int64_t m_rcTile[4] = {0, 0, 0, 0};
+  int64_t m_rcTilePlaced[4] = {0, 0, 0, 0};
   uint8_t m_bTile = 0;
   CDV_VrimPen* m_pPen = nullptr;                           // owned copy
   CDV_VrimCutMaterialPreset* m_pMaterialPreset = nullptr;  // owned copy
@@ -211,10 +215,10 @@ public:
   void GetCollectArea(CDV_VrimDocument* document, CDV_VrimPage* page, double area[4]) const;
   int64_t BuildJobs(const CDV_VrimCutJobBuildOptions& options, CDV_VrimCutJobCutter* cutter);
   bool FinishJobs(CDV_VrimCutJobCutter* cutter, const CDV_VrimCutJobFinishOptions& options);
-  // One job per active tile and job that meets it, cropped to the tile. Where the cut mode
-  // keeps positions (cut mode 0, or no settings) the tile is cut where it lies, so its job is
-  // cropped to the cut area as well. When no tile meets a job the jobs stay, cropped to the cut
-  // area when they were collected beyond it.
+  // One job per active tile and job that meets it, cropped to the tile and moved with it to
+  // where it is cut (PlaceTileInCutArea, in every cut mode); of a tile too large for the cut area
+  // only what stays inside its room there is cut. When no tile meets a job the jobs stay, cropped
+  // to the cut area when they were collected beyond it.
   bool SplitIntoTiles(CDV_VrimPage* page);
   // The parts of the page's design that a tiled cut cuts: per tile that SplitIntoTiles cuts,
   // in tile order, a crop (the caller's) of each object the collection takes from the page over
@@ -288,15 +292,16 @@ private:
   void SplitPenJobs();
   void PairToolJobs(const CDV_VrimCutJobBuildOptions& options);
   void OrderByColorGroups(const CDV_VrimCutJobBuildOptions& options);
-  // Gives `to` the crops of `from`'s objects to the rectangle (tile units) as its copies; `to`
-  // keeps only the objects with something inside. Nothing changes without the crop hook.
-  // Each object of `from` cut to the rectangle becomes its copy for `to` (moved with the
-  // rectangle's corner to the mat's origin with `toOrigin`); objects with nothing inside leave.
-  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], bool toOrigin = false);
+  // Gives `to` the crops of `from`'s objects (or of those of them in `candidates`, which holds
+  // every one that reaches into the rectangle, in their order) to the rectangle (tile units) as
+  // its copies, each moved by `shift` (x, y tile units) when given; `to` keeps only the objects
+  // with something inside. Nothing changes without the crop hook.
+  void CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], const int64_t* shift = nullptr,
+                      const std::vector<CDV_VrimObject*>* candidates = nullptr);
   // The cut area in tile units, rounded outwards.
   void GetCutAreaInTileUnits(int64_t area[4]) const;
   // The rectangles (tile units) of the tiles a tiled cut cuts, with their numbers: the active
-  // tiles, each within the cut area where the cut mode keeps positions.
+  // tiles.
   struct TileRect
   {
     int number = 0;

@@ -2,10 +2,13 @@
 // mode and tool, separating, merging, splitting and pairing them, and finishing them for a run.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "cutjob/build/CDV_VrimCutArea.h"
 #include "cutjob/build/CDV_VrimCutJob.h"
@@ -735,24 +738,84 @@ void RemeasureMoved(CDV_VrimObject* object)
 
 }  // namespace
 
-void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4], bool toOrigin)
+namespace {
+
+// The objects of a job by their left edges, to find those that may meet a band across without
+// looking at every one: a tile of a large design meets few of its objects.
+class ObjectsByLeft
+{
+public:
+  explicit ObjectsByLeft(const std::vector<CDV_VrimObject*>& objects) : m_rObjects(objects)
+  {
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+      CDV_VrimObject* o = objects[i];
+      if (o == nullptr)
+        continue;
+      const CDV_Box2d& b = o->GetBounds();
+      if (b.minX <= b.maxX && b.minY <= b.maxY)
+      {
+        m_vLeft.emplace_back(b.minX, i);
+        m_dWidest = std::max(m_dWidest, b.maxX - b.minX);
+      }
+      else
+        m_vUnmeasured.push_back(i);
+    }
+    std::sort(m_vLeft.begin(), m_vLeft.end());
+  }
+  // The objects that may reach into minX..maxX across (every one that does, and objects not
+  // measured), in the job's order.
+  std::vector<CDV_VrimObject*> Near(double minX, double maxX) const
+  {
+    const auto lo = std::lower_bound(m_vLeft.begin(), m_vLeft.end(), std::make_pair(minX - m_dWidest, size_t(0)));
+    const auto hi = std::upper_bound(m_vLeft.begin(), m_vLeft.end(), std::make_pair(maxX, SIZE_MAX));
+    std::vector<size_t> picked = m_vUnmeasured;
+    for (auto it = lo; it < hi; ++it)
+      picked.push_back(it->second);
+    std::sort(picked.begin(), picked.end());
+    std::vector<CDV_VrimObject*> near;
+    near.reserve(picked.size());
+    for (size_t i : picked)
+      near.push_back(m_rObjects[i]);
+    return near;
+  }
+
+private:
+  const std::vector<CDV_VrimObject*>& m_rObjects;
+  std::vector<std::pair<double, size_t>> m_vLeft;
+  std::vector<size_t> m_vUnmeasured;
+  double m_dWidest = 0.0;
+};
+
+}  // namespace
+
+void CDV_VrimCutJobList::CropJobObjects(CDV_VrimCutJob* from, CDV_VrimCutJob* to, const int64_t rect[4],
+                                        const int64_t* shift, const std::vector<CDV_VrimObject*>* candidates)
 {
   if (!GetCutJobHooks().cropToRect)
     return;
   const CDV_Box2d box{static_cast<double>(rect[0]), static_cast<double>(rect[1]), static_cast<double>(rect[2]),
                       static_cast<double>(rect[3])};
-  // An object with nothing inside is not the job's: left in, it would be cut whole.
+  // An object with nothing inside is not the job's: left in, it would be cut whole. One whose
+  // measured bounds do not meet the rectangle has nothing inside, and is not handed to the crop.
   std::vector<CDV_VrimObject*> kept;
-  for (CDV_VrimObject* o : from->m_vObjects)
+  for (CDV_VrimObject* o : candidates ? *candidates : from->m_vObjects)
   {
-    CDV_VrimObject* cropped = o ? GetCutJobHooks().cropToRect(o, box) : nullptr;
+    if (o == nullptr)
+      continue;
+    const CDV_Box2d& bounds = o->GetBounds();
+    const bool measured = bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
+    if (measured &&
+        (bounds.maxX < box.minX || box.maxX < bounds.minX || bounds.maxY < box.minY || box.maxY < bounds.minY))
+      continue;
+    CDV_VrimObject* cropped = GetCutJobHooks().cropToRect(o, box);
     if (!cropped)
       continue;
-    if (toOrigin)
+    if (shift)
     {
-      // The rectangle's corner moves to the mat's origin, its part of the design with it.
-      const double shift[9] = {1, 0, 0, 0, 1, 0, -box.minX, -box.minY, 1};
-      cropped->ApplyMatrix(shift, 2);
+      // The part of the design moves with its tile to where the tile is cut.
+      const double move[9] = {1, 0, 0, 0, 1, 0, static_cast<double>(shift[0]), static_cast<double>(shift[1]), 1};
+      cropped->ApplyMatrix(move, 2);
       RemeasureMoved(cropped);
     }
     cropped->SetTool(BuildToolOf(o));
@@ -830,17 +893,35 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
   int64_t cutArea[4];
   GetCutAreaInTileUnits(cutArea);
   std::vector<CDV_VrimCutJob*> tileJobs;
+  // Each job's bounds and its objects by their left edges, once.
+  std::vector<CDV_Box2d> jobBounds(m_vJobs.size());
+  std::vector<uint8_t> jobHasBounds(m_vJobs.size(), 0);
+  std::vector<std::unique_ptr<ObjectsByLeft>> jobObjects;
+  for (size_t j = 0; j < m_vJobs.size(); ++j)
+  {
+    jobHasBounds[j] = m_vJobs[j]->GetObjectsBounds(jobBounds[j]) ? 1 : 0;
+    jobObjects.push_back(std::make_unique<ObjectsByLeft>(m_vJobs[j]->m_vObjects));
+  }
   for (const TileRect& tile : tiles)
   {
     const int64_t* rect = tile.rect;
-    for (CDV_VrimCutJob* job : m_vJobs)
+    // The tile is cut as the mat shows it, whatever the cut mode: its rectangle (with its
+    // overlap) placed in the cut area's corner, every tile alike. What of a tile too large for
+    // the cut area would reach past it there is left out (the cut window warns of it).
+    int64_t placed[4], cut[4] = {rect[0], rect[1], rect[2], rect[3]};
+    PlaceTileInCutArea(rect, m_dCutArea, placed);
+    if (m_bCutAreaKnown && !GetTileCutRect(rect, m_dCutArea, cut))
+      continue;
+    const int64_t shift[2] = {placed[0] - rect[0], placed[1] - rect[1]};
+    for (size_t j = 0; j < m_vJobs.size(); ++j)
     {
-      CDV_Box2d b;
-      if (!job->GetObjectsBounds(b))
+      CDV_VrimCutJob* job = m_vJobs[j];
+      if (!jobHasBounds[j])
         continue;
+      const CDV_Box2d& b = jobBounds[j];
       const int64_t l = static_cast<int64_t>(b.minX), t = static_cast<int64_t>(b.minY);
       const int64_t r = static_cast<int64_t>(b.maxX), btm = static_cast<int64_t>(b.maxY);
-      if (!(l <= rect[2] && rect[0] <= r && t <= rect[3] && rect[1] <= btm))
+      if (!(l <= cut[2] && cut[0] <= r && t <= cut[3] && cut[1] <= btm))
         continue;
       auto* T = new CDV_VrimCutJob(job->m_nJobType);
       T->m_vObjects = job->m_vObjects;
@@ -848,10 +929,10 @@ bool CDV_VrimCutJobList::SplitIntoTiles(CDV_VrimPage* page)
       T->CopyFields(*job, 0xFF);
       T->m_ToolData0.CopyFrom(job->m_ToolData0);
       T->m_ToolData1.CopyFrom(job->m_ToolData1);
-      // The tile is cut as the mat shows it: its rectangle (with its overlap) at the mat's
-      // origin, whatever the cut mode, so that a tile beyond the mat's edge is cut whole.
-      CropJobObjects(job, T, rect, true);
-      T->SetTile(rect);
+      const std::vector<CDV_VrimObject*> near =
+          jobObjects[j]->Near(static_cast<double>(cut[0]), static_cast<double>(cut[2]));
+      CropJobObjects(job, T, cut, shift, &near);
+      T->SetTile(rect, placed);
       T->m_strName.Format("%s Tile %d", job->m_strName.GetBuffer(), tile.number);
       tileJobs.push_back(T);
     }

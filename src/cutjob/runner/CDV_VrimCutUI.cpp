@@ -15,6 +15,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/CDV_VrimDocument.h"
@@ -576,11 +577,18 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
 {
   if (flags & CUTRUN_PRINT_AND_CUT)
   {
+    // The marks place the cut where the design was printed: a tile moved to the cut area's
+    // corner would miss its print, so print and cut cuts the design whole.
+    m_JobList.SetTilesEnabled(false);
     CDV_VrimCutterSettings* settings = GetSettings();
     if (m_pDevice)
       m_pDevice->SetSettingsStage(0);
     if (m_pCutter == nullptr || m_pCutter->GetRegMarks() == nullptr)
       return false;
+    // The marks lie around the design of the project being cut, whichever project they were
+    // built for last.
+    if (m_pDocument != nullptr)
+      m_pCutter->GetRegMarks()->BuildMarks(m_pDocument, m_pDocument->GetCurrentPage());
     m_nRunFlags = flags;
     if (settings && settings->GetRegMarkMode() == 2)
     {
@@ -624,11 +632,7 @@ bool CDV_VrimCutUI::ContinueCut(uint64_t flags)
       m_JobList.SetOutputPath(m_pDevice->GetOutputFile());
     m_bSaveToFile = m_pDevice && m_pDevice->GetOutputFile() != nullptr;
     if (m_pWorkspace->BuildCutJobs(&m_JobList, m_pWorkspace->GetCurrentPage(), m_bSaveToFile) && m_JobList.GetJobCount() > 0)
-    {
-      m_nNextJob = 0;
-      m_nJobCount = m_JobList.GetJobCount();
-      NextJob();
-    }
+      StartJobs(m_JobList.GetJobCount());
     else
     {
       m_pWorkspace->ShowMessage(kVrimStringTitleApp, kVrimStringNothingToCut, kVrimStyleError);
@@ -836,10 +840,16 @@ bool CDV_VrimCutUI::PrepareJobs(CDV_VrimCutJobList* jobs)
   if (!m_bTraceJobReady || jobs != &m_JobList)
     m_pWorkspace->BuildCutJobs(jobs, m_pWorkspace->GetCurrentPage(), m_bSaveToFile);
   m_bTraceJobReady = false;
-  m_nNextJob = 0;
-  m_nJobCount = jobs->GetJobCount();
-  NextJob();
+  StartJobs(jobs->GetJobCount());
   return true;
+}
+
+void CDV_VrimCutUI::StartJobs(int64_t count)
+{
+  m_nNextJob = 0;
+  m_nJobCount = count;
+  m_vJobFiles.clear();
+  NextJob();
 }
 
 void CDV_VrimCutUI::EndRun()
@@ -907,6 +917,7 @@ void CDV_VrimCutUI::SetJobOutputFile()
   CDV_Path file;
   file.SetPath(folder + stem + number + MakeJobFileNamePart(m_pCurrentJob->m_strName.GetBuffer()) + extension);
   m_pDevice->SetOutputFile(&file);
+  m_vJobFiles.push_back(file);
 }
 
 void CDV_VrimCutUI::ShowFilesWritten()
@@ -918,19 +929,36 @@ void CDV_VrimCutUI::ShowFilesWritten()
     return;
   }
   const std::string folder = chosen->GetDirectoryString();
-  // One job: the file as it lies on the disk (the devices give it their own extension).
-  std::string file;
+  // Each file as it lies on the disk (the devices give it their own extension): the one job's,
+  // or those of every job of the run, in their order.
+  const auto onDisk = [](const CDV_Path& written) -> std::string {
+    CDV_Path plot(written);
+    plot.SetExtension(".plt");
+    if (written.Exists())
+      return written.GetFileName();
+    return plot.Exists() ? plot.GetFileName() : std::string();
+  };
+  std::string text;
   if (m_nJobCount < 2)
   {
-    CDV_Path plot(*chosen);
-    plot.SetExtension(".plt");
-    if (chosen->Exists())
-      file = chosen->GetFileName();
-    else if (plot.Exists())
-      file = plot.GetFileName();
+    const std::string file = onDisk(*chosen);
+    if (!file.empty())
+      text = FillLocalizedString(kVrimStringFileWrittenIn, {file, folder});
   }
-  const std::string text = file.empty() ? FillLocalizedString(kVrimStringFilesWrittenIn, {folder})
-                                        : FillLocalizedString(kVrimStringFileWrittenIn, {file, folder});
+  else
+  {
+    std::string files;
+    for (const CDV_Path& written : m_vJobFiles)
+    {
+      const std::string file = onDisk(written);
+      if (!file.empty())
+        files += (files.empty() ? "\"" : ", \"") + file + "\"";
+    }
+    if (!files.empty())
+      text = FillLocalizedString(kVrimStringJobFilesWrittenIn, {files, folder});
+  }
+  if (text.empty())
+    text = FillLocalizedString(kVrimStringFilesWrittenIn, {folder});
   m_pWorkspace->ShowMessageText(kVrimStringTitleCut, text, kVrimStyleNotice);
 }
 
@@ -1098,7 +1126,8 @@ bool CDV_VrimCutUI::OnRunFinished(int64_t code)
     {
       if (m_bSaveToFile)
       {
-        if (m_nRunsStarted >= m_nJobCount)
+        // Once, after the last job's file.
+        if (m_nNextJob >= m_nJobCount)
           ShowFilesWritten();
       }
       else if (showSent)
@@ -1167,13 +1196,18 @@ bool CDV_VrimCutUI::IsUserCancel(int64_t code, uint64_t status) const
 void CDV_VrimCutUI::ShowCancelled()
 {
   TDV_PortReport report;
-  if (m_pDevice && m_pDevice->GetCancelStop(report) && report.m_nBytesReceived > 0)
+  // The words count the job's bytes only, not those of a conversation before it.
+  const auto jobBytes = [&report] {
+    return report.m_nBytesReceived > report.m_nConversationBytes ? report.m_nBytesReceived - report.m_nConversationBytes
+                                                                 : 0;
+  };
+  if (m_pDevice && m_pDevice->GetCancelStop(report) && jobBytes() > 0)
   {
+    const uint64_t received = jobBytes();
     const int text = report.m_bStopSent && m_pDevice->m_nOwnStopBytes > 0 ? kVrimStringCutCancelledStopSent
                                                                           : kVrimStringCutCancelledReceived;
-    const std::string bytes = report.m_nBytesReceived == 1
-                                  ? FillLocalizedString(kVrimStringOneByte, {})
-                                  : FillLocalizedString(kVrimStringBytes, {std::to_string(report.m_nBytesReceived)});
+    const std::string bytes = received == 1 ? FillLocalizedString(kVrimStringOneByte, {})
+                                            : FillLocalizedString(kVrimStringBytes, {std::to_string(received)});
     m_pWorkspace->ShowMessageText(kVrimStringTitleCut, FillLocalizedString(text, {bytes}), kVrimStyleNotice);
     return;
   }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cutjob/build/CDV_VrimCutJob.h"
 #include "foundation/CDV_Path.h"
@@ -83,6 +84,7 @@ enum : int
   kVrimStringFilesWritten = 1245,
   kVrimStringFileWrittenIn = 10612,   // The plotter file "%s" was written in the folder "%s".
   kVrimStringFilesWrittenIn = 10613,  // The plotter files were written in the folder "%s".
+  kVrimStringJobFilesWrittenIn = 3852,  // The plotter files %s were written in the folder "%s".
   kVrimStringNothingToCut = 3093,
   kVrimStringNoAutoPrintAndCut = 3128,
   kVrimStringMediaTitle = 3159,
@@ -100,6 +102,9 @@ inline constexpr uint64_t kVrimStyleNotice = 1025;
 inline constexpr uint64_t kVrimStyleTwoButtons = 1026;
 inline constexpr uint64_t kVrimStyleError = 257;
 inline constexpr uint64_t kVrimStyleMediaPrompt = 528;
+// One acknowledging button with the warning look; OK and Cancel with the question look.
+inline constexpr uint64_t kVrimStyleWarning = 513;
+inline constexpr uint64_t kVrimStyleQuestion = 2050;
 
 // The device status of a missing or misplaced medium.
 inline constexpr uint64_t kVrimStatusMediaProblem = 4;
@@ -292,13 +297,15 @@ public:
 
   // ---- jobs
   bool PrepareJobs(CDV_VrimCutJobList* jobs);
+  // The run's jobs, `count` of them, from the first.
+  void StartJobs(int64_t count);
   bool NextJob();
   bool LaunchJob();
   int64_t RunProgressWindow();
   // Gives the device the per-job file name (save-to-file runs of several jobs).
   void SetJobOutputFile();
-  // The closing message of a save-to-file run: where the plot file (or, of several jobs, the
-  // files) went.
+  // The closing message of a save-to-file run, once after its last job: the plot file and its
+  // folder (of several jobs: every job's file that is on the disk, by name).
   void ShowFilesWritten();
 
   // ---- family steps
@@ -390,6 +397,8 @@ protected:
   int64_t m_nJobCount = 0;
   int64_t m_nNextJob = 0;
   int64_t m_nRunsStarted = 0;
+  // The files the jobs of a run saved to file were given, in their order.
+  std::vector<CDV_Path> m_vJobFiles;
   const CDV_VrimCutJob* m_pPendingToolChange = nullptr;
   int64_t m_nErrors = 0;
   bool m_bSaveToFile = false;

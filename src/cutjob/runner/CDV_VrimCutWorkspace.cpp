@@ -24,7 +24,10 @@ void CDV_VrimCutWorkspace::PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJob
     return;
   m_pJobCutter = cutter ? std::make_unique<CDV_VrimCutterJobAdapter>(cutter) : nullptr;
   jobs->m_pCutter = m_pJobCutter.get();
-  jobs->CollectPageObjects(GetDocument(), GetCurrentPage(), nullptr);
+  // The run cuts by tiles when the project being cut does, whatever another open project chose.
+  CDV_VrimDocument* document = GetDocument();
+  jobs->SetTilesEnabled(document != nullptr && document->m_bCutByTiles);
+  jobs->CollectPageObjects(document, GetCurrentPage(), nullptr);
 }
 
 bool CDV_VrimCutWorkspace::BuildCutJobs(CDV_VrimCutJobList* jobs, CDV_VrimPage* page, bool saveToFile)

@@ -37,8 +37,8 @@ public:
 
   // ---- preparing and building the jobs
   // Called once per run before the cut dialog: the workspace may fill the job list's options.
-  // The default collects the current page's cuttable objects into the job list and gives it the
-  // cutter.
+  // The default cuts by tiles as the document does (its own choice), collects the current page's
+  // cuttable objects into the job list and gives it the cutter.
   virtual void PrepareCutJobs(CDV_VrimCutter* cutter, CDV_VrimCutJobList* jobs);
   // Called before the jobs of a run are built.
   virtual void BeforeCutJobs() {}

@@ -398,19 +398,11 @@ bool CDV_VrimCutSettings2Dialog::ConfirmCutArea()
   const bool selectionOnly = settings != nullptr && settings->m_bSelectionOnly;
   // With tiles each tile is cut on its own: it is the tiles that must fit.
   const bool found = m_pJobs != nullptr && m_pJobs->m_bTilesEnabled
-                         ? FindTiledCutAreaOverhang(m_pDocument, page, selectionOnly,
-                                                    settings == nullptr || settings->m_nCutMode == 0, overhang)
+                         ? FindTiledCutAreaOverhang(m_pDocument, page, selectionOnly, overhang)
                          : FindCutAreaOverhang(m_pDocument, page, selectionOnly, overhang);
   if (!found || !overhang.Any())
     return true;
   // Lengths in the document's unit.
-  double factor = 1.0;
-  const char* unit = "in";
-  const int32_t units = m_pDocument->m_nMatUnits;
-  if (units == kVrimUnitsMillimetres)
-    factor = 25.4, unit = "mm";
-  else if (units == kVrimUnitsCentimetres)
-    factor = 2.54, unit = "cm";
   std::string where;
   const struct
   {
@@ -427,7 +419,7 @@ bool CDV_VrimCutSettings2Dialog::ConfirmCutArea()
     if (!where.empty())
       where += ", ";
     CDV_String name(edge.edge);
-    where += FormatCLocale("%.2f %s ", edge.distance * factor, unit) + name.GetBuffer();
+    where += FormatCutLength(m_pDocument, edge.distance) + " " + name.GetBuffer();
   }
   CDV_String cutter;
   if (m_pCutter)
@@ -436,7 +428,7 @@ bool CDV_VrimCutSettings2Dialog::ConfirmCutArea()
   CDV_MessageBox box(GetOwner(), kDV_MessageBoxOKCancel | kDV_MessageBoxWarning, nullptr, nullptr);
   box.m_bCustomButton1 = 1;
   box.m_Button1Text = CDV_String(kVrimStringCutAnyway);
-  const std::string size = FormatCLocale("%.2f \u00d7 %.2f %s", (area[2] - area[0]) * factor, (area[3] - area[1]) * factor, unit);
+  const std::string size = FormatCutSize(m_pDocument, area[2] - area[0], area[3] - area[1]);
   box.ShowId(kVrimStringOutsideCutAreaTitle, kVrimStringOutsideCutArea, cutter.GetBuffer() ? cutter.GetBuffer() : "",
              size.c_str(), where.c_str());
   return box.m_nAnswer == kDV_EndOK;

@@ -102,7 +102,8 @@ bool CDV_VrimCutSettingsGeneralControls4::AttachControls()
     CDV_VrimCutSettingsMaterialControls4::AttachControls();
     CDV_VrimCutSettingsMaterialControls4::InitControls();
   }
-  if (m_nCapA & kVrimCapA_SoftwareSpeed)
+  // The box is there when a model of the family offers it, and shows for the models that do.
+  if (allA & kVrimCapA_SoftwareSpeed)
     d->AttachControl(kVrimTagSoftwareSpeed, &m_checkUseSoftwareSpeedPressure);
   else
     HideRow(d, {{kVrimTagSoftwareSpeed, &m_checkUseSoftwareSpeedPressure}});
@@ -324,14 +325,9 @@ void CDV_VrimCutSettingsGeneralControls4::DataToControls()
     m_checkMirrorH.SetCheck(settings->m_bMirrorH);
     m_checkMirrorV.SetCheck(settings->m_bMirrorV);
   }
-  if (m_nCapA & kVrimCapA_Material) {
+  if (m_nCapA & kVrimCapA_Material)
     OnSoftwareSpeedSlider();
-    if (m_nCapA & kVrimCapA_SoftwareSpeed)
-      m_checkUseSoftwareSpeedPressure.SetCheck(settings->m_bUseSoftwareSpeed);
-    else
-      settings->m_bUseSoftwareSpeed = true;
-    EnableSpeedPressure(settings->m_bUseSoftwareSpeed);
-  }
+  ShowSoftwareSpeedBox();
   if (m_nCapB & kVrimCapB_Carriage)
     m_checkUseCuttingMat.SetCheck(settings->m_bUseCuttingMat);
   if (m_nCapA & kVrimCapA_EndAction) {
@@ -529,6 +525,7 @@ void CDV_VrimCutSettingsGeneralControls4::OnModelChanged()
     settings->FillBladeDepthList(&m_dropBladeDepth);
   UpdateSpeedPressureRanges();
   CDV_VrimCutSettingsMaterialControls4::DataToControls();
+  ShowSoftwareSpeedBox();
   OnModelShown();
   OnCutModeChanged();
   OnModelHook();
@@ -611,6 +608,21 @@ void CDV_VrimCutSettingsGeneralControls4::OnSoftwareSpeedSlider()
   m_pCutter->FormatSpeed(m_Speed.m_slider.GetPos(), text);
   m_Speed.m_staticValue.SetTextString(text);
   m_nSoftwareSpeed = m_pCutter->SpeedToDevice(m_Speed.m_slider.GetPos());
+}
+
+void CDV_VrimCutSettingsGeneralControls4::ShowSoftwareSpeedBox()
+{
+  const bool box = (m_nCapA & kVrimCapA_SoftwareSpeed) != 0;
+  m_checkUseSoftwareSpeedPressure.Show(box);
+  CDV_VrimCutterSettings* settings = GetSettings();
+  if (!settings || !(m_nCapA & kVrimCapA_Material))
+    return;
+  // A model without the box sends what its stream carries of speed and force always.
+  if (box)
+    m_checkUseSoftwareSpeedPressure.SetCheck(settings->m_bUseSoftwareSpeed);
+  else
+    settings->m_bUseSoftwareSpeed = true;
+  EnableSpeedPressure(settings->m_bUseSoftwareSpeed);
 }
 
 void CDV_VrimCutSettingsGeneralControls4::OnSoftwareSpeedPressure()

@@ -174,6 +174,9 @@ public:
   virtual void OnSoftwareSpeedSlider();
   virtual void UpdateSpeedPressureRanges();
   virtual void OnSoftwareSpeedPressure();
+  // The software speed box shown for the current model's capabilities and ticked from its
+  // record (a model without the box has software speed on), the sliders enabled to match.
+  void ShowSoftwareSpeedBox();
   virtual void AttachEndAction();
   virtual void OnEndActionChanged();
   virtual void AttachCutSelection();

@@ -12,10 +12,14 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "transport/CDV_Device.h"
+#include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_FileDialog.h"
 
 namespace {
+
+// The preference that keeps the folder last used for the next run.
+constexpr const char* kSaveFolderKey = "save_cut_folder";
 
 CDV_VrimCutter* SaveCutCutterOf(CDV_VrimDevice* device)
 {
@@ -61,6 +65,38 @@ CDV_Path& CDV_VrimCutterSaveCutDialog::LastSaveFolder()
 {
   static CDV_Path folder;
   return folder;
+}
+
+void CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder()
+{
+  LastSaveFolder() = CDV_Path();
+  CDV_PrefsManager prefs;
+  prefs.DeleteKey(kSaveFolderKey);
+}
+
+void CDV_VrimCutterSaveCutDialog::RememberFolder(const CDV_Path& folder)
+{
+  LastSaveFolder() = folder;
+  CDV_PrefsManager prefs;
+  prefs.SetString(kSaveFolderKey, folder.GetPathString().c_str());
+}
+
+CDV_Path CDV_VrimCutterSaveCutDialog::GetStartFolder()
+{
+  const CDV_Path& last = LastSaveFolder();
+  if (!last.IsEmpty() && last.FolderExists())
+    return last;
+  CDV_PrefsManager prefs;
+  std::string kept;
+  if (prefs.GetString(kSaveFolderKey, kept) && !kept.empty() && CDV_Path(kept).FolderExists())
+    return CDV_Path(kept);
+  for (int kind : {kDV_FolderDocuments, kDV_FolderHome})
+  {
+    std::string folder;
+    if (GetSpecialFolderPath(kind, kDV_UserDomain, folder) && !folder.empty() && CDV_Path(folder).FolderExists())
+      return CDV_Path(folder);
+  }
+  return CDV_Path();
 }
 
 std::string CDV_VrimCutterSaveCutDialog::BarcodeFileName(int64_t number)
@@ -117,21 +153,15 @@ void CDV_VrimCutterSaveCutDialog::DataToControls()
       m_strDefaultName = name;
     }
   }
-  const CDV_Path& last = LastSaveFolder();
-  if (!last.IsEmpty() && last.FolderExists())
-  {
-    m_Folder = last;
-    m_staticFolder.SetTextString(CDV_String(m_Folder.GetPathString().c_str()));
-  }
-  else
-    m_staticFolder.SetTextString(CDV_String(""));
+  m_Folder = GetStartFolder();
+  m_staticFolder.SetTextString(CDV_String(m_Folder.GetPathString().c_str()));
 }
 
 void CDV_VrimCutterSaveCutDialog::SetChosenFolder(const CDV_Path& folder)
 {
   m_Folder = folder;
   m_staticFolder.SetTextString(CDV_String(m_Folder.GetPathString().c_str()));
-  LastSaveFolder() = folder;
+  RememberFolder(folder);
 }
 
 bool CDV_VrimCutterSaveCutDialog::ChooseFolder(CDV_Path& folder)
@@ -139,7 +169,8 @@ bool CDV_VrimCutterSaveCutDialog::ChooseFolder(CDV_Path& folder)
   auto* panel = new CDV_FolderChooseDialog();
   auto* params = new CDV_FileDialogParams();
   params->m_nFlags |= 0x10;
-  params->m_pathLastFolder = LastSaveFolder();  // when the project has no folder of its own
+  params->m_pathLastFolder =
+      m_Folder.IsEmpty() ? GetStartFolder() : m_Folder;  // when the project has no folder of its own
   std::string title;
   if (LookupLocalizedString(kVrimStringChooseSaveFolder, title))
   {
@@ -185,9 +216,11 @@ bool CDV_VrimCutterSaveCutDialog::ControlsToData()
   auto message = [this](int textId, uint64_t style) -> int64_t {
     return m_pWorkspace ? m_pWorkspace->ShowMessage(kVrimStringTitleApp, textId, style) : kDV_EndCancel;
   };
+  // Told, not blamed: the folder shown is gone (no folder to start in was found, or it was
+  // removed while the window was open).
   if (m_Folder.IsEmpty() || !m_Folder.FolderExists())
   {
-    message(kVrimStringNoSaveFolder, kVrimStyleError);
+    message(kVrimStringNoSaveFolder, kVrimStyleNotice);
     return false;
   }
   CDV_String text;
@@ -195,13 +228,13 @@ bool CDV_VrimCutterSaveCutDialog::ControlsToData()
   m_strName = text.GetBuffer() ? text.GetBuffer() : "";
   if (m_strName.empty())
   {
-    message(kVrimStringNoSaveName, kVrimStyleError);
+    message(kVrimStringNoSaveName, kVrimStyleNotice);
     return false;
   }
   // The name must stay inside the chosen folder.
   if (!IsPlainFileName(m_strName) || m_strName == "..")
   {
-    message(kVrimStringBadSaveName, kVrimStyleError);
+    message(kVrimStringBadSaveName, kVrimStyleWarning);
     return false;
   }
   // The plot file keeps the whole name typed ("c0.5" is "c0.5.plt", not "c0.plt"): ".plt" is added
@@ -212,8 +245,9 @@ bool CDV_VrimCutterSaveCutDialog::ControlsToData()
     name += ".plt";
   CDV_Path file;
   file.SetChildPath(name.c_str(), m_Folder);
-  if (file.Exists() && message(kVrimStringReplaceFile, kVrimStyleTwoButtons) != kDV_EndOK)
+  if (file.Exists() && message(kVrimStringReplaceFile, kVrimStyleQuestion) != kDV_EndOK)
     return false;
+  RememberFolder(m_Folder);
   if (m_pDevice)
   {
     m_pDevice->SetOutputFile(&file);

@@ -3,8 +3,9 @@
 // them). OK hands the joined path to the run's device as its output file.
 //
 // The name is one plain file name: a name with "/" or a leading "." is refused, and an existing
-// file is only replaced after the user agreed. The folder picked last is remembered for the
-// process and offered again by the next window.
+// file is only replaced after the user agreed. The window starts in the folder last used (kept in
+// the preferences for the next run too), else in the user's Documents folder (the home folder
+// when there is none), so that a name and Save are all a first save needs.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +42,14 @@ public:
   const CDV_Path& GetFolder() const { return m_Folder; }
   const std::string& GetDefaultName() const { return m_strDefaultName; }
 
-  // The folder the next window starts with (empty at start).
+  // The folder last used in this run (empty at start).
   static CDV_Path& LastSaveFolder();
+  // Forgets the folder last used, in this run and in the preferences.
+  static void ForgetLastSaveFolder();
+  // The folder a window starts in: the one last used when it still exists (this run's, else the
+  // one the preferences keep), else the Documents folder, else the home folder; empty when none
+  // of them exists.
+  static CDV_Path GetStartFolder();
   // The name the cutter proposes for a barcode number: "%06d.plt"; empty for 0.
   static std::string BarcodeFileName(int64_t number);
   // Whether a typed name may be used: not empty, no "/", no leading ".".
@@ -55,6 +62,8 @@ public:
 
 protected:
   void OnMarksChecked();
+  // Keeps the folder as the one last used, for this run and the next.
+  static void RememberFolder(const CDV_Path& folder);
 
   CDV_VrimCutWorkspace* m_pWorkspace;  // not owned
   CDV_VrimDevice* m_pDevice;           // not owned

@@ -187,11 +187,14 @@ V Mutoh(int64_t flow)
 // The cut window's "Use software speed & pressure" box: the Pazzles packets carry the pressure and
 // the speed of every job, so the window has no box and its sliders are always live.
 constexpr uint64_t kSoftwareSpeedBox = 0x1000;
+// The second pressure slider: a Pazzles job carries one pressure, sent before its first move, and
+// nothing of a second one (a scoring line is cut with the job's pressure), so the window has none.
+constexpr uint64_t kSecondPressureSlider = 0x200;
 
 V Pazzles()
 {
   V v;
-  v.features = 0x8001, v.word1 = 0x160e1d7b & ~kSoftwareSpeedBox, v.word2 = 0x200;
+  v.features = 0x8001, v.word1 = 0x160e1d7b & ~kSoftwareSpeedBox, v.word2 = 0x200 & ~kSecondPressureSlider;
   v.scorePressure = true;
   v.bladeOffset = 38, v.overcut = 46;
   v.cutSpeed = 3, v.cutForce = 13, v.penSpeed = 3, v.penForce = 13;
@@ -206,7 +209,8 @@ V Pazzles()
 V PazzlesVue()
 {
   V v = Pazzles();
-  v.features = 0x8009, v.word1 = 0x160e3d7b & ~kSoftwareSpeedBox, v.word2 = 0x240, v.kind = 0x1f0;
+  v.features = 0x8009, v.word1 = 0x160e3d7b & ~kSoftwareSpeedBox, v.word2 = 0x240 & ~kSecondPressureSlider,
+  v.kind = 0x1f0;
   v.cutForce = v.penForce = 15;
   v.marks = EDV_VrimRegMarksClass::AutoScanPazzles;
   v.regMarkMode = 2;

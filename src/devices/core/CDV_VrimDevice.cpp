@@ -362,20 +362,22 @@ void CDV_VrimDevice::GetJobBounds(TDV_DeviceRect& out)
   }
   CDV_Box2d box;
   bool have = false;
-  if (m_pJob->IsColorJob() || !m_pJobList)
+  if (m_pJob->m_bTile)
+  {
+    // A tile's job, of a colour or not, is placed by the room its tile takes in the cut area (the
+    // tile with its overlap and the room around it), so that every tile lands on the machine
+    // alike, as the mat shows it.
+    CDV_Box2d cut;
+    have = m_pJob->GetObjectsBounds(cut);
+    int64_t rect[4];
+    m_pJob->GetTileRoom(rect);
+    box = CDV_Box2d{static_cast<double>(rect[0]), static_cast<double>(rect[1]), static_cast<double>(rect[2]),
+                    static_cast<double>(rect[3])};
+  }
+  else if (m_pJob->IsColorJob() || !m_pJobList)
     have = m_pJob->GetObjectsBounds(box);
   else
-  {
     have = m_pJobList->GetJobsBounds(box);
-    // A tile's job is placed by its tile's rectangle (at the mat's origin, with its overlap), so
-    // that the tile lands on the machine as the mat shows it.
-    if (have && m_pJob->m_bTile)
-    {
-      int64_t rect[4];
-      m_pJob->GetTileRect(rect);
-      box = CDV_Box2d{0.0, 0.0, static_cast<double>(rect[2] - rect[0]), static_cast<double>(rect[3] - rect[1])};
-    }
-  }
   if (!have)
     return;
   if (m_pCutter)

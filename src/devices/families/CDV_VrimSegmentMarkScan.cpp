@@ -144,7 +144,7 @@ bool CDV_VrimSegmentMarkScan::ReadProbeReply(int64_t& first, int64_t& second)
       return false;
     char bytes[kReplyCapacity];
     uint64_t received = 0;
-    if (!port->Read(bytes, sizeof bytes, received))
+    if (!port->ReadReply(bytes, sizeof bytes, received))
     {
       if (++failed >= kFailedReads)
         return false;
@@ -161,6 +161,8 @@ bool CDV_VrimSegmentMarkScan::ReadProbeReply(int64_t& first, int64_t& second)
     {
       if (bytes[i] == ';')
       {
+        // What follows the reply's end is the next probe's.
+        port->KeepReply(bytes + i + 1, std::min<uint64_t>(received, sizeof bytes) - i - 1);
         ended = true;
         break;
       }

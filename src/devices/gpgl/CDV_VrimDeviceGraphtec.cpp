@@ -20,6 +20,8 @@
 namespace {
 
 constexpr char kEtx = '\x03';
+// The wait after a status query (and before a read of an answer's rest).
+constexpr uint64_t kStatusAnswerPauseMs = 300;
 // Ends a prefixed-GPGL command block: ESC ".C10:".
 const std::string kPrefixEnd("\x1b.C10:", 6);
 
@@ -78,7 +80,7 @@ bool CDV_VrimDeviceGraphtec::WritePort(const void* data, uint64_t length, uint64
 bool CDV_VrimDeviceGraphtec::ReadReply(void* buffer, uint64_t capacity, uint64_t& received)
 {
   received = 0;
-  return m_pPort && m_pPort->Read(buffer, capacity, received);
+  return m_pPort && m_pPort->ReadReply(buffer, capacity, received);
 }
 
 bool CDV_VrimDeviceGraphtec::FlushCommands()
@@ -610,7 +612,7 @@ bool CDV_VrimDeviceGraphtec::NextStatusAnswer(const char* query, uint64_t length
   uint64_t written = 0;
   if (!WritePort(query, length, written))
     return false;
-  SleepMs(300);
+  SleepMs(kStatusAnswerPauseMs);
   return ReadReply(answer, capacity, received);
 }
 
@@ -622,6 +624,8 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
   bool inAnswer = false;
   int zeros = 0, twos = 0, eights = 0;
   int silent = 0;
+  // Bytes of an answer came without its ETX: the rest is read before the machine is asked again.
+  bool midAnswer = false;
   while (true)
   {
     if (IsCancelled())
@@ -632,8 +636,15 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
     char answer[16];
     uint64_t received = 0;
     const char* query = askFirst ? kQ1 : kQ2;
-    if (!NextStatusAnswer(query, askFirst ? 5 : 6, answer, sizeof answer, received))
+    if (midAnswer)
+    {
+      SleepMs(kStatusAnswerPauseMs);
+      if (!ReadReply(answer, sizeof answer, received))
+        return false;
+    }
+    else if (!NextStatusAnswer(query, askFirst ? 5 : 6, answer, sizeof answer, received))
       return false;
+    received = std::min<uint64_t>(received, sizeof answer);
     if (received == 0)
     {
       // The machine sent nothing: give up after about ten seconds of silence.
@@ -642,6 +653,7 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
       continue;
     }
     silent = 0;
+    midAnswer = true;
     for (uint64_t i = 0; i < received; ++i)
     {
       const char c = answer[i];
@@ -656,8 +668,14 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
         ++twos;
       else if (c == '8')
         ++eights;
-      else if (c == kEtx && inAnswer)
+      else if (c == kEtx)
       {
+        // One answer a query: what follows it answers the next.
+        midAnswer = false;
+        if (m_pPort)
+          m_pPort->KeepReply(answer + i + 1, received - i - 1);
+        if (!inAnswer)
+          break;
         inAnswer = false;
         if (askFirst)
         {
@@ -669,6 +687,7 @@ bool CDV_VrimDeviceGraphtec::WaitForMarkResult()
         else if (twos > 0)
           found = true;
         askFirst = found ? true : !askFirst;
+        break;
       }
     }
   }

@@ -33,7 +33,7 @@ size_t CDV_VrimReplyReader::ReadOnce()
     return 0;
   std::vector<char> buffer(m_nChunk);
   uint64_t received = 0;
-  if (!m_Device.m_pPort->Read(buffer.data(), buffer.size(), received))
+  if (!m_Device.m_pPort->ReadReply(buffer.data(), buffer.size(), received))
     received = 0;
   if (received > buffer.size())
     received = buffer.size();
@@ -45,8 +45,31 @@ size_t CDV_VrimReplyReader::ReadOnce()
     return 0;
   }
   m_strText.append(buffer.data(), received);
-  m_cLast = buffer[received - 1];
   return received;
+}
+
+void CDV_VrimReplyReader::KeepFrom(size_t end)
+{
+  if (end >= m_strText.size())
+    return;
+  if (m_Device.m_pPort)
+    m_Device.m_pPort->KeepReply(m_strText.data() + end, m_strText.size() - end);
+  m_strText.resize(end);
+}
+
+bool CDV_VrimReplyReader::ReadRest(char terminator)
+{
+  const size_t end = m_strText.find(terminator);
+  if (end != std::string::npos)
+  {
+    KeepFrom(end + 1);
+    m_bLastEndedWith = true;
+    return true;
+  }
+  if (m_strText.empty())
+    return true;
+  const bool complete = ReadComplete(terminator, kVrimReplyPollMs, kVrimReplyGapMs);
+  return complete || (!m_bOverflow && !IsStopped());
 }
 
 bool CDV_VrimReplyReader::ReadComplete(char terminator, uint64_t emptyPauseMs, uint64_t idleLimitMs)
@@ -65,18 +88,20 @@ bool CDV_VrimReplyReader::ReadComplete(char terminator, uint64_t emptyPauseMs, u
     if (n > 0)
     {
       lastByte = clock.NowMs();
-      if (terminator && m_cLast == terminator)
+      const size_t end = terminator ? m_strText.find(terminator, m_strText.size() - n) : std::string::npos;
+      if (end != std::string::npos)
       {
+        KeepFrom(end + 1);
         m_bLastEndedWith = true;
         return true;
       }
       continue;
     }
-    if (m_strText.size() > start)
+    if (m_strText.size() > start && (!terminator || clock.NowMs() - lastByte >= kVrimReplyGapMs))
       return true;
     if (clock.NowMs() - lastByte >= idleLimitMs)
       return false;
-    CDV_VrimDevice::SleepMs(pause);
+    CDV_VrimDevice::SleepMs(m_strText.size() > start ? kVrimReplyPollMs : pause);
   }
 }
 

@@ -195,6 +195,62 @@ void CDV_VrimDeviceHpgl::LineTo(int64_t x, int64_t y)
   Widen(x, y);
 }
 
+void CDV_VrimDeviceHpgl::JobMoveTo(int64_t x, int64_t y)
+{
+  m_nJobPenX = x, m_nJobPenY = y;
+  m_bJobPenBeyond = !m_bAllowNegative && (x < 0 || y < 0);
+  if (!m_bJobPenBeyond)
+    MoveTo(x, y);
+}
+
+void CDV_VrimDeviceHpgl::JobLineTo(int64_t x, int64_t y)
+{
+  const int64_t fromX = m_nJobPenX, fromY = m_nJobPenY;
+  const bool fromBeyond = m_bJobPenBeyond;
+  m_nJobPenX = x, m_nJobPenY = y;
+  m_bJobPenBeyond = !m_bAllowNegative && (x < 0 || y < 0);
+  if (!fromBeyond && !m_bJobPenBeyond)
+  {
+    LineTo(x, y);
+    return;
+  }
+  // The part of the line on the machine's side of both axes, from t0 to t1 along it.
+  const double dx = static_cast<double>(x - fromX), dy = static_cast<double>(y - fromY);
+  double t0 = 0.0, t1 = 1.0;
+  for (const auto& [start, delta] :
+       {std::make_pair(static_cast<double>(fromX), dx), std::make_pair(static_cast<double>(fromY), dy)})
+  {
+    if (delta == 0.0)
+    {
+      if (start < 0.0)
+        return;
+      continue;
+    }
+    const double t = -start / delta;
+    if (delta > 0.0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 >= t1)
+    return;
+  // The point where the line crosses the machine's edge lies on it: rounding keeps it there.
+  const auto at = [&](double t, int64_t& px, int64_t& py) {
+    px = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromX) + t * dx));
+    py = std::max<int64_t>(0, RoundDeviceUnits(static_cast<double>(fromY) + t * dy));
+  };
+  if (fromBeyond)
+  {
+    int64_t ex = 0, ey = 0;
+    at(t0, ex, ey);
+    MoveTo(ex, ey);
+  }
+  int64_t ox = x, oy = y;
+  if (m_bJobPenBeyond)
+    at(t1, ox, oy);
+  LineTo(ox, oy);
+}
+
 // ---------------------------------------------------------------- writers
 
 void CDV_VrimDeviceHpgl::WriteSpan(size_t length, size_t& sent, bool& stop, int& shortWrites, int& emptyWrites)
@@ -975,9 +1031,9 @@ void CDV_VrimDeviceHpgl::SendCutPath(const CDV_VrimCommandPoints& points, bool b
       ApplyPassDepth(m_pPassTool, p.index, passes);
   };
   auto moveTo = [&](int64_t x, int64_t y) {
-    MoveTo(x, y);
+    JobMoveTo(x, y);
     if (m_bPierce)
-      LineTo(x, y);
+      JobLineTo(x, y);
   };
   int64_t px = RoundDeviceUnits(points[0].x), py = RoundDeviceUnits(points[0].y);
   ApplyOffsets(px, py);
@@ -1006,8 +1062,8 @@ void CDV_VrimDeviceHpgl::SendCutPath(const CDV_VrimCommandPoints& points, bool b
     if (!banded)
     {
       if (m_bPierce)
-        MoveTo(x, y);
-      LineTo(x, y);
+        JobMoveTo(x, y);
+      JobLineTo(x, y);
     }
     else
     {
@@ -1030,8 +1086,8 @@ void CDV_VrimDeviceHpgl::SendCutPath(const CDV_VrimCommandPoints& points, bool b
           inside = true;
         }
         if (m_bPierce)
-          MoveTo(x, y);
-        LineTo(x, y);
+          JobMoveTo(x, y);
+        JobLineTo(x, y);
       }
       else if (inside)
       {
@@ -1042,14 +1098,14 @@ void CDV_VrimDeviceHpgl::SendCutPath(const CDV_VrimCommandPoints& points, bool b
           ey = RoundDeviceUnits(cross[0][1]);
         }
         if (m_bPierce)
-          MoveTo(ex, ey);
-        LineTo(ex, ey);
+          JobMoveTo(ex, ey);
+        JobLineTo(ex, ey);
         inside = false;
       }
       else if (n == 2)
       {
         moveTo(RoundDeviceUnits(cross[0][0]), RoundDeviceUnits(cross[0][1]));
-        LineTo(RoundDeviceUnits(cross[1][0]), RoundDeviceUnits(cross[1][1]));
+        JobLineTo(RoundDeviceUnits(cross[1][0]), RoundDeviceUnits(cross[1][1]));
       }
       else if (n == 1)
       {
@@ -1072,6 +1128,8 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
   if (!m_bRunFailed)
     m_nLastError = kVrimDeviceOk;
   m_nLastSentX = m_nLastSentY = 0;
+  m_nJobPenX = m_nJobPenY = 0;
+  m_bJobPenBeyond = false;
   m_bSending = true;
   m_bPenUp = false;
   const int kind = m_pCutter ? m_pCutter->GetOriginKind() : 0;
@@ -1162,7 +1220,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           auto* line = static_cast<CDV_VrimHpglCommandCutLine*>(record);
           int64_t x = RoundDeviceUnits(line->m_dX1), y = RoundDeviceUnits(line->m_dY1);
           ApplyOffsets(x, y);
-          LineTo(x, y);
+          JobLineTo(x, y);
           break;
         }
         case CDV_VrimCommandKind::CutCurve:
@@ -1179,7 +1237,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           {
             int64_t x = RoundDeviceUnits(p.x), y = RoundDeviceUnits(p.y);
             ApplyOffsets(x, y);
-            LineTo(x, y);
+            JobLineTo(x, y);
           }
           break;
         }
@@ -1192,12 +1250,12 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           ApplyOffsets(x, y);
           if (banded && !IsInRange(x, y, kind, band[0], band[1], band[2], band[3]))
             break;
-          MoveTo(x, y);
+          JobMoveTo(x, y);
           for (size_t i = 1; i < arc->m_vArc.size(); ++i)
           {
             x = RoundDeviceUnits(arc->m_vArc[i].x), y = RoundDeviceUnits(arc->m_vArc[i].y);
             ApplyOffsets(x, y);
-            LineTo(x, y);
+            JobLineTo(x, y);
           }
           break;
         }
@@ -1208,7 +1266,7 @@ bool CDV_VrimDeviceHpgl::SendCommands(CDV_VrimProgress* progress)
           {
             int64_t x = RoundDeviceUnits(p.x), y = RoundDeviceUnits(p.y);
             ApplyOffsets(x, y);
-            LineTo(x, y);
+            JobLineTo(x, y);
           }
           break;
         }

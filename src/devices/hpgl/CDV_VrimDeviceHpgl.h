@@ -143,6 +143,12 @@ public:
   static constexpr int kStalledWrites = 12;
 
 protected:
+  // The job's own moves and lines (SendCommands): where the machine takes no negative coordinate,
+  // a point beyond its origin is not pressed onto the edge as MoveTo and LineTo press a point of
+  // their own; a line is cut up to where it leaves the machine's side and from where it comes
+  // back, and what lies beyond is not cut.
+  void JobMoveTo(int64_t x, int64_t y);
+  void JobLineTo(int64_t x, int64_t y);
   // Sends one cut path (kind 2) with the band clipping.
   void SendCutPath(const CDV_VrimCommandPoints& points, bool banded, int kind, const double band[4],
                    int64_t passes, int64_t& sentUp, int64_t& sentCut, int64_t& sentPressure, int64_t inUp,
@@ -154,4 +160,7 @@ protected:
   // Widens the bounds of the points sent.
   void Widen(int64_t x, int64_t y);
   bool m_bBoundsSet = false;
+  // Where the job's pen is (beyond the machine's origin or not), for JobMoveTo and JobLineTo.
+  int64_t m_nJobPenX = 0, m_nJobPenY = 0;
+  bool m_bJobPenBeyond = false;
 };

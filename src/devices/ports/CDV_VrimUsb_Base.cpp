@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "cutters/CDV_VrimCutter.h"
@@ -114,6 +115,7 @@ bool CDV_VrimUsb_Base::Open(const TDV_LineSettings& settings)
     return false;
   CDV_Device* transport = m_pSlots[slot];
   transport->SetLog(m_pLog);
+  m_strKeptReply.clear();
   const bool opened = transport->Open(settings);
   const CDV_VrimDevicePort& record = transport->GetPortRecord();
   m_Report.m_bFound = true;
@@ -134,6 +136,7 @@ bool CDV_VrimUsb_Base::Reopen(const TDV_LineSettings& settings)
 
 bool CDV_VrimUsb_Base::Close()
 {
+  m_strKeptReply.clear();
   int slot = GetActiveSlot();
   if (slot >= 0) {
     // What was written leaves before the connection goes; a line that went meanwhile, or stopped
@@ -246,6 +249,35 @@ bool CDV_VrimUsb_Base::Read(void* buffer, uint64_t capacity, uint64_t& received)
   if (!ok && transport->IsConnectionLost())
     NoteLost(transport);
   return ok;
+}
+
+CDV_VrimPortConversation::CDV_VrimPortConversation(CDV_VrimUsb_Base* port) : m_pPort(port)
+{
+  if (m_pPort)
+    m_nWrittenBefore = m_pPort->m_Report.m_nBytesWritten;
+}
+
+CDV_VrimPortConversation::~CDV_VrimPortConversation()
+{
+  if (m_pPort && m_pPort->m_Report.m_nBytesWritten > m_nWrittenBefore)
+    m_pPort->m_Report.m_nConversationBytes += m_pPort->m_Report.m_nBytesWritten - m_nWrittenBefore;
+}
+
+bool CDV_VrimUsb_Base::ReadReply(void* buffer, uint64_t capacity, uint64_t& received)
+{
+  received = 0;
+  if (m_strKeptReply.empty())
+    return Read(buffer, capacity, received);
+  received = std::min<uint64_t>(capacity, m_strKeptReply.size());
+  std::memcpy(buffer, m_strKeptReply.data(), static_cast<size_t>(received));
+  m_strKeptReply.erase(0, static_cast<size_t>(received));
+  return true;
+}
+
+void CDV_VrimUsb_Base::KeepReply(const void* data, uint64_t length)
+{
+  if (length > 0)
+    m_strKeptReply.insert(0, static_cast<const char*>(data), static_cast<size_t>(length));
 }
 
 bool CDV_VrimUsb_Base::HasTransport()

@@ -85,6 +85,23 @@ inline constexpr uint64_t kVrimCancelStopStallMs = 500;
 // of a cancelled run from the bytes it dropped.
 inline constexpr size_t kVrimWrittenTailBytes = 65536;
 
+// The pause after an empty read of replies when the protocol names none.
+inline constexpr uint64_t kVrimReplyPollMs = 10;
+// An answer that has begun and brings no byte for this long is taken as it came (a machine that
+// sends an answer a byte at a time pauses far less between its bytes).
+inline constexpr uint64_t kVrimReplyGapMs = 500;
+
+// Where an answer whose word ends at `end` of the text ends: past the ';', carriage returns and
+// line feeds that directly follow the word.
+inline size_t SkipAnswerEnd(const std::string& text, size_t end)
+{
+  if (end < text.size() && text[end] == ';')
+    ++end;
+  while (end < text.size() && (text[end] == '\r' || text[end] == '\n'))
+    ++end;
+  return end;
+}
+
 // A vendor and product id pair of a search.
 struct TDV_UsbId
 {
@@ -125,6 +142,26 @@ struct TDV_PortReport
   uint64_t m_nBytesReceived = 0;
   uint64_t m_nStopBytes = 0;
   bool m_bStopSent = false;
+  // Of the bytes written, those of a conversation before the job (a handshake's queries and
+  // homing), which are none of the job's (CDV_VrimPortConversation).
+  uint64_t m_nConversationBytes = 0;
+};
+
+class CDV_VrimUsb_Base;
+
+// While it lives, what the port writes is a conversation with the machine before the job, not the
+// job: its bytes are counted in the report's m_nConversationBytes.
+class CDV_VrimPortConversation
+{
+public:
+  explicit CDV_VrimPortConversation(CDV_VrimUsb_Base* port);
+  ~CDV_VrimPortConversation();
+  CDV_VrimPortConversation(const CDV_VrimPortConversation&) = delete;
+  CDV_VrimPortConversation& operator=(const CDV_VrimPortConversation&) = delete;
+
+private:
+  CDV_VrimUsb_Base* m_pPort;
+  uint64_t m_nWrittenBefore = 0;
 };
 
 class CDV_VrimUsb_Base
@@ -145,6 +182,16 @@ public:
   virtual bool Close();
   virtual bool Write(const void* data, uint64_t length, uint64_t& written);
   virtual bool Read(void* buffer, uint64_t capacity, uint64_t& received);
+  // A read of the machine's answers: the bytes a reader read past the answer it matched (kept
+  // with KeepReply) come first, then the transport's Read. Every reply reader reads through it,
+  // so that answers that arrive together in one read are read as those that arrive apart.
+  bool ReadReply(void* buffer, uint64_t capacity, uint64_t& received);
+  // Puts bytes read past an answer in front of what the next ReadReply gives. What is kept goes
+  // with the connection: Open, Close and a new run's report drop it.
+  void KeepReply(const void* data, uint64_t length);
+  void KeepReply(const std::string& bytes) { KeepReply(bytes.data(), bytes.size()); }
+  const std::string& GetKeptReply() const { return m_strKeptReply; }
+  void DropKeptReply() { m_strKeptReply.clear(); }
   virtual bool HasTransport();
   // No transport, or the active one found the machine gone.
   virtual bool IsConnectionLost();
@@ -209,6 +256,7 @@ public:
   {
     m_Report = TDV_PortReport();
     m_strWrittenTail.clear();
+    m_strKeptReply.clear();
   }
   // The device whose stop a cancelled run sends (not owned; null: none).
   void SetCancelStop(CDV_PortCancelStop* stop) { m_pCancelStop = stop; }
@@ -237,6 +285,7 @@ public:
   TDV_PortReport m_Report;
   CDV_PortCancelStop* m_pCancelStop = nullptr;
   std::string m_strWrittenTail;
+  std::string m_strKeptReply;
 
 protected:
   // The work of this thread was stopped (Cancel) while the run's bytes were on their way: what

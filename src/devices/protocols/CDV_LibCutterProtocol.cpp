@@ -109,11 +109,14 @@ bool C::ReadAnswer()
   }
   uint8_t rest[256];
   int64_t have = 0;
-  for (int i = 0; i < 6 && have < length; ++i)
+  // Reads that bring bytes do not count: a machine may send its answer a byte at a time.
+  for (int empty = 0; empty < 6 && have < length;)
   {
     const int64_t got = ReadLine(rest + have, length - have);
     if (got > 0)
       have += got;
+    else
+      ++empty;
     if (have < length)
       Device::SerialPort::SleepMicroseconds(1000);
   }

@@ -413,7 +413,7 @@ void CDV_VrimHpglFirmwareUpdateDialog::FinishUpdate(bool succeeded)
     m_pDevice->SleepMs(1000);
   if (succeeded)
   {
-    ShowMessageBoxId(GetParentHandle(), kDoneTitle, kFirmwareUpdated);
+    ShowInfoMessageBoxId(GetParentHandle(), kDoneTitle, kFirmwareUpdated);
     EndDialog(kDV_EndDone);
   }
   else

@@ -1,6 +1,7 @@
 #include "document/objects/CDV_VrimGrouping.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "document/internal/objects/CDV_VrimChildRemovalRun.h"
 #include "document/objects/CDV_VrimBreakTextPieces.h"
@@ -15,6 +16,7 @@
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
 #include "ui/CDV_DrawContext.h"
 
@@ -85,6 +87,215 @@ void GroupingDissolve(CDV_VrimObject* container)
   delete container;
 }
 
+int ClipModeOf(CDV_VrimObject* object)
+{
+  int clip = 0;
+  object->GetClip(clip);
+  return clip;
+}
+
+// What an object draws over: its box widened by its stroke (measured now, as it lies).
+CDV_Box2d DrawnBox(CDV_VrimObject* object)
+{
+  object->GetBounds();
+  return object->GetBoundsWithStroke();
+}
+
+// A container whose children an ungrouping may take apart in its place: an ordinary group or a
+// folder that clips nothing.
+bool IsPlainContainer(CDV_VrimObject* object)
+{
+  return (object->m_nKind == kVrimKindGroup || object->m_nKind == kVrimKindFolder) && object->GetChildCount() > 0 &&
+         !VrimIsClipContainer(object);
+}
+
+// A clip path of clip mode 1 made of a clipping group: a group holding copies of its outlines,
+// where they lie.
+CDV_VrimObject* ClipPathOfClippingGroup(CDV_VrimObject* clipping)
+{
+  CDV_VrimObject* copy = clipping->Clone(1, 0xFFFF);
+  if (!copy)
+    return nullptr;
+  const std::vector<CDV_VrimObject*> outlines = copy->m_vecChildren;
+  copy->RemoveAllChildren(false);
+  delete copy;
+  auto* group = new CDV_VrimObjectGroup();
+  AddChildrenInOrder(group, outlines);
+  return group;
+}
+
+// What an ungrouped member of a clipped or masked container becomes, so that the mat shows what
+// it showed: itself where the clip leaves it whole, nothing where the clip hides it, and where
+// the clip cuts it (or may: a mask shows by what it covers) a group of its own that the clip path
+// `clip` clips or masks as the container did. `clip` is handed over when the member takes it, else
+// the member is placed against its area alone.
+struct SDV_ClipPushDown
+{
+  CDV_VrimObject* m_pContainer = nullptr;
+  int m_nMode = 1;
+  CDV_VrimClipRegion m_Area;
+  std::vector<CDV_VrimObject*> m_vOut;
+  std::vector<CDV_VrimObject*> m_vDropped;
+
+  // A member (its geometry where it lies on the page) and the clip path that clips it.
+  void Take(CDV_VrimObject* member, const std::function<CDV_VrimObject*()>& clipPath)
+  {
+    // Its drawn extent, a little more, so that a member whose edge lies on the clip's keeps the
+    // clip there (the clip's edge is drawn as the clip cuts it).
+    CDV_Box2d box = DrawnBox(member);
+    const double reach = 1e-3;
+    box = CDV_Box2d{box.minX - reach, box.minY - reach, box.maxX + reach, box.maxY + reach};
+    const CDV_VrimClipRegion::EDV_Place place =
+        m_Area.IsEmpty() ? CDV_VrimClipRegion::EDV_Place::kOutside : m_Area.Place(box);
+    if (place == CDV_VrimClipRegion::EDV_Place::kOutside)
+    {
+      m_vDropped.push_back(member);
+      return;
+    }
+    if (place == CDV_VrimClipRegion::EDV_Place::kInside && m_nMode == 1)
+    {
+      m_vOut.push_back(member);
+      return;
+    }
+    auto* group = new CDV_VrimObjectGroup();
+    group->SetName(m_pContainer->m_strName.GetBuffer());
+    group->m_clrLayer = m_pContainer->m_clrLayer;
+    group->AddChild(member);
+    if (CDV_VrimObject* path = clipPath())
+      group->AddChild(path);
+    // Clipped once all are in, as a clip is made.
+    group->SetClip(m_nMode);
+    m_vOut.push_back(group);
+  }
+};
+
+// Whether the clip path or mask cuts the object (or may: a mask shows by what it covers), both
+// where they lie.
+bool CutByClip(CDV_VrimObject* object, CDV_VrimObject* clipPath, int mode)
+{
+  const CDV_VrimClipRegion area = VrimRegionOf(clipPath, mode == 2);
+  if (area.IsEmpty())
+    return false;
+  const CDV_VrimClipRegion::EDV_Place place = area.Place(DrawnBox(object));
+  return place == CDV_VrimClipRegion::EDV_Place::kCrosses ||
+         (mode == 2 && place == CDV_VrimClipRegion::EDV_Place::kInside);
+}
+
+// Ungrouping of a container that clips or masks what it holds: its members come out as
+// SDV_ClipPushDown places them, the clip path or the clipping groups do not. A container whose
+// clip path is a cut line (the shape a pattern's tiles fill), or whose only member its clip cuts
+// and cannot be taken apart further, stays as it is: false.
+bool GroupingDissolveClipped(CDV_VrimObject* container)
+{
+  CDV_VrimObject* parent = container->GetParent();
+  if (!parent)
+    return false;
+  const int mode = ClipModeOf(container);
+  const bool last = mode == 1 || mode == 2;
+  if (last)
+  {
+    const int64_t count = container->GetChildCount();
+    if (count < 2 || (mode == 1 && VrimIsCutLineClip(container->GetChild(count - 1))))
+      return false;
+    // A clipping group among the members would clip what follows it in the parent.
+    for (int64_t i = 0; i + 1 < container->GetChildCount(); ++i)
+      if (container->GetChild(i)->m_nKind == kVrimKindClippingGroup)
+        return false;
+  }
+  // One member alone that the clip cuts: a plain group or folder gives its members instead (its
+  // only member the same way); any other stays clipped in the container, which then cannot be
+  // taken apart.
+  if (last && container->GetChildCount() == 2)
+    for (CDV_VrimObject* only = container->GetChild(0);;)
+    {
+      if (!CutByClip(only, container->GetChild(1), mode))
+        break;
+      if (!IsPlainContainer(only))
+        return false;
+      if (only->GetChildCount() != 1)
+        break;
+      only = only->GetChild(0);
+    }
+  CDV_VrimParentBoundsBatch batch;
+  std::vector<CDV_VrimObject*> children = container->m_vecChildren;
+  container->RemoveAllChildren(false);
+  if (last)
+    while (children.size() == 2 && IsPlainContainer(children[0]) && CutByClip(children[0], children[1], mode))
+    {
+      // Out of the container, the group's own transform is all its members take on.
+      CDV_VrimObject* only = children[0];
+      std::vector<CDV_VrimObject*> members = only->m_vecChildren;
+      only->RemoveAllChildren(false);
+      delete only;
+      members.push_back(children[1]);
+      children.swap(members);
+    }
+  SDV_ClipPushDown push;
+  push.m_pContainer = container;
+  push.m_nMode = last ? mode : 1;
+  std::vector<CDV_VrimObject*> clipOutlines;
+  if (last)
+  {
+    CDV_VrimObject* clipPath = children.back();
+    clipOutlines.push_back(clipPath);
+    push.m_Area = VrimRegionOf(clipPath, mode == 2);
+    for (size_t i = 0; i + 1 < children.size(); ++i)
+      push.Take(children[i], [clipPath] { return clipPath->Clone(1, 0xFFFF); });
+  }
+  else
+  {
+    // Each clipping group clips the members after it, up to the next one.
+    CDV_VrimObject* clipping = nullptr;
+    for (CDV_VrimObject* child : children)
+    {
+      if (child->m_nKind == kVrimKindClippingGroup)
+      {
+        clipping = child;
+        clipOutlines.push_back(child);
+        // A hidden clipping group shows nothing of what it clips.
+        push.m_Area = VrimRegionOf(child, false);
+        continue;
+      }
+      if (!clipping)
+      {
+        push.m_vOut.push_back(child);
+        continue;
+      }
+      push.Take(child, [clipping] { return ClipPathOfClippingGroup(clipping); });
+    }
+  }
+  AddChildrenInOrder(parent, push.m_vOut);
+  for (CDV_VrimObject* object : push.m_vDropped)
+    delete object;
+  for (CDV_VrimObject* object : clipOutlines)
+    delete object;
+  container->RemoveFromParent();
+  delete container;
+  return true;
+}
+
+// Ungroups one object; false when it is no container that ungrouping takes apart.
+bool UngroupObject(CDV_VrimObject* object)
+{
+  if (!object || !object->IsGroup() || VrimIsClipOutline(object))
+    return false;
+  if (object->IsText())
+  {
+    const int mode = vrimtextpieces::TextMode(object);
+    if (mode == kGroupingModeArched || mode == kGroupingModeOnPath)
+      return ConvertTextToPaths(object);
+    if (!BreakTextIntoCharacters(object))
+      return false;
+    object->RemoveFromParent();
+    delete object;
+    return true;
+  }
+  if (VrimIsClipContainer(object))
+    return GroupingDissolveClipped(object);
+  GroupingDissolve(object);
+  return true;
+}
+
 }  // namespace
 
 void AppendObjects(std::vector<CDV_VrimObject*>& out, const std::vector<CDV_VrimObject*>& in)
@@ -139,25 +350,7 @@ CDV_VrimObject* GroupObjects(const std::vector<CDV_VrimObject*>& list)
 bool UngroupObjects(const std::vector<CDV_VrimObject*>& list)
 {
   for (CDV_VrimObject* object : list)
-  {
-    if (!object || !object->IsGroup())
-      continue;
-    if (object->IsText())
-    {
-      const int mode = vrimtextpieces::TextMode(object);
-      if (mode == kGroupingModeArched || mode == kGroupingModeOnPath)
-      {
-        ConvertTextToPaths(object);
-      }
-      else if (BreakTextIntoCharacters(object))
-      {
-        object->RemoveFromParent();
-        delete object;
-      }
-      continue;
-    }
-    GroupingDissolve(object);
-  }
+    UngroupObject(object);
   return true;
 }
 
@@ -234,10 +427,9 @@ void InstallGroupingHooks()
   document.groupObjects = [](std::vector<CDV_VrimObject*>& objects) { return GroupObjects(objects); };
   document.ungroupObject = [](CDV_VrimObject* object) {
     // A container without parent is left alone.
-    if (!object || !object->IsGroup() || !object->GetParent())
+    if (!object || !object->GetParent())
       return false;
-    UngroupObjects({object});
-    return true;
+    return UngroupObject(object);
   };
   CDV_VrimObjectHooks& objects = GetObjectHooks();
   const auto previous = objects.newObjectOfKind;

@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_set>
 #include <utility>
 
 #include "document/CDV_VrimClipperPaths.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace {
+
+// The cut action of a clip path that is a cut line (cut only: cut, never printed).
+constexpr int kCutLineAction = 3;
+// How far a clip may lie within a picture's edges and still leave it whole (inches).
+constexpr double kPictureEdgeReach = 0.001;
+// Up to this many units a picture is looked for along their list.
+constexpr size_t kListedLookups = 32;
 
 // Boxes with more edges than this are indexed in a grid of cells.
 constexpr size_t kGridFrom = 32;
@@ -196,11 +205,15 @@ void ForEachContent(CDV_VrimObject* container, const TDV_VrimClipRegionRef& with
   {
     if (count < 2)
       return;
-    const TDV_VrimClipRegionRef area = meet(RegionOf(container->GetChild(count - 1), clip == 2));
+    CDV_VrimObject* clipPath = container->GetChild(count - 1);
+    const TDV_VrimClipRegionRef area = meet(RegionOf(clipPath, clip == 2));
     if (area->IsEmpty())
       return;
     for (int64_t i = 0; i + 1 < count; ++i)
       each(container->GetChild(i), area);
+    // The shape a pattern's tiles fill shows whole within what clips it further.
+    if (clip == 1 && VrimIsCutLineClip(clipPath))
+      each(clipPath, within);
     return;
   }
   TDV_VrimClipRegionRef current = within;
@@ -481,10 +494,71 @@ bool VrimHoldsClipContainer(CDV_VrimObject* object)
   return false;
 }
 
+bool VrimIsClipOutline(CDV_VrimObject* object)
+{
+  if (!object)
+    return false;
+  if (object->m_nKind == kVrimKindClippingGroup)
+    return true;
+  CDV_VrimObject* parent = object->GetParent();
+  const int64_t count = parent ? parent->GetChildCount() : 0;
+  if (count < 2 || parent->GetChild(count - 1) != object)
+    return false;
+  const int clip = ClipModeOf(parent);
+  return clip == 1 || clip == 2;
+}
+
+bool VrimIsCutLineClip(CDV_VrimObject* clipPath)
+{
+  if (!clipPath)
+    return false;
+  const int64_t count = clipPath->GetChildCount();
+  if (count == 0)
+    return clipPath->m_nCutDrawType == kCutLineAction;
+  for (int64_t i = 0; i < count; ++i)
+    if (!VrimIsCutLineClip(clipPath->GetChild(i)))
+      return false;
+  return true;
+}
+
+bool VrimClipCutsPicture(const CDV_VrimClipRegion& area, const CDV_Box2d& picture)
+{
+  const double reach = kPictureEdgeReach * g_dUnitsPerInch;
+  CDV_Box2d inner = picture;
+  if (inner.maxX - inner.minX > 2 * reach && inner.maxY - inner.minY > 2 * reach)
+    inner = CDV_Box2d{inner.minX + reach, inner.minY + reach, inner.maxX - reach, inner.maxY - reach};
+  return area.Place(inner) == CDV_VrimClipRegion::EDV_Place::kCrosses;
+}
+
 CDV_VrimClipRegion VrimRegionOf(CDV_VrimObject* object, bool mask)
 {
   return RegionOf(object, mask);
 }
+
+namespace {
+
+// The pictures in an object that a clip of the area cuts, but for those among the units (`listed`
+// answers that): down through its containers, not into clip containers (the units hold those,
+// taken apart on their own).
+template <class Listed>
+void AddCutPictures(CDV_VrimObject* object, const TDV_VrimClipRegionRef& area, const Listed& listed,
+                    std::vector<SDV_VrimVisiblePart>& out)
+{
+  if (!object || !object->IsVisible())
+    return;
+  if (object->m_nKind == kVrimKindImage)
+  {
+    if (VrimClipCutsPicture(*area, object->GetBounds()) && !listed(object))
+      out.push_back({object, area});
+    return;
+  }
+  if (VrimIsClipContainer(object))
+    return;
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    AddCutPictures(object->GetChild(i), area, listed, out);
+}
+
+}  // namespace
 
 void VrimCollectVisibleParts(CDV_VrimObject* container, FDV_VrimCollectUnits collect,
                              std::vector<SDV_VrimVisiblePart>& out, const TDV_VrimClipRegionRef& within)
@@ -513,9 +587,28 @@ void VrimCollectVisibleParts(CDV_VrimObject* container, FDV_VrimCollectUnits col
       {
         case CDV_VrimClipRegion::EDV_Place::kOutside: break;
         case CDV_VrimClipRegion::EDV_Place::kInside: out.push_back({unit, nullptr}); break;
-        case CDV_VrimClipRegion::EDV_Place::kCrosses: out.push_back({unit, area}); break;
+        case CDV_VrimClipRegion::EDV_Place::kCrosses:
+          // A clip along a picture's own edges leaves it whole.
+          if (unit->m_nKind == kVrimKindImage && !VrimClipCutsPicture(*area, unit->GetBounds()))
+            out.push_back({unit, nullptr});
+          else
+            out.push_back({unit, area});
+          break;
       }
     }
+    if (!area)
+      return;
+    // Many units are looked up in a set, few along the list.
+    if (units.size() <= kListedLookups)
+    {
+      AddCutPictures(
+          child, area, [&units](CDV_VrimObject* o) { return std::find(units.begin(), units.end(), o) != units.end(); },
+          out);
+      return;
+    }
+    const std::unordered_set<CDV_VrimObject*> listed(units.begin(), units.end());
+    AddCutPictures(
+        child, area, [&listed](CDV_VrimObject* o) { return listed.count(o) != 0; }, out);
   });
 }
 

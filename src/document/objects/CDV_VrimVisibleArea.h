@@ -7,6 +7,12 @@
 // its content's outlines within that area (nested clips intersect, each by its own fill rule),
 // never the clip path or the mask itself. A container that shows nothing contributes nothing.
 //
+// Content with no cut line of its own is cut along the edge of what shows of it. A picture that a
+// clip cuts is cut along the outline of what shows of it (its box within the clip); one that no
+// clip cuts is not cut. A pattern's tiles are drawn and never cut: the importer marks the shape
+// they fill, which clips them, cut only (cut action 3), and that clip path is handed out as a
+// part of its own, within the clips above it (VrimIsCutLineClip).
+//
 // Areas are kept in Clipper units (path units × 100, see document/CDV_VrimClipperPaths.h).
 #pragma once
 
@@ -79,6 +85,15 @@ using TDV_VrimClipRegionRef = std::shared_ptr<const CDV_VrimClipRegion>;
 bool VrimIsClipContainer(CDV_VrimObject* object);
 // Whether the object is, or holds, such a container.
 bool VrimHoldsClipContainer(CDV_VrimObject* object);
+// Whether the object is the outline that clips or masks what it goes with: a clipped or masked
+// container's last child, or a clipping group. The commands that take groups apart keep it whole.
+bool VrimIsClipOutline(CDV_VrimObject* object);
+// Whether a clip path is also a cut line: the shape a pattern's tiles fill, which clips them, as
+// its importer marks it (every leaf of it cut only, cut action 3).
+bool VrimIsCutLineClip(CDV_VrimObject* clipPath);
+// Whether a clip of that area cuts a picture of that box: it shows neither whole nor not at all
+// (within a thousandth of an inch; a clip drawn along the picture's own edges leaves it whole).
+bool VrimClipCutsPicture(const CDV_VrimClipRegion& area, const CDV_Box2d& picture);
 
 // The area an object covers as a clip path: each visible leaf's outline (every subpath, as a fill
 // closes it) by the leaf's own fill rule, united; a picture its box; a clipped or masked container
@@ -100,8 +115,10 @@ using FDV_VrimCollectUnits = std::function<void(CDV_VrimObject*, std::vector<CDV
 // What a clip container shows, as the units its content's `collect` hands out (for
 // CollectCuttable the leaves, texts and other objects a cut takes), each with the area that still
 // cuts it: a unit wholly outside is left out, one wholly inside shows whole, a clip container
-// among the units is taken apart the same way within its own area. `within` clips everything
-// further (null: nothing more). Appended to `out` in drawing order.
+// among the units is taken apart the same way within its own area. A picture of the content that
+// its clip cuts comes as a part with that area whether `collect` hands it out or not (its outline
+// is what shows of it); a clip path that is a cut line comes after the content, within `within`.
+// `within` clips everything further (null: nothing more). Appended to `out` in drawing order.
 void VrimCollectVisibleParts(CDV_VrimObject* container, FDV_VrimCollectUnits collect,
                              std::vector<SDV_VrimVisiblePart>& out, const TDV_VrimClipRegionRef& within = nullptr);
 

@@ -233,7 +233,7 @@ bool CDV_UndoAction::Commit()
   auto* self = dynamic_cast<CDV_UndoAction_Vrim*>(this);
   if (!self)
     return false;
-  self->m_pProvisional.reset();
+  self->DropProvisionalFile();
   // A second commit with nothing new keeps what the first one wrote or kept.
   if (self->m_vecItems.empty() && (self->m_pathItemFile.FileExists() || !self->m_vecKept.empty()))
     return true;
@@ -316,9 +316,18 @@ CDV_UndoAction_Vrim::CDV_UndoAction_Vrim(CDV_VrimDocument* document, const char*
   m_pathItemFile.SetChildPath(name, folder);
 }
 
+void CDV_UndoAction_Vrim::DropProvisionalFile()
+{
+  // The preview's file is this action's own: it goes with the preview, so that a closed document
+  // leaves no folder behind.
+  if (m_pProvisional && m_pProvisional->FileExists())
+    m_pProvisional->DeleteFile();
+  m_pProvisional.reset();
+}
+
 CDV_UndoAction_Vrim::~CDV_UndoAction_Vrim()
 {
-  m_pProvisional.reset();
+  DropProvisionalFile();
   if (!m_pathItemFile.IsEmpty())
     m_pathItemFile.DeleteFile();
   ReleaseItems();

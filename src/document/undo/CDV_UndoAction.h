@@ -117,6 +117,8 @@ public:
   const CDV_Path& GetAfterFile() const { return m_pathAfter; }
   const CDV_Path& GetItemFile() const { return m_pathItemFile; }
   const CDV_Path* GetProvisionalFile() const { return m_pProvisional.get(); }
+  // Deletes the provisional item file of a preview, once the action is committed or freed.
+  void DropProvisionalFile();
 
   uint64_t m_nCallerFlags = 0;
   std::vector<CDV_UndoActionItem_Vrim*> m_vecItems;                 // owned, in the order added

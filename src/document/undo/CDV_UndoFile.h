@@ -115,6 +115,9 @@ public:
     // The document changed (an action was recorded, undone or redone): the copy is out of date
     // until it is written again.
     virtual void MarkChanged() {}
+    // The copy went because the document held nothing unsaved (it was saved): the next change
+    // is copied at once, as a new document's first one is.
+    virtual bool IsCopyDue() const { return false; }
 };
 using UndoRecoveryRecordFactory = std::function<CDV_UndoRecoveryRecord*()>;
 void SetUndoRecoveryRecordFactory(UndoRecoveryRecordFactory factory);

@@ -179,10 +179,11 @@ CDV_UndoManager_Vrim::~CDV_UndoManager_Vrim()
   // process folder when nothing else is left in it. Only a run that ends without closing its
   // documents leaves copies behind.
   if (!m_pathDocumentFolder.IsEmpty())
-  {
     DeleteUndoFiles(true);
+  // The process folder goes with the last manager that leaves it empty (a search-only manager
+  // made one too); one that still holds a document's folder stays.
+  if (!m_pathProcessFolder.IsEmpty())
     m_pathProcessFolder.DeleteFolder(false);
-  }
 }
 
 void CDV_UndoManager_Vrim::MakeFolders(CDV_VrimDocument* document, int64_t processNumber)
@@ -227,7 +228,7 @@ bool CDV_UndoManager_Vrim::Add(CDV_UndoAction* action)
   const int64_t n = g_nUndoRecoveryCounter++;
   const size_t count = m_vecActions.size();
   bool save = false;
-  if (count == 1)
+  if (count == 1 || (m_pRecoveryRecord && m_pRecoveryRecord->IsCopyDue()))
     save = true;
   else if (count >= 2)
     save = n >= kRecoveryInterval && !addGlyph;

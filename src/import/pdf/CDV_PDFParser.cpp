@@ -511,8 +511,8 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     PdfObject* shading = nullptr;
     if (const PdfName* name = o.TopName())
     {
-      PdfObject* entry = in.m_pResources->FindShading(name->GetName(), in.GetObjects());
-      if (entry && entry->IsReference())
+      // A shading by reference or written into the resources, as viewers read both.
+      if (PdfObject* entry = in.m_pResources->FindShading(name->GetName(), in.GetObjects()))
         shading = ResolvePdfObject(entry, in.GetObjects());
     }
     stack.pop_back();
@@ -539,10 +539,9 @@ bool RunOperator(PdfPageInterpreter& in, const char* keyword, PdfOperandStack& s
     const PdfName* name = o.TopName();
     if (!name)
       return true;
+    // An ExtGState by reference or written into the resources, as viewers read both.
     PdfObject* entry = in.m_pResources->FindExtGState(name->GetName(), in.GetObjects());
-    if (!entry || !entry->IsReference())
-      return true;
-    PdfObject* dictionary = ResolvePdfObject(entry, in.GetObjects());
+    PdfObject* dictionary = entry ? ResolvePdfObject(entry, in.GetObjects()) : nullptr;
     if (!dictionary || !dictionary->IsDictionary())
       return true;
     bool applied = false;

@@ -57,8 +57,13 @@ struct PdfInterpreterSink
   void (*OnClosePath)(void* user) = nullptr;
   void (*OnStroke)(void* user) = nullptr;
   void (*OnClip)(void* user) = nullptr;
+  // An ExtGState's soft mask: OnBeginMask, the content of its group (a form, as Do draws one),
+  // OnEndMaskContent; what is painted after it belongs to the mask until the state that set it
+  // is restored (OnEndMask, before OnRestoreState) or an SMask of None clears it (OnClearMask).
   void (*OnBeginMask)(void* user, CDV_PDFParser_SoftMask* mask) = nullptr;
+  void (*OnEndMaskContent)(void* user) = nullptr;
   void (*OnEndMask)(void* user) = nullptr;
+  void (*OnClearMask)(void* user) = nullptr;
   void (*OnFill)(void* user, int evenOdd) = nullptr;
   void (*OnFinishPath)(void* user) = nullptr;
   void (*OnEndPath)(void* user) = nullptr;

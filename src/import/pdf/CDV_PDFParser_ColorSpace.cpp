@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "import/pdf/CDV_PDFParser_Function.h"
+#include "import/pdf/internal/CDV_PDFParser_Gradient.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfStreams.h"
 
@@ -217,6 +218,18 @@ bool CDV_PDFParser_ColorSpace::Parse(PdfObject* object, PdfVecObjects* objects)
       m_nFamily = kPdfFamilySpecial;
       m_nDeviceKind = 2;
       m_nSpecialKind = 1;
+      // The space of an uncoloured pattern's colour.
+      if (object->GetArray().size() >= 2 && m_nDepth < 8)
+      {
+        delete m_pAlternate;
+        m_pAlternate = new CDV_PDFParser_ColorSpace(m_pOwner, m_nWhich);
+        m_pAlternate->m_nDepth = m_nDepth + 1;
+        if (!m_pAlternate->Parse(&object->GetArray()[1], objects))
+        {
+          delete m_pAlternate;
+          m_pAlternate = nullptr;
+        }
+      }
       return false;
     }
     if (kind == "Separation")
@@ -642,6 +655,13 @@ bool CDV_PDFParser_ColorSpace::SetPatternColor(PdfOperandStack& operands, PdfVec
     }
     if (m_nWhich == 2 && m_pOwner->m_sink.OnPattern)
     {
+      // An uncoloured pattern paints its cells in the colour its operands give in the pattern
+      // space's underlying space: that colour becomes the fill colour first.
+      if (loaded->m_nPaintType == 2 && m_pAlternate)
+      {
+        operands.pop_back();
+        m_pAlternate->SetColorN(operands, objects);
+      }
       m_pOwner->m_sink.OnPattern(loaded, m_pOwner->m_sink.m_pUser);
       return true;
     }

@@ -450,6 +450,9 @@ CDV_PDFParser_Font* CDV_PDFParser_Font::Clone() const
   copy->m_mapCidWidths = m_mapCidWidths;
   copy->m_dDefaultCidWidth = m_dDefaultCidWidth;
   copy->m_vecCidToGid = m_vecCidToGid;
+  copy->m_bVertical = m_bVertical;
+  std::copy(m_defaultVertical, m_defaultVertical + 2, copy->m_defaultVertical);
+  copy->m_mapCidVertical = m_mapCidVertical;
   copy->m_nDescendantKind = m_nDescendantKind;
   std::copy(m_fontMatrix, m_fontMatrix + 6, copy->m_fontMatrix);
   copy->m_mapCharProcs = m_mapCharProcs;
@@ -590,9 +593,19 @@ void CDV_PDFParser_Font::LoadType0(PdfVecObjects* objects, PdfObject* font)
   if (PdfObject* encoding = PdfDictKey(font, "Encoding"))
   {
     if (encoding->IsName())
-      m_strEncoding.Assign(NameOf(*encoding).c_str());
+    {
+      // The predefined CMaps of vertical writing end in "-V" (Identity-V, UniJIS-UCS2-V ...).
+      const std::string name = NameOf(*encoding);
+      m_strEncoding.Assign(name.c_str());
+      m_bVertical = name.size() > 2 && name.compare(name.size() - 2, 2, "-V") == 0;
+    }
     else if (encoding->IsReference())
-      ReadDifferences(ResolvePdfObject(encoding, objects));
+    {
+      PdfObject* cmap = ResolvePdfObject(encoding, objects);
+      if (PdfObject* mode = PdfDictKey(cmap, "WMode"); mode && IsPdfNumber(*mode))
+        m_bVertical = PdfWhole(*mode) == 1;
+      ReadDifferences(cmap);
+    }
   }
   if (PdfObject* descendants = ResolvePdfObject(PdfDictKey(font, "DescendantFonts"), objects); descendants && descendants->IsArray())
   {
@@ -667,6 +680,40 @@ void CDV_PDFParser_Font::LoadDescendantMetrics(PdfVecObjects* objects, PdfObject
       i += 3;
     }
   }
+  // DW2: the origin's height and the advance; W2: "c [a x y ...]" from c on, "first last a x y"
+  // for a range.
+  if (PdfObject* v = ResolvePdfObject(PdfDictKey(descendant, "DW2"), objects);
+      v && v->IsArray() && v->GetArray().size() >= 2 && IsPdfNumber(v->GetArray()[0]) && IsPdfNumber(v->GetArray()[1]))
+  {
+    m_defaultVertical[0] = PdfReal(v->GetArray()[0]);
+    m_defaultVertical[1] = PdfReal(v->GetArray()[1]);
+  }
+  if (PdfObject* w = ResolvePdfObject(PdfDictKey(descendant, "W2"), objects); w && w->IsArray())
+  {
+    const PdfArray& items = w->GetArray();
+    const auto number = [&](size_t k) { return k < items.size() && IsPdfNumber(items[k]); };
+    size_t i = 0;
+    while (number(i) && i + 1 < items.size() && m_mapCidVertical.size() < CDV_PDFParser_CMap::kMaxEntries)
+    {
+      const int64_t start = PdfWhole(items[i]);
+      if (items[i + 1].IsArray())
+      {
+        const PdfArray& values = items[i + 1].GetArray();
+        int64_t cid = start;
+        for (size_t k = 0; k + 2 < values.size() && m_mapCidVertical.size() < CDV_PDFParser_CMap::kMaxEntries; k += 3)
+          if (IsPdfNumber(values[k]) && IsPdfNumber(values[k + 1]) && IsPdfNumber(values[k + 2]))
+            m_mapCidVertical[cid++] = {PdfReal(values[k]), PdfReal(values[k + 1]), PdfReal(values[k + 2])};
+        i += 2;
+        continue;
+      }
+      if (!number(i + 1) || !number(i + 2) || !number(i + 3) || !number(i + 4))
+        break;
+      const int64_t last = std::min<int64_t>(PdfWhole(items[i + 1]), start + CDV_PDFParser_CMap::kMaxRangeCodes);
+      for (int64_t cid = start; cid <= last && m_mapCidVertical.size() < CDV_PDFParser_CMap::kMaxEntries; ++cid)
+        m_mapCidVertical[cid] = {PdfReal(items[i + 2]), PdfReal(items[i + 3]), PdfReal(items[i + 4])};
+      i += 5;
+    }
+  }
   // CIDToGIDMap: a stream of two-byte glyph numbers by CID, or the name Identity.
   if (PdfObject* map = ResolvePdfObject(PdfDictKey(descendant, "CIDToGIDMap"), objects); map && map->HasStream())
   {
@@ -700,6 +747,21 @@ void CDV_PDFParser_Font::LoadType3(PdfVecObjects* objects, PdfObject* font)
   m_pType3Resources = ResolvePdfObject(PdfDictKey(font, "Resources"), objects);
   if (PdfObject* encoding = ResolvePdfObject(PdfDictKey(font, "Encoding"), objects))
     ReadDifferences(encoding);
+}
+
+void CDV_PDFParser_Font::VerticalMetrics(int64_t code, double& advance, double& originX, double& originY) const
+{
+  const auto found = m_mapCidVertical.find(code);
+  if (found != m_mapCidVertical.end())
+  {
+    advance = found->second[0];
+    originX = found->second[1];
+    originY = found->second[2];
+    return;
+  }
+  advance = m_defaultVertical[1];
+  originX = CodeWidth(code) / 2;
+  originY = m_defaultVertical[0];
 }
 
 double CDV_PDFParser_Font::CodeWidth(int64_t code) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -126,6 +127,12 @@ public:
   std::map<int64_t, double> m_mapCidWidths;
   double m_dDefaultCidWidth = 1000.0;
   std::vector<uint16_t> m_vecCidToGid;
+  // Vertical writing (a Type0 font whose CMap is of writing mode 1, Identity-V say): each CID's
+  // vertical advance and the position of its horizontal origin from its vertical one
+  // (thousandths of the size; W2, else DW2, else 880 and -1000 with the origin half the width in).
+  bool m_bVertical = false;
+  double m_defaultVertical[2] = {880.0, -1000.0};             // DW2: the origin's height, the advance
+  std::map<int64_t, std::array<double, 3>> m_mapCidVertical;  // W2: advance, origin x, origin y
   int32_t m_nDescendantKind = 0;  // 6 CIDFontType0, 7 CIDFontType2
   // A Type 3 font: FontMatrix, its glyph procedures by name (the objects of the document) and
   // its Resources (null when it has none).
@@ -135,6 +142,9 @@ public:
   // The width of the character code in thousandths of the size: Widths (simple fonts) or W and
   // DW (Type 0, the code taken as the CID); -1 when the font does not say.
   double CodeWidth(int64_t code) const;
+  // The vertical advance of the CID (negative: downward) and its origin's position (x, y),
+  // thousandths of the size.
+  void VerticalMetrics(int64_t code, double& advance, double& originX, double& originY) const;
 
 private:
   void LoadSimple(PoDoFo::PdfVecObjects* objects, PoDoFo::PdfObject* font, bool trueType);

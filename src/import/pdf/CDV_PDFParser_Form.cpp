@@ -124,8 +124,9 @@ bool CDV_PDFParser_Form::Parse(PdfObject* stream, PdfObject* dictionary, PdfVecO
     }
     else if (resources->IsDictionary())
     {
+      // Each category written in place or by reference.
       auto push = [&](const char* key, void (CDV_PDFParser_Resources::*pushTo)(PdfObject*), bool& flag) {
-        PdfObject* sub = PdfDictKey(resources, key);
+        PdfObject* sub = ResolvePdfObject(PdfDictKey(resources, key), objects);
         if (!sub || !sub->IsDictionary())
           return sub;
         (in.m_pResources->*pushTo)(sub);

@@ -4,6 +4,7 @@
 
 #include "import/pdf/CDV_PDFParser.h"
 #include "import/pdf/CDV_PDFParser_ColorSpace.h"
+#include "import/pdf/CDV_PDFParser_Text.h"
 #include "import/pdf/internal/CDV_PDFParser_ColorState.h"
 #include "import/pdf/internal/CDV_PDFParser_Resources.h"
 #include "import/pdf/internal/CDV_PdfRequiredValues.h"
@@ -76,19 +77,14 @@ bool CDV_PDFParser_SoftMask::Parse(PdfObject* mask, PdfVecObjects* objects)
   if (!m_pOwner)
     return true;
   PdfPageInterpreter& in = *m_pOwner;
-  CDV_PDFParser_ColorState* state = in.m_pColorStates->Current();
   mask = ResolvePdfObject(mask, objects);
   if (!mask || !mask->IsDictionary())
     return true;
-  if (PdfObject* backdrop = PdfDictKey(mask, "BC"); backdrop && backdrop->IsReference())
+  if (PdfObject* values = ResolvePdfObject(PdfDictKey(mask, "BC"), objects); values && values->IsArray())
   {
-    PdfObject* values = ResolvePdfObject(backdrop, objects);
-    if (values && values->IsArray())
-    {
-      m_vecBackdrop.clear();
-      for (const PdfObject& value : values->GetArray())
-        m_vecBackdrop.push_back(RequirePdfReal(value));
-    }
+    m_vecBackdrop.clear();
+    for (const PdfObject& value : values->GetArray())
+      m_vecBackdrop.push_back(RequirePdfReal(value));
   }
   PdfObject* form = PdfDictKey(mask, "G");
   if (!form || !form->IsReference())
@@ -96,55 +92,31 @@ bool CDV_PDFParser_SoftMask::Parse(PdfObject* mask, PdfVecObjects* objects)
   form = ResolvePdfObject(form, objects);
   if (!form || !form->IsDictionary())
     return true;
-  if (PdfObject* group = PdfDictKey(form, "Group"))
-  {
-    state->m_bHasGroup = true;
-    if (group->IsReference() && m_pGroup)
-      m_pGroup->Load(group, objects);
-  }
-  bool pushedExtGStates = false, pushedXObjects = false;
-  if (PdfObject* resources = PdfDictKey(form, "Resources"); resources && resources->IsDictionary())
-  {
-    if (PdfObject* states = PdfDictKey(resources, "ExtGState"); states && states->IsDictionary())
-    {
-      m_pExtGStates = states;
-      in.m_pResources->PushExtGStates(states);
-      pushedExtGStates = true;
-    }
-    if (PdfObject* xobjects = PdfDictKey(resources, "XObject"); xobjects && xobjects->IsDictionary())
-    {
-      m_pXObjects = xobjects;
-      in.m_pResources->PushXObjects(xobjects);
-      pushedXObjects = true;
-    }
-  }
-  auto pop = [&]() {
-    if (pushedExtGStates)
-      in.m_pResources->PopExtGStates();
-    if (pushedXObjects)
-      in.m_pResources->PopXObjects();
-  };
-  std::string content;
-  if (form->HasStream() && DecodePdfStream(form, content, in.m_limits.m_nMaxStreamBytes, &in) && !content.empty() &&
-      in.EnterNested(form))
-  {
-    // A mask group that sets itself again finds its form in progress and stops there.
-    in.m_pColorStates->Save();
-    try
-    {
-      RunPdfContentBytes(in, content, PdfOffsetRecord());
-    }
-    catch (...)
-    {
-      in.m_pColorStates->Restore();
-      in.LeaveNested(form);
-      pop();
-      throw;
-    }
+  // The group draws as a form does (its Matrix, its BBox clipping, its own resources), in a state
+  // of its own: its colour space and what it sets stay inside. A mask group that sets itself
+  // again finds its form in progress and stops there.
+  PdfObject* group = PdfDictKey(form, "Group");
+  if (group)
+    in.m_pColorStates->Current()->m_bHasGroup = true;
+  if (!in.EnterNested(form))
+    return true;
+  in.m_pColorStates->Save();
+  const auto leave = [&]() {
     in.m_pColorStates->Restore();
     in.LeaveNested(form);
+  };
+  try
+  {
+    if (group && group->IsReference() && m_pGroup)
+      m_pGroup->Load(group, objects);
+    RunPdfFormXObject(in, form);
   }
-  pop();
+  catch (...)
+  {
+    leave();
+    throw;
+  }
+  leave();
   return true;
 }
 
@@ -242,40 +214,53 @@ bool CDV_PDFParser_ColorState::ApplyExtGState(PdfObject* extGState, PdfVecObject
   if (PdfObject* mode = PdfDictKey(extGState, "OPM"))
     m_nOverprintMode = RequirePdfWhole(*mode);  // saturated: a vast number does not overflow
   PdfDictKey(extGState, "SA");
+  // Font: an array of a font dictionary and a size, as Tf sets them.
+  if (PdfObject* font = ResolvePdfObject(PdfDictKey(extGState, "Font"), objects);
+      m_pOwner && font && font->IsArray() && font->GetArray().size() >= 2 && IsPdfNumber(font->GetArray()[1]))
+    SetPdfTextFont(*m_pOwner, ResolvePdfObject(&font->GetArray()[0], objects), PdfReal(font->GetArray()[1]));
   if (PdfObject* mask = PdfDictKey(extGState, "SMask"))
   {
+    // None clears the mask; any other name sets none, as viewers read it. A mask dictionary may
+    // be an object of its own or written into the ExtGState.
     if (mask->IsName())
     {
-      m_strSoftMask = mask->GetName().GetName();
-      if (m_strSoftMask == "None")
+      if (mask->GetName() == PdfName("None"))
       {
+        m_strSoftMask = "None";
         m_pSoftMask.reset();
         m_bSoftMask = false;
+        if (sink && sink->OnClearMask)
+          sink->OnClearMask(user);
       }
-      else if (m_strSoftMask == "Luminosity")
-        CreateSoftMask(1);
-      else if (m_strSoftMask == "Alpha")
-        CreateSoftMask(2);
-      else
-        m_bSoftMask = true;
     }
-    else if (mask->IsReference())
+    else if (PdfObject* dictionary = ResolvePdfObject(mask, objects); dictionary && dictionary->IsDictionary())
     {
-      PdfObject* dictionary = ResolvePdfObject(mask, objects);
-      if (dictionary && dictionary->IsDictionary())
+      if (PdfObject* kind = PdfDictKey(dictionary, "S"); kind && kind->IsName())
       {
-        if (PdfObject* kind = PdfDictKey(dictionary, "S"); kind && kind->IsName())
+        const std::string name = kind->GetName().GetName();
+        const int32_t type = name == "Luminosity" ? 1 : name == "Alpha" ? 2 : 0;
+        if (type != 0)
         {
-          m_strSoftMask = kind->GetName().GetName();
-          m_bSoftMask = true;
-          const int32_t type = m_strSoftMask == "Luminosity" ? 1 : m_strSoftMask == "Alpha" ? 2 : 0;
-          if (type != 0)
-            if (CDV_PDFParser_SoftMask* created = CreateSoftMask(type))
+          m_strSoftMask = name;
+          if (CDV_PDFParser_SoftMask* created = CreateSoftMask(type))
+          {
+            // The state may be dropped while the group runs; the mask stays alive meanwhile.
+            std::shared_ptr<CDV_PDFParser_SoftMask> keep = m_pSoftMask;
+            const auto ended = [&]() {
+              if (sink && sink->OnEndMaskContent)
+                sink->OnEndMaskContent(user);
+            };
+            try
             {
-              // The state may be dropped while the group runs; the mask stays alive meanwhile.
-              std::shared_ptr<CDV_PDFParser_SoftMask> keep = m_pSoftMask;
               created->Parse(dictionary, objects);
             }
+            catch (...)
+            {
+              ended();
+              throw;
+            }
+            ended();
+          }
         }
       }
     }

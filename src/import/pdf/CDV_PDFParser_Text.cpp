@@ -198,26 +198,30 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
   const PdfVariant& sizeOperand = stack.back();
   const double size = sizeOperand.IsReal() ? PdfReal(sizeOperand) : static_cast<double>(PdfWhole(sizeOperand));
   const PdfVariant& nameOperand = stack[stack.size() - 2];
-  CDV_PDFParser_Font* font = nullptr;
   PdfObject* dictionary = nullptr;
   if (nameOperand.IsName() && in.m_pResources)
   {
     // The font dictionary by reference or written into the Font dictionary itself.
-    PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), in.GetObjects());
-    if (entry)
-    {
-      PdfObject* target = ResolvePdfObject(entry, in.GetObjects());
-      if (target && target->IsDictionary())
-      {
-        dictionary = target;
-        font = LoadFont(in, target);
-      }
-    }
+    if (PdfObject* entry = in.m_pResources->FindFont(nameOperand.GetName().GetName(), in.GetObjects()))
+      dictionary = ResolvePdfObject(entry, in.GetObjects());
   }
   stack.pop_back();
   stack.pop_back();
-  if (!dictionary)
+  SetPdfTextFont(in, dictionary, size);
+}
+
+}  // namespace
+
+CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PdfObject* dictionary)
+{
+  return LoadFont(interpreter, dictionary);
+}
+
+void SetPdfTextFont(PdfPageInterpreter& in, PdfObject* dictionary, double size)
+{
+  if (!dictionary || !dictionary->IsDictionary())
     return;
+  CDV_PDFParser_Font* font = LoadFont(in, dictionary);
   in.m_pLastFont = dictionary;
   in.m_nLastFontSize = std::isfinite(size) ? static_cast<int64_t>(std::floor(std::clamp(size, -1e15, 1e15))) : 12;
   if (PdfTextState* state = Top(in))
@@ -239,13 +243,6 @@ void RunTf(PdfPageInterpreter& in, PdfOperandStack& stack)
     }
     in.m_vecFontEntries.push_back(new PdfFontEntry(font, size));
   }
-}
-
-}  // namespace
-
-CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PdfObject* dictionary)
-{
-  return LoadFont(interpreter, dictionary);
 }
 
 PdfTextState::PdfTextState(PdfPageInterpreter* owner)
@@ -393,6 +390,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
     if (state)
     {
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       ++state->m_nLineCount;
       state->m_dStarOffset += state->m_dLeadingReal;
     }
@@ -409,6 +407,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
     if (state)
     {
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       state->m_dLineX += tx;
       state->m_dLineY += ty;
       if (op == "TD")
@@ -441,6 +440,7 @@ bool RunPdfTextOperator(PdfPageInterpreter& in, const std::string& op, PdfOperan
       const double matrix[9] = {m[0], m[1], 0, m[2], m[3], 0, m[4], m[5], 1};
       std::copy(matrix, matrix + 9, state->m_textMatrix);
       state->m_dAdvance = 0.0;
+      state->m_dAdvanceY = 0.0;
       state->m_dLineX = state->m_dLineY = 0.0;
       state->m_dStarOffset = 0.0;
     }

@@ -37,6 +37,7 @@ struct PdfTextState
   int64_t m_nLineCount = 0;
   double m_dCharSpacing = 0.0;
   double m_dAdvance = 0.0;  // inches
+  double m_dAdvanceY = 0.0;  // how far vertical writing moved up (text space; downward negative)
   // The shown strings as their bytes, each with the TJ number before it (thousandths of the
   // size, 0 for none), and the TJ number after the last: what drawing the font's own glyphs
   // reads. Word spacing (Tw) and rise (Ts) in text space units.
@@ -69,5 +70,8 @@ void AppendShownPiece(PdfTextState& state, const std::vector<uint32_t>& codes);
 // The font record of a font dictionary, read once a page (the caller owns the copy returned); a
 // font that fails part-way keeps what was read.
 CDV_PDFParser_Font* LoadPdfFontRecord(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* dictionary);
+// The font and size of text shown next, as Tf sets them (an ExtGState's Font sets them too);
+// nothing for an object that is no dictionary.
+void SetPdfTextFont(PdfPageInterpreter& interpreter, PoDoFo::PdfObject* dictionary, double size);
 // Each character's low 16 bits.
 std::vector<uint16_t> ToUtf16Units(const std::wstring& text);

@@ -59,27 +59,60 @@ std::string PdfLiteral(const std::string& bytes)
   return out + ")";
 }
 
-// A text string in the one-byte codes of simple fonts (Latin-1 of its Unicode, '?' for others).
+// Whether the object is a string, literal or hex.
+bool IsTextString(const PdfObject* value)
+{
+  return value->IsString() || value->IsHexString();
+}
+
+// The characters of a text string: UTF-16 after its byte order mark (a hex string's bytes too,
+// which the library reads as PDFDocEncoding), else as the library decodes it.
+std::vector<uint32_t> TextStringCharacters(const PdfString& value)
+{
+  std::vector<uint32_t> characters;
+  const char* raw = value.GetString();
+  const size_t length = raw ? static_cast<size_t>(value.GetLength()) : 0;
+  if (!value.IsUnicode() && length >= 2 && static_cast<unsigned char>(raw[0]) == 0xFE &&
+      static_cast<unsigned char>(raw[1]) == 0xFF)
+  {
+    for (size_t i = 2; i + 1 < length; i += 2)
+      characters.push_back(static_cast<uint32_t>(static_cast<unsigned char>(raw[i]) << 8) |
+                           static_cast<unsigned char>(raw[i + 1]));
+    return characters;
+  }
+  const std::string utf8 = value.GetStringUtf8();
+  for (size_t i = 0; i < utf8.size();)
+  {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t bytes = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    uint32_t unicode = bytes == 1 ? lead : bytes == 2 ? lead & 0x1Fu : bytes == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (size_t k = 1; k < bytes && i + k < utf8.size(); ++k)
+      unicode = (unicode << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    i += bytes;
+    characters.push_back(unicode);
+  }
+  return characters;
+}
+
+// A text string in the one-byte codes of simple fonts: each character's WinAnsi code. A
+// character that has none (Arabic, say, in the Latin font of a DA) is left out, as viewers leave
+// it out.
 std::string SimpleFontBytes(const PdfString& value)
 {
-  const std::string utf8 = value.GetStringUtf8();
   std::string text;
-  for (size_t i = 0; i < utf8.size(); ++i)
+  for (const uint32_t unicode : TextStringCharacters(value))
   {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x80)
-      text += static_cast<char>(c);
-    else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size())
+    if (unicode < 0x80)
     {
-      const unsigned code = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3Fu);
-      text += code < 256 ? static_cast<char>(code) : '?';
+      text += static_cast<char>(unicode);
+      continue;
     }
-    else
-    {
-      text += '?';
-      while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
-        ++i;
-    }
+    for (uint32_t code = 0x80; code < 0x100; ++code)
+      if (PdfWinAnsiUnicode(code) == unicode)
+      {
+        text += static_cast<char>(code);
+        break;
+      }
   }
   return text;
 }
@@ -250,7 +283,7 @@ bool RunTextFieldLook(PdfPageInterpreter& in, PdfObject* widget, const double re
   PdfVecObjects* objects = in.GetObjects();
   PdfObject* type = InheritedFieldKey(widget, "FT", objects);
   PdfObject* value = InheritedFieldKey(widget, "V", objects);
-  if (!type || !type->IsName() || type->GetName().GetName() != "Tx" || !value || !value->IsString())
+  if (!type || !type->IsName() || type->GetName().GetName() != "Tx" || !value || !IsTextString(value))
     return false;
   const int64_t ff = PdfWhole(InheritedFieldKey(widget, "Ff", objects) ? *InheritedFieldKey(widget, "Ff", objects)
                                                                        : PdfObject(static_cast<pdf_int64>(0)));
@@ -262,9 +295,9 @@ bool RunTextFieldLook(PdfPageInterpreter& in, PdfObject* widget, const double re
     quadding = ResolvePdfObject(PdfDictKey(form, "Q"), objects);
   const int64_t q = quadding && IsPdfNumber(*quadding) ? PdfWhole(*quadding) : 0;
   PdfObject* da = InheritedFieldKey(widget, "DA", objects);
-  if (!da || !da->IsString())
+  if (!da || !IsTextString(da))
     da = ResolvePdfObject(PdfDictKey(form, "DA"), objects);
-  if (!da || !da->IsString())
+  if (!da || !IsTextString(da))
     return false;
   const std::string text = SimpleFontBytes(value->GetString());
   if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
@@ -367,7 +400,7 @@ bool RunFreeTextLook(PdfPageInterpreter& in, PdfObject* annotation, const double
   const double border = std::max(0.0, BorderWidth(annotation, objects, 1.0));
   PdfObject* daObject = ResolvePdfObject(PdfDictKey(annotation, "DA"), objects);
   SDV_DefaultAppearance look =
-      ReadDefaultAppearance(daObject && daObject->IsString() ? daObject->GetString().GetStringUtf8() : "");
+      ReadDefaultAppearance(daObject && IsTextString(daObject) ? daObject->GetString().GetStringUtf8() : "");
   if (look.size <= 0)
     look.size = kFreeTextSize;
   if (look.colour.empty())
@@ -411,7 +444,7 @@ bool RunFreeTextLook(PdfPageInterpreter& in, PdfObject* annotation, const double
   const double margin = border * 2;
   content += FormatCLocale("%.4f %.4f %.4f %.4f re W n ", margin, margin, width - 2 * margin, height - 2 * margin);
   PdfObject* contents = ResolvePdfObject(PdfDictKey(annotation, "Contents"), objects);
-  const std::string text = contents && contents->IsString() ? SimpleFontBytes(contents->GetString()) : std::string();
+  const std::string text = contents && IsTextString(contents) ? SimpleFontBytes(contents->GetString()) : std::string();
   const size_t held = in.m_pResources->m_vecResources.size();
   in.m_pResources->PushResources(lookResources);
   const bool pushed = in.m_pResources->m_vecResources.size() > held;
@@ -532,6 +565,39 @@ bool RunPolygonLook(PdfPageInterpreter& in, PdfObject* annotation)
   return true;
 }
 
+// A Square or a Circle: the rectangle or the ellipse within its Rect, half its border width in,
+// filled in its interior colour (IC) and stroked in its colour (C) at its border width (1
+// without one); nothing without either colour.
+bool RunSquareOrCircleLook(PdfPageInterpreter& in, PdfObject* annotation, bool circle, const double rect[4])
+{
+  PdfVecObjects* objects = in.GetObjects();
+  const double border = std::max(0.0, BorderWidth(annotation, objects, 1.0));
+  const std::string stroke = ColourOperator(PdfDictKey(annotation, "C"), true, objects);
+  const std::string fill = ColourOperator(PdfDictKey(annotation, "IC"), false, objects);
+  const bool stroked = !stroke.empty() && border > 0;
+  const double x0 = rect[0] + border / 2, y0 = rect[1] + border / 2, x1 = rect[2] - border / 2,
+               y1 = rect[3] - border / 2;
+  if ((!stroked && fill.empty()) || !(x1 > x0) || !(y1 > y0))
+    return false;
+  std::string path;
+  if (circle)
+  {
+    // Four curves, each a quarter of the ellipse.
+    constexpr double kQuarter = 0.55228475;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, rx = (x1 - x0) / 2, ry = (y1 - y0) / 2;
+    const double kx = rx * kQuarter, ky = ry * kQuarter;
+    path = FormatCLocale("%.4f %.4f m %.4f %.4f %.4f %.4f %.4f %.4f c ", x1, cy, x1, cy + ky, cx + kx, y1, cx, y1) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", cx - kx, y1, x0, cy + ky, x0, cy) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", x0, cy - ky, cx - kx, y0, cx, y0) +
+           FormatCLocale("%.4f %.4f %.4f %.4f %.4f %.4f c ", cx + kx, y0, x1, cy - ky, x1, cy);
+  }
+  else
+    path = FormatCLocale("%.4f %.4f %.4f %.4f re ", x0, y0, x1 - x0, y1 - y0);
+  const std::string paint = stroked && !fill.empty() ? "b" : stroked ? "s" : "h f";
+  RunLook(in, stroke + fill + FormatCLocale("%.4f w ", border) + path + paint, nullptr, 0, 0);
+  return true;
+}
+
 // A Text note: the note icon 24 points square at the top left of its Rect, a rounded square in
 // its colour (white without one) with the lines of a sheet drawn twice in two greys.
 bool RunTextNoteLook(PdfPageInterpreter& in, PdfObject* annotation, const double rect[4])
@@ -580,6 +646,8 @@ bool RunPdfAnnotationLook(PdfPageInterpreter& in, PdfObject* annotation, const d
     return RunTextMarkupLook(in, annotation, kind, rect);
   if (kind == "Polygon")
     return RunPolygonLook(in, annotation);
+  if (kind == "Square" || kind == "Circle")
+    return RunSquareOrCircleLook(in, annotation, kind == "Circle", rect);
   if (kind == "Text")
     return RunTextNoteLook(in, annotation, rect);
   return false;

@@ -10,6 +10,7 @@
 
 #include "document/fills/CDV_VrimGradient.h"
 #include "import/pdf/internal/CDV_PDFParser_Gradient.h"
+#include "import/pdf/internal/CDV_PDFParser_SoftMask.h"
 #include "document/CDV_VrimLineStyle.h"
 #include "document/objects/CDV_VrimObjectFolder.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
@@ -17,6 +18,7 @@
 #include "document/objects/CDV_VrimObjectRange.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/CDV_VrimPendingLineStyles.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -342,7 +344,10 @@ bool Paints(CDV_VrimObject* object)
     return true;
   int clip = 0;
   object->GetClip(clip);
-  const int64_t content = object->GetChildCount() - (clip == 1 ? 1 : 0);
+  // A mask that paints nothing shows nothing of what it masks.
+  if (clip == 2 && object->GetChildCount() > 0 && !Paints(object->GetChild(object->GetChildCount() - 1)))
+    return false;
+  const int64_t content = object->GetChildCount() - (clip == 1 || clip == 2 ? 1 : 0);
   for (int64_t i = 0; i < content; ++i)
     if (Paints(object->GetChild(i)))
       return true;
@@ -361,7 +366,7 @@ bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
   }
   int clip = 0;
   object->GetClip(clip);
-  const int64_t content = count - (clip == 1 ? 1 : 0);
+  const int64_t content = count - (clip == 1 || clip == 2 ? 1 : 0);
   bool any = false;
   for (int64_t i = 0; i < content; ++i)
   {
@@ -374,7 +379,7 @@ bool ShownBox(CDV_VrimObject* object, CDV_Box2d& out)
            std::max(out.maxY, box.maxY)};
     any = true;
   }
-  if (!any || clip != 1)
+  if (!any || (clip != 1 && clip != 2))
     return any;
   const CDV_Box2d area = object->GetChild(count - 1)->GetBounds();
   out = {std::max(out.minX, area.minX), std::max(out.minY, area.minY), std::min(out.maxX, area.maxX),
@@ -436,7 +441,8 @@ void SimplifyClips(CDV_VrimObject* object)
     }
     allInside = false;
   }
-  if (convex && allInside)
+  // The shape a pattern's cells fill stays: it is their cut line.
+  if (convex && allInside && !VrimIsCutLineClip(folder))
   {
     object->SetClip(0);
     DetachImportedChild(folder);
@@ -458,6 +464,17 @@ void CloseFilledSubpaths(CDV_VrimObjectShape* shape)
     if (subpath && !subpath->m_bClosed && !subpath->CloseIfEndsMeet())
       subpath->ClosePath();
   }
+}
+
+// The cut actions of a pattern's cells (never cut) and of the shape they fill (cut only).
+constexpr int kNeverCutAction = 9;
+constexpr int kCutOnlyAction = 3;
+
+void MarkNeverCut(CDV_VrimObject* object)
+{
+  object->SetCutDrawType(kNeverCutAction);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    MarkNeverCut(object->GetChild(i));
 }
 
 }  // namespace
@@ -487,6 +504,8 @@ void PdfGraphicsState::CopyFrom(const PdfGraphicsState& o)
   m_pPattern = o.m_pPattern;
   m_pClipGroup = o.m_pClipGroup;
   m_pClipFolder = o.m_pClipFolder;
+  m_pMaskGroup = o.m_pMaskGroup;
+  m_pMaskOuter = o.m_pMaskOuter;
   m_nFillKind = o.m_nFillKind;
   m_nStrokeKind = o.m_nStrokeKind;
 }
@@ -562,8 +581,11 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnDiscardPath = [](void* u) { Importer(u)->DiscardPath(); };
   k.OnStroke = [](void* u) { Importer(u)->Stroke(); };
   k.OnClip = [](void* u) { Importer(u)->BeginClipGroup(); };
-  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Importer(u)->BeginMaskGroup(); };
-  k.OnEndMask = [](void* u) { Importer(u)->EndMaskGroup(); };
+  k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask* mask) {
+    Importer(u)->BeginMaskGroup(mask && mask->m_nType == 2);
+  };
+  k.OnEndMaskContent = [](void* u) { Importer(u)->EndMaskContent(); };
+  k.OnClearMask = [](void* u) { Importer(u)->ClearMask(); };
   k.OnFill = [](void* u, int evenOdd) { Importer(u)->Fill(evenOdd); };
   k.OnFillStroke = [](void* u, int evenOdd) { Importer(u)->FillAndStroke(evenOdd); };
   k.OnCloseFillStroke = [](void* u, int evenOdd) {
@@ -598,6 +620,11 @@ void CDV_VrimObjectImporterPdf::InstallSink(PdfPageInterpreter& in)
   k.OnEndText = [](void* u) { Importer(u)->EndText(); };
   k.OnShowText = [](void* u, PdfTextState* t) { Importer(u)->ShowText(t); };
   k.OnPattern = [](CDV_PDFParser_Pattern* p, void* u) {
+    if (Importer(u)->m_nUncolouredCells > 0)
+    {
+      DeletePdfPattern(p);
+      return;
+    }
     PdfGraphicsState* s = State(u);
     s->m_pPattern = std::shared_ptr<CDV_PDFParser_Pattern>(p, &DeletePdfPattern);
     s->m_nFillKind = 3;
@@ -622,6 +649,11 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   m_bCompat = false;
   m_nClipCount = 0;
   m_nMaskCount = 0;
+  m_vecMaskContent.clear();
+  m_vecUncolouredFills.clear();
+  m_vecStreamBases.clear();
+  m_nUncolouredCells = 0;
+  m_normalised = {1, 0, 0, 0, 1, 0, 0, 0, 1};
   m_strFileName = name;
   m_dScale = 1.0;
   for (PdfGraphicsState* state : m_vecStates)
@@ -689,6 +721,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPdf::RunImport(const std::string& name, co
   }
   Normalise(rotation);
   RemovePageSizedClips();
+  ApplyUncolouredPatterns(group, m_normalised);
   if (opened == PdfOpenResult::NeedsPassword)
     m_nError = kDV_ImportErrorNeedsPassword;
   else if (opened != PdfOpenResult::Opened)
@@ -764,6 +797,7 @@ void CDV_VrimObjectImporterPdf::Normalise(double rotation)
   }
   if (!IsFiniteImportMatrix(m))
     return;
+  m_normalised = m;
   BakeImportedTreeWithGradients(group, m.data());
   RefreshImportedBounds(group);
 }
@@ -948,10 +982,15 @@ void CDV_VrimObjectImporterPdf::BeginStream()
 {
   m_vecWaitingPaths.push_back(m_pPath);
   m_pPath = nullptr;
+  CDV_ImportMatrix base;
+  std::copy(GetGraphicsState()->m_CTM, GetGraphicsState()->m_CTM + 9, base.begin());
+  m_vecStreamBases.push_back(base);
 }
 
 void CDV_VrimObjectImporterPdf::EndStream()
 {
+  if (!m_vecStreamBases.empty())
+    m_vecStreamBases.pop_back();
   // The path is built detached: unpainted, it was never listed.
   delete m_pPath;
   m_pPath = nullptr;
@@ -1019,13 +1058,19 @@ void CDV_VrimObjectImporterPdf::Fill(int evenOdd)
 {
   if (!m_pPath)
     return;
-  if (GetGraphicsState()->m_nFillKind == 3)
+  const bool uncoloured = IsUncolouredPatternFill();
+  if (GetGraphicsState()->m_nFillKind == 3 && !uncoloured)
+  {
+    m_pPath->SetFillRule(evenOdd ? 0 : 1);
     return FillWithPattern();
+  }
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   shape->SetStrokeType(0);
   CloseFilledSubpaths(shape);
   m_pPath = nullptr;
+  if (uncoloured)
+    TakeUncolouredPattern(shape);
   PlaceInClipGroup(shape);
 }
 
@@ -1034,8 +1079,12 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   if (!m_pPath)
     return;
   PdfGraphicsState* s = GetGraphicsState();
-  if (s->m_nFillKind == 3)
+  const bool uncoloured = IsUncolouredPatternFill();
+  if (s->m_nFillKind == 3 && !uncoloured)
+  {
+    m_pPath->SetFillRule(evenOdd ? 0 : 1);
     return FillWithPattern();
+  }
   FillPart(evenOdd);
   CDV_VrimObjectShape* shape = m_pPath;
   if (s->m_nStrokeKind == 1)
@@ -1050,6 +1099,8 @@ void CDV_VrimObjectImporterPdf::FillAndStroke(int evenOdd)
   // Filled, and so cut, closed (the stroke of B draws the open side too on a cutter).
   CloseFilledSubpaths(shape);
   m_pPath = nullptr;
+  if (uncoloured)
+    TakeUncolouredPattern(shape);
   PlaceInClipGroup(shape);
 }
 
@@ -1059,19 +1110,21 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     return;
   CDV_VrimObjectShape* shape = m_pPath;
   m_pPath = nullptr;
+  // Filled, so closed, and measured once its last subpath has ended.
+  CloseFilledSubpaths(shape);
   RefreshImportedBounds(shape);
   const CDV_Box2d box = shape->GetBounds();
-  DetachImportedChild(shape);
-  delete shape;
   // The cells run through the same sink, so their points meet the scale and the CTM again:
   // the bounds go back into the user space of the fill.
   std::shared_ptr<CDV_PDFParser_Pattern> pattern = GetGraphicsState()->m_pPattern;
-  if (!pattern)
-    return;
   const double* m = GetGraphicsState()->m_CTM;
   const double det = (m[0] * m[4] - m[1] * m[3]) * m_dScale * m_dScale;
-  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det))
+  if (!pattern || !(std::fabs(det) > 1e-12) || !std::isfinite(det))
+  {
+    DetachImportedChild(shape);
+    delete shape;
     return;
+  }
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
   for (int i = 0; i < 4; ++i)
@@ -1081,7 +1134,25 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     x0 = i ? std::min(x0, ux) : ux, x1 = i ? std::max(x1, ux) : ux;
     y0 = i ? std::min(y0, uy) : uy, y1 = i ? std::max(y1, uy) : uy;
   }
+  // The cells are drawn within the shape they fill, which clips them and is their cut line
+  // (cut only); the cells themselves are never cut.
+  SaveGraphicsState();
+  m_pPath = shape;
+  BeginClipGroup();
+  CDV_VrimObject* group = GetGraphicsState()->m_pClipGroup;
+  EndPathNoPaint();
   pattern->Paint(x0, y0, x1, y1);
+  PopGraphicsState();
+  if (!group || group->GetChildCount() == 0)
+    return;
+  CDV_VrimObject* clipPath = group->GetChild(group->GetChildCount() - 1);
+  for (int64_t i = 0; i + 1 < group->GetChildCount(); ++i)
+    MarkNeverCut(group->GetChild(i));
+  shape->SetFillType(1);
+  shape->SetFillColor(ColorOf(0xFFFFFF));
+  shape->SetCutDrawType(kCutOnlyAction);
+  if (clipPath != shape)
+    clipPath->SetCutDrawType(kCutOnlyAction);
 }
 
 void CDV_VrimObjectImporterPdf::ConcatMatrix(double a, double b, double c, double d, double e, double f)
@@ -1161,38 +1232,94 @@ void CDV_VrimObjectImporterPdf::PlaceInClipGroup(CDV_VrimObject* object)
   AttachImportedChild(group, object, count < 2 ? 0 : count - 1);
 }
 
-void CDV_VrimObjectImporterPdf::BeginMaskGroup()
+void CDV_VrimObjectImporterPdf::BeginMaskGroup(bool alpha)
 {
   PdfGraphicsState* s = m_pState;
   if (!s)
     return;
+  // A mask set where the one before was set replaces it: the new group lies beside the old one.
+  CDV_VrimObject* outer = s->m_pMaskGroup && s->m_pClipGroup == s->m_pMaskGroup ? s->m_pMaskOuter : s->m_pClipGroup;
   ++m_nMaskCount;
   auto* group = new CDV_VrimObjectGroup();
   group->SetName(("<masked " + std::to_string(m_nMaskCount) + ">").c_str());
   group->SetClip(2);
-  s->m_pClipFolder = nullptr;
-  if (s->m_pClipGroup)
-    AttachImportedChild(s->m_pClipGroup, group, 0);
+  auto* mask = new CDV_VrimObjectGroup();
+  mask->SetName("<mask>");
+  AttachImportedChild(group, mask, -1);
+  if (outer)
+    AttachImportedChild(outer, group, std::max<int64_t>(0, outer->GetChildCount() - 1));
   else if (m_pParent)
     AttachImportedChild(m_pParent, group, -1);
-  s->m_pClipGroup = group;
+  // The mask's group paints into the mask, from the state of the ExtGState without its
+  // transparency: opaque, in the normal blend mode, unclipped but by its own box.
+  m_vecMaskContent.push_back({m_pParent, outer, m_vecStates.size(), alpha});
+  SaveGraphicsState();
+  s = m_pState;
+  s->m_pClipGroup = nullptr;
+  s->m_pClipFolder = nullptr;
+  s->m_pMaskGroup = nullptr;
+  s->m_pMaskOuter = nullptr;
+  s->m_dFillAlpha = 1.0;
+  s->m_dStrokeAlpha = 1.0;
+  s->m_nBlendMode = 0;
+  m_pParent = mask;
 }
 
-void CDV_VrimObjectImporterPdf::EndMaskGroup()
+void CDV_VrimObjectImporterPdf::EndMaskContent()
+{
+  if (m_vecMaskContent.empty())
+    return;
+  const SDV_MaskContent drawn = m_vecMaskContent.back();
+  m_vecMaskContent.pop_back();
+  CDV_VrimObject* mask = m_pParent;
+  // What the group left open ends with it.
+  while (m_vecStates.size() > drawn.m_nStates && m_vecStates.size() > 1)
+    PopGraphicsState();
+  m_pParent = drawn.m_pParent;
+  if (drawn.m_bAlpha && mask)
+  {
+    // What an Alpha mask paints shows what it masks as far as it covers it, whatever its colour
+    // (a shading covers its area opaquely).
+    std::vector<CDV_VrimObject*> work{mask};
+    while (!work.empty())
+    {
+      CDV_VrimObject* o = work.back();
+      work.pop_back();
+      for (int64_t i = 0; i < o->GetChildCount(); ++i)
+        work.push_back(o->GetChild(i));
+      if (o->GetChildCount() > 0 || o->m_nKind != kVrimKindShape)
+        continue;
+      int fill = 0, stroke = 0;
+      o->GetFillType(fill);
+      o->GetStrokeType(stroke);
+      if (fill != 0)
+      {
+        o->SetFillType(1);
+        o->SetFillColor(ColorOf(0xFFFFFF));
+      }
+      if (stroke != 0)
+        o->SetStrokeColor(ColorOf(0xFFFFFF));
+    }
+  }
+  PdfGraphicsState* s = m_pState;
+  CDV_VrimObject* group = mask ? mask->GetParent() : nullptr;
+  if (!s || !group)
+    return;
+  s->m_pMaskGroup = group;
+  s->m_pMaskOuter = drawn.m_pOuter;
+  s->m_pClipGroup = group;
+  s->m_pClipFolder = nullptr;
+}
+
+void CDV_VrimObjectImporterPdf::ClearMask()
 {
   PdfGraphicsState* s = m_pState;
-  if (!s || !s->m_pClipGroup)
+  if (!s || !s->m_pMaskGroup)
     return;
-  CDV_VrimObject* group = s->m_pClipGroup;
-  int clip = 0;
-  group->GetClip(clip);
-  if (clip != 2 || group->GetChildCount() < 1)
-    return;
-  CDV_VrimObject* last = group->GetChild(group->GetChildCount() - 1);
-  DetachImportedChild(last);
-  delete last;
-  if (group->GetChildCount() == 1)
-    group->SetClip(0);
+  s->m_pClipGroup = s->m_pMaskOuter;
+  s->m_pClipFolder = nullptr;
+  s->m_pMaskGroup = nullptr;
+  s->m_pMaskOuter = nullptr;
 }
 
 void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
@@ -1261,20 +1388,20 @@ void CDV_VrimObjectImporterPdf::PaintShading(CDV_PDFParser_Gradient* record)
   shape->SetFillAlpha(s->m_dFillAlpha);
   shape->SetBlendMode(static_cast<int>(s->m_nBlendMode >= 1 && s->m_nBlendMode <= 11 ? s->m_nBlendMode : 0));
   shape->SetStrokeType(0);
-  if (group->GetChildCount() > 0)
-  {
-    CDV_VrimObject* first = group->GetChild(0);
-    first->SetFillType(1);
-    first->SetFillColor(ColorOf(0xFFFFFF));
-    first->SetStrokeType(0);
-  }
-  // The clip chain becomes a mask chain.
+  // The clip chain becomes a mask chain: each clip path, its group's last child, masks as what
+  // it fills, all of it. (The mode is set as it is: the tree is measured once the page is read,
+  // and a container's bounds would be united up to the page for each shading.)
   for (CDV_VrimObject* o = group; o; o = o->GetParent())
   {
-    int clip = 0;
-    o->GetClip(clip);
-    if (clip != 0)
-      o->SetClip(2);
+    if (o->m_nClip == 1 && o->GetChildCount() > 0)
+    {
+      CDV_VrimObject* clipPath = o->GetChild(o->GetChildCount() - 1);
+      clipPath->SetFillType(1);
+      clipPath->SetFillColor(ColorOf(0xFFFFFF));
+      clipPath->SetStrokeType(0);
+    }
+    if (o->m_nClip != 0)
+      o->m_nClip = 2;
   }
   AttachImportedChild(group, shape, 0);
 }
@@ -1380,6 +1507,8 @@ void CDV_VrimObjectImporterPdf::SetDash(const int64_t* lengths, int64_t count)
 
 void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
 {
+  if (m_nUncolouredCells > 0)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
   s->m_nStrokeColor = PackColor(r, g, b);
   s->m_nStrokeKind = 1;
@@ -1387,6 +1516,8 @@ void CDV_VrimObjectImporterPdf::SetStrokeColor(double r, double g, double b)
 
 void CDV_VrimObjectImporterPdf::SetFillColor(double r, double g, double b)
 {
+  if (m_nUncolouredCells > 0)
+    return;
   PdfGraphicsState* s = GetGraphicsState();
   s->m_nFillColor = PackColor(r, g, b);
   s->m_nFillKind = 1;
@@ -1416,8 +1547,9 @@ void CDV_VrimObjectImporterPdf::RemovePageSizedClips()
       const CDV_Box2d c = child->GetChild(k)->GetBounds();
       within = c.minX > f.minX - 1 && c.minY > f.minY - 1 && c.maxX < f.maxX + 1 && c.maxY < f.maxY + 1;
     }
-    if (within && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 && std::fabs(f.maxX - b.maxX) < 1 &&
-        std::fabs(f.maxY - b.maxY) < 1)
+    // The shape a pattern's cells fill stays: it is their cut line.
+    if (within && !VrimIsCutLineClip(folder) && std::fabs(f.minX - b.minX) < 1 && std::fabs(f.minY - b.minY) < 1 &&
+        std::fabs(f.maxX - b.maxX) < 1 && std::fabs(f.maxY - b.maxY) < 1)
     {
       child->SetClip(0);
       DetachImportedChild(folder);

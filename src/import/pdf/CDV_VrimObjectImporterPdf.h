@@ -52,6 +52,10 @@ struct PdfGraphicsState
   std::shared_ptr<CDV_PDFParser_Pattern> m_pPattern;
   CDV_VrimObject* m_pClipGroup = nullptr;   // not owned (lives in the design)
   CDV_VrimObject* m_pClipFolder = nullptr;  // pending clip-path folder
+  // The group of the soft mask what is painted belongs to (its last child is the mask), and the
+  // clip group it lies in (null: none); not owned.
+  CDV_VrimObject* m_pMaskGroup = nullptr;
+  CDV_VrimObject* m_pMaskOuter = nullptr;
   CDV_VrimGradient* m_pGradient = nullptr;  // owned
   int32_t m_nFillKind = 1;    // 0 none, 1 colour, 3 pattern
   int32_t m_nStrokeKind = 1;  // 0 none, 1 colour
@@ -95,12 +99,36 @@ public:
   void Fill(int evenOdd);
   void FillAndStroke(int evenOdd);
   void FillWithPattern();
+  // A fill of an uncoloured tiling pattern: the shape stays, filled (and with B stroked) as
+  // drawn in the pattern's colour, and its cell (drawn now, in that colour, in pattern space)
+  // becomes its pattern fill once the page is placed, where the cell's sides are square to each
+  // other (the program's tiles are never skewed).
+  bool IsUncolouredPatternFill() const;
+  void TakeUncolouredPattern(CDV_VrimObject* shape);
+  CDV_VrimObject* DrawUncolouredCell(CDV_PDFParser_Pattern& pattern, uint32_t color);
+  struct SDV_UncolouredFill
+  {
+    int64_t m_nShapeId = 0;
+    std::unique_ptr<CDV_VrimObject> m_pCell;  // in units of 1/96 inch of pattern space
+    CDV_ImportMatrix m_toPoints{};            // pattern space to the page's points
+    double m_step[2] = {0, 0};
+    double m_bbox[4] = {0, 0, 0, 0};
+  };
+  // Lays out the cells of the shapes still in the page (their ids), the page placed by the
+  // matrix from points.
+  void ApplyUncolouredPatterns(CDV_VrimObject* page, const CDV_ImportMatrix& normalised);
+  void LayOutUncolouredCell(CDV_VrimObject* shape, const SDV_UncolouredFill& fill, const CDV_ImportMatrix& normalised);
   void ConcatMatrix(double a, double b, double c, double d, double e, double f);
   void SaveGraphicsState();
   void PopGraphicsState();
   void BeginClipGroup();
-  void BeginMaskGroup();
-  void EndMaskGroup();
+  // A soft mask: a group of clip mode 2 whose last child, the mask, holds what the mask's group
+  // paints (drawn between BeginMaskGroup and EndMaskContent, in a state of its own); what is
+  // painted after it goes into the group before the mask, until the state ends or ClearMask.
+  // The document masks by luminance (as SVG masks): what an Alpha mask paints masks as white.
+  void BeginMaskGroup(bool alpha);
+  void EndMaskContent();
+  void ClearMask();
   void PlaceInClipGroup(CDV_VrimObject* object);
   void PaintShading(CDV_PDFParser_Gradient* gradient);
   // A picture (a stencil in the fill colour). The stencils of Type 3 glyphs (bitmap fonts) come
@@ -168,6 +196,21 @@ public:
   bool m_bCompat = false;
   int64_t m_nClipCount = 0;
   int64_t m_nMaskCount = 0;
+  // The masks whose content is being drawn: the parent before each, the clip group its group
+  // lies in, and the count of states then.
+  struct SDV_MaskContent
+  {
+    CDV_VrimObject* m_pParent = nullptr;
+    CDV_VrimObject* m_pOuter = nullptr;
+    size_t m_nStates = 0;
+    bool m_bAlpha = false;
+  };
+  std::vector<SDV_MaskContent> m_vecMaskContent;
+  std::vector<SDV_UncolouredFill> m_vecUncolouredFills;
+  int64_t m_nUncolouredCells = 0;  // uncoloured cells being drawn: their colours are not theirs
+  // The CTM each nested content stream began with: the space its patterns are placed in.
+  std::vector<CDV_ImportMatrix> m_vecStreamBases;
+  CDV_ImportMatrix m_normalised{};               // points onto the design, once Normalise has run
   int64_t m_nGlyphDepth = 0;                     // Type 3 glyph procedures being run
   PdfPageInterpreter* m_pInterpreter = nullptr;  // during Import
 

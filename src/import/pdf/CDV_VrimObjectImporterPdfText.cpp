@@ -196,9 +196,16 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
   };
   std::vector<SDV_PdfGlyphSegment> outline;
   const bool twoBytes = font->m_nFontKind == 1;
+  // Vertical writing: each glyph's horizontal origin a position vector from the pen, the pen
+  // moving down by the advance (and by TJ numbers), the line's x staying.
+  const bool vertical = twoBytes && font->m_bVertical;
+  double rise = std::isfinite(state->m_dAdvanceY) ? state->m_dAdvanceY : 0.0;
   for (const auto& [gap, bytes] : state->m_vecShownBytes)
   {
-    pen -= gap / 1000.0 * size * scale;
+    if (vertical)
+      rise -= gap / 1000.0 * size;
+    else
+      pen -= gap / 1000.0 * size * scale;
     const size_t step = twoBytes ? 2 : 1;
     for (size_t at = 0; at + step <= bytes.size(); at += step)
     {
@@ -206,6 +213,14 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
                                                              static_cast<unsigned char>(bytes[at + 1]))
                                      : static_cast<unsigned char>(bytes[at]);
       double width = font->CodeWidth(code) / 1000.0;
+      double glyphX = pen, glyphY = lineY, verticalAdvance = 0.0;
+      if (vertical)
+      {
+        double originX = 0.0, originY = 0.0;
+        font->VerticalMetrics(code, verticalAdvance, originX, originY);
+        glyphX = pen - originX / 1000.0 * size * scale;
+        glyphY = lineY + rise - originY / 1000.0 * size;
+      }
       if (type3)
       {
         width = std::max(font->CodeWidth(code), 0.0) * font->m_fontMatrix[0];
@@ -225,7 +240,7 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
           for (size_t n = 0; n < outline.size(); ++n)
             for (int i = 0; i < 3; ++i)
             {
-              toUser(pen + outline[n].points[2 * i] * size * scale, lineY + outline[n].points[2 * i + 1] * size,
+              toUser(glyphX + outline[n].points[2 * i] * size * scale, glyphY + outline[n].points[2 * i + 1] * size,
                      placed[n][2 * i], placed[n][2 * i + 1]);
               finite = finite && std::isfinite(placed[n][2 * i]) && std::isfinite(placed[n][2 * i + 1]);
             }
@@ -246,11 +261,18 @@ bool CDV_VrimObjectImporterPdf::ShowTextAsOutlines(PdfTextState* state, bool sub
           width = advance;
       }
       const double spacing = state->m_dCharSpacing + (!twoBytes && code == 32 ? state->m_dWordSpacing : 0.0);
-      pen += (width * size + spacing) * scale;
+      if (vertical)
+        rise += verticalAdvance / 1000.0 * size + spacing;
+      else
+        pen += (width * size + spacing) * scale;
     }
   }
-  pen -= state->m_dTrailingGap / 1000.0 * size * scale;
+  if (vertical)
+    rise -= state->m_dTrailingGap / 1000.0 * size;
+  else
+    pen -= state->m_dTrailingGap / 1000.0 * size * scale;
   state->m_dAdvance = (pen - lineX) / 96.0;
+  state->m_dAdvanceY = rise;
 
   if (CDV_VrimObjectShape* shape = m_pPath)
   {
@@ -367,6 +389,9 @@ void CDV_VrimObjectImporterPdf::ShowText(PdfTextState* state)
   CDV_VrimFontList* fonts = CDV_VrimFont::GetCurrentFontList();
   CDV_VrimFont* chosen = nullptr;
   int style = 0;
+  // Vertical writing is laid out as outlines, in the installed stand-in too.
+  if (pdfFont && pdfFont->m_nFontKind == 1 && pdfFont->m_bVertical && ShowTextAsOutlines(state, true))
+    return;
   if (pdfFont && fonts && !Text(pdfFont->m_strBaseName).empty())
     chosen = fonts->FindFontByPostScriptName(pdfFont->m_strBaseName, &style, 0);
   if (!chosen && ShowTextAsOutlines(state, true))

@@ -156,6 +156,63 @@ bool IsRectangleClipThatCutsNothing(CDV_VrimObject* group, const std::set<CDV_Vr
   return true;
 }
 
+// A program that draws on a page (one without an EPS figure's bounding box, which frames the
+// figure) shows what lies on the page, as a printer or Ghostscript prints it: content that
+// reaches past the page is clipped by the page's rectangle (default user space, points), and
+// what lies wholly off the page goes. The clip takes the form a clip path's has.
+void ClipToPage(CDV_VrimObject* group, const double page[4])
+{
+  if (group->GetChildCount() == 0 || !(page[2] > page[0]) || !(page[3] > page[1]))
+    return;
+  RefreshImportedBounds(group);
+  const CDV_Box2d b = group->GetBounds();
+  const double slack = 0.01;
+  if (b.minX >= page[0] - slack && b.minY >= page[1] - slack && b.maxX <= page[2] + slack && b.maxY <= page[3] + slack)
+    return;
+  std::vector<CDV_VrimObject*> contents;
+  for (int64_t i = 0; i < group->GetChildCount(); ++i)
+    contents.push_back(group->GetChild(i));
+  auto* clipped = new CDV_VrimObjectGroup();
+  clipped->SetName("<clipped>");
+  for (CDV_VrimObject* content : contents)
+  {
+    DetachImportedChild(content);
+    RefreshImportedBounds(content);
+    const CDV_Box2d c = content->GetBounds();
+    if (c.maxX <= page[0] || c.minX >= page[2] || c.maxY <= page[1] || c.minY >= page[3] || !(c.maxX >= c.minX))
+    {
+      delete content;
+      continue;
+    }
+    AttachImportedChild(clipped, content, -1);
+  }
+  if (clipped->GetChildCount() == 0)
+  {
+    delete clipped;
+    return;
+  }
+  CDV_VrimObject* rectangle = CDV_VrimObjectShape::Create();
+  CDV_VrimPathList& list = rectangle->GetOwnPathList();
+  list.MoveTo(2, page[0], page[1]);
+  list.LineTo(page[2], page[1]);
+  list.LineTo(page[2], page[3]);
+  list.LineTo(page[0], page[3]);
+  list.EndSubpath(1);
+  CDV_Color white;
+  white.SetStandardColor(kDV_StandardWhite);
+  rectangle->SetFillType(1);
+  rectangle->SetFillColor(white);
+  rectangle->SetStrokeType(0);
+  rectangle->SetCutDrawType(4);
+  auto* mask = new CDV_VrimObjectGroupFolder();
+  mask->SetName("<ClipMask>");
+  mask->SetCutDrawType(4);
+  AttachImportedChild(mask, rectangle, -1);
+  AttachImportedChild(clipped, mask, -1);
+  clipped->SetClip(1);
+  AttachImportedChild(group, clipped, -1);
+}
+
 // Rectangle clips (rectclip) that cut nothing, as page set-ups clip to the page, leave their
 // contents in their place. The group's list is written once, whatever the number of clips that
 // go and of their contents.
@@ -308,6 +365,15 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_strFirstUndefinedName = vm->m_FirstUndefinedName;
   m_nStopLine = ok ? 0 : vm->m_Tokenizer.LineCount();
   NoteLeftOut(vm->m_nTextsLeftOut, kDV_LeftOutFontText, kDV_LeftOutFontTexts);
+  // The page the program drew on, unless it is a figure its bounding box frames.
+  double page[4] = {0, 0, 0, 0};
+  const CDV_PostscriptVM_DocumentHeader* header = vm->m_pHeader;
+  const bool figure = header && ((header->m_nBoundingBox[2] > header->m_nBoundingBox[0] &&
+                                  header->m_nBoundingBox[3] > header->m_nBoundingBox[1]) ||
+                                 (header->m_dHiResBoundingBox[2] > header->m_dHiResBoundingBox[0] &&
+                                  header->m_dHiResBoundingBox[3] > header->m_dHiResBoundingBox[1]));
+  if (!figure)
+    GetPostscriptPageBox(vm.get(), page);
   NoteLeftOut(m_nPagesShown - 1, kDV_LeftOutPage, kDV_LeftOutPages);
   AttachPostscriptPaintClient(vm.get(), nullptr);
   AttachPostscriptFontProvider(vm.get(), nullptr);
@@ -343,6 +409,7 @@ CDV_VrimObject* CDV_VrimObjectImporterPs::ImportFile(const CDV_Path& path, uint6
   m_RectangleClips.clear();
   // Points to design units, y downward, the top-left of the contents at the origin.
   LeaveOutOfRange(group, 72.0);
+  ClipToPage(group, page);
   if (group->GetChildCount() > 0)
   {
     RefreshImportedBounds(group);

@@ -59,7 +59,9 @@ constexpr int kDV_SvgBitFillRule = 11;
 constexpr int kDV_SvgBitFontFamily = 12;
 constexpr int kDV_SvgBitFontSize = 13;
 constexpr int kDV_SvgBitFontStyle = 16;
+constexpr int kDV_SvgBitFontVariant = 17;
 constexpr int kDV_SvgBitFontWeight = 18;
+constexpr int kDV_SvgBitTextDecoration = 19;
 constexpr int kDV_SvgBitOpacity = 27;
 constexpr int kDV_SvgBitDashArray = 30;
 constexpr int kDV_SvgBitDashOffset = 31;
@@ -85,6 +87,11 @@ constexpr int kDV_SvgPaintNone = 0;
 constexpr int kDV_SvgPaintColor = 1;
 constexpr int kDV_SvgPaintGradient = 2;
 constexpr int kDV_SvgPaintPattern = 3;
+
+// The lines of text-decoration, as bits.
+constexpr int kDV_SvgUnderline = 1;
+constexpr int kDV_SvgOverline = 2;
+constexpr int kDV_SvgLineThrough = 4;
 
 // A fill or stroke: none, a colour, or a gradient or pattern element of the same document.
 struct SvgPaint
@@ -124,6 +131,10 @@ struct SvgStyleRecord
   CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
   CDV_SvgPaint m_color;
   int m_nTextAnchor = 0;
+  int16_t m_nFontVariant = 0;  // 0 normal, 1 small-caps
+  // text-decoration: the lines the element draws under, over and through its own text and its
+  // spans' (kDV_SvgUnderline and the others); not inherited, and no span takes a line away.
+  int16_t m_nTextDecoration = 0;
   const SvgElement* m_pClipPath = nullptr;
   const SvgElement* m_pMask = nullptr;
   // The ids of the start, mid and end markers (looked up when the element is walked, so that
@@ -242,6 +253,11 @@ struct SvgTextRun
   std::shared_ptr<const SvgTextOnPath> m_pOnPath;
   // A tref: the id of the text whose characters the run shows (empty for other runs).
   std::string m_tref;
+  // The decoration lines of the spans the run lies in.
+  int m_nOuterDecoration = 0;
+  // The run's character data as the file has it (white space and all), for the trefs that show
+  // the text's characters.
+  std::string m_characters;
 };
 
 // Which attributes a pattern element gives itself (the others come through its href chain).

@@ -103,6 +103,22 @@ void InitPart(SvgElement& e, int gradientType)
   }
 }
 
+// Whether the text is a number or a percentage, spaces around it allowed.
+bool IsOffsetNumber(const char* text)
+{
+  double v = 0;
+  const char* end = text;
+  while (std::isspace(static_cast<unsigned char>(*text)))
+    ++text;
+  if (!ReadSvgNumber(text, v, &end))
+    return false;
+  if (*end == '%')
+    ++end;
+  while (std::isspace(static_cast<unsigned char>(*end)))
+    ++end;
+  return *end == '\0';
+}
+
 double ReadOffsetNumber(const char* text, double fallback)
 {
   double v = 0;
@@ -150,24 +166,21 @@ int ReadGradientAttributes(SvgParseContext& ctx, SvgElement& e, const char** att
       }
     }
   }
-  int r = ReadUnitsKeyword(FindSvgAttribute(attributes, "gradientUnits"), g.m_nUnits, 1, inherited);
-  if (r != kDV_SvgOk)
-    return r;
+  // A value that does not read counts as none given: the gradient keeps the default (or what it
+  // inherits), as renderers draw it.
+  if (ReadUnitsKeyword(FindSvgAttribute(attributes, "gradientUnits"), g.m_nUnits, 1, inherited) != kDV_SvgOk)
+    ReadUnitsKeyword(nullptr, g.m_nUnits, 1, inherited);
   if (const char* t = FindSvgAttribute(attributes, "gradientTransform"))
     ParseSvgTransform(t, g.m_matrix);
   else if (!inherited)
     g.m_matrix = CDV_SvgMatrix();
-  if (const char* spread = FindSvgAttribute(attributes, "spreadMethod"))
-  {
-    if (std::strcmp(spread, "pad") == 0)
-      g.m_nSpread = 0;
-    else if (std::strcmp(spread, "reflect") == 0)
-      g.m_nSpread = 2;
-    else if (std::strcmp(spread, "repeat") == 0)
-      g.m_nSpread = 1;
-    else
-      return kDV_SvgBadKeyword;
-  }
+  const char* spread = FindSvgAttribute(attributes, "spreadMethod");
+  if (spread && std::strcmp(spread, "pad") == 0)
+    g.m_nSpread = 0;
+  else if (spread && std::strcmp(spread, "reflect") == 0)
+    g.m_nSpread = 2;
+  else if (spread && std::strcmp(spread, "repeat") == 0)
+    g.m_nSpread = 1;
   else if (!inherited)
     g.m_nSpread = 0;
   static const char* const kLinear[] = {"x1", "y1", "x2", "y2"};
@@ -702,7 +715,11 @@ int AddStop(SvgParseContext::StackEntry& entry, const char** attributes)
   if (stop.m_color.m_nKind == 1)
     stop.m_color = gradient->m_style.m_color;
   stop.m_dOpacity = ReadOffsetNumber(FindSvgAttribute(attributes, "stop-opacity"), style.m_dOpacity);
-  stop.m_dOffset = ReadOffsetNumber(FindSvgAttribute(attributes, "offset"), 0.0);
+  // A stop whose offset is no number (or percentage) is no stop: renderers leave it out.
+  const char* offset = FindSvgAttribute(attributes, "offset");
+  if (offset && !IsOffsetNumber(offset))
+    return kDV_SvgNotHandled;
+  stop.m_dOffset = ReadOffsetNumber(offset, 0.0);
   if (gradient->Gradient().m_stops.size() < 65536)
     gradient->Gradient().m_stops.push_back(stop);
   return kDV_SvgNotHandled;

@@ -48,6 +48,9 @@ void TakeSpanPresentation(SvgElement& run, const SvgElement& span)
   run.Run().m_letterSpacing = span.Run().m_letterSpacing;
   run.Run().m_bLetterSpacing = span.Run().m_bLetterSpacing;
   run.Run().m_pOnPath = span.Run().m_pOnPath;
+  // The span's decoration holds inside it whatever the run declares of its own.
+  run.Run().m_nOuterDecoration = span.Run().m_nOuterDecoration |
+                                 (span.m_style.IsGiven(kDV_SvgBitTextDecoration) ? span.m_style.m_nTextDecoration : 0);
 }
 
 // The start handler of a row: creates the record (or not) and adjusts the new stack entry.

@@ -21,6 +21,7 @@
 #include "ui/CDV_DrawContext.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <set>
 
@@ -189,6 +190,10 @@ ResolvedPattern ResolvePattern(const CDV_SvgParser& parser, const SvgElement& pa
 // objects where the program's pattern fill cannot carry a pattern.
 constexpr int kMaxPictureCopies = 4096;
 
+// The cut actions of a shape: cut (and printed), and cut only (the outline of a pattern's tiles).
+constexpr int kCutAction = 0;
+constexpr int kCutOnlyAction = 3;
+
 }  // namespace
 
 bool CDV_SvgPaintServers::PreparePatternPaint(const SvgPaint& paint, bool stroke)
@@ -355,13 +360,18 @@ void CDV_SvgPaintServers::FinishPatternPaint(CDV_VrimObject* shape, const SDV_Sv
     companions.push_back(tiles);
     return;
   }
-  // The tiles take the shape's place; the shape joins them as their last child when it ends.
+  // The tiles take the shape's place; the shape joins them as their last child when it ends. It
+  // is their cut line: cut, never printed (a shape that is not cut stays so).
   SDV_SvgImportContext::PendingParent* pending = m_ctx.FindPendingParent(shape);
   if (!pending || !pending->second)
   {
     delete tiles;
     return;
   }
+  int action = 0;
+  shape->GetCutDrawType(action);
+  if (action == kCutAction)
+    shape->SetCutDrawType(kCutOnlyAction);
   pending->second->AddChild(tiles);
   pending->second = tiles;
 }
@@ -704,20 +714,33 @@ bool CDV_SvgPaintServers::ApplyPatternAsFill(const SDV_SvgPatternPaint& p, CDV_V
     degrees += 360;
   fill.m_dRotate = degrees;
   fill.m_dSkew = k * 180 / kPi;
-  // The grid's origin: the owner's grid turns about the centre of the owner's box (at least a
-  // tenth of an inch a side) and is skewed there; the corner p0 of a tile, from the box's
-  // top-left corner, taken back through that turn.
-  const CDV_Box2d box = owner->GetBounds();
-  const double left = box.minX / upiX, top = box.minY / upiY;
-  const double cx = std::max(0.1, (box.maxX - box.minX) / upiX) / 2;
-  const double cy = std::max(0.1, (box.maxY - box.minY) / upiY) / 2;
-  const double rx = p0.x - left - cx, ry = p0.y - top - cy;
-  const double c = std::cos(-theta), sn = std::sin(-theta);
-  const double ux = c * rx - sn * ry, uy = sn * rx + c * ry;  // R^-1
-  fill.m_dOriginX = cx + ux - k * uy;                         // S^-1
-  fill.m_dOriginY = cy + uy;
-  owner->SetFillType(2);
-  owner->SetPatternFill(&fill);
+  // The grid's origin: an object's grid turns about the centre of its box (at least a tenth of
+  // an inch a side) and is skewed there; the corner p0 of a tile, from the box's top-left
+  // corner, taken back through that turn. A group (a text's glyphs) gives each of its objects
+  // the fill from its own box, so that one grid runs through them all.
+  const auto fillFrom = [&](CDV_VrimObject* o) {
+    const CDV_Box2d box = o->GetBounds();
+    const double left = box.minX / upiX, top = box.minY / upiY;
+    const double cx = std::max(0.1, (box.maxX - box.minX) / upiX) / 2;
+    const double cy = std::max(0.1, (box.maxY - box.minY) / upiY) / 2;
+    const double rx = p0.x - left - cx, ry = p0.y - top - cy;
+    const double c = std::cos(-theta), sn = std::sin(-theta);
+    const double ux = c * rx - sn * ry, uy = sn * rx + c * ry;  // R^-1
+    fill.m_dOriginX = cx + ux - k * uy;                         // S^-1
+    fill.m_dOriginY = cy + uy;
+    o->SetFillType(2);
+    o->SetPatternFill(&fill);
+  };
+  const std::function<void(CDV_VrimObject*)> fillLeaves = [&](CDV_VrimObject* o) {
+    if (o->GetChildCount() == 0)
+    {
+      fillFrom(o);
+      return;
+    }
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+      fillLeaves(o->GetChild(i));
+  };
+  fillLeaves(owner);
   return true;
 }
 

@@ -56,6 +56,9 @@ struct SvgTextPlacement
   const SvgCharPositions* textPositions = nullptr;
   // letter-spacing between the run's characters (null: none).
   const CDV_SvgLength* letterSpacing = nullptr;
+  // The lines the run's text and its enclosing elements' decoration draw (kDV_SvgUnderline,
+  // kDV_SvgOverline, kDV_SvgLineThrough).
+  int decoration = 0;
   // The run follows the path reported before it (its place lists, x, y and shifts do not
   // count); `startsPath` marks the first run along that path, `startOffset` where it starts.
   bool onPath = false;
@@ -95,6 +98,8 @@ public:
   // the unit.
   virtual void SetFontSizeLength(const CDV_SvgLength& size) { SetFontSize(size.m_dValue); }
   virtual void SetFontStyle(int code) {}
+  // font-variant: 0 normal, 1 small-caps.
+  virtual void SetFontVariant(int code) {}
   virtual void SetFontWeight(int weight) {}
   virtual void SetOpacity(double value) {}
   virtual void SetDashArray(const double* dashes, int count) {}

@@ -23,17 +23,17 @@ const char* const kPropertyNames[kDV_SvgStylePropertyCount] = {
     "stroke-linecap",   "stroke-linejoin", "stroke-miterlimit", "stroke-opacity", "stroke",
     "stroke-width",     "text-anchor",     "visibility",       "stop-opacity",  "stop-color",
     "marker-start",     "marker-mid",      "marker-end",       "marker",        "clip-rule",
-    "font",             "transform"};
+    "font",             "font-variant",    "text-decoration",  "transform"};
 
 const char* const kInitialValues[kDV_SvgStylePropertyCount] = {
     "none", "black", "inline", "1.0", "black", "nonzero", "sans-serif", "12.0", "normal", "normal",
     "none", "1.0", "none", "0.0", "butt", "miter", "4.0", "1.0", "none", "1.0", "start", "visible",
-    "1.0", "#ffffff", "none", "none", "none", "none", "nonzero", "inherit", "inherit"};
+    "1.0", "#ffffff", "none", "none", "none", "none", "nonzero", "inherit", "normal", "none", "inherit"};
 // clang-format on
 
 // The transform property, the last: its attribute is the element's own, not a presentation
 // attribute.
-constexpr int kTransformProperty = 30;
+constexpr int kTransformProperty = 32;
 
 // A keyword among `names` gives its code (codes[i]); otherwise -1.
 int Keyword(const char* value, std::initializer_list<std::pair<const char*, int>> names)
@@ -205,6 +205,39 @@ int SetDashArray(SvgStyleRecord& style, const char* value)
   return kDV_SvgOk;
 }
 
+// text-decoration: none, or the lines among underline, overline and line-through (blink draws
+// nothing of its own).
+int SetTextDecoration(SvgStyleRecord& style, const char* value)
+{
+  if (std::strcmp(value, "inherit") == 0)
+    return kDV_SvgOk;
+  int lines = 0;
+  const char* p = value;
+  for (;;)
+  {
+    while (std::isspace(static_cast<unsigned char>(*p)))
+      ++p;
+    const char* end = p;
+    while (*end && !std::isspace(static_cast<unsigned char>(*end)))
+      ++end;
+    const std::string token(p, end);
+    if (token.empty())
+      break;
+    if (token == "underline")
+      lines |= kDV_SvgUnderline;
+    else if (token == "overline")
+      lines |= kDV_SvgOverline;
+    else if (token == "line-through")
+      lines |= kDV_SvgLineThrough;
+    else if (token != "none" && token != "blink")
+      return kDV_SvgMalformed;
+    p = end;
+  }
+  style.m_nTextDecoration = static_cast<int16_t>(lines);
+  style.SetGiven(kDV_SvgBitTextDecoration);
+  return kDV_SvgOk;
+}
+
 // The font shorthand: [style] [variant] [weight] size[/line-height] family. What it leaves out
 // goes back to normal; a value it cannot read (a system font, inherit) changes nothing.
 const char* SkipSpace(const char* p)
@@ -218,6 +251,7 @@ int SetFontShorthand(SvgStyleRecord& style, const char* value)
 {
   const char* p = value;
   int fontStyle = 0;
+  int variant = 0;
   std::string weight = "normal";
   for (;;)
   {
@@ -236,7 +270,9 @@ int SetFontShorthand(SvgStyleRecord& style, const char* value)
       fontStyle = token == "italic" ? 1 : 2;
     else if (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '.')
       break;
-    else if (token != "normal" && token != "small-caps")
+    else if (token == "small-caps")
+      variant = 1;
+    else if (token != "normal")
       return kDV_SvgMalformed;
     p = end;
   }
@@ -262,6 +298,8 @@ int SetFontShorthand(SvgStyleRecord& style, const char* value)
     return kDV_SvgMalformed;
   style.m_nFontStyle = fontStyle;
   style.SetGiven(kDV_SvgBitFontStyle);
+  style.m_nFontVariant = static_cast<int16_t>(variant);
+  style.SetGiven(kDV_SvgBitFontVariant);
   SetFontWeight(style, weight.c_str());
   style.m_fontSize = size;
   style.SetGiven(kDV_SvgBitFontSize);
@@ -328,8 +366,35 @@ void KeepLateReference(SvgStyleRecord& s, int index, const char* v)
     s.m_pLateReferences = std::make_shared<const std::vector<std::pair<int, std::string>>>(std::move(kept));
 }
 
+// A reference written with spaces or quotes inside its parentheses ("url( #a )", "url('#a')") in
+// the plain form the readers take ("url(#a)"), what follows it kept; false when `v` is no such
+// reference or is plain already.
+bool PlainUrlReference(const char* v, std::string& out)
+{
+  if (std::strncmp(v, "url(", 4) != 0)
+    return false;
+  const char* p = SkipSpace(v + 4);
+  const char quote = *p == '\'' || *p == '"' ? *p++ : '\0';
+  if (*p != '#')
+    return false;
+  const char* id = p;
+  while (*p && *p != ')' && *p != quote && !std::isspace(static_cast<unsigned char>(*p)))
+    ++p;
+  std::string reference(id, p);
+  if (quote && *p == quote)
+    ++p;
+  p = SkipSpace(p);
+  if (*p != ')' || reference.size() < 2)
+    return false;
+  out = "url(" + reference + p;
+  return out != v;
+}
+
 int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
 {
+  std::string plain;
+  if (PlainUrlReference(v, plain))
+    v = plain.c_str();
   if (RefersToElements(index) && (s.m_pLateReferences || std::strncmp(v, "url(#", 5) == 0))
     KeepLateReference(s, index, v);
   switch (index)
@@ -430,7 +495,14 @@ int ApplyProperty(SvgStyleRecord& s, int index, const char* v)
     case 27: return SetMarker(s, -1, v);
     case 28: return SetKeyword(s.m_nClipRule, s, kDV_SvgBitClipRule, v, {{"evenodd", 1}, {"nonzero", 0}});
     case 29: return SetFontShorthand(s, v);
-    case 30: return SetCssTransform(s, v);
+    case 30: {
+      int variant = s.m_nFontVariant;
+      const int r = SetKeyword(variant, s, kDV_SvgBitFontVariant, v, {{"normal", 0}, {"small-caps", 1}});
+      s.m_nFontVariant = static_cast<int16_t>(variant);
+      return r;
+    }
+    case 31: return SetTextDecoration(s, v);
+    case 32: return SetCssTransform(s, v);
     default: return -1;
   }
 }
@@ -528,10 +600,15 @@ void ApplySvgDeclarations(SvgStyleRecord& style, const char* text)
       const int index = PropertyIndex(p, static_cast<size_t>(colon - p));
       if (index >= 0)
       {
+        // The value without the white space around it (a rule's last declaration runs up to the
+        // brace: "{ font-weight: bold }").
         const char* value = colon + 1;
-        while (value < p + length && std::isspace(static_cast<unsigned char>(*value)))
+        const char* valueEnd = p + length;
+        while (value < valueEnd && std::isspace(static_cast<unsigned char>(*value)))
           ++value;
-        ApplyProperty(style, index, std::string(value, static_cast<size_t>(p + length - value)).c_str());
+        while (valueEnd > value && std::isspace(static_cast<unsigned char>(valueEnd[-1])))
+          --valueEnd;
+        ApplyProperty(style, index, std::string(value, static_cast<size_t>(valueEnd - value)).c_str());
       }
     }
     if (!end)

@@ -11,8 +11,9 @@
 #include <vector>
 
 // The number of style properties and their names in table order (the 24 of the presentation
-// model, then the markers: marker-start, marker-mid, marker-end and the shorthand marker).
-constexpr int kDV_SvgStylePropertyCount = 31;
+// model, then the markers: marker-start, marker-mid, marker-end and the shorthand marker, the
+// font shorthand, font-variant, text-decoration and the CSS transform).
+constexpr int kDV_SvgStylePropertyCount = 33;
 const char* GetSvgStylePropertyName(int index);
 
 // The value of an attribute in an Expat attribute list (name, value, ..., null), or null.

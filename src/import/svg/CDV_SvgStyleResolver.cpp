@@ -207,6 +207,12 @@ void CDV_SvgStyleResolver::SetFontStyle(int code)
     s->m_nFontStyle = code;
 }
 
+void CDV_SvgStyleResolver::SetFontVariant(int code)
+{
+  if (SDV_SvgImportStyle* s = m_ctx.TopStyle())
+    s->m_nFontVariant = code;
+}
+
 void CDV_SvgStyleResolver::SetFontWeight(int weight)
 {
   SDV_SvgImportStyle* s = m_ctx.TopStyle();

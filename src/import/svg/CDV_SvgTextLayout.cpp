@@ -20,6 +20,8 @@
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/CDV_ImportedTree.h"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -54,9 +56,20 @@ void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure)
   SetSvgTextRunMaker([measure](const char* utf8, const SDV_SvgFontFace& face, double size, double letterSpacing) {
     SDV_SvgTextRun run;
     double upright[3] = {0.0, 0.0, 0.0};
+    double lines[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    lines[1] = -1.0;
     run.object = measure(utf8, face.family, face.weight, face.style, size, run.advance, run.ascent, &run.descent,
-                         letterSpacing, upright, &run.emAscent);
+                         letterSpacing, upright, &run.emAscent, lines);
     run.SetUpright(upright);
+    if (lines[1] >= 0.0)
+    {
+      run.lines = true;
+      run.underline = lines[0];
+      run.underlineThickness = lines[1];
+      run.lineThrough = lines[2];
+      run.lineThroughThickness = lines[3];
+      run.overline = lines[4];
+    }
     return run;
   });
 }
@@ -141,6 +154,7 @@ void CDV_SvgTextLayout::TextRun(const SvgTextPlacement& placement, const char* t
   m_dBaselineShift =
       placement.shiftEm * size + (placement.shiftLength ? m_ctx.ToUserUnits(*placement.shiftLength) : 0.0);
   m_dLetterSpacing = placement.letterSpacing ? m_ctx.ToUserUnits(*placement.letterSpacing) : 0.0;
+  m_nDecoration = placement.decoration;
   // The reader has taken the white space as renderers take it: every space left counts.
   if (placement.onPath)
   {
@@ -155,6 +169,7 @@ void CDV_SvgTextLayout::TextRun(const SvgTextPlacement& placement, const char* t
     m_dPenX = PlaceTextRun(m_dPenX, m_dPenY - m_dBaselineShift, text);
   m_dBaselineShift = 0.0;
   m_dLetterSpacing = 0.0;
+  m_nDecoration = 0;
   for (const char* p = text; *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80)
       ++m_nTextCharacter;
@@ -665,24 +680,121 @@ double CDV_SvgTextLayout::PlaceFlowedLine(double x, const std::string& line)
   return end;
 }
 
+namespace {
+
+// The pieces of a text in small capitals: its lower-case letters written as capitals at the
+// smaller size (`small` true), the other characters as they are.
+struct SDV_SvgCapsPiece
+{
+  std::string text;
+  bool small = false;
+};
+
+std::vector<SDV_SvgCapsPiece> SmallCapsPieces(const char* text)
+{
+  std::vector<SDV_SvgCapsPiece> pieces;
+  for (const char* p = text; *p;)
+  {
+    const char* next = g_utf8_find_next_char(p, nullptr);
+    if (!next)
+      next = p + std::strlen(p);
+    const gunichar c = g_utf8_get_char_validated(p, next - p);
+    const gunichar upper = c < 0x110000 ? g_unichar_toupper(c) : c;
+    const bool small = upper != c && g_unichar_islower(c);
+    if (pieces.empty() || pieces.back().small != small)
+      pieces.push_back({std::string(), small});
+    if (small)
+    {
+      char bytes[6];
+      pieces.back().text.append(bytes, static_cast<size_t>(g_unichar_to_utf8(upper, bytes)));
+    }
+    else
+      pieces.back().text.append(p, static_cast<size_t>(next - p));
+    p = next;
+  }
+  return pieces;
+}
+
+}  // namespace
+
 double CDV_SvgTextLayout::PlaceTextRun(double x, double y, const char* text, double rotate)
 {
-  const SDV_SvgImportStyle* s = m_ctx.TopStyle();
+  SDV_SvgImportStyle* s = m_ctx.TopStyle();
   if (!text || !*text || !s || !m_ctx.m_pCurrentGroup)
     return x;
-  SDV_SvgTextRun laid = MakeTextRun(text);
-  const double advance = std::isfinite(laid.advance) ? laid.advance : 0.0;
-  CDV_VrimObject* run = laid.object;
-  if (run && IsBlankText(text))
-  {
-    delete run;
-    run = nullptr;
-  }
   // The run's origin is its pen start on the baseline, turned (rotate, degrees clockwise) about
   // it; the chunk's anchor moves it when the chunk ends.
   const double a = rotate * M_PI / 180.0;
   const double cosine = rotate == 0.0 ? 1.0 : std::cos(a), sine = rotate == 0.0 ? 0.0 : std::sin(a);
-  AddChunkPiece(run, Matrix{cosine, sine, 0, -sine, cosine, 0, x, y, 1}, x, x + advance);
+  const auto placeAt = [&](double along) {
+    return Matrix{cosine, sine, 0, -sine, cosine, 0, x + along * cosine, y + along * sine, 1};
+  };
+  // Small capitals: the lower-case letters as capitals of a smaller size, as browsers make them
+  // where the font has none of its own.
+  std::vector<SDV_SvgCapsPiece> pieces;
+  if (s->m_nFontVariant == 1)
+    pieces = SmallCapsPieces(text);
+  else
+    pieces.push_back({text, false});
+  const double size = s->m_dFontSize;
+  double advance = 0.0;
+  // Where the run's glyphs draw along the line, from the pen.
+  double inkFrom = HUGE_VAL, inkTo = -HUGE_VAL;
+  SDV_SvgTextRun lines;
+  for (const SDV_SvgCapsPiece& piece : pieces)
+  {
+    s->m_dFontSize = piece.small ? size * kSvgSmallCapsScale : size;
+    SDV_SvgTextRun laid = MakeTextRun(piece.text.c_str());
+    s->m_dFontSize = size;
+    const double step = std::isfinite(laid.advance) ? laid.advance : 0.0;
+    CDV_VrimObject* run = laid.object;
+    if (run && IsBlankText(piece.text.c_str()))
+    {
+      delete run;
+      run = nullptr;
+    }
+    if (!piece.small && laid.lines)
+      lines = laid;
+    if (run && m_nDecoration != 0)
+    {
+      RefreshImportedBounds(run);
+      const CDV_Box2d ink = run->GetBounds();
+      if (ink.maxX >= ink.minX && std::isfinite(ink.minX) && std::isfinite(ink.maxX))
+      {
+        inkFrom = std::min(inkFrom, advance + ink.minX);
+        inkTo = std::max(inkTo, advance + ink.maxX);
+      }
+    }
+    AddChunkPiece(run, placeAt(advance), x + advance, x + advance + step);
+    advance += step;
+  }
+  // The decoration lines lie at the font's own places, in the run's paint: the underline along
+  // the whole advance, the overline and the line through along what the glyphs draw (as the
+  // renderers draw them).
+  if (m_nDecoration != 0 && advance > 0.0)
+  {
+    if (!lines.lines)
+    {
+      lines = MakeTextRun(text);
+      delete lines.object;
+      lines.object = nullptr;
+    }
+    struct Line
+    {
+      int bit;
+      double top, thickness, from, to;
+    };
+    const Line kinds[3] = {{kDV_SvgUnderline, lines.underline, lines.underlineThickness, 0.0, advance},
+                           {kDV_SvgOverline, lines.overline, lines.underlineThickness, inkFrom, inkTo},
+                           {kDV_SvgLineThrough, lines.lineThrough, lines.lineThroughThickness, inkFrom, inkTo}};
+    for (const Line& k : kinds)
+      if ((m_nDecoration & k.bit) && lines.lines && k.thickness > 0.0 && k.to > k.from)
+      {
+        CDV_VrimObject* line = CDV_VrimObjectShape::Create();
+        AddRectangle(line->GetOwnPathList(), k.from, k.top, k.to - k.from, k.thickness);
+        AddChunkPiece(line, placeAt(0.0), x, x + advance);
+      }
+  }
   return x + advance;
 }
 
@@ -942,12 +1054,24 @@ void CDV_SvgTextLayout::LayOutTextsOnPaths(CDV_VrimObject* root, uint64_t flags)
         !path->EnsurePathObject(false))
       continue;
     SDV_SvgTextOnPath& entry = found->second;
+    // A text that starts past the path's end shows nothing (the path, where the document draws
+    // it, is a shape of its own).
+    const double length = GuideLength(path);
+    double start = entry.share ? entry.start * length : entry.start;
+    if (start >= length && std::isfinite(start))
+    {
+      for (CDV_VrimObject* glyph : entry.glyphs)
+        delete glyph;
+      entry.glyphs.clear();
+      DetachImportedChild(group);
+      delete group;
+      continue;
+    }
     for (CDV_VrimObject* glyph : entry.glyphs)
       if (!textHooks.stageGlyph || !textHooks.stageGlyph(entry.text, glyph))
         delete glyph;
     entry.glyphs.clear();
     // The anchor puts the middle or the end of the text at the start.
-    double start = entry.share ? entry.start * GuideLength(path) : entry.start;
     start -= entry.anchor == 1 ? entry.advance / 2 : entry.anchor == 2 ? entry.advance : 0.0;
     if (!(start > 0.0) || !std::isfinite(start))
       start = 0.0;

@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -264,6 +265,7 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
         return;
       run->Run().m_bPreserveSpace = preserve;
       run->Run().m_text = std::move(first);
+      run->Run().m_characters.assign(text, static_cast<size_t>(length));
       entry.m_pRun = run;
       ctx.m_pCharsRun = run;
       ctx.m_nCharsStart = 0;
@@ -291,6 +293,8 @@ void SvgCharacterDataHandler(void* userData, const char* text, int length)
   if (!run || run->Run().m_text.size() >= (1u << 24))
     return;
   std::string& out = run->Run().m_text;
+  // The characters as they are written, for a tref that shows them.
+  run->Run().m_characters.append(text, static_cast<size_t>(length));
   if (opens || ctx.m_pCharsRun != run)
   {
     ctx.m_pCharsRun = run;
@@ -357,6 +361,36 @@ private:
 };
 
 }  // namespace
+
+namespace svgread {
+
+std::vector<std::string> SvgCharactersAsElementText(const std::vector<const std::string*>& pieces, bool preserve)
+{
+  // One element's character data: a space after a space goes across the pieces too, and so do
+  // the spaces at the start of the first and at the end of the last.
+  std::string all;
+  std::vector<size_t> ends;
+  for (const std::string* piece : pieces)
+  {
+    AppendCharacterData(all, 0, piece->data(), static_cast<int>(piece->size()), preserve, true);
+    ends.push_back(all.size());
+  }
+  size_t last = all.size();
+  while (!preserve && last > 0 && all[last - 1] == ' ')
+    --last;
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (size_t end : ends)
+  {
+    end = std::min(end, last);
+    if (end > from)
+      out.push_back(all.substr(from, end - from));
+    from = std::max(from, end);
+  }
+  return out;
+}
+
+}  // namespace svgread
 
 bool CDV_SvgParser::ReadFileInto(SvgParseContext& context, const std::string& path)
 {

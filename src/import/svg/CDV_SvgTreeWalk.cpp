@@ -6,6 +6,7 @@
 #include "CDV_SvgStyle.h"
 #include "document/CDV_VrimSvgStyleSheet.h"
 #include "foundation/CDV_Thread.h"
+#include "import/svg/internal/CDV_SvgElementRows.h"
 #include "import/svg/internal/CDV_SvgImageRef.h"
 #include "import/svg/internal/CDV_SvgRectLengths.h"
 
@@ -262,6 +263,8 @@ void CDV_SvgParser::ReportStyle(SvgStyleRecord& s, bool definitions)
     c->SetFontSizeLength(s.m_fontSize);
   if (s.IsGiven(kDV_SvgBitFontStyle))
     c->SetFontStyle(s.m_nFontStyle);
+  if (s.IsGiven(kDV_SvgBitFontVariant))
+    c->SetFontVariant(s.m_nFontVariant);
   if (s.IsGiven(kDV_SvgBitFontWeight) && s.m_nFontWeight > 0)
     c->SetFontWeight(s.m_nFontWeight);
   else if (s.IsGiven(kDV_SvgBitFontWeight))
@@ -559,9 +562,11 @@ int CDV_SvgParser::WalkText(SvgElement& text)
   const SvgElement* placeOf = nullptr;
   int carried = 0;
   CDV_SvgLength carriedShift[2];
-  // The pieces of text a run shows: its own, or a tref's, the characters of each run of the text
-  // it refers to (each laid out on its own, as renderers lay them out).
+  // The pieces of text a run shows: its own, or a tref's, the characters of the text it refers to
+  // with white space taken as the tref's own place has it (xml:space of the tref).
   std::vector<const std::string*> pieces;
+  std::vector<std::string> referred;
+  std::vector<const std::string*> written;
   for (auto& run : text.TextPart().m_runs)
   {
     if (run->m_nKind != kDV_SvgKindRun)
@@ -571,9 +576,16 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     {
       const SvgElement* source = FindElement(text.m_pContext, run->Run().m_tref);
       if (source && source->m_nKind == kDV_SvgKindText && source != &text)
+      {
+        // Each run of the text laid out on its own, as renderers lay them out.
+        written.clear();
         for (const auto& part : source->TextPart().m_runs)
-          if (part && part->m_nKind == kDV_SvgKindRun && part->Run().m_tref.empty() && !part->Run().m_text.empty())
-            pieces.push_back(&part->Run().m_text);
+          if (part && part->m_nKind == kDV_SvgKindRun && part->Run().m_tref.empty())
+            written.push_back(&part->Run().m_characters);
+        referred = svgread::SvgCharactersAsElementText(written, run->Run().m_bPreserveSpace);
+        for (const std::string& piece : referred)
+          pieces.push_back(&piece);
+      }
     }
     else if (!run->Run().m_text.empty())
       pieces.push_back(&run->Run().m_text);
@@ -635,6 +647,9 @@ int CDV_SvgParser::WalkText(SvgElement& text)
         placement.dy.m_nUnit = text.m_lengths[3].m_nUnit;
     }
     first = false;
+    // A percentage of dx counts of the viewport's width, of dy of its height.
+    placement.dx.m_nAxis = kDV_SvgAxisHorizontal;
+    placement.dy.m_nAxis = kDV_SvgAxisVertical;
     placement.preserveSpaces = run->Run().m_bPreserveSpace;
     placement.vertical = text.TextPart().m_bVertical && !text.TextPart().m_bFlowed;
     placement.shiftEm = run->Run().m_dShiftEm;
@@ -644,6 +659,11 @@ int CDV_SvgParser::WalkText(SvgElement& text)
     placement.letterSpacing = run->Run().m_bLetterSpacing        ? &run->Run().m_letterSpacing
                               : text.TextPart().m_bLetterSpacing ? &text.TextPart().m_letterSpacing
                                                                  : nullptr;
+    // The lines of the text's decoration and of every span the run lies in.
+    const auto lines = [](const SvgStyleRecord& style) {
+      return style.IsGiven(kDV_SvgBitTextDecoration) ? style.m_nTextDecoration : 0;
+    };
+    placement.decoration = lines(text.m_style) | lines(run->m_style) | run->Run().m_nOuterDecoration;
     placement.onPath = onPath != nullptr;
     placement.startsPath = startsPath;
     placement.startOffset = onPath ? &onPath->m_startOffset : nullptr;

@@ -63,12 +63,19 @@ void MoveChildToFront(CDV_VrimObject* parent, CDV_VrimObject* child)
 }
 
 // The parts of a mask's content in painting order: its leaves, with clipping and masking groups
-// (and pictures and texts) each one part.
+// (and pictures and texts) each one part; so is a group that a clipping group of its own clips
+// (a masked element of the content: its mask holds only inside it).
 void CollectMaskParts(CDV_VrimObject* o, std::vector<CDV_VrimObject*>& parts)
 {
   int clip = 0;
   o->GetClip(clip);
-  if (o->GetChildCount() == 0 || clip != 0 || !o->IsGroup())
+  const auto clipsOwn = [o] {
+    for (int64_t i = 0; i < o->GetChildCount(); ++i)
+      if (o->GetChild(i)->m_nKind == kVrimKindClippingGroup)
+        return true;
+    return false;
+  };
+  if (o->GetChildCount() == 0 || clip != 0 || !o->IsGroup() || clipsOwn())
   {
     parts.push_back(o);
     return;
@@ -467,6 +474,7 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
   {
     group = new CDV_VrimObjectGroupFolder();
     m_pRoot = group;
+    m_nMaskDefinitions = 0;
   }
   else
     group = new CDV_VrimObjectGroup();
@@ -478,7 +486,7 @@ void CDV_VrimObjectImporterSvg::BeginGroup(const char* name, const SvgStyleRecor
     m_pRegMarks = group;
   m_bClipJustEnded = false;
   m_ctx.m_nClipDefinitions = 0;
-  m_nMaskDefinitions = 0;
+  // A group inside a mask's content is still inside it: its masked elements become clips there.
 }
 
 void CDV_VrimObjectImporterSvg::EndGroup(double)

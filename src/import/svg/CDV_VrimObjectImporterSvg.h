@@ -51,6 +51,12 @@ struct SDV_SvgTextRun
   // false when the maker does not tell.
   bool upright = false;
   double uprightX = 0.0, uprightY = 0.0, uprightAdvance = 0.0;
+  // Where the font draws its decoration lines, down from the baseline to each line's top, and
+  // their thicknesses: underline top and thickness, line-through top and thickness, overline
+  // top (negative: above the baseline; the overline is as thick as the underline). `lines`
+  // false when the maker does not tell.
+  bool lines = false;
+  double underline = 0.0, underlineThickness = 0.0, lineThrough = 0.0, lineThroughThickness = 0.0, overline = 0.0;
   // Takes x, y and the advance down; upright when the advance is positive.
   void SetUpright(const double placement[3])
   {
@@ -82,10 +88,12 @@ void SetSvgTextRunMaker(FDV_SvgTextRunMaker maker);
 // list, weight and style: it answers the run (origin as above) and fills its advance, ascent
 // and descent, and where its first character stands in vertical writing (x, y, advance down;
 // left at 0 when it cannot tell), and the share of the em above the baseline by the font's
-// typographic metrics (left at 0 when it cannot tell).
+// typographic metrics (left at 0 when it cannot tell), and where the font draws its decoration
+// lines (the five values of SDV_SvgTextRun in order; left alone when it cannot tell).
 using FDV_SvgTextRunMeasurer = CDV_VrimObject* (*)(const char* utf8, const std::string& family, int weight, int style,
                                                    double size, double& advance, double& ascent, double* descent,
-                                                   double letterSpacing, double* upright, double* emAscent);
+                                                   double letterSpacing, double* upright, double* emAscent,
+                                                   double* lines);
 void SetSvgTextRunMeasurer(FDV_SvgTextRunMeasurer measure);
 
 // The same through a builder that answers the object alone (its origin as above): the pen then
@@ -170,6 +178,7 @@ public:
   void SetFillRule(int code) override { m_style.SetFillRule(code); }
   void SetClipRule(int code) override { m_style.SetClipRule(code); }
   void SetFontStyle(int code) override { m_style.SetFontStyle(code); }
+  void SetFontVariant(int code) override { m_style.SetFontVariant(code); }
   // A weight from 1 to 1000, or kDV_SvgFontWeightBolder or kDV_SvgFontWeightLighter (one step
   // from the inherited weight).
   void SetFontWeight(int weight) override { m_style.SetFontWeight(weight); }

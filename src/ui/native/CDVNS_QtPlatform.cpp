@@ -127,6 +127,7 @@ CDVNS_AlertSpec BuildAlertSpec(const CDV_AlertRequest& request)
     case CDV_AlertLook::Critical: alert.look = CDVNS_AlertSpec::Look::Critical; break;
     case CDV_AlertLook::Informational: alert.look = CDVNS_AlertSpec::Look::Informational; break;
     case CDV_AlertLook::Warning: alert.look = CDVNS_AlertSpec::Look::Warning; break;
+    case CDV_AlertLook::Question: alert.look = CDVNS_AlertSpec::Look::Question; break;
   }
   return alert;
 }
@@ -144,6 +145,7 @@ int CDVNS_MessageBoxPresenter::Present(const CDVNS_AlertSpec& alert)
     case CDVNS_AlertSpec::Look::Critical: box->setIcon(QMessageBox::Critical); break;
     case CDVNS_AlertSpec::Look::Warning: box->setIcon(QMessageBox::Warning); break;
     case CDVNS_AlertSpec::Look::Informational: box->setIcon(QMessageBox::Information); break;
+    case CDVNS_AlertSpec::Look::Question: box->setIcon(QMessageBox::Question); break;
   }
   std::vector<QPushButton*> buttons;
   for (const std::string& title : alert.buttons)

@@ -47,6 +47,7 @@ struct CDVNS_AlertSpec
     Critical,
     Warning,
     Informational,
+    Question,
   };
 
   void* owner = nullptr;

@@ -56,7 +56,7 @@ const SDV_ProjectSaveFormat kSaveFormats[] = {
 const char* const kCurrentExtensions[] = {"jurn6", "qv6", "wvo6", "kbf6", "zkw", "dlix", "qrtn6"};
 
 // Style words of the questions.
-constexpr uint64_t kSaveChangesStyle = 0x10210;
+constexpr uint64_t kSaveChangesStyle = 0x10810;  // Yes, Cancel, No: a question
 constexpr uint64_t kReopenStyle = 0x11208;
 constexpr uint64_t kNoDocumentStyle = 0x10208;
 // OK (replace) and Cancel, Cancel the answer to Escape.
@@ -66,7 +66,7 @@ constexpr int kNewerProjectOpenedId = 10522;
 constexpr int kNewerProjectReplaceId = 10523;
 // "%s" was recovered …: Save replaces the file in its folder with the recovered document.
 constexpr int kRecoveredReplaceId = 3800;
-constexpr uint64_t kRecoverStyle = 0x2208;
+constexpr uint64_t kRecoverStyle = 0x2808;  // No, Yes (Return): a question
 // The recovery timer and how often it brings the open documents' recovery copies up to date.
 constexpr int64_t kRecoveryCopyTimer = 0x61536176;  // 'aSav'
 uint64_t g_nRecoveryCopyInterval = 30000;
@@ -522,7 +522,8 @@ bool CDV_VrimWorkspaceUI::InstallFont(const CDV_Path& path)
     m_vInstalledFonts.push_back(path);
   ReloadFonts();
   const char* name = font.GetName().GetBuffer();
-  ShowMessageBoxId(singleLine ? GetOwner() : nullptr, kFontInstalledTitleId, kFontInstalledTextId, name ? name : "");
+  ShowInfoMessageBoxId(singleLine ? GetOwner() : nullptr, kFontInstalledTitleId, kFontInstalledTextId,
+                       name ? name : "");
   return true;
 }
 
@@ -701,6 +702,26 @@ void CDV_VrimWorkspaceUI::UpdateRecoveryCopies()
   }
 }
 
+int CDV_VrimWorkspaceUI::KeepRecoveryCopies()
+{
+  if (!m_pDataList)
+    return 0;
+  int kept = 0;
+  const bool jobRunning = IsJobRunning();
+  for (CDV_VrimDocument* document : m_pDataList->m_vecDocuments)
+  {
+    CDV_VrimAutoSave* record = GetDocumentAutoSave(document);
+    if (!record || !IsDocumentModified(document))
+      continue;
+    if (!jobRunning && (record->IsOutOfDate() || !record->HasCopy()))
+      WriteAutoSaveIndex(document, kDV_AutoSaveAllPages);
+    if (record->HasCopy())
+      ++kept;
+  }
+  Log(("Recovery copies kept " + std::to_string(kept)).c_str());
+  return kept;
+}
+
 void CDV_VrimWorkspaceUI::SetRecoveryCopyInterval(uint64_t milliseconds)
 {
   g_nRecoveryCopyInterval = std::max<uint64_t>(milliseconds, 1);
@@ -764,13 +785,16 @@ bool CDV_VrimWorkspaceUI::FinishOpenProject(CDV_VrimJurnReader& reader, CDV_Vrim
     document->SetMaterialSizeRaw(std::min(materialW, matW), std::min(materialH, matH));
   if (!inserting && document->m_pUndoManager)
     document->m_pUndoManager->Clear();
-  // The marks switch shows what the file says, not what the project shown before had: on when a
-  // page has marks of its own (regmark "r" or "a"), off when every page says "n".
+  // The marks switch shows what the file says, not what the project shown before had: the switch
+  // the file keeps, else on when a page has marks of its own (regmark "r" or "a"), off when every
+  // page says "n".
   if (!inserting)
   {
     bool ownMarks = false;
     for (const CDV_VrimPage* page : document->m_vecPages)
       ownMarks = ownMarks || (page != nullptr && (page->m_nRegMarkType == 1 || page->m_nRegMarkType == 2));
+    if (document->m_nShowRegMarks >= 0)
+      ownMarks = document->m_nShowRegMarks != 0;
     ApplicationSettings().SetBool("doc_show_reg_marks", ownMarks);
   }
   CheckOrientationItems();

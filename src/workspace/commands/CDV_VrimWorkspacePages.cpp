@@ -608,7 +608,15 @@ void CDV_VrimWorkspaceUI::OnZoomSelection()
 
 void CDV_VrimWorkspaceUI::ToggleShowRegMarks()
 {
-  ApplicationSettings().SetBool("doc_show_reg_marks", !SettingOn("doc_show_reg_marks"));
+  const bool on = !SettingOn("doc_show_reg_marks");
+  ApplicationSettings().SetBool("doc_show_reg_marks", on);
+  // The switch belongs to the project shown: its file and its recovery copy keep it.
+  if (CDV_VrimDocument* document = GetDocument())
+  {
+    document->m_nShowRegMarks = on ? 1 : 0;
+    if (CDV_VrimAutoSave* record = GetDocumentAutoSave(document))
+      record->MarkChanged();
+  }
   RedrawMat(1);
 }
 

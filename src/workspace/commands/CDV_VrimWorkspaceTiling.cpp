@@ -4,7 +4,6 @@
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
 #include "document/CDV_VrimTileSet.h"
-#include "settings/CDV_VrimApplicationSettings.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
 
@@ -27,12 +26,13 @@ public:
     m_Workspace.RebuildPageMenu();
   }
   void RunExport() override { m_Workspace.OnExport(0); }
-  // Tiles the user laid out are what the next cut uses: cutting by tiles is switched on (the
-  // cut window's "Cut by tiles"), and the mat shows them.
+  // Tiles the user laid out are what the project's next cut uses: its cutting by tiles is
+  // switched on (the cut window's "Cut by tiles"), and the mat shows them. Other open projects
+  // keep their own choice.
   void TilesConfirmed(const CDV_VrimTileSet& tiles) override
   {
-    if (tiles.GetCount() > 1)
-      ApplicationSettings().SetBool("cuttiles", true);
+    if (tiles.GetCount() > 1 && m_Workspace.GetDocument())
+      m_Workspace.GetDocument()->m_bCutByTiles = 1;
   }
 
 private:

@@ -958,7 +958,7 @@ void CDV_VrimControlMatUI::DrawPageContent(CDV_VrimPage* page, CDV_DrawContext& 
       selection->DrawSelectedObjects(&context, kVrimDrawPointMarks);
   if (page->m_bShowGuides)
     DrawGuidelines(context);
-  if (page->m_tiles.GetCount() > 1 && PrefBool("cuttiles"))
+  if (page->m_tiles.GetCount() > 1 && document && document->m_bCutByTiles)
     DrawCutTiles(page, context);
   context.Restore();
 }

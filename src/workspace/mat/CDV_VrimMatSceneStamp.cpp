@@ -274,7 +274,7 @@ bool CDV_VrimControlMatUI::ComputeSceneStamp(uint64_t& stamp, std::vector<SDV_Ma
     return false;
   // The cut's tiles, drawn where the cut window fits them to the design.
   const CDV_VrimTileSet& tiles = page->m_tiles;
-  const bool cutTiles = tiles.GetCount() > 1 && settings.GetBool("cuttiles");
+  const bool cutTiles = tiles.GetCount() > 1 && document && document->m_bCutByTiles;
   hash.Add(cutTiles);
   if (cutTiles)
   {

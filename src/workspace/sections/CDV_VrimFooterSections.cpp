@@ -420,7 +420,7 @@ bool CDV_VrimFooterSectionUI_ToolTextPath::OnEditEnd(CDV_Control* field)
     return selection.SetTextPathOffset(action, offset);
   });
   if (!taken)
-    ShowMessageBoxId(nullptr, 10001, 3032);
+    ShowInfoMessageBoxId(nullptr, 10001, 3032);
   return true;
 }
 

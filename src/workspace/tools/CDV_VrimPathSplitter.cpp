@@ -6,6 +6,7 @@
 #include "document/objects/CDV_VrimObjectCopy.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectShape.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_NumberText.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -209,7 +210,8 @@ int CDV_VrimPathSplitter::SplitSegments(CDV_VrimObject* source, CDV_VrimPathList
 
 bool CDV_VrimPathSplitter::UnjoinSegments(CDV_VrimObject* object)
 {
-  if (!object)
+  // A clip path or a clipping group clips by its closed outlines: it stays joined.
+  if (!object || VrimIsClipOutline(object))
     return false;
   bool changed = false;
   for (int64_t i = 0; i < object->GetChildCount(); ++i)

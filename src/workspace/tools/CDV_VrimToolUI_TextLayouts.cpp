@@ -165,7 +165,7 @@ bool CDV_VrimToolUI_TextPath::PressBeside(CDV_VrimPage* page, CDV_VrimObject* hi
     PutTextOnPath(page, hit, px, py);
     return false;
   }
-  ShowMessageBoxId(nullptr, kDV_TextPathMessageTitleId, kDV_TextPathMessageId);
+  ShowInfoMessageBoxId(nullptr, kDV_TextPathMessageTitleId, kDV_TextPathMessageId);
   return false;
 }
 

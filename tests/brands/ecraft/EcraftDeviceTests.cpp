@@ -128,17 +128,31 @@ TEST(EcraftFrames, SendIsLoggedWithItsAnswers)
   EXPECT_EQ(f.m_Clock.GetPauseLengths(), (std::vector<uint64_t>{50, 50, 50}));
 }
 
-TEST(EcraftFrames, AnswerIsCollectedOverSeveralReadsButAtMostFive)
+TEST(EcraftFrames, AnswerIsCollectedOverSeveralReadsButAtMostFiveEmpty)
 {
-  RunFixture f;
-  TestEcraft device(&f.m_Cutter);
-  const std::string a = Answer(0x50);
-  device.m_Capture.ScriptRead(Answer().substr(0, 3));
-  device.m_Capture.ScriptRead(Answer().substr(3));
-  for (char c : a)
-    device.m_Capture.ScriptRead(std::string(1, c));
-  // The second answer needs eight single-byte reads: five are not enough.
-  EXPECT_FALSE(device.Send(kEcraftFrame0A));
+  // An answer that comes a byte at a time is read whole: only reads that bring nothing count.
+  {
+    RunFixture f;
+    TestEcraft device(&f.m_Cutter);
+    const std::string a = Answer(0x50);
+    device.m_Capture.ScriptRead(Answer().substr(0, 3));
+    device.m_Capture.ScriptRead(Answer().substr(3));
+    for (char c : a)
+      device.m_Capture.ScriptRead(std::string(1, c));
+    EXPECT_TRUE(device.Send(kEcraftFrame0A));
+    EXPECT_EQ(device.m_nStatus, 0x50);
+  }
+  // Five reads that bring nothing end the wait for a second answer that stopped halfway.
+  {
+    RunFixture f;
+    TestEcraft device(&f.m_Cutter);
+    device.m_Capture.ScriptRead(Answer());
+    device.m_Capture.ScriptRead(Answer(0x50).substr(0, 4));
+    for (int i = 0; i < 5; ++i)
+      device.m_Capture.ScriptRead("");
+    device.m_Capture.ScriptRead(Answer(0x50).substr(4));
+    EXPECT_FALSE(device.Send(kEcraftFrame0A));
+  }
 }
 
 // A capture port whose every read takes three seconds of the virtual clock and brings nothing.

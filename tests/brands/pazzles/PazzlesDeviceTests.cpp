@@ -69,6 +69,46 @@ TEST(PazzlesVue, TestConnectionPrefersEndpoints)
   EXPECT_EQ(LinePreferredInEndpoint(f.m_Cutter.m_Settings.m_SerialLine), 0x82);
 }
 
+// The connection test works only when the machine both acknowledged the end packet and reported
+// the moves done: a machine that acknowledges and never reports done fails it after the two waits
+// for the report, and so does a silent one after the wait for the acknowledgement.
+TEST(Pazzles, TestConnectionWorksOnlyWithTheAcknowledgementAndTheDoneReport)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<std::string> reads;
+    bool works;
+    uint64_t waitedMs;  // on the clock, after the packets' pauses
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"both", {"\x06", "\x04"}, true, 0, ""},
+      {"acknowledged, never done",
+       {"\x06"},
+       false,
+       20000,
+       "The cutter did not answer the end of the job within 20 s: the program waited for the acknowledgement 0x06, "
+       "then 0x04 when the job is done."},
+      {"silent",
+       {},
+       false,
+       10000,
+       "The cutter did not answer the end of the job within 10 s: the program waited for the acknowledgement 0x06, "
+       "then 0x04 when the job is done."},
+  };
+  for (const Case& c : cases)
+  {
+    RunFixture f;
+    ScriptedDevice<CDV_VrimDevicePazzles> device(&f.m_Cutter);
+    device.m_Capture.ScriptLine(c.reads);
+    EXPECT_EQ(device.RunConnectionTest(&f.m_Document, nullptr), c.works) << c.name;
+    EXPECT_EQ(device.m_strFailure.rfind(c.failure, 0), 0u) << c.name << ": " << device.m_strFailure;
+    EXPECT_GE(f.m_Clock.NowMs(), c.waitedMs) << c.name;
+    EXPECT_LT(f.m_Clock.NowMs(), c.waitedMs + 2000) << c.name;
+  }
+}
+
 TEST(Pazzles, TestConnectionWithoutMachineFails19)
 {
   RunFixture f;

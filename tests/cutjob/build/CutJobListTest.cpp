@@ -338,7 +338,8 @@ TEST(CutJobBuild, TilesSplitTheJobs)
 }
 
 // Each tile job cuts its crop of the object, which the object keeps for that job, moved with its
-// tile's corner to the mat's origin (the second tile's part, 200 to 300, at 0 to 100). Once the tile
+// tile's corner to the room every tile keeps from the cut area's corner (the second tile's part,
+// 200 to 300, at 9 to 109; without a document the cut area's corner is the origin). Once the tile
 // jobs are gone (the tiles switched off and the jobs built again) the object keeps no crop for
 // them, and the new job cuts the object itself: a new job in a gone one's place would otherwise be
 // handed that tile's crop.
@@ -369,8 +370,8 @@ TEST(CutJobBuild, TheCropsOfTileJobsGoWithThem)
   list.GetJob(1)->CollectObjects(cut, 0);
   ASSERT_EQ(cut.size(), 1u);
   EXPECT_NE(cut[0], object);
-  EXPECT_NEAR(cut[0]->GetBounds().minX, 0, 0.01);
-  EXPECT_NEAR(cut[0]->GetBounds().maxX, 100, 0.01);
+  EXPECT_NEAR(cut[0]->GetBounds().minX, 9, 0.01);
+  EXPECT_NEAR(cut[0]->GetBounds().maxX, 109, 0.01);
   ASSERT_NE(object->m_mapCopies, nullptr);
   EXPECT_EQ(object->m_mapCopies->size(), 2u);
 

@@ -493,7 +493,8 @@ TEST_F(CutOrderWindow, ATileJobShowsOnlyItsTile)
 {
   MakeJob({"A", "B"});  // squares at 1..2 and 4..5 inches
   const int64_t tile[4] = {0, 0, 3 * 96, 3 * 96};
-  m_Jobs.GetJob(0)->SetTile(tile);
+  const int64_t placed[4] = {9, 9, 3 * 96 + 9, 3 * 96 + 9};  // where the tile is cut
+  m_Jobs.GetJob(0)->SetTile(tile, placed);
   CDV_VrimCutPathSorterDialog dialog(&m_Document, &m_Jobs, &m_Cutter);
   Run(dialog, [&] {
     CDV_VrimControlCutPathSorterPreview& preview = dialog.GetPreview();

@@ -109,12 +109,6 @@ protected:
     app.SetCode("cutmpreset_jo", 1);
     app.SetCode("cutcolor_j", 0);
     app.SetCode("cutcolor_c", 0);
-    app.SetBool("cuttiles", false);
-  }
-  void TearDown() override
-  {
-    ApplicationSettings().SetBool("cuttiles", false);
-    CutWindowFixture::TearDown();
   }
   // A filled rectangle (inches) in a fill and a line colour.
   CDV_VrimObject* AddShape(double left, double top, double width, double height, CDV_Color fill, CDV_Color line)
@@ -673,7 +667,7 @@ TEST_F(CutPanes, WithCopiesOffTheLengthCheckUsesTheDesign)
 TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
 {
   AddDesign(1, 1);
-  ApplicationSettings().SetBool("cuttiles", true);
+  m_Workspace.m_Document.m_bCutByTiles = 1;
   m_Jobs.SetTilesEnabled(true);
   auto window = MakeWindow(m_Cutter);
   bool listShownBefore = false, listShownAfter = true, checkedBefore = false;
@@ -697,7 +691,7 @@ TEST_F(CutPanes, TilesSwitchedOffClearTheJobListsTilesFlag)
   EXPECT_FALSE(listShownAfter);
   EXPECT_EQ(Code(code), "ok  ");
   EXPECT_EQ(m_Jobs.m_bTilesEnabled, 0);
-  EXPECT_FALSE(ApplicationSettings().GetBool("cuttiles"));
+  EXPECT_EQ(m_Workspace.m_Document.m_bCutByTiles, 0);
 }
 
 }  // namespace
@@ -719,7 +713,7 @@ TEST_F(CutPanes, TheWheelScrollsTheTileListByRows)
   tiles.FitToPage(m_Workspace.m_Document.GetCurrentPage());
   tiles.SetColEven(3);
   tiles.SetRowEven(2);
-  ApplicationSettings().SetBool("cuttiles", true);
+  m_Workspace.m_Document.m_bCutByTiles = 1;
   auto window = MakeWindow(m_Cutter);
   std::vector<int64_t> firstRows;
   int64_t count = 0;

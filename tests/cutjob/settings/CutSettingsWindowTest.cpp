@@ -370,6 +370,71 @@ TEST_F(CutSettingsWindow, TheGenericHpglModelOffersItsPresetsAndShowsNoRowItHasN
   EXPECT_EQ(shown, (std::vector<std::string>{"cFSp", "sMul", "mMul"}));
 }
 
+// What the general pane shows of the model's speed and pressure: the model chosen, the "Use
+// software speed & pressure" box (shown, ticked) and the speed and pressure sliders.
+std::string SpeedControlsShown()
+{
+  QWidget* top = Tagged("xCut")->window();
+  const auto shown = [top](const char* letters) {
+    QWidget* control = Tagged(letters);
+    return control != nullptr && control->isVisibleTo(top);
+  };
+  auto* box = qobject_cast<QAbstractButton*>(Tagged("cFSp"));
+  return qobject_cast<QComboBox*>(Tagged("mMod"))->currentText().toStdString() + (shown("cFSp") ? " box" : "") +
+         (shown("cFSp") && box != nullptr && box->isChecked() ? " ticked" : "") + (shown("slSp") ? " speed" : "") +
+         (shown("slPr") ? " pressure" : "");
+}
+
+void ChooseModelEntry(int entry)
+{
+  auto* model = qobject_cast<QComboBox*>(Tagged("mMod"));
+  model->setCurrentIndex(entry);
+  emit model->activated(entry);
+}
+
+// The window shows the controls of what the model's stream carries, and a switch of the model in
+// its list keeps what the user set: the generic DMPL model is sent no speed and no force, so it
+// shows neither the "Use software speed & pressure" box nor the speed and pressure sliders; the
+// generic HP-GL model shows the box and its sliders, and the box the user ticked there is still
+// ticked after a switch to the DMPL model and back, and is what the HP-GL model keeps at Cut; in
+// the window opened again on the DMPL model, the HP-GL model chosen shows the box as it was left.
+TEST_F(CutSettingsWindow, AModelSwitchShowsTheNewModelsControlsAndKeepsWhatTheUserSet)
+{
+  AmCoZaOnCapturePort cutter;
+  cutter.SetSubModelIndex(1);  // "AM-Generic HPGL" in the model list, whose first entry is DMPL
+  CDV_VrimCutterSettings* hpgl = cutter.GetCurrentSettings();
+  hpgl->m_bUseSoftwareSpeed = false;
+  auto window = MakeWindow(cutter);
+  std::vector<std::string> looks;
+  const int64_t code = Run(*window, [&] {
+    looks.push_back(SpeedControlsShown());
+    Button("cFSp")->click();
+    looks.push_back(SpeedControlsShown());
+    ChooseModelEntry(0);
+    looks.push_back(SpeedControlsShown());
+    ChooseModelEntry(1);
+    looks.push_back(SpeedControlsShown());
+    Button("bCut")->click();
+  });
+  EXPECT_EQ(Code(code), "ok  ");
+  EXPECT_EQ(looks,
+            (std::vector<std::string>{"AM-Generic HPGL box speed pressure", "AM-Generic HPGL box ticked speed pressure",
+                                      "AM-Generic DMPL", "AM-Generic HPGL box ticked speed pressure"}));
+  EXPECT_TRUE(hpgl->m_bUseSoftwareSpeed);
+
+  cutter.SetSubModelIndex(0);
+  looks.clear();
+  auto again = MakeWindow(cutter);
+  const int64_t second = Run(*again, [&] {
+    looks.push_back(SpeedControlsShown());
+    ChooseModelEntry(1);
+    looks.push_back(SpeedControlsShown());
+    Button("not!")->click();
+  });
+  EXPECT_EQ(Code(second), "not!");
+  EXPECT_EQ(looks, (std::vector<std::string>{"AM-Generic DMPL", "AM-Generic HPGL box ticked speed pressure"}));
+}
+
 }  // namespace
 
 }  // namespace cut_settings_window_test

@@ -28,7 +28,6 @@
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
-#include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/settings/CDV_VrimCutSettingsGeneralControls4.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
@@ -127,7 +126,6 @@ protected:
     InstallExportCutJobHooks();
     InstallTilingCutJobHooks();
     InstallDeviceClasses();
-    ApplicationSettings().SetBool("cuttiles", false);
     CDV_VrimDocument& document = m_Workspace.m_Document;
     ASSERT_TRUE(document.SetMatSize(12, 24));
     document.m_nOrientation = kVrimOrientationVertical;
@@ -394,13 +392,15 @@ TEST_F(FirstCut, TheCutAreaIsTheMatAsItLiesAndWhatLeavesItIsToldBeforeCutting)
 // mat (a 4 by 2 inch rectangle from 22 inches, and a half-inch square at 25, 4.5 in the
 // overhang), the page is laid out in two even columns (the tile area is the design grown by the
 // 0.1-inch margin, 9 units: 2103 to 2505 across, 183 to 489 down, split at 2304, 24 inches), and
-// the tiles are switched on in the Tiles tab. Each tile is cut as the mat shows it: its rectangle
-// at the mat's origin, its part of the design with it, whatever the cut mode; so no warning is
-// shown (each tile fits the mat), and Save to File writes two jobs: the left half of the rectangle
-// alone, and the right half with the square. The generic HP-GL model writes 1000 units an inch
-// and the mat lies across. Cut from the origin, the tile's corner at the model's origin is its
-// right edge (x 24 or 26.094, 0 across the machine) and its bottom (y 5.094, 0 along it); kept
-// in place, the tile's top left lies at the mat's, and a point is (12 - y, 24 - x) from there.
+// the tiles are switched on in the Tiles tab. Each tile is cut as the mat shows it, whatever the
+// cut mode: its rectangle 3/32 inch (9 units) in from the cut area's corner, its part of the
+// design with it, and the same room left around it; so no warning is shown (each tile fits the
+// mat), and Save to File writes two jobs: the left half of the rectangle alone, and the right
+// half with the square. The generic HP-GL model writes 1000 units an inch and the mat lies
+// across. Kept in place, a point is (12 - y, 24 - x) from the mat's top left, the tile's corner at
+// (0.094, 0.094). Cut from the origin, the corner of the tile's room (the tile grown by the 9
+// units) at the model's origin is its right edge (x 2.281 on the mat, 21718.75 across from the
+// mat's far edge, which this model's origin takes whole: 21718) and its bottom (y 3.375).
 TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
 {
   ASSERT_NO_FATAL_FAILURE(MakeDesignPastTheCutAreaInTwoTiles());
@@ -414,25 +414,26 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
     std::vector<std::string> names;    // the plot files' names in the same order
   };
   const std::vector<Case> cases = {
-      // Rectangle 22..24 by 2..4: across 0..2000 (24 - x), along 1094..3094 (5.094 - y). Then
-      // the rectangle 24..26 at 94..2094 across (26.094 - x), and the square 25..25.5 by 4.5..5
-      // at 594..1094 across and 94..594 along.
+      // The first tile's rectangle 22..24 by 2..4 lies at 0.1875..2.1875 by 0.1875..2.1875 on
+      // the mat (its tile from 21.906, 1.906): across 95..2095 (21812.5 and 23812.5 from the
+      // mat's far edge, less 21718, rounded up), along 1188..3188 (3.375 - y). Then the rectangle 24..26 of the second
+      // tile (from x 24) at 188..2188 across, and the square 25..25.5 by 4.5..5 at 688..1188
+      // across and 188..688 along.
       {"From Origin",
        "",
-       {"IN;PA;SP1;SP1;VS20;FS10;PU1094,2000;PD3094,2000;PD3094,0;PD1094,0;PD1094,2000;PU0,0;!PG;@;@",
-        "IN;PA;SP1;SP1;VS20;FS10;PU1094,2094;PD3094,2094;PD3094,94;PD1094,94;PD1094,2094;"
-        "PU94,594;PD94,1094;PD594,1094;PD594,594;PD94,594;PU0,0;!PG;@;@"},
+       {"IN;PA;SP1;SP1;VS20;FS10;PU1188,2095;PD3188,2095;PD3188,95;PD1188,95;PD1188,2095;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;VS20;FS10;PU1188,2188;PD3188,2188;PD3188,188;PD1188,188;PD1188,2188;"
+        "PU188,688;PD188,1188;PD688,1188;PD688,688;PD188,688;PU0,0;!PG;@;@"},
        {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
-      // Kept in place, the first tile's rectangle from its top left at the mat's (x 21.906,
-      // y 1.906): 9906..11906 along (12 - y), 21906..23906 across (24 - x); the second tile's
-      // from x 24: the rectangle at 22000..24000 across, the square at 22500..23000 across and
-      // 8906..9406 along. Before, the second tile lay past the mat where it was, and only the
-      // first was cut.
+      // Kept in place, the first tile's rectangle at 0.1875..2.1875 both ways: 9813..11813 along
+      // (12 - y), 21813..23813 across (24 - x); the second tile's from 0.094: the rectangle at
+      // 21906..23906 across, the square at 22406..22906 across and 8813..9313 along. Before,
+      // the second tile lay past the mat where it was, and only the first was cut.
       {"As Shown on Mat",
        "",
-       {"IN;PA;SP1;SP1;VS20;FS10;PU9906,23906;PD11906,23906;PD11906,21906;PD9906,21906;PD9906,23906;PU0,0;!PG;@;@",
-        "IN;PA;SP1;SP1;VS20;FS10;PU9906,24000;PD11906,24000;PD11906,22000;PD9906,22000;PD9906,24000;"
-        "PU8906,22500;PD8906,23000;PD9406,23000;PD9406,22500;PD8906,22500;PU0,0;!PG;@;@"},
+       {"IN;PA;SP1;SP1;VS20;FS10;PU9813,23813;PD11813,23813;PD11813,21813;PD9813,21813;PD9813,23813;PU0,0;!PG;@;@",
+        "IN;PA;SP1;SP1;VS20;FS10;PU9813,23906;PD11813,23906;PD11813,21906;PD9813,21906;PD9813,23906;"
+        "PU8813,22406;PD8813,22906;PD9313,22906;PD9313,22406;PD8813,22406;PU0,0;!PG;@;@"},
        {"tiles_J1 Tile 1.plt", "tiles_J2 Tile 2.plt"}},
   };
   for (const Case& c : cases)
@@ -479,7 +480,6 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(streams, c.streams);
   }
-  ApplicationSettings().SetBool("cuttiles", false);
   GetCutJobHooks() = CDV_VrimCutJobHooks();
 }
 
@@ -532,7 +532,6 @@ TEST_F(FirstCut, TheCutPreviewShowsEachTilesPartWhileTilesAreOn)
   EXPECT_EQ(before, cropped);
   EXPECT_EQ(tiled, (Boxes{{22, 2, 24, 4}, {24, 2, 26, 4}, {25, 4.5, 25.5, 5}, {22, 2, 26, 5}}));
   EXPECT_EQ(after, cropped);
-  ApplicationSettings().SetBool("cuttiles", false);
   GetCutJobHooks() = CDV_VrimCutJobHooks();
 }
 

@@ -1,11 +1,14 @@
-// The save-cut window offscreen: the barcode name, the remembered folder, the checks of folder
-// and name (no way out of the folder, no silent replacing) and what the device is handed.
+// The save-cut window offscreen: the barcode name, the folder it starts in (the one last used,
+// else the Documents folder), the checks of folder and name (no way out of the folder, no silent
+// replacing) and what the device is handed.
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,12 +29,12 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(InstallCutSettingsWindows());
-    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder();
     m_pDevice.reset(m_Cutter.CreateDevice());
   }
   void TearDown() override
   {
-    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder();
     m_pDevice.reset();
     uitest::Flush();
   }
@@ -52,7 +55,14 @@ protected:
     field->setText(QString::fromUtf8(name));
   }
 
+  static std::string FolderShown() { return qobject_cast<QLabel*>(Tagged("sLoc"))->text().toStdString(); }
+
   vrimtest::TempDir m_Dir;
+  // A home of the test's own, with a Documents folder.
+  vrimtest::TempDir m_Home;
+  vrimtest::ScopedEnv m_HomeVariable{"HOME", m_Home.Str()};
+  vrimtest::ScopedEnv m_Config{"XDG_CONFIG_HOME", m_Home.File(".config")};
+  bool m_bDocuments = std::filesystem::create_directories(m_Home.File("Documents"));
   CaptureCutter m_Cutter;
   CutWorkspace m_Workspace;
   std::unique_ptr<CDV_VrimDevice> m_pDevice;
@@ -105,26 +115,102 @@ TEST_F(SaveCutWindow, ThePickedFolderIsKeptForTheNextWindow)
   EXPECT_EQ(second.GetFolder().GetPathString(), m_Dir.Str());
 }
 
+// The window starts where a save can go at once: the folder last used (this run's, else the one
+// the preferences keep from an earlier run) while it exists, else the Documents folder, else the
+// home folder. A save from the folder it started in keeps that folder for the next window.
+TEST_F(SaveCutWindow, StartsInTheFolderLastUsedElseTheDocumentsFolder)
+{
+  const std::string documents = m_Home.File("Documents");
+  const std::string kept = m_Dir.File("kept");
+  ASSERT_TRUE(std::filesystem::create_directories(kept));
+  struct Case
+  {
+    const char* what;
+    std::function<void()> before;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"the first window", [] {}, documents},
+      {"after a folder was picked",
+       [&] {
+         CDV_VrimCutterSaveCutDialog picker(&m_Workspace, m_pDevice.get());
+         Run(picker, [&] {
+           picker.SetChosenFolder(CDV_Path(kept));
+           Button("not!")->click();
+         });
+       },
+       kept},
+      {"in the next run", [&] { CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path(); }, kept},
+      {"once that folder is gone", [&] { std::filesystem::remove_all(kept); }, documents},
+      {"without a Documents folder", [&] { std::filesystem::remove_all(documents); }, m_Home.Str()},
+  };
+  for (const Case& c : cases)
+  {
+    c.before();
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    std::string shown;
+    Run(dialog, [&] {
+      shown = FolderShown();
+      Button("not!")->click();
+    });
+    EXPECT_EQ(shown, c.shown) << c.what;
+    EXPECT_EQ(dialog.GetFolder().GetPathString(), c.shown) << c.what;
+  }
+}
+
+// A name and Save are all a first save needs; the folder it went to is the next window's.
+TEST_F(SaveCutWindow, AFirstSaveNeedsOnlyAName)
+{
+  const std::string documents = m_Home.File("Documents");
+  {
+    CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
+    const int64_t code = Run(dialog, [&] {
+      TypeName("sign");
+      Button("ok  ")->click();
+    });
+    EXPECT_EQ(code, kDV_EndOK);
+    EXPECT_EQ(m_Workspace.m_vMessages, std::vector<std::string>{});
+    ASSERT_NE(m_pDevice->GetOutputFile(), nullptr);
+    EXPECT_EQ(m_pDevice->GetOutputFile()->GetPathString(), documents + "/sign.plt");
+  }
+  CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();  // a new run
+  CDV_VrimCutterSaveCutDialog next(&m_Workspace, m_pDevice.get());
+  std::string shown;
+  Run(next, [&] {
+    shown = FolderShown();
+    Button("not!")->click();
+  });
+  EXPECT_EQ(shown, documents);
+}
+
+// What the user is told when a save cannot go on, each with the look of its kind: a folder that
+// is gone and a missing name are notes (information), a name that would leave the folder a
+// warning; the window stays.
 TEST_F(SaveCutWindow, FolderAndNameAreCheckedAndTheWindowStays)
 {
   struct Case
   {
-    bool folder;
+    bool folderGone;
     const char* name;
     const char* message;
   };
-  const Case cases[] = {{false, "cut.plt", "10000/3047 257"}, {true, "", "10000/3090 257"},
-                        {true, "../cut.plt", "10000/3991 257"}, {true, "a/b.plt", "10000/3991 257"},
-                        {true, ".hidden", "10000/3991 257"}};
+  const Case cases[] = {{true, "cut.plt", "10000/3047 1025"},
+                        {false, "", "10000/3090 1025"},
+                        {false, "../cut.plt", "10000/3991 513"},
+                        {false, "a/b.plt", "10000/3991 513"},
+                        {false, ".hidden", "10000/3991 513"}};
   for (const Case& c : cases)
   {
     m_Workspace.m_vMessages.clear();
-    CDV_VrimCutterSaveCutDialog::LastSaveFolder() = CDV_Path();
+    CDV_VrimCutterSaveCutDialog::ForgetLastSaveFolder();
+    const std::string gone = m_Dir.File("gone");
+    std::filesystem::create_directories(gone);
     CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
     std::vector<std::string> atOk;
     const int64_t code = Run(dialog, [&] {
-      if (c.folder)
-        dialog.SetChosenFolder(CDV_Path(m_Dir.Str()));
+      dialog.SetChosenFolder(CDV_Path(c.folderGone ? gone : m_Dir.Str()));
+      if (c.folderGone)
+        std::filesystem::remove_all(gone);
       TypeName(c.name);
       Button("ok  ")->click();
       atOk = m_Workspace.m_vMessages;
@@ -151,7 +237,8 @@ TEST_F(SaveCutWindow, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
       if (answer != kDV_EndOK)
         Button("not!")->click();
     });
-    EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"10000/3992 1026"}));
+    // A question: OK and Cancel with the question's look.
+    EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{"10000/3992 2050"}));
     EXPECT_EQ(code, answer);
   }
   ASSERT_NE(m_pDevice->GetOutputFile(), nullptr);

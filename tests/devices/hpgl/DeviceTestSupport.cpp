@@ -1,6 +1,7 @@
 #include "DeviceTestSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "devices/core/CDV_VrimDevice.h"
@@ -15,6 +16,7 @@ bool CapturePort::FindDevice(CDV_VrimCutter*)
 
 bool CapturePort::Open(const TDV_LineSettings&)
 {
+  DropKeptReply();
   ++m_nOpens;
   m_bOpen = m_bOpenOk;
   return m_bOpenOk;
@@ -28,6 +30,7 @@ bool CapturePort::Reopen(const TDV_LineSettings&)
 
 bool CapturePort::Close()
 {
+  DropKeptReply();
   ++m_nCloses;
   m_bOpen = false;
   return true;
@@ -53,14 +56,85 @@ bool CapturePort::Read(void* buffer, uint64_t capacity, uint64_t& received)
   {
     if (m_OnScriptEnd)
       m_OnScriptEnd();
-    return false;
+    return m_bLine;
   }
   auto [ok, bytes] = m_Reads.front();
   m_Reads.pop_front();
   const uint64_t n = std::min<uint64_t>(capacity, bytes.size());
   std::copy(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(n), static_cast<char*>(buffer));
   received = n;
+  if (m_bLine && n < bytes.size())
+    m_Reads.push_front({ok, bytes.substr(n)});
   return ok;
+}
+
+void CapturePort::ScriptLine(const std::vector<std::string>& reads)
+{
+  m_bLine = true;
+  for (const std::string& read : reads)
+    ScriptRead(read);
+}
+
+std::string AnswerDelivery::Name() const
+{
+  switch (m_nKind)
+  {
+    case kSplit: return "answer " + std::to_string(m_nAnswer) + " split before byte " + std::to_string(m_nAt);
+    case kJoined: return "answers " + std::to_string(m_nAnswer) + " and " + std::to_string(m_nAnswer + 1) + " joined";
+    default: return "one answer a read";
+  }
+}
+
+std::vector<std::string> DeliverAnswers(const std::vector<std::string>& answers, const AnswerDelivery& delivery,
+                                        bool quietAfterEach)
+{
+  std::vector<std::string> reads;
+  for (size_t i = 0; i < answers.size(); ++i)
+  {
+    const std::string& answer = answers[i];
+    if (delivery.m_nKind == AnswerDelivery::kSplit && i == delivery.m_nAnswer)
+    {
+      reads.push_back(answer.substr(0, delivery.m_nAt));
+      reads.push_back("");
+      reads.push_back(answer.substr(delivery.m_nAt));
+    }
+    else if (delivery.m_nKind == AnswerDelivery::kJoined && i == delivery.m_nAnswer && i + 1 < answers.size())
+      reads.push_back(answer + answers[++i]);
+    else
+      reads.push_back(answer);
+    if (quietAfterEach)
+      reads.push_back("");
+  }
+  return reads;
+}
+
+std::vector<AnswerDelivery> EveryDelivery(const std::vector<std::string>& answers)
+{
+  std::vector<AnswerDelivery> all;
+  for (size_t i = 0; i < answers.size(); ++i)
+    for (size_t at = 1; at < answers[i].size(); ++at)
+      all.push_back({AnswerDelivery::kSplit, i, at});
+  for (size_t i = 0; i + 1 < answers.size(); ++i)
+    all.push_back({AnswerDelivery::kJoined, i, 0});
+  return all;
+}
+
+std::string Printable(const std::string& bytes)
+{
+  std::string text;
+  for (const char c : bytes)
+  {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F && c != '\\')
+      text += c;
+    else
+    {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", u);
+      text += hex;
+    }
+  }
+  return text;
 }
 
 std::string CapturePort::Taken() const

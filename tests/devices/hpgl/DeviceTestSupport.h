@@ -65,6 +65,9 @@ public:
   std::string Taken() const;
   // A read result: the bytes, or a failed read.
   void ScriptRead(const std::string& bytes, bool ok = true) { m_Reads.push_back({ok, bytes}); }
+  // The port as a line: the reads in turn, what a read leaves of its bytes (a short buffer) stays
+  // for the next, and a line whose script is used up stays quiet (reads that bring nothing).
+  void ScriptLine(const std::vector<std::string>& reads);
 
   bool m_bFind = true;
   bool m_bOpenOk = true;
@@ -73,6 +76,7 @@ public:
   // Called by a read that finds the script used up (the read then fails as before).
   std::function<void()> m_OnScriptEnd;
   bool m_bSerial = false;
+  bool m_bLine = false;  // set by ScriptLine
   // Bytes taken of each write: -1 all, else at most this many; with m_bHalf half of the offer.
   int64_t m_nTakeMax = -1;
   bool m_bHalf = false;
@@ -83,6 +87,33 @@ public:
 private:
   std::deque<std::pair<bool, std::string>> m_Reads;
 };
+
+// How a machine's answers reach the reads of a line: each answer in a read of its own, one answer
+// in two reads split at a byte (the line quiet for a read between them), or two consecutive
+// answers in one read.
+struct AnswerDelivery
+{
+  enum Kind
+  {
+    kOnePerRead,
+    kSplit,
+    kJoined
+  };
+  Kind m_nKind = kOnePerRead;
+  size_t m_nAnswer = 0;  // the split answer, or the first of the two joined
+  size_t m_nAt = 0;      // the byte the split answer's second read begins with
+  std::string Name() const;
+};
+
+// The reads that deliver the answers so; with `quietAfterEach` the line is quiet for a read after
+// each delivery too (a machine that answers when asked, read by a program that takes an answer
+// as ended when the line falls quiet).
+std::vector<std::string> DeliverAnswers(const std::vector<std::string>& answers, const AnswerDelivery& delivery,
+                                        bool quietAfterEach = false);
+// Every answer split at every byte and every two consecutive answers joined.
+std::vector<AnswerDelivery> EveryDelivery(const std::vector<std::string>& answers);
+// Bytes as text a test message can show: printable ASCII as it is, others as \xNN.
+std::string Printable(const std::string& bytes);
 
 class RecordingProgress : public CDV_VrimProgress
 {

@@ -196,3 +196,29 @@ TEST(HpglStream, BandClippingCutsAtEveryEdge)
 }
 
 }  // namespace hpgl_stream_tests
+
+namespace hpgl_stream_tests {
+
+// A job's path that runs past the machine's origin (a point left of it, then below it) on a
+// machine that takes no negative coordinate: it is cut up to the edge and again from where it
+// comes back, and nothing is pressed onto the edge (no cut runs along x = 0 or y = 0). Where the
+// machine takes negative coordinates every point goes out as it is.
+TEST(HpglStream, AJobPastTheOriginIsCutUpToTheEdgeAndNotAlongIt)
+{
+  for (const bool negative : {false, true})
+  {
+    SCOPED_TRACE(negative ? "negative coordinates allowed" : "no negative coordinates");
+    RunFixture f;
+    f.m_Cutter.m_Settings.m_bAllowNegativeCoords = negative;
+    Device device(&f.m_Cutter);
+    device.m_Script = [](CDV_VrimHpglCommandList& list) {
+      Put(list, MakePath({{50, 50}, {-50, 50}, {-50, -30}, {50, -30}, {50, 20}}));
+    };
+    ASSERT_TRUE(device.SendJob(f.Run(), nullptr));
+    const std::string sent = Sent(device);
+    const std::string want = negative ? "U50,50 D-50,50 D-50,-30 D50,-30 D50,20 " : "U50,50 D0,50 U50,0 D50,20 ";
+    EXPECT_NE(sent.find("IN;PA;PU;" + want), std::string::npos) << sent;
+  }
+}
+
+}  // namespace hpgl_stream_tests

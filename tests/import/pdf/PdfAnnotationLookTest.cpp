@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PdfTestFiles.h"
+#include "PdfTestPages.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Color.h"
@@ -185,6 +186,84 @@ TEST(PdfAnnotationLook, PolygonAndFreeText)
   EXPECT_GT(text.top, 358);
   EXPECT_LT(text.top, 378);
   EXPECT_EQ(FillOf(free.shapes[1]), 0xFF0000u);
+}
+
+// A Square and a Circle: the rectangle or the ellipse half the border width inside the Rect,
+// filled in the interior colour and stroked in the colour at the border width; a border of 0
+// strokes nothing, and without either colour there is no look.
+TEST(PdfAnnotationLook, SquareAndCircle)
+{
+  const struct
+  {
+    const char* annotation;
+    size_t shapes;
+    int fill, stroke;
+    double width, height, strokeWidth;
+  } cases[] = {
+      {"/Subtype /Square /Rect [100 100 300 200] /C [1 0 0] /IC [0 0 1] /BS << /W 6 >>", 1, 1, 1, 194, 94, 6},
+      {"/Subtype /Square /Rect [100 100 300 200] /IC [0 0 1] /BS << /W 0 >>", 1, 1, 0, 200, 100, 0},
+      {"/Subtype /Circle /Rect [100 100 300 200] /C [1 0 0] /BS << /W 4 >>", 1, 0, 1, 196, 96, 4},
+      {"/Subtype /Circle /Rect [100 100 300 200] /C [1 0 0] /IC [0 0 1]", 1, 1, 1, 199, 99, 1},
+      {"/Subtype /Circle /Rect [100 100 300 200] /BS << /W 4 >>", 0, 0, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases)
+  {
+    const SDV_Look look = ImportLook(std::string("<< /Type /Annot ") + c.annotation + " >>");
+    ASSERT_EQ(look.shapes.size(), c.shapes) << c.annotation;
+    if (c.shapes == 0)
+      continue;
+    CDV_VrimObject* shape = look.shapes[0];
+    int fill = 0, stroke = 0;
+    shape->GetFillType(fill);
+    shape->GetStrokeType(stroke);
+    EXPECT_EQ(fill, c.fill) << c.annotation;
+    EXPECT_EQ(stroke, c.stroke) << c.annotation;
+    if (c.fill)
+      EXPECT_EQ(FillOf(shape), 0xFF0000u) << c.annotation;  // 0xBBGGRR: blue
+    if (c.stroke)
+    {
+      EXPECT_EQ(StrokeOf(shape), 0x0000FFu) << c.annotation;
+      double width = 0;
+      shape->GetStrokeWidth(width);
+      EXPECT_NEAR(width, c.strokeWidth * 4.0 / 3, 1e-9) << c.annotation;
+    }
+    const CDV_Box2d b = shape->GetBounds();
+    EXPECT_NEAR((b.maxX - b.minX) * 0.75, c.width, 1e-3) << c.annotation;
+    EXPECT_NEAR((b.maxY - b.minY) * 0.75, c.height, 1e-3) << c.annotation;
+  }
+}
+
+// Characters a FreeText's font has no code for (its DA's Helvetica: Arabic, say) are left out, as
+// viewers leave them out: "A" and "B" around Arabic, in a hex or a literal string, show as "AB"
+// does, Arabic alone shows no text; a character WinAnsi codes past Latin-1 (the euro) shows.
+TEST(PdfAnnotationLook, FreeTextLeavesOutWhatItsFontCannotShow)
+{
+  const auto look = [](const std::string& contents) {
+    return ImportLook(
+        "<< /Type /Annot /Subtype /FreeText /Rect [50 100 550 300] /DA (/Helv 60 Tf 0 0 1 rg) "
+        "/BS << /W 0 >> /Contents " +
+        contents + " >>");
+  };
+  const SDV_Look plain = look("(AB)");
+  const SDV_Look around = look(pdftest::Utf16Hex({'A', 0x0633, 0x0644, 'B'}));
+  const SDV_Look literal = look(std::string("(\xFE\xFF\0A\x06\x33\x06\x44\0B)", 12));
+  const SDV_Look arabic = look(pdftest::Utf16Hex({0x0633, 0x0644, 0x0627, 0x0645}));
+  const SDV_Look euro = look(pdftest::Utf16Hex({0x20AC}));
+  ASSERT_EQ(plain.shapes.size(), 1u);
+  const CDV_Box2d a = plain.shapes[0]->GetBounds();
+  for (const SDV_Look* other : {&around, &literal})
+  {
+    ASSERT_EQ(other->shapes.size(), 1u);
+    const CDV_Box2d b = other->shapes[0]->GetBounds();
+    EXPECT_NEAR(a.maxX - a.minX, b.maxX - b.minX, 1e-6);
+    EXPECT_NEAR(a.maxY - a.minY, b.maxY - b.minY, 1e-6);
+    EXPECT_EQ(plain.shapes[0]->GetOwnPathList().GetSubpathCount(),
+              other->shapes[0]->GetOwnPathList().GetSubpathCount());
+  }
+  EXPECT_TRUE(arabic.shapes.empty());
+  ASSERT_EQ(euro.shapes.size(), 1u);
+  const CDV_Box2d e = euro.shapes[0]->GetBounds();
+  EXPECT_GT((e.maxX - e.minX) * 0.75, 20.0);  // a glyph 0.56 em wide, not a question mark's 0.33
 }
 
 // Text fields: the value centred, right-aligned 2 points in, or one character in the middle of

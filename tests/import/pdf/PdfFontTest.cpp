@@ -237,6 +237,46 @@ TEST(PdfFont, DescendantWidthsAndTypeThreeProcedures)
   EXPECT_EQ(type3.m_mapCharProcs.count("tri"), 1u);
 }
 
+// Vertical writing: a Type 0 font whose CMap is a predefined vertical one (its name ends in -V)
+// or an embedded one of WMode 1; each CID's advance and origin from W2 (lists and ranges), else
+// DW2, else 880 and -1000 with the origin half its width in.
+TEST(PdfFont, VerticalWritingAndItsMetrics)
+{
+  const struct
+  {
+    std::string encoding;
+    bool vertical;
+  } cases[] = {
+      {"/Identity-V", true}, {"/UniJIS-UCS2-V", true}, {"/Identity-H", false}, {"9 0 R", true}, {"10 0 R", false}};
+  for (const auto& c : cases)
+  {
+    pdftest::Writer w = pdftest::Objects(
+        {{5, "<< /Type /Font /Subtype /Type0 /BaseFont /Demo /Encoding " + c.encoding + " /DescendantFonts [6 0 R] >>"},
+         {6,
+          "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /Demo /DW 600 /W [7 [800]] /DW2 [900 -1100] "
+          "/W2 [3 [-500 250 400 -600 260 410] 10 12 -700 300 450] >>"}});
+    w.Stream(9, "<< /Type /CMap /WMode 1", "1 begincodespacerange <0000> <FFFF> endcodespacerange");
+    w.Stream(10, "<< /Type /CMap /WMode 0", "1 begincodespacerange <0000> <FFFF> endcodespacerange");
+    pdftest::Loaded doc(w);
+    CDV_PDFParser_Font font(nullptr);
+    ASSERT_TRUE(font.Load(doc.Object(5), doc.Objects())) << c.encoding;
+    EXPECT_EQ(font.m_bVertical, c.vertical) << c.encoding;
+    const struct
+    {
+      int64_t cid;
+      double advance, x, y;
+    } metrics[] = {{3, -500, 250, 400},  {4, -600, 260, 410},  {5, -1100, 300, 900},
+                   {7, -1100, 400, 900}, {11, -700, 300, 450}, {13, -1100, 300, 900}};
+    for (const auto& m : metrics)
+    {
+      double advance = 0, x = 0, y = 0;
+      font.VerticalMetrics(m.cid, advance, x, y);
+      EXPECT_EQ(std::vector<double>({advance, x, y}), std::vector<double>({m.advance, m.x, m.y}))
+          << c.encoding << " " << m.cid;
+    }
+  }
+}
+
 // A Type 0 font written inline holds its descendant, the descendant's system info and its
 // descriptor inline too: they are read as referenced ones are, as viewers read them.
 TEST(PdfFont, DescendantSystemInfoAndDescriptorWrittenInPlace)

@@ -51,7 +51,9 @@ void Install(PdfPageInterpreter& in, Lines& log)
     Add(u, "cm " + Num(a) + " " + Num(b) + " " + Num(c) + " " + Num(d) + " " + Num(e) + " " + Num(f));
   };
   k.OnBeginMask = [](void* u, CDV_PDFParser_SoftMask*) { Add(u, "begin mask"); };
+  k.OnEndMaskContent = [](void* u) { Add(u, "mask drawn"); };
   k.OnEndMask = [](void* u) { Add(u, "end mask"); };
+  k.OnClearMask = [](void* u) { Add(u, "clear mask"); };
   k.OnBlendMode = [](void* u, int64_t m) { Add(u, "BM " + std::to_string(m)); };
   k.OnStrokeAlpha = [](void* u, double a) { Add(u, "CA " + Num(a)); };
   k.OnFillAlpha = [](void* u, double a) { Add(u, "ca " + Num(a)); };
@@ -125,22 +127,61 @@ TEST(PdfExtGState, OverprintModeIsAWholeNumberEvenWhenVast)
 
 const char* kMaskGroupHead = "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Group 9 0 R";
 
+// The mask's group draws as a form, clipped to its box; what follows belongs to the mask until
+// the restore ends it.
 TEST(PdfSoftMask, LuminosityMaskDrawsItsGroupThenEndsAtRestore)
 {
   const Lines log = RunPage("q /G0 gs 1 1 m Q 2 2 m", "<< /ExtGState << /G0 5 0 R >> >>",
                         {{5, "<< /SMask 6 0 R >>"}, {6, "<< /S /Luminosity /G 7 0 R /BC 8 0 R >>"}, {8, "[0.5]"},
                          {9, "<< /S /Transparency /CS /DeviceGray >>"}},
                         {{7, {kMaskGroupHead, "0 0 m 5 5 l S"}}});
-  EXPECT_EQ(log, (Lines{"q", "begin mask", "m 0 0", "l 5 5", "S", "m 1 1", "end mask", "Q", "m 2 2"}));
+  EXPECT_EQ(log, (Lines{"q", "begin mask", "q", "re 0 0 10 10", "W", "n", "m 0 0", "l 5 5", "S", "Q", "mask drawn",
+                        "m 1 1", "end mask", "Q", "m 2 2"}));
 }
 
 TEST(PdfSoftMask, NoneClearsWithoutEnding)
 {
-  const Lines log = RunPage("q /G0 gs q /G1 gs Q 3 3 m Q", "<< /ExtGState << /G0 5 0 R /G1 10 0 R >> >>",
-                        {{5, "<< /SMask /Alpha >>"}, {10, "<< /SMask /None >>"}});
+  const Lines log =
+      RunPage("q /G0 gs q /G1 gs Q 3 3 m Q", "<< /ExtGState << /G0 5 0 R /G1 10 0 R >> >>",
+              {{5, "<< /SMask << /S /Alpha /G 7 0 R >> >>"}, {10, "<< /SMask /None >>"}, {9, "<< /S /Transparency >>"}},
+              {{7, {kMaskGroupHead, "0 0 m"}}});
   // The inner Q drops a state without the mask: nothing ends there; the outer Q ends it (the
   // mask ends before the sink hears of the restore).
-  EXPECT_EQ(log, (Lines{"q", "begin mask", "q", "Q", "m 3 3", "end mask", "Q"}));
+  EXPECT_EQ(log, (Lines{"q", "begin mask", "q", "re 0 0 10 10", "W", "n", "m 0 0", "Q", "mask drawn", "q", "clear mask",
+                        "Q", "m 3 3", "end mask", "Q"}));
+}
+
+// An SMask dictionary written into the ExtGState, as an object of its own, and in an ExtGState
+// written into the resources: each draws its group. A name other than None sets no mask, as
+// viewers read it, nor does a dictionary of another kind.
+TEST(PdfSoftMask, WhereTheMaskDictionaryIsWritten)
+{
+  const std::string group = "/G 7 0 R >>";
+  const struct
+  {
+    const char* name;
+    std::string resources;
+    bool mask;
+  } cases[] = {
+      {"inline", "<< /ExtGState << /G0 5 0 R >> >>", true},
+      {"object", "<< /ExtGState << /G0 6 0 R >> >>", true},
+      {"inline ExtGState", "<< /ExtGState << /G0 << /SMask << /S /Luminosity /G 7 0 R >> >> >> >>", true},
+      {"a name", "<< /ExtGState << /G0 10 0 R >> >>", false},
+      {"another kind", "<< /ExtGState << /G0 11 0 R >> >>", false},
+  };
+  for (const auto& c : cases)
+  {
+    const Lines log = RunPage("/G0 gs", c.resources,
+                              {{5, "<< /SMask << /S /Luminosity " + group + " >>"},
+                               {6, "<< /SMask 8 0 R >>"},
+                               {8, "<< /Type /Mask /S /Alpha " + group},
+                               {9, "<< /S /Transparency >>"},
+                               {10, "<< /SMask /Luminosity >>"},
+                               {11, "<< /SMask << /S /Hue " + group + " >>"}},
+                              {{7, {kMaskGroupHead, "0 0 m"}}});
+    const Lines drawn{"begin mask", "q", "re 0 0 10 10", "W", "n", "m 0 0", "Q", "mask drawn"};
+    EXPECT_EQ(log, c.mask ? drawn : Lines{}) << c.name;
+  }
 }
 
 // A mask whose group sets the same mask again stops at the second level.

@@ -467,6 +467,8 @@ TEST(PsImporter, EmptyArtworkGivesAnEmptyGroup)
 // clippath gives without a clip (the header's box, or a letter page) are kept.
 TEST(PsImporter, PageBackgroundsAreKept)
 {
+  // The background fills a letter page: the system's paper here.
+  const vrimtest::ScopedEnv paper("PAPERSIZE", "letter");
   ImportResult r = ImportBytes("%!PS\n1 setgray 0 0 612 792 rectfill 0 0 1 setrgbcolor [100 100 200 100 400 400 10 10] rectfill\n",
                                "page.ps");
   ASSERT_TRUE(r.group);

@@ -4,6 +4,7 @@
 // markers at the vertices of the paths that name them.
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/fills/CDV_VrimObjectPattern.h"
@@ -428,7 +429,8 @@ TEST_F(SvgPatternFill, APagePatternOfMillimetreTilesIsOneObject)
 TEST(SvgPatternTiles, WithoutPatternFillsTheTilesAreFewObjectsAndNoCutLines)
 {
   // No pattern objects in this program: the tiles stand in, the copies of each content shape
-  // one object, none of them cut; the shape, last, clips them and stays the cut line.
+  // one object, none of them cut; the shape, last, clips them and stays the cut line (cut
+  // only, which makes the clip a cut line).
   const CDV_VrimObjectHooks saved = GetObjectHooks();
   GetObjectHooks().newPatternObject = nullptr;
   std::unique_ptr<CDV_VrimObject> r = Import(
@@ -448,7 +450,8 @@ TEST(SvgPatternTiles, WithoutPatternFillsTheTilesAreFewObjectsAndNoCutLines)
   EXPECT_LE(CountObjects(r.get()), 4);
   int action = -1;
   tiles->GetChild(2)->GetCutDrawType(action);
-  EXPECT_EQ(action, 0);
+  EXPECT_EQ(action, 3);
+  EXPECT_TRUE(VrimIsCutLineClip(tiles->GetChild(2)));
   for (int i = 0; i < 2; ++i)
   {
     tiles->GetChild(i)->GetCutDrawType(action);

@@ -287,6 +287,19 @@ double FilledIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b, uint8_t t
   return either == 0 ? 1.0 : double(both) / double(either);
 }
 
+double CoverageIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b)
+{
+  if (a.width != b.width || a.height != b.height)
+    return 0.0;
+  uint64_t both = 0, either = 0;
+  for (size_t i = 0; i < a.cover.size(); ++i)
+  {
+    both += std::min(a.cover[i], b.cover[i]);
+    either += std::max(a.cover[i], b.cover[i]);
+  }
+  return either == 0 ? 1.0 : double(both) / double(either);
+}
+
 SDV_OracleRaster LinePixels(const SDV_OracleRaster& raster, uint8_t threshold)
 {
   SDV_OracleRaster out;
@@ -442,6 +455,19 @@ SDV_OracleScores CompareOraclePictures(const SDV_OracleRaster& ourFill, const SD
   scores.theirExtent = b;
   scores.sizeRight = fill && WithinShare(a.Width(), b.Width()) && WithinShare(a.Height(), b.Height());
   return scores;
+}
+
+std::string PngBytesOf(cairo_surface_t* surface)
+{
+  std::string bytes;
+  cairo_surface_write_to_png_stream(
+      surface,
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  return bytes;
 }
 
 std::string OraclePictureFolder()

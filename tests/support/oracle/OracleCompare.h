@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDV_VrimObject;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace vrimoracle {
 
@@ -97,10 +98,16 @@ bool SavePngCoverage(const SDV_OracleRaster& raster, const std::string& path);
 // Writes both pictures over each other: the program's side red, the renderer's blue, both
 // purple.
 bool SaveComparisonPng(const SDV_OracleRaster& ours, const SDV_OracleRaster& theirs, const std::string& path);
+// The bytes of a PNG file of a cairo image surface (a picture the test files embed).
+std::string PngBytesOf(cairo_surface_t* surface);
 
 // Intersection over union of the pixels covered at least `threshold` on either side; 1 when
 // neither side covers anything. The pictures must have the same size (else 0).
 double FilledIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b, uint8_t threshold = 128);
+// The same by coverage: the sum over the pixels of the smaller coverage over that of the larger,
+// each pixel weighed by how much of it either side covers (a hundredth of a pixel's shift of an
+// edge costs a hundredth of that edge's pixels, where the threshold flips them whole).
+double CoverageIoU(const SDV_OracleRaster& a, const SDV_OracleRaster& b);
 
 // The pixels at least `threshold`, narrowed to the centres of wider lines (so that a renderer's
 // wider strokes count as their centre lines; lines up to two pixels wide stay whole).

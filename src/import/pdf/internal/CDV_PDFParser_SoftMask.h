@@ -49,15 +49,13 @@ public:
   CDV_PDFParser_SoftMask(const CDV_PDFParser_SoftMask&) = delete;
   CDV_PDFParser_SoftMask& operator=(const CDV_PDFParser_SoftMask&) = delete;
 
-  // Reads BC and the group form G and runs G's content between a save and a restore of the
-  // colour state. True (missing entries are skipped); a G that is already running, or nesting
-  // past the limit, is not run again.
+  // Reads BC and the group form G and draws G as a form (its Matrix, BBox and resources) between
+  // a save and a restore of the colour state. True (missing entries are skipped); a G that is
+  // already running, or nesting past the limit, is not run again.
   bool Parse(PoDoFo::PdfObject* mask, PoDoFo::PdfVecObjects* objects);
 
   std::vector<double> m_vecBackdrop;
   int32_t m_nType = 0;  // 1 luminosity, 2 alpha
   std::shared_ptr<CDV_PDFParser_TransparencyGroup> m_pGroup;
   PdfPageInterpreter* m_pOwner = nullptr;
-  PoDoFo::PdfObject* m_pXObjects = nullptr;    // not owned
-  PoDoFo::PdfObject* m_pExtGStates = nullptr;  // not owned
 };

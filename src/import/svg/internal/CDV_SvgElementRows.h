@@ -4,6 +4,9 @@
 
 #include "import/svg/CDV_SvgParser.h"
 
+#include <string>
+#include <vector>
+
 namespace svgread {
 
 enum Row
@@ -61,6 +64,11 @@ inline constexpr const char* kRowNames[kRowCount] = {
 // A run takes the style and baseline shift of the span it belongs to (the span's transform is
 // the span's own).
 void TakeSpanPresentation(SvgElement& run, const SvgElement& span);
+// Pieces of character data (as the file has them) as the text of one element that holds them
+// alone, white space taken as renderers take it: kept under xml:space="preserve"; otherwise runs of
+// it one space across the pieces, line feeds and the spaces at either end gone. The pieces left
+// with text, in order.
+std::vector<std::string> SvgCharactersAsElementText(const std::vector<const std::string*>& pieces, bool preserve);
 // The start handler of a row: creates the record (or not) and adjusts the new stack entry.
 int StartRow(SvgParseContext& ctx, SvgParseContext::StackEntry& entry, int row, const char** attributes,
              SvgElement*& created);

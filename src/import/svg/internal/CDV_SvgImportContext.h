@@ -30,7 +30,8 @@ struct SDV_SvgImportStyle
   double m_dStrokeOpacity = 1.0;
   CDV_SvgLength m_strokeWidth{1.0, kDV_SvgUnitPx, kDV_SvgAxisNone};
   std::string m_fontFamily;
-  int m_nFontStyle = 0;  // 0 normal, 1 italic, 2 oblique
+  int m_nFontStyle = 0;    // 0 normal, 1 italic, 2 oblique
+  int m_nFontVariant = 0;  // 0 normal, 1 small capitals
   int m_nFontWeight = 400;
   int m_nTextAnchor = 0;
   double m_dFontSize = 12.0;  // the initial font size, what em on the root refers to

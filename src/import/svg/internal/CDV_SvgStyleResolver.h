@@ -37,6 +37,7 @@ public:
   void SetFillRule(int code);
   void SetClipRule(int code);
   void SetFontStyle(int code);
+  void SetFontVariant(int code);
   // A weight from 1 to 1000, or kDV_SvgFontWeightBolder or kDV_SvgFontWeightLighter (one step
   // from the inherited weight).
   void SetFontWeight(int weight);

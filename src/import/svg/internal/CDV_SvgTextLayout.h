@@ -19,6 +19,10 @@ class CDV_SvgStyleResolver;
 class CDV_VrimObject;
 struct SDV_SvgTextRun;
 
+// The size of the capitals that stand for lower-case letters in small capitals, a share of the
+// font size.
+constexpr double kSvgSmallCapsScale = 0.7;
+
 class CDV_SvgTextLayout
 {
 public:
@@ -145,6 +149,7 @@ private:
   double m_dBaselineShift = 0.0;                // the run's baseline-shift, user units upwards
   int64_t m_nTextCharacter = 0;                 // characters of the text placed before the run
   double m_dLetterSpacing = 0.0;                // the run's letter-spacing, user units
+  int m_nDecoration = 0;                        // the lines the run draws (kDV_SvgUnderline, ...)
 
   SDV_SvgImportContext& m_ctx;
   CDV_SvgStyleResolver& m_style;

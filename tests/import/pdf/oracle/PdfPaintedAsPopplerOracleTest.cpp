@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "../PdfTestFiles.h"
+#include "../PdfTestPages.h"
 #include "../PdfTestPictures.h"
 #include "PdfViewerOracle.h"
+#include "document/fills/CDV_VrimObjectPattern.h"
 #include "support/TestSupport.h"
 
 namespace pdf_painted_as_poppler_oracle_test {
@@ -516,6 +518,64 @@ std::string EmptyMeshShadings(EDV_Side)
   return w.Build();
 }
 
+// Content under soft masks (PdfTestPages.h): pdftocairo draws the file itself.
+std::string SoftMaskedContent(EDV_Side)
+{
+  return pdftest::SoftMaskedPage();
+}
+
+// Shadings written into resources and a mesh without a triangle (PdfTestPages.h): pdftocairo
+// draws the file itself.
+std::string InlineShadings(EDV_Side)
+{
+  return pdftest::InlineShadingsPage();
+}
+
+// FreeText looks whose contents their font cannot show (PdfTestPages.h): pdftocairo draws the
+// file itself (large letters: their shapes, not a rasteriser's hinting, are compared).
+std::string FreeTextBeyondItsFont(EDV_Side)
+{
+  return pdftest::FreeTextBeyondItsFontPage();
+}
+
+// Text in fonts that ExtGStates set, Square and Circle looks, forms in forms (PdfTestPages.h).
+std::string GraphicsStateFonts(EDV_Side side)
+{
+  return pdftest::GraphicsStateFontPage(side == EDV_Side::kFill);
+}
+
+std::string VerticalText(EDV_Side side)
+{
+  return pdftest::VerticalTextPage(side == EDV_Side::kFill);
+}
+
+std::string InlineDataAfterLineEnds(EDV_Side)
+{
+  return pdftest::InlineDataAfterLineEndsPage();
+}
+
+std::string SquareAndCircleLooks(EDV_Side)
+{
+  return pdftest::SquareAndCircleLooksPage(false);
+}
+
+std::string SquareAndCircleLines(EDV_Side)
+{
+  return pdftest::SquareAndCircleLooksPage(true);
+}
+
+std::string FormsInForms(EDV_Side)
+{
+  return pdftest::FormsInFormsPage();
+}
+
+// Fills of uncoloured patterns (PdfTestPages.h): the filled picture without the stroke of B.
+std::string UncolouredPatterns(EDV_Side side)
+{
+  return pdftest::UncolouredPatternPage(side == EDV_Side::kImport ? pdftest::EDV_PatternPage::kAsDrawn
+                                                                  : pdftest::EDV_PatternPage::kWithoutStrokes);
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -533,6 +593,16 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"vast_number_in_resources", &VastNumberInResources},
       {"ccitt_group3_calgray", &CcittGroup3CalGray, EDV_Measure::kFills},
       {"empty_mesh_shadings", &EmptyMeshShadings},
+      {"soft_masked_content", &SoftMaskedContent, EDV_Measure::kFills},
+      {"uncoloured_patterns", &UncolouredPatterns, EDV_Measure::kFills},
+      {"inline_shadings", &InlineShadings, EDV_Measure::kFills},
+      {"free_text_beyond_its_font", &FreeTextBeyondItsFont, EDV_Measure::kFills},
+      {"graphics_state_fonts", &GraphicsStateFonts},
+      {"vertical_text", &VerticalText},
+      {"inline_data_after_line_ends", &InlineDataAfterLineEnds},
+      {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
+      {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
+      {"forms_in_forms", &FormsInForms},
   };
 }
 
@@ -542,6 +612,8 @@ class PdfPaintedAsPoppler : public ::testing::TestWithParam<SDV_PaintedCase>
 
 TEST_P(PdfPaintedAsPoppler, ImportsAsPdftocairoDrawsIt)
 {
+  // Pattern fills as the program holds them.
+  InstallPatternObjectHooks();
   const SDV_PaintedCase& c = GetParam();
   vrimtest::TempDir dir;
   const std::string file = dir.File(c.name + ".pdf");

@@ -35,6 +35,7 @@
 #include "import/ps/CairoEpsFiles.h"
 #include "import/ps/internal/CDV_PsHostFonts.h"
 #include "support/TestSupport.h"
+#include "support/PsPageFiles.h"
 #include "support/Type42GlyphDirectoryEps.h"
 #include "support/oracle/OracleImportCompare.h"
 #include "support/oracle/OracleRenderers.h"
@@ -51,48 +52,11 @@ constexpr double kPixelsPerInch = 100.0;
 constexpr int kMargin = 20;
 constexpr int kPageWidth = 432, kPageHeight = 288;
 
-enum class EDV_FileVariant
-{
-  kFile,
-  kFill,
-  kCut,
-};
+using EDV_FileVariant = vrimtest::EDV_PsProgramVariant;
 
-// The painting procedures of the content: F fill, E eofill, S stroke, B fill and stroke,
-// W (a width) setlinewidth, RF (x y w h) rectfill, C clip, EC eoclip, CS a clip whose outline is
-// a cut line (a shading's), SH (a shading) shfill, PIC (a procedure) a picture, T (a string)
-// show, TA (ax ay string) ashow, TW (cx cy char string) widthshow, TX (string advances) xshow.
 std::string Prologue(EDV_FileVariant variant)
 {
-  if (variant == EDV_FileVariant::kFile)
-    return "/F { fill } def /E { eofill } def /S { stroke } def /B { gsave fill grestore stroke } def\n"
-           "/W { setlinewidth } def /C { clip newpath } def /EC { eoclip newpath } def /CS { clip newpath } def\n"
-           "/SH { shfill } def /PIC { exec } def /T { show } def /TA { ashow } def /TW { widthshow } def\n"
-           "/TX { xshow } def /RF { rectfill } def\n";
-  // The renderer's pictures draw text as its outlines (charpath), one glyph at a time where the
-  // operator spaces them: filled for the filled areas (the outlines, not a rasteriser's hinted
-  // glyphs, are what is compared), as hairlines for the cut lines. TP paints a glyph's path.
-  const std::string text = "/TC { true charpath currentpoint TP moveto } def\n"
-                           "/T { TC } def\n"
-                           "/TA { /s exch def /ay exch def /ax exch def s { 1 string dup 0 4 -1 roll put TC ax ay rmoveto }"
-                           " forall } def\n"
-                           "/TW { /s exch def /ch exch def /cy exch def /cx exch def\n"
-                           "  s { dup /c exch def 1 string dup 0 4 -1 roll put TC c ch eq { cx cy rmoveto } if } forall } def\n"
-                           "/TX { /a exch def /s exch def 0 1 s length 1 sub { /i exch def currentpoint /y exch def /x exch def\n"
-                           "  s i 1 getinterval TC x a i get add y moveto } for } def\n";
-  if (variant == EDV_FileVariant::kFill)
-    return "/F { fill } def /E { eofill } def /S { newpath } def /B { fill } def\n"
-           "/W { setlinewidth } def /C { clip newpath } def /EC { eoclip newpath } def /CS { clip newpath } def\n"
-           "/SH { shfill } def /PIC { exec } def /RF { rectfill } def /TP { fill } def\n" +
-           text;
-  // Hairlines about a pixel and a half wide whatever the transform.
-  return "/Hair { gsave matrix defaultmatrix setmatrix 1.44 setlinewidth 0 setgray [] 0 setdash 0 setlinejoin\n"
-         "  stroke grestore newpath } def\n"
-         "/F { Hair } def /E { Hair } def /S { Hair } def /B { Hair } def /W { pop } def\n"
-         "/C { clip newpath } def /EC { eoclip newpath } def /CS { gsave Hair grestore clip newpath } def\n"
-         "/SH { pop } def /PIC { pop } def /TP { Hair } def\n"
-         "/RF { 4 2 roll moveto 1 index 0 rlineto 0 exch rlineto neg 0 rlineto closepath Hair } def\n" +
-         text;
+  return vrimtest::PsPaintingPrologue(variant);
 }
 
 std::string Eps(const std::string& content, EDV_FileVariant variant, int width = kPageWidth, int height = kPageHeight)
@@ -471,7 +435,7 @@ struct SDV_PsCase
 
 std::vector<SDV_PsCase> MakePsCases()
 {
-  return {
+  std::vector<SDV_PsCase> cases{
       {"shapes", &Shapes, "eps"},
       {"holes", &Holes, "eps"},
       {"clips", &Clips, "eps"},
@@ -490,6 +454,10 @@ std::vector<SDV_PsCase> MakePsCases()
       {"two_pages", &TwoPages, "eps"},
       {"paper_a4", &PagedFromPaper, "ps", EDV_PsPage::kA4},
   };
+  // Pages whose content runs past them (the end-to-end cut table holds them too).
+  for (const vrimtest::SDV_PsPageFile& file : vrimtest::PsPageFiles())
+    cases.push_back({file.name, file.make, "ps", EDV_PsPage::kLetter});
+  return cases;
 }
 
 // Ghostscript's picture on the page with its margin. It is drawn at four times the resolution and

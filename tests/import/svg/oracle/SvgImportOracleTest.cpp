@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "foundation/CDV_Crypto.h"
 #include "foundation/CDV_Path.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
+#include "import/svg/SvgTextLayoutScope.h"
+#include "support/SvgFidelityFiles.h"
 #include "support/SvgMaskFiles.h"
 #include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
@@ -49,14 +52,7 @@ std::string PngDataUri(int w, int h)
   cairo_rectangle(cr, 0, 0, w / 2.0, h / 2.0);
   cairo_fill(cr);
   cairo_destroy(cr);
-  std::string bytes;
-  cairo_surface_write_to_png_stream(
-      surface,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &bytes);
+  const std::string bytes = PngBytesOf(surface);
   cairo_surface_destroy(surface);
   return "data:image/png;base64," + Base64EncodeToString(bytes.data(), bytes.size());
 }
@@ -1137,6 +1133,13 @@ std::vector<SvgCase> MakeCases()
            "<rect x=\"70\" y=\"10\" width=\"50\" height=\"50\" fill=\"rgba(0, 0, 255, 0.9)\"/>"
            "<rect x=\"130\" y=\"10\" width=\"150\" height=\"100\" fill=\"transparent\" stroke=\"#000\"/>"
            "<circle cx=\"200\" cy=\"200\" r=\"50\" fill=\"TRANSPARENT\" stroke=\"hsla(0, 100%, 50%, 1)\"/>")});
+  // Text and paint constructs the end-to-end cut table holds too.
+  for (const vrimtest::SDV_SvgFidelityFile& file : vrimtest::SvgFidelityFiles())
+  {
+    SvgCase c{file.name, file.text};
+    c.renderedText = file.rendered;
+    cases.push_back(c);
+  }
   return cases;
 }
 
@@ -1145,23 +1148,16 @@ class SvgImportOracle : public testing::TestWithParam<SvgCase>
 protected:
   void SetUp() override
   {
-    // The resolution the program starts with: the setting's default.
-    CDV_VrimApplicationSettings settings;
-    m_saved = CDV_VrimObjectImporterSvg::GetUnitsPerInch();
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(static_cast<double>(settings.GetSvgDpi()));
+    // The resolution the program starts with (the setting's default), the texts laid out as the
+    // program lays them out (texts on a path too).
+    m_layout.emplace(static_cast<double>(CDV_VrimApplicationSettings().GetSvgDpi()));
     // Pattern fills as the program holds them.
     InstallPatternObjectHooks();
-    // The text runs as the program lays them out.
-    SetSvgTextRunMeasurer(NewVrimTextRunMeasured);
   }
-  void TearDown() override
-  {
-    SetSvgTextRunMaker(nullptr);
-    CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_saved);
-  }
+  void TearDown() override { m_layout.reset(); }
 
   vrimtest::TempDir m_dir;
-  double m_saved = 72.0;
+  std::optional<SvgTextLayoutScope> m_layout;
 };
 
 // Every object below the root.
