@@ -221,8 +221,9 @@ bool CDV_VrimWorkspaceUI::RefuseSecondJob()
 {
   if (!m_pRunningJob)
     return false;
-  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
-                 "Another task is still running. Please try again when it has finished.");
+  // A word on what to do next, not a failure: the information icon.
+  ShowInfoMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
+                     "Another task is still running. Please try again when it has finished.");
   return true;
 }
 

@@ -224,13 +224,15 @@ TEST_F(JobWindows, AJobsWindowSaysWhatRunsAndMenuKeysMeanwhileAreRefused)
 // Ctrl+Z pressed again while a long Undo runs: the refusal says that the task has to end first,
 // and once the Undo's work has ended it goes by itself (it would no longer be true) instead of
 // staying up over a program that runs nothing; the Undo pressed meanwhile then runs, so both
-// steps are undone, and the main window takes input again.
+// steps are undone, and the main window takes input again. The refusal is a word on what to do
+// next, with the information icon.
 TEST_F(JobWindows, AnUndoPressedDuringAnUndoRunsAfterItAndItsRefusalGoesWithTheJob)
 {
   DrawShape(kDV_ToolShapeRect, 1.0, 1.0, 2.0, 2.0);
   DrawShape(kDV_ToolShapeRect, 4.0, 4.0, 6.0, 6.0);
   ASSERT_EQ(Objects(), 2);
   std::string refusal;
+  QMessageBox::Icon refusalIcon = QMessageBox::NoIcon;
   bool refusalStayed = false;
   {
     apptest::JobHold hold(kDV_JobEdit);
@@ -244,6 +246,7 @@ TEST_F(JobWindows, AnUndoPressedDuringAnUndoRunsAfterItAndItsRefusalGoesWithTheJ
         return;
       whileRefused.stop();
       refusal = box->informativeText().toStdString();
+      refusalIcon = box->icon();
       hold.Release();
       QPointer<QMessageBox> shown(box);
       refusalStayed = !WaitFor([&] { return shown.isNull() || !shown->isVisible(); }, 1000);
@@ -267,6 +270,8 @@ TEST_F(JobWindows, AnUndoPressedDuringAnUndoRunsAfterItAndItsRefusalGoesWithTheJ
   uitest::Flush();
   EXPECT_NE(refusal.find("Another task is still running. Please try again when it has finished."), std::string::npos)
       << refusal;
+  // It tells what to do next; nothing failed.
+  EXPECT_EQ(refusalIcon, QMessageBox::Information);
   EXPECT_FALSE(refusalStayed);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(uitest::RunUntil([&] { return Objects() == 0; })) << Objects();
