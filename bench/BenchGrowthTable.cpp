@@ -8,6 +8,7 @@
 //   Weld        Path > Weld of n selected squares, each overlapping its neighbours
 //   Group       Object > Group of the n selected squares
 //   Ungroup     Object > Ungroup of the selected group of n squares
+//   UndoUngroup Edit > Undo of that Ungroup (the group back, selected)
 //   UngroupClip Object > Ungroup of an imported drawing of n triangles past its page (its page's
 //               clip, the import's folder ungrouped before): each triangle where it was, those
 //               across the page's edges each clipped by a copy of the page
@@ -282,6 +283,23 @@ void BM_Ungroup(benchmark::State& state)
   });
 }
 BENCHMARK(BM_Ungroup)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UndoUngroup(benchmark::State& state)
+{
+  RunGrowthRow(state, "Undo did not bring the ungrouped group back", [](int64_t count, int64_t& objects) {
+    SquaresOnMat scene(count);
+    double took = 0.0;
+    if (!GroupAll(scene, took, false))
+      return -1.0;
+    scene.workspace.OnUngroup();
+    if (scene.TopLevelCount() != count)
+      return -1.0;
+    took = Timed([&] { scene.workspace.OnUndo(); });
+    objects = scene.TopLevelCount() == 1 ? scene.page->GetRoot()->GetChild(0)->GetChildCount() : 0;
+    return objects == count && SelectedCount(scene) == 1 ? took : -1.0;
+  });
+}
+BENCHMARK(BM_UndoUngroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UngroupClip(benchmark::State& state)
 {

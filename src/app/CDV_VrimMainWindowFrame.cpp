@@ -12,6 +12,7 @@
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "ui/native/CDVNS_VrimMatNSView.h"
+#include "workspace/CDV_VrimWorkspaceJob.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"
 
 QRect ChooseMainWindowFrame(const SDV_SettingsRect& stored, const QList<QRect>& screens)
@@ -106,17 +108,99 @@ void CollectMenuKeys(const QList<QAction*>& actions, QList<QKeySequence>& keys)
   }
 }
 
+// The menu item whose key the sequence is, submenus included; null when none is.
+QAction* FindMenuItemOfKey(const QList<QAction*>& actions, const QKeySequence& key)
+{
+  for (QAction* action : actions)
+  {
+    if (QMenu* menu = action->menu())
+    {
+      if (QAction* found = FindMenuItemOfKey(menu->actions(), key))
+        return found;
+    }
+    else if (action->shortcuts().contains(key))
+    {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+// What the menu keys pressed during the jobs wait for: the keys not answered yet, in their
+// order, and whether an answer is on its way or shown. Lives as long as the hook.
+struct SDV_BusyKeys
+{
+  QPointer<QMainWindow> window;
+  std::function<void()> refuse;
+  bool busy = false;
+  bool answering = false;
+  std::vector<QKeySequence> pending;
+};
+
+// Runs the first key left over from a job as its item runs for the key (when the item is
+// enabled); the others wait while what it started runs (a job of its own: its end runs the next).
+void RunPendingKeys(const std::shared_ptr<SDV_BusyKeys>& keys)
+{
+  while (!keys->busy && !keys->answering && !keys->pending.empty() && !keys->window.isNull())
+  {
+    const QKeySequence key = keys->pending.front();
+    keys->pending.erase(keys->pending.begin());
+    QMenuBar* bar = keys->window->menuBar();
+    QAction* item = bar != nullptr ? FindMenuItemOfKey(bar->actions(), key) : nullptr;
+    if (item != nullptr && item->isEnabled())
+      item->trigger();
+  }
+}
+
+// The answer to the keys pressed while a job runs: the refusal (which says that the task has to
+// end first) while the job's work goes on. A refusal that the user closed answers every key
+// pressed until then; one still up when the work has ended is withdrawn (it would no longer be
+// true), and the keys then run once the job is over, as they do when the job ended before their
+// answer came.
+void AnswerBusyKeys(const std::shared_ptr<SDV_BusyKeys>& keys)
+{
+  if (!keys->busy || HasWorkspaceJobWorkEnded())
+  {
+    keys->answering = false;
+    RunPendingKeys(keys);
+    return;
+  }
+  bool withdrawn = false;
+  QPointer<QWidget> box;
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (box.isNull())
+      if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); shown != nullptr)
+        box = shown;
+    if (!box.isNull() && HasWorkspaceJobWorkEnded())
+    {
+      withdrawn = true;
+      closer.stop();
+      static_cast<QMessageBox*>(box.data())->reject();
+    }
+  });
+  closer.start();
+  if (keys->refuse)
+    keys->refuse();
+  closer.stop();
+  keys->answering = false;
+  if (!withdrawn && keys->busy)
+    keys->pending.clear();
+  RunPendingKeys(keys);
+}
+
 // While a job runs, a key of one of the main menu's items (Save, Open, Quit, Undo...) pressed in
-// any of the program's windows is answered with the refusal instead of going nowhere: the menu
-// bar takes no input then, and the job's window is the active one. Presses while an answer is on
-// its way or shown are not answered again.
+// any of the program's windows is answered instead of going nowhere (AnswerBusyKeys): the menu bar
+// takes no input then, and the job's window is the active one. Presses while an answer is on its
+// way or shown wait with it.
 class CDV_BusyMenuKeys : public QObject
 {
 public:
-  CDV_BusyMenuKeys(QMainWindow* window, std::function<void()> refuse) : m_refuse(std::move(refuse))
+  explicit CDV_BusyMenuKeys(std::shared_ptr<SDV_BusyKeys> keys) : m_keys(std::move(keys))
   {
-    if (QMenuBar* bar = window->menuBar())
-      CollectMenuKeys(bar->actions(), m_keys);
+    if (QMenuBar* bar = m_keys->window.isNull() ? nullptr : m_keys->window->menuBar())
+      CollectMenuKeys(bar->actions(), m_sequences);
     qApp->installEventFilter(this);
   }
   ~CDV_BusyMenuKeys() override { qApp->removeEventFilter(this); }
@@ -127,7 +211,8 @@ protected:
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
       return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!m_keys.contains(QKeySequence(key->keyCombination())))
+    const QKeySequence sequence(key->keyCombination());
+    if (!m_sequences.contains(sequence))
       return QObject::eventFilter(watched, event);
     // The override asks whether the widget takes the key itself: it does, so that no shortcut
     // runs; the press that follows is answered.
@@ -136,21 +221,22 @@ protected:
       event->accept();
       return true;
     }
-    if (!key->isAutoRepeat() && !m_bRefusing && m_refuse)
+    if (key->isAutoRepeat())
+      return true;
+    m_keys->pending.push_back(sequence);
+    if (!m_keys->answering)
     {
-      m_bRefusing = true;
-      QTimer::singleShot(0, this, [this] {
-        m_refuse();
-        m_bRefusing = false;
-      });
+      m_keys->answering = true;
+      // Answered from the queue, not inside the key's delivery; the answer outlives this filter,
+      // which goes with the busy state.
+      QTimer::singleShot(0, qApp, [keys = m_keys] { AnswerBusyKeys(keys); });
     }
     return true;
   }
 
 private:
-  std::function<void()> m_refuse;
-  QList<QKeySequence> m_keys;
-  bool m_bRefusing = false;
+  std::shared_ptr<SDV_BusyKeys> m_keys;
+  QList<QKeySequence> m_sequences;
 };
 
 }  // namespace
@@ -163,14 +249,18 @@ void InstallMainWindowBusyHook(QMainWindow* window, std::function<void()> refuse
     QPointer<QWidget> focus;
     std::unique_ptr<CDV_BusyMenuKeys> menuKeys;
   };
+  auto keys = std::make_shared<SDV_BusyKeys>();
+  keys->window = window;
+  keys->refuse = std::move(refuse);
   SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
   hooks.mainWindowBusy = [guarded = QPointer<QMainWindow>(window), state = std::make_shared<BusyState>(),
-                          refuse = std::move(refuse)](bool busy) {
+                          keys](bool busy) {
     if (guarded.isNull())
       return;
+    keys->busy = busy;
     if (busy)
     {
-      state->menuKeys = std::make_unique<CDV_BusyMenuKeys>(guarded.data(), refuse);
+      state->menuKeys = std::make_unique<CDV_BusyMenuKeys>(keys);
       QWidget* focus = QApplication::focusWidget();
       state->focus = focus != nullptr && focus->window() == guarded.data() ? focus : nullptr;
       // The window's own parts; its dialogs (windows of their own) stay live.
@@ -208,6 +298,10 @@ void InstallMainWindowBusyHook(QMainWindow* window, std::function<void()> refuse
     else if (auto* mat = guarded->findChild<CDVNS_VrimMatNSScrollView*>())
       mat->TakeKeyFocus();
     state->focus = nullptr;
+    // Keys of the job's time that were not refused run now, in their order, once what ended
+    // the job has returned.
+    if (!keys->pending.empty() && !keys->answering)
+      QTimer::singleShot(0, qApp, [keys] { RunPendingKeys(keys); });
   };
   SetWorkspaceShellHooks(hooks);
 }

@@ -27,6 +27,7 @@
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
 #include "ui/CDVNS_Dialog_Impl.h"
+#include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Controllers.h"
@@ -763,14 +764,21 @@ void CDV_VrimNewProjectDialog::OnUnitsSelected()
 
 void CDV_VrimNewProjectDialog::OnEditEnd(int field)
 {
+  // The focus leaves the field as the window closes too, after the project has gone.
+  if (!m_pProject)
+    return;
   PullFromControls();
   std::string& text = field == 0 ? m_sWidth : m_sHeight;
+  // A text that is no number within the limits makes the size a custom one too, so that OK
+  // refuses it instead of taking the chosen size over what the field shows.
   double value = 0.0;
-  if (!ParseNumber(text, value))
+  if (!CDV_ControlEditBox::RefuseNumber(text, "", 1.0 * m_fScale, GetFieldMaximum(), "", false, &value).empty())
+  {
+    m_nSizeItem = GetCustomItem();
+    PushToControls();
     return;
+  }
   text = FormatFixed(value, 3);
-  double width = 0.0, height = 0.0;
-  m_pProject->GetMatSize(&width, &height);
   int64_t w = 0, h = 0;
   m_pProject->GetMatSizeRaw(&w, &h);
   const double current = (field == 0 ? h : w) / 1000.0;
@@ -801,23 +809,25 @@ bool CDV_VrimNewProjectDialog::ControlsToData()
     project.SetMatSizeHeightFirstRaw(size.height, size.width);
     return true;
   }
+  // Each field takes a number from 1 in to the media's limit, in the units chosen; what it
+  // refuses is said with what was typed, and no project is made.
+  const SDV_MediaLimits& limits = GetMediaLimits();
+  const char* const unit = m_fScale == 25.4 ? "mm" : m_fScale == 2.54 ? "cm" : "in";
   double width = 0.0, height = 0.0;
-  if (!ParseNumber(m_sWidth, width) || !ParseNumber(m_sHeight, height))
-    return false;
+  for (int field = 0; field < 2; ++field)
+  {
+    const double maximum = (field == 0 ? limits.m_fMaxWidth : limits.m_fMaxHeight) * m_fScale;
+    const std::string refusal = CDV_ControlEditBox::RefuseNumber(
+        field == 0 ? m_sWidth : m_sHeight, CDV_String(field == 0 ? 3804 : 3805).GetBuffer(), 1.0 * m_fScale, maximum,
+        unit, false, field == 0 ? &width : &height);
+    if (!refusal.empty())
+    {
+      ShowMessageBox(nullptr, CDV_String(10001).GetBuffer(), "%s", refusal.c_str());
+      return false;
+    }
+  }
   width /= m_fScale;
   height /= m_fScale;
-  const SDV_MediaLimits& limits = GetMediaLimits();
-  const double unitFactor = m_nUnits == 1 ? 25.4 : m_nUnits == 2 ? 2.54 : 1.0;
-  if (width < 1.0 || width > limits.m_fMaxWidth)
-  {
-    ShowMessageBoxId(nullptr, 10001, 3121, 1.0 * unitFactor, limits.m_fMaxWidth * unitFactor);
-    return false;
-  }
-  if (height < 1.0 || height > limits.m_fMaxHeight)
-  {
-    ShowMessageBoxId(nullptr, 10001, 3121, 1.0 * unitFactor, limits.m_fMaxHeight * unitFactor);
-    return false;
-  }
   project.SetMatSizeHeightFirstRaw(std::llround(width * 1000.0), std::llround(height * 1000.0));
   return true;
 }
@@ -833,6 +843,9 @@ int64_t CDV_VrimNewProjectDialog::OnCommand(int64_t id, int64_t* result)
     EndWithCode(id);
   else if (id == kDV_EndOK)
   {
+    // Return presses OK before the field it was typed in has ended its editing.
+    OnEditEnd(0);
+    OnEditEnd(1);
     if (ControlsToData())
       EndWithCode(kDV_EndOK);
   }

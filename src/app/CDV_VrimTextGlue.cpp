@@ -140,16 +140,9 @@ void InstallTextGlue()
       document->SetTextAnchor(x, y);
   };
   // The text tools' caret.
-  hooks.moveCaret = [](CDV_VrimObject* object, int how) {
-    CDV_VrimObjectGroupText* text = AsText(object);
-    if (!text)
-      return;
-    if (how == 0 || how == 1)
-      text->MoveCursor(how);
-    else if (how == 2)
-      text->MoveCursorUp(0);
-    else
-      text->MoveCursorDown(0);
+  hooks.moveCaret = [](CDV_VrimObject* object, int how, bool extend) {
+    if (CDV_VrimObjectGroupText* text = AsText(object))
+      text->MoveCaret(how, extend);
   };
   hooks.placeCaretAt = [](CDV_VrimObject* object, double x, double y) {
     CDV_VrimObjectGroupText* text = AsText(object);

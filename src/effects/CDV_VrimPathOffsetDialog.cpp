@@ -113,6 +113,7 @@ bool CDV_VrimPathOffsetDialog::InitControls()
   const int64_t unit = document ? document->m_nMatUnits : 0;
   const CDV_VrimDistanceRange range = OffsetDistanceRange(unit);
   m_editOffset.SetDisplayOption(kDisplayDecimal);
+  m_editOffset.SetNumberName(CDV_String(kOffsetDistanceName).GetBuffer());
   m_editOffset.SetRange(range.minimum, range.maximum, range.step);
   m_editOffset.AttachSpinArrows(range.minimum, range.maximum, range.step);
   if (unit >= 0 && unit <= 2)
@@ -299,15 +300,8 @@ bool CDV_VrimPathOffsetDialog::ReadDistance(double& value)
 {
   CDV_String text;
   m_editOffset.GetTextString(text);
-  std::string typed = text.GetBuffer() ? text.GetBuffer() : "";
-  typed.erase(0, typed.find_first_not_of(" \t"));
-  typed.erase(typed.find_last_not_of(" \t") + 1);
-  const std::string name = CDV_String(kOffsetDistanceName).GetBuffer();
-  std::string refused;
-  if (typed.empty() || !m_editOffset.GetDouble(value))
-    refused = m_editOffset.DescribeMissingNumber(name);
-  else
-    refused = m_editOffset.DescribeOutOfRange(name, typed, value);
+  const std::string refused =
+      m_editOffset.RefuseTyped(text.GetBuffer() ? text.GetBuffer() : "", m_editOffset.GetNumberName(), &value);
   if (refused.empty())
     return true;
   ShowMessageBox(GetParentHandle(), CDV_String(kMessageTitle).GetBuffer(), "%s", refused.c_str());

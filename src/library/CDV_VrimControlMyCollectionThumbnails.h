@@ -43,6 +43,8 @@ public:
   // ---- the mouse: a press chooses, nothing else selects, drags or opens
   int64_t OnMouseDown(int64_t x, int64_t y, uint64_t flags) override;
   bool SelectAt(int64_t x, int64_t y, uint64_t flags) override;
+  // Return and Enter go on to the window (a press chooses here; OK takes the choice).
+  bool OnOpenKey() override { return false; }
   bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
   int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
   bool ReleaseAt(int64_t x, int64_t y) override;

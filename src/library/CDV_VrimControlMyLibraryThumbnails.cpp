@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
@@ -196,6 +197,7 @@ void CDV_VrimControlMyLibraryThumbnails::OnDraw(CDV_NativeGraphicsContext contex
 
 void CDV_VrimControlMyLibraryThumbnails::OnViewMouseDown(int64_t x, int64_t y, uint64_t flags)
 {
+  m_bReleaseEndsDoubleClick = false;
   OnMouseDown(x, y, flags);
 }
 
@@ -210,6 +212,9 @@ void CDV_VrimControlMyLibraryThumbnails::OnViewMouseMoved(int64_t x, int64_t y, 
 
 void CDV_VrimControlMyLibraryThumbnails::OnViewDoubleClick(int64_t x, int64_t y, uint64_t flags)
 {
+  // The view hands the second press of a double click here instead of as a press: its first
+  // press and release already opened the item.
+  m_bReleaseEndsDoubleClick = true;
   OnDoubleClick(x, y, flags);
 }
 
@@ -368,6 +373,11 @@ bool CDV_VrimControlMyLibraryThumbnails::ReleaseAt(int64_t x, int64_t y)
     Update(kSelectionAndLayout);
   }
   m_nTracking = kDV_TrackIdle;
+  if (m_bReleaseEndsDoubleClick)
+  {
+    m_bReleaseEndsDoubleClick = false;
+    return true;
+  }
   if (FindEntry(x, y, 0) != m_nPressedIndex)
     return true;
   CDV_VrimFileEntry* item = GetItem(m_nPressedIndex);
@@ -382,6 +392,26 @@ bool CDV_VrimControlMyLibraryThumbnails::ReleaseAt(int64_t x, int64_t y)
   }
   if (CDV_VrimMyLibraryThumbView* pane = GetOwnerPane())
     pane->OpenItem(item);
+  return true;
+}
+
+bool CDV_VrimControlMyLibraryThumbnails::OnOpenKey()
+{
+  CDV_VrimMyLibraryThumbView* pane = GetOwnerPane();
+  if (m_nMode == kDV_GridLoading || pane == nullptr)
+    return false;
+  std::vector<CDV_VrimFileEntry*> chosen;
+  if (m_pSelection)
+    for (const auto& [index, entry] : m_pSelection->m_Entries)
+      if (entry != nullptr)
+        chosen.push_back(entry);
+  if (chosen.empty())
+    if (CDV_VrimFileEntry* pressed = GetItem(m_nPressedIndex))
+      chosen.push_back(pressed);
+  if (chosen.empty())
+    return false;
+  for (CDV_VrimFileEntry* entry : chosen)
+    pane->OpenItem(entry);
   return true;
 }
 

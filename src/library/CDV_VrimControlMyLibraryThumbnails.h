@@ -2,7 +2,9 @@
 // bound to its native view (one of the CDVNS_VrimMyLibraryThumbNSView_ classes) inside its own
 // scroll view, with the mouse: selection (a plain click selects one item, Shift extends from
 // the anchor, Control toggles), the rubber band, the enlarged hover picture with its one-second
-// timer, and dragging the selection onto the mat.
+// timer, and dragging the selection onto the mat. A double click opens its item once: the
+// release that ends it opens nothing more. Return or Enter opens the chosen items once each
+// (the item last pressed when none is chosen).
 //
 // Mouse points are view points relative to the visible area (x from the left edge, y from the
 // top of what is shown). The grid of the base class only remembers presses; the collection
@@ -165,6 +167,9 @@ public:
   // The native drag of the token ended (dropped or not): the record, if the mat did not take it,
   // is dropped, and the selection cleared.
   void DragEnded(uint64_t token) override;
+  // Return or Enter: the chosen items, in their order, or else the item last pressed, each
+  // opened once through the pane; false (the key goes on) when there is none.
+  bool OnOpenKey() override;
 
   TrackingState GetTrackingState() const { return m_nTracking; }
   uint64_t GetDragToken() const { return m_nDragToken; }
@@ -192,5 +197,8 @@ protected:
   int64_t m_nMouseX = 0;  // the last point the control part was given
   int64_t m_nMouseY = 0;
   uint64_t m_nDragToken = 0;  // the drag under way, or 0
+  // A double click came: the release that follows ends it and opens nothing (its first release
+  // opened the item already).
+  bool m_bReleaseEndsDoubleClick = false;
   CDV_VrimControlMyLibraryThumbScrollView m_ScrollView{this};
 };

@@ -32,6 +32,8 @@ public:
 
   // "Down": the glyph under the point (or null) goes to the pane's PlaceObject; 0.
   int64_t OnMouseDown(int64_t x, int64_t y, uint64_t flags) override;
+  // Return and Enter go on to the window (a press places a glyph here).
+  bool OnOpenKey() override { return false; }
   bool OnDoubleClick(int64_t x, int64_t y, uint64_t flags) override;
   int64_t OnMouseUp(int64_t x, int64_t y, uint64_t flags) override;
   // "Move": the glyph under the point is enlarged.

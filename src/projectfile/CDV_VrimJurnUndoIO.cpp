@@ -57,7 +57,10 @@ bool CDV_VrimJurnUndoIO::ReadPage(const CDV_XmlNode& element, CDV_VrimPage* page
     if (!page || !element.IsElement() || UndoNodeName(element) != "page")
         return false;
     SyncContext();
+    // The snapshot's parse is the replay's own and read once: its object elements go once read.
+    m_pJurn->SetFreeReadObjects(true);
     const bool ok = m_pJurn->ReadPage(page, element);
+    m_pJurn->SetFreeReadObjects(false);
     if (CDV_VrimObjectRoot* root = page->GetRoot())
         for (int64_t i = 0; i < root->GetChildCount(); ++i)
             root->GetChild(i)->SetPageRecursive(page);

@@ -199,7 +199,11 @@ public:
     void WriteTemplateBinding(CDV_VrimObject* object, CDV_XmlWriter& writer) override;
     CDV_VrimTemplateDataSource* ReadTemplateBinding(CDV_VrimObject* object, const CDV_XmlNode& node) override;
 
-protected:
+    // While set, a read frees each object's elements once the object is read (a reader of a
+    // parsed file that is its own and walks it once).
+    void SetFreeReadObjects(bool free) { m_bFreeReadObjects = free; }
+
+  protected:
     // The text " (name)" that merged pages get appended to their names.
     std::string m_strMergeSuffix;
     // While a file is read: the elements of each object are freed once the object is read.

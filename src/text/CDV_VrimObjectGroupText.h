@@ -167,6 +167,13 @@ public:
     virtual void MoveCursor(int direction);
     virtual void MoveCursorUp(int flag);
     virtual void MoveCursorDown(int flag);
+    // The caret's moves of the text tools' keys (kDV_Caret... of the workspace's text hooks, 0
+    // to 9: a character back or forward, a line up or down, to the start of the word before or
+    // the end of the word after, the start or end of the caret's line, the text's start or end).
+    // With `extend` the far end of the chosen range stays and the range runs to the caret;
+    // without it the range collapses at the caret, a move back or forward from a chosen range
+    // going to its start or end.
+    void MoveCaret(int how, bool extend);
     virtual void CollectStyle(CDV_VrimTextStyle& style);
     virtual double GetTotalAdvance();
     virtual CDV_VrimObject* GetPathObject() { return nullptr; }

@@ -13,14 +13,16 @@
 // The peer class of the grid views (registered by RegisterLibraryThumbViews).
 inline constexpr const char* kDV_PeerClassLibraryThumbView = "CDVNS_VrimMyLibraryThumbNSViewControl_Impl";
 
-// What a grid view tells its grid besides the mouse: a tick of the hover timer and the end of the
-// native drag it started.
+// What a grid view tells its grid besides the mouse: a tick of the hover timer, the end of the
+// native drag it started and Return or Enter pressed in it.
 class CDV_VrimMyLibraryThumbViewEvents
 {
 public:
   virtual ~CDV_VrimMyLibraryThumbViewEvents() = default;
   virtual void OnHoverTimer() = 0;
   virtual void DragEnded(uint64_t token) = 0;
+  // Return or Enter: opens what is chosen, once; whether the grid took the key.
+  virtual bool OnOpenKey() { return false; }
 };
 
 class CDVNS_VrimMyLibraryThumbNSViewControl_Impl : public CDVNS_Control_Impl

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/CDV_NumberText.h"
+#include "foundation/CDV_Resources.h"
 #include "ui/CDVNS_ControlEditBox_Impl.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
@@ -35,6 +38,90 @@ int DecimalsOf(const std::string& text)
   while (end < text.size() && text[end] >= '0' && text[end] <= '9')
     ++end;
   return static_cast<int>(end - point - 1);
+}
+
+// The messages of a refused number, with the field's name and without one.
+constexpr int kOutOfRangeText = 3801;
+constexpr int kMissingNumberText = 3806;
+constexpr int kNotANumberText = 3810;
+constexpr int kNotAWholeNumberText = 3811;
+constexpr int kUnnamedOutOfRangeText = 3812;
+constexpr int kUnnamedMissingNumberText = 3813;
+constexpr int kUnnamedNotANumberText = 3814;
+constexpr int kUnnamedNotAWholeNumberText = 3815;
+
+// A limit as the messages show it: as few digits as it needs, C locale.
+std::string LimitText(double value)
+{
+  return FormatCLocale("%.10g", value);
+}
+
+// The text without the white space at its ends.
+std::string Trimmed(const std::string& text)
+{
+  CDV_String trimmed(text.c_str());
+  trimmed.Trim();
+  return trimmed.GetBuffer() != nullptr ? trimmed.GetBuffer() : "";
+}
+
+bool IsWholeNumberKind(int64_t kind)
+{
+  return kind == 3 || kind == 4;
+}
+
+bool IsNumberKind(int64_t kind)
+{
+  return kind >= 3 && kind <= 6;
+}
+
+// `typed` (without white space at its ends) read whole as a number, a comma taken as the decimal
+// point; false for any other text.
+bool ParsePlainNumber(const std::string& typed, double& value)
+{
+  std::string text = Trimmed(typed);
+  if (text.empty() || text.find(' ') != std::string::npos)
+    return false;
+  if (std::count(text.begin(), text.end(), ',') == 1 && text.find('.') == std::string::npos)
+    std::replace(text.begin(), text.end(), ',', '.');
+  const char* end = nullptr;
+  const double number = CStringToDouble(text.c_str(), &end);
+  if (end == nullptr || end == text.c_str() || *end != '\0')
+    return false;
+  value = number;
+  return true;
+}
+
+// The refusal of `typed` for a field of [low, high] that reads numbers with `parse` (see
+// CDV_ControlEditBox::RefuseTyped); empty when the field takes it.
+std::string RefuseParsed(const std::string& typed, const std::string& name, double low, double high,
+                         const std::string& unit, bool whole,
+                         const std::function<bool(const std::string&, double&)>& parse, double* value)
+{
+  const std::string quoted = Trimmed(typed);
+  const std::string upper = LimitText(high) + (unit.empty() ? "" : unit == "%" ? unit : " " + unit);
+  const bool named = !name.empty();
+  const auto say = [&](int namedId, int unnamedId, bool withTyped) {
+    std::vector<std::string> arguments;
+    if (named)
+      arguments.push_back(name);
+    if (withTyped)
+      arguments.push_back(quoted);
+    arguments.push_back(LimitText(low));
+    arguments.push_back(upper);
+    return FillLocalizedString(named ? namedId : unnamedId, arguments);
+  };
+  if (quoted.empty())
+    return say(kMissingNumberText, kUnnamedMissingNumberText, false);
+  double number = 0.0;
+  if (!parse(quoted, number) || std::isnan(number))
+    return say(kNotANumberText, kUnnamedNotANumberText, true);
+  if (!(number >= low && number <= high))
+    return say(kOutOfRangeText, kUnnamedOutOfRangeText, true);
+  if (whole && number != std::floor(number))
+    return say(kNotAWholeNumberText, kUnnamedNotAWholeNumberText, true);
+  if (value != nullptr)
+    *value = number;
+  return std::string();
 }
 
 }  // namespace
@@ -71,15 +158,24 @@ bool CDV_ControlEditBox::Create(CDV_Dialog* parent, int64_t id, const DV_RECT& f
 {
   if (!CreateNativeControl(kDV_PeerClassEditBox, parent, id, frame, text))
     return false;
-  static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
+  ApplyInputFilter();
   return true;
 }
 
 void CDV_ControlEditBox::WrapNative(CDV_NativeView view)
 {
   WrapNativeView(kDV_PeerClassEditBox, view);
-  if (m_pNative != nullptr)
-    static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(m_nDisplayOption);
+  ApplyInputFilter();
+}
+
+void CDV_ControlEditBox::ApplyInputFilter()
+{
+  if (m_pNative == nullptr)
+    return;
+  // A field of a range takes what is typed and refuses it whole where editing ends: a filter
+  // that dropped a typed "-" or letters would apply or quote a number the user never typed.
+  const int64_t kind = m_bHasRange && IsNumberKind(m_nDisplayOption) ? 0 : m_nDisplayOption;
+  static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(kind);
 }
 
 void CDV_ControlEditBox::Enable(bool enable)
@@ -153,13 +249,36 @@ void CDV_ControlEditBox::SetRange(double minimum, double maximum, double step)
   m_dMaximum = maximum;
   if (step != 0.0)
     m_dStep = step;
+  if (!m_bHasRange)
+  {
+    m_bHasRange = true;
+    ApplyInputFilter();
+  }
 }
 
 void CDV_ControlEditBox::SetDisplayOption(int64_t kind)
 {
   m_nDisplayOption = kind;
-  if (m_pNative != nullptr)
-    static_cast<CDVNS_ControlEditBox_Impl*>(m_pNative)->SetDisplayOption(kind);
+  ApplyInputFilter();
+}
+
+bool CDV_ControlEditBox::ParseTyped(const std::string& typed, double& value) const
+{
+  return ParsePlainNumber(typed, value);
+}
+
+std::string CDV_ControlEditBox::RefuseTyped(const std::string& typed, const std::string& name, double* value) const
+{
+  return RefuseParsed(
+      typed, name, std::min(m_dMinimum, m_dMaximum), std::max(m_dMinimum, m_dMaximum), GetRangeUnit(),
+      IsWholeNumberKind(m_nDisplayOption),
+      [this](const std::string& text, double& number) { return ParseTyped(text, number); }, value);
+}
+
+std::string CDV_ControlEditBox::RefuseNumber(const std::string& typed, const std::string& name, double low, double high,
+                                             const std::string& unit, bool whole, double* value)
+{
+  return RefuseParsed(typed, name, std::min(low, high), std::max(low, high), unit, whole, &ParsePlainNumber, value);
 }
 
 bool CDV_ControlEditBox::AttachSpinArrows(double minimum, double maximum, double step)

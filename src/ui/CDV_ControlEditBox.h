@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "foundation/CDV_String.h"
 #include "ui/CDV_Control.h"
@@ -58,7 +59,8 @@ public:
   // number.
   virtual bool GetInt(int64_t& value);
   virtual bool GetDouble(double& value);
-  // The numeric limits and, when not 0, the step of the arrows.
+  // The numeric limits and, when not 0, the step of the arrows. The field then takes a number
+  // within them and nothing else (see RefuseTyped).
   virtual void SetRange(double minimum, double maximum, double step);
   // The input kind (see CDVNS_ControlEditBox_Impl::SetDisplayOption); kinds 5 and 6 step the
   // decimal value, the others the whole-number value.
@@ -77,6 +79,32 @@ public:
   // length copied.
   size_t GetText(char* buffer, size_t length);
 
+  // ---- A field of a range
+  // A field whose range was set (SetRange, AttachSpinArrows) takes what is typed into it: where
+  // its editing ends (and before Return presses the window's OK) the window layer asks
+  // RefuseTyped, and a text it refuses is said with the field's name and range, the field shows
+  // its text from before again and the window is not told. Display options 3 and 4 take whole
+  // numbers. A field without a range keeps its option's characters.
+  bool HasRange() const { return m_bHasRange; }
+  // The field's name in those messages ("Width"); empty: the window layer takes the field's label.
+  void SetNumberName(const std::string& name) { m_strNumberName = name; }
+  const std::string& GetNumberName() const { return m_strNumberName; }
+  // The message refusing `typed` (white space at its ends left out) in a field named `name`
+  // (may be empty): no number, not a number ("nan" is none), not a whole number, or outside the
+  // range ("inf", "1e400" among them), quoting what was typed and giving the range in the
+  // field's unit ("Width: -1e300 is out of range. Enter a number from 0.1 to 99999 in."). Empty
+  // when the field takes it; `value` then gets the number in the field's unit.
+  std::string RefuseTyped(const std::string& typed, const std::string& name, double* value = nullptr) const;
+  // The same refusal for a number field that is not an edit box: the range [low, high], the unit
+  // after its upper end ("" for none), whole numbers only or not; read as ParseTyped reads.
+  static std::string RefuseNumber(const std::string& typed, const std::string& name, double low, double high,
+                                  const std::string& unit, bool whole, double* value = nullptr);
+  // `typed` (without white space at its ends) read whole as a number in the field's unit (a comma
+  // taken as the decimal point); false for any other text.
+  virtual bool ParseTyped(const std::string& typed, double& value) const;
+  // The unit written after the range's upper end in the messages ("in"); none here.
+  virtual std::string GetRangeUnit() const { return {}; }
+
   int64_t GetDisplayOption() const { return m_nDisplayOption; }
   double GetMinimum() const { return m_dMinimum; }
   double GetMaximum() const { return m_dMaximum; }
@@ -86,6 +114,9 @@ public:
 private:
   // The current text (the field's, or the kept one).
   std::string CurrentText();
+  // Gives the field's peer the characters it takes: every one for a field of a range, else its
+  // display option's.
+  void ApplyInputFilter();
 
   CDV_String m_Text;                  // the text kept while there is no field
   int64_t m_nDisplayOption;
@@ -93,4 +124,6 @@ private:
   double m_dMaximum;
   double m_dStep;
   CDV_ControlLittleArrows* m_pArrows;  // owned; null until AttachSpinArrows
+  bool m_bHasRange = false;
+  std::string m_strNumberName;
 };

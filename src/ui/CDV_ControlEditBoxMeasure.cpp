@@ -1,9 +1,10 @@
 #include "ui/CDV_ControlEditBoxMeasure.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "foundation/CDV_NumberText.h"
-#include "foundation/CDV_Resources.h"
 
 CDV_ControlEditBoxMeasure::CDV_ControlEditBoxMeasure() : m_nUnit(kDV_MeasureInches) {}
 
@@ -44,32 +45,40 @@ void CDV_ControlEditBoxMeasure::SetUnit(int64_t unit, bool convert)
   m_nUnit = unit;
 }
 
-namespace {
-
-// "%s: %s is out of range. Enter a number from %s to %s %s." and "%s: a number is missing. Enter
-// a number from %s to %s %s."
-constexpr int kOutOfRangeText = 3801;
-constexpr int kMissingNumberText = 3806;
-
-// A limit as the messages show it: as few digits as it needs, C locale.
-std::string LimitText(double value)
+bool CDV_ControlEditBoxMeasure::ReadMeasure(const char* text, int64_t unit, double& value)
 {
-  return FormatCLocale("%.10g", value);
+  if (text == nullptr)
+    return false;
+  std::string typed(text);
+  std::replace(typed.begin(), typed.end(), ',', '.');
+  const char* start = typed.c_str();
+  const char* end = nullptr;
+  const double number = CStringToDouble(start, &end);
+  if (end == nullptr || end == start)
+    return false;
+  std::string rest(end);
+  rest.erase(std::remove_if(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+             rest.end());
+  for (char& c : rest)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  int64_t typedUnit = unit;
+  if (rest == "in" || rest == "\"")
+    typedUnit = kDV_MeasureInches;
+  else if (rest == "mm")
+    typedUnit = kDV_MeasureMillimetres;
+  else if (rest == "cm")
+    typedUnit = kDV_MeasureCentimetres;
+  else if (rest == "%" && unit == kDV_MeasurePercent)
+    typedUnit = kDV_MeasurePercent;
+  else if (!rest.empty())
+    return false;
+  const double from = InchesPerUnit(typedUnit);
+  const double to = InchesPerUnit(unit);
+  value = from > 0.0 && to > 0.0 ? number * from / to : number;
+  return true;
 }
 
-}  // namespace
-
-std::string CDV_ControlEditBoxMeasure::DescribeOutOfRange(const std::string& name, const std::string& typed,
-                                                          double value, bool checkMinimum) const
+bool CDV_ControlEditBoxMeasure::ParseTyped(const std::string& typed, double& value) const
 {
-  const double low = std::min(GetMinimum(), GetMaximum()), high = std::max(GetMinimum(), GetMaximum());
-  if (value <= high && (!checkMinimum || value >= low))
-    return {};
-  return FillLocalizedString(kOutOfRangeText, {name, typed, LimitText(low), LimitText(high), UnitName(m_nUnit)});
-}
-
-std::string CDV_ControlEditBoxMeasure::DescribeMissingNumber(const std::string& name) const
-{
-  const double low = std::min(GetMinimum(), GetMaximum()), high = std::max(GetMinimum(), GetMaximum());
-  return FillLocalizedString(kMissingNumberText, {name, LimitText(low), LimitText(high), UnitName(m_nUnit)});
+  return ReadMeasure(typed.c_str(), m_nUnit, value);
 }

@@ -28,14 +28,13 @@ public:
   // Inches per unit (1, 1/25.4, 1/2.54); 0 for percent and unknown units.
   static double InchesPerUnit(int64_t unit);
 
-  // A number typed into the field (in its unit) that lies outside the field's range (its arrows'
-  // minimum and maximum; `checkMinimum` false looks at the maximum alone): the message that names
-  // the field, what was typed and the range ("Width: 1e300 is out of range. Enter a number from
-  // 0.1 to 99999 mm."). Empty when the value lies in the range.
-  std::string DescribeOutOfRange(const std::string& name, const std::string& typed, double value,
-                                 bool checkMinimum = true) const;
-  // The message for the field left without a number: its name and range.
-  std::string DescribeMissingNumber(const std::string& name) const;
+  // A number with an optional unit after it ("2", "2 mm", "0.5in", "1\"", "40%" in a percent
+  // field) read in the field's unit (a comma taken as the decimal point); false for any other
+  // text. `ReadMeasure` does the same for a unit given.
+  bool ParseTyped(const std::string& typed, double& value) const override;
+  static bool ReadMeasure(const char* text, int64_t unit, double& value);
+  // The field's unit name after the range in a refusal.
+  std::string GetRangeUnit() const override { return UnitName(m_nUnit); }
 
   using CDV_ControlEditBox::SetDouble;
   // Shows the value with the field width and number of decimals.

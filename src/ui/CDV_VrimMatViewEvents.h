@@ -28,6 +28,8 @@ constexpr uint32_t kDV_KeyDown = 0xF701;
 constexpr uint32_t kDV_KeyLeft = 0xF702;
 constexpr uint32_t kDV_KeyRight = 0xF703;
 constexpr uint32_t kDV_KeyForwardDelete = 0xF728;
+constexpr uint32_t kDV_KeyHome = 0xF729;
+constexpr uint32_t kDV_KeyEnd = 0xF72B;
 
 // One key press or release: the text it produced (UTF-16 units), the table character when the
 // key has one (0 otherwise), the modifier word and whether it repeats.

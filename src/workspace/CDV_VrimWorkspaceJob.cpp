@@ -14,6 +14,8 @@ namespace {
 
 std::atomic<int64_t> g_windowDelay{300};
 std::atomic<int> g_runningJobs{0};
+// Set by the worker once the work of the job that runs has returned; cleared as a job starts.
+std::atomic<bool> g_workEnded{true};
 
 std::mutex g_workerHookMutex;
 std::function<void(int64_t)> g_workerHook;
@@ -115,6 +117,7 @@ void* JobEntry(void* argument)
   SetWorkCancelCheck([shared] { return shared->IsCancelled(); });
   shared->work();
   SetWorkCancelCheck(nullptr);
+  g_workEnded.store(true);
   shared->Finish();
   return nullptr;
 }
@@ -170,6 +173,11 @@ bool IsWorkspaceJobRunning()
   return g_runningJobs.load() > 0;
 }
 
+bool HasWorkspaceJobWorkEnded()
+{
+  return g_runningJobs.load() == 0 || g_workEnded.load();
+}
+
 bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCancel, const std::string& message)
 {
   // Counted from before the thread starts until it has been joined.
@@ -182,8 +190,10 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCan
   shared->work = work;
   pthread_t thread;
   auto* holder = new std::shared_ptr<JobShared>(shared);
+  g_workEnded.store(false);
   if (StartThread(&thread, &JobEntry, holder) != 0)
   {
+    g_workEnded.store(true);
     delete holder;
     return false;
   }

@@ -91,6 +91,10 @@ bool RunWorkspaceJob(const std::function<void()>& work, void* owner, bool canCan
 // leaves alone what the job's worker reads: the mat, for one, does not build the registration
 // marks again.
 bool IsWorkspaceJobRunning();
+// Whether the work of the job that runs has ended (its window and completion may still be on
+// their way on the main thread); true when no job runs. A message that says a task still runs
+// is no longer true once it is.
+bool HasWorkspaceJobWorkEnded();
 
 // Called on the worker thread before each job of the workspace runs its work, with the job's
 // kind; empty by default. Tests hold a job there at a known point.

@@ -144,24 +144,33 @@ bool CDV_VrimWorkspaceUI::RunJob(CDV_VrimWorkspaceJob& job)
     return false;
   m_pRunningJob = &job;
   ++m_nJobsRun;
-  const SDV_WorkspaceShellHooks& hooks = GetWorkspaceShellHooks();
+  const SDV_WorkspaceShellHooks hooks = GetWorkspaceShellHooks();
   if (hooks.mainWindowBusy)
     hooks.mainWindowBusy(true);
+  // The busy state ends with the job on every way out of it, a failure that leaves by an
+  // exception too: nothing refuses a task afterwards as "still running".
+  struct JobEnd
+  {
+    CDV_VrimWorkspaceUI& workspace;
+    const SDV_WorkspaceShellHooks& hooks;
+    ~JobEnd()
+    {
+      workspace.m_pRunningJob = nullptr;
+      if (hooks.mainWindowBusy)
+        hooks.mainWindowBusy(false);
+      // What the mat held back while the worker read the document.
+      if (CDV_VrimControlMatUI* view = workspace.GetMatView())
+        view->ReleaseHeldRender();
+    }
+  } end{*this, hooks};
   const bool canCancel =
       job.m_nTaskKind == kDV_JobImportFile || job.m_nTaskKind == kDV_JobReadImage || job.m_nTaskKind == kDV_JobEdit;
-  const bool ran = RunWorkspaceJob(
+  return RunWorkspaceJob(
       [this, &job] {
         RunWorkspaceJobWorkerHook(job.m_nTaskKind);
         DoWork(&job);
       },
       GetParentHandle(), canCancel, JobWindowText(job));
-  m_pRunningJob = nullptr;
-  if (hooks.mainWindowBusy)
-    hooks.mainWindowBusy(false);
-  // What the mat held back while the worker read the document.
-  if (CDV_VrimControlMatUI* view = GetMatView())
-    view->ReleaseHeldRender();
-  return ran;
 }
 
 bool CDV_VrimWorkspaceUI::RunJobToEnd(CDV_VrimWorkspaceJob& job)
@@ -212,8 +221,9 @@ bool CDV_VrimWorkspaceUI::RefuseSecondJob()
 {
   if (!m_pRunningJob)
     return false;
-  ShowMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
-                 "Another task is still running. Please try again when it has finished.");
+  // A word on what to do next, not a failure: the information icon.
+  ShowInfoMessageBox(this, CDV_String(10000).GetBuffer(), "%s",
+                     "Another task is still running. Please try again when it has finished.");
   return true;
 }
 

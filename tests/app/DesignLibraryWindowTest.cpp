@@ -680,6 +680,55 @@ TEST_F(DesignLibraryWindowTest, TabGoesThroughTheControlsInReadingOrder)
         << names[i - 1] << " then " << names[i];
 }
 
+// My Designs with one design, chosen on its thumbnail as the user does: a double click (the
+// window system's press, release, double click and release) places one copy, as a single click
+// does, and Return and Enter in the grid place one copy each of the design last clicked.
+TEST_F(DesignLibraryWindowTest, ADoubleClickOrEnterOnAThumbnailPlacesOneCopy)
+{
+  Start();
+  CDV_VrimFileEntry* mine = GetLibraryCollections()->GetDesigns()->GetUserFolder();
+  ASSERT_NE(mine, nullptr);
+  for (const auto& item : std::filesystem::directory_iterator(mine->m_Path.GetPathString()))
+    std::filesystem::remove_all(item.path());
+  ASSERT_TRUE(vrimtest::WriteBytes(mine->m_Path.GetPathString() + "/square.svg", kSquare));
+  CDV_VrimMyLibraryView_MyLibrary* designs = ShowMyDesigns();
+  ASSERT_NE(designs, nullptr);
+  CDV_VrimControlMyLibraryThumbnails_MyLibrary& grid = designs->GetThumbPane().GetDesignGrid();
+  ASSERT_EQ(grid.GetItemCount(), 1);
+  QWidget* gridView = AsWidget(grid.GetNativeView());
+  ASSERT_NE(gridView, nullptr);
+  QWindow* window = gridView->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const int middle = 2 + static_cast<int>(grid.GetCellSize() / 2);
+  ASSERT_EQ(grid.FindEntry(middle, middle, 0), 0);
+  const QPoint at = gridView->mapTo(gridView->window(), QPoint(middle, middle));
+  CDV_VrimObject* root = Workspace()->GetCurrentPage()->GetRoot();
+  const int64_t before = root->GetChildCount();
+
+  QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+  uitest::Flush();
+  EXPECT_EQ(root->GetChildCount(), before + 1) << "double click";
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+  uitest::Flush();
+  EXPECT_EQ(root->GetChildCount(), before + 2) << "single click";
+  QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+  uitest::Flush();
+  EXPECT_EQ(root->GetChildCount(), before + 3) << "second double click";
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+  {
+    const int64_t placed = root->GetChildCount();
+    QTest::keyClick(gridView, key);
+    uitest::Flush();
+    EXPECT_EQ(root->GetChildCount(), placed + 1) << key;
+  }
+  // Every copy is the design: the square's size.
+  for (int64_t i = before; i < root->GetChildCount(); ++i)
+  {
+    const CDV_Box2d box = root->GetChild(i)->GetBounds();
+    EXPECT_NEAR((box.maxX - box.minX) / GetUnitsPerInch(), 80.0 / 96.0, 0.02) << i;
+    EXPECT_NEAR((box.maxY - box.minY) / GetUnitsPerInch(), 80.0 / 96.0, 0.02) << i;
+  }
+}
 
 TEST_F(DesignLibraryWindowTest, AChosenFolderShowsItsDesignsAndTheirCountEachTime)
 {

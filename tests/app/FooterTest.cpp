@@ -63,6 +63,19 @@ protected:
     NewProjectFromWelcome(Workspace()->GetWelcomeWindow());
     uitest::Flush();
     ASSERT_NE(Workspace()->GetDocument(), nullptr);
+    SetAlertPresenter(&m_presenter);
+  }
+  void TearDown() override
+  {
+    SetAlertPresenter(nullptr);
+    LaunchFixture::TearDown();
+  }
+  // The messages said since the last call.
+  std::vector<std::string> Said()
+  {
+    std::vector<std::string> said;
+    said.swap(m_presenter.m_vMessages);
+    return said;
   }
   CDV_VrimWorkspaceDialog5* Workspace() { return m_delegate->GetViewController()->GetWorkspaceDialog(); }
   CDV_VrimFooterUI* Footer() { return Workspace()->GetFooter(); }
@@ -115,6 +128,7 @@ protected:
   {
     return dynamic_cast<Section*>(Footer()->GetSection(id));
   }
+  apptest::RecordingPresenter m_presenter;
 };
 
 // A section that records its refreshes and activations in one shared log.
@@ -205,18 +219,22 @@ TEST_F(FooterTest, ASwitchTakesTheOldSectionOutBeforeTheNewOneIsRefreshedAndTheS
 
 TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
 {
+  using Texts = std::vector<std::string>;
   // Brush in millimetres: 0.25 inch shows 6.350; 10 mm stores 0.3937 inch; 0 is refused.
   SetUnits(kVrimUnitsMillimetres);
   Workspace()->SetTool(16, 0);
   EXPECT_EQ(Text("eRad"), "6.350");
   Type("eRad", "10");
   EXPECT_NEAR(ApplicationSettings().GetDouble("brush_thick"), 10 / 25.4, 1e-9);
+  EXPECT_EQ(Said(), Texts{});
   Type("eRad", "0");
   EXPECT_NEAR(ApplicationSettings().GetDouble("brush_thick"), 10 / 25.4, 1e-9);
   EXPECT_EQ(Text("eRad"), "10.000");
+  EXPECT_EQ(Said(), Texts{"Brush size: 0 is out of range. Enter a number from 0.1 to 99999 mm."});
 
   // Arrow shape: a fixed 1-inch head shows 25.40 mm and 50 stores 1.9685 inch; the head length
-  // in percent shows 30; the tail width in percent keeps to 0.01 .. 100.
+  // in percent shows 30; the tail width in percent takes 1 .. 100 and refuses what lies beyond,
+  // saying the range.
   ArrowShapeSettings().fixedHeadWidth = true;
   Workspace()->SetTool(24, 0);
   EXPECT_EQ(Text("eAhw"), "25.40");
@@ -224,43 +242,52 @@ TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
   EXPECT_NEAR(ArrowShapeSettings().headWidth, 50 / 25.4, 1e-9);
   EXPECT_EQ(Text("eAhl"), "30.00");
   EXPECT_EQ(SectionOf<CDV_VrimFooterSectionUI_ToolShapeArrow>(22)->m_editHeadLength.GetUnit(), kDV_MeasurePercent);
-  Type("eAtw", "0");
-  EXPECT_DOUBLE_EQ(ArrowShapeSettings().tailWidthPercent, 0.01);
-  Type("eAtw", "250");
+  EXPECT_EQ(Said(), Texts{});
+  for (const char* refused : {"0", "250"})
+  {
+    Type("eAtw", refused);
+    EXPECT_DOUBLE_EQ(ArrowShapeSettings().tailWidthPercent, 50.0) << refused;
+    EXPECT_EQ(Said(),
+              Texts{std::string("Tail width: ") + refused + " is out of range. Enter a number from 1 to 100%."});
+  }
+  Type("eAtw", "100");
   EXPECT_DOUBLE_EQ(ArrowShapeSettings().tailWidthPercent, 100.0);
   // Switched to absolute, the tail width shows its length in millimetres.
   Choose("mAtw", 0);
   EXPECT_EQ(ArrowShapeSettings().tailWidthMode, 0);
   EXPECT_EQ(Text("eAtw"), "12.70");
 
-  // Spiral: the turns field takes no minus sign from the keyboard; turns of -1 that reach it
-  // otherwise are refused and the stored 3 shown again.
+  // Spiral: turns of -1, typed as they are, are refused with the field's range and the stored
+  // 3 shown again.
   Workspace()->SetTool(30, 0);
   auto* turns = Shown<QLineEdit>("eTrn");
   ASSERT_NE(turns, nullptr);
   turns->clear();
   QTest::keyClicks(turns, "-1");
-  EXPECT_EQ(turns->text().toStdString(), "1");
-  turns->setText("-1");
+  EXPECT_EQ(turns->text().toStdString(), "-1");
   emit turns->editingFinished();
   uitest::Flush();
   EXPECT_DOUBLE_EQ(SpiralSettings().turns, 3.0);
   EXPECT_EQ(Text("eTrn"), "3.00");
+  ASSERT_EQ(Said().size(), 1u);
   Type("eTrn", "7");
   EXPECT_DOUBLE_EQ(SpiralSettings().turns, 7.0);
 
-  // Stencil: no negative box; a width of 0 keeps to the field's 0.1.
+  // Stencil: no negative box; a width of 0 is refused (the field starts at 0.1).
   Workspace()->SetTool(28, 0);
   EXPECT_EQ(Shown("cNeg"), nullptr);
+  const double stencil = ApplicationSettings().GetDouble("stencil_width");
   Type("eRad", "0");
-  EXPECT_NEAR(ApplicationSettings().GetDouble("stencil_width"), 0.1 / 25.4, 1e-9);
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("stencil_width"), stencil);
+  ASSERT_EQ(Said().size(), 1u);
 
-  // Star: points keep to 1 .. 50; the slider at 30 shows 30.00 and stores 0.3.
+  // Star: points take 1 .. 50, 200 is refused; the slider at 30 shows 30.00 and stores 0.3.
   Workspace()->SetTool(23, 0);
-  Type("eCrn", "200");
-  EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 50);
   Type("eCrn", "12");
   EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 12);
+  Type("eCrn", "200");
+  EXPECT_EQ(ApplicationSettings().GetInt("shape_star_pts"), 12);
+  ASSERT_EQ(Said().size(), 1u);
   auto* slider = Shown<QSlider>("slIr");
   ASSERT_NE(slider, nullptr);
   slider->setValue(30);
@@ -268,19 +295,21 @@ TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
   EXPECT_EQ(Text("eIrd"), "30.00");
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_star_radius"), 0.3);
 
-  // Typed values keep to their fields' ranges: smoothing 0 .. 100, a corner radius of 0.01 ..
-  // 100 (never 0 or less).
+  // Typed values beyond their fields' ranges are refused: smoothing 0 .. 100, a corner radius
+  // of 0.01 .. 100 (never 0 or less).
   Workspace()->SetTool(14, 0);
+  const double smoothing = ApplicationSettings().GetDouble("freehand_smooth");
   Type("eSmt", "150");
-  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("freehand_smooth"), 100.0);
-  EXPECT_EQ(Text("eSmt"), "100");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("freehand_smooth"), smoothing);
+  ASSERT_EQ(Said().size(), 1u);
   SetUnits(kVrimUnitsInches);
   Workspace()->SetTool(26, 0);
-  Type("eRad", "0");
-  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_rrect_radius"), 0.01);
-  EXPECT_EQ(Text("eRad"), "0.010");
   Type("eRad", "0.5");
   EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_rrect_radius"), 0.5);
+  Type("eRad", "0");
+  EXPECT_DOUBLE_EQ(ApplicationSettings().GetDouble("shape_rrect_radius"), 0.5);
+  EXPECT_EQ(Text("eRad"), "0.500");
+  ASSERT_EQ(Said().size(), 1u);
   SetUnits(kVrimUnitsMillimetres);
 
   // Arched text with nothing selected changes only the radius of new arched text.
@@ -295,6 +324,7 @@ TEST_F(FooterTest, TheSectionsStoreWhatIsTypedInTheDocumentsUnits)
   ASSERT_NE(angle, nullptr);
   QTest::keyClicks(angle, "-");
   EXPECT_NE(angle->text().indexOf('-'), -1);
+  EXPECT_EQ(Said(), Texts{});
 }
 
 TEST_F(FooterTest, TheZoomSectionZoomsToATypedPercentageAndRefusesWhatTheDocumentWouldNot)
@@ -304,11 +334,13 @@ TEST_F(FooterTest, TheZoomSectionZoomsToATypedPercentageAndRefusesWhatTheDocumen
   EXPECT_DOUBLE_EQ(Workspace()->GetDocument()->m_dZoom, 2.5);
   EXPECT_EQ(Text("eZmm"), "250 %");
   EXPECT_EQ(Shown<QSlider>("slZm")->value(), 250);
+  EXPECT_TRUE(Said().empty());
   for (const char* refused : {"0", "20000"})
   {
     Type("eZmm", refused);
     EXPECT_DOUBLE_EQ(Workspace()->GetDocument()->m_dZoom, 2.5) << refused;
     EXPECT_EQ(Text("eZmm"), "250 %") << refused;
+    EXPECT_EQ(Said().size(), 1u) << refused;
   }
   // The zoom-in button zooms in, and the field follows.
   QTest::mouseClick(Shown<QAbstractButton>("bFZi"), Qt::LeftButton);
@@ -575,22 +607,9 @@ TEST_F(FooterTest, TheTextPathSectionMovesTheSelectedTextAlongItsPathAsOneUndoSt
   // Without a text on a path the offset is refused with a message and no step.
   Workspace()->SetTool(4, 0);
   EXPECT_EQ(Text("eOff"), "0.000");
-  int messages = 0;
-  QTimer answer;
-  answer.setInterval(10);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-      {
-        ++messages;
-        box->accept();
-      }
-  });
-  answer.start();
   int64_t steps = UndoSteps();
   Type("eOff", "1");
-  answer.stop();
-  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(Said().size(), 1u);
   EXPECT_EQ(UndoSteps(), steps);
 
   // Text typed on a rectangle's top edge, then moved 2 inches along it.

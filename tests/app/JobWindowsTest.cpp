@@ -3,11 +3,15 @@
 // bar).
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 
@@ -66,6 +70,15 @@ public:
     return shown;
   }
   int64_t Objects() { return Page()->GetRoot()->GetChildCount(); }
+  // Runs the event loop until the predicate holds or `ms` milliseconds have passed; answers it.
+  static bool WaitFor(const std::function<bool()>& predicate, int ms)
+  {
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate() && timer.elapsed() < ms)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return predicate();
+  }
   // The program's own file dialog from now on, answered as a user answers it: the path typed into
   // its name field and Return pressed there, once it shows.
   void TypeIntoTheFileDialog(const std::string& path)
@@ -206,6 +219,64 @@ TEST_F(JobWindows, AJobsWindowSaysWhatRunsAndMenuKeysMeanwhileAreRefused)
   }
   EXPECT_TRUE(std::filesystem::exists(m_dir.File("poster.jurn6")));
   EXPECT_TRUE(std::filesystem::exists(m_dir.File("poster.svg")));
+}
+
+// Ctrl+Z pressed again while a long Undo runs: the refusal says that the task has to end first,
+// and once the Undo's work has ended it goes by itself (it would no longer be true) instead of
+// staying up over a program that runs nothing; the Undo pressed meanwhile then runs, so both
+// steps are undone, and the main window takes input again. The refusal is a word on what to do
+// next, with the information icon.
+TEST_F(JobWindows, AnUndoPressedDuringAnUndoRunsAfterItAndItsRefusalGoesWithTheJob)
+{
+  DrawShape(kDV_ToolShapeRect, 1.0, 1.0, 2.0, 2.0);
+  DrawShape(kDV_ToolShapeRect, 4.0, 4.0, 6.0, 6.0);
+  ASSERT_EQ(Objects(), 2);
+  std::string refusal;
+  QMessageBox::Icon refusalIcon = QMessageBox::NoIcon;
+  bool refusalStayed = false;
+  {
+    apptest::JobHold hold(kDV_JobEdit);
+    // While the refusal is up: the Undo's work goes on to its end, and the box is looked at
+    // for a second; one that stays is closed here, so that the test ends.
+    QTimer whileRefused;
+    whileRefused.setInterval(5);
+    QObject::connect(&whileRefused, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible())
+        return;
+      whileRefused.stop();
+      refusal = box->informativeText().toStdString();
+      refusalIcon = box->icon();
+      hold.Release();
+      QPointer<QMessageBox> shown(box);
+      refusalStayed = !WaitFor([&] { return shown.isNull() || !shown->isVisible(); }, 1000);
+      if (!shown.isNull() && shown->isVisible())
+        shown->accept();
+    });
+    apptest::WhenShownHere window(kDV_PleaseWaitControllerClass, [&] {
+      if (uitest::RunUntil([&] { return hold.IsHeld(); }))
+      {
+        whileRefused.start();
+        KeyToFocus(Qt::Key_Z, Qt::ControlModifier);
+      }
+      // Bounded: a refusal that never came lets the job go.
+      WaitFor([&] { return !whileRefused.isActive(); }, 3000);
+      hold.Release();
+    });
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    uitest::Flush();
+  }
+  ASSERT_TRUE(uitest::RunUntil([&] { return !Workspace()->IsJobRunning(); }));
+  uitest::Flush();
+  EXPECT_NE(refusal.find("Another task is still running. Please try again when it has finished."), std::string::npos)
+      << refusal;
+  // It tells what to do next; nothing failed.
+  EXPECT_EQ(refusalIcon, QMessageBox::Information);
+  EXPECT_FALSE(refusalStayed);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(uitest::RunUntil([&] { return Objects() == 0; })) << Objects();
+  EXPECT_TRUE(m_delegate->window()->menuBar()->isEnabled());
+  EXPECT_TRUE(MatView()->isEnabled());
 }
 
 }  // namespace job_windows_test

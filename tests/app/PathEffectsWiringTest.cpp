@@ -172,7 +172,8 @@ TEST_F(PathEffectsWiring, KnockoutOfAGroupInFrontCutsByTheLinesAndShapesItDraws)
   ASSERT_TRUE(
       vrimtest::WriteBytes(svg,
                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4in\" height=\"3in\" viewBox=\"0 0 4 3\">"
-                           "<rect x=\"0.5\" y=\"0.5\" width=\"3\" height=\"2\" fill=\"none\" stroke=\"#000\"/>"
+                           "<rect x=\"0.5\" y=\"0.5\" width=\"3\" height=\"2\" fill=\"none\" stroke=\"#000\" "
+                           "stroke-width=\"0.01\"/>"
                            "<circle cx=\"1.2\" cy=\"1.5\" r=\"0.3\" fill=\"#000\"/>"
                            "<text x=\"2\" y=\"1.8\" font-family=\"DejaVu Sans\" font-size=\"0.8\">Hi</text></svg>"));
   m_panels.answers.push_back(svg);

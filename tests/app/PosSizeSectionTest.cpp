@@ -118,11 +118,16 @@ TEST_F(PosSizeSectionTest, ShowsAndMovesTheReferencePointInTheDocumentUnits)
   EXPECT_NEAR(Bounds().minY, 1.0, 1e-9);
   EXPECT_EQ(UndoSteps(), steps + 1);
   EXPECT_EQ(Text("ePsx"), "25.400 mm");
-  // A field left without a number changes nothing and shows its value again.
+  // A field left without a number says so, changes nothing and shows its value again.
+  apptest::RecordingPresenter presenter;
+  SetAlertPresenter(&presenter);
   auto* y = Control<QLineEdit>("ePsy");
   y->clear();
   emit y->editingFinished();
   uitest::Flush();
+  SetAlertPresenter(nullptr);
+  EXPECT_EQ(presenter.m_vMessages,
+            std::vector<std::string>{"Y position: a number is missing. Enter a number from -99999 to 99999 mm."});
   EXPECT_NEAR(Bounds().minY, 1.0, 1e-9);
   EXPECT_EQ(Text("ePsy"), "38.100 mm");
   EXPECT_EQ(UndoSteps(), steps + 1);
@@ -141,25 +146,11 @@ TEST_F(PosSizeSectionTest, ShowsAndMovesTheReferencePointInTheDocumentUnits)
   EXPECT_EQ(UndoSteps(), steps + 2);
 }
 
-// A width of 0 or below becomes 0.01 inch; the top-left corner stays where it was.
-TEST_F(PosSizeSectionTest, AWidthOfZeroOrLessApplies001Inch)
-{
-  AddRectangle(1, 1, 3, 2);
-  for (const char* typed : {"0", "-3"})
-  {
-    Type("ePsw", "2");
-    Type("ePsw", typed);
-    EXPECT_NEAR(Bounds().maxX - Bounds().minX, 0.01, 1e-9) << typed;
-    EXPECT_NEAR(Bounds().minX, 1.0, 1e-9) << typed;
-    EXPECT_NEAR(Bounds().minY, 1.0, 1e-9) << typed;
-    EXPECT_EQ(Text("ePsw"), "0.010 in") << typed;
-  }
-}
-
-// A number beyond the field's range is refused with a message that names the field, what was
-// typed and the range in the shown unit (X and Y from -99999 to 99999, width and height up to
-// 99999, as their arrows run); the selection stays where it was, no undo step is recorded, and the
-// field shows its value again. The ends of the range apply.
+// A number beyond the field's range, below as above, and what is no number ("nan", "inf",
+// nothing) is refused with a message that names the field, quotes what was typed and gives the
+// range in the shown unit (X and Y from -99999 to 99999, width and height from 0.1 to 99999, as
+// their arrows run); the selection stays where it was, no undo step is recorded, and the field
+// shows its value again. The ends of the range apply.
 struct OutOfRange
 {
   const char* field;
@@ -203,20 +194,36 @@ TEST_P(PosSizeOutOfRange, IsRefusedWithTheFieldsRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, PosSizeOutOfRange,
-    ::testing::Values(OutOfRange{"ePsx", "1e300", kVrimUnitsInches,
-                                 "X position: 1e300 is out of range. Enter a number from -99999 to 99999 in."},
-                      OutOfRange{"ePsx", "-1e300", kVrimUnitsInches,
-                                 "X position: -1e300 is out of range. Enter a number from -99999 to 99999 in."},
-                      OutOfRange{"ePsy", "100000", kVrimUnitsMillimetres,
-                                 "Y position: 100000 is out of range. Enter a number from -99999 to 99999 mm."},
-                      OutOfRange{"ePsy", "-1e300", kVrimUnitsMillimetres,
-                                 "Y position: -1e300 is out of range. Enter a number from -99999 to 99999 mm."},
-                      OutOfRange{"ePsw", "1e300", kVrimUnitsInches,
-                                 "Width: 1e300 is out of range. Enter a number from 0.1 to 99999 in."},
-                      OutOfRange{"ePsh", "99999.5", kVrimUnitsMillimetres,
-                                 "Height: 99999.5 is out of range. Enter a number from 0.1 to 99999 mm."},
-                      OutOfRange{"ePsx", "-99999", kVrimUnitsMillimetres, ""},
-                      OutOfRange{"ePsh", "99999", kVrimUnitsMillimetres, ""}),
+    ::testing::Values(
+        OutOfRange{"ePsx", "1e300", kVrimUnitsInches,
+                   "X position: 1e300 is out of range. Enter a number from -99999 to 99999 in."},
+        OutOfRange{"ePsx", "-1e300", kVrimUnitsInches,
+                   "X position: -1e300 is out of range. Enter a number from -99999 to 99999 in."},
+        OutOfRange{"ePsy", "100000", kVrimUnitsMillimetres,
+                   "Y position: 100000 is out of range. Enter a number from -99999 to 99999 mm."},
+        OutOfRange{"ePsy", "-1e300", kVrimUnitsMillimetres,
+                   "Y position: -1e300 is out of range. Enter a number from -99999 to 99999 mm."},
+        OutOfRange{"ePsw", "1e300", kVrimUnitsInches,
+                   "Width: 1e300 is out of range. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsh", "99999.5", kVrimUnitsMillimetres,
+                   "Height: 99999.5 is out of range. Enter a number from 0.1 to 99999 mm."},
+        OutOfRange{"ePsw", "-1e300", kVrimUnitsInches,
+                   "Width: -1e300 is out of range. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsw", "0", kVrimUnitsInches, "Width: 0 is out of range. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsw", "-3", kVrimUnitsInches, "Width: -3 is out of range. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsw", "1e-300", kVrimUnitsInches,
+                   "Width: 1e-300 is out of range. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsw", "nan", kVrimUnitsInches, "Width: nan is not a number. Enter a number from 0.1 to 99999 in."},
+        OutOfRange{"ePsh", "inf", kVrimUnitsMillimetres,
+                   "Height: inf is out of range. Enter a number from 0.1 to 99999 mm."},
+        OutOfRange{"ePsh", "0.05", kVrimUnitsMillimetres,
+                   "Height: 0.05 is out of range. Enter a number from 0.1 to 99999 mm."},
+        OutOfRange{"ePsx", "nan", kVrimUnitsInches,
+                   "X position: nan is not a number. Enter a number from -99999 to 99999 in."},
+        OutOfRange{"ePsy", "-inf", kVrimUnitsInches,
+                   "Y position: -inf is out of range. Enter a number from -99999 to 99999 in."},
+        OutOfRange{"ePsx", "-99999", kVrimUnitsMillimetres, ""}, OutOfRange{"ePsw", "0.1", kVrimUnitsMillimetres, ""},
+        OutOfRange{"ePsh", "99999", kVrimUnitsMillimetres, ""}),
     [](const ::testing::TestParamInfo<OutOfRange>& info) { return "Row" + std::to_string(info.index); });
 
 // Each press of a nudge button moves the selection by the nudge step (0.01 inch) and is one

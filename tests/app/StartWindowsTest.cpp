@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QWidget>
 
 #include "UiTestSupport.h"
@@ -20,6 +22,7 @@
 #include "image/CDV_Image.h"
 #include "image/CDV_ImagePng.h"
 #include "AppLaunchFixture.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
 
@@ -235,7 +238,50 @@ TEST_F(StartWindowsTest, NewProjectUnitsCustomSizeAndLimits)
   dialog.m_sWidth = "0.5";
   EXPECT_FALSE(dialog.ControlsToData());
   ASSERT_EQ(m_presenter.m_vMessages.size(), 1u);
-  EXPECT_EQ(m_presenter.m_vMessages[0], "The size must lie between 1.00 and 1200.00.");
+  EXPECT_EQ(m_presenter.m_vMessages[0], "Width: 0.5 is out of range. Enter a number from 1 to 1200 in.");
+}
+
+// Typed into the window's Width with a named size chosen and Return pressed, what is no width
+// from 1 in to the media's limit is refused with what was typed and the range: the window stays,
+// the field keeps the text, no project is made; a width within them makes the project.
+TEST_F(StartWindowsTest, ReturnInTheNewProjectWidthRefusesWhatLiesOutsideItsRange)
+{
+  CDV_VrimNewProjectDialog dialog(&m_workspace);
+  std::vector<std::string> texts;
+  const int64_t code = uitest::RunDoModal(dialog, "CDVNS_VrimNewProjectWindowController", [&] {
+    CDVNS_ControllerBase* controller = dialog.GetNativeControllerOf();
+    auto* field = controller ? qobject_cast<QLineEdit*>(controller->GetNativeControl(DV_FourCC("eWid"))) : nullptr;
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(dialog.m_nSizeItem, dialog.GetCustomItem());
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    for (const char* typed : {"-1e300", "0", "1e300", "nan", "inf", "", "abc"})
+    {
+      field->setFocus();
+      field->selectAll();
+      QTest::keyClick(field, Qt::Key_Delete);
+      QTest::keyClicks(field, QString::fromLatin1(typed));
+      QTest::keyClick(field, Qt::Key_Return);
+      uitest::Flush();
+      texts.push_back(field->text().toStdString());
+      EXPECT_EQ(m_workspace.GetDataList()->GetDocumentCount(), 0) << typed;
+    }
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("12.5"));
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(texts, (std::vector<std::string>{"-1e300", "0", "1e300", "nan", "inf", "", "abc"}));
+  EXPECT_EQ(m_presenter.m_vMessages,
+            (std::vector<std::string>{"Width: -1e300 is out of range. Enter a number from 1 to 1200 in.",
+                                      "Width: 0 is out of range. Enter a number from 1 to 1200 in.",
+                                      "Width: 1e300 is out of range. Enter a number from 1 to 1200 in.",
+                                      "Width: nan is not a number. Enter a number from 1 to 1200 in.",
+                                      "Width: inf is out of range. Enter a number from 1 to 1200 in.",
+                                      "Width: a number is missing. Enter a number from 1 to 1200 in.",
+                                      "Width: abc is not a number. Enter a number from 1 to 1200 in."}));
+  ASSERT_EQ(m_workspace.GetDataList()->GetDocumentCount(), 1);
 }
 
 TEST_F(StartWindowsTest, QuillmartSubModelOffersOneSize)

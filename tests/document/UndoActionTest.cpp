@@ -168,6 +168,38 @@ TEST(UndoActionTest, PageSnapshotModeWritesAndReplaysThePage)
   EXPECT_EQ(d.TopLevelIds(), std::vector<int64_t>({secondId}));
 }
 
+// A page snapshot damaged on the disk (cut off after its fifth object) replays nothing: the page
+// keeps the objects it has, none of the snapshot's first objects join them, and the intact
+// snapshot of the other side still replays.
+TEST(UndoActionTest, ADamagedPageSnapshotLeavesThePageAsItWas)
+{
+  ScopedUndoFakes fakes;
+  UndoDocument d;
+  std::vector<int64_t> before;
+  for (int i = 0; i < 10; ++i)
+    before.push_back(d.AddShape(20.0 * i, nullptr)->m_nId);
+  CDV_UndoAction_Vrim* action = d.NewAction("Erase");
+  ASSERT_TRUE(action->WriteSnapshotBefore(kUndoPageSnapshot));
+  d.page->ClearObjects(nullptr);
+  const int64_t kept = d.AddShape(5, nullptr)->m_nId;
+  ASSERT_TRUE(action->WriteSnapshotAfter(kUndoPageSnapshot));
+  const std::string file = action->GetBeforeFile().GetPathString();
+  const std::string text = FileText(action->GetBeforeFile());
+  const std::string sixth = "<shape id=\"" + std::to_string(before[5]) + "\"";
+  const size_t cut = text.find(sixth);
+  ASSERT_NE(cut, std::string::npos);
+  ASSERT_TRUE(WriteBytes(file, text.substr(0, cut + sixth.size() / 2)));
+  ASSERT_TRUE(d.Manager()->Add(action));
+  d.Manager()->Undo();
+  EXPECT_EQ(d.TopLevelIds(), std::vector<int64_t>({kept}));
+  EXPECT_EQ(d.page->GetRoot()->m_vecChildren.front()->GetParent(), d.page->GetRoot());
+  // The file put whole again: the same step undoes.
+  ASSERT_TRUE(WriteBytes(file, text));
+  d.Manager()->Redo();
+  d.Manager()->Undo();
+  EXPECT_EQ(d.TopLevelIds(), before);
+}
+
 // Two actions made within the same second, in two documents one of which was cleared: every
 // name stays unique and both actions undo correctly.
 TEST(UndoActionTest, TwoActionsWithinOneSecondBothUndo)

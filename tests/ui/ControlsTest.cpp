@@ -7,11 +7,14 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <string>
 
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
+#include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_String.h"
 #include "ui/CDVNS_Control_Impl.h"
@@ -221,6 +224,110 @@ TEST(Controls, EditBoxFieldFiltersByDisplayOption)
   }
   dialog.m_Edit.SetInt(77, true);
   EXPECT_EQ(field->text(), QString("77"));
+}
+
+// A field of a range takes what is typed (no character is dropped), and where its editing ends
+// refuses whatever is not a number of its kind within the range, below as above, "nan", "inf"
+// and nothing at all: the message quotes what was typed and gives the range (with the field's
+// name when it has one), the field shows its text from before and the window is not told. A
+// number it takes is told to the window and is the field's text from then on.
+TEST(Controls, AFieldOfARangeRefusesWhatLiesOutsideItAndKeepsItsText)
+{
+  LayoutFolder folder;
+  InstallTestWindowLayout(folder);
+  struct Case
+  {
+    int64_t kind;
+    double minimum, maximum;
+    const char* name;
+    const char* typed;
+    const char* said;  // empty: taken
+  };
+  const Case cases[] = {
+      {6, 0.1, 99999, "Width", "-1e300", "Width: -1e300 is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "0", "Width: 0 is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "1e-300", "Width: 1e-300 is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "1e300", "Width: 1e300 is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "nan", "Width: nan is not a number. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "inf", "Width: inf is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "-inf", "Width: -inf is out of range. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "  ", "Width: a number is missing. Enter a number from 0.1 to 99999."},
+      {6, 0.1, 99999, "Width", "2x", "Width: 2x is not a number. Enter a number from 0.1 to 99999."},
+      {4, 1, 100, "Copies", "2.5", "Copies: 2.5 is not a whole number. Enter a whole number from 1 to 100."},
+      {4, 1, 100, "Copies", "-3", "Copies: -3 is out of range. Enter a number from 1 to 100."},
+      {5, -360, 360, "", "725", "725 is out of range. Enter a number from -360 to 360."},
+      {5, -360, 360, "", "", "A number is missing. Enter a number from -360 to 360."},
+      {6, 0.1, 99999, "Width", "0.1", ""},
+      {6, 0.1, 99999, "Width", " 99999 ", ""},
+      {5, -360, 360, "", "-360", ""},
+      {4, 1, 100, "Copies", "100", ""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::string(c.typed));
+    CDV_HeadlessDesktopServices alerts;
+    CDV_DesktopServices* previous = &GetDesktopServices();
+    SetDesktopServices(&alerts);
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.CreateFromNib(GetAppInstance(), kTestWindowClass, nullptr, 1));
+    dialog.m_Edit.SetDisplayOption(c.kind);
+    dialog.m_Edit.AttachSpinArrows(c.minimum, c.maximum, 1);
+    dialog.m_Edit.SetNumberName(c.name);
+    dialog.m_Edit.SetText("12", false);
+    auto* field = qobject_cast<QLineEdit*>(AsWidget(dialog.m_Edit.GetNativeView()));
+    ASSERT_NE(field, nullptr);
+    // Typed: every character stays in the field.
+    field->clear();
+    QTest::keyClicks(field, QString::fromUtf8(c.typed));
+    EXPECT_EQ(field->text().toStdString(), c.typed);
+    emit field->editingFinished();
+    SetDesktopServices(previous);
+    if (std::string(c.said).empty())
+    {
+      EXPECT_TRUE(alerts.GetAlerts().empty());
+      EXPECT_EQ(dialog.m_Edited.size(), 1u);
+      EXPECT_EQ(field->text().toStdString(), c.typed);
+      continue;
+    }
+    ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+    EXPECT_EQ(alerts.GetAlerts()[0].message, c.said);
+    EXPECT_TRUE(dialog.m_Edited.empty());
+    EXPECT_EQ(field->text().toStdString(), "12");
+  }
+}
+
+// Return in a field holding what the field refuses says so instead of pressing OK; once the field
+// holds a number it takes, Return presses OK.
+TEST(Controls, ReturnInAFieldOfARangeRefusesBeforeOk)
+{
+  LayoutFolder folder;
+  InstallTestWindowLayout(folder);
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
+  TestDialog dialog;
+  const int64_t code = RunDoModal(dialog, kTestWindowClass, [&] {
+    dialog.m_Edit.SetDisplayOption(6);
+    dialog.m_Edit.AttachSpinArrows(0.1, 10, 1);
+    dialog.m_Edit.SetNumberName("Width");
+    auto* field = qobject_cast<QLineEdit*>(AsWidget(dialog.m_Edit.GetNativeView()));
+    ASSERT_NE(field, nullptr);
+    field->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(field->window()));
+    field->setFocus();
+    field->setText("-5");
+    QTest::keyClick(field, Qt::Key_Return);
+    Flush();
+    EXPECT_EQ(std::count(dialog.m_Commands.begin(), dialog.m_Commands.end(), kDV_EndOK), 0);
+    ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+    EXPECT_EQ(alerts.GetAlerts()[0].message, "Width: -5 is out of range. Enter a number from 0.1 to 10.");
+    EXPECT_EQ(field->text().toStdString(), "12");
+    field->setText("5");
+    QTest::keyClick(field, Qt::Key_Return);
+  });
+  SetDesktopServices(previous);
+  EXPECT_EQ(code, kDV_EndOK);
+  EXPECT_EQ(alerts.GetAlerts().size(), 1u);
 }
 
 TEST(Controls, LittleArrowsStepTheEditBoxOncePerChange)

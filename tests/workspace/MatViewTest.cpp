@@ -8,6 +8,7 @@
 #include "MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/ObjectTestShapes.h"
 #include "document/CDV_VrimGuideline.h"
 #include "document/objects/CDV_VrimObjectClipGroup.h"
@@ -154,7 +155,9 @@ TEST(MatViewPaint, DrawFlagsFollowOutlinesOnly)
     f.view->AddPreviewObject(preview, 0);
     f.view->Redraw(0);
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), outlines ? 0x4001u : 0x23u);
+    // The page's objects also draw their outlines as the screen shows them (a hairline below a
+    // pixel).
+    EXPECT_EQ(log.back(), (outlines ? 0x4001u : 0x23u) | kVrimDrawScreenOutline);
     ASSERT_FALSE(previewLog.empty());
     EXPECT_EQ(previewLog.back(), outlines ? 5u : 39u);
     f.view->ClearPreviewObjects(true);

@@ -29,7 +29,7 @@ TEST(TextToolKeys, LeftAndRightMoveTheCaretAndTakeTheStyleThere)
   std::vector<int> moves;
   std::vector<CDV_VrimObject*> styled;
   CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
-  hooks.moveCaret = [&](CDV_VrimObject*, int how) { moves.push_back(how); };
+  hooks.moveCaret = [&](CDV_VrimObject*, int how, bool) { moves.push_back(how); };
   hooks.takeStyleAtCaret = [&](CDV_VrimObject* text) { styled.push_back(text); };
   // Without a text the keys are taken and change nothing.
   EXPECT_TRUE(tool->OnKeyLeft());

@@ -33,6 +33,10 @@ void PlaceMainWindow(QWidget* window);
 // While a background job runs (the shell hook mainWindowBusy) the window's menu bar, content and
 // bars take no input, nor do the program's other open modeless windows (the design library);
 // a key of a menu item pressed meanwhile runs `refuse` (which tells the user that the job has to
-// end first). Afterwards those that took input before take it again, and the widget that had the
-// key focus has it back, or the mat when the focus was in another window.
+// end first) while the job's work goes on. A refusal the user closes answers the keys pressed
+// until then; one still up when the work has ended closes by itself, and those keys, like keys
+// whose answer had not come yet, run their items once the job is over, in their order (Undo
+// pressed during a long Undo undoes the step before it then). Afterwards those that took input
+// before take it again, and the widget that had the key focus has it back, or the mat when the
+// focus was in another window.
 void InstallMainWindowBusyHook(QMainWindow* window, std::function<void()> refuse);

@@ -398,8 +398,8 @@ int CDV_VrimObject::Draw(CDV_DrawContext* ctx, uint32_t flags, const CDV_Color* 
             if (dashed)
                 ctx->SetDash(Rare().m_pCustomStroke->m_dLengths,
                              static_cast<int>(std::min<int64_t>(Rare().m_pCustomStroke->m_nCount, kVrimDashLengthCount)));
-            if (work & kVrimDrawHairline)
-                ctx->SetLineWidth(px);
+            if ((work & kVrimDrawHairline) || ((work & kVrimDrawScreenOutline) && !(m_dStrokeWidth * z >= 1.0)))
+              ctx->SetLineWidth(px);
             ctx->Stroke(0);
             if (dashed)
                 ctx->SetDash(nullptr, 0);

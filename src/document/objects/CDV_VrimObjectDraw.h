@@ -35,6 +35,9 @@ enum : uint32_t
     kVrimDrawSelectedOnly = 0x200000,
     kVrimDrawUnselectedOnly = 0x400000,
     kVrimDrawMask = 0x1000000,
+    // The screen's drawing of an outline: one thinner than a pixel of the context (or without a
+    // width) is drawn a pixel wide, a hairline, where a renderer's would fade.
+    kVrimDrawScreenOutline = 0x2000000,
 };
 
 // Cut-preview colours by cut action.

@@ -72,11 +72,13 @@ bool OpenUndoFileForWriting(const CDV_Path& file, CDV_VrimDocument* document, CD
 }
 
 // Reads an undo file and finds its top element with the name, with the element reader of the
-// document; false when any of them is missing.
+// document; false when any of them is missing. With `streamed` the file is parsed as far as it is
+// read (CDV_XmlReader::OpenFileStreaming), without a check of the whole file first: the caller
+// asks the stream whether it failed.
 bool OpenUndoFileForReading(const CDV_Path& file, CDV_VrimDocument* document, const char* name, CDV_XmlReader& reader,
-                            CDV_XmlNode& element, std::unique_ptr<CDV_UndoElementIO>& io)
+                            CDV_XmlNode& element, std::unique_ptr<CDV_UndoElementIO>& io, bool streamed = false)
 {
-  if (!reader.OpenFile(file))
+  if (!(streamed ? reader.OpenFileStreaming(file, false) : reader.OpenFile(file)))
     return false;
   CDV_XmlNode root;
   if (!reader.GetRootElement(root))
@@ -502,7 +504,7 @@ bool CDV_UndoAction_Vrim::ReplayPageSnapshot(const CDV_Path& file)
   CDV_XmlReader reader;
   CDV_XmlNode snapshot;
   std::unique_ptr<CDV_UndoElementIO> io;
-  if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo_page", reader, snapshot, io))
+  if (!OpenUndoFileForReading(file, m_pDocument, "vrim_undo_page", reader, snapshot, io, true))
     return false;
   CDV_XmlAttributeList attributes;
   CDV_XmlNode pg;
@@ -515,8 +517,28 @@ bool CDV_UndoAction_Vrim::ReplayPageSnapshot(const CDV_Path& file)
   if (!FindChild(snapshot, "page", pageElement))
     return false;
   DeselectPage(page);
-  page->ClearObjects(nullptr);
-  return io->ReadPage(pageElement, page);
+  // The page's objects are held aside while the snapshot's are read, and go only once the whole
+  // file has been read: a snapshot damaged on the disk (its stream fails where the fault is)
+  // leaves the page as it was. The snapshot is this action's own file, parsed as it is read and
+  // each object's elements freed once read (a check of the whole file before would cost the
+  // step a third again).
+  CDV_VrimObject* root = page->GetRoot();
+  std::vector<CDV_VrimObject*> held;
+  held.swap(root->m_vecChildren);
+  const bool read = io->ReadPage(pageElement, page) && reader.FinishStream();
+  if (!read)
+  {
+    root->RemoveAllChildren(true);
+    root->m_vecChildren.swap(held);
+    root->RefreshBounds();
+    return false;
+  }
+  for (CDV_VrimObject* object : held)
+  {
+    object->SetParent(nullptr);
+    delete object;
+  }
+  return true;
 }
 
 bool CDV_UndoAction_Vrim::ReplayItemFile(uint64_t direction)

@@ -562,6 +562,14 @@ void CDV_VrimObjectImporterPs::StrokePath(CDV_PostscriptVM_Path* path)
   {
     m_pCurrentShape->SetStrokeType(1);
     m_pCurrentShape->SetStrokeColor(PsColorOf(m_nCurrentColor));
+    // The line's width as the page shows it, through the matrix in force (a width of 0, the
+    // thinnest line, keeps the object's own), in the document's units; the cut follows the path.
+    const CDV_PostscriptVM_Object_GState* state = m_pVM->CurrentGState();
+    const double* ctm = state->m_Ctm;
+    const double width = state->m_LineWidth * std::sqrt(std::fabs(ctm[0] * ctm[4] - ctm[1] * ctm[3])) * m_dScale *
+                         g_dUnitsPerInch / 72.0;
+    if (width > 0.0 && std::isfinite(width))
+      m_pCurrentShape->SetStrokeWidth(width);
   }
   AttachShape(m_pCurrentShape);
   m_pCurrentShape = nullptr;

@@ -63,6 +63,15 @@ double SDV_SvgImportContext::ToUserUnits(const CDV_SvgLength& length) const
   return UnitLength(length, m_dParseUnitsPerInch, top ? top->m_dFontSize : kInitialFontSize);
 }
 
+double SDV_SvgImportContext::DocumentScale() const
+{
+  static const Matrix kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const Matrix& m = m_matrixStack.empty() ? kIdentity : m_matrixStack.back();
+  const double determinant = std::fabs(m[0] * m[4] - m[1] * m[3]) * (96.0 / m_unitsPerInchX) * (96.0 / m_unitsPerInchY);
+  const double k = std::sqrt(determinant);
+  return std::isfinite(k) && k > 0.0 ? k : 1.0;
+}
+
 void SDV_SvgImportContext::PushMatrix(const Matrix& local)
 {
   const Matrix parent = m_matrixStack.empty() ? Identity() : m_matrixStack.back();

@@ -274,6 +274,9 @@ void CDV_SvgStyleResolver::ApplyStyle()
       break;
     default: break;
   }
+  // The stroke's width as the drawing's scale makes it, in the document's units (what a
+  // renderer strokes it with); the cut still follows the path itself.
+  const double strokeWidth = m_ctx.ToUserUnits(s->m_strokeWidth) * m_ctx.DocumentScale();
   switch (s->m_stroke.m_nKind)
   {
     case kDV_SvgPaintNone:
@@ -283,19 +286,15 @@ void CDV_SvgStyleResolver::ApplyStyle()
     case kDV_SvgPaintColor:
       o->SetStrokeColor(ColorOf(s->m_stroke.m_color.m_nValue));
       o->SetStrokeType(1);
+      if (strokeWidth > 0 && std::isfinite(strokeWidth))
+        o->SetStrokeWidth(strokeWidth);
       break;
     default: {
       o->SetStrokeColor(White());
       o->SetStrokeType(1);
       o->SetStrokeAlpha(std::max(0.0, s->m_dStrokeOpacity));
-      const int unit = s->m_strokeWidth.m_nUnit;
-      const double factor = unit == kDV_SvgUnitCm   ? 96 / 2.54
-                            : unit == kDV_SvgUnitMm ? 96 / 25.4
-                            : unit == kDV_SvgUnitIn ? 96.0
-                                                    : 1.0;
-      const double width = s->m_strokeWidth.m_dValue * factor;
-      if (width > 0 && std::isfinite(width))
-        o->SetStrokeWidth(width);
+      if (strokeWidth > 0 && std::isfinite(strokeWidth))
+        o->SetStrokeWidth(strokeWidth);
       // A pattern that paints nothing leaves the stroke out.
       if (s->m_stroke.m_nKind == kDV_SvgPaintPattern && !m_paint.PreparePatternPaint(s->m_stroke, true))
       {

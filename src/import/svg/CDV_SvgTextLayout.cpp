@@ -996,11 +996,7 @@ void CDV_SvgTextLayout::PlaceRunOnPath(const SvgTextPlacement& placement, const 
 
 double CDV_SvgTextLayout::DocumentScale() const
 {
-  const Matrix& m = m_ctx.m_matrixStack.empty() ? Identity() : m_ctx.m_matrixStack.back();
-  const double determinant =
-      std::fabs(m[0] * m[4] - m[1] * m[3]) * (96.0 / m_ctx.m_unitsPerInchX) * (96.0 / m_ctx.m_unitsPerInchY);
-  const double k = std::sqrt(determinant);
-  return std::isfinite(k) && k > 0.0 ? k : 1.0;
+  return m_ctx.DocumentScale();
 }
 
 namespace {

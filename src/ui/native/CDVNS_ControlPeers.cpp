@@ -13,6 +13,7 @@
 #include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_NativeViews.h"
 
@@ -106,8 +107,12 @@ CDVNS_ControlEditBox_Impl::~CDVNS_ControlEditBox_Impl() = default;
 
 bool CDVNS_ControlEditBox_Impl::AttachView(CDV_NativeView view)
 {
-  if (qobject_cast<QLineEdit*>(AsWidget(view)) == nullptr)
+  auto* field = qobject_cast<QLineEdit*>(AsWidget(view));
+  if (field == nullptr)
     return false;
+  // The layout's text is what the field shows until the program or the user changes it.
+  if (!field->property(kDV_ShownTextProperty).isValid())
+    field->setProperty(kDV_ShownTextProperty, field->text());
   return BindView(view);
 }
 
@@ -137,6 +142,7 @@ bool CDVNS_ControlEditBox_Impl::SetText(const char* text, bool flag)
   if (field == nullptr)
     return false;
   field->setText(QString::fromUtf8(text != nullptr ? text : ""));
+  field->setProperty(kDV_ShownTextProperty, field->text());
   return true;
 }
 

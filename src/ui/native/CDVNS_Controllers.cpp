@@ -13,6 +13,7 @@
 #include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
@@ -27,7 +28,9 @@
 
 #include "ui/CDVNS_Dialog_Impl.h"
 #include "ui/CDV_Control.h"
+#include "ui/CDV_ControlEditBox.h"
 #include "ui/CDV_Dialog.h"
+#include "ui/CDV_MessageBox.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_ControlSegmentedView.h"
 #include "ui/native/CDVNS_LayoutLoader.h"
@@ -36,6 +39,62 @@
 #include "ui/native/CDVNS_NativeViews.h"
 
 namespace {
+
+// The title of a refused number's message.
+constexpr int kNumberRefusalTitle = 10000;
+
+// Keeps a text field's text as it stood when the field took the focus (see
+// kDV_ShownTextProperty): a refused number puts it back.
+class ShownTextKeeper : public QObject
+{
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    if (event->type() == QEvent::FocusIn)
+      if (auto* field = qobject_cast<QLineEdit*>(watched))
+        field->setProperty(kDV_ShownTextProperty, field->text());
+    return false;
+  }
+};
+
+// The name the user reads for a field: its buddy label, else the label of its row nearest on
+// its left, without a colon or a mnemonic; empty when there is none.
+std::string FieldLabelText(const QLineEdit* field)
+{
+  QWidget* parent = field->parentWidget();
+  if (parent == nullptr)
+    return std::string();
+  const QLabel* found = nullptr;
+  int nearest = 0;
+  const QRect frame = field->geometry();
+  for (QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+  {
+    if (label->buddy() == field)
+    {
+      found = label;
+      break;
+    }
+    const QRect box = label->geometry();
+    const bool sameRow = box.top() < frame.bottom() && box.bottom() > frame.top();
+    const int gap = frame.left() - box.right();
+    if (sameRow && gap >= 0 && (found == nullptr || gap < nearest) && !label->text().trimmed().isEmpty())
+    {
+      found = label;
+      nearest = gap;
+    }
+  }
+  if (found == nullptr)
+    return std::string();
+  QString text = found->text();
+  text.remove(QLatin1Char('&'));
+  text = text.trimmed();
+  while (text.endsWith(QLatin1Char(':')))
+    text.chop(1);
+  return text.trimmed().toStdString();
+}
 
 // An event filter calling a function (the pop-up panel capture watches the whole application
 // through one, apart from the window's own filter).
@@ -275,7 +334,36 @@ void CDVNS_ControllerBase::controlTextDidEndEditing(QWidget* field)
   CDV_Control* control = ControlOfView(field);
   if (dialog == nullptr || control == nullptr)
     return;
+  if (auto* edit = qobject_cast<QLineEdit*>(field); edit != nullptr && RefuseTypedNumber(edit))
+    return;
   dialog->OnEndEditing(nullptr, control->GetNativePeer());
+}
+
+bool RefuseTypedNumber(QLineEdit* field)
+{
+  auto* box = dynamic_cast<CDV_ControlEditBox*>(ControlOfView(field));
+  if (box == nullptr || !box->HasRange())
+    return false;
+  const QVariant shown = field->property(kDV_ShownTextProperty);
+  const QString typed = field->text();
+  // What the program showed and the user left as it was is no typing to refuse.
+  if (shown.isValid() && shown.toString() == typed)
+    return false;
+  const std::string name = box->GetNumberName().empty() ? FieldLabelText(field) : box->GetNumberName();
+  const std::string refused = box->RefuseTyped(typed.toStdString(), name);
+  if (refused.empty())
+  {
+    field->setProperty(kDV_ShownTextProperty, typed);
+    return false;
+  }
+  // The field shows what it showed before, first: the message takes the focus, and the field's
+  // end of editing that brings is then none.
+  if (shown.isValid())
+    field->setText(shown.toString());
+  ShowMessageBox(field->window(), CDV_String(kNumberRefusalTitle).GetBuffer(), "%s", refused.c_str());
+  field->setFocus(Qt::OtherFocusReason);
+  field->selectAll();
+  return true;
 }
 
 void CDVNS_ControllerBase::ChangeControlTextColor(QWidget* view)
@@ -376,6 +464,8 @@ void CDVNS_ControllerBase::ConnectActions(QWidget* root)
       continue;  // the edit box's arrows are their own target
     if (auto* field = qobject_cast<QLineEdit*>(widget))
     {
+      if (field->findChild<ShownTextKeeper*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
+        field->installEventFilter(new ShownTextKeeper(field));
       connect(field, &QLineEdit::editingFinished, this, [this, field] { controlTextDidEndEditing(field); });
       // A field whose layout asks for it (a search field) also ends its editing when the user
       // empties it, so that what it filtered shows again at once.
@@ -785,6 +875,10 @@ void CDVNS_WindowController::AddKeyEquivalents()
           popup->close();
           return;
         }
+        // Return in a number field that holds what the field refuses says so instead of OK.
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            field != nullptr && guard != nullptr && field->window() == guard->window() && RefuseTypedNumber(field))
+          return;
         if (guard != nullptr && guard->isEnabled() && guard->isVisibleTo(guard->window()))
           guard->click();
       });

@@ -39,8 +39,12 @@
 
 // The dynamic property of a text field's layout that makes emptying it end its editing.
 inline constexpr const char* kDV_EndsEditingWhenClearedProperty = "endsEditingWhenCleared";
+// The dynamic property that holds a text field's text as the program last showed it (or as it
+// stood when the field took the focus): what a refused number puts back.
+inline constexpr const char* kDV_ShownTextProperty = "vrimShownText";
 
 class QEventLoop;
+class QLineEdit;
 class CDV_Dialog;
 class CDV_Menu;
 class CDVNS_Dialog_Impl;
@@ -268,6 +272,13 @@ uint64_t GetModalRunCount();
 // the window of the innermost modal run, else the application's main window; never `window`
 // itself nor a pop-up; null when there is none.
 QWidget* FindParentWindow(void* parentHandle, const QWidget* window);
+
+// A field of a range (CDV_ControlEditBox::HasRange) whose text the user changed since the
+// program showed it, and which the field refuses: the field shows its text from before, the
+// refusal is said (with the field's name, or the label beside it) and the field keeps the focus;
+// true then. False for a text the field takes (kept as its shown text from now on) and for any
+// other field.
+bool RefuseTypedNumber(QLineEdit* field);
 
 // The frame's origin where the user last left a window of that controller class during this run;
 // false when no window of the class was moved.

@@ -265,6 +265,8 @@ uint32_t CDVNS_VrimMatNSView::KeyCharacter(int key, const QString& text)
     case Qt::Key_Left: return kDV_KeyLeft;
     case Qt::Key_Right: return kDV_KeyRight;
     case Qt::Key_Delete: return kDV_KeyForwardDelete;
+    case Qt::Key_Home: return kDV_KeyHome;
+    case Qt::Key_End: return kDV_KeyEnd;
     case Qt::Key_Backspace: return kDV_KeyDelete;
     case Qt::Key_Enter: return kDV_KeyEnter;
     case Qt::Key_Return: return kDV_KeyReturn;

@@ -5,6 +5,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -123,6 +124,19 @@ void CDVNS_VrimMyLibraryThumbNSView::mouseMoveEvent(QMouseEvent* event)
   else
     grid->OnViewMouseDragged(x, y, FlagsOf(event));
   event->accept();
+}
+
+void CDVNS_VrimMyLibraryThumbNSView::keyPressEvent(QKeyEvent* event)
+{
+  const bool open = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                    (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  CDV_VrimMyLibraryThumbViewEvents* grid = open && !event->isAutoRepeat() ? GetGridEvents() : nullptr;
+  if (grid != nullptr && grid->OnOpenKey())
+  {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CDVNS_VrimMyLibraryThumbNSView::StartHoverTimer()

@@ -1,7 +1,7 @@
 // The native view of a library thumbnail grid: the document view inside the grid's scroll view.
 // It paints through its grid's OnDraw and passes the mouse to it in points of the visible area:
 // presses (a second press of a double click as a double click), releases, moves and drags while
-// no native drag runs, and right presses. A view with a hover timer runs it once a second for the
+// no native drag runs, and right presses; Return and Enter go to the grid's OnOpenKey. A view with a hover timer runs it once a second for the
 // grid (the designs view); a view that is a drag source carries a drag token of the library's
 // drag table to the mat (the designs and projects views).
 #pragma once
@@ -45,6 +45,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void OnHoverTimer();
 
   QPointF m_pNSEvent;  // where the press that may start a drag happened

@@ -756,6 +756,8 @@ void CDV_VrimControlMatUI::ComposeOverScene(int64_t flags)
   m_bZoomFramePending = false;
   // The selection buffer takes its copy when a tool asks for it.
   m_bSelectionBufferStale = true;
+  if (m_pCurrentTool && m_pCurrentTool->KeepsOverlay())
+    RefreshToolOverlay();
   if (!(flags & 2))
     DrawSelectionFrame(*m_Buffers[kDV_MatBufferScreen]);
   // The crop tool's rectangle over the scene while the tool is current.
@@ -1083,7 +1085,8 @@ thread_local int64_t CDV_VrimControlMatUI::s_nLeafFlags = -1;
 
 uint32_t CDV_VrimControlMatUI::LeafDrawFlags()
 {
-  uint32_t flags = PageDrawFlags(PrefBool("outlines_only"));
+  // Outlines at their width, as the renderers draw them; a hairline below one screen pixel.
+  uint32_t flags = PageDrawFlags(PrefBool("outlines_only")) | kVrimDrawScreenOutline;
   CDV_VrimDocument* document = GetDocument();
   if (document && document->m_toolData.GetKind() == kGradientToolKind)
     flags |= 0x800000;

@@ -341,6 +341,12 @@ bool CDV_VrimControlMatUI::OnForwardDelete()
 bool CDV_VrimControlMatUI::OnKeyPressed(uint32_t character, uint64_t modifiers)
 {
   CDV_VrimToolUI* tool = m_pCurrentTool;
+  // The caret keys with their modifiers go to the tool first (the text tools move the caret and
+  // choose characters with them); what it leaves, the arrows' own handling takes.
+  const bool caretKey = character == kDV_KeyLeft || character == kDV_KeyRight || character == kDV_KeyUp ||
+                        character == kDV_KeyDown || character == kDV_KeyHome || character == kDV_KeyEnd;
+  if (caretKey && tool && tool->OnCaretKey(character, modifiers))
+    return true;
   switch (character) {
     case kDV_KeyEnter: if (tool) tool->OnEnterKey(); return true;
     case kDV_KeyReturn: if (tool) tool->OnReturnKey(); return true;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
@@ -27,8 +28,6 @@ constexpr int kRotateUndoName = 4060;
 // The keep-proportions flag and the size rules are recorded under these names.
 constexpr int kKeepProportionsUndoName = 2114;
 constexpr int kSizeRulesUndoName = 1234;
-// The smallest width or height a typed value gives, in inches.
-constexpr double kSmallestSize = 0.01;
 constexpr const char* kMixedRule = "-- mixed --";
 // The fields as a refused number's message names them, and that message's title.
 constexpr int kXPositionName = 3802;
@@ -111,31 +110,10 @@ double CDV_VrimPropertiesSectionUI4PosSize::TopFromReference(double y, double he
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ParseMeasure(const char* text, int64_t unit, double& value)
 {
-  if (text == nullptr)
+  double number = 0.0;
+  if (!CDV_ControlEditBoxMeasure::ReadMeasure(text, unit, number) || !std::isfinite(number))
     return false;
-  std::string typed(text);
-  std::replace(typed.begin(), typed.end(), ',', '.');
-  const char* start = typed.c_str();
-  char* end = nullptr;
-  const double number = std::strtod(start, &end);
-  if (end == start || !std::isfinite(number))
-    return false;
-  std::string rest(end);
-  rest.erase(std::remove_if(rest.begin(), rest.end(), [](unsigned char c) { return std::isspace(c) != 0; }), rest.end());
-  for (char& c : rest)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  int64_t typedUnit = unit;
-  if (rest == "in" || rest == "\"")
-    typedUnit = kDV_MeasureInches;
-  else if (rest == "mm")
-    typedUnit = kDV_MeasureMillimetres;
-  else if (rest == "cm")
-    typedUnit = kDV_MeasureCentimetres;
-  else if (!rest.empty())
-    return false;
-  const double from = CDV_ControlEditBoxMeasure::InchesPerUnit(typedUnit);
-  const double to = CDV_ControlEditBoxMeasure::InchesPerUnit(unit);
-  value = from > 0.0 && to > 0.0 ? number * from / to : number;
+  value = number;
   return true;
 }
 
@@ -146,27 +124,19 @@ void CDV_VrimPropertiesSectionUI4PosSize::ShowMeasure(CDV_ControlEditBoxMeasure&
   field.SetText(text, false);
 }
 
-bool CDV_VrimPropertiesSectionUI4PosSize::ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches, int nameId,
-                                                      bool checkMinimum)
+bool CDV_VrimPropertiesSectionUI4PosSize::ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches)
 {
   CDV_String text;
   field.GetTextString(text);
   double value = 0.0;
-  if (!ParseMeasure(text.GetBuffer(), m_nUnit, value))
-    return false;
-  if (nameId != 0)
+  const std::string refused =
+      field.RefuseTyped(text.GetBuffer() ? text.GetBuffer() : "", field.GetNumberName(), &value);
+  if (!refused.empty())
   {
-    std::string typed = text.GetBuffer() ? text.GetBuffer() : "";
-    typed.erase(0, typed.find_first_not_of(" \t"));
-    typed.erase(typed.find_last_not_of(" \t") + 1);
-    const std::string refused = field.DescribeOutOfRange(CDV_String(nameId).GetBuffer(), typed, value, checkMinimum);
-    if (!refused.empty())
-    {
-      CDV_VrimSectionsHost* workspace = GetWorkspace();
-      ShowMessageBox(workspace != nullptr ? workspace->GetHostWindow() : nullptr, CDV_String(kMessageTitle).GetBuffer(),
-                     "%s", refused.c_str());
-      return false;
-    }
+    CDV_VrimSectionsHost* workspace = GetWorkspace();
+    ShowMessageBox(workspace != nullptr ? workspace->GetHostWindow() : nullptr, CDV_String(kMessageTitle).GetBuffer(),
+                   "%s", refused.c_str());
+    return false;
   }
   inches = value / m_dUnitFactor;
   return true;
@@ -192,7 +162,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionX(double& left)
 {
   CDV_VrimSelection* selection = GetSelection();
   double x = 0.0;
-  if (selection == nullptr || !ReadMeasure(m_editX, x, kXPositionName))
+  if (selection == nullptr || !ReadMeasure(m_editX, x))
     return false;
   left = LeftFromReference(x, selection->GetWidth(), PropReferencePoint());
   return true;
@@ -202,7 +172,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionY(double& top)
 {
   CDV_VrimSelection* selection = GetSelection();
   double y = 0.0;
-  if (selection == nullptr || !ReadMeasure(m_editY, y, kYPositionName))
+  if (selection == nullptr || !ReadMeasure(m_editY, y))
     return false;
   top = TopFromReference(y, selection->GetHeight(), PropReferencePoint());
   return true;
@@ -210,21 +180,12 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadPositionY(double& top)
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ReadWidth(double& width)
 {
-  // A width of 0 or less is the smallest size: only a width too large is refused.
-  if (!ReadMeasure(m_editW, width, kWidthName, false))
-    return false;
-  if (width <= 0.0)
-    width = kSmallestSize;
-  return true;
+  return ReadMeasure(m_editW, width);
 }
 
 bool CDV_VrimPropertiesSectionUI4PosSize::ReadHeight(double& height)
 {
-  if (!ReadMeasure(m_editH, height, kHeightName, false))
-    return false;
-  if (height <= 0.0)
-    height = kSmallestSize;
-  return true;
+  return ReadMeasure(m_editH, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,6 +238,11 @@ bool CDV_VrimPropertiesSectionUI4PosSize::InitSectionControls()
     field->SetDisplayOption(6);
     field->AttachSpinArrows(0.0, 99999.0, 0.1);
   }
+  const std::pair<CDV_ControlEditBoxMeasure*, int> names[] = {
+      {&m_editX, kXPositionName}, {&m_editY, kYPositionName},           {&m_editW, kWidthName},
+      {&m_editH, kHeightName},    {&m_editWidthLimit, kWidthLimitName}, {&m_editHeightLimit, kHeightLimitName}};
+  for (const auto& [field, name] : names)
+    field->SetNumberName(CDV_String(name).GetBuffer());
   SetToolTipId(m_editX, 2106);
   SetToolTipId(m_editY, 2107);
   SetToolTipId(m_editW, 2108);
@@ -737,8 +703,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::OnFieldEdited(CDV_Control* field)
   {
     const bool width = field == &m_editWidthLimit;
     double limit = 0.0;
-    if (!ReadMeasure(width ? m_editWidthLimit : m_editHeightLimit, limit, width ? kWidthLimitName : kHeightLimitName,
-                     false))
+    if (!ReadMeasure(width ? m_editWidthLimit : m_editHeightLimit, limit))
     {
       if (CDV_VrimSelection* selection = GetUsableSelection())
         ShowSizeRules(selection);

@@ -93,11 +93,9 @@ public:
 private:
   // A measure shown with three decimals, a blank and the unit name.
   void ShowMeasure(CDV_ControlEditBoxMeasure& field, double inches);
-  // The typed number of a field in inches; false when it holds none.
-  // With `nameId`, a number outside the field's range (its arrows' range in the shown unit; the
-  // maximum alone without `checkMinimum`) is refused with a message that names the field (that
-  // string id), what was typed and the range.
-  bool ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches, int nameId = 0, bool checkMinimum = true);
+  // The typed number of a field in inches; a text the field refuses (no number, one outside its
+  // arrows' range in the shown unit) is said with the field's name and range, and false.
+  bool ReadMeasure(CDV_ControlEditBoxMeasure& field, double& inches);
   // The selection when it holds at least one object, else null.
   CDV_VrimSelection* GetUsableSelection() const;
   // The size rules: their controls from the objects, and the edits of them.

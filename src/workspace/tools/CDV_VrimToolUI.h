@@ -122,6 +122,12 @@ public:
   virtual bool OnRightArrowKey() { return false; }
   virtual bool OnUpArrowKey() { return false; }
   virtual bool OnDownArrowKey() { return false; }
+  // Whether the overlay stays on the screen whenever the mat is composed again (the text tools'
+  // chosen characters), not only when the tool draws it.
+  virtual bool KeepsOverlay() const { return false; }
+  // An arrow, Home or End with the modifiers held (kDV_ModShift, kDV_ModCommand), before the
+  // arrows' own handlers; false leaves the key to them.
+  virtual bool OnCaretKey(uint32_t key, uint64_t modifiers) { return false; }
   // The Select All command; false lets the mat view select every visible, unlocked top-level
   // object of the page.
   virtual bool SelectAll() { return false; }

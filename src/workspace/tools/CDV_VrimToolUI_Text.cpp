@@ -5,6 +5,7 @@
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
+#include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
@@ -30,8 +31,11 @@ constexpr int kUndoDeleteText = 4032;
 constexpr uint32_t kLineBreak = 10;
 constexpr double kHoverTolerance = 3.0;  // pixels
 constexpr int32_t kCursorOverText = 19;
-constexpr uint32_t kOutlineDrawFlags = 1;
-constexpr uint32_t kTextDrawFlags = 35;
+// The edited text drawn again over its highlight: its glyphs (the text's children) as the mat
+// draws them, in outlines only or filled and dimmed.
+constexpr uint32_t kOutlineDrawFlags = kVrimDrawStroke | kVrimDrawChildren | kVrimDrawScreenOutline;
+constexpr uint32_t kTextDrawFlags =
+    kVrimDrawStroke | kVrimDrawFill | kVrimDrawDimmed | kVrimDrawChildren | kVrimDrawScreenOutline;
 
 int TextModeOf(CDV_VrimObject* text)
 {
@@ -118,10 +122,9 @@ void CDV_VrimToolUI_Text::ShowTextState(CDV_VrimObject* text)
 
 void CDV_VrimToolUI_Text::Redraw()
 {
-  if (!m_pMatView)
-    return;
-  m_pMatView->Redraw(0);
-  m_pMatView->RefreshToolOverlay();
+  // The composition of the mat draws the chosen characters over the scene (KeepsOverlay).
+  if (m_pMatView)
+    m_pMatView->Redraw(0);
 }
 
 // The mat draws texts glyph by glyph; the chosen characters are shown by drawing the edited text
@@ -404,17 +407,39 @@ bool CDV_VrimToolUI_Text::OnDeleteKey()
   return DeleteCharacter(1);
 }
 
-bool CDV_VrimToolUI_Text::MoveCaret(int how)
+bool CDV_VrimToolUI_Text::MoveCaret(int how, bool extend)
 {
   CDV_VrimObject* text = GetEditedText();
   CDV_VrimWorkspaceTextHooks& hooks = GetWorkspaceTextHooks();
   if (!text || !hooks.moveCaret)
     return true;
-  hooks.moveCaret(text, how);
+  hooks.moveCaret(text, how, extend);
   UpdateCaret(text);
   SetTextStyle(text);
   Redraw();
+  // The side bar's text settings follow the chosen characters.
+  if (extend)
+    if (CDV_VrimMatOwner* owner = GetWorkspace())
+      owner->OnSelectionChanged();
   return true;
+}
+
+bool CDV_VrimToolUI_Text::OnCaretKey(uint32_t key, uint64_t modifiers)
+{
+  if (!GetEditedText())
+    return false;
+  const bool word = (modifiers & kDV_ModCommand) != 0;
+  const bool extend = (modifiers & kDV_ModShift) != 0;
+  switch (key)
+  {
+    case kDV_KeyLeft: return MoveCaret(word ? kDV_CaretWordBack : kDV_CaretBack, extend);
+    case kDV_KeyRight: return MoveCaret(word ? kDV_CaretWordForward : kDV_CaretForward, extend);
+    case kDV_KeyUp: return MoveCaret(word ? kDV_CaretTextStart : kDV_CaretLineUp, extend);
+    case kDV_KeyDown: return MoveCaret(word ? kDV_CaretTextEnd : kDV_CaretLineDown, extend);
+    case kDV_KeyHome: return MoveCaret(word ? kDV_CaretTextStart : kDV_CaretLineStart, extend);
+    case kDV_KeyEnd: return MoveCaret(word ? kDV_CaretTextEnd : kDV_CaretLineEnd, extend);
+    default: return false;
+  }
 }
 
 void CDV_VrimToolUI_Text::SetTextStyle(CDV_VrimObject* text)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "workspace/tools/CDV_VrimToolUI.h"
+#include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 
 class CDV_VrimObject;
 class CDV_VrimPage;
@@ -41,10 +42,14 @@ public:
   bool OnEscapeKey() override;
   bool OnForwardDeleteKey() override;
   bool OnDeleteKey() override;
-  bool OnLeftArrowKey() override { return MoveCaret(0); }
-  bool OnRightArrowKey() override { return MoveCaret(1); }
-  bool OnUpArrowKey() override { return MoveCaret(2); }
-  bool OnDownArrowKey() override { return MoveCaret(3); }
+  bool OnLeftArrowKey() override { return MoveCaret(kDV_CaretBack); }
+  bool OnRightArrowKey() override { return MoveCaret(kDV_CaretForward); }
+  bool OnUpArrowKey() override { return MoveCaret(kDV_CaretLineUp); }
+  bool OnDownArrowKey() override { return MoveCaret(kDV_CaretLineDown); }
+  // In a text: the arrows move the caret a character or a line, with Command a word; Home and
+  // End to the line's start and end, with Command the text's; Shift chooses the characters the
+  // caret passes. False without an edited text.
+  bool OnCaretKey(uint32_t key, uint64_t modifiers) override;
   // The other names of the caret keys.
   bool OnKeyLeft() { return OnLeftArrowKey(); }
   bool OnKeyRight() { return OnRightArrowKey(); }
@@ -52,8 +57,10 @@ public:
   void SetTextStyle(CDV_VrimObject* text);
   // The document's text origin (inches), where typing starts a new text; false without one.
   bool GetNotesPartPair(double& x, double& y) const;
-  // The edited text's chosen characters, highlighted.
+  // The edited text's chosen characters, highlighted; kept over every new composition of the
+  // mat (an edit from the Text panel redraws it).
   void DrawOverlay(CDV_DrawContext* context) override;
+  bool KeepsOverlay() const override { return true; }
   // With one text selected, its chosen characters go to the clipboard as plain text.
   bool Copy() override;
 
@@ -88,7 +95,7 @@ protected:
   void ShowTextState(CDV_VrimObject* text);
   // Switches the current tool to the one of the text's layout mode.
   void FollowTextMode(CDV_VrimObject* text);
-  bool MoveCaret(int how);
+  bool MoveCaret(int how, bool extend = false);
   bool DeleteCharacter(int64_t direction);
   int32_t CurrentToolKind() const;
   void Redraw();

@@ -15,6 +15,18 @@ class CDV_UndoAction;
 class CDV_VrimDocument;
 class CDV_VrimObject;
 
+// The caret's moves of moveCaret.
+constexpr int kDV_CaretBack = 0;         // one character back
+constexpr int kDV_CaretForward = 1;      // one character forward
+constexpr int kDV_CaretLineUp = 2;       // to the line above
+constexpr int kDV_CaretLineDown = 3;     // to the line below
+constexpr int kDV_CaretWordBack = 4;     // to the start of the word before
+constexpr int kDV_CaretWordForward = 5;  // to the end of the word after
+constexpr int kDV_CaretLineStart = 6;    // to the start of its line
+constexpr int kDV_CaretLineEnd = 7;      // to the end of its line
+constexpr int kDV_CaretTextStart = 8;    // to the first character
+constexpr int kDV_CaretTextEnd = 9;      // after the last character
+
 struct CDV_VrimWorkspaceTextHooks
 {
   // A new glyph (kind 5) for the character with the current text style, laid out in the text
@@ -47,9 +59,10 @@ struct CDV_VrimWorkspaceTextHooks
   std::function<void(CDV_VrimDocument* document, double x, double y)> setInsertionPoint;
 
   // The text tools' caret and character choice (positions in path units, 96 per inch).
-  // Moves the caret (0 one character back, 1 forward, 2 a line up, 3 a line down), collapsing
-  // the chosen range.
-  std::function<void(CDV_VrimObject* text, int how)> moveCaret;
+  // Moves the caret (a kDV_Caret... move); with `extend` the far end of the chosen range stays
+  // where it is and the range runs to the caret, else the range collapses at the caret (a move
+  // back or forward from a chosen range to its start or end).
+  std::function<void(CDV_VrimObject* text, int how, bool extend)> moveCaret;
   // Puts the caret at the character under the point; false when no character lies there.
   std::function<bool(CDV_VrimObject* text, double x, double y)> placeCaretAt;
   // Moves the far end of the chosen range to the character under the point.

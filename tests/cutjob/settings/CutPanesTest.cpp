@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CDV_Platform.h"
 #include "CutWindowTestSupport.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
@@ -512,12 +513,17 @@ TEST_F(CutPanes, CopiesShowUncheckedOnOpen)
   EXPECT_EQ(design, "2.00 x 1.00 inch");
 }
 
+// A material width below the field's range (from 1 to 1000 inches) is refused with that range,
+// the width stays and the field shows it again.
 TEST_F(CutPanes, MaterialWidthBelowOneInchIsRefusedAndTheFieldReturns)
 {
   AddDesign(1, 1);
   auto window = MakeWindow(m_Cutter);
   std::string shown;
   double before = 0.0;
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
   Run(*window, [&] {
     qobject_cast<QAbstractButton*>(Tagged("cCop"))->click();
     before = m_Jobs.m_dCopiesAreaHeight;
@@ -525,7 +531,10 @@ TEST_F(CutPanes, MaterialWidthBelowOneInchIsRefusedAndTheFieldReturns)
     shown = Field("eMtw")->text().toStdString();
     Button("not!")->click();
   });
-  EXPECT_EQ(Messages(), "10001/3161 257;");
+  SetDesktopServices(previous);
+  ASSERT_EQ(alerts.GetAlerts().size(), 1u);
+  EXPECT_EQ(alerts.GetAlerts()[0].message, "Material width: 0.5 is out of range. Enter a number from 1 to 1000 in.");
+  EXPECT_EQ(Messages(), "");
   EXPECT_DOUBLE_EQ(m_Jobs.m_dCopiesAreaHeight, before);
   EXPECT_EQ(shown, "12.00");
 }
@@ -631,13 +640,14 @@ TEST_F(CutPanes, WithCopiesOffTheLengthCheckUsesTheDesign)
   const int64_t code = Run(*window, [&] { Button("bCut")->click(); });
   EXPECT_EQ(Code(code), "ok  ");
   EXPECT_EQ(Messages(), "");
-  // With copies on, a grid that fits its material but not the cutter is refused by the length.
+  // With copies on, a grid that fits its material (one 2000 inches wide, beyond what the field
+  // takes typed, shown by the program) but not the cutter is refused by the length.
   m_Workspace.m_vMessages.clear();
   auto again = MakeWindow(m_Cutter);
   bool openAfterCut = false;
   Run(*again, [&] {
     qobject_cast<QAbstractButton*>(Tagged("cCop"))->click();
-    Type("eMtw", "2000");
+    again->GetExtrasPane()->m_editMaterialWidth.SetText("2000", false);
     Type("eRow", "1");
     Type("eCol", "500");
     m_Workspace.m_vMessages.clear();

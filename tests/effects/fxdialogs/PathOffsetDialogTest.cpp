@@ -181,9 +181,9 @@ TEST_F(PathOffsetDialogTest, AnUnreadableDistanceKeepsTheWindowOpen)
   SetDesktopServices(previous);
   EXPECT_TRUE(stillOpen);
   EXPECT_TRUE(m_settings.m_values.empty());
-  // What is wrong is said: no number.
+  // What is wrong is said, quoting what is in the field: no number.
   ASSERT_EQ(alerts.GetAlerts().size(), 1u);
-  EXPECT_EQ(alerts.GetAlerts()[0].message, "Offset distance: a number is missing. Enter a number from 0.001 to 10 in.");
+  EXPECT_EQ(alerts.GetAlerts()[0].message, "Offset distance: abc is not a number. Enter a number from 0.001 to 10 in.");
 }
 
 // OK with the distance left empty, or with one outside the field's range (0.001 to 10 inches, as
@@ -201,6 +201,9 @@ TEST_F(PathOffsetDialogTest, OkWithoutADistanceOrWithOneOutOfRangeSaysWhy)
       {"1300", "Offset distance: 1300 is out of range. Enter a number from 0.001 to 10 in."},
       {"1e300", "Offset distance: 1e300 is out of range. Enter a number from 0.001 to 10 in."},
       {"0", "Offset distance: 0 is out of range. Enter a number from 0.001 to 10 in."},
+      {"-1e300", "Offset distance: -1e300 is out of range. Enter a number from 0.001 to 10 in."},
+      {"nan", "Offset distance: nan is not a number. Enter a number from 0.001 to 10 in."},
+      {"inf", "Offset distance: inf is out of range. Enter a number from 0.001 to 10 in."},
       {"10", ""},
   };
   for (const Case& c : cases)

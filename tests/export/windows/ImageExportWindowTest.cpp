@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "foundation/CDV_Platform.h"
 #include "ExportWindowsTestSupport.h"
 #include "export/CDV_VrimExportImageOptionsDialog.h"
 #include "export/CDV_VrimExportImageOptionsDialog4.h"
@@ -123,39 +124,48 @@ TEST_F(ImageExportWindowTest, CentimetresAndInchesFactors)
   }
 }
 
+// A typed opacity beyond its field's range (0 to 100 %) is refused with that range and the old
+// value kept; a minus sign typed into the blur (0 to 100) is kept in the field and refused whole,
+// never dropped into a number nobody typed; numbers within the ranges are taken.
 TEST_F(ImageExportWindowTest, RefusedValuesKeepTheOldOnes)
 {
   CDV_VrimExportImageSettings settings = Settings(15);
   settings.m_bDropShadow = 1;
   CDV_VrimExportImageOptionsDialog4 dialog(&m_host, settings, nullptr);
-  std::string opacityShown, opacityAfter, blurShown, blurAfter;
-  QValidator::State minus = QValidator::Acceptable, number = QValidator::Invalid, signedOffset = QValidator::Invalid;
+  std::string opacityShown, opacityAfter, blurShown, blurAfter, blurMinus;
+  CDV_HeadlessDesktopServices alerts;
+  CDV_DesktopServices* previous = &GetDesktopServices();
+  SetDesktopServices(&alerts);
   Run(dialog, [&] {
     opacityShown = Text("eSha");
     Type("eSha", "150");
     opacityAfter = Text("eSha");
     blurShown = Text("eShb");
+    QLineEdit* blur = Find<QLineEdit>("eShb");
+    blur->clear();
+    blur->insert("-1");  // as typing puts it in (through the field's filter)
+    blurMinus = blur->text().toStdString();
+    emit blur->editingFinished();
     Type("eShb", "2.5");
     blurAfter = Text("eShb");
-    QLineEdit* blur = Find<QLineEdit>("eShb");
-    QString text = QStringLiteral("-1");
-    int position = 0;
-    minus = blur->validator()->validate(text, position);
-    text = QStringLiteral("12.5");
-    number = blur->validator()->validate(text, position);
-    text = QStringLiteral("-0.1");
-    signedOffset = Find<QLineEdit>("eShx")->validator()->validate(text, position);
+    Type("eShx", "-0.1");
     ClickOrFail("ok  ");
   });
+  SetDesktopServices(previous);
   EXPECT_EQ(opacityShown, "50.0");
   EXPECT_EQ(opacityAfter, "50.0");
   EXPECT_EQ(dialog.GetSettings().m_dShadowOpacity, 0.5);
   EXPECT_EQ(blurShown, "5.00");
+  EXPECT_EQ(blurMinus, "-1");
   EXPECT_EQ(blurAfter, "2.5");
   EXPECT_EQ(dialog.GetSettings().m_dShadowBlur, 2.5);
-  EXPECT_EQ(minus, QValidator::Invalid);
-  EXPECT_EQ(number, QValidator::Acceptable);
-  EXPECT_EQ(signedOffset, QValidator::Acceptable);
+  EXPECT_EQ(dialog.GetSettings().m_dShadowOffsetX, -0.1);
+  ASSERT_EQ(alerts.GetAlerts().size(), 2u);
+  EXPECT_NE(alerts.GetAlerts()[0].message.find("150 is out of range. Enter a number from 0 to 100%."),
+            std::string::npos)
+      << alerts.GetAlerts()[0].message;
+  EXPECT_NE(alerts.GetAlerts()[1].message.find("-1 is out of range. Enter a number from 0 to 100."), std::string::npos)
+      << alerts.GetAlerts()[1].message;
   EXPECT_EQ(m_host.app.GetDouble("export_drop_shadow_blur"), 2.5);
   EXPECT_EQ(m_host.app.GetDouble("export_drop_shadow_opacity"), 0.5);
 }

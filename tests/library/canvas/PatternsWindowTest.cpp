@@ -432,19 +432,11 @@ TEST_F(PatternsWindowTest, TheSettingsControlsTakeTheirListsFiltersAndUnitLabels
     EXPECT_STREQ(window.GetPaneTitle(2), "");
     // The top of the offset box.
     EXPECT_EQ(window.GetSettingsTop(), 148);
-    // Rotation, skew and offset take digits and the point only; the lengths also take a unit.
-    for (const char* letters : {"eRot", "eSkw", "eOff"})
-    {
-      SCOPED_TRACE(letters);
-      const QValidator* filter = Find<QLineEdit>(letters)->validator();
-      ASSERT_NE(filter, nullptr);
-      QString text = "12.5";
-      int at = 0;
-      EXPECT_EQ(filter->validate(text, at), QValidator::Acceptable);
-      text = "12a";
-      EXPECT_EQ(filter->validate(text, at), QValidator::Invalid);
-    }
-    EXPECT_EQ(Find<QLineEdit>("eSzw")->validator(), nullptr);
+    // Rotation, skew, offset and the lengths are fields of a range: they take what is typed,
+    // which the field refuses where its editing ends unless it is a number within the range
+    // (nothing typed is dropped on the way); the lengths also take a unit.
+    for (const char* letters : {"eRot", "eSkw", "eOff", "eSzw"})
+      EXPECT_EQ(Find<QLineEdit>(letters)->validator(), nullptr) << letters;
     for (int64_t id : {DV_FourCC("eOrx"), DV_FourCC("eOry"), DV_FourCC("eSzw"), DV_FourCC("eSzh")})
       EXPECT_NE(window.GetLengthField(id).GetLittleArrows(), nullptr);
     struct UnitCase

@@ -189,6 +189,32 @@ TEST_F(LargeStructure, UngroupOfAHundredThousandSquaresLeavesThemSelectedInTheir
   });
 }
 
+// Undo of that Ungroup gives the group back selected, Redo the squares again, each from the
+// step's page as it was written: every square in its order, and the selection of each side.
+TEST_F(LargeStructure, UndoAndRedoOfAnUngroupOfAHundredThousandSquaresGiveEachSideWithItsSelection)
+{
+  AddSelectedGroup();
+  const std::string grouped = Design();
+  Run("mObu");
+  const std::string ungrouped = Design();
+  ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), kSquares);
+  for (int round = 0; round < 2; ++round)
+  {
+    Run("undV");
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 1) << round;
+    ExpectSquaresIn(Top(0));
+    EXPECT_EQ(Design(), grouped) << round;
+    ASSERT_EQ(m_pPage->GetSelection()->GetCount(), 1) << round;
+    EXPECT_EQ(m_pPage->GetSelection()->GetObject(0), Top(0)) << round;
+    Run("redV");
+    ExpectSquaresIn(m_pPage->GetRoot());
+    EXPECT_EQ(Design(), ungrouped) << round;
+    EXPECT_EQ(m_pPage->GetSelection()->GetCount(), kSquares) << round;
+    EXPECT_TRUE(m_pPage->GetSelection()->Contains(Top(0))) << round;
+    EXPECT_TRUE(m_pPage->GetSelection()->Contains(Top(kSquares - 1))) << round;
+  }
+}
+
 TEST_F(LargeStructure, MakeClipPathOfAHundredThousandSquaresClipsByTheBackmostAndUndoTakesItApart)
 {
   AddSelectedSquares();

@@ -101,6 +101,10 @@ struct SDV_SvgImportContext
   // ex from the current font size, percentages of the viewport (the innermost nested one, else
   // the document's) along the length's axis.
   double ToUserUnits(const CDV_SvgLength& length) const;
+  // How much a length of the current element's user units is in the document's units (96 per
+  // inch): the square root of the area scale of its matrix to the root and of the root's units;
+  // 1 for a matrix that collapses lengths.
+  double DocumentScale() const;
 
   void PushMatrix(const Matrix& local);
   void PopMatrix();
