@@ -252,6 +252,15 @@ std::vector<SDV_ClipCase> Cases()
        "<rect x=\"200\" y=\"60\" width=\"200\" height=\"80\"/></svg>"},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
+      // Masks that paint dark where they painted white before (a gradient of dark stops, a black
+      // PDF group by luminosity): what they hide is neither drawn nor cut.
+      {"mask_dark_gradient_over_light", "svg",
+       Svg("<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"black\"/><stop offset=\"1\" "
+           "stop-color=\"#303030\"/></linearGradient><mask id=\"m\"><rect x=\"0\" y=\"0\" width=\"300\" "
+           "height=\"200\" fill=\"white\"/><rect x=\"200\" y=\"0\" width=\"100\" height=\"200\" "
+           "fill=\"url(#g)\"/><circle cx=\"100\" cy=\"100\" r=\"40\" fill=\"url(#g)\"/></mask>"
+           "<rect x=\"30\" y=\"30\" width=\"240\" height=\"140\" mask=\"url(#m)\"/>")},
+      {"pdf_luminosity_mask_dark_over_light", "pdf", pdftest::DarkOverLightMaskPage()},
       {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
       {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
        pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},

@@ -55,6 +55,18 @@ inline std::string SoftMaskedPage()
   return w.Build();
 }
 
+// A square of 216 by 144 points (3 by 2 inches) masked by luminosity: the mask paints the page
+// white, then a black bar and a black disc over it, which hide what they cover.
+inline std::string DarkOverLightMaskPage()
+{
+  Writer w = OnePage("q /Mk gs 0 0 1 rg 18 18 180 108 re f Q", "<< /ExtGState << /Mk 5 0 R >> >>", "[0 0 216 144]");
+  w.Object(5, "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>");
+  w.Stream(6, "<< /Type /XObject /Subtype /Form /BBox [0 0 216 144] /Group << /S /Transparency >>",
+           "1 g 0 0 216 144 re f 0 g 50 0 30 144 re f 0.1 g 150 72 m 150 99.6 127.6 122 100 122 c 72.4 122 50 99.6 50 72 "
+           "c 50 44.4 72.4 22 100 22 c 127.6 22 150 44.4 150 72 c f");
+  return w.Build();
+}
+
 // Which file a page with patterns is written as.
 enum class EDV_PatternPage
 {
