@@ -271,6 +271,8 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_inline_data_after_line_ends", "pdf", pdftest::InlineDataAfterLineEndsPage()},
       {"pdf_square_and_circle_looks", "pdf", pdftest::SquareAndCircleLooksPage(false)},
       {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
+      {"pdf_pattern_space_by_name", "pdf", pdftest::PatternSpaceByNamePage(false),
+       pdftest::PatternSpaceByNamePage(true)},
   };
 }
 

@@ -255,7 +255,16 @@ bool CDV_PDFParser_ColorSpace::ParseNamed(const std::string& name, PdfVecObjects
     return true;
   }
   if (name == "Pattern")
-    return false;
+  {
+    // The Pattern space named as it is: coloured patterns, and uncoloured ones with no space for
+    // their colour.
+    m_nFamily = kPdfFamilySpecial;
+    m_nDeviceKind = 2;
+    m_nSpecialKind = 1;
+    delete m_pAlternate;
+    m_pAlternate = nullptr;
+    return true;
+  }
   // An entry by reference or written into the ColorSpace dictionary as an array, as viewers read
   // both (a name there would name a space again, which is not followed).
   if (m_pOwner && m_pOwner->m_pResources)

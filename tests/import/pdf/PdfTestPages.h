@@ -107,6 +107,34 @@ inline std::string UncolouredPatternPage(EDV_PatternPage page)
   return w.Build();
 }
 
+// A disc of four curves about (cx, cy), not painted.
+inline std::string DiscPath(double cx, double cy, double r)
+{
+  const double k = 0.5523 * r;
+  const auto n = [](double v) { return std::to_string(v); };
+  return n(cx + r) + " " + n(cy) + " m " + n(cx + r) + " " + n(cy + k) + " " + n(cx + k) + " " + n(cy + r) + " " +
+         n(cx) + " " + n(cy + r) + " c " + n(cx - k) + " " + n(cy + r) + " " + n(cx - r) + " " + n(cy + k) + " " +
+         n(cx - r) + " " + n(cy) + " c " + n(cx - r) + " " + n(cy - k) + " " + n(cx - k) + " " + n(cy - r) + " " +
+         n(cx) + " " + n(cy - r) + " c " + n(cx + k) + " " + n(cy - r) + " " + n(cx + r) + " " + n(cy - k) + " " +
+         n(cx + r) + " " + n(cy) + " c ";
+}
+
+// Pattern fills set through the Pattern space named as it is, without an underlying space
+// ("/Pattern cs /P0 scn"), on a page of 216 by 144 points (3 by 2 inches): a square and a disc
+// in a tiling pattern of red squares a quarter of its cell; as `filledOutline`, the two filled
+// plain (what is cut).
+inline std::string PatternSpaceByNamePage(bool filledOutline)
+{
+  Writer w = OnePage("0 g 2 134 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
+                         " 18 18 90 90 re f " + DiscPath(160, 72, 45) + "f\n",
+                     "<< /Pattern << /P0 5 0 R >> >>", "[0 0 216 144]");
+  w.Stream(5,
+           "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 30 30] /XStep 30 /YStep 30 "
+           "/Resources << >>",
+           "1 0 0 rg 0 0 15 15 re f");
+  return w.Build();
+}
+
 // Shadings painted with sh, on a page of 600 by 400 points: an axial shading written into the
 // page's Shading resources (not as an object of its own) in a clip of 100 by 60 points, one
 // written into a form's resources in a clip of a disc, and a free-form mesh of two vertices (no

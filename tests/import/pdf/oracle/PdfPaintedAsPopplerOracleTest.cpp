@@ -576,6 +576,13 @@ std::string UncolouredPatterns(EDV_Side side)
                                                                   : pdftest::EDV_PatternPage::kWithoutStrokes);
 }
 
+// Pattern fills through the Pattern space named as it is (PdfTestPages.h): pdftocairo draws the
+// file itself.
+std::string PatternSpaceByName(EDV_Side)
+{
+  return pdftest::PatternSpaceByNamePage(false);
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -603,6 +610,7 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
       {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
       {"forms_in_forms", &FormsInForms},
+      {"pattern_space_by_name", &PatternSpaceByName, EDV_Measure::kFills},
   };
 }
 
