@@ -273,6 +273,7 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
       {"pdf_pattern_space_by_name", "pdf", pdftest::PatternSpaceByNamePage(false),
        pdftest::PatternSpaceByNamePage(true)},
+      {"pdf_shading_patterns", "pdf", pdftest::ShadingPatternPage(false), pdftest::ShadingPatternPage(true)},
   };
 }
 

@@ -655,7 +655,10 @@ bool CDV_PDFParser_ColorSpace::SetPatternColor(PdfOperandStack& operands, PdfVec
     PdfObject* entry = m_pOwner && m_pOwner->m_pResources
                            ? m_pOwner->m_pResources->FindPattern(top.GetName().GetName(), objects)
                            : nullptr;
-    PdfObject* pattern = entry && entry->IsReference() ? ResolvePdfObject(entry, objects) : nullptr;
+    // A tiling pattern is a stream, so an object of its own; a shading pattern may be written
+    // into the resources.
+    PdfObject* pattern = entry && (entry->IsReference() || entry->IsDictionary()) ? ResolvePdfObject(entry, objects)
+                                                                                  : nullptr;
     CDV_PDFParser_Pattern* loaded = pattern && m_pOwner ? LoadPdfPattern(*m_pOwner, pattern) : nullptr;
     if (!loaded)
     {

@@ -1132,6 +1132,20 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
     delete shape;
     return;
   }
+  if (pattern->m_nPatternType == 2)
+  {
+    // A shading pattern paints its shading, in pattern space, within the shape: as the shape
+    // clipping a sh would.
+    SaveGraphicsState();
+    m_pPath = shape;
+    BeginClipGroup();
+    EndPathNoPaint();
+    std::copy(space.begin(), space.end(), GetGraphicsState()->m_CTM);
+    if (m_pInterpreter && pattern->m_pShading)
+      PaintPdfShading(*m_pInterpreter, pattern->m_pShading);
+    PopGraphicsState();
+    return;
+  }
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   const double corners[4][2] = {{box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}};
   for (int i = 0; i < 4; ++i)

@@ -135,6 +135,31 @@ inline std::string PatternSpaceByNamePage(bool filledOutline)
   return w.Build();
 }
 
+// Shading patterns (PatternType 2) as fills, on a page of 600 by 400 points, after a tiling
+// pattern of red squares a quarter of its cell has filled a square: a rectangle in an axial
+// shading pattern of its own object, a disc in a radial one written into the page's Pattern
+// resources; as `filledOutline`, the three filled plain (what is cut).
+inline std::string ShadingPatternPage(bool filledOutline)
+{
+  Writer w = OnePage("0 g 2 390 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
+                         " 60 60 60 60 re f\n" + std::string(filledOutline ? "" : "/Sh0 scn") +
+                         " 160 40 150 320 re f\n" + std::string(filledOutline ? "" : "/Sh1 scn ") +
+                         DiscPath(450, 200, 110) + "f\n",
+                     "<< /Pattern << /P0 5 0 R /Sh0 6 0 R /Sh1 << /PatternType 2 /Shading << /ShadingType 3 "
+                     "/ColorSpace /DeviceRGB /Coords [450 200 0 450 200 110] /Function << /FunctionType 2 /Domain "
+                     "[0 1] /C0 [0 0.6 0] /C1 [1 1 0] /N 1 >> /Extend [true true] >> >> >> >>",
+                     "[0 0 600 400]");
+  w.Stream(5,
+           "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 60 60] /XStep 60 /YStep 60 "
+           "/Resources << >>",
+           "1 0 0 rg 0 0 30 30 re f");
+  w.Object(6,
+           "<< /Type /Pattern /PatternType 2 /Matrix [1 0 0 1 0 0] /Shading << /ShadingType 2 /ColorSpace /DeviceRGB "
+           "/Coords [160 0 310 0] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> "
+           "/Extend [true true] >> >>");
+  return w.Build();
+}
+
 // Shadings painted with sh, on a page of 600 by 400 points: an axial shading written into the
 // page's Shading resources (not as an object of its own) in a clip of 100 by 60 points, one
 // written into a form's resources in a clip of a disc, and a free-form mesh of two vertices (no
