@@ -183,6 +183,16 @@ std::vector<SDV_ClipCase> PaintCases()
            "matrix makepattern setpattern\n"
            "18 18 moveto 108 18 lineto 108 108 lineto 18 108 lineto closepath fill\n"
            "160 72 45 0 360 arc closepath fill")},
+      // A coloured pattern of squares a quarter of its cell and an uncoloured one of bars half its
+      // cell: each shape is cut along its outline.
+      {"ps_tiling_patterns", "eps",
+       Eps("<< /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 36 36] /XStep 36 /YStep 36\n"
+           "   /PaintProc { pop 1 0 0 setrgbcolor 0 0 18 18 rectfill } >> matrix makepattern setpattern\n"
+           "18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill\n"
+           "/DeviceRGB setcolorspace 0 0.5 0 << /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 24 24]\n"
+           "   /XStep 24 /YStep 24 /PaintProc { pop 0 0 12 24 rectfill } >> matrix makepattern setpattern\n"
+           "160 72 45 0 360 arc closepath fill"),
+       Eps("18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill 160 72 45 0 360 arc closepath fill")},
       // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
       // them. Ghostscript clips by whole pixels, so the area the clip shows is drawn as the
       // letters' fill for the renderer's picture.

@@ -70,6 +70,11 @@ struct CDV_PostscriptVM
   CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
   CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
   CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
+  // Around the cells of a tiling pattern's fill: after the clip of the shape they fill (handed to
+  // m_pfnClipPath) and after its last cell, while the clip still holds.
+  CDV_PostscriptVM_SpareCallback m_pfnBeginPatternCells = nullptr;
+  CDV_PostscriptVM_SpareCallback m_pfnEndPatternCells = nullptr;
+  int64_t m_nPatternDepth = 0;
   // showpage: false from the host ends the painting (the callbacks above are cleared; the
   // program runs on).
   bool (*m_pfnShowPage)(void* user) = nullptr;

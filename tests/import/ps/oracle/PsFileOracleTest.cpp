@@ -146,6 +146,19 @@ std::string Shadings(EDV_FileVariant v)
              v);
 }
 
+std::string TilingPatterns(EDV_FileVariant v)
+{
+  // A coloured pattern of red squares a quarter of its cell, and an uncoloured one of bars half
+  // its cell painted in the green setpattern gives; the cut is each filled shape's outline.
+  return Eps("gsave << /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] /XStep 72 /YStep 72\n"
+             "     /PaintProc { pop 1 0 0 setrgbcolor 0 0 36 36 rectfill } >> matrix makepattern setpattern\n"
+             "  60 60 moveto 120 0 rlineto 0 150 rlineto -120 0 rlineto closepath F grestore\n"
+             "gsave /DeviceRGB setcolorspace 0 0.5 0 << /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 36 36]\n"
+             "     /XStep 36 /YStep 36 /PaintProc { pop 0 0 18 36 rectfill } >> matrix makepattern setpattern\n"
+             "  310 144 80 0 360 arc closepath F grestore\n",
+             v);
+}
+
 std::string Hex(const std::string& bytes)
 {
   static const char* const kDigits = "0123456789abcdef";
@@ -442,6 +455,7 @@ std::vector<SDV_PsCase> MakePsCases()
       {"text", &Text, "eps"},
       {"type3", &TypeThree, "eps"},
       {"shadings", &Shadings, "eps"},
+      {"tiling_patterns", &TilingPatterns, "eps"},
       {"pictures", &Pictures, "eps"},
       {"program", &Program, "ps"},
       {"flakes", &Flakes, "ps", EDV_PsPage::kBox},
