@@ -193,6 +193,27 @@ std::vector<SDV_ClipCase> PaintCases()
            "   /XStep 24 /YStep 24 /PaintProc { pop 0 0 12 24 rectfill } >> matrix makepattern setpattern\n"
            "160 72 45 0 360 arc closepath fill"),
        Eps("18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill 160 72 45 0 360 arc closepath fill")},
+      // A Type 3 font's glyphs as paths (charpath), filled, and as a clip of a square.
+      {"ps_type3_charpath", "eps",
+       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+           "Encoding 65 /box put Encoding 66 /tri put\n"
+           "/BuildGlyph { exch pop dup /box eq\n"
+           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+           "} def currentdict end /Sq exch definefont pop\n"
+           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill\n"
+           "gsave 18 10 moveto (BAB) true charpath clip newpath 0 0 216 144 rectfill grestore"),
+       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+           "Encoding 65 /box put Encoding 66 /tri put\n"
+           "/BuildGlyph { exch pop dup /box eq\n"
+           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+           "} def currentdict end /Sq exch definefont pop\n"
+           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill 18 10 moveto (BAB) true charpath fill")},
       // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
       // them. Ghostscript clips by whole pixels, so the area the clip shows is drawn as the
       // letters' fill for the renderer's picture.

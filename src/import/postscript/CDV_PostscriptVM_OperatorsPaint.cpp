@@ -190,8 +190,51 @@ bool StrokeCurrentPath(CDV_PostscriptVM* vm)
   return HandOverPath(vm, vm->m_pfnStrokePath);
 }
 
+namespace {
+
+// charpath over a Type 3 glyph: the fill's path joins the text's path instead of being painted.
+bool AddToGlyphPath(CDV_PostscriptVM* vm)
+{
+  CDV_PostscriptVM_Path* sink = vm->m_pGlyphPathSink;
+  if (!sink)
+    return false;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  if (gs->m_Path.IsFinite())
+    AppendPostscriptPath(gs->m_Path, *sink);
+  gs->NewPath();
+  return true;
+}
+
+}  // namespace
+
+void AppendPostscriptPath(const CDV_PostscriptVM_Path& from, CDV_PostscriptVM_Path& to)
+{
+  for (const auto& sub : from.GetSubPaths())
+  {
+    const std::vector<CDV_PostscriptVM_PathPoint>& p = sub->points;
+    if (p.empty())
+      continue;
+    to.MoveTo(p[0].x, p[0].y);
+    for (size_t i = 1; i < p.size();)
+    {
+      if (p[i].control && i + 2 < p.size())
+      {
+        to.CurveTo(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, p[i + 2].x, p[i + 2].y);
+        i += 3;
+        continue;
+      }
+      to.LineTo(p[i].x, p[i].y);
+      ++i;
+    }
+    if (sub->closed)
+      to.CloseSubPath();
+  }
+}
+
 bool FillCurrentPath(CDV_PostscriptVM* vm)
 {
+  if (AddToGlyphPath(vm))
+    return true;
   // A shading pattern paints its gradient; any other pattern the fill colour.
   CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
   auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
@@ -216,6 +259,8 @@ bool CDV_PostscriptVM_Object_Operator_Fill::Execute(CDV_PostscriptVM* vm)
 
 bool CDV_PostscriptVM_Object_Operator_EoFill::Execute(CDV_PostscriptVM* vm)
 {
+  if (AddToGlyphPath(vm))
+    return true;
   CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
   auto* pattern = dynamic_cast<CDV_PostscriptVM_Object_DictPattern*>(gs->m_pPattern);
   if (pattern && pattern->m_nPatternType == 1 && FillWithTilingPattern(vm, pattern))

@@ -118,3 +118,5 @@ CDV_PostscriptVM_Object_Array* PopMatrixOperand(CDV_PostscriptVM* vm);
 // pattern, then the path; the path is cleared), for the operators that paint paths of their own.
 bool FillCurrentPath(CDV_PostscriptVM* vm);
 bool StrokeCurrentPath(CDV_PostscriptVM* vm);
+// Adds the subpaths of one path (device space) to another.
+void AppendPostscriptPath(const CDV_PostscriptVM_Path& from, CDV_PostscriptVM_Path& to);

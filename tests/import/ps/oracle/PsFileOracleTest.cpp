@@ -134,6 +134,22 @@ std::string TypeThree(EDV_FileVariant v)
              v);
 }
 
+std::string TypeThreeCharpath(EDV_FileVariant v)
+{
+  // The same font's glyphs as paths (charpath), filled: each glyph's procedure adds what it fills.
+  return Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+             "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+             "Encoding 65 /box put Encoding 66 /tri put\n"
+             "/BuildGlyph { exch pop dup /box eq\n"
+             "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+             "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+             "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+             "} def currentdict end /Sq exch definefont pop\n"
+             "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) true charpath F\n"
+             "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) false charpath F\n",
+             v);
+}
+
 std::string Shadings(EDV_FileVariant v)
 {
   return Eps("gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
@@ -454,6 +470,7 @@ std::vector<SDV_PsCase> MakePsCases()
       {"clips", &Clips, "eps"},
       {"text", &Text, "eps"},
       {"type3", &TypeThree, "eps"},
+      {"type3_charpath", &TypeThreeCharpath, "eps"},
       {"shadings", &Shadings, "eps"},
       {"tiling_patterns", &TilingPatterns, "eps"},
       {"pictures", &Pictures, "eps"},
