@@ -318,32 +318,35 @@ SDV_MaskPaint MaskPaintOf(CDV_VrimObject* object)
       lights.push_back(std::move(part.m_Light));
     return {United(lights), {}};
   }
-  // In painting order; the light parts between two dark ones are united first.
+  // In painting order, each run of light parts (and of dark ones) united first, so that a mask of
+  // many parts takes a union per run rather than one per part.
   SDV_MaskPaint paint;
-  std::vector<CDV_VrimClipRegion> run;
-  const auto flush = [&] {
+  std::vector<CDV_VrimClipRegion> lights, darks;
+  const auto settle = [](std::vector<CDV_VrimClipRegion>& run, CDV_VrimClipRegion& grows,
+                         CDV_VrimClipRegion& loses) {
     if (run.empty())
       return;
-    run.push_back(std::move(paint.m_Light));
-    paint.m_Light = United(run);
+    CDV_VrimClipRegion area = United(run);
     run.clear();
+    loses = Without(loses, area);
+    std::vector<CDV_VrimClipRegion> both{std::move(grows), std::move(area)};
+    grows = United(both);
   };
   for (SDV_MaskPaint& part : parts)
   {
     if (!part.m_Dark.IsEmpty())
     {
-      flush();
-      paint.m_Light = Without(paint.m_Light, part.m_Dark);
-      std::vector<CDV_VrimClipRegion> darks{std::move(paint.m_Dark), std::move(part.m_Dark)};
-      paint.m_Dark = United(darks);
+      settle(lights, paint.m_Light, paint.m_Dark);
+      darks.push_back(std::move(part.m_Dark));
     }
     if (!part.m_Light.IsEmpty())
     {
-      paint.m_Dark = Without(paint.m_Dark, part.m_Light);
-      run.push_back(std::move(part.m_Light));
+      settle(darks, paint.m_Dark, paint.m_Light);
+      lights.push_back(std::move(part.m_Light));
     }
   }
-  flush();
+  settle(lights, paint.m_Light, paint.m_Dark);
+  settle(darks, paint.m_Dark, paint.m_Light);
   return paint;
 }
 
