@@ -55,14 +55,22 @@ void ImportAndCollectCut(benchmark::State& state, const std::string& name, const
 void BM_MaskedSvgSquares(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
-  ImportAndCollectCut<CDV_VrimObjectImporterSvg>(state, "masked" + std::to_string(n) + ".svg", vrimtest::MaskedSquaresSvg(n));
+  ImportAndCollectCut<CDV_VrimObjectImporterSvg>(state, "masked" + std::to_string(n) + ".svg",
+                                                 vrimtest::MaskedSquaresSvg(n));
 }
-BENCHMARK(BM_MaskedSvgSquares)->ArgName("squares")->Arg(1000)->Arg(3000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaskedSvgSquares)
+    ->ArgName("squares")
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MaskedPdfSquares(benchmark::State& state)
 {
   const int n = static_cast<int>(state.range(0));
-  ImportAndCollectCut<CDV_VrimObjectImporterPdf>(state, "masked" + std::to_string(n) + ".pdf", vrimtest::MaskedSquaresPdf(n));
+  ImportAndCollectCut<CDV_VrimObjectImporterPdf>(state, "masked" + std::to_string(n) + ".pdf",
+                                                 vrimtest::MaskedSquaresPdf(n));
 }
 BENCHMARK(BM_MaskedPdfSquares)->ArgName("squares")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

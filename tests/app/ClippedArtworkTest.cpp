@@ -213,7 +213,8 @@ std::vector<SDV_ClipCase> PaintCases()
            "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
            "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
            "} def currentdict end /Sq exch definefont pop\n"
-           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill 18 10 moveto (BAB) true charpath fill")},
+           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill 18 10 moveto (BAB) true charpath "
+           "fill")},
       // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
       // them. Ghostscript clips by whole pixels, so the area the clip shows is drawn as the
       // letters' fill for the renderer's picture.

@@ -27,11 +27,11 @@ inline std::string MaskedSquaresSvg(int n)
   const int columns = GridColumns(n);
   const double side = 3.0 * columns;
   std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(side) + "mm\" height=\"" +
-                    std::to_string(side) + "mm\" viewBox=\"0 0 " + std::to_string(side) + " " +
-                    std::to_string(side) + "\">\n<mask id=\"m\"><rect width=\"" + std::to_string(side) +
-                    "\" height=\"" + std::to_string(side) + "\" fill=\"white\"/><rect y=\"" +
-                    std::to_string(side / 3) + "\" width=\"" + std::to_string(side) + "\" height=\"" +
-                    std::to_string(side / 3) + "\" fill=\"black\"/></mask>\n<g mask=\"url(#m)\">\n";
+                    std::to_string(side) + "mm\" viewBox=\"0 0 " + std::to_string(side) + " " + std::to_string(side) +
+                    "\">\n<mask id=\"m\"><rect width=\"" + std::to_string(side) + "\" height=\"" +
+                    std::to_string(side) + "\" fill=\"white\"/><rect y=\"" + std::to_string(side / 3) + "\" width=\"" +
+                    std::to_string(side) + "\" height=\"" + std::to_string(side / 3) +
+                    "\" fill=\"black\"/></mask>\n<g mask=\"url(#m)\">\n";
   out.reserve(out.size() + static_cast<size_t>(n) * 48);
   char line[96];
   for (int i = 0; i < n; ++i)

@@ -322,8 +322,7 @@ SDV_MaskPaint MaskPaintOf(CDV_VrimObject* object)
   // many parts takes a union per run rather than one per part.
   SDV_MaskPaint paint;
   std::vector<CDV_VrimClipRegion> lights, darks;
-  const auto settle = [](std::vector<CDV_VrimClipRegion>& run, CDV_VrimClipRegion& grows,
-                         CDV_VrimClipRegion& loses) {
+  const auto settle = [](std::vector<CDV_VrimClipRegion>& run, CDV_VrimClipRegion& grows, CDV_VrimClipRegion& loses) {
     if (run.empty())
       return;
     CDV_VrimClipRegion area = United(run);

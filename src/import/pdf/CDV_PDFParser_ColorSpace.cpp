@@ -657,8 +657,8 @@ bool CDV_PDFParser_ColorSpace::SetPatternColor(PdfOperandStack& operands, PdfVec
                            : nullptr;
     // A tiling pattern is a stream, so an object of its own; a shading pattern may be written
     // into the resources.
-    PdfObject* pattern = entry && (entry->IsReference() || entry->IsDictionary()) ? ResolvePdfObject(entry, objects)
-                                                                                  : nullptr;
+    PdfObject* pattern =
+        entry && (entry->IsReference() || entry->IsDictionary()) ? ResolvePdfObject(entry, objects) : nullptr;
     CDV_PDFParser_Pattern* loaded = pattern && m_pOwner ? LoadPdfPattern(*m_pOwner, pattern) : nullptr;
     if (!loaded)
     {

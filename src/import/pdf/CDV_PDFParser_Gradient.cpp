@@ -236,8 +236,8 @@ void CDV_PDFParser_Pattern::ReadPatternMatrix(PdfObject* pattern)
     if (numbers)
     {
       delete[] m_pMatrix;
-      m_pMatrix = new double[9]{PdfReal(m[0]), PdfReal(m[1]), 0.0, PdfReal(m[2]), PdfReal(m[3]),
-                                0.0, PdfReal(m[4]), PdfReal(m[5]), 1.0};
+      m_pMatrix = new double[9]{PdfReal(m[0]), PdfReal(m[1]), 0.0, PdfReal(m[2]), PdfReal(m[3]), 0.0,
+                                PdfReal(m[4]), PdfReal(m[5]), 1.0};
     }
   }
 }

@@ -9,11 +9,13 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "import/postscript/CDV_PostscriptParser_Gradient.h"
 #include "import/postscript/CDV_PostscriptParser_Image.h"
+#include "import/postscript/internal/CDV_PostscriptVM_ColorMath.h"
 #include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 #include "foundation/CDV_NumberText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -206,6 +208,33 @@ bool AddToGlyphPath(CDV_PostscriptVM* vm)
 }
 
 }  // namespace
+
+bool TakeUncolouredPatternColor(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_DictPattern* pattern)
+{
+  if (!pattern || pattern->m_nPatternType != 1 || pattern->m_nPaintType != 2)
+    return false;
+  CDV_PostscriptVM_Object_GState* gs = vm->CurrentGState();
+  const std::string space = gs->GetColorSpaceName();
+  const int64_t n = space == "DeviceRGB" ? 3 : space == "DeviceCMYK" ? 4 : space == "DeviceGray" ? 1 : 0;
+  if (n == 0 || vm->m_OperandStack.Count() < n)
+    return false;
+  for (int64_t i = 0; i < n; ++i)
+    if (!IsNumberObject(vm->m_OperandStack.Peek(i)))
+      return false;
+  double v[4] = {0, 0, 0, 0};
+  for (int64_t i = n - 1; i >= 0; --i)
+  {
+    TDV_PostscriptRef c(PopOperand(vm));
+    v[i] = c->GetReal();
+  }
+  if (n == 1)
+    gs->m_FillRgb[0] = gs->m_FillRgb[1] = gs->m_FillRgb[2] = v[0];
+  else if (n == 3)
+    std::copy(v, v + 3, gs->m_FillRgb);
+  else
+    PostscriptCmykToRgb(v[0], v[1], v[2], v[3], gs->m_FillRgb);
+  return true;
+}
 
 void AppendPostscriptPath(const CDV_PostscriptVM_Path& from, CDV_PostscriptVM_Path& to)
 {

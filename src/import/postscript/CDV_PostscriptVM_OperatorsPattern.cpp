@@ -2,13 +2,10 @@
 #include "import/postscript/internal/CDV_PostscriptVM_PatternOperators.h"
 
 #include "geometry/CDV_Matrix3x3.h"
-#include "import/postscript/internal/CDV_PostscriptVM_ColorMath.h"
 #include "import/postscript/internal/CDV_PostscriptVM_DictPattern.h"
 #include "import/postscript/CDV_PostscriptVM_OperatorRegistry.h"
 #include "import/postscript/CDV_PostscriptVM_PaintingOperators.h"
 
-#include <algorithm>
-#include <string>
 #include <utility>
 
 bool CDV_PostscriptVM_Object_Operator_MakePattern::Execute(CDV_PostscriptVM* vm)
@@ -38,31 +35,8 @@ bool CDV_PostscriptVM_Object_Operator_SetPattern::Execute(CDV_PostscriptVM* vm)
     {
         CDV_PostscriptVM_Object_GState* gs = vm->m_GStateStack.GetCurrentGState();
         gs->SetPattern(pattern);
-        // An uncoloured pattern takes its colour's components in the colour space it was set
-        // over (grey, RGB or CMYK) below it.
-        if (pattern->m_nPatternType == 1 && pattern->m_nPaintType == 2)
-        {
-            const std::string space = gs->GetColorSpaceName();
-            const int64_t n = space == "DeviceRGB" ? 3 : space == "DeviceCMYK" ? 4 : space == "DeviceGray" ? 1 : 0;
-            double v[4] = {0, 0, 0, 0};
-            bool numbers = n > 0 && vm->m_OperandStack.Count() >= n;
-            for (int64_t i = 0; numbers && i < n; ++i)
-                numbers = IsNumberObject(vm->m_OperandStack.Peek(i));
-            if (numbers)
-            {
-                for (int64_t i = n - 1; i >= 0; --i)
-                {
-                    TDV_PostscriptRef c(PopOperand(vm));
-                    v[i] = c->GetReal();
-                }
-                if (n == 1)
-                    gs->m_FillRgb[0] = gs->m_FillRgb[1] = gs->m_FillRgb[2] = v[0];
-                else if (n == 3)
-                    std::copy(v, v + 3, gs->m_FillRgb);
-                else
-                    PostscriptCmykToRgb(v[0], v[1], v[2], v[3], gs->m_FillRgb);
-            }
-        }
+        // An uncoloured pattern takes its colour from the components below it.
+        TakeUncolouredPatternColor(vm, pattern);
     }
     return true;
 }

@@ -56,8 +56,11 @@ TEST(PdfColorSpace, DeviceNamesAndPattern)
     const char* name;
     bool ok;
     int family, device;
-  } names[] = {{"DeviceGray", true, 1, 1}, {"DeviceRGB", true, 1, 2}, {"DeviceCMYK", true, 1, 3},
-               {"Pattern", true, 3, 2},    {"Nothing", false, 0, 0}};
+  } names[] = {{"DeviceGray", true, 1, 1},
+               {"DeviceRGB", true, 1, 2},
+               {"DeviceCMYK", true, 1, 3},
+               {"Pattern", true, 3, 2},
+               {"Nothing", false, 0, 0}};
   for (const auto& c : names)
   {
     CDV_PDFParser_ColorSpace space(&in, 2);

@@ -61,9 +61,10 @@ inline std::string DarkOverLightMaskPage()
 {
   Writer w = OnePage("q /Mk gs 0 0 1 rg 18 18 180 108 re f Q", "<< /ExtGState << /Mk 5 0 R >> >>", "[0 0 216 144]");
   w.Object(5, "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>");
-  w.Stream(6, "<< /Type /XObject /Subtype /Form /BBox [0 0 216 144] /Group << /S /Transparency >>",
-           "1 g 0 0 216 144 re f 0 g 50 0 30 144 re f 0.1 g 150 72 m 150 99.6 127.6 122 100 122 c 72.4 122 50 99.6 50 72 "
-           "c 50 44.4 72.4 22 100 22 c 127.6 22 150 44.4 150 72 c f");
+  w.Stream(
+      6, "<< /Type /XObject /Subtype /Form /BBox [0 0 216 144] /Group << /S /Transparency >>",
+      "1 g 0 0 216 144 re f 0 g 50 0 30 144 re f 0.1 g 150 72 m 150 99.6 127.6 122 100 122 c 72.4 122 50 99.6 50 72 "
+      "c 50 44.4 72.4 22 100 22 c 127.6 22 150 44.4 150 72 c f");
   return w.Build();
 }
 
@@ -141,14 +142,14 @@ inline std::string PatternSpaceByNamePage(bool filledOutline)
 // resources; as `filledOutline`, the three filled plain (what is cut).
 inline std::string ShadingPatternPage(bool filledOutline)
 {
-  Writer w = OnePage("0 g 2 390 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
-                         " 60 60 60 60 re f\n" + std::string(filledOutline ? "" : "/Sh0 scn") +
-                         " 160 40 150 320 re f\n" + std::string(filledOutline ? "" : "/Sh1 scn ") +
-                         DiscPath(450, 200, 110) + "f\n",
-                     "<< /Pattern << /P0 5 0 R /Sh0 6 0 R /Sh1 << /PatternType 2 /Shading << /ShadingType 3 "
-                     "/ColorSpace /DeviceRGB /Coords [450 200 0 450 200 110] /Function << /FunctionType 2 /Domain "
-                     "[0 1] /C0 [0 0.6 0] /C1 [1 1 0] /N 1 >> /Extend [true true] >> >> >> >>",
-                     "[0 0 600 400]");
+  Writer w =
+      OnePage("0 g 2 390 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
+                  " 60 60 60 60 re f\n" + std::string(filledOutline ? "" : "/Sh0 scn") + " 160 40 150 320 re f\n" +
+                  std::string(filledOutline ? "" : "/Sh1 scn ") + DiscPath(450, 200, 110) + "f\n",
+              "<< /Pattern << /P0 5 0 R /Sh0 6 0 R /Sh1 << /PatternType 2 /Shading << /ShadingType 3 "
+              "/ColorSpace /DeviceRGB /Coords [450 200 0 450 200 110] /Function << /FunctionType 2 /Domain "
+              "[0 1] /C0 [0 0.6 0] /C1 [1 1 0] /N 1 >> /Extend [true true] >> >> >> >>",
+              "[0 0 600 400]");
   w.Stream(5,
            "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 60 60] /XStep 60 /YStep 60 "
            "/Resources << >>",

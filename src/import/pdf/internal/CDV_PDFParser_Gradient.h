@@ -93,5 +93,5 @@ public:
   int32_t m_nContentLength = 0;
   PdfPageInterpreter* m_pContext = nullptr;
   const PoDoFo::PdfObject* m_pObject = nullptr;  // the pattern object (document's), for the nesting guard
-  PoDoFo::PdfObject* m_pShading = nullptr;        // a shading pattern's shading (document's)
+  PoDoFo::PdfObject* m_pShading = nullptr;       // a shading pattern's shading (document's)
 };
