@@ -183,6 +183,38 @@ std::vector<SDV_ClipCase> PaintCases()
            "matrix makepattern setpattern\n"
            "18 18 moveto 108 18 lineto 108 108 lineto 18 108 lineto closepath fill\n"
            "160 72 45 0 360 arc closepath fill")},
+      // A coloured pattern of squares a quarter of its cell and an uncoloured one of bars half its
+      // cell: each shape is cut along its outline.
+      {"ps_tiling_patterns", "eps",
+       Eps("<< /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 36 36] /XStep 36 /YStep 36\n"
+           "   /PaintProc { pop 1 0 0 setrgbcolor 0 0 18 18 rectfill } >> matrix makepattern setpattern\n"
+           "18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill\n"
+           "/DeviceRGB setcolorspace 0 0.5 0 << /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 24 24]\n"
+           "   /XStep 24 /YStep 24 /PaintProc { pop 0 0 12 24 rectfill } >> matrix makepattern setpattern\n"
+           "160 72 45 0 360 arc closepath fill"),
+       Eps("18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill 160 72 45 0 360 arc closepath fill")},
+      // A Type 3 font's glyphs as paths (charpath), filled, and as a clip of a square.
+      {"ps_type3_charpath", "eps",
+       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+           "Encoding 65 /box put Encoding 66 /tri put\n"
+           "/BuildGlyph { exch pop dup /box eq\n"
+           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+           "} def currentdict end /Sq exch definefont pop\n"
+           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill\n"
+           "gsave 18 10 moveto (BAB) true charpath clip newpath 0 0 216 144 rectfill grestore"),
+       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+           "Encoding 65 /box put Encoding 66 /tri put\n"
+           "/BuildGlyph { exch pop dup /box eq\n"
+           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+           "} def currentdict end /Sq exch definefont pop\n"
+           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill 18 10 moveto (BAB) true charpath "
+           "fill")},
       // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
       // them. Ghostscript clips by whole pixels, so the area the clip shows is drawn as the
       // letters' fill for the renderer's picture.
@@ -252,6 +284,15 @@ std::vector<SDV_ClipCase> Cases()
        "<rect x=\"200\" y=\"60\" width=\"200\" height=\"80\"/></svg>"},
       {"pdf_page_clip", "pdf", pageClip},
       {"pdf_empty_form", "pdf", empty.Build()},
+      // Masks that paint dark where they painted white before (a gradient of dark stops, a black
+      // PDF group by luminosity): what they hide is neither drawn nor cut.
+      {"mask_dark_gradient_over_light", "svg",
+       Svg("<linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"black\"/><stop offset=\"1\" "
+           "stop-color=\"#303030\"/></linearGradient><mask id=\"m\"><rect x=\"0\" y=\"0\" width=\"300\" "
+           "height=\"200\" fill=\"white\"/><rect x=\"200\" y=\"0\" width=\"100\" height=\"200\" "
+           "fill=\"url(#g)\"/><circle cx=\"100\" cy=\"100\" r=\"40\" fill=\"url(#g)\"/></mask>"
+           "<rect x=\"30\" y=\"30\" width=\"240\" height=\"140\" mask=\"url(#m)\"/>")},
+      {"pdf_luminosity_mask_dark_over_light", "pdf", pdftest::DarkOverLightMaskPage()},
       {"pdf_soft_masks", "pdf", pdftest::SoftMaskedPage()},
       {"pdf_uncoloured_patterns", "pdf", pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kAsDrawn),
        pdftest::UncolouredPatternPage(pdftest::EDV_PatternPage::kFilledOutline)},
@@ -262,6 +303,9 @@ std::vector<SDV_ClipCase> Cases()
       {"pdf_inline_data_after_line_ends", "pdf", pdftest::InlineDataAfterLineEndsPage()},
       {"pdf_square_and_circle_looks", "pdf", pdftest::SquareAndCircleLooksPage(false)},
       {"pdf_forms_in_forms", "pdf", pdftest::FormsInFormsPage()},
+      {"pdf_pattern_space_by_name", "pdf", pdftest::PatternSpaceByNamePage(false),
+       pdftest::PatternSpaceByNamePage(true)},
+      {"pdf_shading_patterns", "pdf", pdftest::ShadingPatternPage(false), pdftest::ShadingPatternPage(true)},
   };
 }
 

@@ -8,6 +8,7 @@
 
 #include "document/CDV_VrimClipperPaths.h"
 #include "document/CDV_VrimPathList.h"
+#include "document/fills/CDV_VrimGradient.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "geometry/CDV_VrimPathPoint.h"
@@ -65,18 +66,22 @@ ClipperLib::Paths Normalized(const ClipperLib::Paths& rings, ClipperLib::PolyFil
   return closed;
 }
 
-ClipperLib::Paths Intersected(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
+ClipperLib::Paths Combined(const ClipperLib::Paths& a, const ClipperLib::Paths& b, ClipperLib::ClipType how)
 {
-  if (a.empty() || b.empty())
-    return {};
   ClipperLib::Clipper clipper;
   ClipperLib::Paths closed, open;
   if (!VrimClipperAddPaths(clipper, a, ClipperLib::ptSubject, true) ||
       !VrimClipperAddPaths(clipper, b, ClipperLib::ptClip, true))
     return {};
-  VrimClipperExecute(clipper, ClipperLib::ctIntersection, ClipperLib::pftNonZero, ClipperLib::pftNonZero, closed, open,
-                     false);
+  VrimClipperExecute(clipper, how, ClipperLib::pftNonZero, ClipperLib::pftNonZero, closed, open, false);
   return closed;
+}
+
+ClipperLib::Paths Intersected(const ClipperLib::Paths& a, const ClipperLib::Paths& b)
+{
+  if (a.empty() || b.empty())
+    return {};
+  return Combined(a, b, ClipperLib::ctIntersection);
 }
 
 void Append(ClipperLib::Paths& into, const ClipperLib::Paths& more)
@@ -235,14 +240,123 @@ void ForEachContent(CDV_VrimObject* container, const TDV_VrimClipRegionRef& with
   }
 }
 
-CDV_VrimClipRegion RegionOf(CDV_VrimObject* object, bool mask)
+// What an object paints into a mask, as the mat draws masks (by luminance, a cutting plotter
+// having no halftones: a value shows or hides by its side of one half): where it leaves the mask
+// light, and where dark. A part painted after another sets the mask where it paints, so a dark
+// part hides what a light one showed before it.
+struct SDV_MaskPaint
+{
+  CDV_VrimClipRegion m_Light;
+  CDV_VrimClipRegion m_Dark;
+};
+
+// Whether a filled leaf paints dark into a mask: a solid fill of luminance below one half, or a
+// gradient all of whose stops are. Patterns and pictures paint light.
+bool PaintsDarkInMask(CDV_VrimObject* object)
+{
+  int fill = 0;
+  object->GetFillType(fill);
+  if (object->m_nKind == kVrimKindImage)
+    return false;
+  if (fill == 1)
+  {
+    CDV_Color color;
+    object->GetFillColor(color);
+    color.UpdateRgbFromCmyk();
+    return color.GetLuminance() < 0.5;
+  }
+  CDV_VrimGradient* gradient = nullptr;
+  if (fill != 3 || object->GetGradient(gradient) != 0 || !gradient || gradient->m_vStops.empty())
+    return false;
+  for (const CDV_VrimGradientStop* stop : gradient->m_vStops)
+  {
+    CDV_Color color = stop->m_color;
+    color.UpdateRgbFromCmyk();
+    if (color.GetLuminance() >= 0.5)
+      return false;
+  }
+  return true;
+}
+
+CDV_VrimClipRegion Without(const CDV_VrimClipRegion& a, const CDV_VrimClipRegion& b)
+{
+  if (a.IsEmpty() || b.IsEmpty() || a.Place(b.Box()) == CDV_VrimClipRegion::EDV_Place::kOutside)
+    return a;
+  return CDV_VrimClipRegion(Combined(a.Rings(), b.Rings(), ClipperLib::ctDifference));
+}
+
+SDV_MaskPaint MaskPaintOf(CDV_VrimObject* object)
 {
   if (!object || !object->IsVisible())
     return {};
   if (object->GetChildCount() == 0)
   {
-    if (mask && !IsFilled(object) && object->m_nKind != kVrimKindImage)
+    if (!IsFilled(object) && object->m_nKind != kVrimKindImage)
       return {};
+    CDV_VrimClipRegion area = RegionOf(object, false);
+    if (PaintsDarkInMask(object))
+      return {{}, std::move(area)};
+    return {std::move(area), {}};
+  }
+  std::vector<SDV_MaskPaint> parts;
+  bool dark = false;
+  ForEachContent(object, nullptr, [&](CDV_VrimObject* child, const TDV_VrimClipRegionRef& area) {
+    SDV_MaskPaint part = MaskPaintOf(child);
+    if (area)
+    {
+      part.m_Light = CDV_VrimClipRegion::Intersection(part.m_Light, *area);
+      part.m_Dark = CDV_VrimClipRegion::Intersection(part.m_Dark, *area);
+    }
+    dark = dark || !part.m_Dark.IsEmpty();
+    parts.push_back(std::move(part));
+  });
+  if (!dark)
+  {
+    std::vector<CDV_VrimClipRegion> lights;
+    lights.reserve(parts.size());
+    for (SDV_MaskPaint& part : parts)
+      lights.push_back(std::move(part.m_Light));
+    return {United(lights), {}};
+  }
+  // In painting order, each run of light parts (and of dark ones) united first, so that a mask of
+  // many parts takes a union per run rather than one per part.
+  SDV_MaskPaint paint;
+  std::vector<CDV_VrimClipRegion> lights, darks;
+  const auto settle = [](std::vector<CDV_VrimClipRegion>& run, CDV_VrimClipRegion& grows, CDV_VrimClipRegion& loses) {
+    if (run.empty())
+      return;
+    CDV_VrimClipRegion area = United(run);
+    run.clear();
+    loses = Without(loses, area);
+    std::vector<CDV_VrimClipRegion> both{std::move(grows), std::move(area)};
+    grows = United(both);
+  };
+  for (SDV_MaskPaint& part : parts)
+  {
+    if (!part.m_Dark.IsEmpty())
+    {
+      settle(lights, paint.m_Light, paint.m_Dark);
+      darks.push_back(std::move(part.m_Dark));
+    }
+    if (!part.m_Light.IsEmpty())
+    {
+      settle(darks, paint.m_Dark, paint.m_Light);
+      lights.push_back(std::move(part.m_Light));
+    }
+  }
+  settle(lights, paint.m_Light, paint.m_Dark);
+  settle(darks, paint.m_Dark, paint.m_Light);
+  return paint;
+}
+
+CDV_VrimClipRegion RegionOf(CDV_VrimObject* object, bool mask)
+{
+  if (!object || !object->IsVisible())
+    return {};
+  if (mask)
+    return MaskPaintOf(object).m_Light;
+  if (object->GetChildCount() == 0)
+  {
     CDV_Box2d rectangle;
     if (IsRectangle(object, rectangle))
       return CDV_VrimClipRegion(rectangle);
@@ -252,7 +366,7 @@ CDV_VrimClipRegion RegionOf(CDV_VrimObject* object, bool mask)
   }
   std::vector<CDV_VrimClipRegion> parts;
   ForEachContent(object, nullptr, [&](CDV_VrimObject* child, const TDV_VrimClipRegionRef& area) {
-    CDV_VrimClipRegion part = RegionOf(child, mask);
+    CDV_VrimClipRegion part = RegionOf(child, false);
     parts.push_back(area ? CDV_VrimClipRegion::Intersection(part, *area) : std::move(part));
   });
   return United(parts);

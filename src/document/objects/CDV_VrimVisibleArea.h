@@ -97,7 +97,9 @@ bool VrimClipCutsPicture(const CDV_VrimClipRegion& area, const CDV_Box2d& pictur
 
 // The area an object covers as a clip path: each visible leaf's outline (every subpath, as a fill
 // closes it) by the leaf's own fill rule, united; a picture its box; a clipped or masked container
-// what it shows. With `mask` the area it covers as a mask: its filled leaves only.
+// what it shows. With `mask` the area it shows as a mask, as the mat draws masks by luminance: its
+// filled leaves in painting order, each dark one (a colour, or a gradient of stops all, of
+// luminance below one half) hiding what the ones before it showed.
 CDV_VrimClipRegion VrimRegionOf(CDV_VrimObject* object, bool mask);
 
 // One part of what a clip container shows: an object of its content and the area that still

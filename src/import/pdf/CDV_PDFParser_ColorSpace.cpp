@@ -255,7 +255,16 @@ bool CDV_PDFParser_ColorSpace::ParseNamed(const std::string& name, PdfVecObjects
     return true;
   }
   if (name == "Pattern")
-    return false;
+  {
+    // The Pattern space named as it is: coloured patterns, and uncoloured ones with no space for
+    // their colour.
+    m_nFamily = kPdfFamilySpecial;
+    m_nDeviceKind = 2;
+    m_nSpecialKind = 1;
+    delete m_pAlternate;
+    m_pAlternate = nullptr;
+    return true;
+  }
   // An entry by reference or written into the ColorSpace dictionary as an array, as viewers read
   // both (a name there would name a space again, which is not followed).
   if (m_pOwner && m_pOwner->m_pResources)
@@ -646,7 +655,10 @@ bool CDV_PDFParser_ColorSpace::SetPatternColor(PdfOperandStack& operands, PdfVec
     PdfObject* entry = m_pOwner && m_pOwner->m_pResources
                            ? m_pOwner->m_pResources->FindPattern(top.GetName().GetName(), objects)
                            : nullptr;
-    PdfObject* pattern = entry && entry->IsReference() ? ResolvePdfObject(entry, objects) : nullptr;
+    // A tiling pattern is a stream, so an object of its own; a shading pattern may be written
+    // into the resources.
+    PdfObject* pattern =
+        entry && (entry->IsReference() || entry->IsDictionary()) ? ResolvePdfObject(entry, objects) : nullptr;
     CDV_PDFParser_Pattern* loaded = pattern && m_pOwner ? LoadPdfPattern(*m_pOwner, pattern) : nullptr;
     if (!loaded)
     {

@@ -225,6 +225,23 @@ CDV_PDFParser_Pattern::~CDV_PDFParser_Pattern()
   delete m_pColorSpace;
 }
 
+void CDV_PDFParser_Pattern::ReadPatternMatrix(PdfObject* pattern)
+{
+  if (PdfObject* matrix = PdfDictKey(pattern, "Matrix"); matrix && matrix->IsArray() && matrix->GetArray().size() == 6)
+  {
+    const PdfArray& m = matrix->GetArray();
+    bool numbers = true;
+    for (size_t i = 0; i < 6; ++i)
+      numbers = numbers && IsPdfNumber(m[i]);
+    if (numbers)
+    {
+      delete[] m_pMatrix;
+      m_pMatrix = new double[9]{PdfReal(m[0]), PdfReal(m[1]), 0.0, PdfReal(m[2]), PdfReal(m[3]), 0.0,
+                                PdfReal(m[4]), PdfReal(m[5]), 1.0};
+    }
+  }
+}
+
 bool CDV_PDFParser_Pattern::Load(PdfObject* pattern, PdfVecObjects* objects)
 {
   pattern = ResolvePdfObject(pattern, objects);
@@ -235,6 +252,14 @@ bool CDV_PDFParser_Pattern::Load(PdfObject* pattern, PdfVecObjects* objects)
   if (!value)
     return false;
   m_nPatternType = RequirePdfWhole(*value);
+  if (m_nPatternType == 2)
+  {
+    ReadPatternMatrix(pattern);
+    m_pShading = ResolvePdfObject(PdfDictKey(pattern, "Shading"), objects);
+    if (!m_pShading || !m_pShading->IsDictionary() || !PdfDictKey(m_pShading, "ShadingType"))
+      m_pShading = nullptr;
+    return m_pShading != nullptr;
+  }
   if (!(value = PdfDictKey(pattern, "PaintType")))
     return false;
   m_nPaintType = RequirePdfWhole(*value);
@@ -260,18 +285,7 @@ bool CDV_PDFParser_Pattern::Load(PdfObject* pattern, PdfVecObjects* objects)
       entry->GetDictionary();
   if (!(m_dXStep > 0.0) || !(m_dYStep > 0.0) || !std::isfinite(m_dXStep) || !std::isfinite(m_dYStep))
     return false;
-  if (PdfObject* matrix = PdfDictKey(pattern, "Matrix"); matrix && matrix->IsArray() && matrix->GetArray().size() == 6)
-  {
-    const PdfArray& m = matrix->GetArray();
-    bool numbers = true;
-    for (size_t i = 0; i < 6; ++i)
-      numbers = numbers && IsPdfNumber(m[i]);
-    if (numbers)
-    {
-      m_pMatrix = new double[9]{PdfReal(m[0]), PdfReal(m[1]), 0.0, PdfReal(m[2]), PdfReal(m[3]),
-                                0.0, PdfReal(m[4]), PdfReal(m[5]), 1.0};
-    }
-  }
+  ReadPatternMatrix(pattern);
   std::string content;
   const uint64_t cap = m_pContext ? m_pContext->m_limits.m_nMaxStreamBytes : (256ull << 20);
   if (!pattern->HasStream() || !DecodePdfStream(pattern, content, cap, m_pContext))

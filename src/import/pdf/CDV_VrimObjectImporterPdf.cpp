@@ -1117,12 +1117,33 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
   // The cells run through the same sink, so their points meet the scale and the CTM again:
   // the bounds go back into the user space of the fill.
   std::shared_ptr<CDV_PDFParser_Pattern> pattern = GetGraphicsState()->m_pPattern;
-  const double* m = GetGraphicsState()->m_CTM;
+  // The cells lie in pattern space: the pattern's matrix onto the space of the content stream the
+  // fill is in (not the space the shape was drawn in), their grid from its origin.
+  CDV_ImportMatrix space = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (pattern && pattern->m_pMatrix)
+    std::copy(pattern->m_pMatrix, pattern->m_pMatrix + 9, space.begin());
+  if (!m_vecStreamBases.empty())
+    space = MultiplyImportMatrices(space, m_vecStreamBases.back());
+  const double* m = space.data();
   const double det = (m[0] * m[4] - m[1] * m[3]) * m_dScale * m_dScale;
-  if (!pattern || !(std::fabs(det) > 1e-12) || !std::isfinite(det))
+  if (!pattern || !IsFiniteImportMatrix(space) || !(std::fabs(det) > 1e-12) || !std::isfinite(det))
   {
     DetachImportedChild(shape);
     delete shape;
+    return;
+  }
+  if (pattern->m_nPatternType == 2)
+  {
+    // A shading pattern paints its shading, in pattern space, within the shape: as the shape
+    // clipping a sh would.
+    SaveGraphicsState();
+    m_pPath = shape;
+    BeginClipGroup();
+    EndPathNoPaint();
+    std::copy(space.begin(), space.end(), GetGraphicsState()->m_CTM);
+    if (m_pInterpreter && pattern->m_pShading)
+      PaintPdfShading(*m_pInterpreter, pattern->m_pShading);
+    PopGraphicsState();
     return;
   }
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -1141,7 +1162,15 @@ void CDV_VrimObjectImporterPdf::FillWithPattern()
   BeginClipGroup();
   CDV_VrimObject* group = GetGraphicsState()->m_pClipGroup;
   EndPathNoPaint();
-  pattern->Paint(x0, y0, x1, y1);
+  std::copy(space.begin(), space.end(), GetGraphicsState()->m_CTM);
+  // Every cell whose box reaches into the shape's, from the grid's first such column and row.
+  const double bx0 = std::min(pattern->m_bbox[0], pattern->m_bbox[2]);
+  const double bx1 = std::max(pattern->m_bbox[0], pattern->m_bbox[2]);
+  const double by0 = std::min(pattern->m_bbox[1], pattern->m_bbox[3]);
+  const double by1 = std::max(pattern->m_bbox[1], pattern->m_bbox[3]);
+  const double firstX = std::floor((x0 - bx1) / pattern->m_dXStep) * pattern->m_dXStep;
+  const double firstY = std::floor((y0 - by1) / pattern->m_dYStep) * pattern->m_dYStep;
+  pattern->Paint(firstX, firstY, x1 - bx0, y1 - by0);
   PopGraphicsState();
   if (!group || group->GetChildCount() == 0)
     return;

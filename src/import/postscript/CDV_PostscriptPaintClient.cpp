@@ -37,6 +37,14 @@ void OnImage(CDV_PostscriptParser_Image* image, void* user)
 {
   ClientOf(user)->PaintImage(image);
 }
+void OnBeginPatternCells(void* user)
+{
+  ClientOf(user)->BeginPatternCells();
+}
+void OnEndPatternCells(void* user)
+{
+  ClientOf(user)->EndPatternCells();
+}
 bool OnShowPage(void* user)
 {
   return ClientOf(user)->ShowPage();
@@ -56,6 +64,8 @@ void AttachPostscriptPaintClient(CDV_PostscriptVM* vm, CDV_PostscriptPaintClient
   vm->m_pfnShading = on ? &OnShading : nullptr;
   vm->m_pfnImage = on ? &OnImage : nullptr;
   vm->m_pfnShowPage = on ? &OnShowPage : nullptr;
+  vm->m_pfnBeginPatternCells = on ? &OnBeginPatternCells : nullptr;
+  vm->m_pfnEndPatternCells = on ? &OnEndPatternCells : nullptr;
 }
 
 CDV_PostscriptPaintClient* GetPostscriptPaintClient(CDV_PostscriptVM* vm)

@@ -4,6 +4,8 @@
 //   - fill/eofill/stroke: SetPaintColor (or SetPendingGradient for eofill with a pattern), then FillPath or
 //     StrokePath with the current path; the operator clears the path afterwards.
 //   - clip/eoclip: ClipPath with the current path; the operator clears it afterwards.
+//   - fill/eofill with a tiling pattern: ClipPath with the current path, BeginPatternCells, the
+//     paintings of the pattern's cells, EndPatternCells.
 //   - shfill: PaintShading with a gradient painted at once.
 //   - image/colorimage (dictionary form): PaintImage from the image parser.
 //   - showpage: ShowPage, whose answer says whether the pages after it are painted.
@@ -35,6 +37,10 @@ public:
   virtual void PaintShading(CDV_PostscriptParser_Gradient* gradient) = 0;
   // A finished picture (the record stays the caller's).
   virtual void PaintImage(CDV_PostscriptParser_Image* image) = 0;
+  // The cells of a tiling pattern's fill follow, within the clip of the shape they fill (just
+  // handed to ClipPath); they end before that clip does.
+  virtual void BeginPatternCells() {}
+  virtual void EndPatternCells() {}
   // A page is finished (showpage); false: the pages after it are not painted.
   virtual bool ShowPage() { return true; }
 };

@@ -400,6 +400,8 @@ void InitInterpreter(CDV_PostscriptVM* vm)
   vm->m_pfnSpare2 = nullptr;
   vm->m_pfnClipPath = nullptr;
   vm->m_pfnImage = nullptr;
+  vm->m_pfnBeginPatternCells = nullptr;
+  vm->m_pfnEndPatternCells = nullptr;
   vm->m_pfnShowPage = nullptr;
   vm->m_nCacheLimit = 13003;
   vm->m_Tokenizer.Init(vm, &vm->m_bRunning);

@@ -70,6 +70,14 @@ struct CDV_PostscriptVM
   CDV_PostscriptVM_SpareCallback m_pfnSpare2 = nullptr;
   CDV_PostscriptVM_PathCallback m_pfnClipPath = nullptr;
   CDV_PostscriptVM_ImageCallback m_pfnImage = nullptr;
+  // Around the cells of a tiling pattern's fill: after the clip of the shape they fill (handed to
+  // m_pfnClipPath) and after its last cell, while the clip still holds.
+  CDV_PostscriptVM_SpareCallback m_pfnBeginPatternCells = nullptr;
+  CDV_PostscriptVM_SpareCallback m_pfnEndPatternCells = nullptr;
+  int64_t m_nPatternDepth = 0;
+  // While charpath runs a Type 3 glyph's procedure: what its fills add to the text's path
+  // (device space), which they do instead of painting.
+  CDV_PostscriptVM_Path* m_pGlyphPathSink = nullptr;
   // showpage: false from the host ends the painting (the callbacks above are cleared; the
   // program runs on).
   bool (*m_pfnShowPage)(void* user) = nullptr;

@@ -440,6 +440,11 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
       CDV_PostscriptVM_ImageCallback image = vm->m_pfnImage;
       if (!paint)
         vm->m_pfnFillPath = vm->m_pfnStrokePath = nullptr, vm->m_pfnImage = nullptr;
+      // charpath: what the procedure fills becomes the glyph's part of the path.
+      CDV_PostscriptVM_Path glyphPath;
+      CDV_PostscriptVM_Path* outerSink = vm->m_pGlyphPathSink;
+      if (addToPath && !paint)
+        vm->m_pGlyphPathSink = &glyphPath;
       const int64_t depth = vm->m_OperandStack.Count();
       PushShared(vm, font);
       if (buildGlyph && buildGlyph->m_nKind == kPostscriptKindArray)
@@ -453,9 +458,12 @@ bool ShowString(CDV_PostscriptVM* vm, const std::vector<uint8_t>& text, const SD
         ok = buildChar->Execute(vm);
       }
       vm->m_pfnFillPath = fill, vm->m_pfnStrokePath = stroke, vm->m_pfnImage = image;
+      vm->m_pGlyphPathSink = outerSink;
       while (vm->m_OperandStack.Count() > depth)
         ::Release(vm->m_OperandStack.Pop());
       vm->m_GStateStack.GRestore();
+      if (addToPath && !paint)
+        AppendPostscriptPath(glyphPath, vm->CurrentGState()->m_Path);
       if (vm->m_bGlyphWidthSet)
       {
         advance[0] = vm->m_GlyphWidth[0];

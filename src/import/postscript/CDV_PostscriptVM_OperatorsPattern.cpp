@@ -35,6 +35,8 @@ bool CDV_PostscriptVM_Object_Operator_SetPattern::Execute(CDV_PostscriptVM* vm)
     {
         CDV_PostscriptVM_Object_GState* gs = vm->m_GStateStack.GetCurrentGState();
         gs->SetPattern(pattern);
+        // An uncoloured pattern takes its colour from the components below it.
+        TakeUncolouredPatternColor(vm, pattern);
     }
     return true;
 }

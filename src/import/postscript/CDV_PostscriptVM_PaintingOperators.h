@@ -4,6 +4,8 @@
 
 #include "import/postscript/CDV_PostscriptVM_Operator.h"
 
+class CDV_PostscriptVM_Object_DictPattern;
+
 // Path construction and clipping
 DV_POSTSCRIPT_OPERATOR(NewPath);
 DV_POSTSCRIPT_OPERATOR(MoveTo);
@@ -118,3 +120,9 @@ CDV_PostscriptVM_Object_Array* PopMatrixOperand(CDV_PostscriptVM* vm);
 // pattern, then the path; the path is cleared), for the operators that paint paths of their own.
 bool FillCurrentPath(CDV_PostscriptVM* vm);
 bool StrokeCurrentPath(CDV_PostscriptVM* vm);
+// setpattern with an uncoloured tiling pattern: the components of its colour in the colour space
+// it was set over (grey, RGB or CMYK), below the pattern, become the fill colour; false (the stack
+// as it was) for any other pattern or when they are not there.
+bool TakeUncolouredPatternColor(CDV_PostscriptVM* vm, CDV_PostscriptVM_Object_DictPattern* pattern);
+// Adds the subpaths of one path (device space) to another.
+void AppendPostscriptPath(const CDV_PostscriptVM_Path& from, CDV_PostscriptVM_Path& to);

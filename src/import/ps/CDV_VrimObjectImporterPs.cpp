@@ -652,6 +652,34 @@ void CDV_VrimObjectImporterPs::ClipPath(CDV_PostscriptVM_Path* path)
     m_RectangleClips.insert(group);
 }
 
+namespace {
+
+// The cut actions of a pattern's cells (never cut) and of the shape they fill (cut only).
+constexpr int kPsNeverCutAction = 9;
+constexpr int kPsCutOnlyAction = 3;
+
+void SetCutActionThrough(CDV_VrimObject* object, int action)
+{
+  object->SetCutDrawType(action);
+  for (int64_t i = 0; i < object->GetChildCount(); ++i)
+    SetCutActionThrough(object->GetChild(i), action);
+}
+
+}  // namespace
+
+// The cells are drawn within the shape they fill, which clips them and is their cut line (cut
+// only); the cells themselves are never cut.
+void CDV_VrimObjectImporterPs::EndPatternCells()
+{
+  auto* group = m_pVM ? static_cast<CDV_VrimObject*>(m_pVM->CurrentGState()->m_pHostClipGroup) : nullptr;
+  if (!group || group->GetChildCount() == 0)
+    return;
+  const int64_t count = group->GetChildCount();
+  for (int64_t i = 0; i + 1 < count; ++i)
+    SetCutActionThrough(group->GetChild(i), kPsNeverCutAction);
+  SetCutActionThrough(group->GetChild(count - 1), kPsCutOnlyAction);
+}
+
 void CDV_VrimObjectImporterPs::SetPendingGradient(CDV_PostscriptParser_Gradient* gradient)
 {
   delete m_pPendingGradient;

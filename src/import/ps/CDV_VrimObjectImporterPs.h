@@ -36,6 +36,8 @@ public:
   void FillPath(CDV_PostscriptVM_Path* path) override;
   void StrokePath(CDV_PostscriptVM_Path* path) override;
   void ClipPath(CDV_PostscriptVM_Path* path) override;
+  void BeginPatternCells() override {}
+  void EndPatternCells() override;
   void SetPendingGradient(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintShading(CDV_PostscriptParser_Gradient* gradient) override;
   void PaintImage(CDV_PostscriptParser_Image* image) override;

@@ -1037,6 +1037,9 @@ void CDV_VrimObjectImporterSvg::EndClipped()
   if (!c || c == m_pRootClip)
     return;
   CDV_VrimObject* g = m_ctx.m_pCurrentGroup;
+  // The clip path ends the group before the group is measured as it joins its parent.
+  if (g && g->GetChildCount() >= 2 && c->GetParent() == g)
+    MoveChildToEnd(g, c);
   m_ctx.CloseGroup();
   if (!g)
     return;
@@ -1118,6 +1121,10 @@ void CDV_VrimObjectImporterSvg::EndMasked()
   if (!m)
     return;
   CDV_VrimObject* g = m_ctx.m_pCurrentGroup;
+  // The mask ends the group before the group is measured as it joins its parent: until then the
+  // last of its content would stand for the mask.
+  if (g && g->GetChildCount() >= 2 && m->GetParent() == g)
+    MoveChildToEnd(g, m);
   m_ctx.CloseGroup();
   if (!g)
     return;

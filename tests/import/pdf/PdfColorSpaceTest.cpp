@@ -46,6 +46,7 @@ std::string Hex(const std::string& bytes)
   return out + ">";
 }
 
+// The device spaces and the Pattern space by name (a Pattern space of no underlying space).
 TEST(PdfColorSpace, DeviceNamesAndPattern)
 {
   pdftest::Loaded doc(pdftest::Objects({{2, "[/Pattern /DeviceRGB]"}}));
@@ -55,8 +56,11 @@ TEST(PdfColorSpace, DeviceNamesAndPattern)
     const char* name;
     bool ok;
     int family, device;
-  } names[] = {{"DeviceGray", true, 1, 1}, {"DeviceRGB", true, 1, 2}, {"DeviceCMYK", true, 1, 3},
-               {"Pattern", false, 0, 0},   {"Nothing", false, 0, 0}};
+  } names[] = {{"DeviceGray", true, 1, 1},
+               {"DeviceRGB", true, 1, 2},
+               {"DeviceCMYK", true, 1, 3},
+               {"Pattern", true, 3, 2},
+               {"Nothing", false, 0, 0}};
   for (const auto& c : names)
   {
     CDV_PDFParser_ColorSpace space(&in, 2);

@@ -13,6 +13,7 @@
 #include "geometry/CDV_VrimPathPoint.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "import/pdf/CDV_VrimObjectImporterPdf.h"
+#include "support/MaskedSquaresFiles.h"
 #include "support/RunCommand.h"
 #include "support/TestSupport.h"
 
@@ -629,3 +630,18 @@ TEST(PdfImporterFlat, HugePagesAreLowered)
 }  // namespace
 
 }  // namespace pdf_importer_test
+
+// One Luminosity soft mask over 100,000 squares: the mask paints the page white and its middle
+// third black, and the cut takes what shows of each square: the 210 rows above and below the bar
+// whole, the row the bar's edge crosses cut to what shows, the 105 rows within it nothing (66,715
+// outlines).
+TEST(PdfImporterMasks, ASoftMaskOverAHundredThousandSquaresGivesWhatShows)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("masked.pdf");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, vrimtest::MaskedSquaresPdf(100000)));
+  CDV_VrimObjectImporterPdf importer;
+  std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file.c_str()), 0));
+  ASSERT_NE(design, nullptr);
+  EXPECT_EQ(vrimtest::MaskedCutOutlineCount(design.get()), 66715u);
+}

@@ -55,6 +55,19 @@ inline std::string SoftMaskedPage()
   return w.Build();
 }
 
+// A square of 216 by 144 points (3 by 2 inches) masked by luminosity: the mask paints the page
+// white, then a black bar and a black disc over it, which hide what they cover.
+inline std::string DarkOverLightMaskPage()
+{
+  Writer w = OnePage("q /Mk gs 0 0 1 rg 18 18 180 108 re f Q", "<< /ExtGState << /Mk 5 0 R >> >>", "[0 0 216 144]");
+  w.Object(5, "<< /Type /ExtGState /SMask << /Type /Mask /S /Luminosity /G 6 0 R >> >>");
+  w.Stream(
+      6, "<< /Type /XObject /Subtype /Form /BBox [0 0 216 144] /Group << /S /Transparency >>",
+      "1 g 0 0 216 144 re f 0 g 50 0 30 144 re f 0.1 g 150 72 m 150 99.6 127.6 122 100 122 c 72.4 122 50 99.6 50 72 "
+      "c 50 44.4 72.4 22 100 22 c 127.6 22 150 44.4 150 72 c f");
+  return w.Build();
+}
+
 // Which file a page with patterns is written as.
 enum class EDV_PatternPage
 {
@@ -92,6 +105,59 @@ inline std::string UncolouredPatternPage(EDV_PatternPage page)
            "-0.5 0.866025 3 5] "
            "/Resources << >>",
            "0 0 12 6 re f");
+  return w.Build();
+}
+
+// A disc of four curves about (cx, cy), not painted.
+inline std::string DiscPath(double cx, double cy, double r)
+{
+  const double k = 0.5523 * r;
+  const auto n = [](double v) { return std::to_string(v); };
+  return n(cx + r) + " " + n(cy) + " m " + n(cx + r) + " " + n(cy + k) + " " + n(cx + k) + " " + n(cy + r) + " " +
+         n(cx) + " " + n(cy + r) + " c " + n(cx - k) + " " + n(cy + r) + " " + n(cx - r) + " " + n(cy + k) + " " +
+         n(cx - r) + " " + n(cy) + " c " + n(cx - r) + " " + n(cy - k) + " " + n(cx - k) + " " + n(cy - r) + " " +
+         n(cx) + " " + n(cy - r) + " c " + n(cx + k) + " " + n(cy - r) + " " + n(cx + r) + " " + n(cy - k) + " " +
+         n(cx + r) + " " + n(cy) + " c ";
+}
+
+// Pattern fills set through the Pattern space named as it is, without an underlying space
+// ("/Pattern cs /P0 scn"), on a page of 216 by 144 points (3 by 2 inches): a square and a disc
+// in a tiling pattern of red squares a quarter of its cell; as `filledOutline`, the two filled
+// plain (what is cut).
+inline std::string PatternSpaceByNamePage(bool filledOutline)
+{
+  Writer w = OnePage("0 g 2 134 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
+                         " 18 18 90 90 re f " + DiscPath(160, 72, 45) + "f\n",
+                     "<< /Pattern << /P0 5 0 R >> >>", "[0 0 216 144]");
+  w.Stream(5,
+           "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 30 30] /XStep 30 /YStep 30 "
+           "/Resources << >>",
+           "1 0 0 rg 0 0 15 15 re f");
+  return w.Build();
+}
+
+// Shading patterns (PatternType 2) as fills, on a page of 600 by 400 points, after a tiling
+// pattern of red squares a quarter of its cell has filled a square: a rectangle in an axial
+// shading pattern of its own object, a disc in a radial one written into the page's Pattern
+// resources; as `filledOutline`, the three filled plain (what is cut).
+inline std::string ShadingPatternPage(bool filledOutline)
+{
+  Writer w =
+      OnePage("0 g 2 390 8 8 re f\n" + std::string(filledOutline ? "0 g" : "/Pattern cs /P0 scn") +
+                  " 60 60 60 60 re f\n" + std::string(filledOutline ? "" : "/Sh0 scn") + " 160 40 150 320 re f\n" +
+                  std::string(filledOutline ? "" : "/Sh1 scn ") + DiscPath(450, 200, 110) + "f\n",
+              "<< /Pattern << /P0 5 0 R /Sh0 6 0 R /Sh1 << /PatternType 2 /Shading << /ShadingType 3 "
+              "/ColorSpace /DeviceRGB /Coords [450 200 0 450 200 110] /Function << /FunctionType 2 /Domain "
+              "[0 1] /C0 [0 0.6 0] /C1 [1 1 0] /N 1 >> /Extend [true true] >> >> >> >>",
+              "[0 0 600 400]");
+  w.Stream(5,
+           "<< /Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 60 60] /XStep 60 /YStep 60 "
+           "/Resources << >>",
+           "1 0 0 rg 0 0 30 30 re f");
+  w.Object(6,
+           "<< /Type /Pattern /PatternType 2 /Matrix [1 0 0 1 0 0] /Shading << /ShadingType 2 /ColorSpace /DeviceRGB "
+           "/Coords [160 0 310 0] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> "
+           "/Extend [true true] >> >>");
   return w.Build();
 }
 

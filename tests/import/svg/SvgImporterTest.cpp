@@ -3,6 +3,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Thread.h"
+#include "support/MaskedSquaresFiles.h"
 #include "support/SvgShapeFiles.h"
 #include "support/TestSupport.h"
 
@@ -1045,3 +1046,17 @@ TEST(SvgImporter, ImportedOutlinesKeepTheirExactNumbers)
 }  // namespace
 
 }  // namespace svg_importer_test
+
+// One mask over 100,000 squares: the mask paints the page white and its middle third black, and
+// the cut takes what shows of each square: the 210 rows above and below the bar whole, the row
+// the bar's edge crosses cut to what shows, the 105 rows within it nothing (66,715 outlines).
+TEST(SvgImporterMasks, AMaskOverAHundredThousandSquaresGivesWhatShows)
+{
+  vrimtest::TempDir dir;
+  const std::string file = dir.File("masked.svg");
+  ASSERT_TRUE(vrimtest::WriteBytes(file, vrimtest::MaskedSquaresSvg(100000)));
+  CDV_VrimObjectImporterSvg importer;
+  std::unique_ptr<CDV_VrimObject> design(importer.ImportFile(CDV_Path(file), 0));
+  ASSERT_NE(design, nullptr);
+  EXPECT_EQ(vrimtest::MaskedCutOutlineCount(design.get()), 66715u);
+}

@@ -12,6 +12,7 @@
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "document/fills/CDV_VrimPatternFill.h"
 #include "foundation/CDV_Color.h"
 #include "ui/CDV_DrawContext.h"
@@ -61,6 +62,9 @@ void DrawTree(CDV_DrawContext& ctx, CDV_VrimObject* object, EDV_OraclePicture ki
     for (int64_t i = 0; i + 1 < count; ++i)
       DrawTree(ctx, object->GetChild(i), kind);
     ctx.Restore();
+    // The shape a pattern's cells fill is their cut line.
+    if (kind == EDV_OraclePicture::kCut && VrimIsCutLineClip(object->GetChild(count - 1)))
+      DrawTree(ctx, object->GetChild(count - 1), kind);
     return;
   }
   if (count > 0 && object->m_nClip == 2)

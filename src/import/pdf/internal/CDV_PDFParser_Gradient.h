@@ -69,13 +69,17 @@ public:
   CDV_PDFParser_Pattern& operator=(const CDV_PDFParser_Pattern&) = delete;
 
   // Reads a tiling pattern; true when it has content. Steps of 0 or below (or not finite) are
-  // refused: such a grid never ends.
+  // refused: such a grid never ends. A shading pattern (PatternType 2) is read as its shading
+  // and matrix; true when it has a shading dictionary.
   bool Load(PoDoFo::PdfObject* pattern, PoDoFo::PdfVecObjects* objects);
   // Runs the content at the origin of every cell covering the rectangle, the first cell at
   // (x0, y0). False, painting nothing, without content or for a pattern type other than 1.
   // The cells of one paint are capped by the interpreter's limit; a pattern already being
   // painted (one that fills with itself) or nesting past the limit paints nothing more.
   bool Paint(double x0, double y0, double x1, double y1);
+
+  // Reads the pattern's Matrix, when it is six numbers.
+  void ReadPatternMatrix(PoDoFo::PdfObject* pattern);
 
   CDV_PDFParser_ColorSpace* m_pColorSpace = nullptr;  // owned, non-stroking, never parsed
   int64_t m_nPatternType = 0;
@@ -89,4 +93,5 @@ public:
   int32_t m_nContentLength = 0;
   PdfPageInterpreter* m_pContext = nullptr;
   const PoDoFo::PdfObject* m_pObject = nullptr;  // the pattern object (document's), for the nesting guard
+  PoDoFo::PdfObject* m_pShading = nullptr;       // a shading pattern's shading (document's)
 };

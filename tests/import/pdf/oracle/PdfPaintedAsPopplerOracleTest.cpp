@@ -576,6 +576,19 @@ std::string UncolouredPatterns(EDV_Side side)
                                                                   : pdftest::EDV_PatternPage::kWithoutStrokes);
 }
 
+// Pattern fills through the Pattern space named as it is (PdfTestPages.h): pdftocairo draws the
+// file itself.
+std::string PatternSpaceByName(EDV_Side)
+{
+  return pdftest::PatternSpaceByNamePage(false);
+}
+
+// Shading patterns as fills (PdfTestPages.h): pdftocairo draws the file itself.
+std::string ShadingPatterns(EDV_Side)
+{
+  return pdftest::ShadingPatternPage(false);
+}
+
 std::vector<SDV_PaintedCase> MakePaintedCases()
 {
   return {
@@ -603,6 +616,8 @@ std::vector<SDV_PaintedCase> MakePaintedCases()
       {"square_and_circle_looks", &SquareAndCircleLooks, EDV_Measure::kFills},
       {"square_and_circle_lines", &SquareAndCircleLines, EDV_Measure::kLines},
       {"forms_in_forms", &FormsInForms},
+      {"pattern_space_by_name", &PatternSpaceByName, EDV_Measure::kFills},
+      {"shading_patterns", &ShadingPatterns, EDV_Measure::kFills},
   };
 }
 

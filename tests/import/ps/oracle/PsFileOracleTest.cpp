@@ -134,6 +134,23 @@ std::string TypeThree(EDV_FileVariant v)
              v);
 }
 
+std::string TypeThreeCharpath(EDV_FileVariant v)
+{
+  // The same font's glyphs as paths (charpath), filled: each glyph's procedure adds what it fills.
+  return Eps(
+      "/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+      "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+      "Encoding 65 /box put Encoding 66 /tri put\n"
+      "/BuildGlyph { exch pop dup /box eq\n"
+      "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+      "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+      "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+      "} def currentdict end /Sq exch definefont pop\n"
+      "/Sq findfont 100 scalefont setfont 36 100 moveto (ABA) true charpath F\n"
+      "/Sq findfont [60 0 20 60 0 0] makefont setfont 0 0 1 setrgbcolor 36 20 moveto (BAB) false charpath F\n",
+      v);
+}
+
 std::string Shadings(EDV_FileVariant v)
 {
   return Eps("gsave 36 36 moveto 180 0 rlineto 0 216 rlineto -180 0 rlineto closepath CS\n"
@@ -144,6 +161,20 @@ std::string Shadings(EDV_FileVariant v)
              "     /Extend [true true] /Function << /FunctionType 2 /Domain [0 1] /C0 [1 1 0] /C1 [0 0.5 0] /N 1 >> >>\n"
              "  >> matrix makepattern setpattern 324 144 72 0 360 arc closepath F grestore\n",
              v);
+}
+
+std::string TilingPatterns(EDV_FileVariant v)
+{
+  // A coloured pattern of red squares a quarter of its cell, and an uncoloured one of bars half
+  // its cell painted in the green setpattern gives; the cut is each filled shape's outline.
+  return Eps(
+      "gsave << /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] /XStep 72 /YStep 72\n"
+      "     /PaintProc { pop 1 0 0 setrgbcolor 0 0 36 36 rectfill } >> matrix makepattern setpattern\n"
+      "  60 60 moveto 120 0 rlineto 0 150 rlineto -120 0 rlineto closepath F grestore\n"
+      "gsave /DeviceRGB setcolorspace 0 0.5 0 << /PatternType 1 /PaintType 2 /TilingType 1 /BBox [0 0 36 36]\n"
+      "     /XStep 36 /YStep 36 /PaintProc { pop 0 0 18 36 rectfill } >> matrix makepattern setpattern\n"
+      "  310 144 80 0 360 arc closepath F grestore\n",
+      v);
 }
 
 std::string Hex(const std::string& bytes)
@@ -441,7 +472,9 @@ std::vector<SDV_PsCase> MakePsCases()
       {"clips", &Clips, "eps"},
       {"text", &Text, "eps"},
       {"type3", &TypeThree, "eps"},
+      {"type3_charpath", &TypeThreeCharpath, "eps"},
       {"shadings", &Shadings, "eps"},
+      {"tiling_patterns", &TilingPatterns, "eps"},
       {"pictures", &Pictures, "eps"},
       {"program", &Program, "ps"},
       {"flakes", &Flakes, "ps", EDV_PsPage::kBox},
