@@ -5,7 +5,7 @@ CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE::PRESET_GROUP_NODE(PRESET_GROUP_N
 
 CDV_VrimCutByMaterialPreset::PRESET_GROUP_NODE::~PRESET_GROUP_NODE()
 {
-    for (PRESET_GROUP_NODE* child : m_vecChildren)
-        delete child;
-    std::vector<PRESET_GROUP_NODE*>().swap(m_vecChildren);
+  for (PRESET_GROUP_NODE* child : m_vecChildren)
+    delete child;
+  std::vector<PRESET_GROUP_NODE*>().swap(m_vecChildren);
 }
