@@ -53,22 +53,6 @@ CDV_VrimObject* RhinestonePartWithStones(CDV_VrimObject* rhinestone, int part)
   return object && object->GetSubpathCount() > 0 ? object : nullptr;
 }
 
-// Nodes of earlier cuts, kept with their text buffers so that the next cut of this thread makes
-// its thousands of member nodes without asking for memory again. At most kMaxSpareNodes.
-constexpr size_t kMaxSpareNodes = 16384;
-
-struct SpareNodes
-{
-  ~SpareNodes()
-  {
-    for (Node* node : nodes)
-      delete node;
-  }
-  std::vector<Node*> nodes;
-};
-
-thread_local SpareNodes t_spareNodes;
-
 // Hints that the memory at `address` (`lines` cache lines from there) is read soon.
 inline void Prefetch(const void* address, int lines = 1)
 {
@@ -77,49 +61,20 @@ inline void Prefetch(const void* address, int lines = 1)
     __builtin_prefetch(p + 64 * k);
 }
 
-// How far ahead the spare nodes and the objects are fetched: the nodes and objects lie scattered
-// over the heap, and filing thousands of them waits on memory more than it computes.
+// How far ahead the objects are fetched: they lie scattered over the heap, and filing thousands
+// of them waits on memory more than it computes.
 constexpr size_t kFetchAhead = 8;
-constexpr int kNodeLines = static_cast<int>((sizeof(Node) + 63) / 64);
 constexpr int kPresetLines = static_cast<int>((sizeof(CDV_VrimCutMaterialPreset) + 63) / 64);
 
-// A node as the node's construction makes it: a spare one made so, or a new one.
 Node* NewNode(Node* parent)
 {
-  std::vector<Node*>& spare = t_spareNodes.nodes;
-  if (spare.empty())
-    return new Node(parent);
-  const size_t count = spare.size();
-  if (count > kFetchAhead)
-    Prefetch(spare[count - 1 - kFetchAhead], kNodeLines);
-  if (count > kFetchAhead / 2)
-    Prefetch(spare[count - 1 - kFetchAhead / 2]->m_Preset.GetName());
-  Node* node = spare.back();
-  spare.pop_back();
-  node->m_Preset.ResetKeepingBuffers();
-  node->m_nTool = 0;
-  node->m_bImages = 0;
-  node->m_bIncluded = 1;
-  node->m_bReserved = 0;
-  node->m_bExpanded = 0;
-  node->m_pObject = nullptr;
-  node->m_pParent = parent;
-  return node;
+  return new Node(parent);
 }
 
-// Gives a node and every node below it up (to the spare nodes while there is room).
+// Deletes a node with every node below it.
 void DiscardNode(Node* node)
 {
-  if (!node)
-    return;
-  for (Node* child : node->m_vecChildren)
-    DiscardNode(child);
-  node->m_vecChildren.clear();
-  std::vector<Node*>& spare = t_spareNodes.nodes;
-  if (spare.size() < kMaxSpareNodes)
-    spare.push_back(node);
-  else
-    delete node;
+  delete node;
 }
 
 bool Detach(std::vector<Node*>& list, Node* node)

@@ -11,6 +11,7 @@
 // current cutter's custom presets).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,11 @@ public:
     ~PRESET_GROUP_NODE();
     PRESET_GROUP_NODE(const PRESET_GROUP_NODE&) = delete;
     PRESET_GROUP_NODE& operator=(const PRESET_GROUP_NODE&) = delete;
+    // Nodes are made in blocks of many, so that the member nodes of a cut of thousands of
+    // objects lie together and cost a few allocations; a freed node's room serves the next
+    // node, and the blocks are given back once no node is left.
+    static void* operator new(size_t size);
+    static void operator delete(void* node, size_t size);
 
     CDV_VrimCutMaterialPreset m_Preset;  // a group's preset; a member's copy of its object's own
     int64_t m_nTool = 0;                 // a group's tool: 0 the first tool; 0 for members

@@ -272,6 +272,47 @@ TEST_F(PresetGroupsTest, Regroup)
   EXPECT_EQ(groups.Regroup(nullptr), nullptr);
 }
 
+// The groups of two cuts of 100,000 objects alive at once, each member of its own object in the
+// order filed, with its own preset; the first cut's groups gone, the second's stay whole, and a
+// third cut files them all again.
+TEST_F(PresetGroupsTest, HundredThousandObjectsInCutsAfterAndBesideEachOther)
+{
+  static constexpr int kObjects = 100000;
+  std::vector<CDV_VrimObject*> objects;
+  for (int i = 0; i < kObjects; ++i)
+    objects.push_back(Object(i % 2, 0, i % 5 == 0 ? "Card" : nullptr));
+  // Each member: its object, its group, the name of its own preset (empty without one).
+  const auto expectWhole = [&objects](const Groups& groups, const char* what) {
+    ASSERT_EQ(GroupNames(groups), (std::vector<std::string>{"< Custom Draw Preset >", "< Custom Cut Preset >", "Card"}))
+        << what;
+    ASSERT_EQ(groups.GetMemberCount(), kObjects) << what;
+    int wrong = 0;
+    std::vector<size_t> next(3, 0);
+    for (int i = 0; i < kObjects; ++i)
+    {
+      const size_t g = i % 5 == 0 ? 2 : i % 2 == 0 ? 1 : 0;
+      const Node* member = groups.m_vecGroups[g]->m_vecChildren[next[g]++];
+      const std::string own = i % 5 == 0 ? "Card" : "";
+      if (member->m_pObject != objects[i] || member->m_pParent != groups.m_vecGroups[g] ||
+          member->m_Preset.GetName() != own || !member->m_bIncluded || !member->m_vecChildren.empty())
+        ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << what;
+  };
+  auto first = std::make_unique<Groups>();
+  first->BuildFromObjects(objects);
+  expectWhole(*first, "first");
+  Groups second;
+  second.BuildFromObjects(objects);
+  expectWhole(second, "second beside the first");
+  first.reset();
+  expectWhole(second, "second after the first");
+  second.Clear();
+  EXPECT_EQ(second.GetMemberCount(), 0);
+  second.BuildFromObjects(objects);
+  expectWhole(second, "third");
+}
+
 TEST_F(PresetGroupsTest, WithoutACutterTheCustomNamesStillGroup)
 {
   GetDocumentHooks().getCurrentCutter = nullptr;
