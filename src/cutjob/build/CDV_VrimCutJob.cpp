@@ -287,10 +287,18 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
   }
 }
 
+bool CDV_VrimCutJob::YieldsAnyObject()
+{
+  for (CDV_VrimObject* o : m_vObjects)
+    if (o && o->ResolveLinkedObject(0, this))
+      return true;
+  return false;
+}
+
 void CDV_VrimCutJob::Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimObject*>* out)
 {
-  std::vector<CDV_VrimObject*> keep;
-  keep.reserve(m_vObjects.size());
+  // The objects kept close up in place, in their order.
+  size_t kept = 0;
   for (CDV_VrimObject* o : m_vObjects)
   {
     CDV_VrimObject* r = o ? o->ResolveLinkedObject(0, this) : nullptr;
@@ -309,10 +317,10 @@ void CDV_VrimCutJob::Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimO
     }
     else
     {
-      keep.push_back(o);
+      m_vObjects[kept++] = o;
     }
   }
-  m_vObjects.swap(keep);
+  m_vObjects.resize(kept);
 }
 
 void CDV_VrimCutJob::ExtractDrawObjects(int64_t toolIndex, std::vector<CDV_VrimObject*>* out)
@@ -348,7 +356,11 @@ void CDV_VrimCutJob::RemoveDuplicateObjects()
       return a->m_nOrder < b->m_nOrder;
     return a->m_nId < b->m_nId;
   };
-  // A job collected from the page comes in that order already.
+  // A job collected from the page comes in that order already, each object once: one look at
+  // each pair of neighbours tells (a large job's objects are read from memory once, not twice).
+  const auto notBefore = [&before](CDV_VrimObject* a, CDV_VrimObject* b) { return !before(a, b); };
+  if (std::adjacent_find(m_vObjects.begin(), m_vObjects.end(), notBefore) == m_vObjects.end())
+    return;
   const bool ordered = std::is_sorted(m_vObjects.begin(), m_vObjects.end(), before);
   if (!ordered)
     std::stable_sort(m_vObjects.begin(), m_vObjects.end(), before);
@@ -734,14 +746,11 @@ void CDV_VrimCutJobList::RemoveDuplicateObjects()
 void CDV_VrimCutJobList::DropEmptyJobs(std::vector<CDV_VrimCutJob*>& jobs)
 {
   std::vector<CDV_VrimCutJob*> keep;
-  std::vector<CDV_VrimObject*> yielded;
   for (CDV_VrimCutJob* job : jobs)
   {
     if (!job)
       continue;
-    yielded.clear();
-    job->CollectObjects(yielded, 0);
-    if (yielded.empty())
+    if (!job->YieldsAnyObject())
       delete job;
     else
       keep.push_back(job);

@@ -97,6 +97,8 @@ public:
   // The object standing for each object of the job (flags as ResolveLinkedObject takes them;
   // with 0x20 each gets its own tool data for this job).
   void CollectObjects(std::vector<CDV_VrimObject*>& out, int flags);
+  // Whether CollectObjects without flags yields an object: looks no further than the first.
+  bool YieldsAnyObject();
   // Takes the objects whose representative is a draw object (cutting objects: cut types 0,
   // 2, 3, 5, 6, 7) of the tool index (-1: any) out of the job, into `out` when given.
   void ExtractDrawObjects(int64_t toolIndex, std::vector<CDV_VrimObject*>* out);

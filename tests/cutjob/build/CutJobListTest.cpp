@@ -633,6 +633,49 @@ TEST(CutJobContents, ExtractionRemovalAndDuplicates)
   EXPECT_TRUE(jobs.empty());
 }
 
+// A job stays while any one of its objects is cut, wherever in the job it comes; a job of none
+// goes. Extraction keeps the rest in their order.
+TEST(CutJobContents, AJobOfOneCutObjectLateAmongOthersStays)
+{
+  Design d;
+  CDV_VrimObject* none = d.Add(0x0000FF, 9, 0);
+  CDV_VrimObject* drawn = d.Add(0x0000FF, 1, 0);
+  CDV_VrimObject* cut = d.Add(0x0000FF, 0, 0);
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> objects;
+    bool kept;
+  };
+  std::vector<CDV_VrimObject*> late(100000, none);
+  late.push_back(cut);
+  const std::vector<Case> cases = {
+      {"none", {none, nullptr, none}, false},
+      {"the cut object last", {none, nullptr, none, drawn}, true},
+      {"100,000 not cut, then one", late, true},
+      {"empty", {}, false},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects = c.objects;
+    std::vector<CDV_VrimCutJob*> jobs{job};
+    list.DropEmptyJobs(jobs);
+    EXPECT_EQ(jobs.size(), c.kept ? 1u : 0u) << c.name;
+    for (CDV_VrimCutJob* kept : jobs)
+      delete kept;
+  }
+  CDV_VrimCutJob job(0);
+  job.m_vObjects = {cut, drawn, none, drawn, cut, nullptr};
+  std::vector<CDV_VrimObject*> out;
+  job.ExtractDrawObjects(-1, &out);
+  EXPECT_EQ(out, (std::vector<CDV_VrimObject*>{drawn, drawn}));
+  EXPECT_EQ(job.m_vObjects, (std::vector<CDV_VrimObject*>{cut, none, cut, nullptr}));
+  job.ExtractCutObjects(-1, nullptr);
+  EXPECT_EQ(job.m_vObjects, (std::vector<CDV_VrimObject*>{none, nullptr}));
+}
+
 // Each object once, in tree order, the first time it comes; a job of 100,000 paths in tree order
 // with the first path once more at the end, and two objects that share their order number and
 // id (copies that are numbered alike), the second one coming again.
