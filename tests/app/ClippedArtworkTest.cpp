@@ -412,14 +412,15 @@ TEST_P(ClippedArtwork, CutWeldAndSelectionFollowWhatTheRendererDraws)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, ClippedArtwork, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<SDV_ClipCase>& info) {
-                           return std::string(info.param.name);
-                         });
-INSTANTIATE_TEST_SUITE_P(Paints, ClippedArtwork, ::testing::ValuesIn(PaintCases()),
-                         [](const ::testing::TestParamInfo<SDV_ClipCase>& info) {
-                           return std::string(info.param.name);
-                         });
+// A row's test name is the name of its case.
+template <class TCase>
+std::string CaseName(const ::testing::TestParamInfo<TCase>& info)
+{
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, ClippedArtwork, ::testing::ValuesIn(Cases()), CaseName<SDV_ClipCase>);
+INSTANTIATE_TEST_SUITE_P(Paints, ClippedArtwork, ::testing::ValuesIn(PaintCases()), CaseName<SDV_ClipCase>);
 
 }  // namespace clipped_artwork_test
 
@@ -726,9 +727,7 @@ TEST_P(ClipGroupTakenApart, TheMatAndTheCutStayAndUndoPutsTheGroupBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ClipGroupTakenApart, ::testing::ValuesIn(TakeApartCases()),
-                         [](const ::testing::TestParamInfo<SDV_TakeApartCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName<SDV_TakeApartCase>);
 
 }  // namespace clipped_artwork_test
 
