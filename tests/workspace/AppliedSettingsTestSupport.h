@@ -9,6 +9,7 @@
 #include "document/fills/CDV_VrimLineFill.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
+#include "document/objects/CDV_VrimObjectImage.h"
 #include "import/svg/CDV_VrimObjectImporterSvg.h"
 
 namespace vrimtest {
@@ -19,6 +20,7 @@ public:
   ScopedAppliedSettings()
       : m_fFillAlpha(GetFillAlpha()),
         m_fDimAlpha(GetGlobalDrawOpacity()),
+        m_fImageAlpha(GetImageDisplayAlpha()),
         m_nOpenPathsUnfilled(g_bOpenPathsUnfilled),
         m_fSvgUnitsPerInch(CDV_VrimObjectImporterSvg::GetUnitsPerInch())
   {
@@ -27,6 +29,7 @@ public:
   {
     SetFillAlpha(m_fFillAlpha);
     SetDimAlpha(m_fDimAlpha);
+    SetImageDisplayAlpha(m_fImageAlpha);
     g_bOpenPathsUnfilled = m_nOpenPathsUnfilled;
     CDV_VrimObjectImporterSvg::SetUnitsPerInch(m_fSvgUnitsPerInch);
     StoreLineFillDefaults(m_LineFill);
@@ -37,6 +40,7 @@ public:
 private:
   double m_fFillAlpha;
   double m_fDimAlpha;
+  double m_fImageAlpha;
   uint8_t m_nOpenPathsUnfilled;
   double m_fSvgUnitsPerInch;
   CDV_VrimLineFillSettings m_LineFill;  // takes the values new line fills start from

@@ -25,8 +25,9 @@
 
 void ApplyMatFillAlpha(int64_t percent)
 {
-  // The dimmed fills of the mat take the fill opacity.
-  SetDimAlpha(SetFillAlpha(static_cast<double>(percent) / 100.0));
+  // The dimmed fills of the mat and its pictures take the fill opacity: at 100 a picture shows in
+  // its own colours, as it prints and as other programs draw it.
+  SetGlobalDrawOpacity(SetFillAlpha(static_cast<double>(percent) / 100.0));
 }
 
 namespace {

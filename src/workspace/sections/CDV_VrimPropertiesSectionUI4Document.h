@@ -23,8 +23,8 @@
 // id 8, sub-model 1 only id 7, others 7 then 8; other cutters 7 then 8), else ids 0 to 6.
 std::vector<int> DocumentMatSizeIds(int64_t brand, int32_t family, int64_t subModel, bool hasCutter);
 
-// The opacity fills are drawn with on the mat: "workspace_alpha_fill" in percent (clamped to
-// 0..100); 100 draws a fill in its own colour.
+// The opacity fills and pictures are drawn with on the mat: "workspace_alpha_fill" in percent
+// (clamped to 0..100); 100 draws a fill or a picture in its own colours.
 void ApplyMatFillAlpha(int64_t percent);
 
 // The page colour well: after the colour window it tells the section the colour changed.
