@@ -2658,9 +2658,10 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
             peer.Hold(true);
         }
       };
+      // Outside the branch: the line's callbacks read it during the cut.
+      const uint64_t deliveredBefore = hidden ? hidden->Delivered() : 0;
       if (hidden)
       {
-        const uint64_t deliveredBefore = hidden->Delivered();
         hidden->m_BeforeDelivery = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
         hidden->m_OnDelivered = [&](uint64_t) { hidden->m_BeforeDelivery(); };
         hidden->m_OnWritten = [&](uint64_t total) {
