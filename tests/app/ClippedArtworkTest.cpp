@@ -136,6 +136,17 @@ std::string PdfCircle(double cx, double cy, double r)
   return s.str();
 }
 
+// A Type 3 font of two glyphs, a square with a square hole (A) and a triangle (B) (the rows scale it).
+const std::string kType3Squares =
+    "/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
+    "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
+    "Encoding 65 /box put Encoding 66 /tri put\n"
+    "/BuildGlyph { exch pop dup /box eq\n"
+    "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
+    "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
+    "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
+    "} def currentdict end /Sq exch definefont pop\n";
+
 // Pattern fills, clipped pictures and shadings in a clip: content with no cut line of its own.
 std::vector<SDV_ClipCase> PaintCases()
 {
@@ -195,24 +206,9 @@ std::vector<SDV_ClipCase> PaintCases()
        Eps("18 18 moveto 90 0 rlineto 0 108 rlineto -90 0 rlineto closepath fill 160 72 45 0 360 arc closepath fill")},
       // A Type 3 font's glyphs as paths (charpath), filled, and as a clip of a square.
       {"ps_type3_charpath", "eps",
-       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
-           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
-           "Encoding 65 /box put Encoding 66 /tri put\n"
-           "/BuildGlyph { exch pop dup /box eq\n"
-           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
-           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
-           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
-           "} def currentdict end /Sq exch definefont pop\n"
-           "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill\n"
-           "gsave 18 10 moveto (BAB) true charpath clip newpath 0 0 216 144 rectfill grestore"),
-       Eps("/Sq 8 dict begin /FontType 3 def /FontMatrix [0.01 0 0 0.01 0 0] def /FontBBox [0 0 100 100] def\n"
-           "/Encoding 256 array def 0 1 255 { Encoding exch /.notdef put } for\n"
-           "Encoding 65 /box put Encoding 66 /tri put\n"
-           "/BuildGlyph { exch pop dup /box eq\n"
-           "  { pop 120 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 100 100 lineto 0 100 lineto closepath\n"
-           "    25 25 moveto 25 75 lineto 75 75 lineto 75 25 lineto closepath fill }\n"
-           "  { pop 110 0 0 0 100 100 setcachedevice 0 0 moveto 100 0 lineto 50 90 lineto closepath fill } ifelse\n"
-           "} def currentdict end /Sq exch definefont pop\n"
+       Eps(kType3Squares + "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill\n"
+                           "gsave 18 10 moveto (BAB) true charpath clip newpath 0 0 216 144 rectfill grestore"),
+       Eps(kType3Squares +
            "/Sq findfont 50 scalefont setfont 18 80 moveto (ABA) true charpath fill 18 10 moveto (BAB) true charpath "
            "fill")},
       // Letters cut out of a printed gradient: the letters' outlines clip a picture that covers
