@@ -66,6 +66,20 @@ class CiFailures(unittest.TestCase):
         self.assertEqual(lines, ['build: FAILED: src/a/CMakeFiles/vrim_a.dir/CDV_A.cpp.o',
                                  'build: /src/a/CDV_A.cpp:12:3: error: expected \';\' before \'}\' token'])
 
+    def test_a_test_that_crashed_or_ran_out_of_time_is_named(self):
+        # CTest's end of a run: no GoogleTest failure in the log for either.
+        run = ('11456/11457 Test #10804: Families/EveryFamily.Cuts/Singer ...***Exception: SegFault  1.20 sec\n'
+               '99% tests passed, 2 tests failed out of 11457\n'
+               '\n'
+               'The following tests FAILED:\n'
+               '\t10804 - Families/EveryFamily.Cuts/Singer (SEGFAULT)\n'
+               '\t11457 - whole.test_app (Timeout)\n'
+               'Errors while running CTest\n')
+        code, lines = self.summary(CLEAN_BUILD + run, '1/1 Test: A.B\n[       OK ] A.B (1 ms)\n')
+        self.assertEqual(code, 0)
+        self.assertEqual(lines, ['build: 10804 - Families/EveryFamily.Cuts/Singer (SEGFAULT)',
+                                 'build: 11457 - whole.test_app (Timeout)'])
+
     def test_nothing_failed_prints_nothing(self):
         code, lines = self.summary(CLEAN_BUILD, '1/1 Test: A.B\n[       OK ] A.B (1 ms)\n')
         self.assertEqual((code, lines), (0, []))
