@@ -2407,11 +2407,11 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
       std::atomic<bool> released{false};
       // (Looked at before each delivery, so that a line that empties at once is held with the
       // bytes in it, and after it, so that a machine that got the last of them is held too.)
-      line.m_BeforeDelivery = [&] {
+      const auto look = [&] {
         if (!released && m.when(line.Delivered() - deliveredBefore, line.Written() - writtenBefore))
           line.Hold(true);
       };
-      line.m_OnDelivered = [&](uint64_t) { line.m_BeforeDelivery(); };
+      line.Watch({.before = look, .delivered = [look](uint64_t) { look(); }});
       // While the moment is held the clock stands: the program is at the moment when Cancel comes,
       // however long the window takes to look.
       TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
@@ -2427,8 +2427,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
       };
       said = CutOverTheLine(pty.SlavePath(), false, &watch);
       TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
-      line.m_BeforeDelivery = nullptr;
-      line.m_OnDelivered = nullptr;
+      line.Watch({});
       line.Hold(false);
       after = peer.ReceivedAll();
     }
@@ -2662,11 +2661,12 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
       const uint64_t deliveredBefore = hidden ? hidden->Delivered() : 0;
       if (hidden)
       {
-        hidden->m_BeforeDelivery = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
-        hidden->m_OnDelivered = [&](uint64_t) { hidden->m_BeforeDelivery(); };
-        hidden->m_OnWritten = [&](uint64_t total) {
-          hold(hidden->Delivered() - deliveredBefore, total - writtenBefore);
-        };
+        // (Copied into the line's watchers: this block ends before the cut.)
+        const auto look = [&] { hold(hidden->Delivered() - deliveredBefore, written() - writtenBefore); };
+        hidden->Watch(
+            {.before = look,
+             .delivered = [look](uint64_t) { look(); },
+             .written = [&](uint64_t total) { hold(hidden->Delivered() - deliveredBefore, total - writtenBefore); }});
       }
       else
       {
@@ -2694,9 +2694,7 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
       TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
       if (hidden)
       {
-        hidden->m_BeforeDelivery = nullptr;
-        hidden->m_OnDelivered = nullptr;
-        hidden->m_OnWritten = nullptr;
+        hidden->Watch({});
         hidden->Hold(false);
       }
       else
@@ -3477,11 +3475,11 @@ TEST_F(CutOverSerialLine, CancelOverAUsbSerialAdapterGivesTheCountToWithinWhatIt
   std::vector<std::string> said;
   {
     Peer peer(pty, nullptr);
-    line.m_BeforeDelivery = [&] {
+    line.Watch({.before = [&] {
       if (!released && line.Delivered() - deliveredBefore >= whole.size() / 3 &&
           line.Written() - writtenBefore + 64 < whole.size())
         line.Hold(true);
-    };
+    }});
     TheClock().SetBusy(LineClock::kMomentSlot, [&] { return !released && line.IsHeld(); });
     watch.neverDone = true;
     watch.cancelWhen = [&] {
@@ -3494,7 +3492,7 @@ TEST_F(CutOverSerialLine, CancelOverAUsbSerialAdapterGivesTheCountToWithinWhatIt
     };
     said = CutOverTheLine(pty.SlavePath(), false, &watch);
     TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
-    line.m_BeforeDelivery = nullptr;
+    line.Watch({});
     after = peer.ReceivedAll();
   }
   ASSERT_TRUE(watch.cancelClicked);

@@ -314,7 +314,7 @@ TEST(SerialTransports, ALineThatTellsIsWrittenInSlices)
     ASSERT_TRUE(pty.IsOpen());
     SlowLine line(1.0, 4096, false, shows);
     uint64_t mostHeld = 0;
-    line.m_OnWritten = [&](uint64_t written) { mostHeld = std::max(mostHeld, written - line.Delivered()); };
+    line.Watch({.written = [&](uint64_t written) { mostHeld = std::max(mostHeld, written - line.Delivered()); }});
     std::unique_ptr<CDV_VrimDevice_GenericComIO> transport = OpenOn(pty);
     EXPECT_EQ(transport->OutputReport(),
               shows == SlowLine::Shows::Exactly ? EDV_OutputReport::Exact : EDV_OutputReport::Nothing);

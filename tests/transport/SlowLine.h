@@ -85,8 +85,8 @@ public:
     const size_t taken = std::min(room, length);
     m_Queue.append(static_cast<const char*>(data), taken);
     m_nWritten += taken;
-    if (m_OnWritten)
-      m_OnWritten(m_nWritten);
+    if (m_Watchers.written)
+      m_Watchers.written(m_nWritten);
     return static_cast<ssize_t>(taken);
   }
   short WaitForRoom(int fd, uint64_t timeoutMs) override
@@ -167,7 +167,7 @@ public:
   }
 
   // Held, the line hands nothing on (a machine that paused): a test holds it from the look before
-  // each delivery (m_BeforeDelivery, where the line's lock is held) until its Cancel was clicked.
+  // each delivery (its `before` watcher, where the line's lock is held) until its Cancel was clicked.
   void Hold(bool hold) { m_bHeld = hold; }
   bool IsHeld() const { return m_bHeld; }
   // The rate from now on (a line that one run finds fast and the next slow).
@@ -185,14 +185,25 @@ public:
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Queue.size();
   }
-  // Called (on whichever thread moved them) each time bytes reached the machine, with the count
-  // so far: a test sets a run's Cancel there.
-  std::function<void(uint64_t delivered)> m_OnDelivered;
-  // Called (likewise) each time the line is about to hand bytes on; it may hold the line.
-  std::function<void()> m_BeforeDelivery;
-  // Called (on the program's thread, with the line's lock held) each time the program handed the
-  // line bytes, with the count so far.
-  std::function<void(uint64_t written)> m_OnWritten;
+  // What a test looks at as the line works (each may be left empty):
+  // - before: each time the line is about to hand bytes on; it may hold the line;
+  // - delivered: each time bytes reached the machine, with the count so far (a test sets a run's
+  //   Cancel there);
+  // - written: each time the program handed the line bytes, with the count so far.
+  // They are called with the line's lock held, on whichever thread moved the bytes (the pump
+  // thread among them), and so are set and cleared under it: a test that changed them while the
+  // pump thread called one would call a half-replaced function.
+  struct Watchers
+  {
+    std::function<void()> before;
+    std::function<void(uint64_t delivered)> delivered;
+    std::function<void(uint64_t written)> written;
+  };
+  void Watch(Watchers watchers)
+  {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Watchers = std::move(watchers);
+  }
 
 private:
   static constexpr uint64_t kStepMs = 10;
@@ -204,8 +215,8 @@ private:
   {
     if (m_fd < 0 && fd >= 0)
       m_fd = ::dup(fd);
-    if (m_BeforeDelivery && !m_Queue.empty())
-      m_BeforeDelivery();
+    if (m_Watchers.before && !m_Queue.empty())
+      m_Watchers.before();
     const uint64_t now = GetSleeper().NowMs();
     if (m_nLastMs == 0 || m_bSuspended || m_bHeld || now < m_nLastMs)
     {
@@ -225,14 +236,15 @@ private:
     m_Queue.erase(0, static_cast<size_t>(put));
     m_dCredit -= static_cast<double>(put);
     m_nDelivered += static_cast<uint64_t>(put);
-    if (m_OnDelivered)
-      m_OnDelivered(m_nDelivered);
+    if (m_Watchers.delivered)
+      m_Watchers.delivered(m_nDelivered);
   }
 
   double m_dRate;
   size_t m_nCapacity;
   Shows m_eShows;
   std::mutex m_Mutex;
+  Watchers m_Watchers;
   std::string m_Queue;
   int m_fd = -1;
   bool m_bSuspended = false;

@@ -183,16 +183,19 @@ TEST_P(CancelOnTheSlowLine, EndsTheCommandInProgressAndSendsTheStop)
     // A UART's buffer of 1 kB: the job of some 4 kB waits for room three quarters of its way.
     vrimtest::SlowLine line(0.25, 1024);
     RecordingProgress progress;
-    line.m_OnDelivered = [&](uint64_t delivered) {
-      if (!c.onWrite && c.when(delivered, line.Written(), whole.size()) && InsideCommand(whole, delivered))
-        progress.m_bCancelled = true;
-    };
     // The job's last bytes go to the line only once it holds less than the program lets it hold:
     // the moment the whole job was handed on is that of the write.
-    line.m_OnWritten = [&](uint64_t written) {
-      if (c.onWrite && c.when(line.Delivered(), written, whole.size()))
-        progress.m_bCancelled = true;
-    };
+    line.Watch({.delivered =
+                    [&](uint64_t delivered) {
+                      if (!c.onWrite && c.when(delivered, line.Written(), whole.size()) &&
+                          InsideCommand(whole, delivered))
+                        progress.m_bCancelled = true;
+                    },
+                .written =
+                    [&](uint64_t written) {
+                      if (c.onWrite && c.when(line.Delivered(), written, whole.size()))
+                        progress.m_bCancelled = true;
+                    }});
     Run(progress);
     EXPECT_TRUE(progress.IsCancelled());
     received = m_Pty.ReadMaster(whole.size() + 100, 500);
