@@ -111,7 +111,7 @@ function(vrim_test_support target)
 endfunction()
 
 function(vrim_tests name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "WHOLE_SHARDS" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -135,9 +135,9 @@ function(vrim_tests name)
   # oracle and large-size programs, a few long computations each, are not run twice.)
   # It runs beside the program's own tests, so it keeps a home of its own: the same test at once in
   # two processes would share its files in the user's folders.
-  # A high cost starts them first: the longest of them would otherwise end the run alone. The
-  # end-to-end program run whole takes some 13 minutes on a loaded machine, and two to three times
-  # that under the sanitizers: their runs get an hour.
+  # A high cost starts them first: the longest of them would otherwise end the run alone. A
+  # program's whole run (or a shard of it, below) gets half an hour, an hour under the sanitizers,
+  # which run two to three times slower.
   if(VRIM_SANITIZE)
     set(whole_timeout 3600)
   else()
@@ -146,13 +146,19 @@ function(vrim_tests name)
   # With VRIM_WHOLE_SHARDS above 1 the whole run is that many processes ("whole.test_app.1of2",
   # ...), each running every n-th test of the program in order (googletest's sharding) with a home
   # of its own, so that on a machine of few cores the longest program does not run alone on one
-  # of them while the others wait.
-  math(EXPR last_shard "${VRIM_WHOLE_SHARDS} - 1")
+  # of them while the others wait. A program whose whole run is long (WHOLE_SHARDS) is split so
+  # on every machine, into at least that many: run as one process it would be the suite's last
+  # test by far, on many cores as on two.
+  set(shards ${VRIM_WHOLE_SHARDS})
+  if(ARG_WHOLE_SHARDS AND ARG_WHOLE_SHARDS GREATER shards)
+    set(shards ${ARG_WHOLE_SHARDS})
+  endif()
+  math(EXPR last_shard "${shards} - 1")
   foreach(index RANGE ${last_shard})
-    if(VRIM_WHOLE_SHARDS GREATER 1)
+    if(shards GREATER 1)
       math(EXPR number "${index} + 1")
-      set(run ${target}.${number}of${VRIM_WHOLE_SHARDS})
-      set(sharding ";GTEST_TOTAL_SHARDS=${VRIM_WHOLE_SHARDS};GTEST_SHARD_INDEX=${index}")
+      set(run ${target}.${number}of${shards})
+      set(sharding ";GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
     else()
       set(run ${target})
       set(sharding "")
