@@ -12,6 +12,8 @@
 //   UngroupClip Object > Ungroup of an imported drawing of n triangles past its page (its page's
 //               clip, the import's folder ungrouped before): each triangle where it was, those
 //               across the page's edges each clipped by a copy of the page
+//   UndoUngroupClip Edit > Undo of that Ungroup (the clipping group back, read from its step's
+//               page as it was)
 //   UndoDelete  Edit > Undo of Edit > Delete of that group
 //   CutJob      the cut of the n squares: the jobs built for a cutter and sent as HP-GL bytes
 //   ExportPdf   File > Export's job of the page as a PDF
@@ -301,27 +303,56 @@ void BM_UndoUngroup(benchmark::State& state)
 }
 BENCHMARK(BM_UndoUngroup)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The scene of the clip rows: an imported drawing of n triangles past its page, the import's
+// folder ungrouped, so that the group its page clips stands alone on the page, selected. False when
+// the import or that Ungroup failed.
+bool TrianglesInThePagesClip(SquaresOnMat& scene, int64_t count)
+{
+  if (!scene.workspace.ImportByExtension(CDV_Path(vrimbench::TrianglesPastThePageSvgFile(count))))
+    return false;
+  scene.workspace.OnSelectAll();
+  scene.workspace.OnUngroup();
+  if (scene.TopLevelCount() != 1)
+    return false;
+  scene.workspace.OnSelectAll();
+  return true;
+}
+
 void BM_UngroupClip(benchmark::State& state)
 {
   InstallSvgImporter();
   RunGrowthRow(state, "Ungroup of the page's clip did not give every triangle", [](int64_t count, int64_t& objects) {
-    const std::string file = vrimbench::TrianglesPastThePageSvgFile(count);
     InstallGroupingOnce();
     SquaresOnMat scene(0);
-    if (!scene.workspace.ImportByExtension(CDV_Path(file)))
+    if (!TrianglesInThePagesClip(scene, count))
       return -1.0;
-    // The import's group ungrouped leaves the group its page clips.
-    scene.workspace.OnSelectAll();
-    scene.workspace.OnUngroup();
-    if (scene.TopLevelCount() != 1)
-      return -1.0;
-    scene.workspace.OnSelectAll();
     const double took = Timed([&] { scene.workspace.OnUngroup(); });
     objects = scene.TopLevelCount();
     return objects == count ? took : -1.0;
   });
 }
 BENCHMARK(BM_UngroupClip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_UndoUngroupClip(benchmark::State& state)
+{
+  InstallSvgImporter();
+  RunGrowthRow(state, "Undo of the Ungroup did not give the page's clipping group back",
+               [](int64_t count, int64_t& objects) {
+                 InstallGroupingOnce();
+                 SquaresOnMat scene(0);
+                 if (!TrianglesInThePagesClip(scene, count))
+                   return -1.0;
+                 // The triangles the page's clip shows and its clip path.
+                 const int64_t held = scene.page->GetRoot()->GetChild(0)->GetChildCount();
+                 scene.workspace.OnUngroup();
+                 if (scene.TopLevelCount() != count)
+                   return -1.0;
+                 const double took = Timed([&] { scene.workspace.OnUndo(); });
+                 objects = scene.TopLevelCount() == 1 ? scene.page->GetRoot()->GetChild(0)->GetChildCount() : 0;
+                 return objects == held ? took : -1.0;
+               });
+}
+BENCHMARK(BM_UndoUngroupClip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UndoDelete(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 // Version 6: the object tree elements (dispatch by kind and by element name, groups, folders,
 // canvas groups, shapes, rhinestone shapes and the generic "object" and "object_group").
 
+#include <optional>
 #include <string>
 
 #include "document/fills/CDV_VrimFillSettings.h"
@@ -13,6 +14,7 @@
 #include "document/objects/CDV_VrimObjectHooks.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/objects/CDV_VrimObjectTextOnPath.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "projectfile/CDV_VrimJurnV6.h"
 #include "projectfile/internal/CDV_VrimJurnV6Objects.h"
@@ -136,6 +138,16 @@ bool CDV_VrimJurnV6::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node
   node.GetChildren(children);
   CDV_XmlNode child;
   CDV_XmlNode done;
+  // A clipped or masked container (or one that holds a clipping group) measures what it shows
+  // again over all of its children at each child it takes (100,000 children would cost 100,000
+  // squared steps): they come in under a bounds batch, which measures it once, when the last is
+  // in.
+  std::optional<CDV_VrimParentBoundsBatch> batch;
+  int clip = 0;
+  if (parent)
+    parent->GetClip(clip);
+  if (clip == 1 || clip == 2)
+    batch.emplace();
   for (int i = 0; children.GetItem(i, child); ++i)
   {
     if (m_bFreeReadObjects)
@@ -145,6 +157,8 @@ bool CDV_VrimJurnV6::ReadObjects(CDV_VrimObject* parent, const CDV_XmlNode& node
     if (!object)
       continue;
     m_context.MatchPendingSelection(object);
+    if (parent && !batch && object->m_nKind == kVrimKindClippingGroup)
+      batch.emplace();
     if (parent)
       parent->AddChild(object);
     else

@@ -2,6 +2,7 @@
 // a large drawing (100,000 squares), through the workspace's dispatch: Group, Ungroup, Make Clip
 // Path, Merge and Break Apart each give their result, and one Undo puts the page back exactly as
 // it was (every object's kind, name, clip, place in its container and points).
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -225,6 +226,58 @@ TEST_F(LargeStructure, MakeClipPathOfAHundredThousandSquaresClipsByTheBackmostAn
     group->GetClip(clip);
     EXPECT_EQ(clip, 1);
     ExpectSquaresIn(group);
+  });
+}
+
+// Ungroup of a clipping group of the squares whose clip, a rectangle, takes the first 200 columns
+// whole, crosses column 200 (x 2000 to 2005) at x 2002.5 and leaves the other 199 outside: what the
+// mat showed stays. Row by row, columns 0-199 come out as they were, unclipped; each square of
+// column 200 comes out in a group of its own that a copy of the clip clips; the rest are gone.
+TEST_F(LargeStructure, UngroupOfAClippingGroupOfAHundredThousandSquaresKeepsWhatItsClipShowedAndUndoPutsItBack)
+{
+  constexpr int64_t kRows = kSquares / kRow, kInside = 200;
+  constexpr double kClipRight = 2002.5;
+  auto* clipping = new CDV_VrimObjectGroup();
+  clipping->SetName("<clipped>");
+  for (int64_t i = 0; i < kSquares; ++i)
+    clipping->AddChild(Square(i));
+  // (Clear of the squares' strokes, a unit wide, on the other three sides.)
+  CDV_VrimObject* clip = vrimtest::NewRectShape(-kStep, -kStep, kClipRight + kStep, kStep * (kRows + 2));
+  clipping->AddChild(clip);
+  clipping->SetClip(1);
+  m_pPage->GetRoot()->AddChild(clipping);
+  m_pPage->GetSelection()->AddObject(clipping, false, true);
+  RunAndUndo("mObu", [&] {
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), kRows * (kInside + 1));
+    for (int64_t row = 0; row < kRows; ++row)
+      for (int64_t column = 0; column <= kInside; ++column)
+      {
+        CDV_VrimObject* out = Top(row * (kInside + 1) + column);
+        const std::string square = "s" + std::to_string(row * kRow + column);
+        int mode = 0;
+        out->GetClip(mode);
+        const char* name = out->m_strName.GetBuffer();
+        if (column < kInside)
+        {
+          if (!name || name != square || mode != 0 || out->GetChildCount() != 0)
+          {
+            ADD_FAILURE() << "row " << row << ", column " << column << ": " << (name ? name : "(none)") << ", clip "
+                          << mode;
+            return;
+          }
+          continue;
+        }
+        // The square across the clip's edge, and the copy of the clip after it.
+        ASSERT_EQ(out->GetChildCount(), 2) << "row " << row;
+        EXPECT_EQ(mode, 1) << "row " << row;
+        ASSERT_STREQ(out->GetChild(0)->m_strName.GetBuffer(), square.c_str()) << "row " << row;
+        const CDV_VrimSubpath* edge = out->GetChild(1)->GetOwnPathList().GetSubpath(0);
+        ASSERT_NE(edge, nullptr) << "row " << row;
+        double right = -1.0;
+        for (const CDV_VrimPathPoint* point : edge->m_vecPoints)
+          right = std::max(right, point->m_dX);
+        ASSERT_EQ(right, kClipRight) << "row " << row;
+      }
   });
 }
 
