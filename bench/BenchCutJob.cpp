@@ -17,17 +17,17 @@
 #include <random>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutArea.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutArea.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
 #include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/CDV_VrimDocumentHooks.h"

@@ -31,9 +31,9 @@
 
 #include "BenchCutRoute.h"
 #include "BenchDevicePort.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"

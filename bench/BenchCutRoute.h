@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"

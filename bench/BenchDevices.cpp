@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCommands.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "document/fills/CDV_VrimRhinestoneHooks.h"
 #include "document/fills/CDV_VrimStoneTemplates.h"
 #include "effects/CDV_VrimObjectRhinestone.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDash.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

@@ -62,7 +62,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"

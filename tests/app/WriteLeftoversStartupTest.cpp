@@ -14,7 +14,7 @@
 #include <string>
 
 #include "DesignFixture.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"

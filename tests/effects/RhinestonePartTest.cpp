@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "document/objects/CDV_VrimConvertToPaths.h"
 #include "document/fills/CDV_VrimLineFill.h"
 #include "document/objects/CDV_VrimObjectDraw.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"

@@ -22,7 +22,7 @@
 #include "FsyncCount.h"
 #include "support/ScopedObjectImporter.h"
 #include "support/ScriptedFilePanel.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "document/undo/CDV_UndoManager.h"

@@ -1,6 +1,6 @@
 #include "brands/brother/CDV_VrimDeviceBrother.h"
 
-#include "cutjob/build/CDV_VrimGenericCommands.h"
+#include "cutcommands/CDV_VrimGenericCommands.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
 #include "document/objects/CDV_VrimObjectGroup.h"

@@ -8,7 +8,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "brands/ecraft/CDV_EcraftFrames.h"
-#include "cutjob/build/CDV_ProtocolCutOrder.h"
+#include "cutcommands/CDV_ProtocolCutOrder.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Resources.h"

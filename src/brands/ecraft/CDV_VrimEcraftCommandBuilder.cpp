@@ -1,6 +1,6 @@
 #include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
 
-#include "cutjob/build/CDV_VrimCurveSteps.h"
+#include "cutcommands/CDV_VrimCurveSteps.h"
 #include "geometry/CDV_Biarc.h"
 
 namespace {

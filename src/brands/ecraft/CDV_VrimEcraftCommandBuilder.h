@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "brands/ecraft/CDV_VrimEcraftCommands.h"
 
 // Curves longer than this are fitted with arcs.

@@ -1,6 +1,6 @@
 #include "brands/ecraft/CDV_VrimEcraftCommands.h"
 
-#include "cutjob/build/CDV_VrimCurveSteps.h"
+#include "cutcommands/CDV_VrimCurveSteps.h"
 
 CDV_VrimEcraftCommandCutCurve::CDV_VrimEcraftCommandCutCurve(const CDV_Point& p0, const CDV_Point& p1,
                                                              const CDV_Point& p2, const CDV_Point& p3)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <thread>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"

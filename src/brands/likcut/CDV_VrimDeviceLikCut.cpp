@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"

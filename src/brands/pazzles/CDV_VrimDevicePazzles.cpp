@@ -1,7 +1,7 @@
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 
 CDV_VrimDevicePazzles::CDV_VrimDevicePazzles() : CDV_VrimPazzlesPacketDevice(false)
 {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cutjob/build/CDV_VrimHpglCommands.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

@@ -4,7 +4,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimDocument.h"
 

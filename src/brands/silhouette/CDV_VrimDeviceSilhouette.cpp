@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

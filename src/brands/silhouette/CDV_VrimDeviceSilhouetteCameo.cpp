@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_PrinterTransports.h"
 

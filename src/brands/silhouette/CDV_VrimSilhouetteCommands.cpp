@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cutjob/build/CDV_VrimCommandMirror.h"
-#include "cutjob/build/CDV_VrimCurveSteps.h"
+#include "cutcommands/CDV_VrimCommandMirror.h"
+#include "cutcommands/CDV_VrimCurveSteps.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // and tool changes, which the GPGL devices walk and write themselves.
 #pragma once
 
-#include "cutjob/build/CDV_VrimCommandBase.h"
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCommandBase.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_VrimSilhouetteCommand : public CDV_VrimCommandBase

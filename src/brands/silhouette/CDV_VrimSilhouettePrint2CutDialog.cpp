@@ -1,6 +1,6 @@
 #include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 #include "cutters/CDV_VrimCutter.h"

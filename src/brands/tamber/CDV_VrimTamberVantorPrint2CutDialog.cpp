@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutters/CDV_VrimCutter.h"

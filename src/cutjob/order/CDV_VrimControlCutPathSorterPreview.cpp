@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "document/CDV_SubpathDraw.h"
 #include "document/objects/CDV_VrimObject.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "cutjob/order/internal/CDV_VrimControlCutPathSorterPreview.h"
 #include "document/CDV_VrimCutOrderSettings.h"
 #include "ui/CDV_ControlCheckBox.h"

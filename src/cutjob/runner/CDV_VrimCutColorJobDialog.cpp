@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "foundation/CDV_String.h"
 

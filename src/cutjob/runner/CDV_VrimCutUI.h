@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_DialogWorkerThread.h"
 #include "ui/CDV_UiTypes.h"

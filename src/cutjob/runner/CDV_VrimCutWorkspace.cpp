@@ -2,8 +2,8 @@
 
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

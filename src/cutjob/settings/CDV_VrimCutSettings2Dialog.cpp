@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cutjob/build/CDV_VrimCutArea.h"
+#include "cutcommands/CDV_VrimCutArea.h"
 #include "cutjob/jogpad/CDV_VrimControlBladeMoverHpgl.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"

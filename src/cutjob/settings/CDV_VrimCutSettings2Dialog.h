@@ -19,8 +19,8 @@
 #include <memory>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "ui/CDV_ControlButtonSticky.h"

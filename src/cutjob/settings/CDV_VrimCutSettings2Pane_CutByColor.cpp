@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"

@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "settings/CDV_VrimApplicationSettings.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"

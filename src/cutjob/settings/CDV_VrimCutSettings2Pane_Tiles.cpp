@@ -1,7 +1,7 @@
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_Tiles.h"
 
-#include "cutjob/build/CDV_VrimCutArea.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutArea.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"

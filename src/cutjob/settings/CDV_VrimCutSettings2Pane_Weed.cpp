@@ -1,6 +1,6 @@
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane_Weed.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettingsPanesUI.h"
 #include "document/CDV_VrimDocument.h"

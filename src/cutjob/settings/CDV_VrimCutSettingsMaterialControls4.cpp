@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

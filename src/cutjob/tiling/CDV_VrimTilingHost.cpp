@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <utility>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"

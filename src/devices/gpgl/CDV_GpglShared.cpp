@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "document/CDV_VrimDocument.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimGraphtecCommandBuilder.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

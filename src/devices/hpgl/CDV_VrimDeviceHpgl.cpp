@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
-#include "cutjob/build/CDV_VrimCutObjectSorter.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "cutjob/build/CDV_VrimCommandBase.h"
+#include "cutcommands/CDV_VrimCommandBase.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/hpgl/internal/CDV_CommandText.h"
 #include "transport/CDV_Device.h"

@@ -1,6 +1,6 @@
 #include "devices/protocols/internal/CDV_VrimDeviceDuvuvi2.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
 #include "document/objects/CDV_VrimObjectGroup.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimLibCutterCommandBuilder.h"
+#include "cutcommands/CDV_VrimLibCutterCommandBuilder.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "cutjob/build/CDV_ProtocolCutOrder.h"
+#include "cutcommands/CDV_ProtocolCutOrder.h"
 #include "transport/CDV_SerialServices.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_PrefsManager.h"

@@ -1,7 +1,7 @@
 #include "devices/protocols/CDV_VrimExportJobDevice.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimGenericCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimGenericCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

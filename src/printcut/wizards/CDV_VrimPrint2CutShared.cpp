@@ -1,6 +1,6 @@
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "cutjob/build/CDV_VrimGenericCommands.h"
+#include "cutcommands/CDV_VrimGenericCommands.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/ExportHookTestSupport.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"

@@ -8,7 +8,7 @@
 
 #include "CutJobTestSupport.h"
 #include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace silhouette_commands_test {

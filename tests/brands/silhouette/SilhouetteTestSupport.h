@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
 #include "devices/gpgl/GpglTestSupport.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 

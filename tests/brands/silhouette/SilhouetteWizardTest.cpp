@@ -12,7 +12,7 @@
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"

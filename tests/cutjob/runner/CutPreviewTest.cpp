@@ -14,7 +14,7 @@
 #include "CutPreviewFixture.h"
 #include "DeviceTestSupport.h"
 #include "support/TestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimControlCutPreviewCutter.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

@@ -15,7 +15,7 @@
 
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "support/FakeEditingHost.h"

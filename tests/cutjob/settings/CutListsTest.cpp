@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutByColor.h"
+#include "cutcommands/CDV_VrimCutByColor.h"
 #include "cutjob/settings/internal/CDV_VrimControlCutColors.h"
 #include "cutjob/settings/internal/CDV_VrimControlCutLayers.h"
 #include "cutjob/order/CDV_VrimCutPathSorterDialog.h"

@@ -24,7 +24,7 @@
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
 #include "cutters/families/CDV_VrimCutter_AmCoZa.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"

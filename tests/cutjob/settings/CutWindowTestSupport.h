@@ -16,7 +16,7 @@
 #include "DeviceTestSupport.h"
 #include "UiTestSupport.h"
 #include "cutjob/runner/RunnerTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJobCutter.h"
+#include "cutcommands/CDV_VrimCutJobCutter.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
 #include "support/FakeEditingHost.h"

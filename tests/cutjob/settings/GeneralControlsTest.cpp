@@ -7,7 +7,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "GroupTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_Native.h"
 #include "transport/FakeUsbBackend.h"

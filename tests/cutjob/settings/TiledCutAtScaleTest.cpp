@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutArea.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
-#include "cutjob/build/CutJobTestSupport.h"
+#include "cutcommands/CDV_VrimCutArea.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CutJobTestSupport.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TilingTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimControlCutTiles.h"
 #include "cutjob/tiling/CDV_VrimControlTilePreview.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"

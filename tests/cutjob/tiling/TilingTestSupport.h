@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
+#include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimDocument.h"

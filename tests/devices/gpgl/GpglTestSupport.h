@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cutjob/build/CDV_VrimCommandBuilderBase.h"
+#include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 
 namespace gpgltest {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "GpglTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJobToolData.h"
-#include "cutjob/build/CDV_VrimGraphtecCommandBuilder.h"
+#include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimGraphtecCommandBuilder.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "document/ObjectTestShapes.h"
 

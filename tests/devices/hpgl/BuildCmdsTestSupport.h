@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DeviceTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "document/ObjectTestShapes.h"
 #include "document/objects/CDV_VrimObject.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
-#include "cutjob/build/CDV_VrimHpglCommands.h"
+#include "cutcommands/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimHpglCommands.h"
 #include "cutters/TestCutter.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimProgress.h"

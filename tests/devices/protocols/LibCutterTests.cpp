@@ -6,7 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "cutjob/build/CDV_VrimLibCutterCommandBuilder.h"
+#include "cutcommands/CDV_VrimLibCutterCommandBuilder.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "devices/protocols/CDV_ProtocolDeviceClasses.h"

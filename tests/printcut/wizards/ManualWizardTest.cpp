@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WizardTestSupport.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"

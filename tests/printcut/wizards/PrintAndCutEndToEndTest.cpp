@@ -13,7 +13,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "WizardTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/families/CDV_VrimFourMarkExchange.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "cutjob/build/CDV_VrimCutByColor.h"
+#include "cutcommands/CDV_VrimCutByColor.h"
 #include "ui/CDV_ControlScrollView.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_Icon.h"

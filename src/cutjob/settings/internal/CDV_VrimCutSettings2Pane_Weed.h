@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cutjob/build/CDV_VrimCutJob.h"
+#include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/settings/internal/CDV_VrimCutSettings2Pane.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlEditBoxMeasure.h"

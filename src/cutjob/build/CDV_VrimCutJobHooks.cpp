@@ -1,7 +1,0 @@
-#include "cutjob/build/CDV_VrimCutJobHooks.h"
-
-CDV_VrimCutJobHooks& GetCutJobHooks()
-{
-    static CDV_VrimCutJobHooks hooks;
-    return hooks;
-}
