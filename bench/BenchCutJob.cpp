@@ -26,7 +26,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
-#include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
+#include "cutcommands/weeding/CDV_VrimObjectWeedBox.h"
 #include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/tiling/CDV_VrimTilingDialog.h"
 #include "cutjob/tiling/CDV_VrimTilingHost.h"

@@ -13,8 +13,8 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "BenchDesignFiles.h"
 #include "support/BenchSupport.h"
 

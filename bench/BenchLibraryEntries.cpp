@@ -14,7 +14,7 @@
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_Tag.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "support/BenchSupport.h"
 
 using vrimbench::ScratchFolder;

@@ -15,7 +15,7 @@
 #include "foundation/CDV_Zip.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "library/LibraryShapeFile.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/BenchSupport.h"
 
 using vrimbench::ScratchFolder;

@@ -14,7 +14,7 @@
 
 #include "library/CDV_VrimControlMyCollectionThumbnails.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "support/BenchSupport.h"
 #include "ui/CDV_CGContext.h"
 #include "ui/CDV_DrawContext.h"

@@ -26,7 +26,7 @@
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceBitmap4.h"
-#include "trace/filters/CDV_ImageFilterBlackWhite.h"
+#include "image/filters/CDV_ImageFilterBlackWhite.h"
 #include "document/CDV_VrimPathList.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"

@@ -10,9 +10,9 @@
 #include "FuzzInputFile.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "foundation/CDV_Path.h"
-#include "projectfile/library/CDV_VrimFileEntrySvg.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/entries/CDV_VrimFileEntrySvg.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryVrimMonogram.h"
 
 #include <libxml/xmlerror.h>
 

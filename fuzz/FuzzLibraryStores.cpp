@@ -25,7 +25,7 @@
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/CDV_VrimMyLibraryManager_MyLibrary.h"
 #include "library/LibraryDatabaseSet.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
 
 namespace {
 

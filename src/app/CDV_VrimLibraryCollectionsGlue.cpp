@@ -9,7 +9,7 @@
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "library/LibraryDatabaseSet.h"
 #include "online/CDV_VrimMissingDesignsOnline.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "text/CDV_VrimTextServices.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cutjob/weeding/CDV_VrimObjectWeedBox.h"
+#include "cutcommands/weeding/CDV_VrimObjectWeedBox.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "effects/CDV_VrimMirrorCenterLine.h"
 

@@ -1,7 +1,7 @@
 #include "app/internal/CDV_VrimMonogramLibraryGlue.h"
 
 #include "document/objects/CDV_VrimObject.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/entries/CDV_VrimFileEntryVrimMonogram.h"
 
 int CDV_VrimMonogramLibrarySource::GetEntryKind() const
 {

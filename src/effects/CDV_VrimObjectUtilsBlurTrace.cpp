@@ -8,7 +8,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "effects/CDV_VrimBitmapTraceHook.h"
 #include "foundation/CDV_Color.h"
-#include "trace/filters/CDV_ImageFilterGaussianBlur.h"
+#include "image/filters/CDV_ImageFilterGaussianBlur.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 

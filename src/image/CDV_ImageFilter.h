@@ -4,7 +4,7 @@
 // one CDV_Image through `ApplyInPlace`, or from a source into a destination through the
 // non-virtual `Apply` of its own class. Filters are short-lived: their creator sets the
 // parameters, applies them and destroys them. Filters that show their parameters in a host
-// window own a label, an edit box and a slider (see trace/filters) and answer the commands
+// window own a label, an edit box and a slider (see image/filters) and answer the commands
 // 1001 (slider moved) and 1002 (edit box edited).
 #pragma once
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 

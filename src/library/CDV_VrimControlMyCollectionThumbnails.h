@@ -15,7 +15,7 @@
 #include "library/CDV_VrimControlMyLibraryThumbListView.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/internal/CDV_VrimMyCollectionTraits.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 // The pattern thumbnail's square and its place in the 100-pixel slot.
 inline constexpr int64_t kDV_PatternPictureSide = 80;

@@ -6,7 +6,7 @@
 
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_Resources.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimTextServices.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/CDV_Resources.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_Icon.h"
 
 namespace {

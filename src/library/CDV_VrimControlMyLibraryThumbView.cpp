@@ -2,7 +2,7 @@
 
 #include "library/internal/CDV_VrimControlMyLibraryThumbView.h"
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 CDV_VrimControlMyLibraryThumbView::CDV_VrimControlMyLibraryThumbView(CDV_VrimMyLibraryThumbView* ownerPane)
     : m_pOwnerPane(ownerPane)

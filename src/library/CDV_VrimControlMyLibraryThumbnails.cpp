@@ -12,8 +12,8 @@
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "document/objects/CDV_VrimObject.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 

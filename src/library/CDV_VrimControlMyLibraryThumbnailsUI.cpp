@@ -12,8 +12,8 @@
 
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_FontInfo.h"
 

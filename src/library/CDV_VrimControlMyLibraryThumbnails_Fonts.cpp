@@ -12,7 +12,7 @@
 #include "foundation/CDV_LogFile.h"
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
 #include "library/LibraryShapeFile.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimObjectGlyph.h"
 
 namespace {

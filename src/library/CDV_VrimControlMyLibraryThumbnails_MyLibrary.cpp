@@ -8,7 +8,7 @@
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_ControlTree.h"
 #include "ui/CDV_Menu.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/CDV_Path.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 CDV_VrimFileEntry* FindOrMakeFileEntry(CDV_VrimMyLibraryManager* library, const CDV_Path& location,
                                        const char* title, CDV_VrimFileEntry* folder,

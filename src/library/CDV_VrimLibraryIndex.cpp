@@ -20,9 +20,9 @@
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 
 const char kDV_LibraryIndexCreateTable[] =
     "CREATE TABLE files ('fname' VARCHAR(255) NOT NULL, 'path' VARCHAR(255) NOT NULL, 'flags' "

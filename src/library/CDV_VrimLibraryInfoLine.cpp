@@ -1,6 +1,6 @@
 #include "library/internal/CDV_VrimLibraryInfoLine.h"
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_ControlStaticText.h"
 
 bool ShowEntryTextInInfoLine(CDV_ControlStaticText* infoLine, const CDV_VrimFileEntry* entry)

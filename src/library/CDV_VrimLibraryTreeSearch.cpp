@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "library/CDV_VrimMyLibraryManager.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "document/objects/CDV_VrimObjectCopy.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "library/CDV_VrimMyLibraryHost.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "library/internal/CDV_VrimMyCollectionTagsDialog.h"
 
 #include "foundation/CDV_String.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "library/internal/CDV_VrimMyCollectionThumbView.h"
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

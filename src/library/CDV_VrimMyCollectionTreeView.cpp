@@ -4,8 +4,8 @@
 
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/internal/CDV_VrimSvgAddFolderDialog.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -15,8 +15,8 @@
 #include "library/CDV_VrimPublishDataItems.h"
 #include "online/CDV_VrimPublishItem.h"
 #include "library/internal/CDV_VrimRevealService.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "foundation/CDV_Utf8Text.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_FileDialog.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"

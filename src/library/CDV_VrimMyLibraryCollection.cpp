@@ -13,8 +13,8 @@
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "online/CDV_VrimRecentDownloadsDb.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 namespace {
 

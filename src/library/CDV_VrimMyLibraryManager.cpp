@@ -5,8 +5,8 @@
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/LibraryDatabaseSet.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 CDV_VrimMyLibraryManager::CDV_VrimMyLibraryManager(LibraryDatabaseSet* databases)
     : m_pDatabases(databases), m_pRoot(new CDV_VrimFileEntryRoot("")), m_pCurrentFolder(m_pRoot)

@@ -7,9 +7,9 @@
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimMatsDatabase.h"
 #include "library/LibraryFavoritesDatabase.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryFolderBundle.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolderBundle.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
 
 namespace {
 

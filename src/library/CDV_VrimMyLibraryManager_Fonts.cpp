@@ -1,8 +1,8 @@
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
 
 #include "library/CDV_VrimLibraryIndex.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 

@@ -7,7 +7,7 @@
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "projectfile/CDV_VrimMonogramFrameDatabase.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/entries/CDV_VrimFileEntryVrimMonogram.h"
 
 namespace {
 

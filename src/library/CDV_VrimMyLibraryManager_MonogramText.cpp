@@ -4,7 +4,7 @@
 
 #include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/entries/CDV_VrimFileEntryVrimMonogram.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/LibraryFavoritesDatabase.h"
 #include "online/CDV_VrimRecentDownloadsDb.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryFolderBundle.h"
-#include "projectfile/library/CDV_VrimFileEntrySvg.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolderBundle.h"
+#include "library/entries/CDV_VrimFileEntrySvg.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/internal/CDV_VrimLibraryFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 
 namespace {
 

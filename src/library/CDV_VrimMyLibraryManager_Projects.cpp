@@ -6,8 +6,8 @@
 
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/CDV_VrimLibraryIndex.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryJurn.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryJurn.h"
 
 namespace {
 

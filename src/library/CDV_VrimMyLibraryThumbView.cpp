@@ -7,7 +7,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_String.h"
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiTypes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "library/CDV_VrimMyLibraryThumbView_Fonts.h"
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 CDV_VrimMyLibraryThumbView_Fonts::CDV_VrimMyLibraryThumbView_Fonts(void* ownerView)
     : CDV_VrimMyLibraryThumbView(ownerView), m_Grid(this)

@@ -3,7 +3,7 @@
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 
 #include "foundation/CDV_PrefsManager.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiTypes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "library/internal/CDV_VrimMyLibraryViewUI.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "library/CDV_VrimMyLibraryViewManager.h"
 #include "library/internal/CDV_VrimMyLibraryViewUI.h"
 #include "library/internal/CDV_VrimSvgAddFolderDialog.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_MessageBox.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 class CDV_Path;
 class CDV_VrimFileEntry;

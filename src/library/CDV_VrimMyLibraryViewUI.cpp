@@ -7,7 +7,7 @@
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
 #include "library/CDV_VrimMyLibraryTreeView.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 std::string LibrarySplitPreferenceKey(int64_t viewKind)

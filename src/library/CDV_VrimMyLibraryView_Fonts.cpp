@@ -5,7 +5,7 @@
 
 #include "library/CDV_VrimMyLibraryHost.h"
 #include "library/CDV_VrimMyLibraryManager_Fonts.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"
 #include "text/CDV_VrimTextStyle.h"

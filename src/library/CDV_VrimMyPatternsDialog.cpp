@@ -11,7 +11,7 @@
 #include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_Menu.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/CDV_UiPeerRegistry.h"

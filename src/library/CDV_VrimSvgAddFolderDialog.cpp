@@ -3,7 +3,7 @@
 #include <strings.h>
 
 #include "foundation/CDV_Utf8Text.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "foundation/CDV_VrimAppFolders.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 namespace {
 

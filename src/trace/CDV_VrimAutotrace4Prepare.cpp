@@ -10,12 +10,12 @@
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "foundation/CDV_Path.h"
 
-#include "trace/filters/CDV_ImageFilterBlackWhite.h"
-#include "trace/filters/CDV_ImageFilterClosestColor.h"
-#include "trace/filters/CDV_ImageFilterGrayscale.h"
-#include "trace/filters/CDV_ImageFilterHighPass.h"
-#include "trace/filters/CDV_ImageFilterMedian2.h"
-#include "trace/filters/CDV_ImageFilterQuantize2.h"
+#include "image/filters/CDV_ImageFilterBlackWhite.h"
+#include "image/filters/CDV_ImageFilterClosestColor.h"
+#include "image/filters/CDV_ImageFilterGrayscale.h"
+#include "image/filters/CDV_ImageFilterHighPass.h"
+#include "image/filters/CDV_ImageFilterMedian2.h"
+#include "image/filters/CDV_ImageFilterQuantize2.h"
 #include "image/CDV_TraceOptions.h"
 
 namespace

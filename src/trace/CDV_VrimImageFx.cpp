@@ -7,10 +7,10 @@
 #include "geometry/CDV_Matrix3x3.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/objects/CDV_VrimObjectImage.h"
-#include "trace/filters/CDV_ImageFilterBlackWhite.h"
-#include "trace/filters/CDV_ImageFilterBrightness.h"
-#include "trace/filters/CDV_ImageFilterGrayscale.h"
-#include "trace/filters/CDV_ImageFilterHalftone.h"
+#include "image/filters/CDV_ImageFilterBlackWhite.h"
+#include "image/filters/CDV_ImageFilterBrightness.h"
+#include "image/filters/CDV_ImageFilterGrayscale.h"
+#include "image/filters/CDV_ImageFilterHalftone.h"
 #include "image/CDV_Image.h"
 
 // ----------------------------------------------------------------------------- settings

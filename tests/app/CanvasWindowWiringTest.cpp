@@ -27,7 +27,7 @@
 #include "library/CDV_VrimLibraryCollections.h"
 #include "library/CDV_VrimMyCanvasDialog.h"
 #include "library/CDV_VrimMyLibraryViewManager.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4Document.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"

@@ -45,7 +45,7 @@
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "ui/CDV_DrawContext.h"
 #include "library/CDV_VrimMyLibraryView_MyLibrary.h"
-#include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "library/entries/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_Menu.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "ui/native/CDVNS_Native.h"

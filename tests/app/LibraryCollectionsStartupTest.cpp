@@ -22,7 +22,7 @@
 #include "library/LibraryDatabaseSet.h"
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimMissingDesignsOnline.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
 #include "library/CDV_VrimMyLibraryManager_MonogramText.h"
 #include "text/CDV_VrimTextServices.h"

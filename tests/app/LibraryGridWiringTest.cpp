@@ -7,8 +7,8 @@
 
 #include "library/CDV_VrimLibraryDragTable.h"
 #include "library/CDV_VrimMyLibraryThumbView_Projects.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/native/CDVNS_Controllers.h"
 #include "workspace/CDV_VrimWorkspaceImport.h"

@@ -10,8 +10,8 @@
 #include "ImportedShapeFiles.h"
 #include "LibraryGridTestSupport.h"
 #include "foundation/CDV_Path.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_DrawContext.h"
 

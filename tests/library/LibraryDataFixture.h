@@ -13,7 +13,7 @@
 #include "support/TestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "library/LibraryDatabaseSet.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 
 namespace librarytest {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/CDV_VrimAppFolders.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
 
 namespace library_favorites_database_test {

@@ -8,7 +8,7 @@
 #include "LibraryDataFixture.h"
 #include "library/CDV_VrimLibraryFileLookup.h"
 #include "library/CDV_VrimMyLibraryManager.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 using librarytest::LibraryDataTest;
 using librarytest::TestEntry;

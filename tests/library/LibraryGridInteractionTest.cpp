@@ -5,7 +5,7 @@
 
 #include "LibraryGridTestSupport.h"
 #include "library/CDV_VrimLibraryDragTable.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 #include "ui/native/CDVNS_VrimMyLibraryThumbNSView.h"
 
 #include <QtCore/QMimeData>

@@ -9,8 +9,8 @@
 
 #include "library/CDV_VrimControlMyLibraryThumbnails.h"
 #include "library/internal/CDV_VrimMyLibraryThumbView.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "ui/CDV_DrawContext.h"
 
 namespace gridtest {

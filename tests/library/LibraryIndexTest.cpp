@@ -7,7 +7,7 @@
 #include "library/CDV_VrimLibraryIndex.h"
 #include "library/CDV_VrimLibraryNotice.h"
 #include "library/CDV_VrimMyLibraryManager.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 using librarytest::LibraryDataTest;
 using librarytest::TestEntry;

@@ -10,7 +10,7 @@
 #include "library/CDV_VrimLibraryTreeSearch.h"
 #include "library/CDV_VrimMyLibraryManager.h"
 #include "library/LibraryDatabaseSet.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 
 using librarytest::LibraryDataTest;
 using librarytest::TestEntry;

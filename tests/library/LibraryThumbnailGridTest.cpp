@@ -6,7 +6,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiFile_TagContents.h"
-#include "projectfile/library/CDV_VrimFileEntryVrim.h"
+#include "library/entries/CDV_VrimFileEntryVrim.h"
 
 namespace library_thumbnail_grid_test {
 

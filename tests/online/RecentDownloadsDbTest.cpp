@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/TestSupport.h"
 
 namespace recent_downloads_db_test {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "foundation/CDV_String.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/CDV_String.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "library/internal/CDV_VrimSharedHelpers.h"
 #include "library/LibraryFavoritesDatabase.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_String.h"
 #include "library/internal/CDV_VrimControlMyLibrarySplitBar.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_Menu.h"
 

@@ -15,8 +15,8 @@
 #include "foundation/CDV_CString.h"
 #include "foundation/CDV_String.h"
 #include "geometry/CDV_Matrix3x3.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimCanvas.h"
-#include "projectfile/library/CDV_VrimFileEntryVrimMonogram.h"
+#include "library/entries/CDV_VrimFileEntryVrimCanvas.h"
+#include "library/entries/CDV_VrimFileEntryVrimMonogram.h"
 
 // Fills the entry's list of part names from its content file (its item list: one item, index 0,
 // when the file has no item groups, else every present item of every group with its index in

@@ -10,7 +10,7 @@
 #include "foundation/CDV_TempFolder.h"
 #include "projectfile/digi/CDV_VrimDigiFile.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
-#include "trace/filters/CDV_ImageFilterBrightness.h"
+#include "image/filters/CDV_ImageFilterBrightness.h"
 #include "image/CDV_ImagePng.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The pierce and weeding commands of the workspace: each runs its window over the current page's
 // selection, with the workspace's undo history and mat redraw behind it.
-#include "cutjob/pierce/CDV_VrimPierceDialog.h"
-#include "cutjob/weeding/CDV_VrimWeedDialog.h"
+#include "cutcommands/pierce/CDV_VrimPierceDialog.h"
+#include "cutcommands/weeding/CDV_VrimWeedDialog.h"
 #include "document/undo/CDV_UndoAction.h"
 #include "document/CDV_VrimPage.h"
 #include "workspace/CDV_VrimWorkspaceEditing.h"

@@ -12,7 +12,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "import/library/CDV_VrimSvgRenameFileDialog.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 

@@ -20,7 +20,7 @@
 #include "image/CDV_Image.h"
 #include "library/internal/CDV_VrimSvgAddFolderDialog.h"
 #include "foundation/CDV_Platform.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 #include "support/ScriptedFilePanel.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/native/CDVNS_Controllers.h"

@@ -19,7 +19,7 @@
 #include "foundation/CDV_String.h"
 #include "library/internal/CDV_VrimMyCanvasTagsDialog.h"
 #include "library/internal/CDV_VrimMyPatternsTagsDialog.h"
-#include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "library/entries/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 

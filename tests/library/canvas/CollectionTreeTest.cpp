@@ -8,7 +8,7 @@
 #include "library/internal/CDV_VrimMyCollectionTreeView.h"
 #include "library/CDV_VrimMyLibraryTreeView_Projects.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 #include "image/CDV_Image.h"
 
 // The native tree views (the library's registration).

@@ -33,7 +33,7 @@
 #include "ui/native/CDVNS_VrimCutLists.h"
 #include "document/objects/CDV_VrimObjectImageHooks.h"
 #include "projectfile/digi/CDV_VrimDigiHooks.h"
-#include "projectfile/library/CDV_VrimFileEntryPattern.h"
+#include "library/entries/CDV_VrimFileEntryPattern.h"
 #include "image/CDV_Image.h"
 #include "online/CDV_VrimPublishData.h"
 #include "online/CDV_VrimPublishItem.h"

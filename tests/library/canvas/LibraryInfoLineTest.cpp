@@ -4,7 +4,7 @@
 
 #include <QtWidgets/QLabel>
 
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "ui/CDV_ControlStaticText.h"
 #include "ui/native/CDVNS_Native.h"
 

@@ -18,7 +18,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "library/CDV_VrimMyLibraryAddFolderDialog.h"
-#include "projectfile/library/CDV_VrimFileEntry.h"
+#include "library/entries/CDV_VrimFileEntry.h"
 #include "support/ScriptedFilePanel.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_UiPeerRegistry.h"

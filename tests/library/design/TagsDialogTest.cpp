@@ -18,7 +18,7 @@
 #include "foundation/CDV_String.h"
 #include "library/CDV_VrimMyLibraryCategories.h"
 #include "library/CDV_VrimMyLibraryTagsDialog.h"
-#include "projectfile/library/CDV_VrimFileEntrySvg.h"
+#include "library/entries/CDV_VrimFileEntrySvg.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/native/CDVNS_Native.h"
 

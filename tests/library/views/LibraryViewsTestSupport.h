@@ -16,7 +16,7 @@
 #include "UiTestSupport.h"
 #include "foundation/CDV_Platform.h"
 #include "library/internal/CDV_VrimSvgAddFolderDialog.h"
-#include "projectfile/library/CDV_VrimFileEntryFolder.h"
+#include "library/entries/CDV_VrimFileEntryFolder.h"
 #include "support/TestSupport.h"
 #include "ui/native/CDVNS_Controllers.h"
 
