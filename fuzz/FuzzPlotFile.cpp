@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzInputFile.h"
-#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "foundation/CDV_Path.h"
 

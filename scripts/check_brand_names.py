@@ -8,9 +8,11 @@ another word, as "Summa" in "Summary"), or glued into a word written in one lett
 words ("flexcutvzk", "intro_knkorbit", "KNKFORCE": what is glued to it splits into words the tree
 writes elsewhere, such as "flex", "cut" and "orbit"; not "hacme", whose "h" is no word), in code,
 strings or comments. It may stay where the program names every brand by design:
-- the catalogue: the family code list (src/cutters/CDV_VrimFamilyCodes.h) and the families'
-  rows and sub-model records (src/cutters/families/, src/cutters/models/, src/cutters/settings/
-  and their internal/ folders);
+- the catalogue: the family code list (src/cutters/CDV_VrimFamilyCodes.h) and, for a brand whose
+  folder has no catalogue/ folder yet, the families' rows and sub-model records that still stand
+  in src/cutters (src/cutters/families/, src/cutters/models/, src/cutters/settings/ and their
+  internal/ folders); a brand whose folder holds its catalogue (src/brands/<brand>/catalogue/) is
+  named there no more than anywhere else, but in the code list;
 - the list of the brands (the files directly in src/brands/: their libraries and the one call of
   each brand's Register function);
 - the registries' keys: a family code constant (kVrimFamilyKnkForce), an enumerator of an EDV_
@@ -32,9 +34,14 @@ import sys
 
 SOURCE_SUFFIXES = ('.h', '.hpp', '.c', '.cc', '.cpp', '.mm', '.inc', '.txt', '.cmake', '.ui')
 BRANDS = 'src/brands'
-CATALOGUE = ('src/cutters/CDV_VrimFamilyCodes.h', 'src/cutters/families/',
-             'src/cutters/internal/families/', 'src/cutters/models/', 'src/cutters/internal/models/',
-             'src/cutters/settings/', 'src/cutters/internal/settings/')
+# The code list, which names every brand's codes.
+CODE_LIST = 'src/cutters/CDV_VrimFamilyCodes.h'
+# The catalogue folders of src/cutters, where a brand whose catalogue is not in its folder yet may
+# stand.
+CATALOGUE = ('src/cutters/families/', 'src/cutters/internal/families/', 'src/cutters/models/',
+             'src/cutters/internal/models/', 'src/cutters/settings/', 'src/cutters/internal/settings/')
+# The folder of a brand's own catalogue.
+OWN_CATALOGUE = 'catalogue'
 # A registry key: a family code constant, or an enumerator named with its enumeration.
 KEY_RE = re.compile(r'\bkVrimFamily\w+|\bEDV_\w+::\w+')
 # An EDV_ enumeration's body, whose enumerators are keys.
@@ -135,9 +142,12 @@ def blank_comments_kept(body):
 
 
 def exempt(path):
-    if path.startswith(CATALOGUE):
-        return True
-    return os.path.dirname(path) == BRANDS
+    return path == CODE_LIST or os.path.dirname(path) == BRANDS
+
+
+def catalogued_brands(source, brands):
+    """The brands whose folder holds their catalogue."""
+    return {b for b in brands if os.path.isdir(os.path.join(source, BRANDS, b, OWN_CATALOGUE))}
 
 
 def findings_of(source, brands):
@@ -155,12 +165,14 @@ def findings_of(source, brands):
             except OSError:
                 continue
     vocabulary = vocabulary_of(texts.values(), brands)
+    catalogued = catalogued_brands(source, brands)
     found = {}
     for path in sorted(texts):
         if exempt(path):
             continue
         own = [b for b in brands if path.startswith('%s/%s/' % (BRANDS, b))]
-        others = [b for b in brands if b not in own]
+        in_catalogue = path.startswith(CATALOGUE)
+        others = [b for b in brands if b not in own and (not in_catalogue or b in catalogued)]
         if not others:
             continue
         text = blank_keys(texts[path])

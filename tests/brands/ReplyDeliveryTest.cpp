@@ -11,8 +11,8 @@
 
 #include "brands/ecraft/CDV_VrimDeviceEcraft.h"
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
-#include "brands/knk/CDV_VrimDeviceKnkForce.h"
-#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "brands/saga/CDV_VrimDeviceSaga.h"

@@ -34,7 +34,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "support/TestSupport.h"
 
 namespace families_bdf_to_terrak_test {

@@ -1,5 +1,5 @@
-// The cutter families KNK to Pazzles: one golden row per family (identity, model list, records in
-// the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
+// The cutter families LikCut to Pazzles (the KNK families are tested beside their brand): one golden
+// row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "CutterFamilyTestSupport.h"
+#include "FamilyListRows.h"
 #include "KnkToPazzlesTestSupport.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
-#include "cutters/internal/families/CDV_VrimCutter_Knk.h"
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
@@ -35,147 +35,366 @@ namespace {
 using cuttertest::RecordingRegistries;
 using cuttertest::SelectingDropList;
 
-using Names = std::vector<std::string>;
-using Ids = std::vector<std::pair<int64_t, int64_t>>;
+using familyrows::CurrentRecordName;
+using familyrows::DeviceAsked;
+using familyrows::FamilyGolden;
+using familyrows::Flipped;
+using familyrows::ForceText;
+using familyrows::Ids;
+using familyrows::Make;
+using familyrows::Names;
+using familyrows::Repeat;
+using familyrows::SpeedText;
+using familyrows::Text;
 
 const Ids kBaseIds = {{0x0403, 0x6001}};
 const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
 
-const std::vector<std::string> kDeviceClasses = {
-    "CDV_VrimDeviceKnk",          "CDV_VrimDeviceKnkForce",         "CDV_VrimDeviceKnkOrbit",
-    "CDV_VrimDeviceLikCut",       "CDV_VrimDeviceLiyu",             "CDV_VrimDevicePixMax",
-    "CDV_VrimDeviceSinger",       "CDV_VrimDeviceZumbra",           "CDV_VrimDeviceJinka",
-    "CDV_VrimDeviceMarsh",        "CDV_VrimDeviceMasterPlexCutter", "CDV_VrimDeviceMimaki",
-    "CDV_VrimDeviceSkyCut",       "CDV_VrimDeviceMutoh",            "CDV_VrimDeviceVzk",
-    "CDV_VrimDeviceMyCut",        "CDV_VrimDeviceTessun",           "CDV_VrimDeviceOmniSignPlus",
-    "CDV_VrimDevicePazzles",      "CDV_VrimDevicePazzlesVue",       "CDV_VrimDevicePazzlesMighty"};
-
-struct FamilyGolden
-{
-    std::function<CDV_VrimCutter*()> make;
-    int32_t code;
-    const char* fileName;  // the display name member
-    const char* shown;     // GetDisplayName
-    const char* key;
-    int corner;
-    int logo;
-    int64_t speedMin, speedMax, forceMin, forceMax;  // at index 0
-    const char* speedText;  // FormatSpeed (7) at index 0
-    const char* forceText;  // FormatForce (7)
-    Ids addedIds;           // AddUsbIds into an empty list
-    Names list;             // the model drop list
-    Names records;          // the registered records' model names
-    Names devices;          // the device class at each registered index
-    const char* fallback;   // the record answered for the indexes 99 and -1
-    double margin;          // each of the four margins
-};
-
-template <class T>
-std::function<CDV_VrimCutter*()> Make()
-{
-    return [] { return new T(); };
-}
-
-Names Repeat(const char* name, size_t count) { return Names(count, name); }
+const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceLikCut",       "CDV_VrimDeviceLiyu",
+                                                 "CDV_VrimDevicePixMax",       "CDV_VrimDeviceSinger",
+                                                 "CDV_VrimDeviceZumbra",       "CDV_VrimDeviceJinka",
+                                                 "CDV_VrimDeviceMarsh",        "CDV_VrimDeviceMasterPlexCutter",
+                                                 "CDV_VrimDeviceMimaki",       "CDV_VrimDeviceSkyCut",
+                                                 "CDV_VrimDeviceMutoh",        "CDV_VrimDeviceVzk",
+                                                 "CDV_VrimDeviceMyCut",        "CDV_VrimDeviceTessun",
+                                                 "CDV_VrimDeviceOmniSignPlus", "CDV_VrimDevicePazzles",
+                                                 "CDV_VrimDevicePazzlesVue",   "CDV_VrimDevicePazzlesMighty"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
 const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
 
 const std::vector<FamilyGolden>& Rows()
 {
-    static const std::vector<FamilyGolden> rows = {
-        {Make<CDV_VrimCutter_Knk>(), 64, "KNK", "KNK", "knk", 3, 54, 1, 19, 1, 255, "350mm/s", "7", kBaseIds,
-         {"Groove-E", "Maxx", "MaxxAir", "XL", "Zing", "Zing Air"},
-         {"Groove-E", "Maxx", "MaxxAir", "XL", "Zing", "Zing Air"}, Repeat("CDV_VrimDeviceKnk", 6), "Groove-E", 0.0},
-        {Make<CDV_VrimCutter_KnkForce>(), 65, "KNK Force", "KNK Force", "knk_force", 3, 54, 1, 40, 1, 255, "7", "7",
-         kBaseIds, {"Force"}, {"KNKForce"}, {"CDV_VrimDeviceKnkForce"}, "KNKForce", 0.0},
-        {Make<CDV_VrimCutter_KnkOrbit>(), 66, "KNK Zing Orbit", "KNK Zing Orbit", "knkorbit", 3, 54, 1, 20, 1, 160,
-         "7", "7", kBaseIds, {"Zing Orbit"}, {"Zing Orbit"}, {"CDV_VrimDeviceKnkOrbit"}, "Zing Orbit", 0.0},
-        {Make<CDV_VrimCutter_LikCut>(), 69, "Likcut", "Likcut", "likcut", 0, 33, 1, 17, 1, 200, "35", "35", kBridgeIds,
-         {"S41", "S501"}, {"S41", "S501"}, Repeat("CDV_VrimDeviceLikCut", 2), "S31", 0.0},
-        {Make<CDV_VrimCutter_Liyu>(), 68, "Liyu", "Liyu", "liyu", 3, 56, 1, 10, 1, 10, "7", "7", kBaseIds, kLiyuModels,
-         kLiyuModels, Repeat("CDV_VrimDeviceLiyu", 12), "Liyu", 0.0},
-        {Make<CDV_VrimCutter_PixMax>(), 88, "PixMax", "PixMax", "pixmax", 3, 70, 1, 10, 1, 10, "7", "7", kBaseIds,
-         {"721"}, {"721"}, {"CDV_VrimDevicePixMax"}, "721", 0.0},
-        {Make<CDV_VrimCutter_Singer>(), 116, "Singer", "Singer", "singer", 0, 33, 100, 500, 100, 1400, "7", "7",
-         {{0x0483, 0x5750}}, {"Momento"}, {"Momento"}, {"CDV_VrimDeviceSinger"}, "Momento", 0.0},
-        {Make<CDV_VrimCutter_Zumbra>(), 70, "ZUMBrA", "ZUMBrA", "zumbra", 0, 57, 1, 9, 10, 110, "7", "0.7", kBridgeIds,
-         {"CM1", "iDrell"}, {"CM1", "iDrell"}, Repeat("CDV_VrimDeviceZumbra", 2), "CM1", 0.0},
-        {Make<CDV_VrimCutter_MagicTransfer>(), 71, "MagicTransfer", "MagicTransfer", "magictransfer", 3, 33, 1, 10, 1,
-         10, "7", "7", kBaseIds, {"MT"}, {"MT"}, {"CDV_VrimDeviceJinka"}, "MT", 0.0},
-        {Make<CDV_VrimCutter_Marsh>(), 72, "Marsh", "Marsh", "marsh", 3, 48, 1, 10, 1, 10, "7", "7", kBaseIds,
-         {"Stencil Express"}, {"Stencil Express"}, {"CDV_VrimDeviceMarsh"}, "Marsh", 0.0},
-        {Make<CDV_VrimCutter_MasterPlexCutter>(), 73, "Master Plex Cutter", "Master Plex Cutter", "masterplexcutter",
-         3, 59, 1, 10, 1, 10, "7", "7", kBaseIds, {"PC2000"}, {"MasterPC", "XY-P"},
-         Repeat("CDV_VrimDeviceMasterPlexCutter", 2), "MasterPC", 0.0},
-        {Make<CDV_VrimCutter_Mimaki>(), 74, "Mimaki", "Mimaki", "mimaki", 3, 33, 1, 73, 1, 550, "7", "7", kBaseIds,
-         {"CG-60AR", "CG-60SRIII", "CG-60SL"}, {"CG-60AR", "CG-60SRIII", "CG-60SL"}, Repeat("CDV_VrimDeviceMimaki", 3),
-         "CG-60SRIII", 0.0},
-        {Make<CDV_VrimCutter_MoMo>(), 75, "MoMo", "MoMo", "momo", 3, 60, 1, 12, 1, 160, "7", "7", kBaseIds,
-         {"H", "MM-CAH", "MM-VAD", "MM-VAH"}, {"H", "MM-CAH", "MM-VAD", "MM-VAH"},
-         {"CDV_VrimDeviceJinka", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut"}, "MM-CAH",
-         0.0},
-        {Make<CDV_VrimCutter_Moritzu>(), 78, "Moritzu", "Moritzu", "moritzu", 3, 33, 1, 10, 1, 10, "7", "7", kBaseIds,
-         {"KS", "KSX"}, {"KS", "KSX"}, Repeat("CDV_VrimDeviceJinka", 2), "KS", 0.0},
-        {Make<CDV_VrimCutter_Muse>(), 79, "MUSE", "MUSE", "muse", 3, 62, 1, 12, 1, 160, "7", "7", kBaseIds,
-         {"ARTisan", "M"}, {"ARTisan", "M"}, Repeat("CDV_VrimDeviceSkyCut", 2), "M", 0.0},
-        {Make<CDV_VrimCutter_Mutoh>(), 80, "Mutoh", "Mutoh", "mutoh", 3, 63, 1, 51, 1, 120, "7", "7", kBaseIds,
-         {"Kona", "SC", "VC"}, {"Kona", "SC", "VC"},
-         {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"}, "VC", 0.0},
-        {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
-         kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
-        {Make<CDV_VrimCutter_MyDigiDi>(), 82, "MyDigiDi", "MyDigiDi", "mydigidi", 3, 65, 1, 19, 1, 160, "350mm/s", "7",
-         kBaseIds, {"Curve", "Pro"}, {"Curve", "Pro"}, Repeat("CDV_VrimDeviceTessun", 2), "Curve", 0.0},
-        {Make<CDV_VrimCutter_OmniSignPlus>(), 83, "OmniSign Plus", "OmniSign Plus", "omnisignplus", 3, 30, 1, 19, 1,
-         255, "350mm/s", "7", kBaseIds, {"PRO"}, {"PRO"}, {"CDV_VrimDeviceOmniSignPlus"}, "PRO", 0.0},
-        {Make<CDV_VrimCutter_Pazzles>(), 84, "Pazzles", "Pazzles Inspiration", "pazzles", 1, 67, 1, 5, 1, 50, "7", "7",
-         kBaseIds, {"Inspiration"}, {"Pazzles"}, {"CDV_VrimDevicePazzles"}, "Pazzles", 0.1},
-        {Make<CDV_VrimCutter_PazzlesVue>(), 85, "Pazzles Vue", "Pazzles Vue", "pazzlesvue", 1, 68, 1, 5, 1, 50, "7",
-         "7", kBaseIds, {"Vue"}, {"PazzlesVue"}, {"CDV_VrimDevicePazzlesVue"}, "PazzlesVue", 0.1},
-        {Make<CDV_VrimCutter_PazzlesMighty>(), 86, "Pazzles Mighty Cutter", "Pazzles Mighty Cutter", "pazzlesmighty",
-         3, 67, 1, 10, 1, 10, "7", "7", kBaseIds, {"Mighty Cutter"}, {"PazzlesMighty"},
-         {"CDV_VrimDevicePazzlesMighty"}, "PazzlesMighty", 0.0},
-    };
-    return rows;
-}
-
-std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
-
-std::string CurrentRecordName(CDV_VrimCutter& family)
-{
-    CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
-    return settings ? Text(settings->GetModelName()) : "<none>";
-}
-
-std::string SpeedText(CDV_VrimCutter& family, int64_t value)
-{
-    CDV_String out;
-    family.FormatSpeed(value, out);
-    return Text(out);
-}
-
-std::string ForceText(CDV_VrimCutter& family, int64_t value)
-{
-    CDV_String out;
-    family.FormatForce(value, out);
-    return Text(out);
-}
-
-// The device class that the family asks for, with the family as the device's cutter.
-std::string DeviceAsked(CDV_VrimCutter& family)
-{
-    RecordingRegistries::DevicesAsked().clear();
-    EXPECT_EQ(family.CreateDevice(), nullptr);
-    if (RecordingRegistries::DevicesAsked().size() != 1)
-        return "<" + std::to_string(RecordingRegistries::DevicesAsked().size()) + " devices>";
-    EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, &family);
-    return RecordingRegistries::DevicesAsked()[0].first;
-}
-
-std::pair<double, double> Flipped(CDV_VrimCutter& family, double x, double y)
-{
-    family.FlipOrigin(x, y);
-    return {x, y};
+  static const std::vector<FamilyGolden> rows = {
+      {Make<CDV_VrimCutter_LikCut>(),
+       69,
+       "Likcut",
+       "Likcut",
+       "likcut",
+       0,
+       33,
+       1,
+       17,
+       1,
+       200,
+       "35",
+       "35",
+       kBridgeIds,
+       {"S41", "S501"},
+       {"S41", "S501"},
+       Repeat("CDV_VrimDeviceLikCut", 2),
+       "S31",
+       0.0},
+      {Make<CDV_VrimCutter_Liyu>(), 68, "Liyu", "Liyu", "liyu", 3, 56, 1, 10, 1, 10, "7", "7", kBaseIds, kLiyuModels,
+       kLiyuModels, Repeat("CDV_VrimDeviceLiyu", 12), "Liyu", 0.0},
+      {Make<CDV_VrimCutter_PixMax>(),
+       88,
+       "PixMax",
+       "PixMax",
+       "pixmax",
+       3,
+       70,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"721"},
+       {"721"},
+       {"CDV_VrimDevicePixMax"},
+       "721",
+       0.0},
+      {Make<CDV_VrimCutter_Singer>(),
+       116,
+       "Singer",
+       "Singer",
+       "singer",
+       0,
+       33,
+       100,
+       500,
+       100,
+       1400,
+       "7",
+       "7",
+       {{0x0483, 0x5750}},
+       {"Momento"},
+       {"Momento"},
+       {"CDV_VrimDeviceSinger"},
+       "Momento",
+       0.0},
+      {Make<CDV_VrimCutter_Zumbra>(),
+       70,
+       "ZUMBrA",
+       "ZUMBrA",
+       "zumbra",
+       0,
+       57,
+       1,
+       9,
+       10,
+       110,
+       "7",
+       "0.7",
+       kBridgeIds,
+       {"CM1", "iDrell"},
+       {"CM1", "iDrell"},
+       Repeat("CDV_VrimDeviceZumbra", 2),
+       "CM1",
+       0.0},
+      {Make<CDV_VrimCutter_MagicTransfer>(),
+       71,
+       "MagicTransfer",
+       "MagicTransfer",
+       "magictransfer",
+       3,
+       33,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"MT"},
+       {"MT"},
+       {"CDV_VrimDeviceJinka"},
+       "MT",
+       0.0},
+      {Make<CDV_VrimCutter_Marsh>(),
+       72,
+       "Marsh",
+       "Marsh",
+       "marsh",
+       3,
+       48,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"Stencil Express"},
+       {"Stencil Express"},
+       {"CDV_VrimDeviceMarsh"},
+       "Marsh",
+       0.0},
+      {Make<CDV_VrimCutter_MasterPlexCutter>(),
+       73,
+       "Master Plex Cutter",
+       "Master Plex Cutter",
+       "masterplexcutter",
+       3,
+       59,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"PC2000"},
+       {"MasterPC", "XY-P"},
+       Repeat("CDV_VrimDeviceMasterPlexCutter", 2),
+       "MasterPC",
+       0.0},
+      {Make<CDV_VrimCutter_Mimaki>(),
+       74,
+       "Mimaki",
+       "Mimaki",
+       "mimaki",
+       3,
+       33,
+       1,
+       73,
+       1,
+       550,
+       "7",
+       "7",
+       kBaseIds,
+       {"CG-60AR", "CG-60SRIII", "CG-60SL"},
+       {"CG-60AR", "CG-60SRIII", "CG-60SL"},
+       Repeat("CDV_VrimDeviceMimaki", 3),
+       "CG-60SRIII",
+       0.0},
+      {Make<CDV_VrimCutter_MoMo>(),
+       75,
+       "MoMo",
+       "MoMo",
+       "momo",
+       3,
+       60,
+       1,
+       12,
+       1,
+       160,
+       "7",
+       "7",
+       kBaseIds,
+       {"H", "MM-CAH", "MM-VAD", "MM-VAH"},
+       {"H", "MM-CAH", "MM-VAD", "MM-VAH"},
+       {"CDV_VrimDeviceJinka", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceSkyCut"},
+       "MM-CAH",
+       0.0},
+      {Make<CDV_VrimCutter_Moritzu>(),
+       78,
+       "Moritzu",
+       "Moritzu",
+       "moritzu",
+       3,
+       33,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"KS", "KSX"},
+       {"KS", "KSX"},
+       Repeat("CDV_VrimDeviceJinka", 2),
+       "KS",
+       0.0},
+      {Make<CDV_VrimCutter_Muse>(),
+       79,
+       "MUSE",
+       "MUSE",
+       "muse",
+       3,
+       62,
+       1,
+       12,
+       1,
+       160,
+       "7",
+       "7",
+       kBaseIds,
+       {"ARTisan", "M"},
+       {"ARTisan", "M"},
+       Repeat("CDV_VrimDeviceSkyCut", 2),
+       "M",
+       0.0},
+      {Make<CDV_VrimCutter_Mutoh>(),
+       80,
+       "Mutoh",
+       "Mutoh",
+       "mutoh",
+       3,
+       63,
+       1,
+       51,
+       1,
+       120,
+       "7",
+       "7",
+       kBaseIds,
+       {"Kona", "SC", "VC"},
+       {"Kona", "SC", "VC"},
+       {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"},
+       "VC",
+       0.0},
+      {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
+       kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
+      {Make<CDV_VrimCutter_MyDigiDi>(),
+       82,
+       "MyDigiDi",
+       "MyDigiDi",
+       "mydigidi",
+       3,
+       65,
+       1,
+       19,
+       1,
+       160,
+       "350mm/s",
+       "7",
+       kBaseIds,
+       {"Curve", "Pro"},
+       {"Curve", "Pro"},
+       Repeat("CDV_VrimDeviceTessun", 2),
+       "Curve",
+       0.0},
+      {Make<CDV_VrimCutter_OmniSignPlus>(),
+       83,
+       "OmniSign Plus",
+       "OmniSign Plus",
+       "omnisignplus",
+       3,
+       30,
+       1,
+       19,
+       1,
+       255,
+       "350mm/s",
+       "7",
+       kBaseIds,
+       {"PRO"},
+       {"PRO"},
+       {"CDV_VrimDeviceOmniSignPlus"},
+       "PRO",
+       0.0},
+      {Make<CDV_VrimCutter_Pazzles>(),
+       84,
+       "Pazzles",
+       "Pazzles Inspiration",
+       "pazzles",
+       1,
+       67,
+       1,
+       5,
+       1,
+       50,
+       "7",
+       "7",
+       kBaseIds,
+       {"Inspiration"},
+       {"Pazzles"},
+       {"CDV_VrimDevicePazzles"},
+       "Pazzles",
+       0.1},
+      {Make<CDV_VrimCutter_PazzlesVue>(),
+       85,
+       "Pazzles Vue",
+       "Pazzles Vue",
+       "pazzlesvue",
+       1,
+       68,
+       1,
+       5,
+       1,
+       50,
+       "7",
+       "7",
+       kBaseIds,
+       {"Vue"},
+       {"PazzlesVue"},
+       {"CDV_VrimDevicePazzlesVue"},
+       "PazzlesVue",
+       0.1},
+      {Make<CDV_VrimCutter_PazzlesMighty>(),
+       86,
+       "Pazzles Mighty Cutter",
+       "Pazzles Mighty Cutter",
+       "pazzlesmighty",
+       3,
+       67,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       "7",
+       kBaseIds,
+       {"Mighty Cutter"},
+       {"PazzlesMighty"},
+       {"CDV_VrimDevicePazzlesMighty"},
+       "PazzlesMighty",
+       0.0},
+  };
+  return rows;
 }
 
 class FamiliesKnkToPazzles : public ::testing::Test
@@ -193,61 +412,8 @@ protected:
 
 TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 {
-    for (const FamilyGolden& g : Rows()) {
-        SCOPED_TRACE(g.key);
-        std::unique_ptr<CDV_VrimCutter> family(g.make());
-        EXPECT_EQ(family->GetCompanyId(), g.code);
-        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
-        CDV_String shown;
-        family->GetDisplayName(shown);
-        EXPECT_EQ(Text(shown), g.shown);
-        EXPECT_EQ(Text(family->GetKey()), g.key);
-        EXPECT_EQ(family->GetOriginCorner(), g.corner);
-        EXPECT_EQ(family->GetMatLogoKind(), g.logo);
-        EXPECT_DOUBLE_EQ(family->m_dMarginLeft, g.margin);
-        EXPECT_DOUBLE_EQ(family->m_dMarginRight, g.margin);
-        EXPECT_DOUBLE_EQ(family->m_dMarginTop, g.margin);
-        EXPECT_DOUBLE_EQ(family->m_dMarginBottom, g.margin);
-
-        int64_t min = -1, max = -1;
-        family->GetSpeedRange(min, max);
-        EXPECT_EQ(min, g.speedMin);
-        EXPECT_EQ(max, g.speedMax);
-        family->GetForceRange(min, max);
-        EXPECT_EQ(min, g.forceMin);
-        EXPECT_EQ(max, g.forceMax);
-        EXPECT_EQ(SpeedText(*family, 7), g.speedText);
-        EXPECT_EQ(ForceText(*family, 7), g.forceText);
-        EXPECT_EQ(family->ForceToDevice(9), 9);
-        EXPECT_EQ(family->ForceFromDevice(9), 9);
-
-        EXPECT_EQ(family->CreateUsbIdList(), nullptr);
-        CDV_VrimUsbIdList added;
-        EXPECT_TRUE(family->AddUsbIds(&added));
-        Ids ids;
-        for (size_t i = 0; i < added.GetCount(); ++i)
-            ids.emplace_back(added.GetItem(i)->m_nVendorId, added.GetItem(i)->m_nProductId);
-        EXPECT_EQ(ids, g.addedIds);
-
-        SelectingDropList list;
-        list.AddString("old");
-        family->FillModelDropList(&list);
-        EXPECT_EQ(list.GetItems(), g.list);
-        EXPECT_EQ(family->GetSelectedModelIndex(), 0);
-
-        ASSERT_EQ(family->GetSettingsCount(), g.records.size());
-        ASSERT_EQ(g.devices.size(), g.records.size());
-        for (size_t i = 0; i < g.records.size(); ++i) {
-            EXPECT_EQ(Text(family->GetSettingsAt(i)->GetModelName()), g.records[i]) << i;
-            family->SetSubModelIndex(static_cast<int64_t>(i));
-            EXPECT_EQ(CurrentRecordName(*family), g.records[i]) << i;
-            EXPECT_EQ(DeviceAsked(*family), g.devices[i]) << i;
-        }
-        for (int64_t outside : {int64_t{99}, int64_t{-1}}) {
-            family->SetSubModelIndex(outside);
-            EXPECT_EQ(CurrentRecordName(*family), g.fallback) << outside;
-        }
-    }
+  for (const FamilyGolden& g : Rows())
+    familyrows::ExpectFamilyRow(g);
 }
 
 TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
@@ -265,48 +431,6 @@ TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
     EXPECT_EQ(typeid(*liyu.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Liyu));
     // The Liyu DF record counts 998 units per inch.
     EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
-}
-
-TEST_F(FamiliesKnkToPazzles, KnkSpeedsBySubModel)
-{
-    CDV_VrimCutter_Knk knk;
-    struct RangeCase
-    {
-        int64_t index, speedMax, forceMax;
-    };
-    for (const RangeCase& c : std::vector<RangeCase>{
-             {0, 19, 255}, {1, 19, 255}, {2, 168, 255}, {3, 19, 255}, {4, 20, 160}, {5, 38, 160}, {6, 19, 255},
-             {-1, 19, 255}}) {
-        knk.SetSubModelIndex(c.index);
-        int64_t min = -1, max = -1;
-        knk.GetSpeedRange(min, max);
-        EXPECT_EQ(min, 1);
-        EXPECT_EQ(max, c.speedMax) << c.index;
-        knk.GetForceRange(min, max);
-        EXPECT_EQ(min, 1);
-        EXPECT_EQ(max, c.forceMax) << c.index;
-    }
-
-    ASSERT_TRUE(knk.SelectSubModelByName("MaxxAir"));
-    EXPECT_EQ(knk.GetSelectedModelIndex(), 2);
-    for (const auto& [level, device] : std::vector<std::pair<int64_t, int64_t>>{{9, 9}, {10, 10}, {11, 15}, {168, 800}})
-        EXPECT_EQ(knk.SpeedToDevice(level), device) << level;
-    EXPECT_EQ(knk.SpeedFromDevice(15), 11);
-    EXPECT_EQ(knk.SpeedFromDevice(9), 9);
-    EXPECT_EQ(knk.SpeedFromDevice(800), 168);
-    EXPECT_EQ(SpeedText(knk, 11), "15mm/s");
-
-    knk.SelectSubModelByName("Maxx");
-    EXPECT_EQ(SpeedText(knk, 19), "950mm/s");
-    EXPECT_EQ(knk.SpeedToDevice(11), 550);
-    EXPECT_EQ(knk.SpeedFromDevice(99), 1);
-    knk.SelectSubModelByName("Zing");
-    EXPECT_EQ(SpeedText(knk, 20), "20");
-    knk.SelectSubModelByName("Zing Air");
-    EXPECT_EQ(SpeedText(knk, 38), "38");
-    knk.SetSubModelIndex(40);
-    EXPECT_EQ(knk.SpeedToDevice(3), 150);
-    EXPECT_EQ(SpeedText(knk, 3), "150mm/s");
 }
 
 TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
@@ -409,80 +533,36 @@ TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
     EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strMaterialPresetFile), "Cut_Pro.xml");
 }
 
-TEST_F(FamiliesKnkToPazzles, KnkForceHasOneRecordWithoutAName)
-{
-    CDV_VrimCutter_KnkForce force;
-    ASSERT_EQ(force.GetSettingsCount(), 1u);
-    EXPECT_TRUE(force.m_vecSubModelNames.empty());
-    CDV_String model("old");
-    force.GetModelName(model);
-    EXPECT_EQ(Text(model), "");
-    force.SetSubModelIndex(3);
-    EXPECT_EQ(force.GetSelectedModelIndex(), 0);
-    EXPECT_TRUE(force.SelectSubModelByName("Anything"));
-    EXPECT_EQ(force.GetSelectedModelIndex(), 0);
-    EXPECT_EQ(force.GetCurrentSettings(), force.GetSettingsAt(0));
-    // The record got its full defaults: the KNK Force's network port.
-    EXPECT_EQ(force.GetCurrentSettings()->m_SerialLine.m_nTcpPort, 54322);
-}
-
 TEST_F(FamiliesKnkToPazzles, OriginFlips)
 {
-    struct FlipCase
-    {
-        std::function<CDV_VrimCutter*()> make;
-        int64_t rotation;
-        double width, height;
-        std::pair<double, double> expected;  // of (100, 50), with 1016 units per inch on both axes
-    };
-    const std::vector<FlipCase> cases = {
-        // The Inspiration mirrors over the width of the mat in use.
-        {Make<CDV_VrimCutter_Pazzles>(), 0, 12.0, 12.0, {12092.0, 50.0}},
-        {Make<CDV_VrimCutter_Pazzles>(), 0, 24.0, 12.0, {24284.0, 50.0}},
-        {Make<CDV_VrimCutter_Pazzles>(), 90, 12.0, 12.0, {50.0, 100.0}},
-        {Make<CDV_VrimCutter_Pazzles>(), -90, 12.0, 12.0, {100.0, 50.0}},
-        {Make<CDV_VrimCutter_PazzlesVue>(), 0, 12.0, 24.0, {24284.0, 50.0}},
-        {Make<CDV_VrimCutter_PazzlesVue>(), 90, 12.0, 24.0, {50.0, 100.0}},
-        {Make<CDV_VrimCutter_KnkForce>(), 0, 12.0, 12.0, {50.0, 12092.0}},
-        {Make<CDV_VrimCutter_KnkForce>(), 90, 12.0, 24.0, {24284.0, 12142.0}},
-        {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
-        {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
-        {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
-        {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
-        {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
-        {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
-        // Not overridden: the base mirror over the mat width.
-        {Make<CDV_VrimCutter_PazzlesMighty>(), 0, 12.0, 24.0, {12092.0, 50.0}},
-    };
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const FlipCase& c = cases[i];
-        std::unique_ptr<CDV_VrimCutter> family(c.make());
-        family->GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-        family->GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-        SetCutMatTransform(c.rotation, c.width, c.height);
-        const auto [x, y] = Flipped(*family, 100.0, 50.0);
-        EXPECT_DOUBLE_EQ(x, c.expected.first) << "case " << i;
-        EXPECT_DOUBLE_EQ(y, c.expected.second) << "case " << i;
-    }
+  familyrows::ExpectOriginFlips({
+      // The Inspiration mirrors over the width of the mat in use.
+      {Make<CDV_VrimCutter_Pazzles>(), 0, 12.0, 12.0, {12092.0, 50.0}},
+      {Make<CDV_VrimCutter_Pazzles>(), 0, 24.0, 12.0, {24284.0, 50.0}},
+      {Make<CDV_VrimCutter_Pazzles>(), 90, 12.0, 12.0, {50.0, 100.0}},
+      {Make<CDV_VrimCutter_Pazzles>(), -90, 12.0, 12.0, {100.0, 50.0}},
+      {Make<CDV_VrimCutter_PazzlesVue>(), 0, 12.0, 24.0, {24284.0, 50.0}},
+      {Make<CDV_VrimCutter_PazzlesVue>(), 90, 12.0, 24.0, {50.0, 100.0}},
+      {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
+      {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
+      {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
+      {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
+      {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
+      {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
+      // Not overridden: the base mirror over the mat width.
+      {Make<CDV_VrimCutter_PazzlesMighty>(), 0, 12.0, 24.0, {12092.0, 50.0}},
+  });
 }
 
 TEST_F(FamiliesKnkToPazzles, OriginFlipsReadEachAxisUnits)
 {
-    CDV_VrimCutter_KnkForce force;
-    force.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
-    force.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
-    SetCutMatTransform(90, 12.0, 24.0);
-    const auto [x, y] = Flipped(force, 100.0, 50.0);
-    EXPECT_DOUBLE_EQ(x, 24.0 * 1000.0 - 100.0);
-    EXPECT_DOUBLE_EQ(y, 12.0 * 2000.0 - 50.0);
-
-    CDV_VrimCutter_Zumbra zumbra;
-    zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
-    zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
-    SetCutMatTransform(0, 12.0, 24.0);
-    const auto [zx, zy] = Flipped(zumbra, 100.0, 50.0);
-    EXPECT_DOUBLE_EQ(zx, 24.0 * 2000.0 - 50.0);
-    EXPECT_DOUBLE_EQ(zy, 100.0);
+  CDV_VrimCutter_Zumbra zumbra;
+  zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
+  zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
+  SetCutMatTransform(0, 12.0, 24.0);
+  const auto [zx, zy] = Flipped(zumbra, 100.0, 50.0);
+  EXPECT_DOUBLE_EQ(zx, 24.0 * 2000.0 - 50.0);
+  EXPECT_DOUBLE_EQ(zy, 100.0);
 }
 
 TEST_F(FamiliesKnkToPazzles, ZumbraPlacesPointsInItsOwnOrder)

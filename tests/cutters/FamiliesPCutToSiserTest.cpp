@@ -26,7 +26,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "foundation/CDV_Resources.h"
 #include "support/TestSupport.h"
 

@@ -49,7 +49,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 

@@ -1,7 +1,6 @@
-// Single cases of the KNK Force, KNK Zing Orbit, Zumbra, MoMo, Liyu, Mimaki, Mutoh and Pazzles
-// records: the KNK Force depth and speed lists and mark-set choice, the Zumbra force conversion,
-// device names and line values, the extra attributes of the Zing Orbit and MoMo, the Mimaki
-// tool command, and the built-in material lists.
+// Single cases of the Zumbra, MoMo, Liyu, Mimaki, Mutoh and Pazzles records (the KNK records' are
+// tested beside their brand): the Zumbra force conversion, device names and line values, the
+// extra attributes of the MoMo, the Mimaki tool command, and the built-in material lists.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,10 +9,9 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "KnkToPazzlesTestSupport.h"
+#include "RecordCasesTestSupport.h"
 #include "CutterTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
@@ -29,278 +27,28 @@ using cuttertest::AsRecording;
 using cuttertest::ParsedXml;
 using cuttertest::RecordingRegistries;
 
-std::vector<std::string> Numbers(int count)
-{
-    std::vector<std::string> numbers;
-    for (int i = 1; i <= count; ++i)
-        numbers.push_back(std::to_string(i));
-    return numbers;
-}
+using recordcases::ExpectPresets;
+using recordcases::ModelElement;
+using recordcases::Numbers;
+using recordcases::PresetRow;
+using recordcases::ReadModel;
+using recordcases::SettingsAttributeNames;
 
-std::string ModelElement(CDV_VrimCutterSettings& settings)
-{
-    return cuttertest::WriteToString([&](CDV_XmlWriter& writer) { EXPECT_TRUE(settings.WriteModelElement(writer)); });
-}
-
-void ReadModel(CDV_VrimCutterSettings& settings, const std::string& modelText)
-{
-    ParsedXml xml("<xml>" + modelText + "</xml>");
-    ASSERT_TRUE(xml.Ok());
-    ASSERT_TRUE(settings.ReadModelElement(xml.First("model")));
-}
-
-// The attribute names of the settings element in the order written.
-std::vector<std::string> SettingsAttributeNames(const std::string& element)
-{
-    const size_t start = element.find("<settings");
-    const size_t end = element.find('>', start);
-    std::vector<std::string> names;
-    size_t at = start;
-    while ((at = element.find("=\"", at)) != std::string::npos && at < end) {
-        size_t begin = element.rfind(' ', at) + 1;
-        names.push_back(element.substr(begin, at - begin));
-        at = element.find('"', at + 2) + 1;
-    }
-    return names;
-}
-
-class KnkToPazzlesCases : public ::testing::Test
+class KnkToPazzlesCases : public recordcases::RecordCases
 {
 protected:
-    // Constructed, registered and given its presets as a family does.
-    template <typename T>
-    std::unique_ptr<T> Registered(const char* model)
-    {
-        auto record = std::make_unique<T>(nullptr, model);
-        record->SetDefaults(0xfffff);
-        record->RebuildToolData();
-        return record;
-    }
-
-    template <typename T>
-    std::unique_ptr<T> WithPresets(const char* model)
-    {
-        auto record = Registered<T>(model);
-        record->FillAllDefaultBladePresets();
-        record->FillAllDefaultMaterialPresets();
-        // Listed as the cutter lists them after loading.
-        for (int64_t tool = 0; tool < record->m_nToolCount; ++tool)
-            record->GetMaterialPresetManagerForTool(tool)->SetListKind(0);
-        return record;
-    }
-
-    RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), {}};
+  RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), {}};
 };
-
-// ---------------------------------------------------------------- built-in presets
-
-struct PresetRow
-{
-    const char* name;
-    int32_t type;
-    int64_t speed, pressure;
-};
-
-void ExpectPresets(CDV_VrimCutMaterialPresetManager& manager, const std::vector<PresetRow>& rows)
-{
-    ASSERT_EQ(manager.GetBuiltInCount(), static_cast<int>(rows.size()));
-    for (size_t i = 0; i < rows.size(); ++i) {
-        CDV_VrimCutMaterialPreset* preset = manager.GetBuiltInPreset(static_cast<int>(i));
-        ASSERT_NE(preset, nullptr) << i;
-        EXPECT_STREQ(preset->GetName(), rows[i].name) << i;
-        EXPECT_EQ(preset->m_nType, rows[i].type) << rows[i].name;
-        EXPECT_EQ(preset->m_nSpeed, rows[i].speed) << rows[i].name;
-        EXPECT_EQ(preset->m_nPressure, rows[i].pressure) << rows[i].name;
-    }
-}
-
-// ---------------------------------------------------------------- KNK Force
-
-TEST_F(KnkToPazzlesCases, KnkForceDepthListFollowsTheToolSurfaceHeight)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    CDV_ControlDropListDummy list;
-    force->FillFirstDepthList(&list);
-    EXPECT_EQ(list.GetItems(), Numbers(370));  // the tool surface height 300
-
-    for (int64_t height : {669, 700, 5000}) {
-        force->m_nToolSurfaceHeight = height;
-        CDV_ControlDropListDummy first, second;
-        force->FillFirstDepthList(&first);
-        force->FillSecondDepthList(&second);
-        EXPECT_EQ(first.GetItems(), std::vector<std::string>{"1"}) << height;
-        EXPECT_EQ(second.GetItems(), std::vector<std::string>{"1"}) << height;
-    }
-    force->m_nToolSurfaceHeight = 668;
-    force->FillSecondDepthList(&list);
-    EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"1", "2"}));
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceZSpeedListsAndToolHeads)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    using Fill = void (CDV_VrimCutterSettings::*)(CDV_ControlDropList*);
-    for (Fill fill : {&CDV_VrimCutterSettings::FillLiftSpeedList, &CDV_VrimCutterSettings::FillPlungeSpeedList,
-                      &CDV_VrimCutterSettings::FillDownSpeedList, &CDV_VrimCutterSettings::FillUpSpeedList}) {
-        CDV_ControlDropListDummy list;
-        (force.get()->*fill)(&list);
-        EXPECT_EQ(list.GetItems(), Numbers(40));
-    }
-    CDV_ControlDropListDummy heads;
-    force->FillToolHeadDropList(&heads);
-    EXPECT_EQ(heads.GetItems(), (std::vector<std::string>{"1 (left)", "2 (right)"}));
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceOffersOnlyTcpWhateverWasChosen)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    force->m_nConnectionKinds = kVrimConnUsb;
-    force->m_nLastConnection = kVrimLastUsb;
-    force->SetDefaults(0);  // no group: the connection is still written
-    EXPECT_EQ(force->m_nConnectionKinds, 0x20u);
-    EXPECT_EQ(force->m_nLastConnection, 7);
-    EXPECT_STREQ(GetLastConnectionText(force->m_nLastConnection), "tcpip");
-    EXPECT_EQ(force->m_nDefaultLaserOffsetX, 850);
-    EXPECT_EQ(force->m_nDefaultLaserOffsetY, 228);
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceAutoScanLayoutChoosesTheSecondSet)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    ASSERT_NE(AsRecording(force->GetFirstRegMarks()), nullptr);
-    ASSERT_NE(AsRecording(force->GetScanRegMarks()), nullptr);
-    EXPECT_EQ(AsRecording(force->GetScanRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanKnkForce");
-    EXPECT_EQ(AsRecording(force->GetScanRegMarks())->m_nDefaultsCalls, 1);
-
-    force->m_nRegMarkType = 11;
-    EXPECT_EQ(force->GetRegMarkMode(), 2);
-    EXPECT_EQ(force->GetRegMarks(), force->GetScanRegMarks());
-    for (int32_t layout : {0, 1, 3, 10, 12}) {
-        force->m_nRegMarkType = layout;
-        EXPECT_EQ(force->GetRegMarkMode(), 1) << layout;
-        EXPECT_EQ(force->GetRegMarks(), force->GetFirstRegMarks()) << layout;
-    }
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceRotaryOffsetAndJobGroups)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    EXPECT_EQ(force->m_nRotaryToolOffsetX, 0);
-    EXPECT_EQ(force->m_nRotaryToolOffsetY, 1778);
-    force->m_nRotaryToolOffsetY = 5;
-    force->m_nAfterCut = 3;
-    force->m_bMirrorH = true;
-    force->m_dSetOriginX = 2.5;
-    force->SetDefaults(0x1000);
-    EXPECT_EQ(force->m_nRotaryToolOffsetY, 5);  // only under 0x40000
-    EXPECT_EQ(force->m_nAfterCut, 1);
-    EXPECT_FALSE(force->m_bMirrorH);
-    EXPECT_DOUBLE_EQ(force->m_dSetOriginX, 2.5);
-    force->SetDefaults(0x40000 | kVrimDefaultsOriginOffset);
-    EXPECT_EQ(force->m_nRotaryToolOffsetY, 1778);
-    EXPECT_DOUBLE_EQ(force->m_dSetOriginX, 0.0);
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceIgnoresTheOriginOffsetOfTheFile)
-{
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    ReadModel(*force, "<model n=\"KNKForce\"><settings box=\"40\" boy=\"50\" lx=\"12\" /></model>");
-    EXPECT_EQ(force->m_nOriginOffsetX, 0);
-    EXPECT_EQ(force->m_nOriginOffsetY, 0);
-    EXPECT_EQ(force->m_nLaserOffsetX, 12);
-
-    ASSERT_TRUE(force->SaveState());
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_KnkForce::SAVE_STATE_KNKFORCE*>(force->m_pSaveState), nullptr);
-    force->m_nLaserOffsetX = 99;
-    force->RestoreState();
-    EXPECT_EQ(force->m_nLaserOffsetX, 12);
-}
-
-TEST_F(KnkToPazzlesCases, KnkForceMaterialsCarryDepthsAndZSpeeds)
-{
-    auto force = WithPresets<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    struct ForceRow
-    {
-        const char* name;
-        int64_t speed, passes, zSpeed, szd, ezd;
-    };
-    const std::vector<ForceRow> rows = {
-        {"Acetate - 5 mil", 25, 1, 40, 40, 40},     {"Aluminum 36 gauge", 15, 3, 25, 15, 35},
-        {"Art Paper", 25, 1, 40, 90, 90},           {"Candle Wax", 15, 1, 40, 12, 12},
-        {"Chipboard", 15, 2, 40, 100, 110},         {"Contact Paper", 25, 1, 25, 12, 12},
-        {"Craft Foam - 0.07\"", 25, 1, 25, 12, 12}, {"Craft Plastic", 25, 5, 40, 85, 125},
-        {"Duck Tape", 25, 1, 40, 70, 70},           {"Fabric", 25, 2, 40, 10, 10},
-        {"Foam Sheets", 25, 2, 40, 50, 70},         {"Foil", 25, 1, 40, 20, 20},
-        {"Grungepaper", 25, 2, 40, 40, 50},         {"Leather", 25, 2, 40, 15, 15},
-        {"Magnet - 0.035\"", 25, 2, 40, 130, 140},  {"Paper", 25, 1, 40, 70, 70},
-        {"Posterboard", 25, 2, 40, 95, 95},         {"Shrinky Dink", 40, 2, 40, 45, 55},
-        {"Vellum", 25, 1, 40, 20, 20},              {"Vinyl", 25, 1, 40, 20, 20},
-        {"Pen", 25, 1, 15, 35, 35},
-    };
-    for (CDV_VrimCutMaterialPresetManager* manager :
-         {force->GetMaterialPresetManagerForTool(0), force->GetMaterialPresetManagerForTool(1)}) {
-        ASSERT_EQ(manager->GetBuiltInCount(), 21);
-        EXPECT_EQ(manager->GetFieldMask() & 0x6C00, 0x6C00u);
-        for (int i = 0; i < 21; ++i) {
-            const ForceRow& row = rows[i];
-            CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
-            ASSERT_NE(preset, nullptr);
-            EXPECT_STREQ(preset->GetName(), row.name);
-            EXPECT_EQ(preset->m_nType, i == 20 ? 1 : 0) << row.name;
-            EXPECT_EQ(preset->m_nSpeed, row.speed) << row.name;
-            EXPECT_EQ(preset->m_nPressure, i == 20 ? 10 : 50) << row.name;
-            EXPECT_EQ(preset->m_nMoveSpeed, row.speed) << row.name;
-            EXPECT_EQ(preset->m_nPasses, row.passes) << row.name;
-            EXPECT_EQ(preset->m_nPlungeSpeed, row.zSpeed) << row.name;
-            EXPECT_EQ(preset->m_nLiftSpeed, row.zSpeed) << row.name;
-            EXPECT_EQ(preset->m_nStartDepth, row.szd) << row.name;
-            EXPECT_EQ(preset->m_nEndDepth, row.ezd) << row.name;
-            EXPECT_TRUE(preset->Has(kVrimPresetStartDepth | kVrimPresetEndDepth)) << row.name;
-        }
-        EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Paper");
-        EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
-    }
-    CDV_VrimCutMaterialPreset* pen = force->GetMaterialPresetManagerForTool(0)->GetBuiltInPreset(20);
-    EXPECT_STREQ(pen->m_strHolder.GetBuffer(), force->m_BladePresetsOwn.GetDefaultDrawPreset()->GetName());
-
-    // The custom presets start from the machine's own values, whatever the preset defaults say.
-    CDV_VrimCutMaterialPreset* cut = force->GetMaterialPresetManager()->GetCutCustomPreset();
-    ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(cut->m_nSpeed, 40);
-    EXPECT_EQ(cut->m_nMoveSpeed, 40);
-    EXPECT_EQ(cut->m_nPressure, 50);
-    EXPECT_EQ(cut->m_nPlungeSpeed, 20);
-    EXPECT_EQ(cut->m_nLiftSpeed, 20);
-    EXPECT_EQ(cut->m_nStartDepth, 80);
-    EXPECT_EQ(cut->m_nEndDepth, 80);
-    CDV_VrimCutMaterialPreset* draw = force->GetMaterialPresetManager()->GetDrawCustomPreset();
-    ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->m_nPlungeSpeed, 15);
-    EXPECT_EQ(draw->m_nStartDepth, 35);
-    EXPECT_EQ(draw->m_nEndDepth, 35);
-    EXPECT_EQ(draw->m_nMoveSpeed, 25);
-}
 
 TEST_F(KnkToPazzlesCases, TwoToolRecordsSwitchToTheMirrors)
 {
-    auto force = Registered<CDV_VrimCutterSettings_KnkForce>("KNKForce");
-    auto cm1 = Registered<CDV_VrimCutterSettings_Zumbra>("CM1");
-    auto momo = Registered<CDV_VrimCutterSettings_MoMo>("MM-VAD");
-    for (CDV_VrimCutterSettings* record : {static_cast<CDV_VrimCutterSettings*>(force.get()),
-                                           static_cast<CDV_VrimCutterSettings*>(cm1.get()),
-                                           static_cast<CDV_VrimCutterSettings*>(momo.get())}) {
-        CDV_VrimCutMaterialPresetManager* own = &record->m_MaterialPresetsOwn;
-        ASSERT_TRUE(record->SetCurrentTool(1));
-        EXPECT_NE(record->GetMaterialPresetManager(), own);
-        EXPECT_EQ(record->GetMaterialPresetManager(), record->GetMaterialPresetManagerForTool(1));
-        EXPECT_EQ(record->GetBladePresetManager(), record->GetBladePresetManagerForTool(1));
-        EXPECT_FALSE(record->SetCurrentTool(2));
-        ASSERT_TRUE(record->SetCurrentTool(0));
-        EXPECT_EQ(record->GetMaterialPresetManager(), own);
-        EXPECT_EQ(record->GetBladePresetManager(), &record->m_BladePresetsOwn);
-    }
-    auto idrell = Registered<CDV_VrimCutterSettings_ZumbraiDrell>("iDrell");
-    EXPECT_FALSE(idrell->SetCurrentTool(1));
+  auto cm1 = Registered<CDV_VrimCutterSettings_Zumbra>("CM1");
+  auto momo = Registered<CDV_VrimCutterSettings_MoMo>("MM-VAD");
+  for (CDV_VrimCutterSettings* record :
+       {static_cast<CDV_VrimCutterSettings*>(cm1.get()), static_cast<CDV_VrimCutterSettings*>(momo.get())})
+    recordcases::ExpectSecondToolMirrors(record);
+  auto idrell = Registered<CDV_VrimCutterSettings_ZumbraiDrell>("iDrell");
+  EXPECT_FALSE(idrell->SetCurrentTool(1));
 }
 
 // ---------------------------------------------------------------- Zumbra
@@ -427,98 +175,19 @@ TEST_F(KnkToPazzlesCases, ZumbraMaterialsOnBothRecords)
     EXPECT_EQ(idrell->GetMaterialPresetManager()->GetDrawCustomPreset()->m_nPressure, 45);
 }
 
-// ---------------------------------------------------------------- KNK Zing Orbit and MoMo
+// ---------------------------------------------------------------- Tessun and MoMo
 
-TEST_F(KnkToPazzlesCases, ZingOrbitNeverTakesTheLaserOffsetFromTheFile)
+TEST_F(KnkToPazzlesCases, TessunMaterials)
 {
-    auto orbit = Registered<CDV_VrimCutterSettings_KnkOrbit>("Zing Orbit");
-    ReadModel(*orbit, "<model n=\"Zing Orbit\"><settings lx=\"100\" ly=\"50\" orbit_mode=\"c\" diameter=\"2.5\" "
-                      "enable_motor=\"true\" zo_cal=\"true\" zo_calx=\"-1500\" zo_caly=\"230\" /></model>");
-    EXPECT_EQ(orbit->m_nLaserOffsetX, 0);
-    EXPECT_EQ(orbit->m_nLaserOffsetY, 0);
-    EXPECT_EQ(orbit->m_nOrbitMode, 2);
-    EXPECT_DOUBLE_EQ(orbit->m_dDiameter, 2.5);
-    EXPECT_TRUE(orbit->m_ZeroOffset.m_bEnableMotor);
-    EXPECT_TRUE(orbit->m_ZeroOffset.m_bCalibrated);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalX, -1500);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalY, 230);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalXA, -1638);  // missing: kept
-
-    // An unknown orbit mode is ignored; "n" and "e" are taken.
-    ReadModel(*orbit, "<model n=\"Zing Orbit\"><settings orbit_mode=\"x\" /></model>");
-    EXPECT_EQ(orbit->m_nOrbitMode, 2);
-    ReadModel(*orbit, "<model n=\"Zing Orbit\"><settings orbit_mode=\"e\" /></model>");
-    EXPECT_EQ(orbit->m_nOrbitMode, 1);
-    ReadModel(*orbit, "<model n=\"Zing Orbit\"><settings orbit_mode=\"N\" /></model>");
-    EXPECT_EQ(orbit->m_nOrbitMode, 1);
-}
-
-TEST_F(KnkToPazzlesCases, ZingOrbitZeroOffsetDefaults)
-{
-    CDV_VrimCutterSettings_KnkOrbit fresh(nullptr, "Zing Orbit");
-    EXPECT_FALSE(fresh.m_ZeroOffset.m_bCalibrated);
-    EXPECT_EQ(fresh.m_ZeroOffset.m_nCalXA, 0);
-    EXPECT_EQ(fresh.m_ZeroOffset.m_nCalYA, 0);
-
-    auto orbit = Registered<CDV_VrimCutterSettings_KnkOrbit>("Zing Orbit");
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalXA, -1638);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalYA, 225);
-    orbit->m_ZeroOffset.m_nCalX = 1;
-    orbit->m_ZeroOffset.m_nWorkX = 2;
-    orbit->m_ZeroOffset.m_bCalibrated = true;
-    orbit->m_nOrbitMode = 1;
-    orbit->m_dDiameter = 3.0;
-    orbit->SetDefaults(0);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalX, 1);  // only under 0x10
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nWorkX, -1638);
-    EXPECT_EQ(orbit->m_nOrbitMode, 0);
-    EXPECT_DOUBLE_EQ(orbit->m_dDiameter, 1.0);
-    EXPECT_TRUE(orbit->m_ZeroOffset.m_bCalibrated);  // no SetDefaults resets it
-    orbit->SetDefaults(kVrimDefaultsLaserOffset);
-    EXPECT_EQ(orbit->m_ZeroOffset.m_nCalX, -1638);
-}
-
-TEST_F(KnkToPazzlesCases, ZingOrbitWritesItsAttributesInOrder)
-{
-    auto orbit = Registered<CDV_VrimCutterSettings_KnkOrbit>("Zing Orbit");
-    orbit->m_nOrbitMode = 1;
-    const std::string element = ModelElement(*orbit);
-    const std::vector<std::string> names = SettingsAttributeNames(element);
-    const std::vector<std::string> extra = {"orbit_mode", "diameter", "enable_motor", "zo_cal",
-                                            "zo_calx",    "zo_caly",  "zo_calxa",     "zo_calya"};
-    ASSERT_GE(names.size(), extra.size());
-    EXPECT_EQ(std::vector<std::string>(names.end() - extra.size(), names.end()), extra);
-    EXPECT_NE(element.find(" orbit_mode=\"e\""), std::string::npos);
-    EXPECT_NE(element.find(" zo_calx=\"-1638\""), std::string::npos);
-
-    orbit->m_nOrbitMode = 7;
-    EXPECT_NE(ModelElement(*orbit).find(" orbit_mode=\"\""), std::string::npos);
-
-    // Read back into a fresh record.
-    orbit->m_nOrbitMode = 2;
-    orbit->m_ZeroOffset.m_nCalYA = 300;
-    auto copy = Registered<CDV_VrimCutterSettings_KnkOrbit>("Zing Orbit");
-    ReadModel(*copy, ModelElement(*orbit));
-    EXPECT_EQ(copy->m_nOrbitMode, 2);
-    EXPECT_EQ(copy->m_ZeroOffset.m_nCalYA, 300);
-}
-
-TEST_F(KnkToPazzlesCases, ZingOrbitAndTessunMaterials)
-{
-    auto orbit = WithPresets<CDV_VrimCutterSettings_KnkOrbit>("Zing Orbit");
-    ExpectPresets(orbit->m_MaterialPresetsOwn, {{"Copy Paper", 0, 10, 50}, {"Pen", 1, 10, 30}});
-    EXPECT_EQ(orbit->m_MaterialPresetsOwn.GetBuiltInPreset(1)->m_nMoveSpeed, 10);
-    EXPECT_STREQ(orbit->m_MaterialPresetsOwn.GetBuiltInPreset(1)->m_strHolder.GetBuffer(),
-                 orbit->m_BladePresetsOwn.GetDrawCustomPreset()->GetName());
-
-    auto tessun = WithPresets<CDV_VrimCutterSettings_TessunAutoMark>("Tessun");
-    auto manual = WithPresets<CDV_VrimCutterSettings_TessunManual>("TessunManual");
-    for (CDV_VrimCutterSettings* record : {static_cast<CDV_VrimCutterSettings*>(tessun.get()),
-                                           static_cast<CDV_VrimCutterSettings*>(manual.get())}) {
-        ExpectPresets(record->m_MaterialPresetsOwn, {{"Copy Paper", 0, 4, 50}, {"Pen", 1, 4, 30}});
-        EXPECT_EQ(record->m_MaterialPresetsOwn.GetBuiltInPreset(1)->m_nMoveSpeed, 4);
-        EXPECT_STREQ(record->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
-    }
+  auto tessun = WithPresets<CDV_VrimCutterSettings_TessunAutoMark>("Tessun");
+  auto manual = WithPresets<CDV_VrimCutterSettings_TessunManual>("TessunManual");
+  for (CDV_VrimCutterSettings* record :
+       {static_cast<CDV_VrimCutterSettings*>(tessun.get()), static_cast<CDV_VrimCutterSettings*>(manual.get())})
+  {
+    ExpectPresets(record->m_MaterialPresetsOwn, {{"Copy Paper", 0, 4, 50}, {"Pen", 1, 4, 30}});
+    EXPECT_EQ(record->m_MaterialPresetsOwn.GetBuiltInPreset(1)->m_nMoveSpeed, 4);
+    EXPECT_STREQ(record->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
+  }
 }
 
 TEST_F(KnkToPazzlesCases, MoMoSelectsAnOfferedConnection)

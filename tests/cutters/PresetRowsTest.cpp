@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CutterTestSupport.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace preset_rows_test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestCutter.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace settings_classes_tests {
@@ -99,23 +99,6 @@ TEST(HpglSettings, LikCutMarkSetsAndForce)
   s501.SetDefaults(kVrimAllDefaults);
   EXPECT_EQ(s501.m_SerialLine.m_nTcpPort, 11110);
   EXPECT_EQ(s501.m_SerialLine.m_nReadTimeout, 50);
-}
-
-TEST(HpglSettings, KnkMaxxAirCurrentPreset)
-{
-  TestCutter cutter;
-  CDV_VrimCutterSettings_KnkMaxxAir s(&cutter, "MaxxAir");
-  s.SetDefaults(kVrimAllDefaults);
-  s.CreateDefaultMaterialPresets();
-  CDV_VrimCutMaterialPresetManager* manager = s.GetMaterialPresetManager();
-  ASSERT_NE(manager, nullptr);
-  // The last of the three presets added as selected.
-  ASSERT_NE(manager->GetDefaultCutPreset(), nullptr);
-  EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Cardstock (Thin)");
-  EXPECT_EQ(manager->GetDefaultCutPreset()->m_nSpeed, 68);
-  EXPECT_EQ(manager->GetBuiltInCount(), 20);
-  EXPECT_EQ(s.m_SerialLine.m_nBaudRate, 38400);
-  EXPECT_EQ(s.m_SerialLine.m_nTcpPort, 8080);
 }
 
 TEST(HpglSettings, PrimeraConnectionsAndBlade)

@@ -59,6 +59,23 @@ class BrandNamesTest(unittest.TestCase):
              dict(BASE, **{'src/low/CDV_Low.cpp': 'int a;\nclass CDV_VrimUsb_AcmeOne;\n',
                            'reviewed.txt': 'src/low/CDV_Low.cpp acme: its device moves later\n'}), 0,
              [SUMMARY % 'no brand name faults']),
+            ('a brand with its catalogue in its folder is named in the catalogue folders no more',
+             dict(BASE, **{'src/brands/acme/catalogue/CDV_Cutter_AcmeOne.cpp': 'int kCode = 200;\n',
+                           'src/cutters/families/CDV_Cutter_Acme.cpp': 'int a;\nconst char* kName = "ACME One";\n'}), 1,
+             ['src/cutters/families/CDV_Cutter_Acme.cpp:2: names the brand acme ("ACME") outside '
+              'src/brands/acme/: ask a registry keyed by family code there, or review the file in reviewed.txt',
+              SUMMARY % '1 brand name faults']),
+            ('the code list names a brand with its catalogue in its folder',
+             dict(BASE, **{'src/brands/acme/catalogue/CDV_Cutter_AcmeOne.cpp': 'int kCode = 200;\n',
+                           'src/cutters/families/CDV_Cutter_Acme.cpp': 'const char* kName = "One";\n'}), 0,
+             [SUMMARY % 'no brand name faults']),
+            ('a model record of a brand with its catalogue fails in the catalogue folders',
+             dict(BASE, **{'src/brands/acme/catalogue/CDV_Cutter_AcmeOne.cpp': 'int kCode = 200;\n',
+                           'src/cutters/families/CDV_Cutter_Acme.cpp': 'const char* kName = "One";\n',
+                           'src/cutters/internal/models/CDV_Settings_Acme.h': 'int b;\nclass CDV_Settings_AcmeOne;\n'}), 1,
+             ['src/cutters/internal/models/CDV_Settings_Acme.h:2: names the brand acme ("CDV_Settings_AcmeOne") '
+              'outside src/brands/acme/: ask a registry keyed by family code there, or review the file in '
+              'reviewed.txt', SUMMARY % '1 brand name faults']),
             ('a reviewed line whose file no longer names the brand fails',
              dict(BASE, **{'reviewed.txt': '# header\nsrc/low/CDV_Keys.h acme: its keys\n'}), 1,
              ['reviewed.txt:2: src/low/CDV_Keys.h no longer names acme: remove the line',

@@ -1,20 +1,22 @@
 #include "brands/knk/CDV_VrimKnkBrand.h"
 
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
-#include "brands/knk/CDV_VrimKnkCutDialogs.h"
-#include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
-#include "brands/knk/CDV_VrimKnkMachine.h"
-#include "brands/knk/CDV_VrimKnkOrbitAutoPrint2CutDialog.h"
-#include "brands/knk/CDV_VrimKnkOrbitCalibrateDialog.h"
-#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
-#include "brands/knk/CDV_VrimKnkPreviewFrames.h"
-#include "brands/knk/CDV_VrimKnkPrint2CutSpDialog.h"
+#include "brands/knk/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/internal/CDV_VrimCutter_Knk.h"
+#include "brands/knk/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimKnkCutDialogs.h"
+#include "brands/knk/internal/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkMachine.h"
+#include "brands/knk/internal/CDV_VrimKnkOrbitAutoPrint2CutDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkOrbitCalibrateDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkPreviewFrames.h"
+#include "brands/knk/internal/CDV_VrimKnkPrint2CutSpDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_UiPeerRegistry.h"
+#include "workspace/mat/CDV_VrimMatBrands.h"
 
 namespace {
 
@@ -53,6 +55,12 @@ CDV_Dialog* MakeOrbitCalibrationEditor(const CDV_VrimCutDialogRequest& request)
 
 bool RegisterKnkBrand()
 {
+  // The catalogue: the KNK, Force and Zing Orbit families with their traits records.
+  const bool catalogue = RegisterKnkCatalogue();
+  // The machines: the devices, mark sets, the Force's port search and the cut preview's frames.
+  const bool machine = RegisterKnkMachineParts();
+  RegisterKnkPreviewFrames();
+  // The windows.
   RegisterDriverModel({5, "KNK", "InstallFtdiDriver.app", "ftdi_sio"});
   RegisterFamilyCutWindow(kVrimFamilyKnk, CDV_VrimCutDialogKind::PrintAndCut,
                           {MakeManualWizard, kVrimPrint2CutWindowClass, kVrimPrint2CutDialogId});
@@ -72,13 +80,14 @@ bool RegisterKnkBrand()
   // The Zing Orbit's editor has a layout of its own.
   RegisterFamilyCutWindow(kVrimFamilyKnkZingOrbit, CDV_VrimCutDialogKind::CalibrateEdit,
                           {MakeOrbitCalibrationEditor, kVrimKnkOrbitCalibrateEditControllerClass});
-  RegisterKnkPreviewFrames();
   bool declared = true;
   for (const char* name : {kVrimKnkOrbitCalibrateEditControllerClass, kVrimColourJobWindowClassKnkForce,
                            kVrimEditMaterialPresetClassKnkForce})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
   for (const char* name : {kVrimCutPaneGeneralKnkForceClass, kVrimCutPaneGeneralKnkOrbitClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Pane) && declared;
-  const bool machine = RegisterKnkMachineParts();
-  return InstallKnkForcePrint2CutWizards() && machine && declared;
+  const bool wizards = InstallKnkForcePrint2CutWizards();
+  // The mat the KNK families show.
+  const bool mat = RegisterMatBrandLabel(kVrimKnkMatLogo, "KNK");
+  return catalogue && machine && wizards && declared && mat;
 }

@@ -10,7 +10,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

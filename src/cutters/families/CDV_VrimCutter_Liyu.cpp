@@ -3,11 +3,11 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 
-#include "cutters/internal/families/CDV_VrimFixedModelList.h"
+#include "cutters/families/CDV_VrimFixedModelList.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {
 

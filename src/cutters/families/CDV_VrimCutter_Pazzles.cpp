@@ -5,7 +5,7 @@
 #include <cstring>
 #include <utility>
 
-#include "cutters/internal/families/CDV_VrimFixedModelList.h"
+#include "cutters/families/CDV_VrimFixedModelList.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 

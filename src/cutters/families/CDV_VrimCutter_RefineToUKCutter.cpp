@@ -11,7 +11,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {

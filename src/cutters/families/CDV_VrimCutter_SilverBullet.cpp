@@ -1,7 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {
 

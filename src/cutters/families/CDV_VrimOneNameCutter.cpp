@@ -1,6 +1,6 @@
 #include "cutters/internal/families/CDV_VrimOneNameCutter.h"
 
-#include "cutters/internal/families/CDV_VrimFixedModelList.h"
+#include "cutters/families/CDV_VrimFixedModelList.h"
 
 CDV_VrimOneNameCutter::CDV_VrimOneNameCutter(const TDV_VrimFamilyRow& row, const char* shownName)
     : CDV_VrimTableCutter(row), m_strShownName(shownName)

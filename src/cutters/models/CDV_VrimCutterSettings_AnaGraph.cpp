@@ -1,6 +1,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 const CDV_VrimModelTable& AnaGraphModelTable()
 {

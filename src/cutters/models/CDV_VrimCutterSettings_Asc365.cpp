@@ -1,6 +1,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Asc365.h"
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 namespace {
 

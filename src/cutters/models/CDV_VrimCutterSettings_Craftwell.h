@@ -6,7 +6,7 @@
 // and "_ecraft_firmware".
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 class CDV_VrimCutterSettings_Craftwell : public TDV_VrimListedModel<CDV_VrimCutterSettings>
 {

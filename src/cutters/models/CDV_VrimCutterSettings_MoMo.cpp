@@ -1,6 +1,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"

@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 class CDV_VrimRegMarksBase;
 

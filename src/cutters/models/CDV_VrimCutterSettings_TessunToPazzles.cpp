@@ -1,7 +1,7 @@
 #include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_NumberText.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter)

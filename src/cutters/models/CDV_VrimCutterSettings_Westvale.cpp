@@ -1,6 +1,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 namespace {
 

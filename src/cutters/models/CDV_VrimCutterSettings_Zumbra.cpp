@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"

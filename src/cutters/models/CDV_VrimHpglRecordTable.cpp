@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 namespace {
 using Row = CDV_VrimDefaultRow;

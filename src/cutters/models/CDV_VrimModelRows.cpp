@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
 #include "cutters/CDV_VrimCutter.h"

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 #include "ui/CDV_ControlDropList.h"
 

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimZeroOffsetValues.h"
+#include "cutters/models/CDV_VrimZeroOffsetValues.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "foundation/CDV_XmlReader.h"

@@ -1,4 +1,4 @@
-#include "cutters/internal/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 #include <cstring>
 
@@ -7,17 +7,15 @@
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
 
-namespace {
-
 using S = CDV_VrimCutterSettings;
 
-// One built-in material preset: name, speed, force, passes (0 none), second pressure and move
-// speed (-1 none), made the default, a pen.
-TDV_VrimPresetRow Preset(const char* name, int64_t speed, int64_t force, int64_t passes = 0, int64_t second = -1,
-                         int64_t msp = -1, bool selected = false, bool pen = false)
+TDV_VrimPresetRow VrimHpglPreset(const char* name, int64_t speed, int64_t force, int64_t passes, int64_t second,
+                                 int64_t msp, bool selected, bool pen)
 {
   return {name, speed, force, pen ? kVrimToolDraw : kVrimToolCut, selected, pen, passes > 0 ? passes : -1, second, msp};
 }
+
+namespace {
 
 TDV_HpglModelValues SignKey()
 {
@@ -60,141 +58,19 @@ TDV_HpglModelValues SilverBullet(bool platinum)
     v.twoTools = true;
     v.cameraName = "ENDOSCOPE HDCAM";
     v.cutSpeed = 67, v.cutForce = 8, v.penSpeed = 30, v.penForce = 5;
-    v.extras.presets = {Preset("Copy Paper", 67, 5, 0, -1, 67, true), Preset("Pen", 30, 30, 0, -1, 30, true, true)};
+    v.extras.presets = {VrimHpglPreset("Copy Paper", 67, 5, 0, -1, 67, true),
+                        VrimHpglPreset("Pen", 30, 30, 0, -1, 30, true, true)};
   }
   else
   {
     v.cutSpeed = 67, v.cutForce = 10, v.penSpeed = 40, v.penForce = 10;
     // Negative speeds are display speeds (mm/s) the cutter converts.
-    v.extras.presets = {Preset("Copy Paper", -300, 50, 0, -1, -300, true), Preset("Pen", -100, 30, 0, -1, -100, false, true)};
+    v.extras.presets = {VrimHpglPreset("Copy Paper", -300, 50, 0, -1, -300, true),
+                        VrimHpglPreset("Pen", -100, 30, 0, -1, -100, false, true)};
   }
   v.laserX = 682, v.laserY = 972, v.softwareSpeed = true, v.regMarkType = 1;
   v.ports = VrimHpglFivePorts();
   v.baud = 38400, v.flow = 5;
-  return v;
-}
-
-TDV_HpglModelValues Knk()
-{
-  TDV_HpglModelValues v;
-  v.features = 0x8207, v.word1 = 0x360f3d7f, v.word2 = 0x260, v.kind = 2;
-  v.marks = EDV_VrimRegMarksClass::Standard;
-  v.scorePressure = v.wizard = v.mergeJobsPerTool = v.deviceOption = true;
-  v.laserX = 572, v.laserY = 952, v.softwareSpeed = true;
-  v.kinds = kVrimConnUsb | kVrimConnBluetooth;
-  v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-  v.baud = 57600, v.flow = 5, v.tcp = 8080;
-  v.clearSetOrigin = true;
-  v.extras.presets = {Preset("Copy Paper", 10, 50, 0, -1, -1, true), Preset("Pen", 10, 30, 0, -1, 10, false, true)};
-  return v;
-}
-
-std::vector<TDV_VrimPresetRow> GrooveePresets()
-{
-  return {Preset("Cardstock (Thin)", 4, 80, 0, -1, -1, true),
-          Preset("Cardstock (Medium)", 4, 95),
-          Preset("Cardstock (Thick)", 4, 110, 2),
-          Preset("Craft Plastic (0.02\")", 2, 160, 2),
-          Preset("Fabric (Cotton)", 8, 130, 2),
-          Preset("Felt (Wool Blend)", 4, 100, 3),
-          Preset("Craft Foam", 3, 25, 2),
-          Preset("Gum Paste", 2, 15),
-          Preset("Grungeboard", 2, 160, 2),
-          Preset("Heat Transfer Vinyl", 3, 60),
-          Preset("Magnet (Self Adhesive)", 5, 90, 2),
-          Preset("Mylar (0.007\")", 5, 110, 2),
-          Preset("Paper (Copy/Printer)", 6, 50),
-          Preset("Rhinestone (Green Rubber)", 4, 75, 2),
-          Preset("Rhinestone (Flock)", 4, 80),
-          Preset("Shrinky Dink", 3, 130),
-          Preset("Vellum (Light)", 7, 60),
-          Preset("Vinyl", 5, 30),
-          Preset("Pen", 4, 40, 0, -1, 4, false, true)};
-}
-
-TDV_HpglModelValues KnkSub(int which)
-{
-  TDV_HpglModelValues v = Knk();
-  switch (which)
-  {
-    case 0:  // Groove-E
-    case 1:  // Maxx
-      v.cutSpeed = v.penSpeed = 4, v.cutForce = v.penForce = 80;
-      v.extras.presets = GrooveePresets();
-      if (which == 1)
-        v.kinds |= kVrimConnBluetooth;
-      break;
-    case 2:  // MaxxAir
-      v.cutSpeed = v.penSpeed = 68, v.cutForce = v.penForce = 50;
-      v.kinds |= kVrimConnBluetooth;
-      v.baud = 38400;
-      v.extras.presets = {Preset("Acetate (5 mil)", 88, 55, 0, -1, -1, true),
-                   Preset("Aluminum (Soca Can)", 11, 170, 0, -1, -1, true),
-                   Preset("Cardstock (Thin)", 68, 55, 0, -1, -1, true),
-                   Preset("Cardstock (Medium)", 68, 75),
-                   Preset("Cardstock (Thick)", 48, 95),
-                   Preset("Chipboard (0.02\")", 48, 120, 2),
-                   Preset("Chipboard (0.03\")", 28, 175, 2),
-                   Preset("Craft Foam", 48, 10),
-                   Preset("Craft Plastic (0.02\")", 48, 180, 2),
-                   Preset("Fabric (Cotton)", 48, 75, 2),
-                   Preset("Fabric (Denim)", 48, 160, 2),
-                   Preset("Felt (Wool Blend)", 32, 75),
-                   Preset("Magnet (0.035\")", 68, 180),
-                   Preset("Paper (Copy/Printer)", 48, 15),
-                   Preset("Posterboard", 88, 75),
-                   Preset("Rhinestone (Flock)", 20, 60, 2),
-                   Preset("Vellum (Light)", 88, 20),
-                   Preset("Vellum (Heavy)", 88, 70),
-                   Preset("Vinyl", 68, 10),
-                   Preset("Pen", 50, 40, 0, -1, 50, false, true)};
-      break;
-    case 3:  // XL
-      v.cutSpeed = v.penSpeed = 8, v.cutForce = v.penForce = 14;
-      v.extras.presets = {Preset("Cardstock (Thin)", 8, 14, 0, -1, -1, true),
-                   Preset("Cardstock (Medium)", 8, 18),
-                   Preset("Cardstock (Thick)", 8, 24, 2),
-                   Preset("Chipboard (0.02\")", 4, 27),
-                   Preset("Chipboard (0.03\")", 4, 31, 2),
-                   Preset("Fabric (Cotton)", 8, 26, 2),
-                   Preset("Heat Transfer Vinyl", 8, 21),
-                   Preset("Paper (Copy/Printer)", 8, 12),
-                   Preset("Vellum (Light)", 8, 14),
-                   Preset("Pen", 6, 10, 0, -1, 6, false, true)};
-      break;
-    default:  // Zing (4), Zing Air (5)
-    {
-      const bool air = which == 5;
-      const int64_t a = air ? 16 : 10, b = air ? 11 : 9;
-      v.setOriginWizard = true;
-      v.cutSpeed = v.penSpeed = 10, v.cutForce = v.penForce = 50;
-      v.laserX = 40, v.laserY = 910;
-      v.kinds |= kVrimConnBluetooth;
-      v.extras.presets = {Preset("Cardstock (Thin)", a, 60, 0, -1, -1, true),
-                   Preset("Cardstock (Medium)", a, 90),
-                   Preset("Cardstock (Thick)", b, 120, 2),
-                   Preset("Chipboard (0.02\")", b, 140),
-                   Preset("Chipboard (0.03\")", b, 140, 2),
-                   Preset("Fabric (Denim)", b, 150, 4),
-                   Preset("Fabric (Cotton)", b, 85, 2),
-                   Preset("Felt (Wool Blend)", b, 80, 2),
-                   Preset("Craft Foam", b, 10, 2),
-                   Preset("Icing Sheets", a, 40),
-                   Preset("Heat Transfer Vinyl", a, 40),
-                   Preset("Leather (0.035\")", b, 100, 2),
-                   Preset("Mylar (0.007\")", a, 90),
-                   Preset("Mylar (0.009\")", b, 100, 2),
-                   Preset("Paper (20 lb Copy)", a, 30),
-                   Preset("Posterboard", a, 120, 2),
-                   Preset("Rhinestone Flock", a, 85, 2),
-                   Preset("Shrink Film", a, 130, 2),
-                   Preset("Vellum (Medium)", a, 75),
-                   Preset("Vellum (Heavy)", a, 90),
-                   Preset("Vinyl (Wall,Decal)", a, 20),
-                   Preset("Pen", air ? 10 : 9, 20, 0, -1, 10, false, true)};
-      break;
-    }
-  }
   return v;
 }
 
@@ -238,35 +114,35 @@ TDV_HpglModelValues LikCut(int kind)
   if (kind == 0)
   {
     auto vinyl = [](const char* name, int64_t force = 60, int64_t second = 40) {
-      return Preset(name, 5, force, 0, second, 5);
+      return VrimHpglPreset(name, 5, force, 0, second, 5);
     };
     v.extras.presets = {vinyl("Basic Heat Transfer Vinyl"),
-                 vinyl("Chameleon Heat Transfer Vinyl"),
-                 vinyl("Chameleon Permanent Adhesive Vinyl"),
-                 vinyl("Cold Color-changing Permanent Adhesive Vinyl"),
-                 Preset("Copy Paper", 5, 40, 0, 30, 5, true),
-                 vinyl("Cardstock", 50, 35),
-                 vinyl("Flocked Heat Transfer Vinyl"),
-                 vinyl("Glitter Cardstock"),
-                 vinyl("Glitter Heat Transfer Vinyl"),
-                 vinyl("Glossy Permanent Adhesive Vinyl", 35, 20),
-                 vinyl("Glossy Self-adhesive Vinyl", 77, 40),
-                 vinyl("Holographic Heat Transfer Vinyl"),
-                 vinyl("Holographic Permanent Adhesive Vinyl"),
-                 vinyl("Hot Color-changing Permanent Adhesive Vinyl", 35, 20),
-                 vinyl("Matte Metallic Permanent Adhesive Vinyl"),
-                 vinyl("Matte Permanent Adhesive Vinyl", 110, 40),
-                 vinyl("Matte Self-adhesive Vinyl", 90, 40),
-                 vinyl("Mesh Hole Heat Transfer Vinyl"),
-                 vinyl("Metallic Heat Trasnfer Vinyl"),
-                 vinyl("Metallic Permanent Adhesive Vinyl", 77, 40),
-                 vinyl("Pattern Heat Transfer Vinyl"),
-                 vinyl("Reflective Heat Transfer Vinyl", 43, 20),
-                 vinyl("Shimmer Permanent Adhesive Vinyl"),
-                 vinyl("Soft Metallic Permanent Adhesive Vinyl"),
-                 vinyl("Sublimation Paper (105g)"),
-                 vinyl("Sublimation Paper (120g)", 39, 20),
-                 Preset("Pen", 5, 45, 0, -1, 5, true, true)};
+                        vinyl("Chameleon Heat Transfer Vinyl"),
+                        vinyl("Chameleon Permanent Adhesive Vinyl"),
+                        vinyl("Cold Color-changing Permanent Adhesive Vinyl"),
+                        VrimHpglPreset("Copy Paper", 5, 40, 0, 30, 5, true),
+                        vinyl("Cardstock", 50, 35),
+                        vinyl("Flocked Heat Transfer Vinyl"),
+                        vinyl("Glitter Cardstock"),
+                        vinyl("Glitter Heat Transfer Vinyl"),
+                        vinyl("Glossy Permanent Adhesive Vinyl", 35, 20),
+                        vinyl("Glossy Self-adhesive Vinyl", 77, 40),
+                        vinyl("Holographic Heat Transfer Vinyl"),
+                        vinyl("Holographic Permanent Adhesive Vinyl"),
+                        vinyl("Hot Color-changing Permanent Adhesive Vinyl", 35, 20),
+                        vinyl("Matte Metallic Permanent Adhesive Vinyl"),
+                        vinyl("Matte Permanent Adhesive Vinyl", 110, 40),
+                        vinyl("Matte Self-adhesive Vinyl", 90, 40),
+                        vinyl("Mesh Hole Heat Transfer Vinyl"),
+                        vinyl("Metallic Heat Trasnfer Vinyl"),
+                        vinyl("Metallic Permanent Adhesive Vinyl", 77, 40),
+                        vinyl("Pattern Heat Transfer Vinyl"),
+                        vinyl("Reflective Heat Transfer Vinyl", 43, 20),
+                        vinyl("Shimmer Permanent Adhesive Vinyl"),
+                        vinyl("Soft Metallic Permanent Adhesive Vinyl"),
+                        vinyl("Sublimation Paper (105g)"),
+                        vinyl("Sublimation Paper (120g)", 39, 20),
+                        VrimHpglPreset("Pen", 5, 45, 0, -1, 5, true, true)};
   }
   else
   {
@@ -291,13 +167,13 @@ TDV_HpglModelValues LikCut(int kind)
     bool first = true;
     for (const auto& [name, force] : forces)
     {
-      v.extras.presets.push_back(Preset(name, 17, force, 0, 80, -1, first));
+      v.extras.presets.push_back(VrimHpglPreset(name, 17, force, 0, 80, -1, first));
       first = false;
     }
     for (const char* name : {"Chameleon Heat Transfer Vinyl", "Chameleon Permanent Adhesive Vinyl",
                              "Cold Color-changing Permanent Adhesive Vinyl"})
-      v.extras.presets.push_back(Preset(name, 5, 60, 0, 40, 5));
-    v.extras.presets.push_back(Preset("Pen", 17, 140, 0, -1, 5, true, true));
+      v.extras.presets.push_back(VrimHpglPreset(name, 5, 60, 0, 40, 5));
+    v.extras.presets.push_back(VrimHpglPreset("Pen", 17, 140, 0, -1, 5, true, true));
   }
   return v;
 }
@@ -373,14 +249,7 @@ void CDV_VrimCutterSettings_HpglModel::SetLowEnergyIds()
   m_SerialLine.m_strLineIds[3].Assign("00010203-0405-0607-0809-0A0B0C0DFFE2");
 }
 
-#define DV_HPGL_MODEL_CTOR(Name, Base, Values)                                           \
-  Name::Name(CDV_VrimCutter* cutter, const char* modelName) : Base(cutter, modelName, Values) {}
-
-namespace {
-
-// The row with its table: the record row's rows and the further constructor and SetDefaults rows
-// of these families.
-TDV_HpglModelValues WithRows(TDV_HpglModelValues v)
+TDV_HpglModelValues VrimHpglFamilyRows(TDV_HpglModelValues v)
 {
   if (v.toolCount > 0)
     v.moreConstructor.push_back(VrimDefault<int64_t>(0, &S::m_nToolCount, v.toolCount));
@@ -399,20 +268,20 @@ TDV_HpglModelValues WithRows(TDV_HpglModelValues v)
   return v;
 }
 
-const TDV_HpglModelValues kSignKey = WithRows(SignKey());
-const TDV_HpglModelValues kVicSign = WithRows(VicSign(false));
-const TDV_HpglModelValues kVicSignSub = WithRows(VicSign(true));
-const TDV_HpglModelValues kDgi = WithRows(Dgi(false));
-const TDV_HpglModelValues kDgiOm = WithRows(Dgi(true));
-const TDV_HpglModelValues kSilverBullet = WithRows(SilverBullet(false));
-const TDV_HpglModelValues kPlatinumPro = WithRows(SilverBullet(true));
-const TDV_HpglModelValues kKnk = WithRows(Knk());
-const TDV_HpglModelValues kKnkSub[6] = {WithRows(KnkSub(0)), WithRows(KnkSub(1)), WithRows(KnkSub(2)),
-                                        WithRows(KnkSub(3)), WithRows(KnkSub(4)), WithRows(KnkSub(5))};
-const TDV_HpglModelValues kLikCut[3] = {WithRows(LikCut(0)), WithRows(LikCut(1)), WithRows(LikCut(2))};
-const TDV_HpglModelValues kPrimera = WithRows(Primera());
-const TDV_HpglModelValues kMarsh = WithRows(Marsh(false));
-const TDV_HpglModelValues kMarshStencil = WithRows(Marsh(true));
+namespace {
+
+const TDV_HpglModelValues kSignKey = VrimHpglFamilyRows(SignKey());
+const TDV_HpglModelValues kVicSign = VrimHpglFamilyRows(VicSign(false));
+const TDV_HpglModelValues kVicSignSub = VrimHpglFamilyRows(VicSign(true));
+const TDV_HpglModelValues kDgi = VrimHpglFamilyRows(Dgi(false));
+const TDV_HpglModelValues kDgiOm = VrimHpglFamilyRows(Dgi(true));
+const TDV_HpglModelValues kSilverBullet = VrimHpglFamilyRows(SilverBullet(false));
+const TDV_HpglModelValues kPlatinumPro = VrimHpglFamilyRows(SilverBullet(true));
+const TDV_HpglModelValues kLikCut[3] = {VrimHpglFamilyRows(LikCut(0)), VrimHpglFamilyRows(LikCut(1)),
+                                        VrimHpglFamilyRows(LikCut(2))};
+const TDV_HpglModelValues kPrimera = VrimHpglFamilyRows(Primera());
+const TDV_HpglModelValues kMarsh = VrimHpglFamilyRows(Marsh(false));
+const TDV_HpglModelValues kMarshStencil = VrimHpglFamilyRows(Marsh(true));
 
 }  // namespace
 
@@ -431,18 +300,9 @@ DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_VicSignHWQ, CDV_VrimCutterSettings_Vic
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Dgi, CDV_VrimCutterSettings_HpglModel, kDgi)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_DgiOm, CDV_VrimCutterSettings_Dgi, kDgiOm)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_SilverBullet, CDV_VrimCutterSettings_HpglModel, kSilverBullet)
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Knk, CDV_VrimCutterSettings_HpglModel, kKnk)
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkGroovee, CDV_VrimCutterSettings_Knk, kKnkSub[0])
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkMaxx, CDV_VrimCutterSettings_Knk, kKnkSub[1])
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkMaxxAir, CDV_VrimCutterSettings_Knk, kKnkSub[2])
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkXl, CDV_VrimCutterSettings_Knk, kKnkSub[3])
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkZing, CDV_VrimCutterSettings_Knk, kKnkSub[4])
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_KnkZingAir, CDV_VrimCutterSettings_Knk, kKnkSub[5])
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Primera, CDV_VrimCutterSettings_HpglModel, kPrimera)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Marsh, CDV_VrimCutterSettings_HpglModel, kMarsh)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_MarshStencilExpress, CDV_VrimCutterSettings_Marsh, kMarshStencil)
-
-#undef DV_HPGL_MODEL_CTOR
 
 CDV_VrimCutterSettings_SilverBulletPlatinumPro::CDV_VrimCutterSettings_SilverBulletPlatinumPro(CDV_VrimCutter* cutter,
                                                                                                const char* modelName)

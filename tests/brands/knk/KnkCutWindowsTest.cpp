@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "CutWindowTestSupport.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
-#include "brands/knk/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimCutSettings2Pane_General4_KnkForce.h"
+#include "brands/knk/internal/CDV_VrimCutSettings2Pane_General4_KnkOrbit.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
-#include "brands/knk/CDV_VrimKnkCutDialogs.h"
+#include "brands/knk/internal/CDV_VrimKnkCutDialogs.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
 #include "cutjob/runner/CDV_VrimCutColorJobDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/knk/CDV_VrimDeviceKnk.h"
+#include "brands/knk/internal/CDV_VrimDeviceKnk.h"
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/families/FamilyTestSupport.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "brands/knk/CDV_VrimControlKnkForcePrint2CutCamera.h"
+#include "brands/knk/internal/CDV_VrimControlKnkForcePrint2CutCamera.h"
 #include "image/CDV_Image.h"
 #include "ui/CDV_DrawContext.h"
 #include "ui/native/CDVNS_Native.h"

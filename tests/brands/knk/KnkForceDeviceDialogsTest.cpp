@@ -12,7 +12,7 @@
 #include "DeviceTestSupport.h"
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
-#include "brands/knk/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "cutjob/devicedialogs/CDV_VrimHpglReplaceToolDialog.h"
 #include "cutjob/devicedialogs/CDV_VrimHpglSetOriginDialog.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"

@@ -8,7 +8,7 @@
 
 #include <httplib.h>
 
-#include "brands/knk/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "image/CDV_ImageJpg.h"
 

@@ -11,7 +11,7 @@
 
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
-#include "brands/knk/CDV_VrimKnkForceAutoScanProgressDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkForceAutoScanProgressDialog.h"
 #include "printcut/scan/CDV_VrimHpglAutoScanProgressDialog.h"
 
 namespace knk_force_scan_window_test {

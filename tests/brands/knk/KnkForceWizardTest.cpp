@@ -14,10 +14,10 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "brands/knk/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/knk/CDV_VrimKnkForcePrint2CutDialog.h"
+#include "brands/knk/internal/CDV_VrimKnkForcePrint2CutDialog.h"
 #include "image/CDV_ImageJpg.h"
 #include "ui/native/CDVNS_Native.h"
 

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "brands/knk/CDV_VrimDeviceKnk.h"
-#include "brands/knk/CDV_VrimDeviceKnkForce.h"
-#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
-#include "brands/knk/CDV_VrimKnkMachine.h"
+#include "brands/knk/CDV_VrimKnkBrand.h"
+#include "brands/knk/internal/CDV_VrimDeviceKnk.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimKnkMachine.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "brands/knk/CDV_VrimRegMarksKnk.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkForce.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimRegMarksKnk.h"
+#include "brands/knk/internal/CDV_VrimCutterSettings_KnkForce.h"
+#include "brands/knk/internal/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "printcut/regmarks/CDV_VrimPrintCutRegMarks.h"
 #include "printcut/regmarks/MarkSetTestSupport.h"
 

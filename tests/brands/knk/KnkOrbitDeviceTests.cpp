@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "devices/families/FamilyTestSupport.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
-#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 
 namespace knk_orbit_device_tests {
 

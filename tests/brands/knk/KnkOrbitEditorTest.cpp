@@ -13,10 +13,10 @@
 #include "UiTestDialog.h"
 #include "UiTestSupport.h"
 #include "brands/knk/CDV_VrimKnkBrand.h"
-#include "brands/knk/CDV_VrimKnkOrbitCalibrateEditDialog.h"
-#include "cutters/models/CDV_VrimCutterSettings_KnkOrbit.h"
+#include "brands/knk/internal/CDV_VrimKnkOrbitCalibrateEditDialog.h"
+#include "brands/knk/internal/CDV_VrimCutterSettings_KnkOrbit.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/knk/CDV_VrimDeviceKnkOrbit.h"
+#include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
 #include "ui/native/CDVNS_Native.h"
 

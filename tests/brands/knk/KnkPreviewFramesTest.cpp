@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CutPreviewFixture.h"
-#include "brands/knk/CDV_VrimKnkPreviewFrames.h"
+#include "brands/knk/internal/CDV_VrimKnkPreviewFrames.h"
 
 namespace knk_preview_frames_test {
 

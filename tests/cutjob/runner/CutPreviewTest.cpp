@@ -26,6 +26,7 @@
 #include "document/ObjectTestShapes.h"
 #include "foundation/CDV_Resources.h"
 #include "import/svg/CDV_SvgImporterSetup.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace cut_preview_test {
 
@@ -529,20 +530,27 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
     auto* pieces = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(frame.get());
     return frame == nullptr ? "none" : pieces != nullptr ? pieces->GetPrefix() : "other";
   };
+  // The records of two brands' families, which their brands register at start-up: here under codes
+  // of the test's own, one naming the Force's frame key, one the KNK's key by sub-model.
+  constexpr int32_t kForceCode = vrimtest::kTestFamilyCode;
+  constexpr int32_t kBySubModelCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits forceRecord(kForceCode, {.m_Frame = EDV_VrimPreviewFrame::KnkForce});
+  const vrimtest::ScopedFamilyTraits bySubModelRecord(kBySubModelCode,
+                                                      {.m_Frame = EDV_VrimPreviewFrame::KnkBySubModel});
   // Nothing registered in this program: the brands' keys have no frame, the others their own.
-  EXPECT_EQ(prefixOf(65, 0), "none");
-  EXPECT_EQ(prefixOf(64, 4), "none");
+  EXPECT_EQ(prefixOf(kForceCode, 0), "none");
+  EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
   EXPECT_EQ(prefixOf(121, 0), "none");
   EXPECT_EQ(prefixOf(46, 0), "westvale");
 
-  // A frame registered for the Force's key (65) is made with the sub-model, and the preview of
+  // A frame registered for the Force's key is made with the sub-model, and the preview of
   // a Force shows it; a key of the built-in frames takes a registered frame in place of its own.
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, registered("registered"));
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Westvale, registered("replaced"));
-  EXPECT_EQ(prefixOf(65, 7), "registered");
+  EXPECT_EQ(prefixOf(kForceCode, 7), "registered");
   EXPECT_EQ(prefixOf(46, 0), "replaced");
   EXPECT_EQ(asked, (std::vector<int64_t>{7, 0}));
-  FamilyCutter force(65);
+  FamilyCutter force(kForceCode);
   UseCutter(&force);
   CDV_VrimControlCutPreview preview(&m_Document);
   auto* shown = dynamic_cast<CDV_VrimControlCutPreview_Pieces*>(preview.GetMachineFrame());
@@ -550,13 +558,13 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   EXPECT_STREQ(shown->GetPrefix(), "registered");
   // The keys no one registered keep their answer.
   EXPECT_EQ(prefixOf(125, 0), "solo");
-  EXPECT_EQ(prefixOf(64, 4), "none");
+  EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
   EXPECT_EQ(prefixOf(107, 1), "none");
 
   // An empty factory drops the registration: the built-in answer again.
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, {});
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::Westvale, {});
-  EXPECT_EQ(prefixOf(65, 0), "none");
+  EXPECT_EQ(prefixOf(kForceCode, 0), "none");
   EXPECT_EQ(prefixOf(46, 0), "westvale");
 }
 

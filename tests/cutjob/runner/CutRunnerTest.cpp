@@ -39,6 +39,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "document/ObjectTestShapes.h"
 #include "ui/CDV_DialogTimer.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace cut_runner_test {
 
@@ -538,10 +539,18 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
     int32_t family;
     bool settings, testCut, printAndCut, setOrigin;
   };
+  // A brand's family registers its record at start-up: a record of the common answers, here under
+  // a code of the test's own, takes every step.
+  const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
   const Case cases[] = {
-      {5, true, true, true, true},      {42, true, false, false, false}, {124, true, false, false, false},
-      {107, false, false, false, false}, {110, true, false, false, false}, {141, false, false, false, false},
-      {65, true, true, true, true},     {119, true, false, true, false},
+      {5, true, true, true, true},
+      {42, true, false, false, false},
+      {124, true, false, false, false},
+      {107, false, false, false, false},
+      {110, true, false, false, false},
+      {141, false, false, false, false},
+      {vrimtest::kTestFamilyCode, true, true, true, true},
+      {119, true, false, true, false},
   };
   for (const Case& c : cases)
   {
@@ -629,7 +638,11 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
                                                        return new StandInDialog;
                                                      },
                                                      "CDVNS_VrimCutterTestCutWindowController", 2971});
-  const std::pair<int32_t, bool> cases[] = {{5, true}, {33, true}, {66, true}, {118, false}, {120, false}, {47, false}};
+  // A brand's family registers its record at start-up: here one of the common answers under a code
+  // of the test's own.
+  const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
+  const std::pair<int32_t, bool> cases[] = {{5, true},    {33, true},   {vrimtest::kTestFamilyCode, true},
+                                            {118, false}, {120, false}, {47, false}};
   for (const auto& [family, made] : cases)
   {
     requests.clear();

@@ -26,6 +26,7 @@
 #include "foundation/CDV_String.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/CDV_ProcessActivity.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace progress_window_test {
 
@@ -254,9 +255,13 @@ TEST(CutterNotFound, MessageAndWindowClassFollowTheFamily)
     const char* windowClass;
     int text;
   };
+  // A brand's family whose record names the network window (registered at start-up; here under a
+  // code of the test's own).
+  const vrimtest::ScopedFamilyTraits network(vrimtest::kTestFamilyCode,
+                                             {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
   const Case cases[] = {{118, false, kDV_CutterNotFoundController, 3077},
                         {5, false, kDV_CutterNotFoundController, 3107},
-                        {65, false, kVrimCutterNotFoundTcpWindowClass, 3107},
+                        {vrimtest::kTestFamilyCode, false, kVrimCutterNotFoundTcpWindowClass, 3107},
                         {12, true, kVrimCutterNotFoundTcpWindowClass, 3107}};
   for (const Case& c : cases)
   {

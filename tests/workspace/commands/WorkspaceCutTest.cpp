@@ -12,6 +12,7 @@
 #include "foundation/CDV_Platform.h"
 #include "ui/CDV_MessageBox.h"
 #include "ui/native/CDVNS_Controllers.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace workspace_cut_test {
 
@@ -130,8 +131,12 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
   // the network window's layout stands for it, shown for a cutter on USB.
   ASSERT_TRUE(
       RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kVrimCutterNotFoundTcpWindowClass));
+  // A brand's family whose record names the network window (registered at start-up; here under a
+  // code of the test's own).
+  const vrimtest::ScopedFamilyTraits network(vrimtest::kTestFamilyCode,
+                                             {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
   const Case cases[] = {{107, false, kVrimCutterNotFoundTcpWindowClass},
-                        {65, false, kVrimCutterNotFoundTcpWindowClass},
+                        {vrimtest::kTestFamilyCode, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
                         {12, false, kDV_CutterNotFoundController}};
   CDV_VrimWorkspaceDialog5 workspace;  // the real not-found windows

@@ -27,7 +27,6 @@ void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
 void RegisterKatanaFamilyTraits();
-void RegisterKnkFamilyTraits();
 void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 // Its built-in presets are "Copy Paper" and "Pen".
 class CDV_VrimCutterSettings_BlackCat : public TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>

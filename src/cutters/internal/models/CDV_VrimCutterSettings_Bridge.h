@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Bridge, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_BridgePro, CDV_VrimCutterSettings_Bridge)

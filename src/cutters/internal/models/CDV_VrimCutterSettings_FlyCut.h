@@ -7,7 +7,7 @@
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_FlyCut, CDV_VrimCutterSettings_Hpgl)
 VRIM_SAME_MODEL(CDV_VrimCutterSettings_FlyCutCz, CDV_VrimCutterSettings_FlyCut)

@@ -2,7 +2,7 @@
 // HP-GL and DMPL records and the GALDRO-L. They hold one mark set in the three-mark layout.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_GaldorHpgl, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_GaldorDmpl, CDV_VrimCutterSettings_HpglRecord)

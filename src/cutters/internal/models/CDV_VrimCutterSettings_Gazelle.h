@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 // The SetDefaults values of the Gazelle-style records.
 TDV_VrimHpglDefaults VrimGazelleStyleDefaults();

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Ioline600Ae, CDV_VrimCutterSettings_Ioline)

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
-#include "cutters/internal/models/CDV_VrimZeroOffsetValues.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimZeroOffsetValues.h"
 
 class CDV_VrimCutterSettings_MoMo : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cutters/internal/models/CDV_VrimAutoScanSettings.h"
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 // Brand records; PCut and Refine are also the families' unregistered records.
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_PCut, CDV_VrimCutterSettings_HpglRecord)

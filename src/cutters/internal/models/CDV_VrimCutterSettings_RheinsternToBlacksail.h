@@ -4,7 +4,7 @@
 // same computer.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 // Brand records; each is also its family's unregistered record.
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Rheinstern, CDV_VrimCutterSettings_HpglRecord)

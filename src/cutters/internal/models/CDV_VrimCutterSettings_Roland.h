@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 class CDV_VrimCutterSettings_RolandRecord : public CDV_VrimCutterSettings_HpglRecord
 {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimModelRows.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimModelRows.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 // What tells one Silhouette class from another.
 struct TDV_SilhouetteModelValues

@@ -3,8 +3,8 @@
 // blade tools and a list of built-in materials.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 class CDV_VrimCutterSettings_Singer : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {

@@ -10,8 +10,8 @@
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
-#include "cutters/internal/models/CDV_VrimZeroOffsetValues.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimZeroOffsetValues.h"
 
 class CDV_VrimCutterSettings_SkyCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_Hpgl>
 {

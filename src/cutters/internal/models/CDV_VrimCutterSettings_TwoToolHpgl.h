@@ -3,8 +3,8 @@
 // material presets into both material preset managers.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 class CDV_VrimCutterSettings_TwoToolHpgl : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {

@@ -2,7 +2,7 @@
 // family's unregistered record) and the SMURF and EH records built on it.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_UKCutter, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_UKCutterSmurf, CDV_VrimCutterSettings_UKCutter)

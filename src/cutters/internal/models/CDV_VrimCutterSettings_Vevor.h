@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Vevor, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_VevorKICS, CDV_VrimCutterSettings_HpglRecord)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_VinylExpress, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_VinylExpressR, CDV_VrimCutterSettings_VinylExpress)

@@ -8,7 +8,7 @@
 
 #include "cutters/internal/models/CDV_VrimAutoScanSettings.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Westvale, CDV_VrimCutterSettings_HpglRecord)
 

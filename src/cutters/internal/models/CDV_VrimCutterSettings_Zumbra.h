@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimHpglRecordTable.h"
-#include "cutters/internal/models/CDV_VrimTwoToolSettings.h"
+#include "cutters/models/CDV_VrimHpglRecordTable.h"
+#include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 // What both Zumbra records share beyond their rows: the line values SetDefaults writes besides
 // the common ones, and the built-in materials.
