@@ -36,7 +36,7 @@
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"

@@ -45,7 +45,7 @@
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimToolsUI.h"
 #include "trace/CDV_VrimAutotrace4Dialog.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 #include "app/internal/CDV_VrimMissingFiles.h"
 #include "app/internal/CDV_VrimStartWindows.h"
 #include "app/internal/CDV_VrimStoneGlue.h"

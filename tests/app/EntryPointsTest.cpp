@@ -47,7 +47,7 @@
 #include "online/CDV_VrimTemplateDataSourceUtils.h"
 #include "online/CDV_VrimTemplateDialog.h"
 #include "printcut/scan/CDV_VrimScanCutDialog.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 #include "printcut/scan/IScanPhotoSupport.h"
 #include "support/ScriptedFilePanel.h"
 #include "support/TestSupport.h"

@@ -23,7 +23,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
-#include "cutters/internal/families/CDV_VrimCutter_VinylExpressPanther.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
@@ -43,9 +42,8 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexII.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvar24.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkWenrick.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -455,31 +453,6 @@ TEST_F(FamiliesSummaToYow, VinylExpressQAndKarvexIITurnPointsTheirOwnWay)
         EXPECT_DOUBLE_EQ(x, expected.first) << c.index << " " << c.rotation;
         EXPECT_DOUBLE_EQ(y, expected.second) << c.index << " " << c.rotation;
     }
-}
-
-TEST_F(FamiliesSummaToYow, PantherIsTheVzkFamilyWithOneRecord)
-{
-    CDV_VrimCutter_VinylExpressPanther family;
-    EXPECT_EQ(family.GetCompanyId(), 39);
-    EXPECT_EQ(Text(family.GetKey()), "vinylexpresspanther");
-    EXPECT_EQ(family.GetMatLogoKind(), 107);
-    EXPECT_EQ(family.m_nSubModelIndex, 11);
-    EXPECT_TRUE(family.SelectSubModelByName("Anything"));
-    EXPECT_EQ(family.m_nSubModelIndex, 11);
-    EXPECT_EQ(family.GetDeviceModelIndex(), 11);
-    cuttertest::SelectingDropList list;
-    family.FillModelDropList(&list);
-    EXPECT_EQ(list.GetItems(), Names{"Panther"});
-    EXPECT_EQ(ModelOf(family), "Panther");
-    EXPECT_EQ(typeid(*family.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_VzkKarvexII));
-    EXPECT_EQ(DeviceAt(family, 11), "CDV_VrimDeviceVzk");
-    int64_t min = 0, max = 0;
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{51}));
-    family.GetForceRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{120}));
-    family.SetSubModelIndex(0);
-    EXPECT_EQ(ModelOf(family), "Panther");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "foundation/CDV_Path.h"
 #include "support/TestSupport.h"

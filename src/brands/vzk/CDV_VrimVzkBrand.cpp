@@ -2,14 +2,15 @@
 
 #include <memory>
 
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
-#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
-#include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
-#include "brands/vzk/CDV_VrimVzkCutterSettingsDialog.h"
-#include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
-#include "brands/vzk/CDV_VrimVzkPorts.h"
-#include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/internal/CDV_VrimCutter_Vzk.h"
+#include "brands/vzk/internal/CDV_VrimDeviceVzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/internal/CDV_VrimVzkCutterSettingsDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkAutoPrint2CutDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPreviewFrames.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimEditions.h"
@@ -52,7 +53,14 @@ bool MakesVzkDevice(CDV_VrimCutter* cutter)
 
 bool RegisterVzkBrand()
 {
-  // The devices the Vzk rows ask for by class, and the kin's rows that speak the dialect.
+  // The catalogue: the Vzk families and their kin with their traits records, and the edition made
+  // for the brand (install descriptor "vzk", brand number 1): the four Vzk families; its lists keep
+  // the Vzk code alone.
+  const bool catalogue = RegisterVzkCatalogue();
+  const bool edition = RegisterEdition({"vzk", 1, std::vector<int32_t>{kVrimFamilyVzk},
+                                        std::vector<std::string>{"vzk", "vzkidrell", "vzkrxii", "vzkrxiicr"}});
+  // The machines: the devices the Vzk rows ask for by class, and the kin's rows that speak the
+  // dialect.
   RegisterDeviceClassOf<CDV_VrimDeviceVzk>(EDV_VrimDeviceClass::Vzk);
   RegisterDeviceClassOf<CDV_VrimDeviceVzkIDrell>(EDV_VrimDeviceClass::VzkIDrell);
   // The custom mat size window reads the loaded media from a cutter with such a device.
@@ -61,25 +69,21 @@ bool RegisterVzkBrand()
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk>(EDV_VrimRegMarksClass::AutoScanVzk);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzk2>(EDV_VrimRegMarksClass::AutoScanVzk2);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanVzkIDrell>(EDV_VrimRegMarksClass::AutoScanVzkIDrell);
-  // The automatic print-and-cut wizard of every family whose traits name it (the Vzk cutters and
-  // the kin that speak their dialect).
-  RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
   // The machines the cut preview draws for the Vzk key.
   RegisterVzkPreviewFrames();
+  // The windows: the automatic print-and-cut wizard of every family whose traits name it (the Vzk
+  // cutters and the kin that speak their dialect).
+  RegisterAutoPrint2CutWindow(EDV_VrimAutoPrintCutWindow::Vzk, "CDV_VrimVzkAutoPrint2CutDialog", MakeAutoWizard);
   // The sheet scan of the i-Drell, the model with a sheet scanner, which the Cut menu offers.
   RegisterFamilyCutWindow(
       kVrimFamilyVzk, CDV_VrimCutDialogKind::SheetScan,
       {MakeSheetScanWindow, kVrimVzkIScanWindowClass, kVrimVzkIScanDialogId, "VZK Quenta", kVrimVzkIDrellSubModel});
-  // The labelled mats of the Vzk rows and the i-Drell's own.
+  // The older settings window of the families whose traits name the Vzk's.
+  const bool settings = RegisterVzkCutterSettingsWindow();
+  const bool declared = DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window);
+  // The mats: the labelled mats of the Vzk rows and the i-Drell's own.
   bool mats = RegisterMatBrandColours(kVrimVzkIDrellMatLogo, kIDrellMat);
   for (const SDV_VzkMatLabel& mat : kVrimVzkMatLabels)
     mats = RegisterMatBrandLabel(mat.matLogo, mat.label) && mats;
-  // The older settings window of the families whose traits name the Vzk's.
-  const bool settings = RegisterVzkCutterSettingsWindow();
-  // The edition made for the brand (install descriptor "vzk", brand number 1): the four Vzk
-  // families; its lists keep the Vzk code alone.
-  const bool edition = RegisterEdition({"vzk", 1, std::vector<int32_t>{kVrimFamilyVzk},
-                                        std::vector<std::string>{"vzk", "vzkidrell", "vzkrxii", "vzkrxiicr"}});
-  return DeclareNativeControllerClass(kVrimVzkIScanWindowClass, CDV_ControllerKind::Window) && mats && settings &&
-         edition;
+  return catalogue && edition && settings && declared && mats;
 }

@@ -44,8 +44,6 @@
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 #include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
-#include "cutters/internal/families/CDV_VrimCutter_VinylExpressPanther.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
@@ -173,11 +171,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vzk(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxII(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxIICr(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkIDrell(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressPanther(); });
   // Families Summa to YOW!
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
@@ -218,7 +211,6 @@ void InstallCutterFamilyTraits()
   RegisterCopamFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();
-  RegisterVzkFamilyTraits();
   RegisterGerberFamilyTraits();
   RegisterGraphtecFamilyTraits();
   RegisterTerrakFamilyTraits();

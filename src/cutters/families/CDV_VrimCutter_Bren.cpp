@@ -6,7 +6,7 @@
 
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

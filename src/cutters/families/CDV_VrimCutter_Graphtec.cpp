@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 
 namespace {

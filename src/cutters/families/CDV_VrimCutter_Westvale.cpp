@@ -4,7 +4,7 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/families/CDV_VrimFlipFrame.h"
 
 #include <utility>
 

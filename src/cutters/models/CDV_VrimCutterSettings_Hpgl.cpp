@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 CDV_VrimCutterSettings_Hpgl::CDV_VrimCutterSettings_Hpgl(CDV_VrimCutter* cutter, const char* modelName)
     : CDV_VrimCutterSettings(cutter, modelName)

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
-#include "cutters/internal/models/CDV_VrimVzkToolLists.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimVzkToolLists.h"
 
 class CDV_VrimRegMarksBase;
 

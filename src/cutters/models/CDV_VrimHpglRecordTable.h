@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 struct TDV_VrimHpglRecordValues : TDV_VrimModelConstants, TDV_VrimHpglDefaults

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimVzkToolLists.h"
+#include "cutters/models/CDV_VrimVzkToolLists.h"
 
 #include <cstdio>
 #include <iterator>

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 

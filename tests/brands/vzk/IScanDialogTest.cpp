@@ -18,7 +18,7 @@
 #include "document/objects/CDV_VrimObject.h"
 #include "document/CDV_VrimPage.h"
 #include "foundation/CDV_Sleeper.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 #include "ui/native/CDVNS_Native.h"
 
 namespace i_scan_dialog_test {

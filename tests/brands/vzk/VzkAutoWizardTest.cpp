@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WizardTestSupport.h"
-#include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkAutoPrint2CutDialog.h"
 
 namespace vzk_auto_wizard_test {
 

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
-#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
-#include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/internal/CDV_VrimDeviceVzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"

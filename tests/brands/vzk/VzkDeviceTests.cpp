@@ -8,11 +8,11 @@
 #include <string>
 
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkIDrell.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
-#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTirrelIICr.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/internal/CDV_VrimDeviceVzkIDrell.h"
 
 namespace vzk_device_tests {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/vzk/CDV_VrimVzkBrand.h"
-#include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimMatBrands.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace vzk_ports_test {

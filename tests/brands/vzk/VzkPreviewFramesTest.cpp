@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CutPreviewFixture.h"
-#include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
+#include "brands/vzk/internal/CDV_VrimVzkPreviewFrames.h"
 #include "document/objects/CDV_VrimObject.h"
 
 namespace vzk_preview_frames_test {

@@ -10,7 +10,7 @@
 
 #include "OlderSettingsWindowFixture.h"
 #include "brands/vzk/CDV_VrimVzkBrand.h"
-#include "brands/vzk/CDV_VrimVzkCutterSettingsDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkCutterSettingsDialog.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "brands/vzk/CDV_VrimVzkBrand.h"
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 #include "ui/native/CDVNS_QtPlatform.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
 #include "ui/native/CDVNS_VrimVzkIScanWindowController.h"

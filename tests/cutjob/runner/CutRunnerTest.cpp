@@ -967,9 +967,12 @@ TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsRep
     };
   };
   RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {standIn("common"), "CommonLayout", 2948});
-  // Family 39 has a layout of its own for the common window, family 118 a window and an id of its
-  // own in the common layout; family 82 has none.
-  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {{}, "OwnLayout"});
+  // A brand's family (its record registered at start-up; here one of the common answers under a
+  // code of the test's own) has a layout of its own for the common window, family 118 a window and
+  // an id of its own in the common layout; family 82 has none.
+  constexpr int32_t kOwnLayout = vrimtest::kTestFamilyCode;
+  const vrimtest::ScopedFamilyTraits registered(kOwnLayout, TDV_VrimFamilyTraits{});
+  RegisterFamilyCutWindow(kOwnLayout, CDV_VrimCutDialogKind::CutterSettings, {{}, "OwnLayout"});
   RegisterFamilyCutWindow(118, CDV_VrimCutDialogKind::CutterSettings, {standIn("own"), nullptr, 3001});
   struct Case
   {
@@ -978,7 +981,7 @@ TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsRep
     const char* factory;
   };
   const Case cases[] = {
-      {39, "OwnLayout 2948", "common"}, {118, "CommonLayout 3001", "own"}, {82, "CommonLayout 2948", "common"}};
+      {kOwnLayout, "OwnLayout 2948", "common"}, {118, "CommonLayout 3001", "own"}, {82, "CommonLayout 2948", "common"}};
   for (const Case& c : cases)
   {
     // The cutter's settings command, as the cut settings send it.
@@ -996,8 +999,8 @@ TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsRep
   }
   // Registered with nothing filled, a family's own window is gone; so is the kind's without a
   // factory.
-  RegisterFamilyCutWindow(39, CDV_VrimCutDialogKind::CutterSettings, {});
-  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 39).m_pszLayout, std::string("CommonLayout"));
+  RegisterFamilyCutWindow(kOwnLayout, CDV_VrimCutDialogKind::CutterSettings, {});
+  EXPECT_EQ(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, kOwnLayout).m_pszLayout, std::string("CommonLayout"));
   EXPECT_TRUE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "CommonLayout"));
   EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::CutterSettings, "OwnLayout"));
   EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::TestCut, "CommonLayout"));

@@ -10,6 +10,7 @@
 
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace cut_settings_panes_test {
 
@@ -42,7 +43,10 @@ using CutSettingsPanes = CutWindowFixture;
 
 TEST_F(CutSettingsPanes, TestCutOfTheRunnersFamilyEndsTheWindow)
 {
-  m_Cutter.m_nCompanyId = 39;
+  // A brand's family whose record ends the cut window for the test cut (registered at start-up;
+  // here under a code of the test's own).
+  const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, {.m_bTestCutEndsCutWindow = true});
+  m_Cutter.m_nCompanyId = vrimtest::kTestFamilyCode;
   m_Cutter.m_Settings.m_nCapabilities = kWordATestCut;
   auto window = MakeWindow(m_Cutter);
   const int64_t code = Run(*window, [] { Button("bTct")->click(); });

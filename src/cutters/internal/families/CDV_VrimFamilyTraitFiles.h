@@ -48,7 +48,6 @@ void RegisterVicSignFamilyTraits();
 void RegisterVinyl4FamilyTraits();
 void RegisterVinylExpressFamilyTraits();
 void RegisterVinylSystemsFamilyTraits();
-void RegisterVzkFamilyTraits();
 void RegisterWestvaleFamilyTraits();
 void RegisterWorkhorseFamilyTraits();
 void RegisterXyronFamilyTraits();

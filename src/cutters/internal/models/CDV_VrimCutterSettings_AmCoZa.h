@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 
 using CDV_VrimCutterSettings_AmCoZaBase = TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 // The brand record's table: a Terrak mark set, HP-GL, usb and printer connections.
 const CDV_VrimModelTable& AnaGraphModelTable();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 class CDV_VrimCutterSettings_Apd : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>
 {

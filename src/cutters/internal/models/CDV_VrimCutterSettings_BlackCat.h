@@ -2,7 +2,7 @@
 // merge each tool's jobs; the "Pro" models read the marks with their sensor.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 // Its built-in presets are "Copy Paper" and "Pen".

@@ -4,7 +4,7 @@
 // base's SetDefaults first and then clears the laser default (some also offering the printer).
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Bridge, CDV_VrimCutterSettings_Hpgl)

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_FlyCut, CDV_VrimCutterSettings_Hpgl)

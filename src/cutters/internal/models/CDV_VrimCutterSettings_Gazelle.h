@@ -3,7 +3,7 @@
 // the XON and XOFF characters kept, and five built-in paper, vinyl and pen presets.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 // The SetDefaults values of the Gazelle-style records.

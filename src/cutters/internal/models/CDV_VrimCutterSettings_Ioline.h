@@ -6,7 +6,7 @@
 // the laser default and offset, some also offering the printer connection.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Ioline, CDV_VrimCutterSettings_Hpgl)

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 class CDV_VrimCutterSettings_JanomeArtisticCut : public TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
 class CDV_VrimCutterSettings_MyCut : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>

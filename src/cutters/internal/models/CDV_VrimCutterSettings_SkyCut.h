@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "cutters/internal/CDV_VrimModelSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Hpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 #include "cutters/models/CDV_VrimZeroOffsetValues.h"
 

@@ -1,38 +1,40 @@
-#include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
+#include "brands/vzk/internal/CDV_VrimCutter_Vzk.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
+#include "brands/vzk/internal/CDV_VrimCutter_VinylExpressPanther.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include <string>
 
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/families/CDV_VrimFlipFrame.h"
+#include "cutters/families/CDV_VrimFlipFrame.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviII.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviIII.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviIIIDX.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviIVLX.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviV.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkDorviVI.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkFennick.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexII.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexIII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviIII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviIIIDX.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviIVLX.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviV.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkDorviVI.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkFennick.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKarvexII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKarvexIII.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexIV.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexV.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexVI.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexVLX.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKm24.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTavik.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTirrel.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTirrelII.h"
-#include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvar24.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvar24LX.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvarII24.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvarII24LX.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvarPro.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkTolvarProII.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkWenrick.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKarvexVI.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKarvexVLX.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKm24.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTavik.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTirrel.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTirrelII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTirrelIICr.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTolvar24LX.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTolvarII24.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTolvarII24LX.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTolvarPro.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTolvarProII.h"
+#include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
@@ -355,9 +357,15 @@ void CDV_VrimCutter_VzkIDrell::FlipOrigin(double& x, double& y)
   VrimFlipFromFirstCorner(*this, x, y);
 }
 
-void RegisterVzkFamilyTraits()
+bool RegisterVzkCatalogue()
 {
-  RegisterCutterFamily(
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vzk(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxII(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkRxIICr(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VzkIDrell(); });
+  // The kin that is the Vzk family with one record: the Vinyl Express Panther (of the Vzk code).
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressPanther(); });
+  return RegisterCutterFamily(
       kVrimFamilyVzk,
       {.m_Frame = EDV_VrimPreviewFrame::VzkBySubModel,
        .m_bPreviewsMachine = true,

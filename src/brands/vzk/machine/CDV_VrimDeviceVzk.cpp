@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
 
 #include <algorithm>
 #include <cmath>

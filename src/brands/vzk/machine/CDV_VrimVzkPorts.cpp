@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -4,9 +4,9 @@
 // media query.
 #pragma once
 
-#include "brands/vzk/CDV_VrimVzkDialect.h"
+#include "brands/vzk/internal/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
 
 class CDV_VrimDeviceVzkIDrell : public TDV_VrimVzkDialect<CDV_VrimDeviceHpgl>
 {

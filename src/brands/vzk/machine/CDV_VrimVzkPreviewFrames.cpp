@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimVzkPreviewFrames.h"
+#include "brands/vzk/internal/CDV_VrimVzkPreviewFrames.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimDeviceVzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimDeviceVzkIDrell.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "brands/vzk/CDV_VrimDeviceVzk.h"
+#include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
 #include "document/CDV_VrimDocument.h"
 
 namespace {

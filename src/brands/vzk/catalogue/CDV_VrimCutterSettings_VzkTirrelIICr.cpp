@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_VzkTirrelIICr.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkTirrelIICr.h"
 
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"

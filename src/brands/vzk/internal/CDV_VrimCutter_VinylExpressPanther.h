@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "cutters/internal/families/CDV_VrimCutter_Vzk.h"
+#include "brands/vzk/internal/CDV_VrimCutter_Vzk.h"
 
 class CDV_VrimCutter_VinylExpressPanther : public CDV_VrimCutter_Vzk
 {

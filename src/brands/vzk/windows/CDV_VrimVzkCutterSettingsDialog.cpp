@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimVzkCutterSettingsDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkCutterSettingsDialog.h"
 
 #include <algorithm>
 #include <cstring>

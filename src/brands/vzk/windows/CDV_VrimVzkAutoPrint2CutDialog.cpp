@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimVzkAutoPrint2CutDialog.h"
+#include "brands/vzk/internal/CDV_VrimVzkAutoPrint2CutDialog.h"
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "devices/core/CDV_VrimDevice.h"

@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/internal/CDV_VrimRegMarks_AutoScanVzk.h"
 
 #include <cmath>
 #include <vector>

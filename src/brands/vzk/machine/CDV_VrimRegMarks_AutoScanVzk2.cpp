@@ -12,7 +12,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "effects/CDV_ZintBarcode.h"
 #include "foundation/CDV_Color.h"
-#include "brands/vzk/CDV_VrimRegMarks_AutoScanVzk.h"
+#include "brands/vzk/internal/CDV_VrimRegMarks_AutoScanVzk.h"
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 #include "text/CDV_VrimFont.h"
 #include "text/CDV_VrimFontList.h"

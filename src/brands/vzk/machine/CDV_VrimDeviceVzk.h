@@ -6,9 +6,9 @@
 // as a segmented file that announces every band.
 #pragma once
 
-#include "brands/vzk/CDV_VrimVzkDialect.h"
+#include "brands/vzk/internal/CDV_VrimVzkDialect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
-#include "brands/vzk/CDV_VrimVzkPorts.h"
+#include "brands/vzk/internal/CDV_VrimVzkPorts.h"
 
 class CDV_VrimDeviceVzk : public TDV_VrimVzkDialect<CDV_VrimDeviceHpglGeneric>
 {

@@ -86,3 +86,8 @@ public:
     // Origin at the first corner: unturned y' = H·uiy − y; turned x and y exchanged.
     void FlipOrigin(double& x, double& y) override;
 };
+
+// Registers the Vzk families (the VZK, RXII, RXII-CR and i-Drell) and their kin whose rows take
+// the Vzk records (the Vinyl Express Panther, the Bren) with the catalogue, and their traits
+// records under their codes; false when a code already holds another record.
+bool RegisterVzkCatalogue();

@@ -1,6 +1,6 @@
-#include "cutters/internal/families/CDV_VrimCutter_VinylExpressPanther.h"
+#include "brands/vzk/internal/CDV_VrimCutter_VinylExpressPanther.h"
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_VzkKarvexII.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkKarvexII.h"
 
 namespace {
 

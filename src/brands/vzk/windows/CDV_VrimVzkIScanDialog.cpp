@@ -1,4 +1,4 @@
-#include "brands/vzk/CDV_VrimVzkIScanDialog.h"
+#include "brands/vzk/windows/CDV_VrimVzkIScanDialog.h"
 
 #include "settings/CDV_VrimApplicationSettings.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"

@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_VzkIDrell.h"
+#include "brands/vzk/internal/CDV_VrimCutterSettings_VzkIDrell.h"
 
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/models/CDV_VrimCutterSettings_Vzk.h"
