@@ -47,16 +47,16 @@ const Ids kBaseIds = {{0x0403, 0x6001}};
 
 std::vector<IndexCase> Walk(const Names& records, const char* outside)
 {
-    std::vector<IndexCase> cases;
-    for (size_t i = 0; i < records.size(); ++i)
-        cases.push_back({static_cast<int64_t>(i), records[i].c_str(), static_cast<int64_t>(i)});
-    const int64_t past = static_cast<int64_t>(records.size());
-    cases.push_back({past, outside, past});
-    cases.push_back({40, outside, 40});
-    cases.push_back({-1, outside, -1});
-    if (past < 7)
-        cases.push_back({7, outside, 7});
-    return cases;
+  std::vector<IndexCase> cases;
+  for (size_t i = 0; i < records.size(); ++i)
+    cases.push_back({static_cast<int64_t>(i), records[i].c_str(), static_cast<int64_t>(i)});
+  const int64_t past = static_cast<int64_t>(records.size());
+  cases.push_back({past, outside, past});
+  cases.push_back({40, outside, 40});
+  cases.push_back({-1, outside, -1});
+  if (past < 7)
+    cases.push_back({7, outside, 7});
+  return cases;
 }
 
 // Model lists must outlive the walks that point into them.
@@ -273,13 +273,13 @@ const std::vector<std::string> kMarks = {"CDV_VrimRegMarks", "CDV_VrimRegMarks_A
 class FamiliesGalaxyToKingCut : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ResetPageRotation();
-        SetCutterPrefsFolder(CDV_Path());
-    }
+  void TearDown() override
+  {
+    ResetPageRotation();
+    SetCutterPrefsFolder(CDV_Path());
+  }
 
-    cuttertest::RecordingRegistries m_Registries{kMarks, kDevices};
+  cuttertest::RecordingRegistries m_Registries{kMarks, kDevices};
 };
 
 TEST_F(FamiliesGalaxyToKingCut, EveryFamilyAnswersItsRow)
@@ -290,150 +290,151 @@ TEST_F(FamiliesGalaxyToKingCut, EveryFamilyAnswersItsRow)
 
 TEST_F(FamiliesGalaxyToKingCut, InstalledWithTheSupportedFamilies)
 {
-    InstallCutterFamilies();
-    indexrows::ExpectListHoldsRows(Rows());
+  InstallCutterFamilies();
+  indexrows::ExpectListHoldsRows(Rows());
 }
 
 TEST_F(FamiliesGalaxyToKingCut, GercutterListsProAndRefusesOtherSpellings)
 {
-    CDV_VrimCutter_GerCutter family;
-    family.SetSubModelIndex(4);
-    EXPECT_FALSE(family.SelectSubModelByName("pro"));
-    EXPECT_FALSE(family.SelectSubModelByName("Ger"));
-    EXPECT_EQ(family.GetDeviceModelIndex(), 4);
-    EXPECT_TRUE(family.SelectSubModelByName("PRO"));
-    EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-    EXPECT_EQ(ModelName(family), "Ger");
-    EXPECT_EQ(DropList(family), Names{"PRO"});
+  CDV_VrimCutter_GerCutter family;
+  family.SetSubModelIndex(4);
+  EXPECT_FALSE(family.SelectSubModelByName("pro"));
+  EXPECT_FALSE(family.SelectSubModelByName("Ger"));
+  EXPECT_EQ(family.GetDeviceModelIndex(), 4);
+  EXPECT_TRUE(family.SelectSubModelByName("PRO"));
+  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
+  EXPECT_EQ(ModelName(family), "Ger");
+  EXPECT_EQ(DropList(family), Names{"PRO"});
 }
 
 TEST_F(FamiliesGalaxyToKingCut, KatanaHasNoModelNameAndItsOwnMarkSet)
 {
-    using cuttertest::RecordingRegistries;
-    RecordingRegistries::MarkClassesAsked().clear();
-    CDV_VrimCutter_Katana family;
-    EXPECT_EQ(RecordingRegistries::MarkClassesAsked(), std::vector<std::string>{"CDV_VrimRegMarks"});
-    EXPECT_EQ(ModelName(family), "");
-    EXPECT_EQ(SpeedRange(family).first, 0);
-    ASSERT_EQ(family.GetSettingsCount(), 1u);
-    EXPECT_EQ(family.GetSettingsAt(0), family.GetCurrentSettings());
-    // The record has no set; the family answers its own.
-    EXPECT_EQ(family.GetCurrentSettings()->GetRegMarks(), nullptr);
-    cuttertest::RecordingMarks* marks = cuttertest::AsRecording(family.GetRegMarks());
-    ASSERT_NE(marks, nullptr);
-    EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks");
-    EXPECT_EQ(marks->m_nDefaultsCalls, 1);
-    family.SetSubModelIndex(2);
-    EXPECT_FALSE(family.SelectSubModelByName("byf"));
-    EXPECT_FALSE(family.SelectSubModelByName("Katana"));
-    EXPECT_EQ(family.GetDeviceModelIndex(), 2);
-    EXPECT_TRUE(family.SelectSubModelByName("BYF"));
-    EXPECT_EQ(family.GetDeviceModelIndex(), 0);
+  using cuttertest::RecordingRegistries;
+  RecordingRegistries::MarkClassesAsked().clear();
+  CDV_VrimCutter_Katana family;
+  EXPECT_EQ(RecordingRegistries::MarkClassesAsked(), std::vector<std::string>{"CDV_VrimRegMarks"});
+  EXPECT_EQ(ModelName(family), "");
+  EXPECT_EQ(SpeedRange(family).first, 0);
+  ASSERT_EQ(family.GetSettingsCount(), 1u);
+  EXPECT_EQ(family.GetSettingsAt(0), family.GetCurrentSettings());
+  // The record has no set; the family answers its own.
+  EXPECT_EQ(family.GetCurrentSettings()->GetRegMarks(), nullptr);
+  cuttertest::RecordingMarks* marks = cuttertest::AsRecording(family.GetRegMarks());
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks");
+  EXPECT_EQ(marks->m_nDefaultsCalls, 1);
+  family.SetSubModelIndex(2);
+  EXPECT_FALSE(family.SelectSubModelByName("byf"));
+  EXPECT_FALSE(family.SelectSubModelByName("Katana"));
+  EXPECT_EQ(family.GetDeviceModelIndex(), 2);
+  EXPECT_TRUE(family.SelectSubModelByName("BYF"));
+  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
 }
 
 // ---------------------------------------------------------------- conversions
 
 TEST_F(FamiliesGalaxyToKingCut, HoustonSendsMillimetresAndGrams)
 {
-    CDV_VrimCutter_HoustonInstrument family;
-    EXPECT_EQ(family.SpeedToDevice(1), 50);
-    EXPECT_EQ(family.SpeedToDevice(2), 100);
-    EXPECT_EQ(family.SpeedToDevice(9), 800);
-    EXPECT_EQ(family.SpeedFromDevice(50), 1);
-    EXPECT_EQ(family.SpeedFromDevice(800), 9);
-    EXPECT_EQ(family.ForceToDevice(16), 80);
-    EXPECT_EQ(family.ForceFromDevice(80), 16);
-    CDV_String text;
-    family.FormatSpeed(1, text);
-    EXPECT_EQ(Text(text), "50mm/s");
-    family.FormatForce(16, text);
-    EXPECT_EQ(Text(text), "80g");
+  CDV_VrimCutter_HoustonInstrument family;
+  EXPECT_EQ(family.SpeedToDevice(1), 50);
+  EXPECT_EQ(family.SpeedToDevice(2), 100);
+  EXPECT_EQ(family.SpeedToDevice(9), 800);
+  EXPECT_EQ(family.SpeedFromDevice(50), 1);
+  EXPECT_EQ(family.SpeedFromDevice(800), 9);
+  EXPECT_EQ(family.ForceToDevice(16), 80);
+  EXPECT_EQ(family.ForceFromDevice(80), 16);
+  CDV_String text;
+  family.FormatSpeed(1, text);
+  EXPECT_EQ(Text(text), "50mm/s");
+  family.FormatForce(16, text);
+  EXPECT_EQ(Text(text), "80g");
 }
 
 TEST_F(FamiliesGalaxyToKingCut, SilverBulletSpeedSteps)
 {
-    CDV_VrimCutter_SilverBullet family;
-    EXPECT_EQ(family.SpeedToDevice(1), 2);
-    EXPECT_EQ(family.SpeedToDevice(9), 10);
-    EXPECT_EQ(family.SpeedToDevice(10), 15);
-    EXPECT_EQ(family.SpeedToDevice(167), 800);
-    EXPECT_EQ(family.SpeedFromDevice(15), 10);
-    EXPECT_EQ(family.SpeedFromDevice(800), 167);
-    EXPECT_EQ(family.SpeedFromDevice(2), 1);
-    for (int64_t v = 1; v <= 167; ++v)
-        EXPECT_EQ(family.SpeedFromDevice(family.SpeedToDevice(v)), v) << v;
-    CDV_String text;
-    family.FormatSpeed(10, text);
-    EXPECT_EQ(Text(text), "15mm/s");
+  CDV_VrimCutter_SilverBullet family;
+  EXPECT_EQ(family.SpeedToDevice(1), 2);
+  EXPECT_EQ(family.SpeedToDevice(9), 10);
+  EXPECT_EQ(family.SpeedToDevice(10), 15);
+  EXPECT_EQ(family.SpeedToDevice(167), 800);
+  EXPECT_EQ(family.SpeedFromDevice(15), 10);
+  EXPECT_EQ(family.SpeedFromDevice(800), 167);
+  EXPECT_EQ(family.SpeedFromDevice(2), 1);
+  for (int64_t v = 1; v <= 167; ++v)
+    EXPECT_EQ(family.SpeedFromDevice(family.SpeedToDevice(v)), v) << v;
+  CDV_String text;
+  family.FormatSpeed(10, text);
+  EXPECT_EQ(Text(text), "15mm/s");
 }
 
 TEST_F(FamiliesGalaxyToKingCut, GraphtecSpeedLimitByModel)
 {
-    CDV_VrimCutter_Graphtec family;
-    for (int64_t index = -1; index <= 11; ++index) {
-        family.SetSubModelIndex(index);
-        const int64_t max = index == 9 ? 110 : index == 5 ? 50 : 10;
-        EXPECT_EQ(SpeedRange(family), std::make_pair(int64_t{1}, max)) << index;
-    }
-    // The record past the models is the last one built.
-    ASSERT_EQ(family.GetRecordCount(), 11u);
-    family.SetSubModelIndex(10);
-    EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(10));
+  CDV_VrimCutter_Graphtec family;
+  for (int64_t index = -1; index <= 11; ++index)
+  {
+    family.SetSubModelIndex(index);
+    const int64_t max = index == 9 ? 110 : index == 5 ? 50 : 10;
+    EXPECT_EQ(SpeedRange(family), std::make_pair(int64_t{1}, max)) << index;
+  }
+  // The record past the models is the last one built.
+  ASSERT_EQ(family.GetRecordCount(), 11u);
+  family.SetSubModelIndex(10);
+  EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(10));
 }
 
 TEST_F(FamiliesGalaxyToKingCut, HpListsTheSecondRecordBuiltFirst)
 {
-    CDV_VrimCutter_Hp family;
-    ASSERT_EQ(family.GetRecordCount(), 3u);
-    family.SetSubModelIndex(0);
-    EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "Latex 54 Basic");
-    EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(1));
-    EXPECT_EQ(family.GetSettingsAt(0), family.GetRecord(1));
+  CDV_VrimCutter_Hp family;
+  ASSERT_EQ(family.GetRecordCount(), 3u);
+  family.SetSubModelIndex(0);
+  EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "Latex 54 Basic");
+  EXPECT_EQ(family.GetCurrentSettings(), family.GetRecord(1));
+  EXPECT_EQ(family.GetSettingsAt(0), family.GetRecord(1));
 }
 
 // ---------------------------------------------------------------- origin flips
 
 TEST_F(FamiliesGalaxyToKingCut, GerberFlipsAcrossBothAxes)
 {
-    CDV_VrimCutter_Gerber family;
-    family.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-    family.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-    SetCutMatTransform(0, 6.0, 6.0);
-    EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(4064.0, 5080.0));
-    SetCutMatTransform(0, 6.0, 12.0);
-    EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(10160.0, 5080.0));
-    SetCutMatTransform(90, 6.0, 12.0);
-    EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(1016.0, 4064.0));
+  CDV_VrimCutter_Gerber family;
+  family.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+  family.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+  SetCutMatTransform(0, 6.0, 6.0);
+  EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(4064.0, 5080.0));
+  SetCutMatTransform(0, 6.0, 12.0);
+  EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(10160.0, 5080.0));
+  SetCutMatTransform(90, 6.0, 12.0);
+  EXPECT_EQ(Flip(family, 1016, 2032), std::make_pair(1016.0, 4064.0));
 }
 
 TEST_F(FamiliesGalaxyToKingCut, GraphtecAndJanomeFlips)
 {
-    CDV_VrimCutter_Graphtec graphtec;
-    CDV_VrimCutter_Janome janome;
-    for (CDV_VrimCutter* family : std::vector<CDV_VrimCutter*>{&graphtec, &janome})
-    {
-      family->GetCurrentSettings()->m_nUnitsPerInchX = 100;
-      family->GetCurrentSettings()->m_nUnitsPerInchY = 200;
-    }
-    janome.SetSubModelIndex(1);
-    janome.GetCurrentSettings()->m_nUnitsPerInchX = 100;
-    janome.GetCurrentSettings()->m_nUnitsPerInchY = 200;
-    janome.SetSubModelIndex(0);
+  CDV_VrimCutter_Graphtec graphtec;
+  CDV_VrimCutter_Janome janome;
+  for (CDV_VrimCutter* family : std::vector<CDV_VrimCutter*>{&graphtec, &janome})
+  {
+    family->GetCurrentSettings()->m_nUnitsPerInchX = 100;
+    family->GetCurrentSettings()->m_nUnitsPerInchY = 200;
+  }
+  janome.SetSubModelIndex(1);
+  janome.GetCurrentSettings()->m_nUnitsPerInchX = 100;
+  janome.GetCurrentSettings()->m_nUnitsPerInchY = 200;
+  janome.SetSubModelIndex(0);
 
-    // W 10, H 20: W·uix 1000, W·uiy 2000, H·uix 2000, H·uiy 4000.
-    SetCutMatTransform(0, 10.0, 20.0);
-    EXPECT_EQ(Flip(graphtec, 30, 70), std::make_pair(70.0, 970.0));
-    EXPECT_EQ(janome.GetOriginCorner(), 2);
-    EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(970.0, 3930.0));
-    janome.SetSubModelIndex(1);
-    EXPECT_EQ(janome.GetOriginCorner(), 0);
-    EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(30.0, 3930.0));
+  // W 10, H 20: W·uix 1000, W·uiy 2000, H·uix 2000, H·uiy 4000.
+  SetCutMatTransform(0, 10.0, 20.0);
+  EXPECT_EQ(Flip(graphtec, 30, 70), std::make_pair(70.0, 970.0));
+  EXPECT_EQ(janome.GetOriginCorner(), 2);
+  EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(970.0, 3930.0));
+  janome.SetSubModelIndex(1);
+  EXPECT_EQ(janome.GetOriginCorner(), 0);
+  EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(30.0, 3930.0));
 
-    SetCutMatTransform(90, 10.0, 20.0);
-    EXPECT_EQ(Flip(graphtec, 30, 70), std::make_pair(1970.0, 1930.0));
-    EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(70.0, 30.0));
-    janome.SetSubModelIndex(0);
-    EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(930.0, 30.0));
+  SetCutMatTransform(90, 10.0, 20.0);
+  EXPECT_EQ(Flip(graphtec, 30, 70), std::make_pair(1970.0, 1930.0));
+  EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(70.0, 30.0));
+  janome.SetSubModelIndex(0);
+  EXPECT_EQ(Flip(janome, 30, 70), std::make_pair(930.0, 30.0));
 }
 
 }  // namespace

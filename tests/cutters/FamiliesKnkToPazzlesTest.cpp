@@ -400,14 +400,14 @@ const std::vector<FamilyGolden>& Rows()
 class FamiliesKnkToPazzles : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ResetPageRotation();
-        ResetCutCalibrationTransform();
-        SetCutterPrefsFolder(CDV_Path());
-    }
+  void TearDown() override
+  {
+    ResetPageRotation();
+    ResetCutCalibrationTransform();
+    SetCutterPrefsFolder(CDV_Path());
+  }
 
-    RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), kDeviceClasses};
+  RecordingRegistries m_registries{cuttertest::KnkToPazzlesMarkClasses(), kDeviceClasses};
 };
 
 TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
@@ -418,119 +418,119 @@ TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 
 TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
 {
-    CDV_VrimCutter_Mutoh mutoh;
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
-    CDV_VrimCutter_MasterPlexCutter masterPlex;
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
-    CDV_VrimCutter_Liyu liyu;
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuDF*>(liyu.GetSettingsAt(0)), nullptr);
-    EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuTCAA*>(liyu.GetSettingsAt(11)), nullptr);
-    liyu.SetSubModelIndex(12);
-    EXPECT_EQ(typeid(*liyu.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Liyu));
-    // The Liyu DF record counts 998 units per inch.
-    EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
+  CDV_VrimCutter_Mutoh mutoh;
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
+  CDV_VrimCutter_MasterPlexCutter masterPlex;
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
+  CDV_VrimCutter_Liyu liyu;
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuDF*>(liyu.GetSettingsAt(0)), nullptr);
+  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_LiyuTCAA*>(liyu.GetSettingsAt(11)), nullptr);
+  liyu.SetSubModelIndex(12);
+  EXPECT_EQ(typeid(*liyu.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Liyu));
+  // The Liyu DF record counts 998 units per inch.
+  EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
 }
 
 TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
 {
-    CDV_VrimCutter_LikCut likcut;
-    EXPECT_EQ(SpeedText(likcut, 17), "85");
-    EXPECT_EQ(ForceText(likcut, 200), "1000");
-    EXPECT_EQ(likcut.SpeedToDevice(17), 17);
-    EXPECT_EQ(likcut.ForceToDevice(200), 200);
-    CDV_VrimCutter_Zumbra zumbra;
-    EXPECT_EQ(ForceText(zumbra, 10), "1.0");
-    EXPECT_EQ(ForceText(zumbra, 110), "11.0");
-    EXPECT_EQ(ForceText(zumbra, 15), "1.5");
-    EXPECT_EQ(SpeedText(zumbra, 9), "9");
+  CDV_VrimCutter_LikCut likcut;
+  EXPECT_EQ(SpeedText(likcut, 17), "85");
+  EXPECT_EQ(ForceText(likcut, 200), "1000");
+  EXPECT_EQ(likcut.SpeedToDevice(17), 17);
+  EXPECT_EQ(likcut.ForceToDevice(200), 200);
+  CDV_VrimCutter_Zumbra zumbra;
+  EXPECT_EQ(ForceText(zumbra, 10), "1.0");
+  EXPECT_EQ(ForceText(zumbra, 110), "11.0");
+  EXPECT_EQ(ForceText(zumbra, 15), "1.5");
+  EXPECT_EQ(SpeedText(zumbra, 9), "9");
 }
 
 TEST_F(FamiliesKnkToPazzles, MutohValueCutIsAVzkMachine)
 {
-    CDV_VrimCutter_Mutoh mutoh;
-    ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
-    EXPECT_EQ(mutoh.GetCompanyId(), 39);
-    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
-    ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
-    EXPECT_EQ(mutoh.GetCompanyId(), 80);
-    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
-    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
-    mutoh.SetSubModelIndex(0);
-    EXPECT_EQ(mutoh.GetCompanyId(), 80);
-    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
-    // An index outside the list answers the VC record, and with it the Vzk machine.
-    mutoh.SetSubModelIndex(7);
-    EXPECT_EQ(CurrentRecordName(mutoh), "VC");
-    EXPECT_EQ(mutoh.GetCompanyId(), 39);
-    EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-    EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
+  CDV_VrimCutter_Mutoh mutoh;
+  ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
+  EXPECT_EQ(mutoh.GetCompanyId(), 39);
+  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
+  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
+  ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
+  EXPECT_EQ(mutoh.GetCompanyId(), 80);
+  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
+  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
+  mutoh.SetSubModelIndex(0);
+  EXPECT_EQ(mutoh.GetCompanyId(), 80);
+  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
+  // An index outside the list answers the VC record, and with it the Vzk machine.
+  mutoh.SetSubModelIndex(7);
+  EXPECT_EQ(CurrentRecordName(mutoh), "VC");
+  EXPECT_EQ(mutoh.GetCompanyId(), 39);
+  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
+  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
 }
 
 TEST_F(FamiliesKnkToPazzles, MoMoChoosesItsDeviceByModel)
 {
-    CDV_VrimCutter_MoMo momo;
-    SelectingDropList list;
-    momo.FillModelDropList(&list);
-    ASSERT_EQ(list.GetItems(), (Names{"H", "MM-CAH", "MM-VAD", "MM-VAH"}));
-    momo.SetSubModelIndex(2);
-    EXPECT_EQ(CurrentRecordName(momo), "MM-VAD");
-    EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceSkyCut");
-    ASSERT_TRUE(momo.SelectSubModelByName("H"));
-    EXPECT_EQ(momo.GetSelectedModelIndex(), 0);
-    EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceJinka");
-    EXPECT_EQ(momo.GetDeviceModelIndex(), 0);
+  CDV_VrimCutter_MoMo momo;
+  SelectingDropList list;
+  momo.FillModelDropList(&list);
+  ASSERT_EQ(list.GetItems(), (Names{"H", "MM-CAH", "MM-VAD", "MM-VAH"}));
+  momo.SetSubModelIndex(2);
+  EXPECT_EQ(CurrentRecordName(momo), "MM-VAD");
+  EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceSkyCut");
+  ASSERT_TRUE(momo.SelectSubModelByName("H"));
+  EXPECT_EQ(momo.GetSelectedModelIndex(), 0);
+  EXPECT_EQ(DeviceAsked(momo), "CDV_VrimDeviceJinka");
+  EXPECT_EQ(momo.GetDeviceModelIndex(), 0);
 
-    CDV_VrimCutter_Moritzu moritzu;
-    moritzu.SetSubModelIndex(1);
-    EXPECT_EQ(CurrentRecordName(moritzu), "KSX");
-    EXPECT_EQ(moritzu.GetDeviceModelIndex(), 0);
+  CDV_VrimCutter_Moritzu moritzu;
+  moritzu.SetSubModelIndex(1);
+  EXPECT_EQ(CurrentRecordName(moritzu), "KSX");
+  EXPECT_EQ(moritzu.GetDeviceModelIndex(), 0);
 }
 
 TEST_F(FamiliesKnkToPazzles, FixedNameSelections)
 {
-    CDV_VrimCutter_MasterPlexCutter masterPlex;
-    masterPlex.SetSubModelIndex(1);
-    EXPECT_EQ(CurrentRecordName(masterPlex), "XY-P");
-    EXPECT_FALSE(masterPlex.SelectSubModelByName("pc2000"));
-    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
-    EXPECT_FALSE(masterPlex.SelectSubModelByName("XY-P"));
-    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
-    EXPECT_TRUE(masterPlex.SelectSubModelByName("PC2000"));
-    EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 0);
-    EXPECT_EQ(CurrentRecordName(masterPlex), "MasterPC");
+  CDV_VrimCutter_MasterPlexCutter masterPlex;
+  masterPlex.SetSubModelIndex(1);
+  EXPECT_EQ(CurrentRecordName(masterPlex), "XY-P");
+  EXPECT_FALSE(masterPlex.SelectSubModelByName("pc2000"));
+  EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
+  EXPECT_FALSE(masterPlex.SelectSubModelByName("XY-P"));
+  EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 1);
+  EXPECT_TRUE(masterPlex.SelectSubModelByName("PC2000"));
+  EXPECT_EQ(masterPlex.GetSelectedModelIndex(), 0);
+  EXPECT_EQ(CurrentRecordName(masterPlex), "MasterPC");
 
-    CDV_VrimCutter_MyDigiDi myDigiDi;
-    EXPECT_TRUE(myDigiDi.SelectSubModelByName("Pro"));
-    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
-    EXPECT_FALSE(myDigiDi.SelectSubModelByName("curve"));
-    EXPECT_FALSE(myDigiDi.SelectSubModelByName("MyDigiDi"));
-    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
-    EXPECT_TRUE(myDigiDi.SelectSubModelByName("Curve"));
-    EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 0);
+  CDV_VrimCutter_MyDigiDi myDigiDi;
+  EXPECT_TRUE(myDigiDi.SelectSubModelByName("Pro"));
+  EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
+  EXPECT_FALSE(myDigiDi.SelectSubModelByName("curve"));
+  EXPECT_FALSE(myDigiDi.SelectSubModelByName("MyDigiDi"));
+  EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
+  EXPECT_TRUE(myDigiDi.SelectSubModelByName("Curve"));
+  EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 0);
 
-    CDV_VrimCutter_PazzlesMighty mighty;
-    mighty.SetSubModelIndex(3);
-    EXPECT_FALSE(mighty.SelectSubModelByName("PazzlesMighty"));
-    EXPECT_EQ(mighty.GetSelectedModelIndex(), 3);
-    EXPECT_TRUE(mighty.SelectSubModelByName("Mighty Cutter"));
-    EXPECT_EQ(mighty.GetSelectedModelIndex(), 0);
+  CDV_VrimCutter_PazzlesMighty mighty;
+  mighty.SetSubModelIndex(3);
+  EXPECT_FALSE(mighty.SelectSubModelByName("PazzlesMighty"));
+  EXPECT_EQ(mighty.GetSelectedModelIndex(), 3);
+  EXPECT_TRUE(mighty.SelectSubModelByName("Mighty Cutter"));
+  EXPECT_EQ(mighty.GetSelectedModelIndex(), 0);
 
-    // The Inspiration keeps the base's choice by record name, which never refuses.
-    CDV_VrimCutter_Pazzles pazzles;
-    EXPECT_TRUE(pazzles.SelectSubModelByName("Inspiration"));
-    EXPECT_EQ(pazzles.GetSelectedModelIndex(), 0);
+  // The Inspiration keeps the base's choice by record name, which never refuses.
+  CDV_VrimCutter_Pazzles pazzles;
+  EXPECT_TRUE(pazzles.SelectSubModelByName("Inspiration"));
+  EXPECT_EQ(pazzles.GetSelectedModelIndex(), 0);
 }
 
 TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
 {
-    CDV_VrimCutter_MyDigiDi family;
-    EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strBladePresetFile), "Blade_MyDigiDi.xml");
-    EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strMaterialPresetFile), "Cut_MyDigiDi.xml");
-    EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strBladePresetFile), "Blade_Pro.xml");
-    EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strMaterialPresetFile), "Cut_Pro.xml");
+  CDV_VrimCutter_MyDigiDi family;
+  EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strBladePresetFile), "Blade_MyDigiDi.xml");
+  EXPECT_EQ(Text(family.GetSettingsAt(0)->m_strMaterialPresetFile), "Cut_MyDigiDi.xml");
+  EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strBladePresetFile), "Blade_Pro.xml");
+  EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strMaterialPresetFile), "Cut_Pro.xml");
 }
 
 TEST_F(FamiliesKnkToPazzles, OriginFlips)
@@ -567,113 +567,117 @@ TEST_F(FamiliesKnkToPazzles, OriginFlipsReadEachAxisUnits)
 
 TEST_F(FamiliesKnkToPazzles, ZumbraPlacesPointsInItsOwnOrder)
 {
-    CDV_VrimCutter_Zumbra zumbra;
-    zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-    zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-    double dx = -1.0, dy = -1.0;
+  CDV_VrimCutter_Zumbra zumbra;
+  zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+  zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+  double dx = -1.0, dy = -1.0;
 
-    // Without a correction: the plain conversion.
-    ResetCutCalibrationTransform();
-    zumbra.TransformToDevice(96.0, 48.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, 1016.0);
-    EXPECT_DOUBLE_EQ(dy, 508.0);
+  // Without a correction: the plain conversion.
+  ResetCutCalibrationTransform();
+  zumbra.TransformToDevice(96.0, 48.0, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, 1016.0);
+  EXPECT_DOUBLE_EQ(dy, 508.0);
 
-    // A quarter turn the other way than the base's.
-    SetCutCalibrationTransform(0.0, 0.0, 1.0, 1.0, 90.0, 0.0, 0.0);
-    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-    EXPECT_NEAR(dx, 0.0, 1e-9);
-    EXPECT_NEAR(dy, 1016.0, 1e-9);
-    CDV_VrimCutter_Liyu base;
-    base.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-    base.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-    base.TransformToDevice(96.0, 0.0, dx, dy);
-    EXPECT_NEAR(dx, 0.0, 1e-9);
-    EXPECT_NEAR(dy, -1016.0, 1e-9);
+  // A quarter turn the other way than the base's.
+  SetCutCalibrationTransform(0.0, 0.0, 1.0, 1.0, 90.0, 0.0, 0.0);
+  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+  EXPECT_NEAR(dx, 0.0, 1e-9);
+  EXPECT_NEAR(dy, 1016.0, 1e-9);
+  CDV_VrimCutter_Liyu base;
+  base.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+  base.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
+  base.TransformToDevice(96.0, 0.0, dx, dy);
+  EXPECT_NEAR(dx, 0.0, 1e-9);
+  EXPECT_NEAR(dy, -1016.0, 1e-9);
 
-    // The offsets are inches: one inch along x adds 1016 units.
-    SetCutCalibrationTransform(1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0);
-    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, 2032.0);
-    EXPECT_DOUBLE_EQ(dy, 0.0);
+  // The offsets are inches: one inch along x adds 1016 units.
+  SetCutCalibrationTransform(1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, 2032.0);
+  EXPECT_DOUBLE_EQ(dy, 0.0);
 
-    // Offset before the turn, scale last, no centre.
-    SetCutCalibrationTransform(1.0, 0.5, 2.0, 3.0, 90.0, 5.0, 5.0);
-    zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-    EXPECT_NEAR(dx, -508.0 * 2.0, 1e-9);
-    EXPECT_NEAR(dy, 2032.0 * 3.0, 1e-9);
+  // Offset before the turn, scale last, no centre.
+  SetCutCalibrationTransform(1.0, 0.5, 2.0, 3.0, 90.0, 5.0, 5.0);
+  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
+  EXPECT_NEAR(dx, -508.0 * 2.0, 1e-9);
+  EXPECT_NEAR(dy, 2032.0 * 3.0, 1e-9);
 }
 
 TEST_F(FamiliesKnkToPazzles, LiyuNeverWritesItsBrandRecord)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    CDV_VrimCutter_Liyu liyu;
-    ASSERT_TRUE(liyu.SavePrefs());
-    const std::string text = vrimtest::ReadBytes(folder.File("Liyu.dat"));
-    Names models;
-    for (size_t at = text.find("<model n=\""); at != std::string::npos; at = text.find("<model n=\"", at + 1)) {
-        const size_t start = at + 10;
-        models.push_back(text.substr(start, text.find('"', start) - start));
-    }
-    EXPECT_EQ(models, kLiyuModels);
-    EXPECT_EQ(liyu.FindSettingsByModelName("Liyu"), nullptr);
-    EXPECT_EQ(liyu.FindSettingsIndex("Liyu"), -1);
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  CDV_VrimCutter_Liyu liyu;
+  ASSERT_TRUE(liyu.SavePrefs());
+  const std::string text = vrimtest::ReadBytes(folder.File("Liyu.dat"));
+  Names models;
+  for (size_t at = text.find("<model n=\""); at != std::string::npos; at = text.find("<model n=\"", at + 1))
+  {
+    const size_t start = at + 10;
+    models.push_back(text.substr(start, text.find('"', start) - start));
+  }
+  EXPECT_EQ(models, kLiyuModels);
+  EXPECT_EQ(liyu.FindSettingsByModelName("Liyu"), nullptr);
+  EXPECT_EQ(liyu.FindSettingsIndex("Liyu"), -1);
 
-    // The Inspiration's file keeps the name "Pazzles".
-    CDV_VrimCutter_Pazzles pazzles;
-    ASSERT_TRUE(pazzles.SavePrefs());
-    EXPECT_TRUE(std::filesystem::exists(folder.File("Pazzles.dat")));
+  // The Inspiration's file keeps the name "Pazzles".
+  CDV_VrimCutter_Pazzles pazzles;
+  ASSERT_TRUE(pazzles.SavePrefs());
+  EXPECT_TRUE(std::filesystem::exists(folder.File("Pazzles.dat")));
 }
 
 TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)
 {
-    ClearCutterFamilies();
-    InstallCutterFamilies();
-    SetBundleBrandNumber(0);
-    CDV_VrimCutterList* list = NewCutterList(4711);
-    BuildCutterList(list);
-    for (const FamilyGolden& g : Rows()) {
-        CDV_VrimCutter* family = FindCutterByKey(list, g.key);
-        ASSERT_NE(family, nullptr) << g.key;
-        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
-    }
-    ClearCutterList(list, true);
-    DeleteAllCutterListsForTesting();
-    ClearCutterFamilies();
+  ClearCutterFamilies();
+  InstallCutterFamilies();
+  SetBundleBrandNumber(0);
+  CDV_VrimCutterList* list = NewCutterList(4711);
+  BuildCutterList(list);
+  for (const FamilyGolden& g : Rows())
+  {
+    CDV_VrimCutter* family = FindCutterByKey(list, g.key);
+    ASSERT_NE(family, nullptr) << g.key;
+    EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
+  }
+  ClearCutterList(list, true);
+  DeleteAllCutterListsForTesting();
+  ClearCutterFamilies();
 }
 
 TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
 {
-    CDV_VrimCutter_Mimaki mimaki;
-    struct RangeCase
-    {
-        int64_t index, speedMax, forceMax;
-    };
-    for (const RangeCase& c :
-         std::vector<RangeCase>{{0, 73, 550}, {1, 60, 400}, {2, 60, 400}, {3, 60, 400}, {-1, 60, 400}}) {
-        mimaki.SetSubModelIndex(c.index);
-        int64_t min = -1, max = -1;
-        mimaki.GetSpeedRange(min, max);
-        EXPECT_EQ(min, 1);
-        EXPECT_EQ(max, c.speedMax) << c.index;
-        mimaki.GetForceRange(min, max);
-        EXPECT_EQ(min, 1);
-        EXPECT_EQ(max, c.forceMax) << c.index;
-    }
+  CDV_VrimCutter_Mimaki mimaki;
+  struct RangeCase
+  {
+    int64_t index, speedMax, forceMax;
+  };
+  for (const RangeCase& c :
+       std::vector<RangeCase>{{0, 73, 550}, {1, 60, 400}, {2, 60, 400}, {3, 60, 400}, {-1, 60, 400}})
+  {
+    mimaki.SetSubModelIndex(c.index);
+    int64_t min = -1, max = -1;
+    mimaki.GetSpeedRange(min, max);
+    EXPECT_EQ(min, 1);
+    EXPECT_EQ(max, c.speedMax) << c.index;
+    mimaki.GetForceRange(min, max);
+    EXPECT_EQ(min, 1);
+    EXPECT_EQ(max, c.forceMax) << c.index;
+  }
 }
 
 TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
 {
-    for (const std::function<CDV_VrimCutter*()>& make :
-         {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()}) {
-        std::unique_ptr<CDV_VrimCutter> family(make());
-        EXPECT_EQ(family->SpeedToDevice(19), 950);
-        EXPECT_EQ(family->SpeedFromDevice(950), 19);
-        EXPECT_EQ(family->SpeedFromDevice(99), 1);
-        EXPECT_EQ(family->SpeedFromDevice(-99), -1);
-        EXPECT_EQ(SpeedText(*family, 19), "950mm/s");
-        EXPECT_EQ(ForceText(*family, 19), "19");
-    }
+  for (const std::function<CDV_VrimCutter*()>& make :
+       {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()})
+  {
+    std::unique_ptr<CDV_VrimCutter> family(make());
+    EXPECT_EQ(family->SpeedToDevice(19), 950);
+    EXPECT_EQ(family->SpeedFromDevice(950), 19);
+    EXPECT_EQ(family->SpeedFromDevice(99), 1);
+    EXPECT_EQ(family->SpeedFromDevice(-99), -1);
+    EXPECT_EQ(SpeedText(*family, 19), "950mm/s");
+    EXPECT_EQ(ForceText(*family, 19), "19");
+  }
 }
 
 }  // namespace
