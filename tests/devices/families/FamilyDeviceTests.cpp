@@ -27,6 +27,7 @@ struct StreamCase
   int64_t subModel;
   int32_t language;
   const char* stream;
+  bool plainPageEnd = false;  // the record's m_bPlainPageEnd
 };
 
 // Header, a move, two lines, the footer and Finish(1) of each class.
@@ -42,7 +43,7 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceJiaChen", 0, 0, "IN;PU;PA;PU10,10;PD20,10;PD20,20;!PG;U F U @PU0,0;PU; "},
     {"CDV_VrimDeviceDgi", 0, 0, "IN;PU;SP1;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PU; "},
     {"CDV_VrimDeviceVinylExpress", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
-    {"CDV_VrimDeviceVinylExpress", 5, 0, "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceVinylExpress", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;", true},
     {"CDV_VrimDeviceApd", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
     {"CDV_VrimDeviceAnaGraph", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
     {"CDV_VrimDeviceSignKey", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
@@ -85,7 +86,8 @@ const StreamCase kStreams[] = {
 
 void PrintTo(const StreamCase& c, std::ostream* os)
 {
-  *os << c.className << " sub-model " << c.subModel << " language " << c.language;
+  *os << c.className << " sub-model " << c.subModel << " language " << c.language
+      << (c.plainPageEnd ? " plain page end" : "");
 }
 
 class FamilyStream : public ::testing::TestWithParam<StreamCase>
@@ -98,6 +100,7 @@ TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
   RunFixture f;
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+  f.m_Cutter.m_Settings.m_bPlainPageEnd = c.plainPageEnd;
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices besides the library's
   CapturePort port;
@@ -434,14 +437,14 @@ TEST(FamilyForms, CutOkFinishSendsItsText)
 
 TEST(FamilyForms, VinylExpressTests)
 {
-  for (int64_t sub : {0, 5})
+  for (bool square : {false, true})
   {
     RunFixture f;
-    f.m_Cutter.m_nSubModelIndex = sub;
+    f.m_Cutter.m_Settings.m_bSquareTestMotion = square;
     CapturePort port;
     auto device = Make("CDV_VrimDeviceVinylExpress", &f.m_Cutter, port);
     ASSERT_TRUE(device->TestConnection(&f.m_Document));
-    if (sub == 5)
+    if (square)
       EXPECT_EQ(port.Taken(), "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;");  // one flush of 32-byte packets
     else
       EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU0,2500;", "PU0,0;", " !PG;"}));
