@@ -14,6 +14,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "support/DeviceClassNames.h"
+#include "support/SupportedCutterList.h"
 
 namespace family_device_tests {
 
@@ -127,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
                          [](const ::testing::TestParamInfo<StreamCase>& info) {
                            return std::string(info.param.className + 14) + "_" + std::to_string(info.index);
                          });
+
+// The catalogue's machines: the device their family makes for the chosen sub-model speaks as
+// that sub-model's record says (the Vinyl Express Lynx's plain page end, the Strandel DF's
+// buffered transfer), and the family's other sub-models keep the device's usual forms.
+TEST(FamilyCatalogue, TheDeviceOfAChosenSubModelFollowsItsRecord)
+{
+  struct SDV_Case
+  {
+    int32_t code;
+    const char* subModel;
+    const char* stream;
+    int64_t packetSize;
+  };
+  const SDV_Case cases[] = {
+      {138, "Lynx", "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;", 32},
+      {138, "GRC", "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;", 32},
+      {91, "DF", "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU;PG;PU0,0;PG;", 1024},
+      {91, "530BT", "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU;PG;PU0,0;PG;", 64},
+  };
+  RunFixture f;  // its virtual clock takes the devices' pauses
+  const vrimtest::SupportedCutterList list;
+  InstallDeviceClasses();
+  for (const SDV_Case& c : cases)
+  {
+    const std::vector<CDV_VrimCutter*> cutters = list.WithCode(c.code);
+    ASSERT_EQ(cutters.size(), 1u) << c.code;
+    CDV_VrimCutter* cutter = cutters.front();
+    ASSERT_TRUE(cutter->SelectSubModelByName(c.subModel)) << c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    std::unique_ptr<CDV_VrimDevice> made(cutter->CreateDevice());
+    auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+    ASSERT_NE(device, nullptr) << c.subModel;
+    device->m_pPort = &port;
+    device->ConfigureTransfer();
+    EXPECT_EQ(device->m_nPacketSize, c.packetSize) << c.subModel;
+    device->Initialize();
+    device->MoveTo(10, 10);
+    device->LineTo(20, 10);
+    device->LineTo(20, 20);
+    device->AppendFooter();
+    device->Flush();
+    device->Finish(1);
+    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    device->Close();
+  }
+}
 
 // Each row of the table is the row of its class, and every device class over the family device
 // finds a row (a class whose row is missing gets the empty row, which names no class), so a row or
