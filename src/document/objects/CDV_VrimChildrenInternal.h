@@ -1,15 +1,18 @@
 // Steps over an object's children that several files of the document code share: deleting the
-// children of a container that goes away, reading the child records of a library shape, and
-// moving a text's glyphs out for the commands that cut it into pieces. Not part of the objects'
-// interface.
+// children of a container that goes away, copying them into a container's copy, reading the child
+// records of a library shape, and moving a text's glyphs out for the commands that cut it into
+// pieces. Not part of the objects' interface.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "document/objects/CDV_VrimBreakTextPieces.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectRecord.h"
+#include "document/objects/CDV_VrimParentBoundsBatch.h"
+#include "document/objects/CDV_VrimVisibleArea.h"
 #include "foundation/CDV_BitStream.h"
 
 namespace vrim_children {
@@ -26,6 +29,21 @@ inline void DeleteAllChildren(CDV_VrimObject* container)
         delete child;
     }
     container->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
+}
+
+// Adds a copy of each of the source's children (its Clone with the flags given) to the container's
+// copy, in their order. A clipped or masked copy (or one that takes a clipping group) measures
+// what it shows again over all of its children at each child it takes (100,000 children would
+// cost 100,000 squared steps): they go in under a bounds batch, which measures it once, when the
+// last is in.
+inline void CloneChildrenInto(CDV_VrimObject* source, CDV_VrimObject* copy, int cloneFlags, int attributeFlags)
+{
+  std::optional<CDV_VrimParentBoundsBatch> batch;
+  if (VrimIsClipContainer(source))
+    batch.emplace();
+  for (CDV_VrimObject* child : source->m_vecChildren)
+    if (CDV_VrimObject* childCopy = child->Clone(cloneFlags, attributeFlags))
+      copy->AddChild(childCopy);
 }
 
 // Reads a library shape record into the object: its own part, then as many child records as it
