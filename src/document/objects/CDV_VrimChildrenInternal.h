@@ -22,13 +22,14 @@ namespace vrim_children {
 // the clipping child was one of them.
 inline void DeleteAllChildren(CDV_VrimObject* container)
 {
-    std::vector<CDV_VrimObject*> children;
-    children.swap(container->m_vecChildren);
-    for (CDV_VrimObject* child : children) {
-        child->SetParent(nullptr);
-        delete child;
-    }
-    container->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
+  std::vector<CDV_VrimObject*> children;
+  children.swap(container->m_vecChildren);
+  for (CDV_VrimObject* child : children)
+  {
+    child->SetParent(nullptr);
+    delete child;
+  }
+  container->SetRare(&CDV_VrimObjectRareFields::m_pClippingChild, nullptr);
 }
 
 // Adds a copy of each of the source's children (its Clone with the flags given) to the container's
@@ -52,19 +53,20 @@ inline void CloneChildrenInto(CDV_VrimObject* source, CDV_VrimObject* copy, int 
 template <class ReadChild>
 bool ReadLibraryShapeRecord(CDV_VrimObject* object, CDV_BitReader& reader, uint32_t key, ReadChild readChild)
 {
-    CDV_VrimRecordDepth depth;
-    if (!depth.ok)
-        return false;
-    uint32_t children = 0;
-    if (!ReadLibraryShapeOwnPart(object, reader, key, &children))
-        return false;
-    if (static_cast<uint64_t>(children) > static_cast<uint64_t>(reader.GetRemaining() / kVrimLibraryMinObjectBytes))
-        return false;
-    for (uint32_t i = 0; i < children; ++i) {
-        if (!readChild())
-            return false;
-    }
-    return true;
+  CDV_VrimRecordDepth depth;
+  if (!depth.ok)
+    return false;
+  uint32_t children = 0;
+  if (!ReadLibraryShapeOwnPart(object, reader, key, &children))
+    return false;
+  if (static_cast<uint64_t>(children) > static_cast<uint64_t>(reader.GetRemaining() / kVrimLibraryMinObjectBytes))
+    return false;
+  for (uint32_t i = 0; i < children; ++i)
+  {
+    if (!readChild())
+      return false;
+  }
+  return true;
 }
 
 // The first steps of cutting a text into pieces that go into a new text folder beside it: the
@@ -73,14 +75,14 @@ bool ReadLibraryShapeRecord(CDV_VrimObject* object, CDV_BitReader& reader, uint3
 // with nothing done, for a text without a parent.
 inline CDV_VrimObject* OpenTextFolder(CDV_VrimObject* text, double M[9], std::vector<CDV_VrimObject*>& glyphs)
 {
-    CDV_VrimObject* parent = text ? text->GetParent() : nullptr;
-    if (!parent)
-        return nullptr;
-    vrimtextpieces::AncestorTransform(text, M);
-    glyphs = vrimtextpieces::TakeGlyphs(text);
-    CDV_VrimObject* folder = vrimtextpieces::NewTextFolder();
-    parent->AddChild(folder);
-    return folder;
+  CDV_VrimObject* parent = text ? text->GetParent() : nullptr;
+  if (!parent)
+    return nullptr;
+  vrimtextpieces::AncestorTransform(text, M);
+  glyphs = vrimtextpieces::TakeGlyphs(text);
+  CDV_VrimObject* folder = vrimtextpieces::NewTextFolder();
+  parent->AddChild(folder);
+  return folder;
 }
 
 }  // namespace vrim_children
