@@ -16,7 +16,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace {
 
