@@ -11,70 +11,70 @@
 class CDV_VrimSilhouetteFamily : public CDV_VrimTableCutter
 {
 public:
-    explicit CDV_VrimSilhouetteFamily(const TDV_VrimFamilyRow& row) : CDV_VrimTableCutter(row) {}
+  explicit CDV_VrimSilhouetteFamily(const TDV_VrimFamilyRow& row) : CDV_VrimTableCutter(row) {}
 
-    // With the mat not rotated a point (x, y) becomes (uiy x mat height - y, x); with the mat
-    // rotated it stays.
-    void FlipOrigin(double& x, double& y) override;
+  // With the mat not rotated a point (x, y) becomes (uiy x mat height - y, x); with the mat
+  // rotated it stays.
+  void FlipOrigin(double& x, double& y) override;
 };
 
 class CDV_VrimCutter_Silhouette : public CDV_VrimSilhouetteFamily
 {
 public:
-    CDV_VrimCutter_Silhouette();
+  CDV_VrimCutter_Silhouette();
 
-    // "SD", "CAMEO" or "Portrait" for the index 0, 1 or 2; any other index leaves `out` alone.
-    void GetModelName(CDV_String& out) override;
-    // The one entry of the family's own machine.
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    void SetSubModelIndex(int64_t index) override;
-    // "SD", "CAMEO" or "Portrait" (letter case counts) make index 0, 1 or 2 current; any other
-    // name is refused.
-    bool SelectSubModelByName(const char* name) override;
+  // "SD", "CAMEO" or "Portrait" for the index 0, 1 or 2; any other index leaves `out` alone.
+  void GetModelName(CDV_String& out) override;
+  // The one entry of the family's own machine.
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  void SetSubModelIndex(int64_t index) override;
+  // "SD", "CAMEO" or "Portrait" (letter case counts) make index 0, 1 or 2 current; any other
+  // name is refused.
+  bool SelectSubModelByName(const char* name) override;
 
 protected:
-    // The family of `row` whose index starts with `startIndex`, which also replaces 0.
-    CDV_VrimCutter_Silhouette(const TDV_VrimFamilyRow& row, int64_t startIndex);
+  // The family of `row` whose index starts with `startIndex`, which also replaces 0.
+  CDV_VrimCutter_Silhouette(const TDV_VrimFamilyRow& row, int64_t startIndex);
 
-    int64_t m_nStartIndex = 0;
+  int64_t m_nStartIndex = 0;
 };
 
 class CDV_VrimCutter_SilhouetteCameo : public CDV_VrimCutter_Silhouette
 {
 public:
-    CDV_VrimCutter_SilhouetteCameo();
+  CDV_VrimCutter_SilhouetteCameo();
 };
 
 class CDV_VrimCutter_SilhouettePortrait : public CDV_VrimCutter_Silhouette
 {
 public:
-    CDV_VrimCutter_SilhouettePortrait();
+  CDV_VrimCutter_SilhouettePortrait();
 };
 
 // A family of one machine with a fixed model name; the model index does not change.
 class CDV_VrimSilhouetteSingleFamily : public CDV_VrimSilhouetteFamily
 {
 public:
-    CDV_VrimSilhouetteSingleFamily(const TDV_VrimFamilyRow& row, const char* modelName)
-        : CDV_VrimSilhouetteFamily(row), m_pszModelName(modelName)
-    {
-    }
+  CDV_VrimSilhouetteSingleFamily(const TDV_VrimFamilyRow& row, const char* modelName)
+      : CDV_VrimSilhouetteFamily(row), m_pszModelName(modelName)
+  {
+  }
 
-    void GetModelName(CDV_String& out) override;
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    void SetSubModelIndex(int64_t) override {}
-    bool SelectSubModelByName(const char*) override { return false; }
+  void GetModelName(CDV_String& out) override;
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  void SetSubModelIndex(int64_t) override {}
+  bool SelectSubModelByName(const char*) override { return false; }
 
 private:
-    const char* m_pszModelName;
+  const char* m_pszModelName;
 };
 
-#define VRIM_SILHOUETTE_FAMILY(Name, Base)                                                           \
-    class Name : public Base                                                                         \
-    {                                                                                                \
-    public:                                                                                          \
-        Name();                                                                                      \
-    };
+#define VRIM_SILHOUETTE_FAMILY(Name, Base) \
+  class Name : public Base                 \
+  {                                        \
+  public:                                  \
+    Name();                                \
+  };
 
 VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCameo3, CDV_VrimSilhouetteSingleFamily)
 VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCurio, CDV_VrimSilhouetteSingleFamily)
