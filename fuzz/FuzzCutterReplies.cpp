@@ -40,7 +40,7 @@
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "brands/singer/CDV_VrimDeviceSinger.h"

@@ -16,7 +16,7 @@
 #include "brands/cotek/CDV_VrimDeviceCotek.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
 #include "projectfile/CDV_VrimJurnFrontEnd.h"

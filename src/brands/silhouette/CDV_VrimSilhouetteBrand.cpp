@@ -1,14 +1,15 @@
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
-#include "brands/silhouette/CDV_VrimRegMarksSilhouette.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
-#include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
-#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
-#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimCutter_Silhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/internal/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/internal/CDV_VrimRegMarksSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCalibrateEditDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePreviewFrames.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
@@ -64,6 +65,9 @@ bool RegisterSilhouetteNotFoundWindow()
 
 bool RegisterSilhouetteBrand()
 {
+  // The catalogue: the ten families with their traits records, which the windows below look up.
+  const bool catalogue = RegisterSilhouetteCatalogue();
+  // The machines: the devices and the printed mark set.
   RegisterSilhouetteDevices();
   // The printed mark set the families' records ask for.
   RegisterRegMarksClassOf<CDV_VrimRegMarksSilhouette>(EDV_VrimRegMarksClass::Silhouette);
@@ -91,5 +95,5 @@ bool RegisterSilhouetteBrand()
     declared = RegisterMatBrandColours(matLogo, mat) && declared;
   for (const char* name : {kVrimSilhouettePrint2CutWindowClass, kVrimSilhouetteTestCutWindowClass})
     declared = DeclareNativeControllerClass(name, CDV_ControllerKind::Window) && declared;
-  return declared;
+  return catalogue && declared;
 }

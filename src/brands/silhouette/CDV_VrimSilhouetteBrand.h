@@ -17,7 +17,9 @@ inline constexpr const char* kVrimCutterNotFoundSilhouetteController =
 // traits name it. True when the layout was declared.
 bool RegisterSilhouetteNotFoundWindow();
 
-// Registers the GPGL devices of the Silhouette machines for their device class constants (the
+// Registers, in this order, the catalogue: the SD, CAMEO (1/2) and Portrait (107), CAMEO 3 (108),
+// CAMEO 4 (109), CAMEO 5 (110), Curio (111) and Portrait 2 to 4 (113 to 115) families with their
+// traits records; then the GPGL devices of the Silhouette machines for their device class constants (the
 // Xyron rows ask for the first of them too), the cut window of every family whose traits name
 // `EDV_VrimCutWindow::Silhouette`, the print-and-cut wizard that reads the marks with the
 // machine's sensor and its offsets editor for every family whose traits name
@@ -25,5 +27,5 @@ bool RegisterSilhouetteNotFoundWindow();
 // steps), the cut preview's frames
 // of the brand's frame keys, the not-found window (`RegisterSilhouetteNotFoundWindow`) and the mat
 // of the machines' logo numbers, and declares the windows' layouts: true when every one was
-// declared and every mat registered.
+// declared, every mat registered and no code of the catalogue held another record.
 bool RegisterSilhouetteBrand();

@@ -18,8 +18,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
-// Silhouette to STM Robotics
-#include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
+// SkyCut to STM Robotics
 #include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
@@ -91,17 +90,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Pazzles(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesVue(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesMighty(); });
-  // Silhouette to STM Robotics
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Silhouette(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCameo(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouettePortrait(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCameo3(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCameo4(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCameo5(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouetteCurio(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouettePortrait2(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouettePortrait3(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilhouettePortrait4(); });
+  // SkyCut to STM Robotics
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SkyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zephmark(); });
@@ -225,7 +214,6 @@ void InstallCutterFamilyTraits()
   RegisterRefineToUKCutterFamilyTraits();
   RegisterRolandFamilyTraits();
   RegisterSagaFamilyTraits();
-  RegisterSilhouetteFamilyTraits();
   RegisterSilverBulletFamilyTraits();
   RegisterStmRoboticsFamilyTraits();
   RegisterSkyCutFamilyTraits();

@@ -55,7 +55,7 @@ int64_t CDV_VrimCutter_Vevor::GetDeviceModelIndex()
   return 0;
 }
 
-CDV_VrimCutter_VevorSmart::CDV_VrimCutter_VevorSmart() : CDV_VrimSilhouetteFamily(SmartRow()) {}
+CDV_VrimCutter_VevorSmart::CDV_VrimCutter_VevorSmart() : CDV_VrimExchangedAxesFamily(SmartRow()) {}
 
 void CDV_VrimCutter_VevorSmart::FormatSpeed(int64_t value, CDV_String& out)
 {

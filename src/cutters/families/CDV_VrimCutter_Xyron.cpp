@@ -18,7 +18,7 @@ const TDV_VrimFamilyRow& XyronFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimSilhouetteFamily(XyronFamilyRow()) {}
+CDV_VrimCutter_Xyron::CDV_VrimCutter_Xyron() : CDV_VrimExchangedAxesFamily(XyronFamilyRow()) {}
 
 void CDV_VrimCutter_Xyron::FillModelDropList(CDV_ControlDropList* list)
 {

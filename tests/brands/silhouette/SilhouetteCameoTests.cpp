@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SilhouetteTestSupport.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"
 
 namespace silhouette_cameo_tests {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "CutJobTestSupport.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
 #include "cutcommands/CDV_VrimHpglCommands.h"
 #include "geometry/CDV_VrimSubpath.h"
 

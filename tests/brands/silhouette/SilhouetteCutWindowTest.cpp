@@ -11,9 +11,9 @@
 #include <typeinfo>
 
 #include "CutWindowTestSupport.h"
-#include "brands/silhouette/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "brands/silhouette/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"

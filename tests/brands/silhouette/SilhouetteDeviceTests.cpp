@@ -6,7 +6,7 @@
 
 #include "SilhouetteTestSupport.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "transport/TransportTestSupport.h"
 
 namespace silhouette_device_tests {

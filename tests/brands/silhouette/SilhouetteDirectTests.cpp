@@ -4,9 +4,9 @@
 
 #include "SilhouetteTestSupport.h"
 #include "devices/gpgl/CDV_GpglDeviceClasses.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/internal/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteDirect.h"
 #include "support/DeviceClassNames.h"
 
 namespace silhouette_direct_tests {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "MarkSetTestSupport.h"
-#include "brands/silhouette/CDV_VrimRegMarksSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimRegMarksSilhouette.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

@@ -13,7 +13,7 @@
 #include "OffsetEditorTestSupport.h"
 #include "RunnerTestSupport.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCalibrateEditDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 
 namespace silhouette_offset_editor_test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "JogPadTestSupport.h"
-#include "brands/silhouette/CDV_VrimControlBladeMoverSilhouette.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimControlBladeMoverSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "SilhouetteTestSupport.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/silhouette/CDV_VrimSilhouettePorts.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePorts.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace silhouette_port_test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CutPreviewFixture.h"
-#include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePreviewFrames.h"
 #include "document/objects/CDV_VrimObject.h"
 
 namespace silhouette_preview_frames_test {

@@ -12,8 +12,8 @@
 #include "DeviceTestSupport.h"
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
-#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteTestCutDialog.h"
 
 namespace silhouette_test_cut_test {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
 #include "cutcommands/CDV_VrimCutJobToolData.h"
 #include "devices/gpgl/GpglTestSupport.h"
 #include "devices/hpgl/DeviceTestSupport.h"

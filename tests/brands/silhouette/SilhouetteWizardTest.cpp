@@ -13,11 +13,11 @@
 #include "UiTestSupport.h"
 #include "WizardTestSupport.h"
 #include "cutcommands/CDV_VrimCutJob.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
 #include "foundation/CDV_Sleeper.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 
 namespace silhouette_wizard_test {
 

@@ -537,6 +537,9 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   const vrimtest::ScopedFamilyTraits forceRecord(kForceCode, {.m_Frame = EDV_VrimPreviewFrame::KnkForce});
   const vrimtest::ScopedFamilyTraits bySubModelRecord(kBySubModelCode,
                                                       {.m_Frame = EDV_VrimPreviewFrame::KnkBySubModel});
+  constexpr int32_t kSensorBySubModelCode = vrimtest::kTestFamilyCode + 2;
+  const vrimtest::ScopedFamilyTraits sensorBySubModelRecord(kSensorBySubModelCode,
+                                                            {.m_Frame = EDV_VrimPreviewFrame::SilhouetteBySubModel});
   // Nothing registered in this program: the brands' keys have no frame, the others their own.
   EXPECT_EQ(prefixOf(kForceCode, 0), "none");
   EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
@@ -559,7 +562,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   // The keys no one registered keep their answer.
   EXPECT_EQ(prefixOf(125, 0), "solo");
   EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
-  EXPECT_EQ(prefixOf(107, 1), "none");
+  EXPECT_EQ(prefixOf(kSensorBySubModelCode, 1), "none");
 
   // An empty factory drops the registration: the built-in answer again.
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::KnkForce, {});

@@ -542,12 +542,19 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
   // A brand's family registers its record at start-up: a record of the common answers, here under
   // a code of the test's own, takes every step.
   const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
+  // The records of the machines that read the marks with their own sensor: only the cut, or the
+  // cut after the settings window.
+  constexpr int32_t kSensorCode = vrimtest::kTestFamilyCode + 1;
+  constexpr int32_t kSensorWithSettingsCode = vrimtest::kTestFamilyCode + 2;
+  const vrimtest::ScopedFamilyTraits sensor(kSensorCode, {.m_RunSteps = kVrimSensorRunSteps});
+  const vrimtest::ScopedFamilyTraits sensorWithSettings(kSensorWithSettingsCode,
+                                                        {.m_RunSteps = kVrimSensorRunStepsWithSettings});
   const Case cases[] = {
       {5, true, true, true, true},
       {42, true, false, false, false},
       {124, true, false, false, false},
-      {107, false, false, false, false},
-      {110, true, false, false, false},
+      {kSensorCode, false, false, false, false},
+      {kSensorWithSettingsCode, true, false, false, false},
       {141, false, false, false, false},
       {vrimtest::kTestFamilyCode, true, true, true, true},
       {119, true, false, true, false},
@@ -568,12 +575,16 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
 // The cut window each family's record names, by the class the cut-window factory makes for it.
 TEST(CutDialogClass, FollowsTheFamilyTable)
 {
+  // A record that names the cut window of the machines that read the marks with their sensor.
+  constexpr int32_t kSensorWindowCode = vrimtest::kTestFamilyCode;
+  const vrimtest::ScopedFamilyTraits sensorWindow(kSensorWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Silhouette});
   for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
-      {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},     {42, "CDV_VrimCutRoland2Dialog"},
-      {100, "CDV_VrimCutRoland2Dialog"},   {46, "CDV_VrimCutGraphtec2Dialog"},    {124, "CDV_VrimCutGraphtec2Dialog"},
-      {33, "CDV_VrimCutEcraft2Dialog"},    {107, "CDV_VrimCutSilhouette2Dialog"}, {115, "CDV_VrimCutSilhouette2Dialog"},
+      {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},
+      {42, "CDV_VrimCutRoland2Dialog"},    {100, "CDV_VrimCutRoland2Dialog"},
+      {46, "CDV_VrimCutGraphtec2Dialog"},  {124, "CDV_VrimCutGraphtec2Dialog"},
+      {33, "CDV_VrimCutEcraft2Dialog"},    {kSensorWindowCode, "CDV_VrimCutSilhouette2Dialog"},
       {147, "CDV_VrimCutSettings2Dialog"}};
   for (const auto& [family, name] : cases)
     EXPECT_STREQ(vrimtest::FamilyCutWindowClassName(family), name) << family;

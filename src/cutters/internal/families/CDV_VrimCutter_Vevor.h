@@ -4,7 +4,7 @@
 // Silhouette machines do.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
+#include "cutters/families/CDV_VrimExchangedAxesFamily.h"
 #include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_Vevor : public CDV_VrimTableCutter
@@ -16,7 +16,7 @@ public:
     int64_t GetDeviceModelIndex() override;
 };
 
-class CDV_VrimCutter_VevorSmart : public CDV_VrimSilhouetteFamily
+class CDV_VrimCutter_VevorSmart : public CDV_VrimExchangedAxesFamily
 {
 public:
     CDV_VrimCutter_VevorSmart();

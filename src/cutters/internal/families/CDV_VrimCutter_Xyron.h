@@ -3,9 +3,9 @@
 // the Silhouette machines turn them.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
+#include "cutters/families/CDV_VrimExchangedAxesFamily.h"
 
-class CDV_VrimCutter_Xyron : public CDV_VrimSilhouetteFamily
+class CDV_VrimCutter_Xyron : public CDV_VrimExchangedAxesFamily
 {
 public:
     CDV_VrimCutter_Xyron();

@@ -35,7 +35,6 @@ void RegisterPazzlesFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
 void RegisterRolandFamilyTraits();
 void RegisterSagaFamilyTraits();
-void RegisterSilhouetteFamilyTraits();
 void RegisterSilverBulletFamilyTraits();
 void RegisterSkyCutFamilyTraits();
 void RegisterSskFamilyTraits();

@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 

@@ -3,7 +3,7 @@
 // action.
 #pragma once
 
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 
 class CDV_VrimDeviceSilhouetteCurio : public CDV_VrimDeviceSilhouette
 {

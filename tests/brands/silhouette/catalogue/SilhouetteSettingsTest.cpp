@@ -9,8 +9,8 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/internal/families/CDV_VrimCutter_Silhouette.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Silhouette.h"
+#include "brands/silhouette/internal/CDV_VrimCutter_Silhouette.h"
+#include "brands/silhouette/internal/CDV_VrimCutterSettings_Silhouette.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace silhouette_settings_test {

@@ -2,7 +2,7 @@
 // cuts its test figure there. Any report of the pad, or the window's OK button, cuts at once.
 #pragma once
 
-#include "brands/silhouette/CDV_VrimSilhouetteControllerDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteControllerDialog.h"
 
 inline constexpr const char* kVrimSilhouetteTestCutWindowClass = "CDVNS_VrimSilhouetteTestCutWindowController";
 inline constexpr int64_t kVrimSilhouetteTestCutDialogId = 2936;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "devices/core/CDV_VrimDevice.h"
-#include "brands/silhouette/CDV_VrimSilhouettePorts.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePorts.h"
 
 class CDV_FileReplacement;
 class CDV_VrimCommandBase;

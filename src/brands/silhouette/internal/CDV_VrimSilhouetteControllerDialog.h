@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "brands/silhouette/CDV_VrimControlBladeMoverSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimControlBladeMoverSilhouette.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "ui/CDV_Dialog.h"
 

@@ -5,20 +5,9 @@
 // mat with the axes exchanged.
 #pragma once
 
-#include "cutters/families/CDV_VrimTableCutter.h"
+#include "cutters/families/CDV_VrimExchangedAxesFamily.h"
 
-// What every Silhouette family shares: the origin flip.
-class CDV_VrimSilhouetteFamily : public CDV_VrimTableCutter
-{
-public:
-  explicit CDV_VrimSilhouetteFamily(const TDV_VrimFamilyRow& row) : CDV_VrimTableCutter(row) {}
-
-  // With the mat not rotated a point (x, y) becomes (uiy x mat height - y, x); with the mat
-  // rotated it stays.
-  void FlipOrigin(double& x, double& y) override;
-};
-
-class CDV_VrimCutter_Silhouette : public CDV_VrimSilhouetteFamily
+class CDV_VrimCutter_Silhouette : public CDV_VrimExchangedAxesFamily
 {
 public:
   CDV_VrimCutter_Silhouette();
@@ -52,11 +41,11 @@ public:
 };
 
 // A family of one machine with a fixed model name; the model index does not change.
-class CDV_VrimSilhouetteSingleFamily : public CDV_VrimSilhouetteFamily
+class CDV_VrimSilhouetteSingleFamily : public CDV_VrimExchangedAxesFamily
 {
 public:
   CDV_VrimSilhouetteSingleFamily(const TDV_VrimFamilyRow& row, const char* modelName)
-      : CDV_VrimSilhouetteFamily(row), m_pszModelName(modelName)
+      : CDV_VrimExchangedAxesFamily(row), m_pszModelName(modelName)
   {
   }
 
@@ -81,8 +70,11 @@ VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCurio, CDV_VrimSilhouetteSingleF
 VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouettePortrait2, CDV_VrimSilhouetteSingleFamily)
 VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouettePortrait3, CDV_VrimSilhouetteSingleFamily)
 VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouettePortrait4, CDV_VrimSilhouetteSingleFamily)
-VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCameo4, CDV_VrimSilhouetteFamily)
+VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCameo4, CDV_VrimExchangedAxesFamily)
 // Its records are built "CAMEO 5", "Plus", "Pro", "Alpha" and listed with "Alpha" second.
-VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCameo5, CDV_VrimSilhouetteFamily)
+VRIM_SILHOUETTE_FAMILY(CDV_VrimCutter_SilhouetteCameo5, CDV_VrimExchangedAxesFamily)
 
 #undef VRIM_SILHOUETTE_FAMILY
+
+// Registers the ten families and their traits records. False when a code holds another record.
+bool RegisterSilhouetteCatalogue();

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "brands/silhouette/CDV_VrimSilhouetteControllerDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteControllerDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "foundation/CDV_Path.h"

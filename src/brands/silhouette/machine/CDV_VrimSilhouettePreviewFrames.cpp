@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouettePreviewFrames.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePreviewFrames.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

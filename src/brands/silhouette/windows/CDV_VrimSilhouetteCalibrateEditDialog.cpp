@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouetteCalibrateEditDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCalibrateEditDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 

@@ -1,6 +1,6 @@
-#include "brands/silhouette/CDV_VrimControlBladeMoverSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimControlBladeMoverSilhouette.h"
 
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 
 CDV_VrimControlBladeMoverSilhouette::CDV_VrimControlBladeMoverSilhouette(CDV_Dialog* owner, CDV_VrimDevice* device,
                                                                          int64_t side)

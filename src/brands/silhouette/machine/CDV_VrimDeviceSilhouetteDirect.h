@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "geometry/CDV_Point.h"
 
 // Where the later machines differ.

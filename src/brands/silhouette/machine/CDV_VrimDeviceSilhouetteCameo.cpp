@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCameo.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"
 
 #include <cstdio>
 

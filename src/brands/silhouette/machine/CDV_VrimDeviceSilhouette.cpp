@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "cutcommands/CDV_VrimCutJobCutter.h"
 #include "cutcommands/CDV_VrimCutJobToolData.h"
 #include "cutcommands/CDV_VrimCutObjectSorter.h"
-#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

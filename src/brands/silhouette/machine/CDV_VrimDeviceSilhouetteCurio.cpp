@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteCurio.h"
+#include "brands/silhouette/internal/CDV_VrimDeviceSilhouetteCurio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouettePrint2CutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePrint2CutDialog.h"
 
 #include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -7,7 +7,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"

@@ -1,8 +1,8 @@
-#include "brands/silhouette/CDV_VrimDeviceSilhouetteDirect.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteDirect.h"
 
 #include <algorithm>
 
-#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/gpgl/CDV_GpglShared.h"
 

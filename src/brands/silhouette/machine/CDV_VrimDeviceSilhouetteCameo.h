@@ -3,7 +3,7 @@
 // Portrait, its own job header.
 #pragma once
 
-#include "brands/silhouette/CDV_VrimDeviceSilhouette.h"
+#include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 
 class CDV_VrimDeviceSilhouetteCameo : public CDV_VrimDeviceSilhouette
 {

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Silhouette.h"
+#include "brands/silhouette/internal/CDV_VrimCutterSettings_Silhouette.h"
 
 #include "cutters/CDV_VrimBladePreset.h"
 #include "ui/CDV_ControlDropList.h"

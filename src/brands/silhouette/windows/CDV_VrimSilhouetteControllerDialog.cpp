@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouetteControllerDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteControllerDialog.h"
 
 CDV_VrimSilhouetteControllerDialogBase::CDV_VrimSilhouetteControllerDialogBase(CDV_VrimCutWorkspace* workspace,
                                                                                CDV_VrimDevice* device)

@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteTestCutDialog.h"
 
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "cutjob/runner/CDV_VrimCutterNotFoundDialog.h"

@@ -1,6 +1,6 @@
-#include "brands/silhouette/CDV_VrimSilhouetteCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteCutDialog.h"
 
-#include "brands/silhouette/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "brands/silhouette/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 
 CDV_VrimCutSettings2Pane_General4* CDV_VrimCutSilhouette2Dialog::CreateGeneralPane()

@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouettePorts.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouettePorts.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

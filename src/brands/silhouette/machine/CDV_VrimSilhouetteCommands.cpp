@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimSilhouetteCommands.h"
+#include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "brands/silhouette/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
+#include "brands/silhouette/internal/CDV_VrimCutSettings2Pane_General_Silhouette4.h"
 
-#include "brands/silhouette/CDV_VrimSilhouetteTestCutDialog.h"
+#include "brands/silhouette/internal/CDV_VrimSilhouetteTestCutDialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimFamilyCodes.h"

@@ -1,4 +1,4 @@
-#include "brands/silhouette/CDV_VrimRegMarksSilhouette.h"
+#include "brands/silhouette/internal/CDV_VrimRegMarksSilhouette.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
