@@ -1,9 +1,9 @@
 #include "brands/summa/CDV_VrimSummaBrand.h"
 
-#include "brands/summa/CDV_VrimCutter_Summa.h"
-#include "brands/summa/CDV_VrimDeviceSumma.h"
-#include "brands/summa/CDV_VrimRegMarksSumma.h"
-#include "brands/summa/CDV_VrimSummaPort.h"
+#include "brands/summa/internal/CDV_VrimCutter_Summa.h"
+#include "brands/summa/internal/CDV_VrimDeviceSumma.h"
+#include "brands/summa/internal/CDV_VrimRegMarksSumma.h"
+#include "brands/summa/internal/CDV_VrimSummaPort.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

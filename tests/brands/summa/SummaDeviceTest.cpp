@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/summa/CDV_VrimDeviceSumma.h"
+#include "brands/summa/internal/CDV_VrimDeviceSumma.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

@@ -11,7 +11,7 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "FamilyGoldenRow.h"
-#include "brands/summa/CDV_VrimCutter_Summa.h"
+#include "brands/summa/internal/CDV_VrimCutter_Summa.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

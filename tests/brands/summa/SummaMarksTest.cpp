@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkSetTestSupport.h"
-#include "brands/summa/CDV_VrimRegMarksSumma.h"
+#include "brands/summa/internal/CDV_VrimRegMarksSumma.h"
 #include "brands/summa/CDV_VrimSummaBrand.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/summa/CDV_VrimSummaPort.h"
+#include "brands/summa/internal/CDV_VrimSummaPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace summa_port_test {

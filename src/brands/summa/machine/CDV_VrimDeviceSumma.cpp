@@ -1,4 +1,4 @@
-#include "brands/summa/CDV_VrimDeviceSumma.h"
+#include "brands/summa/internal/CDV_VrimDeviceSumma.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

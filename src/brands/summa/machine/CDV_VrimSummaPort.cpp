@@ -1,4 +1,4 @@
-#include "brands/summa/CDV_VrimSummaPort.h"
+#include "brands/summa/internal/CDV_VrimSummaPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

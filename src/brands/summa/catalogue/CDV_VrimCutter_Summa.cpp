@@ -1,4 +1,4 @@
-#include "brands/summa/CDV_VrimCutter_Summa.h"
+#include "brands/summa/internal/CDV_VrimCutter_Summa.h"
 
 #include <string>
 

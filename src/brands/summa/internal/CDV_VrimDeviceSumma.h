@@ -3,7 +3,7 @@
 // sensor before a print-and-cut job. Nothing is read back from the machine.
 #pragma once
 
-#include "brands/summa/CDV_VrimSummaPort.h"
+#include "brands/summa/internal/CDV_VrimSummaPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceSumma : public TDV_FamilyDevice<CDV_VrimUsb_Summa>

@@ -1,4 +1,4 @@
-#include "brands/summa/CDV_VrimRegMarksSumma.h"
+#include "brands/summa/internal/CDV_VrimRegMarksSumma.h"
 
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
