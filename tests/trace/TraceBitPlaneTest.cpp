@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,58 @@ TEST(TraceBitPlane, TheFileTracerWritesTheSameSvgFromTheBitsAsFromThePixels)
     ASSERT_NE(tracetest::PathData(expected), "");
     EXPECT_EQ(vrimtest::ReadBytes(dir.File("bits.svg")), expected);
   }
+}
+
+TEST(TraceBitPlane, AScanOf8000By6000TracesFromItsBitsAsFromItsPixels)
+{
+  // Squares of 9 x 9 on a grid of 500 pixels, each across a word edge, and one in each corner.
+  constexpr int64_t kWidth = 8000, kHeight = 6000;
+  CDV_BitPlane plane;
+  CDV_Image rgb;
+  ASSERT_TRUE(plane.Allocate(kWidth, kHeight));
+  ASSERT_TRUE(rgb.Create(kWidth, kHeight, 24, nullptr, false));
+  std::memset(rgb.GetPixels(), 255, rgb.GetByteSize());
+  int64_t squares = 0;
+  const auto square = [&](int64_t left, int64_t top) {
+    for (int64_t y = top; y < top + 9; ++y)
+      for (int64_t x = left; x < left + 9; ++x)
+      {
+        plane.Put(x, y, true);
+        std::memset(rgb.GetPixelPtr(x, y), 0, 3);
+      }
+    ++squares;
+  };
+  for (int64_t top = 250; top < kHeight; top += 500)
+    for (int64_t left = 60; left < kWidth; left += 512)
+      square(left, top);
+  square(0, 0);
+  square(kWidth - 9, 0);
+  square(0, kHeight - 9);
+  square(kWidth - 9, kHeight - 9);
+
+  vrimtest::TempDir dir;
+  vrimtest::ScopedEnv cache{"XDG_CACHE_HOME", dir.File("cache")};
+  CDV_TraceOptions options;
+  CDV_TraceBitmap fromPixels, fromBits;
+  ASSERT_EQ(fromPixels.Trace(rgb, CDV_Path(dir.File("pixels.svg")), options), 0);
+  ASSERT_EQ(fromBits.TraceBits(plane, CDV_Path(dir.File("bits.svg")), options), 0);
+  const std::string expected = vrimtest::ReadBytes(dir.File("pixels.svg"));
+  EXPECT_EQ(static_cast<int64_t>(tracetest::ParsePathData(tracetest::PathData(expected)).size()), squares);
+  EXPECT_EQ(vrimtest::ReadBytes(dir.File("bits.svg")), expected);
+
+  options.cropRight = kWidth;
+  options.cropBottom = kHeight;
+  CDV_TraceBitmap4 inMemory;
+  ASSERT_EQ(inMemory.TraceBits(plane, CDV_Path(dir.File("unused.svg")), options), 0);
+  std::unique_ptr<CDV_VrimObjectShape> shape(inMemory.m_pResult);
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape->GetOwnPathList().GetSubpathCount(), squares);
+  // The corner squares reach the picture's last row and column: "low..high" of x and y together.
+  std::set<std::string> extents;
+  for (int64_t i = 0; i < shape->GetOwnPathList().GetSubpathCount(); ++i)
+    extents.insert(Extent(*shape->GetOwnPathList().GetSubpath(i)));
+  for (const char* corner : {"0..9", "0..6000", "0..8000", "5991..8000"})
+    EXPECT_EQ(extents.count(corner), 1u) << corner;
 }
 
 TEST(TraceBitPlane, TheInMemoryTracerGivesTheSamePathsFromTheBitsInAnyCrop)
