@@ -317,6 +317,8 @@ void CDV_VrimAutotrace4Prepare::FillWorkingFromMask()
   if (m_Working.GetBitsPerPixel() != 8 || m_Working.GetWidth() < columns || m_Working.GetHeight() < rows)
     if (!MakeWhite8(m_Working, columns, rows))
       return;
+  // The labels are written over the working picture: it is no longer a picture's bits.
+  m_Working.DropBitPlane();
   for (int64_t y = 0; y < rows; ++y)
   {
     const uint8_t* labels = m_Mask.ptr<uint8_t>(static_cast<int>(y));

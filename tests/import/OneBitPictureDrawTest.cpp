@@ -1,7 +1,9 @@
 // A picture from a black-and-white file of one bit a pixel draws on the mat exactly as the same
-// picture from an 8-bit file: keeping its bits changes nothing the user sees.
+// picture from an 8-bit file: keeping its bits changes nothing the user sees; and the picture
+// importers hand its bits on with the whole picture.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <tiffio.h>
 
 #include <cstdio>
 #include <string>
@@ -9,7 +11,9 @@
 
 #include "document/objects/CDV_VrimObjectImage.h"
 #include "foundation/CDV_Path.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_ImagePng.h"
+#include "import/CDV_MediaImporterFormats.h"
 #include "import/CDV_VrimImporters.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_DrawContext.h"
@@ -108,6 +112,49 @@ TEST(OneBitPictureDraw, TheMatShowsAOneBitPictureAsTheSamePictureAtEightBits)
   EXPECT_EQ(differ, 0);
   // The ring and the bar are on the mat: dark pixels, not a blank.
   EXPECT_GT(dark, 100);
+}
+
+TEST(OneBitPictureDraw, TheTiffImporterHandsOnTheBitsOfTheWholePicture)
+{
+  vrimtest::TempDir dir;
+  const std::string path = dir.File("bits.tif");
+  {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    ASSERT_NE(tif, nullptr);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(kWidth));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(kHeight));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 1);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISWHITE);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    for (int y = 0; y < kHeight; ++y)
+    {
+      uint8_t row[(kWidth + 7) / 8] = {};
+      for (int x = 0; x < kWidth; ++x)
+        if (Black(x, y))
+          row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+      ASSERT_EQ(TIFFWriteScanline(tif, row, uint32_t(y), 0), 1);
+    }
+    TIFFClose(tif);
+  }
+  CDV_MediaImporterTiff loader;
+  ASSERT_TRUE(loader.LoadFile(CDV_Path(path)));
+  for (const int depth : {24, 32})
+  {
+    CDV_Image whole;
+    ASSERT_TRUE(loader.CopyToImage(&whole, nullptr, depth));
+    ASSERT_NE(whole.GetBitPlane(), nullptr) << depth;
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        wrong += whole.GetBitPlane()->Get(x, y) != Black(x, y) || (whole.GetPixelPtr(x, y)[0] == 0) != Black(x, y);
+    EXPECT_EQ(wrong, 0) << depth;
+  }
+  // A part of the picture is not the file's bits.
+  const CDV_PixelRect part{1, 0, kWidth, kHeight};
+  CDV_Image cut;
+  ASSERT_TRUE(loader.CopyToImage(&cut, &part, 32));
+  EXPECT_EQ(cut.GetBitPlane(), nullptr);
 }
 
 }  // namespace one_bit_picture_draw_test

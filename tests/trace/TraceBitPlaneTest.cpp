@@ -296,4 +296,23 @@ TEST(TraceBitPlane, TheTraceWindowsWorkingPictureIsTheBitsOfAOneBitPicture)
   }
 }
 
+TEST(TraceBitPlane, TheWindowsSegmentationWritesOverTheBitsOfTheWorkingPicture)
+{
+  Fixture fixture(131, 97);
+  CDV_Image loaded;
+  ASSERT_TRUE(loaded.Create(131, 97, 24, fixture.rgb.GetPixels(), true));
+  loaded.SetBitPlane(std::make_shared<CDV_BitPlane>(std::move(fixture.plane)));
+  CDV_TraceOptions options;
+  CDV_VrimAutotrace4Prepare prepare(options);
+  ASSERT_TRUE(prepare.SetSource(loaded));
+  prepare.PrepareWorkingImage();
+  ASSERT_NE(prepare.m_Working.GetBitPlane(), nullptr);
+  // The segmentation mode labels the same working picture in place.
+  options.traceMode = 4;
+  prepare.m_bDirty = 1;
+  prepare.PrepareWorkingImage();
+  ASSERT_EQ(prepare.m_Working.GetWidth(), 131);
+  EXPECT_EQ(prepare.m_Working.GetBitPlane(), nullptr);
+}
+
 }  // namespace trace_bit_plane_test
