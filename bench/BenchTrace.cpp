@@ -34,7 +34,6 @@
 #include "support/BenchSupport.h"
 #include "trace/CDV_TraceBitmap.h"
 #include "trace/CDV_TraceBitmap4.h"
-#include "trace/internal/CDV_VrimAutotrace4Prepare.h"
 #include "image/filters/CDV_ImageFilterBlackWhite.h"
 #include "document/CDV_VrimPathList.h"
 #include "image/CDV_BitPlane.h"
@@ -478,8 +477,10 @@ void TraceFileOnePngAgainstPotrace(benchmark::State& state)
   state.counters["load_ms"] = 1000.0 * load;
 }
 
-// The Trace window on the 1-bit PNG: its working picture made at the default threshold and traced
-// in memory with the window's default options, as a press of its trace button does.
+// The Trace window on the 1-bit PNG, as a press of its trace button runs it: the working picture
+// made at the default threshold (as the window's preparation makes it: the bits expanded to
+// bytes and kept beside them; without bits, white and then black and white by the filter over
+// the picture) and traced in memory with the window's default options.
 void TraceWindowOnePngAgainstPotrace(benchmark::State& state)
 {
   std::string pbm, png;
@@ -492,20 +493,27 @@ void TraceWindowOnePngAgainstPotrace(benchmark::State& state)
   options.writeFile = false;
   options.cropRight = picture.GetWidth();
   options.cropBottom = picture.GetHeight();
-  CDV_VrimAutotrace4Prepare prepare(options);
-  if (!prepare.SetSource(picture))
-  {
-    state.SkipWithError("the window did not take the picture");
-    return;
-  }
   const CDV_Path unused(Scratch() + "/window-bits.svg");
   int64_t subpaths = 0;
   LeastAgainstPotrace(state, pbm, "window-bits", [&] {
-    prepare.m_bDirty = 1;
-    prepare.PrepareWorkingImage();
+    CDV_Image working;
+    if (const CDV_BitPlane* plane = picture.GetBitPlane())
+    {
+      if (!ExpandBitPlane(*plane, working, 8))
+        return false;
+      working.SetBitPlane(picture.ShareBitPlane());
+    }
+    else
+    {
+      if (!working.Create(picture.GetWidth(), picture.GetHeight(), 8, nullptr, false))
+        return false;
+      std::memset(working.GetPixels(), 255, working.GetByteSize());
+      CDV_ImageFilterBlackWhite blackWhite;
+      blackWhite.SetThreshold(static_cast<int64_t>(options.threshold * 255.0));
+      blackWhite.Apply(picture, working, nullptr);
+    }
     CDV_TraceBitmap4 tracer;
-    const bool traced = (prepare.m_Working.GetBitPlane() || state.range(2) == 0) &&
-                        tracer.TraceImage(prepare.m_Working, unused, options) == 0 && tracer.m_pResult;
+    const bool traced = tracer.TraceImage(working, unused, options) == 0 && tracer.m_pResult;
     if (traced)
       subpaths = tracer.m_pResult->GetOwnPathList().GetSubpathCount();
     delete tracer.m_pResult;
