@@ -14,6 +14,8 @@
 //               across the page's edges each clipped by a copy of the page
 //   UndoUngroupClip Edit > Undo of that Ungroup (the clipping group back, read from its step's
 //               page as it was)
+//   DuplicateClip Layer > Duplicate Layer of that clipping group (the page's clip over the
+//               triangles): a copy of it whole, in front of it
 //   UndoDelete  Edit > Undo of Edit > Delete of that group
 //   CutJob      the cut of the n squares: the jobs built for a cutter and sent as HP-GL bytes
 //   ExportPdf   File > Export's job of the page as a PDF
@@ -51,6 +53,7 @@
 #include "cutcommands/CDV_VrimCutJob.h"
 #include "cutcommands/CDV_VrimCutJobCutter.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
+#include "document/CDV_VrimDocumentHooks.h"
 #include "document/objects/CDV_VrimGrouping.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/undo/CDV_UndoManager.h"
@@ -353,6 +356,28 @@ void BM_UndoUngroupClip(benchmark::State& state)
                });
 }
 BENCHMARK(BM_UndoUngroupClip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DuplicateClip(benchmark::State& state)
+{
+  InstallSvgImporter();
+  // What start-up installs for the page's copies of objects.
+  GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+    return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+  };
+  RunGrowthRow(state, "Duplicate Layer did not copy the page's clipping group whole",
+               [](int64_t count, int64_t& objects) {
+                 InstallGroupingOnce();
+                 SquaresOnMat scene(0);
+                 if (!TrianglesInThePagesClip(scene, count))
+                   return -1.0;
+                 CDV_VrimObject* root = scene.page->GetRoot();
+                 const int64_t held = root->GetChild(0)->GetChildCount();
+                 const double took = Timed([&] { scene.workspace.OnCommand(DV_FourCC("mLyc")); });
+                 objects = scene.TopLevelCount() == 2 ? root->GetChild(1)->GetChildCount() : 0;
+                 return objects == held ? took : -1.0;
+               });
+}
+BENCHMARK(BM_DuplicateClip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UndoDelete(benchmark::State& state)
 {

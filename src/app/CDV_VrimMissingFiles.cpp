@@ -6,7 +6,7 @@
 #include "foundation/CDV_Path.h"
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "projectfile/CDV_VrimJurnObjectHooks.h"
-#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
+#include "ui/projectdialogs/CDV_VrimImageMissingDialog.h"
 #include "text/CDV_VrimFontMissingDialog.h"
 #include "ui/CDV_UiTypes.h"
 #include "workspace/CDV_VrimWorkspaceShell.h"

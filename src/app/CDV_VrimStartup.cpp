@@ -98,8 +98,8 @@
 #include "online/CDV_VrimDataSourceCsvMissingDialog.h"
 #include "printcut/print/CDV_VrimPrintPanel.h"
 #include "printcut/regmarks/CDV_VrimRegMarksOutBoundsDialog.h"
-#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimImageMissingDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 #include "workspace/CDV_VrimGuidelinesDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"                       // local network cut service
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"             // local network cut service

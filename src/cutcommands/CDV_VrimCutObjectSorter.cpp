@@ -20,6 +20,9 @@ namespace {
 // The overhang that the tolerant containment test allows (the same as the path geometry's).
 constexpr double kContainsSlack = 20.0;
 
+// How many entries ahead each stage of the fetch before an entry's commands runs.
+constexpr size_t kEmitAhead = 4;
+
 // The box test of the tolerant containment, done first so that most pairs never reach the
 // polygon test: inside, or no side further than the slack from the outer one's.
 bool LooseBoxTest(const CDV_Box2d& a, const CDV_Box2d& b)
@@ -296,11 +299,14 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
 struct CDV_VrimCutObjectSorterList::NestIndex
 {
   // Entries filed by grid cell: an open-addressed table of cells, each the head of a chain of
-  // nodes kept in one array, so that filing costs no allocation of its own.
+  // nodes kept in one array, so that filing costs no allocation of its own. Each node keeps the
+  // box of its entry's subpath, so that a query refuses the entries whose boxes fail the
+  // containment's box test without reading the entries (at 100,000 paths they lie scattered
+  // over memory, and most of a cell's entries fail it).
   class CellChains
   {
   public:
-    void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e)
+    void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e, const CDV_Box2d& box)
     {
       if ((m_nUsed + 1) * 2 > m_vSlots.size())
         Rehash(m_vSlots.empty() ? 64 : m_vSlots.size() * 2);
@@ -311,10 +317,11 @@ struct CDV_VrimCutObjectSorterList::NestIndex
         s.key = key;
         ++m_nUsed;
       }
-      m_vNodes.push_back(Node{e, s.head});
+      m_vNodes.push_back(Node{e, s.head, box});
       s.head = static_cast<int32_t>(m_vNodes.size()) - 1;
     }
 
+    // Calls fn with each entry of the cell and its box.
     template <class Fn>
     void ForEach(uint64_t key, Fn fn) const
     {
@@ -324,7 +331,7 @@ struct CDV_VrimCutObjectSorterList::NestIndex
       if (!s.used)
         return;
       for (int32_t n = s.head; n >= 0; n = m_vNodes[static_cast<size_t>(n)].next)
-        fn(m_vNodes[static_cast<size_t>(n)].entry);
+        fn(m_vNodes[static_cast<size_t>(n)].entry, m_vNodes[static_cast<size_t>(n)].box);
     }
 
   private:
@@ -338,6 +345,7 @@ struct CDV_VrimCutObjectSorterList::NestIndex
     {
       CDV_VrimCutObjectSorterEntry* entry;
       int32_t next;
+      CDV_Box2d box;  // the entry's subpath's, as it was filed (a subpath's box stays while it is sorted)
     };
 
     size_t Locate(uint64_t key) const
@@ -406,7 +414,7 @@ struct CDV_VrimCutObjectSorterList::NestIndex
     const CDV_Box2d& b = e->m_pSubpath->m_rcBounds;
     int64_t cx = 0, cy = 0;
     if (Centre(b, cx, cy))
-      centres.Add(Key(cx, cy), e);
+      centres.Add(Key(cx, cy), e, b);
     else
       largeHolders.push_back(e);  // found by every query below
     if (!e->m_pSubpath->m_bClosed)
@@ -419,10 +427,11 @@ struct CDV_VrimCutObjectSorterList::NestIndex
     }
     for (int64_t x = x0; x <= x1; ++x)
       for (int64_t y = y0; y <= y1; ++y)
-        holders.Add(Key(x, y), e);
+        holders.Add(Key(x, y), e, b);
   }
 
-  // Entries of `list` that may hold the entry, in list order.
+  // Entries of `list` that may hold the entry, in list order. An entry of the grid whose box
+  // fails the box test with the entry's (the first refusal of Contains) is left out.
   const std::vector<CDV_VrimCutObjectSorterEntry*>& Holders(const CDV_VrimCutObjectSorterList* list,
                                                             const CDV_VrimCutObjectSorterEntry* entry)
   {
@@ -436,15 +445,17 @@ struct CDV_VrimCutObjectSorterList::NestIndex
       found = list->m_vEntries;
       return found;
     }
-    holders.ForEach(Key(cx, cy), [&](CDV_VrimCutObjectSorterEntry* e) {
-      if (e->m_pParentList == list)
+    const CDV_Box2d& held = entry->m_pSubpath->m_rcBounds;
+    holders.ForEach(Key(cx, cy), [&](CDV_VrimCutObjectSorterEntry* e, const CDV_Box2d& box) {
+      if (LooseBoxTest(box, held) && e->m_pParentList == list)
         found.push_back(e);
     });
     Order(found);
     return found;
   }
 
-  // Entries of `list` that the entry may hold, in list order.
+  // Entries of `list` that the entry may hold, in list order. An entry of the grid whose box
+  // fails the box test with the entry's is left out.
   const std::vector<CDV_VrimCutObjectSorterEntry*>& Held(const CDV_VrimCutObjectSorterList* list,
                                                          const CDV_VrimCutObjectSorterEntry* entry)
   {
@@ -458,10 +469,11 @@ struct CDV_VrimCutObjectSorterList::NestIndex
     for (CDV_VrimCutObjectSorterEntry* e : largeHolders)
       if (e->m_pParentList == list)
         found.push_back(e);
+    const CDV_Box2d& holder = entry->m_pSubpath->m_rcBounds;
     for (int64_t x = x0; x <= x1; ++x)
       for (int64_t y = y0; y <= y1; ++y)
-        centres.ForEach(Key(x, y), [&](CDV_VrimCutObjectSorterEntry* e) {
-          if (e->m_pParentList == list)
+        centres.ForEach(Key(x, y), [&](CDV_VrimCutObjectSorterEntry* e, const CDV_Box2d& box) {
+          if (LooseBoxTest(holder, box) && e->m_pParentList == list)
             found.push_back(e);
         });
     Order(found);
@@ -641,8 +653,25 @@ void CDV_VrimCutObjectSorterList::AddCompound(CDV_VrimCutObjectSorterEntry* comp
 
 bool CDV_VrimCutObjectSorterList::EmitEntries(CDV_VrimCutJobCutter* cutter, CDV_VrimCommandBuilderBase* builder)
 {
-  for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
+  // The entries come in cut order, their subpaths and points scattered over memory: what an
+  // entry's commands read is fetched a few entries ahead, in stages (the entry, its subpath, the
+  // subpath's list of points, the points), each needing the one before in the cache.
+  const size_t count = m_vEntries.size();
+  for (size_t i = 0; i < count; ++i)
   {
+    if (i + 4 * kEmitAhead < count)
+      __builtin_prefetch(m_vEntries[i + 4 * kEmitAhead]);
+    if (i + 3 * kEmitAhead < count)
+      if (const CDV_VrimSubpath* s = m_vEntries[i + 3 * kEmitAhead]->m_pSubpath)
+        __builtin_prefetch(s);
+    if (i + 2 * kEmitAhead < count)
+      if (const CDV_VrimSubpath* s = m_vEntries[i + 2 * kEmitAhead]->m_pSubpath)
+        __builtin_prefetch(s->m_vecPoints.data());
+    if (i + kEmitAhead < count)
+      if (const CDV_VrimSubpath* s = m_vEntries[i + kEmitAhead]->m_pSubpath)
+        for (const CDV_VrimPathPoint* p : s->m_vecPoints)
+          __builtin_prefetch(p);
+    CDV_VrimCutObjectSorterEntry* e = m_vEntries[i];
     e->m_pLog = m_pLog;
     e->GetUSBCommands(cutter, builder, 0);
   }

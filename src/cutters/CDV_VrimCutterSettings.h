@@ -393,6 +393,20 @@ public:
     // Of the pen jobs split off the jobs (m_bToolJobs), only the first tool's, with its draw
     // objects; the second tool's jobs keep theirs (a machine whose second tool creases).
     bool m_bFirstToolPenJobsOnly = false;
+    // A GPGL job without marks cuts over the whole mat from its corner; else its area keeps 29
+    // steps off the mat's edges.
+    bool m_bCutAreaIsWholeMat = false;
+    // The job and its closing move end with a plain "PG;" (else "!PG;").
+    bool m_bPlainPageEnd = false;
+    // The connection test goes 500 steps up, 500 across and home at speed 10 in one write (else
+    // 2,500 steps up and home, a write for each move).
+    bool m_bSquareTestMotion = false;
+    // The machine buffers the job: packets of 1,024 bytes with no pause between them (else 64
+    // bytes, 20 ms apart).
+    bool m_bBufferedTransfer = false;
+    // The machine's sensor reads the print-and-cut marks whatever the mark mode: the job
+    // searches them before each copy and starts at the marked area.
+    bool m_bSensorReadsMarks = false;
     uint64_t m_nRegMarkScanFlags = 0;
     bool m_bListUserBladePresets = true;
     bool m_bHolderFlag = false;

@@ -12,7 +12,7 @@
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimOnlineAccount.h"
 #include "online/CDV_VrimOnlineHost.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 
 using SessionRequest = CDV_VrimOnlineAccountSession::REQUEST_DATA;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "online/internal/CDV_VrimOnlineAccountErrorHandler.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsServices.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsServices.h"
 
 class CDV_VrimDownloadManager;
 class CDV_VrimOnlineAccount;

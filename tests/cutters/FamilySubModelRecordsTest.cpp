@@ -1,6 +1,7 @@
 // What each family's sub-model records answer, sub-model by sub-model, against the family's row
 // of the families' table (support/FamilyAnswerRows.h): the records that split pen jobs off the
-// first tool's jobs alone.
+// first tool's jobs alone; and the machines' own ways the devices ask of the record, family by
+// family against a table of the few families that have them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,51 @@ TEST(FamilySubModelRecords, EveryFamilySplitsFirstToolPenJobsWhereItsRowSays)
   for (const vrimtest::family_answers::FamilyRow& row : vrimtest::family_answers::kFamilyRows)
     recorded.emplace_back(row.m_pszName, row.m_pszFirstToolPenJobs);
   EXPECT_EQ(found, recorded);
+}
+
+// Each way a device asks of the sub-model's record, with the families whose records answer yes
+// and those sub-models' names; every other family's records answer no.
+struct SDV_RecordFieldCase
+{
+  const char* m_pszField;
+  bool (*m_Ask)(const CDV_VrimCutterSettings&);
+  std::vector<std::pair<std::string, std::string>> m_vFamilies;
+};
+
+TEST(FamilySubModelRecords, OnlyTheirOwnMachinesRecordsAnswerTheDevicesQuestions)
+{
+  const SDV_RecordFieldCase cases[] = {
+      {"m_bCutAreaIsWholeMat",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bCutAreaIsWholeMat; },
+       {{"Graphtec", "CC200/CC300/CE-3000/CE-5000/CE-6000/CE-7000/CE-8000/CE-Lite/FC"},
+        {"SSK", "Designtech 60"},
+        {"Vinyl Express", "Q Series/QE"}}},
+      {"m_bPlainPageEnd",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bPlainPageEnd; },
+       {{"Vinyl Express", "Lynx"}}},
+      {"m_bSquareTestMotion",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bSquareTestMotion; },
+       {{"Vinyl Express", "Lynx"}}},
+      {"m_bBufferedTransfer",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bBufferedTransfer; },
+       {{"Strandel", "DF"}}},
+      {"m_bSensorReadsMarks",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bSensorReadsMarks; },
+       {{"Strandel", "DF"}}},
+  };
+  const vrimtest::SupportedCutterList list;
+  for (const SDV_RecordFieldCase& c : cases)
+  {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (int32_t code = kVrimFamilyFirstCode; code <= kVrimFamilyLastCode; ++code)
+      for (CDV_VrimCutter* cutter : list.WithCode(code))
+      {
+        const std::string names = SubModelsWhere(cutter, c.m_Ask);
+        if (!names.empty())
+          found.emplace_back(cutter->GetDisplayNameMember().GetBuffer(), names);
+      }
+    EXPECT_EQ(found, c.m_vFamilies) << c.m_pszField;
+  }
 }
 
 }  // namespace family_sub_model_records_test

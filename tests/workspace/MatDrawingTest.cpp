@@ -20,7 +20,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
 #include "foundation/CDV_ThreadPool.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 #include "workspace/mat/CDV_VrimMatHooks.h"
 #include "workspace/mat/CDV_VrimMatText.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "MatViewTestSupport.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/objects/CDV_VrimObjectDraw.h"
 #include "document/ObjectTestShapes.h"

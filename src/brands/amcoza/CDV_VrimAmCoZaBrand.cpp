@@ -3,7 +3,7 @@
 #include "brands/amcoza/CDV_VrimAmCoZaPrintCutWindows.h"
 #include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterAmCoZaBrand()
 {

@@ -4,7 +4,7 @@
 #include "brands/blackcat/CDV_VrimDeviceBlackCatHpgl.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterBlackCatBrand()
 {

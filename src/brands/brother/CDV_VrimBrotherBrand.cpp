@@ -2,7 +2,7 @@
 
 #include "brands/brother/CDV_VrimDeviceBrother.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterBrotherBrand()
 {

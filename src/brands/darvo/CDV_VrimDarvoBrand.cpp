@@ -3,7 +3,7 @@
 #include "brands/darvo/CDV_VrimDeviceDarvo.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterDarvoBrand()
 {

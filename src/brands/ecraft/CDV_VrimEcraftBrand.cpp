@@ -9,7 +9,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterEcraftBrand()
 {

@@ -4,7 +4,7 @@
 #include "brands/hefeikaxing/CDV_VrimRegMarksHefeiKaxing.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterHefeiKaxingBrand()
 {

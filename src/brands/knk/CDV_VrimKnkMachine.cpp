@@ -8,7 +8,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 #include "devices/ports/CDV_VrimUsb_Brands.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 const TDV_BrandSearch& KnkForceUsbSearch()
 {

@@ -4,7 +4,7 @@
 #include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterMutohBrand()
 {

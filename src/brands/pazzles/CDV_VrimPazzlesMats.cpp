@@ -1,6 +1,6 @@
 #include "brands/pazzles/CDV_VrimPazzlesMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterPazzlesMats()
 {

@@ -5,7 +5,7 @@
 #include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterPellitonBrand()
 {

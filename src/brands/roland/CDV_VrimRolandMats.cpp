@@ -1,6 +1,6 @@
 #include "brands/roland/CDV_VrimRolandMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterRolandMats()
 {

@@ -17,7 +17,7 @@
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "brands/skycut/CDV_VrimSkyCutMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterSkyCutMats()
 {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 inline constexpr int32_t kVrimTamberVantorMatLogo = 93;
 inline constexpr int32_t kVrimTamberVantor2MatLogo = 94;

@@ -1,6 +1,6 @@
 #include "brands/vevor/CDV_VrimVevorMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterVevorMats()
 {

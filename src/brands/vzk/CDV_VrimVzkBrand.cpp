@@ -19,7 +19,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/CDV_VrimCustomMatSizeDialog.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "brands/westvale/CDV_VrimWestvaleMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterWestvaleMats()
 {

@@ -1,6 +1,6 @@
 #include "brands/zumbra/CDV_VrimZumbraMats.h"
 
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 bool RegisterZumbraMats()
 {

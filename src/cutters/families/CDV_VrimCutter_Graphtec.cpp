@@ -9,6 +9,14 @@ namespace {
 
 constexpr size_t kGraphtecModels = 10;
 
+// The CC100 keeps the cut area of a job without marks off the mat's edges.
+CDV_VrimCutterSettings* MakeGraphtecCc100Settings(CDV_VrimCutter* cutter, const char* modelName)
+{
+  CDV_VrimCutterSettings* settings = VrimMakeSettings<CDV_VrimCutterSettings_Graphtec>(cutter, modelName);
+  settings->m_bCutAreaIsWholeMat = false;
+  return settings;
+}
+
 const TDV_VrimFamilyRow& GraphtecRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -22,8 +30,8 @@ const TDV_VrimFamilyRow& GraphtecRow()
     r.m_nOriginCorner = 3;
     r.m_nMatLogo = 34;
     r.m_ForceRange = TDV_VrimValueRange{1, 33};
-    for (const char* name :
-         {"CC100", "CC200", "CC300", "CE-3000", "CE-5000", "CE-6000", "CE-7000", "CE-8000", "CE-Lite", "FC"})
+    r.m_vecRecords.push_back({"CC100", MakeGraphtecCc100Settings});
+    for (const char* name : {"CC200", "CC300", "CE-3000", "CE-5000", "CE-6000", "CE-7000", "CE-8000", "CE-Lite", "FC"})
       r.m_vecRecords.push_back({name, VrimMakeSettings<Graphtec>});
     r.m_vecRecords.push_back({"Graphtec", VrimMakeSettings<Graphtec>});
     for (size_t i = 0; i < kGraphtecModels; ++i)

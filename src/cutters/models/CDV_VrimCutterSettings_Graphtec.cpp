@@ -36,4 +36,5 @@ CDV_VrimCutterSettings_Graphtec::CDV_VrimCutterSettings_Graphtec(CDV_VrimCutter*
 {
   // The record gives itself its own defaults at once; registration repeats them.
   SetDefaults(0xfffff);
+  m_bCutAreaIsWholeMat = true;
 }

@@ -135,4 +135,6 @@ CDV_VrimCutterSettings_StrandelDf::CDV_VrimCutterSettings_StrandelDf(CDV_VrimCut
                                                                 EDV_VrimRegMarksClass::AutoScanLumaTip3)
 {
   // The scanning set's defaults come with the record's.
+  m_bBufferedTransfer = true;
+  m_bSensorReadsMarks = true;
 }

@@ -45,4 +45,5 @@ CDV_VrimCutterSettings_Ssk::CDV_VrimCutterSettings_Ssk(CDV_VrimCutter* cutter, c
 {
   // The model's own defaults are in force from here on.
   SetDefaults(kVrimAllDefaults);
+  m_bCutAreaIsWholeMat = true;
 }

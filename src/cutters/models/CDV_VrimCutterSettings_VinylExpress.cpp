@@ -21,5 +21,13 @@ using Brand = CDV_VrimCutterSettings_VinylExpress;
 
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VinylExpress, CDV_VrimCutterSettings_HpglRecord, VinylExpress())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VinylExpressR, Brand, VinylExpress())
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VinylExpressLynx, Brand, VinylExpress())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_VinylExpressGRC, Brand, VinylExpress())
+
+// The Lynx ends its jobs with a plain "PG;" and tests its connection along a square's corner.
+CDV_VrimCutterSettings_VinylExpressLynx::CDV_VrimCutterSettings_VinylExpressLynx(CDV_VrimCutter* cutter,
+                                                                                 const char* modelName)
+    : Brand(cutter, modelName, VrimHpglRecordTableOf([] { return VinylExpress(); }))
+{
+  m_bPlainPageEnd = true;
+  m_bSquareTestMotion = true;
+}

@@ -50,7 +50,18 @@ int SelectPlotterGeneric(CDV_VrimDeviceFamily& device)
   return settings && settings->m_nCommandLanguage == 2 ? 1 : 0;
 }
 
-int SelectVinylExpress(CDV_VrimDeviceFamily& device) { return SubModelOf(device) == 5 ? 1 : 0; }
+// Dialect 1 ends the job with a plain "PG;".
+int SelectVinylExpress(CDV_VrimDeviceFamily& device)
+{
+  const CDV_VrimCutterSettings* settings = device.GetSettings();
+  return settings && settings->m_bPlainPageEnd ? 1 : 0;
+}
+
+bool SquareTestMotion(const CDV_VrimDeviceFamily& device)
+{
+  const CDV_VrimCutterSettings* settings = device.GetSettings();
+  return settings && settings->m_bSquareTestMotion;
+}
 
 // ---- texts
 
@@ -251,7 +262,7 @@ const TDV_FamilyRow kRows[] = {
           r.unitsPerInch = 1000.0;
         }),
     Set(PlainRow("CDV_VrimDeviceStrandel", 500, 64, WithFinish(Plain("IN;PA;PU;", "PU;PG;"), "PU0,0;PG;", "PG;"),
-                 kDV_OriginMarksSubModel2),
+                 kDV_OriginMarksSensorRecord),
         [](TDV_FamilyRow& r) {
           r.pause = 20;
           r.finish = kDV_FinishFixedSaved;
@@ -259,7 +270,7 @@ const TDV_FamilyRow kRows[] = {
           r.startSignX = -1;
           r.startSignY = -1;
           r.reducedFind = true;
-          r.scan = kDV_ScanSubModel2;
+          r.scan = kDV_ScanSensorRecord;
         }),
     Set(PlainRow("CDV_VrimDeviceLiyu", 500, 64, WithFinish(Plain("IN;PA;PU;", nullptr), "U0,0;!PG; ", "!PG; ", "!PG;"),
                  kDV_OriginMarksElseLaser),
@@ -416,8 +427,8 @@ void CDV_VrimDeviceCutOk::Finish(uint64_t flags)
 
 TDV_ConnectionTestMotion CDV_VrimDeviceVinylExpress::GetConnectionTestMotion()
 {
-  // "Lynx": (0, 500), (500, 500) and back; the others: (0, 2500) and back.
-  if (GetSubModel() == 5)
+  // (0, 500), (500, 500) and back, or (0, 2500) and back.
+  if (SquareTestMotion(*this))
     return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 500, 500);
   return TestMotion(EDV_ConnectionTestMotion::OutAndBack, 0, 2500);
 }
@@ -426,7 +437,7 @@ bool CDV_VrimDeviceVinylExpress::TestConnection(CDV_VrimDocument* document)
 {
   if (!OpenForTest(document))
     return false;
-  if (GetSubModel() == 5)
+  if (SquareTestMotion(*this))
   {
     m_strCommands = "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;";
     Flush();
@@ -471,7 +482,8 @@ void CDV_VrimDeviceStrandel::ConfigureTransfer()
 {
   m_nPacketSize = 64;
   m_nPacketPauseMs = 20;
-  if (GetSubModel() == 2)
+  const CDV_VrimCutterSettings* settings = GetSettings();
+  if (settings && settings->m_bBufferedTransfer)
   {
     m_bBuffered = true;
     m_nPacketSize = 1024;

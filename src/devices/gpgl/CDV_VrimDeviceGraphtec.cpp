@@ -310,13 +310,12 @@ bool CDV_VrimDeviceGraphtec::BeginJob()
       AppendEtx("TB50,0");
       AppendEtx(GpglOne("FO%lld", m_nMatWidth));
       AppendEtx("&100,100,100");
-      const int64_t subModel = m_pCutter ? m_pCutter->GetCurrentSubModel() : 0;
       if (m_bUseMarks)
       {
         AppendEtx("\\0,0");
         AppendEtx(GpglPair("Z%lld,%lld", m_nMarkAreaHeight, m_nMarkAreaWidth));
       }
-      else if (subModel != 0)
+      else if (settings && settings->m_bCutAreaIsWholeMat)
       {
         AppendEtx("\\0,0");
         AppendEtx(GpglPair("Z%lld,%lld", m_nMatWidth, m_nMatHeight));

@@ -249,8 +249,9 @@ bool CDV_VrimDeviceFamily::MarkBasedOrigin()
   CDV_VrimRegMarksBase* marks = settings ? settings->GetRegMarks() : nullptr;
   if (!marks || !m_pCutter || !m_pDocument)
     return false;
-  if (m_Row.origin == kDV_OriginMarksSubModel2 ? GetSubModel() != 2
-                                               : m_Row.origin != kDV_OriginMarksAnyMode && settings->GetRegMarkMode() != 2)
+  if (m_Row.origin == kDV_OriginMarksSensorRecord
+          ? !settings->m_bSensorReadsMarks
+          : m_Row.origin != kDV_OriginMarksAnyMode && settings->GetRegMarkMode() != 2)
     return false;
   return PlaceOriginAtMarkedArea();
 }
@@ -304,7 +305,7 @@ void CDV_VrimDeviceFamily::AdjustRegMarksOrigin()
         laser();
       return;
     case kDV_OriginMarksElseNone:
-    case kDV_OriginMarksSubModel2:
+    case kDV_OriginMarksSensorRecord:
     case kDV_OriginMarksAnyMode:
       MarkBasedOrigin();
       return;
@@ -322,7 +323,7 @@ bool CDV_VrimDeviceFamily::ScanRegMarks(CDV_VrimProgress* progress)
   CDV_VrimCutterSettings* settings = GetSettings();
   if (!m_bUseRegMarks || !settings)
     return true;
-  if (m_Row.scan == kDV_ScanSubModel2 ? GetSubModel() != 2 : settings->GetRegMarkMode() != 2)
+  if (m_Row.scan == kDV_ScanSensorRecord ? !settings->m_bSensorReadsMarks : settings->GetRegMarkMode() != 2)
     return true;
   if (progress)
   {

@@ -64,7 +64,7 @@ enum EDV_OriginForm : int
   kDV_OriginLaser,          // minus the laser-marker offset
   kDV_OriginMarksElseLaser, // mark-based with a mark set and sensor marks, else laser
   kDV_OriginMarksElseNone,  // mark-based with a mark set and sensor marks, else none
-  kDV_OriginMarksSubModel2, // mark-based for sub-model 2 with a mark set, else none
+  kDV_OriginMarksSensorRecord,  // mark-based with a mark set where the record's sensor reads marks, else none
   kDV_OriginReferencePoint, // minus the print-and-cut reference point
   kDV_OriginMarksAnyMode,   // mark-based with a mark set, whoever reads the marks
 };
@@ -74,7 +74,7 @@ enum EDV_ScanForm : int
 {
   kDV_ScanHpgl,
   kDV_ScanSensor,     // with sensor marks: search before each copy
-  kDV_ScanSubModel2,  // the same for sub-model 2 only
+  kDV_ScanSensorRecord,  // the same where the record's sensor reads the marks (`m_bSensorReadsMarks`)
 };
 
 // The texts of one dialect; null means the HP-GL device's operation.

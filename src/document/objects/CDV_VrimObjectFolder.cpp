@@ -1,6 +1,7 @@
 // The folder: everything goes to its children.
 #include "document/objects/CDV_VrimObjectFolder.h"
 
+#include "document/objects/CDV_VrimChildrenInternal.h"
 #include "geometry/CDV_Matrix3x3.h"
 
 namespace {
@@ -117,9 +118,7 @@ CDV_VrimObject* CDV_VrimObjectGroupFolder::Clone(int cloneFlags, int attributeFl
         copy->SetMarkRecursive(m_bExpanded != 0, false);
         copy->SetLayerColorRecursive(m_clrLayer);
     }
-    for (CDV_VrimObject* child : m_vecChildren)
-        if (CDV_VrimObject* childCopy = child->Clone(cloneFlags, attributeFlags))
-            copy->AddChild(childCopy);
+    vrim_children::CloneChildrenInto(this, copy, cloneFlags, attributeFlags);
     return copy;
 }
 

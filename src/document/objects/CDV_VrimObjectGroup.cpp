@@ -1142,9 +1142,7 @@ CDV_VrimObject* CDV_VrimObjectGroup::Clone(int cloneFlags, int attributeFlags)
   }
   copy->SetPrintCutGroup(m_bPrintCutGroup != 0);
   copy->SetClip(m_nClip);
-  for (CDV_VrimObject* child : m_vecChildren)
-    if (CDV_VrimObject* c = child->Clone(cloneFlags, attributeFlags))
-      copy->AddChild(c);
+  vrim_children::CloneChildrenInto(this, copy, cloneFlags, attributeFlags);
   if (cloneFlags & kVrimCloneGeometry)
     copy->m_mtxTransform.Set(m_mtxTransform);
   return copy;

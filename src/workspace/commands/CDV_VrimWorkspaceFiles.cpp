@@ -44,7 +44,7 @@
 #include "workspace/tools/CDV_VrimWorkspaceTextHooks.h"
 #include "workspace/CDV_VrimProjectReaderFlags.h"
 #include "workspace/CDV_VrimWorkspaceUI.h"
-#include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
+#include "ui/projectdialogs/CDV_VrimOpenJurnDialog.h"
 #include "workspace/commands/CDV_VrimWorkspaceCommands.h"
 
 namespace {

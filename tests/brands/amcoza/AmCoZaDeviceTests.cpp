@@ -17,7 +17,7 @@
 #include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace am_co_za_device_tests {
 

@@ -14,7 +14,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace black_cat_device_tests {
 

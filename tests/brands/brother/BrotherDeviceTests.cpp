@@ -20,7 +20,7 @@
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "geometry/CDV_VrimSubpath.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace brother_device_tests {
 

@@ -11,7 +11,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace cotek_brand_test {
 

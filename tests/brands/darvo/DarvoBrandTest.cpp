@@ -15,7 +15,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 #include "support/EditionAnswers.h"
 
 namespace darvo_brand_test {

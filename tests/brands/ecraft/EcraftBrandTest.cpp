@@ -13,7 +13,7 @@
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace ecraft_brand_test {
 

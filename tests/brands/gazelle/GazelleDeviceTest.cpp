@@ -15,7 +15,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace gazelle_device_test {
 

@@ -21,7 +21,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "support/TestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace hefei_kaxing_brand_test {
 

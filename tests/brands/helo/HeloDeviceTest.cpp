@@ -14,7 +14,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace helo_device_test {
 

@@ -13,7 +13,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace omnisign_device_test {
 

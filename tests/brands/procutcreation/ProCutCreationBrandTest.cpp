@@ -13,7 +13,7 @@
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace procutcreation_brand_test {
 

@@ -6,7 +6,7 @@
 
 #include "brands/silhouette/CDV_VrimSilhouetteBrand.h"
 #include "workspace/MatViewTestSupport.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace silhouette_mats_test {
 

@@ -17,7 +17,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace silver_bullet_device_tests {
 

@@ -7,7 +7,7 @@
 #include "brands/skycut/CDV_VrimSkyCutMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace skycut_mats_test {
 

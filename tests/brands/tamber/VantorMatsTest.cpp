@@ -7,7 +7,7 @@
 #include "brands/tamber/CDV_VrimTamberBrand.h"
 #include "brands/tamber/CDV_VrimTamberMats.h"
 #include "workspace/MatViewTestSupport.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace vantor_mats_test {
 

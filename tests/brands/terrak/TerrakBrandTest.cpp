@@ -12,7 +12,7 @@
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 #include "support/DeviceRegistrationCheck.h"
 #include "support/EditionAnswers.h"
 

@@ -6,7 +6,7 @@
 #include "brands/vzk/CDV_VrimVzkBrand.h"
 #include "brands/vzk/CDV_VrimVzkPorts.h"
 #include "workspace/MatViewTestSupport.h"
-#include "workspace/mat/CDV_VrimMatBrands.h"
+#include "cutters/CDV_VrimMatBrands.h"
 
 namespace vzk_mats_test {
 

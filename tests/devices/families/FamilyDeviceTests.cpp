@@ -14,6 +14,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "support/DeviceClassNames.h"
+#include "support/SupportedCutterList.h"
 
 namespace family_device_tests {
 
@@ -27,6 +28,7 @@ struct StreamCase
   int64_t subModel;
   int32_t language;
   const char* stream;
+  bool plainPageEnd = false;  // the record's m_bPlainPageEnd
 };
 
 // Header, a move, two lines, the footer and Finish(1) of each class.
@@ -42,7 +44,7 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceJiaChen", 0, 0, "IN;PU;PA;PU10,10;PD20,10;PD20,20;!PG;U F U @PU0,0;PU; "},
     {"CDV_VrimDeviceDgi", 0, 0, "IN;PU;SP1;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PU; "},
     {"CDV_VrimDeviceVinylExpress", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
-    {"CDV_VrimDeviceVinylExpress", 5, 0, "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
+    {"CDV_VrimDeviceVinylExpress", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;", true},
     {"CDV_VrimDeviceApd", 0, 0, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
     {"CDV_VrimDeviceAnaGraph", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
     {"CDV_VrimDeviceSignKey", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
@@ -85,7 +87,8 @@ const StreamCase kStreams[] = {
 
 void PrintTo(const StreamCase& c, std::ostream* os)
 {
-  *os << c.className << " sub-model " << c.subModel << " language " << c.language;
+  *os << c.className << " sub-model " << c.subModel << " language " << c.language
+      << (c.plainPageEnd ? " plain page end" : "");
 }
 
 class FamilyStream : public ::testing::TestWithParam<StreamCase>
@@ -98,6 +101,7 @@ TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
   RunFixture f;
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
+  f.m_Cutter.m_Settings.m_bPlainPageEnd = c.plainPageEnd;
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices besides the library's
   CapturePort port;
@@ -124,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
                          [](const ::testing::TestParamInfo<StreamCase>& info) {
                            return std::string(info.param.className + 14) + "_" + std::to_string(info.index);
                          });
+
+// The catalogue's machines: the device their family makes for the chosen sub-model speaks as
+// that sub-model's record says (the Vinyl Express Lynx's plain page end, the Strandel DF's
+// buffered transfer), and the family's other sub-models keep the device's usual forms.
+TEST(FamilyCatalogue, TheDeviceOfAChosenSubModelFollowsItsRecord)
+{
+  struct SDV_Case
+  {
+    int32_t code;
+    const char* subModel;
+    const char* stream;
+    int64_t packetSize;
+  };
+  const SDV_Case cases[] = {
+      {138, "Lynx", "IN;PA;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;", 32},
+      {138, "GRC", "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;", 32},
+      {91, "DF", "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU;PG;PU0,0;PG;", 1024},
+      {91, "530BT", "IN;PA;PU;PU10,10;PD20,10;PD20,20;PU;PG;PU0,0;PG;", 64},
+  };
+  RunFixture f;  // its virtual clock takes the devices' pauses
+  const vrimtest::SupportedCutterList list;
+  InstallDeviceClasses();
+  for (const SDV_Case& c : cases)
+  {
+    const std::vector<CDV_VrimCutter*> cutters = list.WithCode(c.code);
+    ASSERT_EQ(cutters.size(), 1u) << c.code;
+    CDV_VrimCutter* cutter = cutters.front();
+    ASSERT_TRUE(cutter->SelectSubModelByName(c.subModel)) << c.subModel;
+    CapturePort port;
+    port.m_bOpen = true;
+    std::unique_ptr<CDV_VrimDevice> made(cutter->CreateDevice());
+    auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+    ASSERT_NE(device, nullptr) << c.subModel;
+    device->m_pPort = &port;
+    device->ConfigureTransfer();
+    EXPECT_EQ(device->m_nPacketSize, c.packetSize) << c.subModel;
+    device->Initialize();
+    device->MoveTo(10, 10);
+    device->LineTo(20, 10);
+    device->LineTo(20, 20);
+    device->AppendFooter();
+    device->Flush();
+    device->Finish(1);
+    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    device->Close();
+  }
+}
 
 // Each row of the table is the row of its class, and every device class over the family device
 // finds a row (a class whose row is missing gets the empty row, which names no class), so a row or
@@ -434,14 +485,14 @@ TEST(FamilyForms, CutOkFinishSendsItsText)
 
 TEST(FamilyForms, VinylExpressTests)
 {
-  for (int64_t sub : {0, 5})
+  for (bool square : {false, true})
   {
     RunFixture f;
-    f.m_Cutter.m_nSubModelIndex = sub;
+    f.m_Cutter.m_Settings.m_bSquareTestMotion = square;
     CapturePort port;
     auto device = Make("CDV_VrimDeviceVinylExpress", &f.m_Cutter, port);
     ASSERT_TRUE(device->TestConnection(&f.m_Document));
-    if (sub == 5)
+    if (square)
       EXPECT_EQ(port.Taken(), "IN;VS10;PA;PU0,500;PU500,500;PU0,0;PG;");  // one flush of 32-byte packets
     else
       EXPECT_EQ(port.m_vWrites, (std::vector<std::string>{"IN;PA;", "PU0,2500;", "PU0,0;", " !PG;"}));

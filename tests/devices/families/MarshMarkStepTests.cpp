@@ -89,7 +89,7 @@ TEST(MarkSteps, OriginWithoutSensorMarks)
   SetCalibrationOffsetY(0);
 }
 
-TEST(MarkSteps, StrandelTransferBySubModel)
+TEST(MarkSteps, StrandelTransferAndMarksByTheRecord)
 {
   RunFixture f;
   CapturePort port;
@@ -101,12 +101,22 @@ TEST(MarkSteps, StrandelTransferBySubModel)
   f.m_Cutter.m_Settings.m_nMarkMode = 2;
   device->SetUseRegMarks(true);
   EXPECT_TRUE(device->ScanRegMarks(nullptr));
-  EXPECT_TRUE(port.m_vWrites.empty());  // no search outside sub-model 2
-  f.m_Cutter.m_nSubModelIndex = 2;
+  EXPECT_TRUE(port.m_vWrites.empty());  // no search where the machine's sensor reads no marks
+  f.m_Cutter.m_Settings.m_bBufferedTransfer = true;
   device->ConfigureTransfer();
   EXPECT_EQ(device->m_nPacketSize, 1024);
   EXPECT_EQ(device->m_nPacketPauseMs, 0u);
   EXPECT_TRUE(device->m_bBuffered);
+  // Where the machine's sensor reads the marks, the step searches them whatever the mark mode.
+  f.m_Cutter.m_Settings.m_nMarkMode = 1;
+  f.m_Cutter.m_Settings.m_bSensorReadsMarks = true;
+  CDV_VrimRegMarksBase& marks = f.m_Cutter.m_Settings.m_Marks;
+  marks.SetExpectedMark(1, 1000, 1000);
+  marks.SetExpectedMark(2, 9000, 1000);
+  marks.SetExpectedMark(4, 9000, 7000);
+  device->m_pDocument = &f.m_Document;
+  EXPECT_TRUE(device->ScanRegMarks(nullptr));
+  EXPECT_EQ(port.Taken(), "TB25,6000,8000;CT1;\n");
 }
 
 TEST(MarkSteps, SensorStepSearchesAndAFailedSearchFailsTheStep)

@@ -89,9 +89,9 @@ TEST_F(GraphtecRun, ClassicDialectHeaderSquareAndTrailer)
   EXPECT_EQ(m_Progress.m_nSteps, 5);
 }
 
-TEST_F(GraphtecRun, OtherSubModelsUseTheWholeMat)
+TEST_F(GraphtecRun, AWholeMatRecordCutsOverTheWholeMat)
 {
-  m_Run.m_Cutter.m_nSubModelIndex = 3;
+  settings().m_bCutAreaIsWholeMat = true;
   const std::string bytes = Send();
   EXPECT_NE(bytes.find(Etx({"&100,100,100", "\\0,0", "Z6096,6096"})), std::string::npos) << bytes;
 }

@@ -20,7 +20,7 @@
 #include "foundation/CDV_Crypto.h"
 #include "online/CDV_VrimDownloadManager.h"
 #include "online/CDV_VrimMissingDesignsOnline.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 #include "ui/CDV_DialogWorkerThread.h"
 #include "ui/CDV_UiPeerRegistry.h"
 

@@ -8,13 +8,18 @@
 #include <string>
 #include <vector>
 
+#include <QtWidgets/QLineEdit>
+
 #include "CommandTestSupport.h"
+#include "UiTestSupport.h"
 #include "document/objects/CDV_VrimGrouping.h"
 #include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/ObjectTestShapes.h"
+#include "effects/fx/CDV_VrimFxDialog.h"
+#include "foundation/CDV_Platform.h"
 #include "geometry/CDV_VrimSubpath.h"
 
 namespace large_structure_test {
@@ -105,6 +110,26 @@ protected:
     m_pPage->GetRoot()->AddChild(group);
     m_pPage->GetSelection()->AddObject(group, false, true);
     return group;
+  }
+
+  // The squares in a selected group named "<clipped>" that a rectangle, its last child, clips:
+  // the rectangle takes the first 200 columns whole, crosses column 200 (x 2000 to 2005) at
+  // x 2002.5 and leaves the other 199 outside.
+  static constexpr int64_t kRows = kSquares / kRow, kInside = 200;
+  static constexpr double kClipRight = 2002.5;
+  CDV_VrimObject* AddSelectedClippingGroup()
+  {
+    auto* clipping = new CDV_VrimObjectGroup();
+    clipping->SetName("<clipped>");
+    for (int64_t i = 0; i < kSquares; ++i)
+      clipping->AddChild(Square(i));
+    // (Clear of the squares' strokes, a unit wide, on the other three sides.)
+    CDV_VrimObject* clip = vrimtest::NewRectShape(-kStep, -kStep, kClipRight + kStep, kStep * (kRows + 2));
+    clipping->AddChild(clip);
+    clipping->SetClip(1);
+    m_pPage->GetRoot()->AddChild(clipping);
+    m_pPage->GetSelection()->AddObject(clipping, false, true);
+    return clipping;
   }
 
   std::string Design()
@@ -235,18 +260,7 @@ TEST_F(LargeStructure, MakeClipPathOfAHundredThousandSquaresClipsByTheBackmostAn
 // column 200 comes out in a group of its own that a copy of the clip clips; the rest are gone.
 TEST_F(LargeStructure, UngroupOfAClippingGroupOfAHundredThousandSquaresKeepsWhatItsClipShowedAndUndoPutsItBack)
 {
-  constexpr int64_t kRows = kSquares / kRow, kInside = 200;
-  constexpr double kClipRight = 2002.5;
-  auto* clipping = new CDV_VrimObjectGroup();
-  clipping->SetName("<clipped>");
-  for (int64_t i = 0; i < kSquares; ++i)
-    clipping->AddChild(Square(i));
-  // (Clear of the squares' strokes, a unit wide, on the other three sides.)
-  CDV_VrimObject* clip = vrimtest::NewRectShape(-kStep, -kStep, kClipRight + kStep, kStep * (kRows + 2));
-  clipping->AddChild(clip);
-  clipping->SetClip(1);
-  m_pPage->GetRoot()->AddChild(clipping);
-  m_pPage->GetSelection()->AddObject(clipping, false, true);
+  AddSelectedClippingGroup();
   RunAndUndo("mObu", [&] {
     ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), kRows * (kInside + 1));
     for (int64_t row = 0; row < kRows; ++row)
@@ -279,6 +293,91 @@ TEST_F(LargeStructure, UngroupOfAClippingGroupOfAHundredThousandSquaresKeepsWhat
         ASSERT_EQ(right, kClipRight) << "row " << row;
       }
   });
+}
+
+// Object > Duplicate (two columns: the copy one width of the group and the window's gap of 0.2
+// inch to the right), Edit > Copy then Paste (a quarter inch right and down) and Layer > Duplicate
+// Layer (in its place, in front) of the clipping group: the copy shows what the original shows, moved so far, and it is a clipping group of the
+// same squares in their order and the same clip; the original stays as it was.
+TEST_F(LargeStructure, EachWayOfCopyingAClippingGroupOfAHundredThousandSquaresGivesACopyShowingWhatItShowsMoved)
+{
+  struct Way
+  {
+    const char* name;
+    std::function<void()> run;
+    const char* copyName;
+    double dx, dy;  // units, 96 to the inch
+    int selected;   // what is selected after it: 0 nothing, 1 the copy, 2 the original
+  };
+  const Way ways[] = {
+      {"Object > Duplicate",
+       [this] {
+         uitest::RunModal([&] { return m_Workspace.OnCommand(CodeOf("mOdu")) ? int64_t(1) : int64_t(0); },
+                          [] {
+                            ASSERT_TRUE(uitest::EnterText(uitest::Find<QLineEdit>("eCol"), "2"));
+                            uitest::ClickOrFail("ok  ");
+                          });
+         uitest::Flush();
+       },
+       "<clipped> <dup>", 2021.7, 0.0, 0},
+      {"Edit > Copy, Edit > Paste",
+       [this] {
+         Run("copy");
+         Run("past");
+       },
+       "<clipped> (1)", 24.0, 24.0, 1},
+      {"Layer > Duplicate Layer", [this] { Run("mLyc"); }, "<clipped>", 0.0, 0.0, 2},
+  };
+  InstallFxDialogs();
+  const CDV_VrimDocumentHooks saved = GetDocumentHooks();
+  GetDocumentHooks().cloneObject = [](CDV_VrimObject* source, int cloneFlags, int attributeFlags) {
+    return source ? source->Clone(cloneFlags, attributeFlags) : nullptr;
+  };
+  CDV_HeadlessClipboard clipboard;
+  SetClipboardBackend(&clipboard);
+  for (const Way& way : ways)
+  {
+    SCOPED_TRACE(way.name);
+    m_pDocument = AddDocument(1);
+    m_pPage = m_pDocument->GetCurrentPage();
+    CDV_VrimObject* original = AddSelectedClippingGroup();
+    const std::string before = Design();
+    const CDV_Box2d shown = original->GetBounds();
+    // The squares of the rows, the columns the clip shows.
+    EXPECT_EQ(shown.minX, 0.0);
+    EXPECT_EQ(shown.minY, 0.0);
+    EXPECT_EQ(shown.maxX, kClipRight);
+    EXPECT_EQ(shown.maxY, kStep * (kRows - 1) + kSide);
+    way.run();
+    ASSERT_EQ(m_pPage->GetRoot()->GetChildCount(), 2);
+    ASSERT_EQ(Top(0), original);
+    CDV_VrimObject* copy = Top(1);
+    ASSERT_EQ(m_pPage->GetSelection()->GetCount(), way.selected == 0 ? 0 : 1);
+    if (way.selected != 0)
+      EXPECT_EQ(m_pPage->GetSelection()->GetObject(0), way.selected == 1 ? copy : original);
+    EXPECT_STREQ(copy->m_strName.GetBuffer(), way.copyName);
+    int clip = 0;
+    copy->GetClip(clip);
+    EXPECT_EQ(clip, 1);
+    ASSERT_EQ(copy->GetChildCount(), kSquares + 1);
+    for (int64_t i = 0; i < kSquares; ++i)
+      if (copy->GetChild(i)->m_strName.GetBuffer() != "s" + std::to_string(i))
+      {
+        ADD_FAILURE() << "child " << i << " is " << copy->GetChild(i)->m_strName.GetBuffer();
+        break;
+      }
+    const CDV_Box2d moved = copy->GetBounds();
+    EXPECT_NEAR(moved.minX, way.dx, 1e-9);
+    EXPECT_NEAR(moved.minY, way.dy, 1e-9);
+    EXPECT_NEAR(moved.maxX, kClipRight + way.dx, 1e-9);
+    EXPECT_NEAR(moved.maxY, kStep * (kRows - 1) + kSide + way.dy, 1e-9);
+    // The original, back alone on the page, as it was.
+    m_pPage->GetSelection()->DeselectAll();
+    m_pPage->GetRoot()->RemoveChild(copy, true, nullptr);
+    EXPECT_EQ(Design(), before);
+  }
+  SetClipboardBackend(nullptr);
+  GetDocumentHooks() = saved;
 }
 
 TEST_F(LargeStructure, MergeOfAHundredThousandSquaresMakesOneShapeOfTheirOutlinesAndUndoSplitsItAgain)

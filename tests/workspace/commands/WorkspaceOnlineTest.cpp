@@ -24,7 +24,7 @@
 #include "online/CDV_VrimPublishLoginDialog.h"
 #include "online/CDV_VrimStoreDialog.h"
 #include "ui/native/CDVNS_Native.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 #include "workspace/CDV_VrimWorkspaceOnline.h"
 
 namespace workspace_online_test {

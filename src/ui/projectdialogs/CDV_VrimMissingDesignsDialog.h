@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "projectfile/dialogs/CDV_VrimMissingDesignsServices.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsServices.h"
 #include "ui/CDV_ControlCheckBox.h"
 #include "ui/CDV_ControlListView.h"
 #include "ui/CDV_ControlProgressBar.h"

@@ -1,4 +1,4 @@
-#include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
+#include "ui/projectdialogs/CDV_VrimOpenJurnDialog.h"
 
 CDV_VrimOpenJurnDialog::CDV_VrimOpenJurnDialog(CDV_VrimWorkspaceUI* workspace) : m_pWorkspace(workspace) {}
 

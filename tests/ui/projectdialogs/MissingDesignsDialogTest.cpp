@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"
 #include "ui/native/CDVNS_Native.h"

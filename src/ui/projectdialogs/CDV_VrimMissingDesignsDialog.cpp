@@ -1,4 +1,4 @@
-#include "projectfile/dialogs/CDV_VrimMissingDesignsDialog.h"
+#include "ui/projectdialogs/CDV_VrimMissingDesignsDialog.h"
 
 #include <strings.h>
 

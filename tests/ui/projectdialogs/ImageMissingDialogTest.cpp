@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
-#include "projectfile/dialogs/CDV_VrimOpenJurnDialog.h"
+#include "ui/projectdialogs/CDV_VrimImageMissingDialog.h"
+#include "ui/projectdialogs/CDV_VrimOpenJurnDialog.h"
 #include "ui/CDV_FileDialogPanels.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "ui/CDV_UiTypes.h"

@@ -1,4 +1,4 @@
-#include "projectfile/dialogs/CDV_VrimImageMissingDialog.h"
+#include "ui/projectdialogs/CDV_VrimImageMissingDialog.h"
 
 #include "foundation/CDV_Resources.h"
 #include "ui/CDV_UiPeerRegistry.h"
