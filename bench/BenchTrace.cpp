@@ -3,6 +3,12 @@
 // 24-bit picture, and the potrace command on the same BMP as the reference (skipped when the
 // command is missing), and the two side by side with the ratio of their times. Each case reports
 // time and the peak heap above its start.
+//
+// The same picture as a black-and-white file of one bit a pixel (a PBM and a 1-bit PNG the
+// benchmark writes) against `potrace -s` on the PBM, through each route such a file takes: read
+// as bits and traced (the PBM), loaded by the PNG reader and traced by the file tracer (the PNG
+// cut import's tracer), and the Trace window's working picture and trace. Each side's least time
+// of the iterations and their ratio are reported.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,12 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -28,8 +36,10 @@
 #include "trace/CDV_TraceBitmap4.h"
 #include "image/filters/CDV_ImageFilterBlackWhite.h"
 #include "document/CDV_VrimPathList.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_ImageBmp.h"
+#include "image/CDV_ImagePng.h"
 #include "image/CDV_TraceOptions.h"
 
 extern char** environ;
@@ -337,6 +347,181 @@ void TraceWindowAgainstPotrace(benchmark::State& state)
   state.counters["subpaths"] = static_cast<double>(subpaths);
 }
 
+// The seeded picture at the black level of the PBM as a 1-bit PNG (grey: 0 black, 1 white).
+bool WriteOnePng(const std::vector<uint8_t>& grey, int w, int h, const std::string& file)
+{
+  constexpr int kLevel = 127;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out)
+    return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (!png || !info || setjmp(png_jmpbuf(png)))
+  {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, w, h, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row((static_cast<size_t>(w) + 7) / 8);
+  for (int y = 0; y < h; ++y)
+  {
+    std::fill(row.begin(), row.end(), 0xFF);
+    const uint8_t* g = &grey[static_cast<size_t>(y) * w];
+    for (int x = 0; x < w; ++x)
+      if (g[x] <= kLevel)
+        row[x / 8] &= static_cast<uint8_t>(~(0x80 >> (x % 8)));
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(out) == 0;
+}
+
+// The seeded picture as a PBM and as a 1-bit PNG of the same pixels, written once a size.
+bool OneBitFiles(benchmark::State& state, std::string& pbm, std::string& png)
+{
+  if (!std::filesystem::exists(kPotrace))
+  {
+    state.SkipWithError("potrace is not installed");
+    return false;
+  }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const std::string stem = Scratch() + "/one-bit-" + std::to_string(w) + "x" + std::to_string(h);
+  pbm = stem + ".pbm";
+  png = stem + ".png";
+  if (std::filesystem::exists(pbm) && std::filesystem::exists(png))
+    return true;
+  const std::vector<uint8_t> grey = MakeGrey(w, h);
+  if (!WritePbm(grey, w, h, pbm) || !WriteOnePng(grey, w, h, png))
+  {
+    state.SkipWithError("cannot write the 1-bit files");
+    return false;
+  }
+  return true;
+}
+
+// Runs `ours` and `potrace -s` on the PBM in every iteration, each timed; reports each side's
+// least milliseconds ("ours_ms", "potrace_ms") and "ratio", the command's over ours. `ours`
+// answers false when its trace failed.
+void LeastAgainstPotrace(benchmark::State& state, const std::string& pbm, const std::string& name,
+                         const std::function<bool()>& ours)
+{
+  const std::string reference = Scratch() + "/" + name + "-reference.svg";
+  double least = 1e9, theirs = 1e9;
+  for (auto _ : state)
+  {
+    const auto start = std::chrono::steady_clock::now();
+    if (!ours())
+      state.SkipWithError("trace failed");
+    least = std::min(least, SecondsSince(start));
+    theirs = std::min(theirs, SecondsOfPotrace(state, {kPotrace, "-s", "-o", reference, pbm}));
+  }
+  state.counters["ours_ms"] = 1000.0 * least;
+  state.counters["potrace_ms"] = 1000.0 * theirs;
+  state.counters["ratio"] = least > 0.0 ? theirs / least : 0.0;
+}
+
+// The PBM read as bits and traced to an SVG file, as `potrace -s` does with it.
+void TraceBitsPbmAgainstPotrace(benchmark::State& state)
+{
+  std::string pbm, png;
+  if (!OneBitFiles(state, pbm, png))
+    return;
+  const CDV_Path svg(Scratch() + "/pbm-route.svg");
+  const CDV_TraceOptions options;
+  LeastAgainstPotrace(state, pbm, "pbm-route", [&] {
+    CDV_BitPlane plane;
+    CDV_TraceBitmap tracer;
+    return ReadBitPlaneFile(CDV_Path(pbm), plane) == EDV_BitPlaneRead::Read &&
+           tracer.TraceBits(plane, svg, options) == 0;
+  });
+}
+
+// The 1-bit PNG loaded by the program's PNG reader (its pixels and its bits).
+// With the third argument 0 the bits are let go, and the picture goes the way of its pixels (for
+// the comparison).
+bool LoadOnePng(benchmark::State& state, const std::string& png, CDV_ImagePng& picture)
+{
+  if (picture.LoadFile(CDV_Path(png)) && picture.GetBitPlane())
+  {
+    if (state.range(2) == 0)
+      picture.DropBitPlane();
+    return true;
+  }
+  state.SkipWithError("the PNG did not load with its bits");
+  return false;
+}
+
+// The 1-bit PNG as the program loads it, traced by the file tracer of the PNG cut import; the
+// load is reported beside ("load_ms"), as a picture already open.
+void TraceFileOnePngAgainstPotrace(benchmark::State& state)
+{
+  std::string pbm, png;
+  if (!OneBitFiles(state, pbm, png))
+    return;
+  const auto loadStart = std::chrono::steady_clock::now();
+  CDV_ImagePng picture;
+  if (!LoadOnePng(state, png, picture))
+    return;
+  const double load = SecondsSince(loadStart);
+  const CDV_Path svg(Scratch() + "/png-route.svg");
+  const CDV_TraceOptions options;
+  LeastAgainstPotrace(state, pbm, "png-route", [&] {
+    CDV_TraceBitmap tracer;
+    return tracer.Trace(picture, svg, options) == 0;
+  });
+  state.counters["load_ms"] = 1000.0 * load;
+}
+
+// The Trace window on the 1-bit PNG, as a press of its trace button runs it: the working picture
+// made at the default threshold (as the window's preparation makes it: the bits expanded to
+// bytes and kept beside them; without bits, white and then black and white by the filter over
+// the picture) and traced in memory with the window's default options.
+void TraceWindowOnePngAgainstPotrace(benchmark::State& state)
+{
+  std::string pbm, png;
+  if (!OneBitFiles(state, pbm, png))
+    return;
+  CDV_ImagePng picture;
+  if (!LoadOnePng(state, png, picture))
+    return;
+  CDV_TraceOptions options;
+  options.writeFile = false;
+  options.cropRight = picture.GetWidth();
+  options.cropBottom = picture.GetHeight();
+  const CDV_Path unused(Scratch() + "/window-bits.svg");
+  int64_t subpaths = 0;
+  LeastAgainstPotrace(state, pbm, "window-bits", [&] {
+    CDV_Image working;
+    if (const CDV_BitPlane* plane = picture.GetBitPlane())
+    {
+      if (!ExpandBitPlane(*plane, working, 8))
+        return false;
+      working.SetBitPlane(picture.ShareBitPlane());
+    }
+    else
+    {
+      if (!working.Create(picture.GetWidth(), picture.GetHeight(), 8, nullptr, false))
+        return false;
+      std::memset(working.GetPixels(), 255, working.GetByteSize());
+      CDV_ImageFilterBlackWhite blackWhite;
+      blackWhite.SetThreshold(static_cast<int64_t>(options.threshold * 255.0));
+      blackWhite.Apply(picture, working, nullptr);
+    }
+    CDV_TraceBitmap4 tracer;
+    const bool traced = tracer.TraceImage(working, unused, options) == 0 && tracer.m_pResult;
+    if (traced)
+      subpaths = tracer.m_pResult->GetOwnPathList().GetSubpathCount();
+    delete tracer.m_pResult;
+    return traced;
+  });
+  state.counters["subpaths"] = static_cast<double>(subpaths);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
   b->Args({1000, 1000})->Args({4000, 3000})->Args({8000, 6000});
@@ -349,3 +534,16 @@ BENCHMARK(TraceFile24)->Apply(Sizes);
 BENCHMARK(PotraceCommand)->Apply(Sizes);
 BENCHMARK(TraceWindowAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(TraceFileAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(TraceBitsPbmAgainstPotrace)->Args({8000, 6000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(TraceFileOnePngAgainstPotrace)
+    ->Args({8000, 6000, 1})
+    ->Args({8000, 6000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(TraceWindowOnePngAgainstPotrace)
+    ->Args({8000, 6000, 1})
+    ->Args({8000, 6000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();

@@ -61,6 +61,7 @@ void CDV_Image::FreePixels()
   m_nByteSize = 0;
   delete m_pPalette;
   m_pPalette = nullptr;
+  m_pBitPlane.reset();
 }
 
 void CDV_Image::Free()
@@ -171,11 +172,13 @@ bool CDV_Image::CopyFrom(const CDV_Image& other)
   }
   m_nResolutionX = other.m_nResolutionX;
   m_nResolutionY = other.m_nResolutionY;
+  m_pBitPlane = other.m_pBitPlane;
   return true;
 }
 
 uint8_t* CDV_Image::DetachPixels()
 {
+  m_pBitPlane.reset();
   uint8_t* block = m_pPixels;
   m_pPixels = nullptr;
   m_nByteSize = 0;
@@ -198,6 +201,7 @@ void CDV_Image::FitSize(int64_t sourceWidth, int64_t sourceHeight, int64_t boxWi
 
 void CDV_Image::Resize(int64_t newWidth, int64_t newHeight, bool keepAspect)
 {
+  m_pBitPlane.reset();
   if (!m_pPixels)
     return;
   if (newWidth == m_nWidth && newHeight == m_nHeight)
@@ -220,6 +224,7 @@ void CDV_Image::Resize(int64_t newWidth, int64_t newHeight, bool keepAspect)
 
 void CDV_Image::Fill(uint32_t packedColor)
 {
+  m_pBitPlane.reset();
   if (!m_pPixels || (m_nBitsPerPixel != 24 && m_nBitsPerPixel != 32))
     return;
   const uint8_t r = packedColor & 0xFF;
@@ -288,6 +293,7 @@ bool CDV_Image::MovePixelsTo(CDV_Image& other)
 
 void CDV_Image::SetSize(int64_t width, int64_t height)
 {
+  m_pBitPlane.reset();
   uint64_t bytes = 0;
   if (!ByteCount(width, height, m_nBitsPerPixel, bytes))
     return;
@@ -331,6 +337,7 @@ void CDV_Image::Fill(const CDV_Color& color)
 
 void CDV_Image::SetAlpha(double opacity)
 {
+  m_pBitPlane.reset();
   if (!m_pPixels || m_nBitsPerPixel != 32 || m_nByteSize < 4)
     return;
   const auto a = static_cast<uint8_t>(static_cast<int64_t>(opacity * 255.0) & 0xFF);
@@ -382,6 +389,7 @@ bool CDV_Image::ResizeInto(CDV_Image& destination, int64_t newWidth, int64_t new
 
 void CDV_Image::FlipVertical()
 {
+  m_pBitPlane.reset();
   if (!m_pPixels || m_nHeight <= 1)
     return;
   const int64_t rowBytes = GetRowBytes();
@@ -400,6 +408,7 @@ void CDV_Image::FlipVertical()
 
 void CDV_Image::FlipHorizontal()
 {
+  m_pBitPlane.reset();
   const int64_t bpp = m_nBitsPerPixel / 8;
   if (!m_pPixels || m_nWidth <= 1 || bpp <= 0)
     return;
@@ -417,6 +426,7 @@ void CDV_Image::FlipHorizontal()
 
 void CDV_Image::Rotate(int angle)
 {
+  m_pBitPlane.reset();
   if (angle == 0 || !m_pPixels || (m_nBitsPerPixel != 24 && m_nBitsPerPixel != 32))
     return;
   const bool clockwise = angle == 90 || angle == -270;
@@ -457,6 +467,7 @@ void CDV_Image::Rotate(int angle)
 
 void CDV_Image::RotateByAngle(int angle)
 {
+  m_pBitPlane.reset();
   const int64_t bpp = m_nBitsPerPixel / 8;
   if (!m_pPixels || bpp <= 0)
     return;
@@ -516,6 +527,7 @@ void CDV_Image::BlitRgb(CDV_Image& destination, int64_t x, int64_t y) const
   const int64_t y1 = std::min(destination.m_nHeight, y + m_nHeight);
   if (x0 >= x1 || y0 >= y1)
     return;
+  destination.m_pBitPlane.reset();
   for (int64_t dy = y0; dy < y1; ++dy)
     std::memcpy(destination.GetPixelPtr(x0, dy), GetPixelPtr(x0 - x, dy - y), (x1 - x0) * 3);
 }
@@ -525,6 +537,7 @@ void CDV_Image::BlendImage(const CDV_Image& source, int64_t left, int64_t top, i
 {
   if (!m_pPixels || !source.m_pPixels)
     return;
+  m_pBitPlane.reset();
   const int64_t dbpp = m_nBitsPerPixel / 8;
   const int64_t sbpp = source.m_nBitsPerPixel / 8;
   if ((dbpp != 3 && dbpp != 4) || (sbpp != 3 && sbpp != 4))

@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "image/CDV_PictureClaim.h"
 
+class CDV_BitPlane;
 class CDV_Color;
 class CDV_Path;
 
@@ -158,6 +160,15 @@ public:
   uint64_t GetByteSize() const { return m_nByteSize; }
   bool IsEmpty() const { return m_pPixels == nullptr; }
 
+  // The same picture as bits, when it was read from a black-and-white file of one bit a pixel
+  // and its pixels have not changed since: every member here that changes the pixels lets it go,
+  // and code that writes pixels through GetPixels or GetPixelPtr calls DropBitPlane. CopyFrom
+  // shares it. Null otherwise.
+  const CDV_BitPlane* GetBitPlane() const { return m_pBitPlane.get(); }
+  const std::shared_ptr<const CDV_BitPlane>& ShareBitPlane() const { return m_pBitPlane; }
+  void SetBitPlane(std::shared_ptr<const CDV_BitPlane> plane) { m_pBitPlane = std::move(plane); }
+  void DropBitPlane() { m_pBitPlane.reset(); }
+
   uint64_t m_nByteSize = 0;      // size of the pixel block in bytes; 0 without pixels
   int64_t m_nWidth = 0;          // pixels per row
   int64_t m_nHeight = 0;         // rows
@@ -171,6 +182,8 @@ public:
   SDV_PictureRefusal m_Refusal;
 
 protected:
+  std::shared_ptr<const CDV_BitPlane> m_pBitPlane;
+
   // The base Free, callable from destructors.
   void FreePixels();
 };

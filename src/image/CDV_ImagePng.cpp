@@ -9,6 +9,7 @@
 #include <new>
 
 #include "foundation/CDV_Path.h"
+#include "image/CDV_BitPlane.h"
 
 namespace {
 
@@ -134,29 +135,18 @@ void DropAlpha(const uint8_t* row, png_uint_32 width, uint8_t* rgb, uint8_t* alp
   }
 }
 
-// Runs libpng over the block into `state`; false on any libpng error. Only heap state reached
-// through `state` changes after the jump point.
-bool DecodeRows(DecodeState* state)
+// A libpng reader over the block of `state` (its signature read), held to the program's limits;
+// false (nothing left to free) when libpng cannot make one. The caller sets the jump point.
+bool CreatePngReader(DecodeState* state, png_structp& png, png_infop& info)
 {
-  png_uint_32 claimedWidth = 0, claimedHeight = 0;
-  if (!ChunksFitTheData(state->data, state->size, claimedWidth, claimedHeight))
-  {
-    state->refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, claimedWidth, claimedHeight};
-    return false;
-  }
-  png_structp png =
+  png =
       png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr, nullptr, LimitedAllocate, LimitedFree);
   if (!png)
     return false;
-  png_infop info = png_create_info_struct(png);
+  info = png_create_info_struct(png);
   if (!info)
   {
     png_destroy_read_struct(&png, nullptr, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png)))
-  {
-    png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
 #ifdef PNG_SKIP_sRGB_CHECK_PROFILE
@@ -167,6 +157,28 @@ bool DecodeRows(DecodeState* state)
   png_set_chunk_cache_max(png, kMaxPngChunksKept);
   png_set_read_fn(png, state, ReadFromBlock);
   png_set_sig_bytes(png, 8);
+  return true;
+}
+
+// Runs libpng over the block into `state`; false on any libpng error. Only heap state reached
+// through `state` changes after the jump point.
+bool DecodeRows(DecodeState* state)
+{
+  png_uint_32 claimedWidth = 0, claimedHeight = 0;
+  if (!ChunksFitTheData(state->data, state->size, claimedWidth, claimedHeight))
+  {
+    state->refusal = {EDV_PictureRefusal::MoreThanItsDataHolds, claimedWidth, claimedHeight};
+    return false;
+  }
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  if (!CreatePngReader(state, png, info))
+    return false;
+  if (setjmp(png_jmpbuf(png)))
+  {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
   png_read_info(png, info);
 
   png_uint_32 width = 0, height = 0;
@@ -566,6 +578,13 @@ bool CDV_ImagePng::LoadFromMemory(const uint8_t* data, size_t size, int64_t requ
   m_nFilterType = state->filterType;
   m_nChannels = static_cast<uint8_t>(channels);
   m_alphaCopy = std::move(state->alpha);
+  // A black-and-white file of one bit a pixel keeps its bits beside the pixels, for the tracers.
+  if (state->pictureBytes == 3)
+  {
+    auto plane = std::make_shared<CDV_BitPlane>();
+    if (ReadPngBitPlane(data, size, *plane) == EDV_BitPlaneRead::Read)
+      SetBitPlane(std::move(plane));
+  }
   return true;
 }
 
@@ -609,6 +628,90 @@ uint8_t* CDV_ImagePng::SaveToMemory(size_t* outSize) const
   if (outSize)
     *outSize = bytes.size();
   return block;
+}
+
+// ------------------------------------------------------------------------------ one bit a pixel
+
+namespace {
+
+// Decodes the rows of a 1-bit file as they are stored into the plane; false on any libpng error.
+// Only heap state reached through the arguments changes after the jump point.
+bool DecodePngBits(DecodeState* state, CDV_BitPlane* plane, EDV_BitPlaneRead* result)
+{
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  if (!CreatePngReader(state, png, info))
+    return false;
+  if (setjmp(png_jmpbuf(png)))
+  {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+  const int colorType = png_get_color_type(png, info);
+  const int bitDepth = png_get_bit_depth(png, info), interlace = png_get_interlace_type(png, info);
+  // A set bit of the file is black when it stands for the darker of two colours: never for grey
+  // (1 is white), for a palette when its entry 1 is black and entry 0 white.
+  bool setIsBlack = false;
+  bool bilevel = bitDepth == 1 && interlace == PNG_INTERLACE_NONE && !png_get_valid(png, info, PNG_INFO_tRNS);
+  if (bilevel && colorType == PNG_COLOR_TYPE_PALETTE)
+  {
+    png_colorp palette = nullptr;
+    int count = 0;
+    const auto is = [](const png_color& c, int v) { return c.red == v && c.green == v && c.blue == v; };
+    bilevel = png_get_PLTE(png, info, &palette, &count) && count == 2 &&
+              ((is(palette[0], 0) && is(palette[1], 255)) || (is(palette[0], 255) && is(palette[1], 0)));
+    setIsBlack = bilevel && is(palette[1], 0);
+  }
+  else if (colorType != PNG_COLOR_TYPE_GRAY)
+    bilevel = false;
+  if (!bilevel)
+  {
+    *result = EDV_BitPlaneRead::NotBilevel;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+  }
+  const uint64_t rowBytes = (uint64_t(width) + 7) / 8;
+  if (JudgePictureClaim(true, InflatedRowBytes(width, height, 1, colorType), state->size, kDV_DeflateExpansion) !=
+          EDV_PictureRefusal::None ||
+      !plane->Allocate(width, height))
+  {
+    *result = EDV_BitPlaneRead::TooLarge;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+  }
+  state->row.resize(static_cast<size_t>(rowBytes));
+  for (png_uint_32 y = 0; y < height; ++y)
+  {
+    png_read_row(png, state->row.data(), nullptr);
+    plane->SetRowFromBytes(y, state->row.data(), setIsBlack);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  *result = EDV_BitPlaneRead::Read;
+  return true;
+}
+
+}  // namespace
+
+EDV_BitPlaneRead ReadPngBitPlane(const uint8_t* data, size_t size, CDV_BitPlane& plane)
+{
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0)
+    return EDV_BitPlaneRead::NotBilevel;
+  auto state = std::make_unique<DecodeState>();
+  state->data = data;
+  state->size = size;
+  state->pos = 8;
+  png_uint_32 claimedWidth = 0, claimedHeight = 0;
+  if (!ChunksFitTheData(data, size, claimedWidth, claimedHeight))
+    return EDV_BitPlaneRead::Broken;
+  CDV_BitPlane read;
+  EDV_BitPlaneRead result = EDV_BitPlaneRead::Broken;
+  if (!DecodePngBits(state.get(), &read, &result))
+    return EDV_BitPlaneRead::Broken;
+  if (result == EDV_BitPlaneRead::Read)
+    plane = std::move(read);
+  return result;
 }
 
 // ------------------------------------------------------------------------------ writers

@@ -10,6 +10,7 @@
 
 #include "foundation/CDV_LogFile.h"
 #include "foundation/CDV_Path.h"
+#include "image/CDV_BitPlane.h"
 
 namespace {
 
@@ -150,7 +151,57 @@ bool StripsHoldThePicture(TIFF* tif, uint64_t fileBytes, uint32_t height)
   return coded != 0 && JudgePictureClaim(true, coded, held, StripExpansion(tif)) == EDV_PictureRefusal::None;
 }
 
+// Reads the rows of an open bilevel TIFF (one 1-bit sample a pixel, white or black as zero, in
+// strips, top row first) into the plane.
+EDV_BitPlaneRead ReadTiffBits(TIFF* tif, uint64_t fileBytes, CDV_BitPlane& plane)
+{
+  uint32_t width = 0, height = 0;
+  uint16_t bits = 0, samples = 0, photometric = 0, orientation = ORIENTATION_TOPLEFT;
+  TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+  TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(tif, TIFFTAG_ORIENTATION, &orientation);
+  if (!TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric) || width == 0 || height == 0 || bits != 1 || samples != 1 ||
+      TIFFIsTiled(tif) || orientation != ORIENTATION_TOPLEFT ||
+      (photometric != PHOTOMETRIC_MINISWHITE && photometric != PHOTOMETRIC_MINISBLACK))
+    return EDV_BitPlaneRead::NotBilevel;
+  if (!StripsHoldThePicture(tif, fileBytes, height))
+    return EDV_BitPlaneRead::Broken;
+  const uint64_t rowBytes = (uint64_t(width) + 7) / 8;
+  if (static_cast<uint64_t>(TIFFScanlineSize64(tif)) < rowBytes)
+    return EDV_BitPlaneRead::Broken;
+  CDV_BitPlane read;
+  if (!read.Allocate(width, height))
+    return EDV_BitPlaneRead::TooLarge;
+  std::vector<uint8_t> row(static_cast<size_t>(TIFFScanlineSize64(tif)));
+  const bool setIsBlack = photometric == PHOTOMETRIC_MINISWHITE;
+  for (uint32_t y = 0; y < height; ++y)
+  {
+    if (TIFFReadScanline(tif, row.data(), y, 0) != 1)
+      return EDV_BitPlaneRead::Broken;
+    read.SetRowFromBytes(y, row.data(), setIsBlack);
+  }
+  plane = std::move(read);
+  return EDV_BitPlaneRead::Read;
+}
+
 }  // namespace
+
+EDV_BitPlaneRead ReadTiffBitPlane(const uint8_t* data, size_t size, CDV_BitPlane& plane)
+{
+  if (!data || size < 8 || !((data[0] == 'I' && data[1] == 'I') || (data[0] == 'M' && data[1] == 'M')))
+    return EDV_BitPlaneRead::NotBilevel;
+  MemoryStream stream;
+  stream.data = data;
+  stream.size = size;
+  TIFF* tif = OpenStream(stream, "rm");
+  if (!tif)
+    return EDV_BitPlaneRead::Broken;
+  const EDV_BitPlaneRead result = ReadTiffBits(tif, size, plane);
+  TIFFClose(tif);
+  return result;
+}
 
 uint64_t TiffPictureCost(uint64_t pixelBytes, uint64_t readerBytes)
 {
@@ -255,6 +306,10 @@ bool CDV_ImageTiff::LoadFromMemory(const uint8_t* data, size_t size)
     return false;
   m_nResolutionX = resX;
   m_nResolutionY = resY;
+  // A black-and-white file of one bit a pixel keeps its bits beside the pixels, for the tracers.
+  auto plane = std::make_shared<CDV_BitPlane>();
+  if (ReadTiffBitPlane(data, size, *plane) == EDV_BitPlaneRead::Read)
+    SetBitPlane(std::move(plane));
   return true;
 }
 

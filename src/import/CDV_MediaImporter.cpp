@@ -200,6 +200,9 @@ bool CDV_MediaImporter::CopyToImage(CDV_Image* image, const CDV_PixelRect* rect,
   if (!image->Create(width, height, static_cast<uint16_t>(bitsPerPixel), buffer.get(), false))
     return false;
   buffer.release();
+  // The whole of a black-and-white picture keeps its bits, for the tracers.
+  if (block.left == 0 && block.top == 0 && width == m_nWidth && height == m_nHeight)
+    image->SetBitPlane(m_pBitPlane);
   image->SetHasAlpha(HasAlphaMask());
   if (SetsImageResolution())
   {
@@ -227,6 +230,7 @@ bool CDV_MediaImporter::GetInfo(SDV_MediaInfo& info) const
 void CDV_MediaImporter::FreePixels()
 {
   m_pPixels.reset();
+  m_pBitPlane.reset();
   m_nWidth = m_nHeight = 0;
 }
 
@@ -238,6 +242,7 @@ bool CDV_MediaImporter::TakePixels(CDV_Image& decoded)
   m_nWidth = decoded.GetWidth();
   m_nHeight = decoded.GetHeight();
   m_nBitsPerPixel = bits;
+  m_pBitPlane = decoded.ShareBitPlane();
   m_pPixels.reset(decoded.DetachPixels());
   return true;
 }

@@ -15,6 +15,7 @@
 #include "foundation/CDV_FileTypeRegistration.h"
 #include "image/CDV_PictureClaim.h"
 
+class CDV_BitPlane;
 class CDV_Image;
 
 // The most pixels a loader accepts in one picture; larger pictures are refused before any
@@ -110,6 +111,9 @@ protected:
   int64_t m_nHeight = 0;
   int m_nBitsPerPixel = 24;
   std::unique_ptr<uint8_t[]> m_pPixels;
+  // The bits of a black-and-white file of one bit a pixel, as its decoder kept them (null for
+  // any other picture or once the pixels were resized).
+  std::shared_ptr<const CDV_BitPlane> m_pBitPlane;
 
 public:
   // Why the last LoadFile refused the picture before allocating for it (None: it did not).

@@ -92,13 +92,20 @@ CDV_VrimObject* CDV_VrimObjectImporterPngCut::ImportFile(const CDV_Path& path, u
   }
   else if (!image->LoadImageFile(picture))
     return nullptr;
+  // A black-and-white picture of one bit a pixel is its own grey picture: the tracer reads its
+  // bits.
   CDV_Image grey;
-  if (!MakePngCutTraceBitmap(picture, grey))
-    return nullptr;
+  const CDV_Image* bitmap = &picture;
+  if (!picture.GetBitPlane() || picture.GetBitsPerPixel() != 24)
+  {
+    if (!MakePngCutTraceBitmap(picture, grey))
+      return nullptr;
+    bitmap = &grey;
+  }
 
   const CDV_TraceOptions options;
   const CDV_Path svgPath(folder.GetPath() + "/" + kDV_PngCutTraceFile);
-  if (tracer(grey, svgPath, options) != 0)
+  if (tracer(*bitmap, svgPath, options) != 0)
     return nullptr;
 
   std::unique_ptr<CDV_VrimObject> traced(

@@ -6,18 +6,22 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/CDV_FileReplacement.h"
 #include "foundation/CDV_NumberText.h"
 #include "foundation/CDV_Path.h"
 #include "trace/internal/CDV_TraceSvgText.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 
 namespace
 {
 constexpr int kDV_WordBits = static_cast<int>(8 * sizeof(potrace_word));
+// A plane's words are potrace's words: potrace reads them where they lie.
+static_assert(std::is_same_v<potrace_word, uint64_t> && CDV_BitPlane::kWordBits == kDV_WordBits);
 
 // Buffered little-endian reading with a running byte position.
 class CDV_BmpReader
@@ -160,6 +164,33 @@ void CDV_PotraceBitmap::Put(int64_t x, int64_t y, bool black)
     word &= ~mask;
 }
 
+bool MakePotraceBitmapOverPlane(const CDV_BitPlane& plane, bool bottomUp, potrace_bitmap_t& bitmap)
+{
+  bitmap.w = bitmap.h = bitmap.dy = 0;
+  bitmap.map = nullptr;
+  const int64_t width = plane.GetWidth(), height = plane.GetHeight();
+  const uint64_t rowPixels = static_cast<uint64_t>(std::max<int64_t>(plane.GetWordsPerRow(), 1)) * kDV_WordBits;
+  if (plane.IsEmpty() || width > INT_MAX || height > INT_MAX ||
+      static_cast<uint64_t>(height) > kDV_MaxTracePixels / rowPixels)
+    return false;
+  bitmap.w = static_cast<int>(width);
+  bitmap.h = static_cast<int>(height);
+  const int dy = static_cast<int>(plane.GetWordsPerRow());
+  // potrace finds row y at map + y x dy: from the last row with a negative step the rows run up.
+  bitmap.dy = bottomUp ? -dy : dy;
+  bitmap.map = const_cast<potrace_word*>(bottomUp && height > 0 ? plane.GetRow(height - 1) : plane.GetRow(0));
+  return true;
+}
+
+const CDV_BitPlane* BitPlaneAtLevel(const CDV_Image& image, double blackLevel)
+{
+  const CDV_BitPlane* plane = image.GetBitPlane();
+  if (!plane || plane->GetWidth() != image.GetWidth() || plane->GetHeight() != image.GetHeight() ||
+      !(blackLevel >= 0.0 && blackLevel < 1.0))
+    return nullptr;
+  return plane;
+}
+
 // ---- potrace ----
 
 potrace_state_t* RunPotrace(const potrace_bitmap_t* bitmap, const CDV_TraceOptions& options)
@@ -189,6 +220,8 @@ int64_t CDV_TraceBitmap::Trace(const CDV_Image& image, const CDV_Path& svgPath,
 {
   if (!image.GetPixels() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
     return 1;
+  if (const CDV_BitPlane* plane = BitPlaneAtLevel(image, options.threshold))
+    return TraceBits(*plane, svgPath, options);
   m_Writer.m_dResolution = options.resolution;
 
   CDV_PotraceBitmap bitmap;
@@ -201,6 +234,23 @@ int64_t CDV_TraceBitmap::Trace(const CDV_Image& image, const CDV_Path& svgPath,
     return -1;
   const int64_t written =
     WriteTracedPathsSvg(m_Writer, svgPath, state->plist, bitmap.GetWidth(), bitmap.GetHeight());
+  potrace_state_free(state);
+  return written;
+}
+
+int64_t CDV_TraceBitmap::TraceBits(const CDV_BitPlane& plane, const CDV_Path& svgPath, const CDV_TraceOptions& options)
+{
+  if (plane.IsEmpty() || plane.GetWidth() <= 0 || plane.GetHeight() <= 0)
+    return 1;
+  m_Writer.m_dResolution = options.resolution;
+  // Row 0 the bottom row, as the picture route and a BMP give it.
+  potrace_bitmap_t bitmap;
+  if (!MakePotraceBitmapOverPlane(plane, true, bitmap))
+    return -2;
+  potrace_state_t* state = RunPotrace(&bitmap, options);
+  if (!state)
+    return -1;
+  const int64_t written = WriteTracedPathsSvg(m_Writer, svgPath, state->plist, bitmap.w, bitmap.h);
   potrace_state_free(state);
   return written;
 }

@@ -13,6 +13,7 @@
 
 #include <potracelib.h>
 
+class CDV_BitPlane;
 class CDV_Image;
 class CDV_Path;
 class CDV_TraceOptions;
@@ -58,6 +59,14 @@ struct CDV_TraceSvgState
   char m_cLastCommand = 0;
 };
 
+// The plane as potrace's bitmap over its own words (no copy; valid while the plane lives): row 0
+// the plane's top row, or with `bottomUp` its bottom row (a negative row step). A plane of more
+// than kDV_MaxTracePixels (rows rounded up to whole words) gives a bitmap of 0 x 0 and false.
+bool MakePotraceBitmapOverPlane(const CDV_BitPlane& plane, bool bottomUp, potrace_bitmap_t& bitmap);
+// Whether the picture's bit plane is the picture's black and white at the black level: it has
+// one, of the picture's size, and 0 <= level < 1 (black pixels at most the level, white above).
+const CDV_BitPlane* BitPlaneAtLevel(const CDV_Image& image, double blackLevel);
+
 // Runs potrace once over the bitmap with the options' speckle size, turn policy, corner
 // threshold and curve settings. Null when the trace fails or is incomplete; the caller frees
 // the state with potrace_state_free.
@@ -88,8 +97,13 @@ public:
   // picture has no pixels or a layout FillTraceBitmapFromPicture refuses, or the SVG file cannot
   // be created; -2 when the bitmap would pass the pixel budget; -1 when potrace fails. On a
   // failure the file at svgPath is left as it was.
+  // A picture read from a black-and-white file of one bit a pixel is traced from its bits
+  // (TraceBits) when the black level keeps black black and white white (0 to below 1).
   virtual int64_t Trace(const CDV_Image& image, const CDV_Path& svgPath,
                         const CDV_TraceOptions& options);
+  // Traces the plane as it is (its set bits black) into an SVG file at svgPath: potrace reads the
+  // plane's own words, nothing is copied. The results are those of Trace.
+  virtual int64_t TraceBits(const CDV_BitPlane& plane, const CDV_Path& svgPath, const CDV_TraceOptions& options);
 
   CDV_TraceSvgState m_Writer;
 };

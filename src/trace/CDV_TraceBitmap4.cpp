@@ -8,6 +8,7 @@
 #include "foundation/CDV_Path.h"
 #include "geometry/CDV_ConcaveOutline.h"
 #include "trace/internal/CDV_TraceSvgText.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 
@@ -40,24 +41,41 @@ int64_t CDV_TraceBitmap4::TraceBuffer(const uint8_t* pixels, int64_t width, int6
     TracePointOutline(*this, pixels, width, height, bitsPerPixel, rowBytes);
     return 0;
   }
-  m_Writer.m_dResolution = options.resolution;
-
   CDV_PotraceBitmap bitmap;
   BuildTraceBitmapFromPixels(bitmap, pixels, width, height, bitsPerPixel, rowBytes, options);
-  potrace_state_t* state = RunPotrace(bitmap.GetBitmap(), options);
+  return TraceBitmap(bitmap.GetBitmap(), svgPath, options);
+}
+
+int64_t CDV_TraceBitmap4::TraceBits(const CDV_BitPlane& plane, const CDV_Path& svgPath, const CDV_TraceOptions& options)
+{
+  if (plane.IsEmpty())
+    return 0;
+  const bool whole = options.cropLeft == 0 && options.cropTop == 0 && options.cropRight == plane.GetWidth() &&
+                     options.cropBottom == plane.GetHeight();
+  potrace_bitmap_t over;
+  if (whole && MakePotraceBitmapOverPlane(plane, false, over))
+    return TraceBitmap(&over, svgPath, options);
+  CDV_PotraceBitmap bitmap;
+  BuildTraceBitmapFromBits(bitmap, plane, options);
+  return TraceBitmap(bitmap.GetBitmap(), svgPath, options);
+}
+
+int64_t CDV_TraceBitmap4::TraceBitmap(const potrace_bitmap_t* bitmap, const CDV_Path& svgPath,
+                                      const CDV_TraceOptions& options)
+{
+  m_Writer.m_dResolution = options.resolution;
+  potrace_state_t* state = RunPotrace(bitmap, options);
   if (!state)
     return -1;
 
-  CDV_VrimObjectShape* shape =
-    BuildShapeFromTracedPaths(m_Writer, state->plist, bitmap.GetWidth(), bitmap.GetHeight());
+  CDV_VrimObjectShape* shape = BuildShapeFromTracedPaths(m_Writer, state->plist, bitmap->w, bitmap->h);
   if (shape && options.doubleLineTolerance > 0 && DoubleLineRemover())
     DoubleLineRemover()(*shape, static_cast<double>(options.doubleLineTolerance));
   m_pResult = shape;
 
   int64_t result = 0;
   if (options.writeFile)
-    result = WriteTracedPathsSvgUnflipped(m_Writer, svgPath, state->plist, bitmap.GetWidth(),
-                                          bitmap.GetHeight());
+    result = WriteTracedPathsSvgUnflipped(m_Writer, svgPath, state->plist, bitmap->w, bitmap->h);
   potrace_state_free(state);
   return result;
 }
@@ -65,6 +83,10 @@ int64_t CDV_TraceBitmap4::TraceBuffer(const uint8_t* pixels, int64_t width, int6
 int64_t CDV_TraceBitmap4::TraceImage(const CDV_Image& image, const CDV_Path& svgPath,
                                      const CDV_TraceOptions& options)
 {
+  if (const CDV_BitPlane* plane = image.GetBitPlane();
+      plane && image.GetBitsPerPixel() == 8 && !options.maskMode && options.traceMode != 3 &&
+      plane->GetWidth() == image.GetWidth() && plane->GetHeight() == image.GetHeight())
+    return TraceBits(*plane, svgPath, options);
   return TraceBuffer(image.GetPixels(), image.GetWidth(), image.GetHeight(),
                      image.GetBitsPerPixel(), image.GetRowBytes(), svgPath, options);
 }
@@ -110,6 +132,40 @@ void BuildTraceBitmapFromPixels(CDV_PotraceBitmap& bitmap, const uint8_t* pixels
       }
       words[x0 / kBits] = word;
     }
+  }
+}
+
+void BuildTraceBitmapFromBits(CDV_PotraceBitmap& bitmap, const CDV_BitPlane& plane, const CDV_TraceOptions& options)
+{
+  int64_t left = options.cropLeft, top = options.cropTop;
+  int64_t right = options.cropRight, bottom = options.cropBottom;
+  if (left < 0 || top < 0 || right > plane.GetWidth() || bottom > plane.GetHeight() || right < left || bottom < top)
+    left = top = right = bottom = 0;
+  if (plane.IsEmpty() || !bitmap.Allocate(right - left, bottom - top))
+  {
+    bitmap.Allocate(0, 0);
+    return;
+  }
+  constexpr int kBits = CDV_BitPlane::kWordBits;
+  const int64_t w = right - left, h = bottom - top;
+  const int64_t first = left / kBits;
+  const int shift = static_cast<int>(left % kBits);
+  const int64_t words = (w + kBits - 1) / kBits;
+  const int tail = static_cast<int>(w % kBits);
+  for (int64_t y = 0; y < h; ++y)
+  {
+    const uint64_t* from = plane.GetRow(top + y) + first;
+    const int64_t available = plane.GetWordsPerRow() - first;
+    potrace_word* to = bitmap.GetRow(y);
+    for (int64_t i = 0; i < words; ++i)
+    {
+      uint64_t word = from[i] << shift;
+      if (shift != 0 && i + 1 < available)
+        word |= from[i + 1] >> (kBits - shift);
+      to[i] = word;
+    }
+    if (tail != 0)
+      to[words - 1] &= ~uint64_t(0) << (kBits - tail);
   }
 }
 

@@ -29,12 +29,23 @@ public:
   virtual int64_t TraceBuffer(const uint8_t* pixels, int64_t width, int64_t height,
                               int64_t bitsPerPixel, int64_t rowBytes, const CDV_Path& svgPath,
                               const CDV_TraceOptions& options);
-  // TraceBuffer over the image's own pixels; no copy of them is made.
+  // TraceBuffer over the image's own pixels; no copy of them is made. An 8-bit picture that
+  // carries its bits (CDV_Image::GetBitPlane) is traced from them when the options read its
+  // black as black and its white as white (no mask reading): TraceBits.
   virtual int64_t TraceImage(const CDV_Image& image, const CDV_Path& svgPath,
                              const CDV_TraceOptions& options);
 
+  // Traces the plane (set bits black) inside the options' crop area as TraceBuffer traces the
+  // same picture at 8 bits: a crop of the whole plane hands potrace the plane's own words, any
+  // other crop copies that part of the bits.
+  virtual int64_t TraceBits(const CDV_BitPlane& plane, const CDV_Path& svgPath, const CDV_TraceOptions& options);
+
   CDV_TraceSvgState m_Writer;
   CDV_VrimObjectShape* m_pResult = nullptr;
+
+private:
+  // Runs potrace over the bitmap and leaves the shape (and the SVG file when asked for).
+  int64_t TraceBitmap(const potrace_bitmap_t* bitmap, const CDV_Path& svgPath, const CDV_TraceOptions& options);
 };
 
 // Removes doubled lines from a traced shape with a tolerance; filled at start-up by the
@@ -42,6 +53,10 @@ public:
 using CDV_TraceDoubleLineRemover = std::function<void(CDV_VrimObjectShape& shape, double tolerance)>;
 void SetTraceDoubleLineRemover(CDV_TraceDoubleLineRemover remover);
 
+// Fills the bitmap from the plane's bits inside the options' crop area, as
+// BuildTraceBitmapFromPixels fills it from the plane's 8-bit picture (a crop that is empty or
+// leaves the plane gives an empty bitmap). Row 0 is the top row.
+void BuildTraceBitmapFromBits(CDV_PotraceBitmap& bitmap, const CDV_BitPlane& plane, const CDV_TraceOptions& options);
 // Fills the bitmap from the buffer inside the options' crop area ((0, 0, width, height) is the
 // whole buffer; a crop that is empty or leaves the buffer gives an empty bitmap). Row 0 is the
 // top row. Without the options' mask reading a byte below 128 is black; with it a byte that is

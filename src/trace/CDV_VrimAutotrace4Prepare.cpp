@@ -16,6 +16,7 @@
 #include "image/filters/CDV_ImageFilterHighPass.h"
 #include "image/filters/CDV_ImageFilterMedian2.h"
 #include "image/filters/CDV_ImageFilterQuantize2.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_TraceOptions.h"
 
 namespace
@@ -43,6 +44,8 @@ bool CDV_VrimAutotrace4Prepare::SetSource(const CDV_Image& picture)
   else if (!loaded.CopyFrom(picture))
     return false;
   loaded.SetTransparency(picture.HasTransparency());
+  // A black-and-white picture of one bit a pixel keeps its bits for the working picture.
+  loaded.SetBitPlane(picture.ShareBitPlane());
   if (!m_Loaded.CopyFrom(loaded) || !m_Source.CopyFrom(loaded))
     return false;
   m_Loaded.SetTransparency(loaded.HasTransparency());
@@ -184,12 +187,20 @@ void CDV_VrimAutotrace4Prepare::PrepareWorkingImage()
   if (m_bDirty)
   {
     const int64_t width = input->GetWidth(), height = input->GetHeight();
+    const CDV_BitPlane* plane = input->GetBitPlane();
     if (mode == 1)
     {
       CDV_ImageFilterQuantize2 quantise;
       quantise.SetColorCount(level);
       quantise.Apply(*input, m_Working, nullptr);
       m_Options.colourSelected.fill(true);
+    }
+    else if (mode == 0 && plane && !m_Options.medianFilter && level >= 0 && level < 255 && plane->GetWidth() == width &&
+             plane->GetHeight() == height && ExpandBitPlane(*plane, m_Working, 8))
+    {
+      // Black stays black and white white at this level: the working picture is the bits, and
+      // the tracer reads them rather than its bytes.
+      m_Working.SetBitPlane(input->ShareBitPlane());
     }
     else if (MakeWhite8(m_Working, width, height))
     {
@@ -306,6 +317,8 @@ void CDV_VrimAutotrace4Prepare::FillWorkingFromMask()
   if (m_Working.GetBitsPerPixel() != 8 || m_Working.GetWidth() < columns || m_Working.GetHeight() < rows)
     if (!MakeWhite8(m_Working, columns, rows))
       return;
+  // The labels are written over the working picture: it is no longer a picture's bits.
+  m_Working.DropBitPlane();
   for (int64_t y = 0; y < rows; ++y)
   {
     const uint8_t* labels = m_Mask.ptr<uint8_t>(static_cast<int>(y));

@@ -354,6 +354,8 @@ void CDV_VrimControlAutotrace4Preview::StampBrush(int64_t px, int64_t py)
       } else if (CDV_Image* mask = m_pState->m_pMask;
                  mask != nullptr && mask->GetPixels() != nullptr && x < mask->GetWidth() && y < mask->GetHeight()) {
         *mask->GetPixelPtr(x, y) = background ? 240 : 50;
+        // The painted mask is no longer the picture's bits.
+        mask->DropBitPlane();
       }
     }
   }

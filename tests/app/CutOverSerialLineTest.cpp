@@ -1987,31 +1987,35 @@ void PrintTo(const CatalogueFamily& f, std::ostream* out)
 }
 
 // The families of the supported list whose cut window offers "Serial (COM)": their first model's
-// connection kinds hold the serial line, or their search reaches one.
-std::vector<CatalogueFamily> SerialFamiliesOfTheCatalogue()
+// connection kinds hold the serial line, or their search reaches one. Built once: three tables
+// take their rows from it, at every start of the test program.
+const std::vector<CatalogueFamily>& SerialFamiliesOfTheCatalogue()
 {
-  std::vector<CatalogueFamily> rows;
-  CDV_VrimCutterList list{kVrimSupportedCutterList};
-  BuildCutterList(&list);
-  for (CDV_VrimCutter* cutter : list.m_vecCutters)
-  {
-    CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
-    std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
-    if (!settings || !device)
-      continue;
-    if ((settings->m_nConnectionKinds & GetConnectionTypeMaskBit(kVrimConnTypeSerial)) == 0 &&
-        !device->ReachesSerialLine())
-      continue;
-    CDV_String display;
-    cutter->GetDisplayName(display);
-    std::string name;
-    for (const char* c = cutter->GetKey().GetBuffer(); c && *c; ++c)
-      if (std::isalnum(static_cast<unsigned char>(*c)))
-        name += *c;
-    rows.push_back({name, display.GetBuffer() ? display.GetBuffer() : ""});
-  }
-  ClearCutterList(&list, true);
-  return rows;
+  static const std::vector<CatalogueFamily> kRows = [] {
+    std::vector<CatalogueFamily> rows;
+    CDV_VrimCutterList list{kVrimSupportedCutterList};
+    BuildCutterList(&list);
+    for (CDV_VrimCutter* cutter : list.m_vecCutters)
+    {
+      CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+      std::unique_ptr<CDV_VrimDevice> device(cutter->CreateDevice());
+      if (!settings || !device)
+        continue;
+      if ((settings->m_nConnectionKinds & GetConnectionTypeMaskBit(kVrimConnTypeSerial)) == 0 &&
+          !device->ReachesSerialLine())
+        continue;
+      CDV_String display;
+      cutter->GetDisplayName(display);
+      std::string name;
+      for (const char* c = cutter->GetKey().GetBuffer(); c && *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+          name += *c;
+      rows.push_back({name, display.GetBuffer() ? display.GetBuffer() : ""});
+    }
+    ClearCutterList(&list, true);
+    return rows;
+  }();
+  return kRows;
 }
 
 // What the machine of the family answers on the line (null: it keeps silent, as the plain

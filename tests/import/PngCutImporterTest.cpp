@@ -1,6 +1,7 @@
 // The PNG cut outline: a picture's silhouette traced with the real tracer and imported with the
 // SVG importer, as a black stamp (flags 8) or as the print-and-cut pair (0x1008).
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,32 @@ void WritePicture(const std::string& path, bool alpha)
   ASSERT_TRUE(WritePngFile(width, height, bytes * 8, pixels.data(), CDV_Path(path)));
 }
 
+// The same picture as WritePicture without alpha, as a PNG of one bit a pixel with a palette of
+// white (0) and black (1).
+void WriteOneBitPicture(const std::string& path)
+{
+  FILE* file = fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_set_IHDR(png, info, 60, 30, 1, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[2] = {{255, 255, 255}, {0, 0, 0}};
+  png_set_PLTE(png, info, palette, 2);
+  png_write_info(png, info);
+  for (int y = 0; y < 30; ++y)
+  {
+    uint8_t row[8] = {};
+    for (int x = 5; x < 25 && y >= 5 && y < 25; ++x)
+      row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  fclose(file);
+}
+
 // The shapes (kind 2) under an object, the object included.
 int CountShapes(CDV_VrimObject* object)
 {
@@ -68,6 +95,7 @@ protected:
     InstallSvgImporter();
     SetImportBitmapTracer([this](const CDV_Image& bitmap, const CDV_Path& svg, const CDV_TraceOptions& options) {
       m_depths.push_back(bitmap.GetBitsPerPixel());
+      m_bits.push_back(bitmap.GetBitPlane() != nullptr);
       m_svgPaths.push_back(svg.GetPathString());
       CDV_TraceBitmap tracer;
       return tracer.Trace(bitmap, svg, options);
@@ -83,6 +111,7 @@ protected:
 
   vrimtest::TempDir m_dir;
   std::vector<int> m_depths;
+  std::vector<bool> m_bits;
   std::vector<std::string> m_svgPaths;
 };
 
@@ -141,6 +170,21 @@ TEST_F(PngCutImporterTest, PictureWithoutAlphaTracesItsDarkParts)
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(CountShapes(result.get()), 1);
   EXPECT_NEAR(Aspect(result.get()), 1.0, 0.1);
+}
+
+TEST_F(PngCutImporterTest, AOneBitPictureIsTracedFromItsBitsToTheSameOutline)
+{
+  WritePicture(m_dir.File("flat.png"), false);
+  WriteOneBitPicture(m_dir.File("bits.png"));
+  std::unique_ptr<CDV_VrimObject> flat = Import(m_dir.File("flat.png"), 8);
+  std::unique_ptr<CDV_VrimObject> bits = Import(m_dir.File("bits.png"), 8);
+  ASSERT_NE(flat, nullptr);
+  ASSERT_NE(bits, nullptr);
+  ASSERT_EQ(m_bits, (std::vector<bool>{false, true}));
+  ASSERT_EQ(m_svgPaths.size(), 2u);
+  const std::string outline = vrimtest::ReadBytes(m_svgPaths[0]);
+  EXPECT_NE(outline.find("<path d=\"M"), std::string::npos);
+  EXPECT_EQ(vrimtest::ReadBytes(m_svgPaths[1]), outline);
 }
 
 TEST_F(PngCutImporterTest, EveryImportTracesIntoAFolderOfItsOwn)

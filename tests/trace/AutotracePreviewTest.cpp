@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "document/CDV_VrimPathList.h"
+#include "document/objects/CDV_VrimObjectShape.h"
+#include "foundation/CDV_Path.h"
+#include "trace/CDV_TraceBitmap4.h"
 #include "trace/internal/CDV_VrimControlAutotrace4Preview.h"
+#include "image/CDV_BitPlane.h"
 #include "image/CDV_Image.h"
+#include "image/CDV_TraceOptions.h"
 #include "ui/CDV_ControlScrollView.h"
 
 namespace autotrace_preview_test {
@@ -81,6 +88,30 @@ TEST_F(PreviewFixture, BrushFourAtTenPaintsEightToEleven)
       EXPECT_EQ(Pixel(preview.GetMaskOverlay(), x, y), inside ? kWhite : kGreen) << x << "," << y;
     }
   EXPECT_EQ(state.m_bTraceAgain, 0);
+}
+
+TEST_F(PreviewFixture, PaintingTheWorkingPictureOfABlackAndWhiteFileLetsItsBitsGo)
+{
+  // The working picture of a 1-bit file: all white, its bits beside it.
+  std::memset(mask.GetPixels(), 255, mask.GetByteSize());
+  auto plane = std::make_shared<CDV_BitPlane>();
+  ASSERT_TRUE(plane->Allocate(40, 40));
+  mask.SetBitPlane(plane);
+  preview.SetMaskOverlay(&mask);
+  preview.SetMode(kVrimTracePreviewPaintMask);
+  state.m_nBrushSize = 4;
+  state.m_nMaskPaintMode = 0;  // foreground
+  preview.OnMouseDown(20, 20, 0);
+  EXPECT_EQ(MaskAt(9, 9), 50);
+  EXPECT_EQ(mask.GetBitPlane(), nullptr);
+  // The trace reads what was painted: one square.
+  CDV_TraceOptions options;
+  options.cropRight = options.cropBottom = 40;
+  CDV_TraceBitmap4 tracer;
+  ASSERT_EQ(tracer.TraceImage(mask, CDV_Path("/nonexistent/unused.svg"), options), 0);
+  std::unique_ptr<CDV_VrimObjectShape> shape(tracer.m_pResult);
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(shape->GetOwnPathList().GetSubpathCount(), 1);
 }
 
 TEST_F(PreviewFixture, NothingIsPaintedWhileTheWorkerRuns)

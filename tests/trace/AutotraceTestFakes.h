@@ -11,6 +11,7 @@
 #include "foundation/CDV_Path.h"
 #include "support/FakeEditingHost.h"
 #include "trace/CDV_VrimAutotraceHost.h"
+#include "image/CDV_Image.h"
 #include "image/CDV_TraceOptions.h"
 
 namespace autotracetest
@@ -63,10 +64,11 @@ public:
 class FakeTracer : public CDV_VrimAutotraceTracer
 {
 public:
-  int64_t TraceSingle(const CDV_Image&, const CDV_Path&, const CDV_TraceOptions& options,
+  int64_t TraceSingle(const CDV_Image& image, const CDV_Path&, const CDV_TraceOptions& options,
                       CDV_VrimObject*& result) override
   {
     m_Crop = {options.cropLeft, options.cropTop, options.cropRight, options.cropBottom};
+    m_Bits.push_back(image.GetBitPlane() != nullptr);
     ++m_nSingle;
     result = m_nCode == 0 ? NewSquare(m_dSide) : nullptr;
     return m_nCode;
@@ -83,6 +85,8 @@ public:
   int m_nSingle = 0;
   int m_nLayers = 0;
   std::vector<int64_t> m_Crop;
+  // Whether each picture traced alone carried its bits (CDV_Image::GetBitPlane).
+  std::vector<bool> m_Bits;
 };
 
 }  // namespace autotracetest

@@ -195,9 +195,9 @@ public:
   // pump thread called one would call a half-replaced function.
   struct Watchers
   {
-    std::function<void()> before;
-    std::function<void(uint64_t delivered)> delivered;
-    std::function<void(uint64_t written)> written;
+    std::function<void()> before{};
+    std::function<void(uint64_t delivered)> delivered{};
+    std::function<void(uint64_t written)> written{};
   };
   void Watch(Watchers watchers)
   {

@@ -1,6 +1,7 @@
 // The trace window over its shipped layout: validation of the typed values, the opening values,
 // the continue-tracing flow, Cancel, and the window's refusal to end while its worker runs.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QAbstractButton>
@@ -269,6 +270,41 @@ TEST_F(AutotraceDialogTest, PreviewTraceShowsTheResultAndPlacesNothing)
   EXPECT_EQ(code, kDV_EndCancel);
   EXPECT_EQ(m_tracer.m_nSingle, 1);
   EXPECT_TRUE(m_host.m_placed.empty());
+}
+
+TEST_F(AutotraceDialogTest, AOneBitPictureOpenedInTheWindowIsTracedFromItsBits)
+{
+  // The same 4 x 4 black picture as a PNG of one bit a pixel (grey 0 black).
+  const std::string bits = m_dir.File("bits.png");
+  {
+    FILE* file = std::fopen(bits.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, 4, 4, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    uint8_t row[1] = {0};
+    for (int y = 0; y < 4; ++y)
+      png_write_row(png, row);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+  }
+  m_bLoad = false;
+  for (const std::string& picture : {m_picture, bits})
+  {
+    const int64_t code = Run([&] {
+      ASSERT_TRUE(m_dialog.LoadSourceImage(CDV_Path(picture)));
+      m_dialog.OnSourceLoaded();
+      ASSERT_TRUE(Click("bAup"));
+      ASSERT_TRUE(Click("not!"));
+    });
+    EXPECT_EQ(code, kDV_EndCancel);
+  }
+  // The 24-bit picture is traced from its bytes, the 1-bit one from its bits.
+  EXPECT_EQ(m_tracer.m_Bits, (std::vector<bool>{false, true}));
 }
 
 TEST_F(AutotraceDialogTest, SavingWritesTheAccumulatedResultAndKeepsTheWindowOpen)
