@@ -13,7 +13,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& KnkRow()
+const TDV_VrimFamilyRow& KnkFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r;
@@ -53,7 +53,7 @@ const TDV_VrimFamilyRow& KnkForceRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& KnkOrbitRow()
+const TDV_VrimFamilyRow& KnkOrbitFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r;
@@ -75,7 +75,7 @@ const TDV_VrimFamilyRow& KnkOrbitRow()
 
 // ---------------------------------------------------------------------------------------- KNK
 
-CDV_VrimCutter_Knk::CDV_VrimCutter_Knk() : CDV_VrimTableCutter(KnkRow()) {}
+CDV_VrimCutter_Knk::CDV_VrimCutter_Knk() : CDV_VrimTableCutter(KnkFamilyRow()) {}
 
 void CDV_VrimCutter_Knk::GetSpeedRange(int64_t& min, int64_t& max)
 {
@@ -142,7 +142,7 @@ void CDV_VrimCutter_KnkForce::FlipOrigin(double& x, double& y)
 
 // -------------------------------------------------------------------------------- KNK Zing Orbit
 
-CDV_VrimCutter_KnkOrbit::CDV_VrimCutter_KnkOrbit() : CDV_VrimTableCutter(KnkOrbitRow()) {}
+CDV_VrimCutter_KnkOrbit::CDV_VrimCutter_KnkOrbit() : CDV_VrimTableCutter(KnkOrbitFamilyRow()) {}
 
 bool RegisterKnkCatalogue()
 {
