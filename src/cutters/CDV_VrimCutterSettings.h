@@ -407,6 +407,11 @@ public:
     // The machine's sensor reads the print-and-cut marks whatever the mark mode: the job
     // searches them before each copy and starts at the marked area.
     bool m_bSensorReadsMarks = false;
+    // The language the machine speaks whatever command language is chosen: 1 HP-GL, 2 DMPL; 0
+    // the one its device takes otherwise.
+    int32_t m_nDeviceLanguage = 0;
+    // After the mark search the job's origin is the far corner of the marked area.
+    bool m_bOriginAtMarkedArea = false;
     uint64_t m_nRegMarkScanFlags = 0;
     bool m_bListUserBladePresets = true;
     bool m_bHolderFlag = false;

@@ -75,7 +75,7 @@ TEST(FamilySubModelRecords, OnlyTheirOwnMachinesRecordsAnswerTheDevicesQuestions
         {"Vinyl Express", "Q Series/QE"}}},
       {"m_bPlainPageEnd",
        [](const CDV_VrimCutterSettings& s) { return s.m_bPlainPageEnd; },
-       {{"Vinyl Express", "Lynx"}}},
+       {{"Secabo", "CIV"}, {"Vinyl Express", "Lynx"}}},
       {"m_bSquareTestMotion",
        [](const CDV_VrimCutterSettings& s) { return s.m_bSquareTestMotion; },
        {{"Vinyl Express", "Lynx"}}},
@@ -85,6 +85,20 @@ TEST(FamilySubModelRecords, OnlyTheirOwnMachinesRecordsAnswerTheDevicesQuestions
       {"m_bSensorReadsMarks",
        [](const CDV_VrimCutterSettings& s) { return s.m_bSensorReadsMarks; },
        {{"Strandel", "DF"}}},
+      {"m_nDeviceLanguage HP-GL",
+       [](const CDV_VrimCutterSettings& s) { return s.m_nDeviceLanguage == 1; },
+       {{"BDF", "AIP"}, {"Dragon", "DP"}, {"Plotter Generic", "PlotterGenericHpgl"}, {"Transmax", "BJ 720"}}},
+      {"m_nDeviceLanguage DMPL",
+       [](const CDV_VrimCutterSettings& s) { return s.m_nDeviceLanguage == 2; },
+       {{"Dragon", "Pro LGZ"}, {"Plotter Generic", "PlotterGenericDmpl"}, {"Secabo", "CIII"}, {"Transmax", "TM 720L"}}},
+      {"m_nDeviceLanguage other",
+       [](const CDV_VrimCutterSettings& s) {
+         return s.m_nDeviceLanguage != 0 && s.m_nDeviceLanguage != 1 && s.m_nDeviceLanguage != 2;
+       },
+       {}},
+      {"m_bOriginAtMarkedArea",
+       [](const CDV_VrimCutterSettings& s) { return s.m_bOriginAtMarkedArea; },
+       {{"AM.CO.ZA", "V-Smart+ V3-1360/V-Smart+ V3-1660/V-Auto V6-900/V-Auto V6-1500/V-Auto V6-1800"}}},
   };
   const vrimtest::SupportedCutterList list;
   for (const SDV_RecordFieldCase& c : cases)

@@ -52,7 +52,7 @@ TDV_MarkedAreaRules AmCoZaRules()
 {
   TDV_MarkedAreaRules rules;
   rules.packet = 32;
-  rules.origin = kDV_WhenSubModels16To20;
+  rules.origin = kDV_WhenRecordAsks;
   rules.scan = kDV_WhenScanFlag;
   return rules;
 }

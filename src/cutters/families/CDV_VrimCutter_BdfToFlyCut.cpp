@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <utility>
@@ -54,9 +55,11 @@ TDV_VrimFamilyRow Shown(TDV_VrimFamilyRow row, const char* shownName)
 using PlotterGeneric = CDV_VrimCutterSettings_PlotterGenericHpgl;
 using Jinka = CDV_VrimCutterSettings_Jinka;
 
+// The BDF AIP and the Dragon DP speak HP-GL, the Dragon Pro LGZ DMPL, whatever language is
+// chosen.
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bdf,
                      WithRanges(Row(13, "BDF", "bdf", VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 8,
-                                    {VrimRecordRow<PlotterGeneric>("AIP")}),
+                                    {{"AIP", VrimMakeSettingsSpeaking<PlotterGeneric, 1>}}),
                                 kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Blacksail,
                      WithRanges(Row(96, "Blacksail", "blackssail", VrimDeviceOf<EDV_VrimDeviceClass::Blacksail>, 10,
@@ -104,7 +107,8 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", Vri
                                                      kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dragon,
                      WithRanges(Row(31, "Dragon", "dragon", VrimDeviceOf<EDV_VrimDeviceClass::PlotterGeneric>, 24,
-                                    {VrimRecordRow<PlotterGeneric>("DP"), VrimRecordRow<PlotterGeneric>("Pro LGZ")}),
+                                    {{"DP", VrimMakeSettingsSpeaking<PlotterGeneric, 1>},
+                                     {"Pro LGZ", VrimMakeSettingsSpeaking<PlotterGeneric, 2>}}),
                                 kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_EastSign,
                      Row(32, "EastSign", "eastsign", VrimDeviceOf<EDV_VrimDeviceClass::EastSign>, 25,

@@ -1,5 +1,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 #include <string>
@@ -42,8 +43,9 @@ const TDV_VrimFamilyRow& PlotterGenericRow()
     r.m_pszShownName = kPlotterGenericShown;
     r.m_SpeedRange = TDV_VrimValueRange{0, 200};
     r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_vecRecords = {{"PlotterGenericHpgl", VrimMakeSettings<CDV_VrimCutterSettings_PlotterGenericHpgl>},
-                      {"PlotterGenericDmpl", VrimMakeSettings<CDV_VrimCutterSettings_PlotterGenericDmpl>}};
+    // "HPGL" speaks HP-GL and "DMPL" DMPL whatever language is chosen.
+    r.m_vecRecords = {{"PlotterGenericHpgl", VrimMakeSettingsSpeaking<CDV_VrimCutterSettings_PlotterGenericHpgl, 1>},
+                      {"PlotterGenericDmpl", VrimMakeSettingsSpeaking<CDV_VrimCutterSettings_PlotterGenericDmpl, 2>}};
     r.m_vecRegistration = {0, 1};
     return r;
   }();

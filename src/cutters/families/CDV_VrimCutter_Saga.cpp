@@ -1,5 +1,6 @@
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -38,13 +39,21 @@ CDV_VrimDevice* MakeSecaboDevice(CDV_VrimCutter* cutter)
       IsSecaboSagaModel(cutter->m_nSubModelIndex) ? EDV_VrimDeviceClass::Saga : EDV_VrimDeviceClass::Secabo, cutter);
 }
 
+// The CIV ends its jobs with a plain "PG;".
+CDV_VrimCutterSettings* MakeSecaboCivSettings(CDV_VrimCutter* cutter, const char* modelName)
+{
+  CDV_VrimCutterSettings* settings = VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>(cutter, modelName);
+  settings->m_bPlainPageEnd = true;
+  return settings;
+}
+
 const TDV_VrimFamilyRow& SecaboRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimIdentityRow(102, "Secabo", "secabo", MakeSecaboDevice, 84);
     r.m_vecRecords = {{"Secabo", VrimMakeSettings<CDV_VrimCutterSettings_Secabo>},
-                      {"CIII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIII>},
-                      {"CIV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCIV>},
+                      {"CIII", VrimMakeSettingsSpeaking<CDV_VrimCutterSettings_SecaboCIII, 2>},
+                      {"CIV", MakeSecaboCivSettings},
                       {"CV", VrimMakeSettings<CDV_VrimCutterSettings_SecaboCV>},
                       {"S", VrimMakeSettings<CDV_VrimCutterSettings_SecaboS>},
                       {"SII", VrimMakeSettings<CDV_VrimCutterSettings_SecaboSII>},

@@ -14,6 +14,16 @@ TDV_VrimSubModelRow VrimRecord(const char* name)
   return {name, VrimMakeSettings<T>};
 }
 
+// Makes a record of a machine that speaks one language (m_nDeviceLanguage: 1 HP-GL, 2 DMPL)
+// whatever command language is chosen.
+template <class T, int32_t Language>
+CDV_VrimCutterSettings* VrimMakeSettingsSpeaking(CDV_VrimCutter* cutter, const char* modelName)
+{
+  T* settings = new T(cutter, modelName);
+  settings->m_nDeviceLanguage = Language;
+  return settings;
+}
+
 // A row with its code, display name, key, device class, mat logo, origin corner and ranges
 // (none: the base's); every record registered in the order given, the first one answering an
 // index outside them.

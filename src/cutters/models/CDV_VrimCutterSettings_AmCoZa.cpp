@@ -152,12 +152,14 @@ CDV_VrimCutterSettings_AmCoZaVAutoV6::CDV_VrimCutterSettings_AmCoZaVAutoV6(CDV_V
                                                                            const char* modelName)
     : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, AutoTable())
 {
+  m_bOriginAtMarkedArea = true;
 }
 
 CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360::CDV_VrimCutterSettings_AmCoZaVSmartPlusV31360(CDV_VrimCutter* cutter,
                                                                                              const char* modelName)
     : CDV_VrimCutterSettings_AmCoZaBase(cutter, modelName, SmartPlusTable())
 {
+  m_bOriginAtMarkedArea = true;
 }
 
 CDV_VrimCutterSettings_AmCoZaFlatCut::CDV_VrimCutterSettings_AmCoZaFlatCut(CDV_VrimCutter* cutter,

@@ -17,11 +17,6 @@ namespace {
 
 // ---- dialect selectors
 
-int64_t SubModelOf(CDV_VrimDeviceFamily& device)
-{
-  return device.m_pCutter ? device.m_pCutter->GetCurrentSubModel() : 0;
-}
-
 // The record's command language 2 is DMPL (dialect 1); any other value HP-GL (dialect 0).
 int ByLanguage(CDV_VrimDeviceFamily& device, const std::atomic<bool>& withoutCutter)
 {
@@ -34,20 +29,25 @@ int ByLanguage(CDV_VrimDeviceFamily& device, const std::atomic<bool>& withoutCut
 int SelectMasterPlex(CDV_VrimDeviceFamily& device) { return ByLanguage(device, g_bMasterPlexCutterDmpl); }
 int SelectRamtin(CDV_VrimDeviceFamily& device) { return ByLanguage(device, g_bRamtinDmpl); }
 
+// DMPL (dialect 0) where the record's machine speaks it or there is no record, else HP-GL
+// ending with a plain "PG;" (dialect 1) or "!PG;" (dialect 2).
 int SelectSecabo(CDV_VrimDeviceFamily& device)
 {
-  const int64_t index = SubModelOf(device);
-  return index == 0 ? 0 : index == 1 ? 1 : 2;
+  const CDV_VrimCutterSettings* settings = device.GetSettings();
+  if (!settings || settings->m_nDeviceLanguage == 2)
+    return 0;
+  return settings->m_bPlainPageEnd ? 1 : 2;
 }
 
-// Indexes 0 and 1 name their dialects; further sub-models follow their record's language.
+// The language the record's machine speaks, else the record's command language: DMPL is
+// dialect 1, HP-GL dialect 0.
 int SelectPlotterGeneric(CDV_VrimDeviceFamily& device)
 {
-  const int64_t index = SubModelOf(device);
-  if (index == 0 || index == 1)
-    return static_cast<int>(index);
   const CDV_VrimCutterSettings* settings = device.GetSettings();
-  return settings && settings->m_nCommandLanguage == 2 ? 1 : 0;
+  if (!settings)
+    return 0;
+  const int32_t language = settings->m_nDeviceLanguage ? settings->m_nDeviceLanguage : settings->m_nCommandLanguage;
+  return language == 2 ? 1 : 0;
 }
 
 // Dialect 1 ends the job with a plain "PG;".
@@ -306,7 +306,7 @@ const TDV_FamilyRow kRows[] = {
                " U F @ ", kDV_CloseFlush),
         [](TDV_FamilyRow& r) { r.dialect = 1; }),
 
-    // ---- dialect by command language or sub-model
+    // ---- dialect by the record's language
     Set(PlainRow("CDV_VrimDeviceMasterPlexCutter", 500, 32, Plain("IN;PA;", "!PG;")),
         [](TDV_FamilyRow& r) {
           r.finish = kDV_FinishMoveOnly;

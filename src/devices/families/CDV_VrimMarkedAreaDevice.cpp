@@ -66,11 +66,7 @@ bool Applies(CDV_VrimDeviceFamily& device, EDV_MarkedAreaWhen when)
       return settings && settings->GetRegMarkMode() == 2;
     case kDV_WhenScanFlag:
       return settings && (settings->m_nRegMarkScanFlags & 0x1) != 0;
-    case kDV_WhenSubModels16To20:
-    {
-      const int64_t index = device.GetSubModel();
-      return index >= 16 && index <= 20;
-    }
+    case kDV_WhenRecordAsks: return settings && settings->m_bOriginAtMarkedArea;
   }
   return false;
 }

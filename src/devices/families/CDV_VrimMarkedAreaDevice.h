@@ -13,7 +13,7 @@ enum EDV_MarkedAreaWhen : int
   kDV_WhenAlways,
   kDV_WhenSensorMarks,    // the settings record's mark mode is 2 (the cutter's sensor reads them)
   kDV_WhenScanFlag,       // bit 0x1 of the settings record's scan flags
-  kDV_WhenSubModels16To20,
+  kDV_WhenRecordAsks,     // the settings record's m_bOriginAtMarkedArea
 };
 
 struct TDV_MarkedAreaRules

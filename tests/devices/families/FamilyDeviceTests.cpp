@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "brands/CDV_VrimBrands.h"
+#include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
@@ -29,6 +31,7 @@ struct StreamCase
   int32_t language;
   const char* stream;
   bool plainPageEnd = false;  // the record's m_bPlainPageEnd
+  int32_t deviceLanguage = 0;  // the record's m_nDeviceLanguage
 };
 
 // Header, a move, two lines, the footer and Finish(1) of each class.
@@ -73,13 +76,13 @@ const StreamCase kStreams[] = {
     {"CDV_VrimDeviceMasterPlexCutter", 0, 3, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;"},
     {"CDV_VrimDeviceRamtin", 0, 1, "IN;PA;PU10,10;PD20,10;PD20,20;!PG;PU0,0;"},
     {"CDV_VrimDeviceRamtin", 0, 2, ";:H A L0 ECN U U10,10 D20,10 D20,20 U F @ U0,0 "},
-    {"CDV_VrimDeviceSecabo", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 @ U0,0 @ "},
-    {"CDV_VrimDeviceSecabo", 1, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;"},
-    {"CDV_VrimDeviceSecabo", 3, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;PG;"},
-    {"CDV_VrimDevicePlotterGeneric", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
-    {"CDV_VrimDevicePlotterGeneric", 1, 0, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
-    {"CDV_VrimDevicePlotterGeneric", 2, 2, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
-    {"CDV_VrimDevicePlotterGeneric", 3, 1, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
+    {"CDV_VrimDeviceSecabo", 0, 0, ";:H A L0 ECN U U10,10 D20,10 D20,20 @ U0,0 @ ", false, 2},
+    {"CDV_VrimDeviceSecabo", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;", true},
+    {"CDV_VrimDeviceSecabo", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;PG;"},
+    {"CDV_VrimDevicePlotterGeneric", 0, 0, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; ", false, 1},
+    {"CDV_VrimDevicePlotterGeneric", 0, 0, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ ", false, 2},
+    {"CDV_VrimDevicePlotterGeneric", 0, 2, ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ "},
+    {"CDV_VrimDevicePlotterGeneric", 0, 1, "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; "},
     {"CDV_VrimDeviceAmCoZa", 1, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;@;@PU0,0;!PG;@;@"},
     {"CDV_VrimDeviceAmCoZa", 21, 1, "IN;PA;SP1;PU10,10;PD20,10;PD20,20;!PG;PU0,0;!PG;"},
     {"CDV_VrimDeviceAmCoZa", 0, 2, ";:H A L0 ECN U  U10,10;D20,10;D20,20; U F @  U0,0 U F @ "},
@@ -88,7 +91,7 @@ const StreamCase kStreams[] = {
 void PrintTo(const StreamCase& c, std::ostream* os)
 {
   *os << c.className << " sub-model " << c.subModel << " language " << c.language
-      << (c.plainPageEnd ? " plain page end" : "");
+      << (c.plainPageEnd ? " plain page end" : "") << " device language " << c.deviceLanguage;
 }
 
 class FamilyStream : public ::testing::TestWithParam<StreamCase>
@@ -102,6 +105,7 @@ TEST_P(FamilyStream, HeaderMovesLinesFooterAndFinish)
   f.m_Cutter.m_nSubModelIndex = c.subModel;
   f.m_Cutter.m_Settings.m_nCommandLanguage = c.language;
   f.m_Cutter.m_Settings.m_bPlainPageEnd = c.plainPageEnd;
+  f.m_Cutter.m_Settings.m_nDeviceLanguage = c.deviceLanguage;
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices besides the library's
   CapturePort port;
@@ -129,6 +133,47 @@ INSTANTIATE_TEST_SUITE_P(Rows, FamilyStream, ::testing::ValuesIn(kStreams),
                            return std::string(info.param.className + 14) + "_" + std::to_string(info.index);
                          });
 
+namespace {
+
+// The list's one family of the code with the sub-model chosen by its name; null when the list
+// holds no single family of the code or the family has no sub-model of the name.
+CDV_VrimCutter* ChosenMachine(const vrimtest::SupportedCutterList& list, int32_t code, const char* subModel)
+{
+  const std::vector<CDV_VrimCutter*> cutters = list.WithCode(code);
+  if (cutters.size() != 1 || !cutters.front()->SelectSubModelByName(subModel))
+    return nullptr;
+  return cutters.front();
+}
+
+// The device the family makes for its chosen sub-model, writing to the open port; null when it
+// is no HP-GL device.
+std::unique_ptr<CDV_VrimDeviceHpgl> DeviceOfMachine(CDV_VrimCutter& cutter, CapturePort& port)
+{
+  port.m_bOpen = true;
+  std::unique_ptr<CDV_VrimDevice> made(cutter.CreateDevice());
+  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+  if (!device)
+    return nullptr;
+  made.release();
+  device->m_pPort = &port;
+  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+}
+
+// The bytes of the header, a move, two lines, the footer and Finish(1) that the port took.
+std::string WriteTheShape(CDV_VrimDeviceHpgl& device, CapturePort& port)
+{
+  device.Initialize();
+  device.MoveTo(10, 10);
+  device.LineTo(20, 10);
+  device.LineTo(20, 20);
+  device.AppendFooter();
+  device.Flush();
+  device.Finish(1);
+  return port.Taken();
+}
+
+}  // namespace
+
 // The catalogue's machines: the device their family makes for the chosen sub-model speaks as
 // that sub-model's record says (the Vinyl Express Lynx's plain page end, the Strandel DF's
 // buffered transfer), and the family's other sub-models keep the device's usual forms.
@@ -152,26 +197,100 @@ TEST(FamilyCatalogue, TheDeviceOfAChosenSubModelFollowsItsRecord)
   InstallDeviceClasses();
   for (const SDV_Case& c : cases)
   {
-    const std::vector<CDV_VrimCutter*> cutters = list.WithCode(c.code);
-    ASSERT_EQ(cutters.size(), 1u) << c.code;
-    CDV_VrimCutter* cutter = cutters.front();
-    ASSERT_TRUE(cutter->SelectSubModelByName(c.subModel)) << c.subModel;
+    CDV_VrimCutter* cutter = ChosenMachine(list, c.code, c.subModel);
+    ASSERT_NE(cutter, nullptr) << c.code << " " << c.subModel;
     CapturePort port;
-    port.m_bOpen = true;
-    std::unique_ptr<CDV_VrimDevice> made(cutter->CreateDevice());
-    auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+    const std::unique_ptr<CDV_VrimDeviceHpgl> device = DeviceOfMachine(*cutter, port);
     ASSERT_NE(device, nullptr) << c.subModel;
-    device->m_pPort = &port;
     device->ConfigureTransfer();
     EXPECT_EQ(device->m_nPacketSize, c.packetSize) << c.subModel;
-    device->Initialize();
-    device->MoveTo(10, 10);
-    device->LineTo(20, 10);
-    device->LineTo(20, 20);
-    device->AppendFooter();
-    device->Flush();
-    device->Finish(1);
-    EXPECT_EQ(port.Taken(), c.stream) << c.subModel;
+    EXPECT_EQ(WriteTheShape(*device, port), c.stream) << c.subModel;
+    device->Close();
+  }
+}
+
+// The machines that speak one language whatever language is chosen: the device their family
+// makes for the chosen sub-model speaks it even when the other is chosen, and the sub-models
+// beside them speak the chosen one; the Secabo CIV ends its jobs with a plain "PG;".
+TEST(FamilyCatalogue, TheDeviceSpeaksTheLanguageOfTheChosenMachine)
+{
+  struct SDV_Case
+  {
+    int32_t code;
+    const char* subModel;
+    int32_t chosenLanguage;  // 0: the record's own
+    const char* stream;
+  };
+  const char* const kHpglEndingPlainly = "IN;PA;PU;PU10,10;PD20,10;PD20,20;PG;PU0,0;PG;";
+  const char* const kHpglEndingWithBang = "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;PU0,0;PG;";
+  const char* const kSecaboDmpl = ";:H A L0 ECN U U10,10 D20,10 D20,20 @ U0,0 @ ";
+  const char* const kGenericHpgl = "IN;PA;PU;PU10,10;PD20,10;PD20,20;!PG;U0,0;!PG; ";
+  const char* const kGenericDmpl = ";:H A L0 ECN U  U10,10 D20,10 ,20,20 U F @  U0,0 U F @ ";
+  const SDV_Case cases[] = {
+      {102, "CIII", 0, kSecaboDmpl},     {102, "CIV", 0, kHpglEndingPlainly}, {102, "CV", 0, kHpglEndingWithBang},
+      {89, "HPGL", 2, kGenericHpgl},     {89, "DMPL", 1, kGenericDmpl},       {129, "BJ 720", 0, kGenericHpgl},
+      {129, "BJ 720", 2, kGenericHpgl},  {129, "TM 720L", 1, kGenericDmpl},   {129, "TM 720P", 0, kGenericDmpl},
+      {129, "TM 720P", 1, kGenericHpgl}, {31, "DP", 2, kGenericHpgl},         {31, "Pro LGZ", 0, kGenericDmpl},
+      {13, "AIP", 2, kGenericHpgl},
+  };
+  RunFixture f;  // its virtual clock takes the devices' pauses
+  const vrimtest::SupportedCutterList list;
+  InstallDeviceClasses();
+  for (const SDV_Case& c : cases)
+  {
+    CDV_VrimCutter* cutter = ChosenMachine(list, c.code, c.subModel);
+    ASSERT_NE(cutter, nullptr) << c.code << " " << c.subModel;
+    CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+    ASSERT_NE(settings, nullptr) << c.subModel;
+    const int32_t kept = settings->m_nCommandLanguage;
+    if (c.chosenLanguage != 0)
+      settings->m_nCommandLanguage = c.chosenLanguage;
+    CapturePort port;
+    const std::unique_ptr<CDV_VrimDeviceHpgl> device = DeviceOfMachine(*cutter, port);
+    ASSERT_NE(device, nullptr) << c.subModel;
+    EXPECT_EQ(WriteTheShape(*device, port), c.stream)
+        << c.code << " " << c.subModel << " language " << c.chosenLanguage;
+    device->Close();
+    settings->m_nCommandLanguage = kept;
+  }
+}
+
+// The AM.CO.ZA V-Auto and V-Smart+ start a job with marks at the far corner of the marked area
+// (W - right, top) = (3, 2) inches of a 12-inch mat; the FlatCUT beside them keeps the mat's
+// origin.
+TEST(FamilyCatalogue, TheMarkedAreaOriginIsTheChosenMachines)
+{
+  struct SDV_Case
+  {
+    const char* subModel;
+    bool placed;
+  };
+  const SDV_Case cases[] = {
+      {"V-Smart+ V3-1360", true}, {"V-Smart+ V3-1660", true}, {"V-Auto V6-900", true},
+      {"V-Auto V6-1800", true},   {"FlatCUT", false},
+  };
+  RunFixture f;
+  f.m_Document.m_nOrientation = kVrimOrientationHorizontal;  // mat 12 x 12 inches
+  const vrimtest::SupportedCutterList list;
+  InstallDeviceClasses();
+  RegisterVrimBrands();  // the AM.CO.ZA device is its brand folder's
+  for (const SDV_Case& c : cases)
+  {
+    CDV_VrimCutter* cutter = ChosenMachine(list, 3, c.subModel);
+    ASSERT_NE(cutter, nullptr) << c.subModel;
+    CDV_VrimCutterSettings* settings = cutter->GetCurrentSettings();
+    ASSERT_NE(settings, nullptr) << c.subModel;
+    ASSERT_NE(settings->GetRegMarks(), nullptr) << c.subModel;
+    settings->GetRegMarks()->SetMarkedArea(1.0, 2.0, 9.0, 10.0);
+    CapturePort port;
+    const std::unique_ptr<CDV_VrimDeviceHpgl> device = DeviceOfMachine(*cutter, port);
+    ASSERT_NE(device, nullptr) << c.subModel;
+    device->m_pDocument = &f.m_Document;
+    device->SetUseRegMarks(true);
+    device->m_nOriginX = device->m_nOriginY = 0;
+    device->AdjustRegMarksOrigin();
+    EXPECT_EQ(device->m_nOriginX, c.placed ? -3048 : 0) << c.subModel;
+    EXPECT_EQ(device->m_nOriginY, c.placed ? -2032 : 0) << c.subModel;
     device->Close();
   }
 }
@@ -425,14 +544,15 @@ TEST(FamilyForms, FinishForms)
   }
   {
     // Secabo "CIV" appends its finish after what is pending; "CIII" replaces it.
-    f.m_Cutter.m_nSubModelIndex = 1;
+    f.m_Cutter.m_Settings.m_bPlainPageEnd = true;
     CapturePort port;
     auto device = Make("CDV_VrimDeviceSecabo", &f.m_Cutter, port);
     device->m_bHeaderSent = true;
     device->m_strCommands = "X";
     device->Finish(0);
     EXPECT_EQ(port.Taken(), "XPG;");
-    f.m_Cutter.m_nSubModelIndex = 0;
+    f.m_Cutter.m_Settings.m_bPlainPageEnd = false;
+    f.m_Cutter.m_Settings.m_nDeviceLanguage = 2;
     CapturePort port0;
     auto device0 = Make("CDV_VrimDeviceSecabo", &f.m_Cutter, port0);
     device0->m_bHeaderSent = true;

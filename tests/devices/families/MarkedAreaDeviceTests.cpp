@@ -163,21 +163,21 @@ TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
   struct Case
   {
     const char* name;
-    int64_t subModel;
+    bool originAtMarkedArea;  // the record's m_bOriginAtMarkedArea
     int64_t markMode;
     bool placed;
   };
   const Case cases[] = {
-      {"CDV_VrimDeviceDarvo", 0, 0, true},   {"CDV_VrimDeviceMutoh", 0, 0, true},
-      {"CDV_VrimDeviceVinyl4", 0, 0, false}, {"CDV_VrimDeviceVinyl4", 0, 2, true},
-      {"CDV_VrimDeviceMyCut", 0, 2, true},   {"CDV_VrimDeviceAmCoZa", 15, 2, false},
-      {"CDV_VrimDeviceAmCoZa", 16, 0, true}, {"CDV_VrimDeviceAmCoZa", 20, 0, true},
-      {"CDV_VrimDeviceAmCoZa", 21, 2, false},
+      {"CDV_VrimDeviceDarvo", false, 0, true},   {"CDV_VrimDeviceMutoh", false, 0, true},
+      {"CDV_VrimDeviceVinyl4", false, 0, false}, {"CDV_VrimDeviceVinyl4", false, 2, true},
+      {"CDV_VrimDeviceMyCut", false, 2, true},   {"CDV_VrimDeviceAmCoZa", false, 2, false},
+      {"CDV_VrimDeviceAmCoZa", true, 0, true},   {"CDV_VrimDeviceAmCoZa", true, 2, true},
+      {"CDV_VrimDeviceAmCoZa", false, 0, false},
   };
   for (const Case& c : cases)
   {
     RunFixture f;
-    f.m_Cutter.m_nSubModelIndex = c.subModel;
+    f.m_Cutter.m_Settings.m_bOriginAtMarkedArea = c.originAtMarkedArea;
     f.m_Cutter.m_Settings.m_nMarkMode = c.markMode;
     f.m_Cutter.m_Settings.m_Marks.SetMarkedArea(1.0, 2.0, 9.0, 10.0);
     f.m_Document.m_nOrientation = kVrimOrientationHorizontal;  // mat 12 x 12 inches
@@ -188,8 +188,8 @@ TEST(MarkedAreaDevices, MarkedAreaOriginByClassCondition)
     device->m_nOriginX = device->m_nOriginY = 0;
     device->AdjustRegMarksOrigin();
     // (W - right, top) = (3, 2) inches.
-    EXPECT_EQ(device->m_nOriginX, c.placed ? -3048 : 0) << c.name << " " << c.subModel;
-    EXPECT_EQ(device->m_nOriginY, c.placed ? -2032 : 0) << c.name << " " << c.subModel;
+    EXPECT_EQ(device->m_nOriginX, c.placed ? -3048 : 0) << c.name << " " << c.originAtMarkedArea;
+    EXPECT_EQ(device->m_nOriginY, c.placed ? -2032 : 0) << c.name << " " << c.originAtMarkedArea;
   }
 }
 

@@ -1,6 +1,7 @@
 // The settings classes of the AM.CO.ZA models, built from their tables. All share one set of
 // values with a few differences per class: the command language, the line speed and flow
-// control, the resolution, the mark set and print-and-cut mode, and, for the FlatCUT, a second
+// control, the resolution, the mark set and print-and-cut mode, for the V-Auto and the V-Smart+
+// the job's origin at the marked area after the mark search, and, for the FlatCUT, a second
 // tool.
 #pragma once
 
