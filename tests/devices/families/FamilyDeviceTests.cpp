@@ -150,13 +150,15 @@ CDV_VrimCutter* ChosenMachine(const vrimtest::SupportedCutterList& list, int32_t
 std::unique_ptr<CDV_VrimDeviceHpgl> DeviceOfMachine(CDV_VrimCutter& cutter, CapturePort& port)
 {
   port.m_bOpen = true;
-  std::unique_ptr<CDV_VrimDevice> made(cutter.CreateDevice());
-  auto* device = dynamic_cast<CDV_VrimDeviceHpgl*>(made.get());
+  CDV_VrimDevice* made = cutter.CreateDevice();
+  std::unique_ptr<CDV_VrimDeviceHpgl> device(dynamic_cast<CDV_VrimDeviceHpgl*>(made));
   if (!device)
+  {
+    delete made;
     return nullptr;
-  made.release();
+  }
   device->m_pPort = &port;
-  return std::unique_ptr<CDV_VrimDeviceHpgl>(device);
+  return device;
 }
 
 // The bytes of the header, a move, two lines, the footer and Finish(1) that the port took.
