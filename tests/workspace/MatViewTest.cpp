@@ -319,9 +319,6 @@ TEST(MatRender, TheMachineLabelIsTheFamilyRecords)
   EXPECT_EQ(label(fixed, true, kSampleCode, 1), "Machine");
   UnregisterCutterFamily(kSampleCode);
   EXPECT_EQ(label(machine, true, kSampleCode, 1), "");
-  EXPECT_EQ(label(machine, true, 107, 1), "Silhouette CAMEO");
-  EXPECT_EQ(label(machine, true, 108, 0), "Silhouette CAMEO 3");
-  EXPECT_EQ(label(machine, true, 112, 0), "");
 }
 
 TEST(MatLiveTransforms, SnapStepsTruncateTowardZero)

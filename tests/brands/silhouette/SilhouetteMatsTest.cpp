@@ -14,6 +14,24 @@ namespace {
 
 using namespace mattest;
 
+// Under a mat that takes the machine's name from the cutter, the brand's records name it: the
+// sub-model's own label, else the family's; code 112 belongs to no family of the brand.
+TEST(SilhouetteMats, TheMachinesNameUnderTheMatIsTheRecords)
+{
+  ASSERT_TRUE(RegisterSilhouetteBrand());
+  SDV_BrandMat machine{"Machine", 0xDCDCDC, 0x505050, 0xE6E6E6,         0xB4B4B4,
+                       0x505050,  0x505050, 0x505050, kMarksBlockArrow, 0x505050};
+  machine.labelFromCutter = true;
+  auto label = [&machine](int32_t family, int32_t subModel) {
+    SDV_MatCutterInfo cutter;
+    cutter.hasCutter = true, cutter.family = family, cutter.subModel = subModel;
+    return CDV_VrimControlMatUI::GetMatLabel(machine, cutter);
+  };
+  EXPECT_EQ(label(107, 1), "Silhouette CAMEO");
+  EXPECT_EQ(label(108, 0), "Silhouette CAMEO 3");
+  EXPECT_EQ(label(112, 0), "");
+}
+
 TEST(SilhouetteMats, EachLogoDrawsTheMachinesMatUnderEachMachine)
 {
   ASSERT_TRUE(RegisterSilhouetteBrand());

@@ -16,6 +16,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceDialogsSetup.h"
+#include "support/ScopedFamilyTraits.h"
 #include "support/TypeName.h"
 
 namespace family_cut_dialogs_test {
@@ -130,8 +131,10 @@ TEST_F(FamilyCutWindow, ToolButtonsOpenTheirDeviceWindowsAndTheCutGoesOn)
     const char* button;
     const char* window;
   } cases[] = {
-      {64, 0x20000000, "bOrg", "CDVNS_VrimHpglSetOriginWindowController"},
+      {vrimtest::kTestFamilyCode, 0x20000000, "bOrg", "CDVNS_VrimHpglSetOriginWindowController"},
   };
+  // A family whose set-origin step keeps the machine's home (a brand registers such a record).
+  const vrimtest::ScopedFamilyTraits keepsHome(vrimtest::kTestFamilyCode, {.m_bSetOriginKeepsHome = true});
   for (const auto& c : cases)
   {
     m_Cutter.m_nCompanyId = c.family;

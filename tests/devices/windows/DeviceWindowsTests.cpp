@@ -10,6 +10,7 @@
 #include "devices/windows/CDV_VrimDeviceWindows.h"
 #include "foundation/CDV_Platform.h"
 #include "foundation/CDV_Sleeper.h"
+#include "support/ScopedFamilyTraits.h"
 #include "support/TestSupport.h"
 
 namespace device_windows_tests {
@@ -214,23 +215,27 @@ TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
 }
 
 // The not-found window follows the kind the family's traits name: the layout a brand registered
-// for it (family 107's kind), the plain window while none is registered, none for the network
+// for it (a family of that kind), the plain window while none is registered, none for the network
 // kind; the common and the network kinds take no registration.
 TEST(CutterNotFound, ControllerByTheTraitsKindAndMessageByFamily)
 {
-  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
+  constexpr int32_t kOwnKind = vrimtest::kTestFamilyCode, kNetworkKind = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits ownKind(kOwnKind, {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Silhouette});
+  const vrimtest::ScopedFamilyTraits networkKind(kNetworkKind,
+                                                 {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
+  EXPECT_STREQ(GetCutterNotFoundController(kOwnKind), kDV_CutterNotFoundController);
   EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, "BrandNotFoundLayout"));
   EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Common, "CommonLayout"));
   EXPECT_FALSE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Network, "NetworkLayout"));
-  EXPECT_STREQ(GetCutterNotFoundController(107), "BrandNotFoundLayout");
+  EXPECT_STREQ(GetCutterNotFoundController(kOwnKind), "BrandNotFoundLayout");
   EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
-  EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
+  EXPECT_EQ(GetCutterNotFoundController(kNetworkKind), nullptr);
   EXPECT_TRUE(RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, nullptr));
-  EXPECT_STREQ(GetCutterNotFoundController(107), kDV_CutterNotFoundController);
-  EXPECT_EQ(GetCutterNotFoundController(65), nullptr);
+  EXPECT_STREQ(GetCutterNotFoundController(kOwnKind), kDV_CutterNotFoundController);
+  EXPECT_EQ(GetCutterNotFoundController(kNetworkKind), nullptr);
   EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);
-  EXPECT_EQ(GetCutterNotFoundMessageId(107), 3107);
+  EXPECT_EQ(GetCutterNotFoundMessageId(kOwnKind), 3107);
 }
 
 }  // namespace

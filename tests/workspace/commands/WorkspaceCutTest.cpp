@@ -127,15 +127,18 @@ TEST_F(WorkspaceCut, NotFoundWindowFollowsTheFamilyAndTheConnection)
     bool tcp;
     const char* windowClass;
   };
-  // Family 107's traits name a not-found kind of their own, whose layout its brand registers: here
-  // the network window's layout stands for it, shown for a cutter on USB.
+  // A family whose traits name a not-found kind of their own, whose layout its brand registers:
+  // here the network window's layout stands for it, shown for a cutter on USB.
   ASSERT_TRUE(
       RegisterCutterNotFoundWindow(EDV_VrimCutterNotFoundWindow::Silhouette, kVrimCutterNotFoundTcpWindowClass));
+  constexpr int32_t kOwnKindCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits ownKind(kOwnKindCode,
+                                             {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Silhouette});
   // A brand's family whose record names the network window (registered at start-up; here under a
   // code of the test's own).
   const vrimtest::ScopedFamilyTraits network(vrimtest::kTestFamilyCode,
                                              {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
-  const Case cases[] = {{107, false, kVrimCutterNotFoundTcpWindowClass},
+  const Case cases[] = {{kOwnKindCode, false, kVrimCutterNotFoundTcpWindowClass},
                         {vrimtest::kTestFamilyCode, false, kVrimCutterNotFoundTcpWindowClass},
                         {12, true, kVrimCutterNotFoundTcpWindowClass},
                         {12, false, kDV_CutterNotFoundController}};
@@ -221,27 +224,31 @@ TEST_F(WorkspaceCut, RunnerWindowsGoThroughTheWorkspace)
   std::vector<std::string> shown;
   // The cut settings' windows, as start-up registers them with the runner.
   RegisterCutSettingsDialogs();
-  // Test cuts have a window only for family 39; others end with code 0 unshown.
-  FakeCutter knk(65);
-  SetCurrent(&knk);
+  // Test cuts have a window only for a family whose record makes the test cut a window of its
+  // own (a brand registers such a record); others end with code 0 unshown.
+  constexpr int32_t kNoTestCutCode = vrimtest::kTestFamilyCode, kTestCutCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits noTestCut(kNoTestCutCode, {});
+  const vrimtest::ScopedFamilyTraits testCut(kTestCutCode, {.m_bTestCutEndsCutWindow = true});
+  FakeCutter plain(kNoTestCutCode);
+  SetCurrent(&plain);
   auto* runner = new CDV_VrimCutUI(host);
   m_Workspace.SetCutRunner(runner);
-  runner->StartCalibrate(&knk);  // the runner now holds the cutter of the run
+  runner->StartCalibrate(&plain);  // the runner now holds the cutter of the run
   EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimCutterTestCutWindowController", 2971), 0);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(host->RunCutDialog(nullptr, "CDVNS_VrimCutSettingsWindowController", 2914), 0);
   EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimCutSettingsWindowController", 2914), kDV_EndOK);
   EXPECT_EQ(shown, (std::vector<std::string>{"CDVNS_VrimCutSettingsWindowController 2914"}));
-  FakeCutter vzk(39);
-  SetCurrent(&vzk);
-  runner->StartCalibrate(&vzk);
+  FakeCutter withTestCut(kTestCutCode);
+  SetCurrent(&withTestCut);
+  runner->StartCalibrate(&withTestCut);
   EXPECT_EQ(host->RunCutDialog(new RecordedWindow(&shown), "CDVNS_VrimCutterTestCutWindowController", 2971), kDV_EndOK);
   EXPECT_EQ(shown.back(), "CDVNS_VrimCutterTestCutWindowController 2971");
   // A failed send's status is the device error report.
-  host->ShowCutStatus(65, 21);
+  host->ShowCutStatus(kNoTestCutCode, 21);
   ASSERT_EQ(m_Alerts.GetAlerts().size(), 1u);
   EXPECT_EQ(m_Alerts.GetAlerts()[0].message, Text(3083));
-  host->ShowCutStatus(65, 0);
+  host->ShowCutStatus(kNoTestCutCode, 0);
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
   ClearCutWindows();
 }
