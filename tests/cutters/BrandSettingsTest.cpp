@@ -291,9 +291,6 @@ TEST_F(BrandSettings, BlackCatPresetsAndSwitches)
     EXPECT_TRUE(s->m_bColorJobFlag);
     EXPECT_TRUE(s->m_bOneJobPerTool);
     EXPECT_TRUE(s->m_bAllowNegativeCoords);
-    auto terrak = Registered<CDV_VrimCutterSettings_TerrakPro>("TerrakRxPro");
-    EXPECT_TRUE(terrak->m_bColorJobFlag);
-    EXPECT_FALSE(terrak->m_bPresetMoveSpeed);
     auto dika = Registered<CDV_VrimCutterSettings_Dika>("DK");
     EXPECT_FALSE(dika->m_bColorJobFlag);
     EXPECT_FALSE(dika->m_bOneJobPerTool);

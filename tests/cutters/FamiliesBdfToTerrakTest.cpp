@@ -21,7 +21,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
-#include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
@@ -104,7 +103,6 @@ const std::vector<FamilyGolden>& Rows()
   using Cat = CDV_VrimCutterSettings_BlackCat;
   using BS = CDV_VrimCutterSettings_Blacksail;
   using J = CDV_VrimCutterSettings_Jinka;
-  using Terrak = CDV_VrimCutterSettings_Terrak;
   // clang-format off
     static const std::vector<FamilyGolden> rows = {
         {Make<CDV_VrimCutter_Bdf>(), 13, "BDF", "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 3, 8, 0, 200, 1, 255,
@@ -164,12 +162,6 @@ const std::vector<FamilyGolden>& Rows()
         {Make<CDV_VrimCutter_FocusBinding>(), 36, "Focusbinding", "Focusbinding", "focusbinding",
          "CDV_VrimDeviceFocusBinding", 3, 29, 0, 200, 1, 255, "7", {"FPT-330", "FPT-630", "FPT-1200"},
          {"FocusBindingFpt"}, Of<CDV_VrimCutterSettings_FocusBindingFpt>(), false},
-        {Make<CDV_VrimCutter_Terrak>(), 49, "Terrak", "Terrak", "terrak", "CDV_VrimDeviceTerrak", 3, 30, 1, 19, 1, 255,
-         "350mm/s", {"R12/24/48", "R12/24/48 Pro", "V24/48"}, {"TerrakRx", "TerrakRxPro", "TerrakVx"},
-         Of<Terrak, CDV_VrimCutterSettings_TerrakPro, Terrak>(), false},
-        {Make<CDV_VrimCutter_TerrakTessun>(), 67, "TESSUN", "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 3, 55,
-         1, 19, 1, 160, "350mm/s", {"TESSUN (AutoMark)", "TESSUN (Manual)"}, {"Tessun", "TessunManual"},
-         Of<CDV_VrimCutterSettings_TessunAutoMark, CDV_VrimCutterSettings_TessunManual>(), false},
     };
   // clang-format on
   return rows;
@@ -223,7 +215,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 25u);
+  ASSERT_EQ(Rows().size(), 23u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -348,45 +340,9 @@ TEST_F(FamiliesBdfToTerrak, BlackCatConvertsSpeedsByModel)
   EXPECT_EQ(ModelName(family), "Cougar Plus");
 }
 
-TEST_F(FamiliesBdfToTerrak, TerrakSpeedsAreStepsOfFifty)
-{
-  CDV_VrimCutter_Terrak family;
-  EXPECT_EQ(family.SpeedToDevice(19), 950);
-  EXPECT_EQ(Speed(family, 19), "950mm/s");
-  EXPECT_EQ(family.SpeedFromDevice(99), 1);
-  EXPECT_EQ(family.SpeedFromDevice(950), 19);
-  CDV_VrimCutter_TerrakTessun tessun;
-  EXPECT_EQ(Speed(tessun, 19), "950mm/s");
-  EXPECT_EQ(tessun.SpeedFromDevice(149), 2);
-}
-
-TEST_F(FamiliesBdfToTerrak, TerrakReportsItsListNameAndReadsItBack)
-{
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  {
-    CDV_VrimCutter_Terrak family;
-    cuttertest::SelectingDropList list;
-    family.FillModelDropList(&list);
-    ASSERT_EQ(list.GetItems()[2], "V24/48");
-    family.SetSubModelIndex(2);
-    EXPECT_EQ(ModelName(family), "V24/48");
-    EXPECT_EQ(RecordName(family), "TerrakVx");
-    EXPECT_FALSE(family.SelectSubModelByName("TerrakVx"));
-    EXPECT_FALSE(family.SelectSubModelByName("v24/48"));
-    ASSERT_TRUE(family.SavePrefs());
-  }
-  const std::string text = vrimtest::ReadBytes(folder.File("Terrak.dat"));
-  EXPECT_NE(text.find("<cutter_prefs c=\"terrak\" m=\"V24/48\">"), std::string::npos);
-  CDV_VrimCutter_Terrak again;
-  ASSERT_TRUE(again.LoadPrefs(true));
-  EXPECT_EQ(again.GetSelectedModelIndex(), 2);
-  EXPECT_EQ(RecordName(again), "TerrakVx");
-}
-
-// Focusbinding and TESSUN name their models by the list, and also take their records' names, so
-// a file written either way selects the model again.
-TEST_F(FamiliesBdfToTerrak, FocusBindingAndTessunSelectTheirModelAgainFromAFile)
+// Focusbinding names its models by the list, and also takes its record's name, so a file written
+// either way selects the model again.
+TEST_F(FamiliesBdfToTerrak, FocusBindingSelectsItsModelAgainFromAFile)
 {
   vrimtest::TempDir folder;
   SetCutterPrefsFolder(CDV_Path(folder.Str()));
@@ -395,30 +351,15 @@ TEST_F(FamiliesBdfToTerrak, FocusBindingAndTessunSelectTheirModelAgainFromAFile)
     focus.SetSubModelIndex(2);
     EXPECT_EQ(ModelName(focus), "FPT-1200");
     ASSERT_TRUE(focus.SavePrefs());
-    CDV_VrimCutter_TerrakTessun tessun;
-    tessun.SetSubModelIndex(1);
-    EXPECT_EQ(ModelName(tessun), "TESSUN (Manual)");
-    ASSERT_TRUE(tessun.SavePrefs());
   }
   EXPECT_NE(vrimtest::ReadBytes(folder.File("Focusbinding.dat")).find("m=\"FPT-1200\""), std::string::npos);
-  EXPECT_NE(vrimtest::ReadBytes(folder.File("TESSUN.dat")).find("m=\"TESSUN (Manual)\""), std::string::npos);
   CDV_VrimCutter_FocusBinding focus;
   ASSERT_TRUE(focus.LoadPrefs(true));
   EXPECT_EQ(focus.GetSelectedModelIndex(), 2);
   EXPECT_EQ(focus.GetDeviceModelIndex(), 2);
   EXPECT_EQ(RecordName(focus), "FocusBindingFpt");
-  CDV_VrimCutter_TerrakTessun tessun;
-  ASSERT_TRUE(tessun.LoadPrefs(true));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(RecordName(tessun), "TessunManual");
 
-  // The record names select too; other names and other letter cases do not.
-  EXPECT_TRUE(tessun.SelectSubModelByName("Tessun"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 0);
-  EXPECT_TRUE(tessun.SelectSubModelByName("TessunManual"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-  EXPECT_FALSE(tessun.SelectSubModelByName("tessun (manual)"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
+  // The record name selects too; other names and other letter cases do not.
   EXPECT_TRUE(focus.SelectSubModelByName("FocusBindingFpt"));
   EXPECT_EQ(focus.GetSelectedModelIndex(), 0);
   EXPECT_TRUE(focus.SelectSubModelByName("FPT-630"));

@@ -34,7 +34,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
-#include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 // Families Galaxy to KingCut
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Gerber.h"
@@ -138,8 +137,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Darvo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FlyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FocusBinding(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Terrak(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_TerrakTessun(); });
   // Families Galaxy to KingCut
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galaxy(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Gerber(); });
@@ -202,7 +199,6 @@ void InstallCutterFamilyTraits()
   RegisterGalaxyToKingCutFamilyTraits();
   RegisterGerberFamilyTraits();
   RegisterGraphtecFamilyTraits();
-  RegisterTerrakFamilyTraits();
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterKatanaFamilyTraits();

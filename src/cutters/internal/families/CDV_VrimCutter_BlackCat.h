@@ -3,7 +3,7 @@
 // index; an index outside 1 to 3 counts as a "Cougar".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimNamedModelsCutter.h"
+#include "cutters/families/CDV_VrimNamedModelsCutter.h"
 
 class CDV_VrimCutter_BlackCat : public CDV_VrimNamedModelsCutter
 {

@@ -39,7 +39,6 @@ void RegisterSilverBulletFamilyTraits();
 void RegisterSkyCutFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
-void RegisterTerrakFamilyTraits();
 void RegisterTransmaxFamilyTraits();
 void RegisterUncarriedFamilyTraits();
 void RegisterVevorFamilyTraits();

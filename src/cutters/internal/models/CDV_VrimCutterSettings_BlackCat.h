@@ -1,5 +1,5 @@
-// The settings classes of the Black Cat and Terrak models: Bluetooth-capable HP-GL machines that
-// merge each tool's jobs; the "Pro" models read the marks with their sensor.
+// The settings classes of the Black Cat models: Bluetooth-capable HP-GL machines that merge each
+// tool's jobs; the "Pro" model reads the marks with its sensor.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
@@ -13,5 +13,3 @@ public:
 };
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_BlackCatPro, CDV_VrimCutterSettings_Hpgl)
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Terrak, CDV_VrimCutterSettings_Hpgl)
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_TerrakPro, CDV_VrimCutterSettings_Hpgl)

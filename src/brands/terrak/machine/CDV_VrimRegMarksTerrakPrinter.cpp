@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
+#include "brands/terrak/internal/CDV_VrimRegMarksTerrakPrinter.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
+#include "brands/terrak/internal/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
 
 #include "foundation/CDV_String.h"
 

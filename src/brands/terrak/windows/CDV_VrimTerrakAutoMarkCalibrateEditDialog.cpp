@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/windows/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

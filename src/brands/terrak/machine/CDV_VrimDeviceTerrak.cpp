@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -1,6 +1,6 @@
-#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
+#include "brands/terrak/windows/CDV_VrimTerrakPrintCutWindows.h"
 
-#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/windows/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 
 CDV_VrimTerrakPrint2CutSpDialog::CDV_VrimTerrakPrint2CutSpDialog(CDV_VrimCutWorkspace* owner,
                                                                  CDV_VrimDocument* document, CDV_VrimCutJobList* jobs,

@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 
 #include <cctype>
 #include <cmath>

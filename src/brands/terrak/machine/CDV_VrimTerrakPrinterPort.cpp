@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimTerrakPrinterPort.h"
+#include "brands/terrak/internal/CDV_VrimTerrakPrinterPort.h"
 
 bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
 {

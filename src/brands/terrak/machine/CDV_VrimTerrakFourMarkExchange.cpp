@@ -1,4 +1,4 @@
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 
 #include <algorithm>
 #include <string>

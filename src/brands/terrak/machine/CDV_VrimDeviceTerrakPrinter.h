@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "brands/terrak/CDV_VrimTerrakPrinterPort.h"
+#include "brands/terrak/internal/CDV_VrimTerrakPrinterPort.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 
 // Chunk size and pause read from the text of "BLE.txt": "chunk;pause;" or "chunk" alone (pause

@@ -3,7 +3,7 @@
 // names ("Tessun", "TessunManual") when a model is selected by name.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimNamedModelsCutter.h"
+#include "cutters/families/CDV_VrimNamedModelsCutter.h"
 
 // What both families share: speed steps of 50.
 class CDV_VrimTerrakLineCutter : public CDV_VrimNamedModelsCutter
@@ -26,3 +26,7 @@ class CDV_VrimCutter_TerrakTessun : public CDV_VrimTerrakLineCutter
 public:
     CDV_VrimCutter_TerrakTessun();
 };
+
+// Registers the two families with the catalogue (their constructors) and their traits records
+// under codes 49 and 67; false when a code already holds another record.
+bool RegisterTerrakCatalogue();
