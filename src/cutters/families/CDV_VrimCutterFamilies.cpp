@@ -47,7 +47,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
@@ -167,7 +166,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vinyl4(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressRogue(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylSystems(); });
@@ -219,7 +217,6 @@ void InstallCutterFamilyTraits()
   RegisterWestvaleFamilyTraits();
   RegisterVevorFamilyTraits();
   RegisterVicSignFamilyTraits();
-  RegisterVinyl4FamilyTraits();
   RegisterVinylExpressFamilyTraits();
   RegisterVinylSystemsFamilyTraits();
   RegisterXyronFamilyTraits();

@@ -43,7 +43,6 @@ void RegisterTransmaxFamilyTraits();
 void RegisterUncarriedFamilyTraits();
 void RegisterVevorFamilyTraits();
 void RegisterVicSignFamilyTraits();
-void RegisterVinyl4FamilyTraits();
 void RegisterVinylExpressFamilyTraits();
 void RegisterVinylSystemsFamilyTraits();
 void RegisterWestvaleFamilyTraits();

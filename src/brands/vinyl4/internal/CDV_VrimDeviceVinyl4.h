@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
-#include "brands/vinyl4/CDV_VrimVinyl4Port.h"
+#include "brands/vinyl4/internal/CDV_VrimVinyl4Port.h"
 
 class CDV_VrimDeviceVinyl4 : public TDV_MarkedAreaDevice<CDV_VrimUsb_Vinyl4>
 {

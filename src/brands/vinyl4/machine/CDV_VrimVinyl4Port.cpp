@@ -1,4 +1,4 @@
-#include "brands/vinyl4/CDV_VrimVinyl4Port.h"
+#include "brands/vinyl4/internal/CDV_VrimVinyl4Port.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

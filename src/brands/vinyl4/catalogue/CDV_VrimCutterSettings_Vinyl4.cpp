@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
+#include "brands/vinyl4/internal/CDV_VrimCutterSettings_Vinyl4.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 

@@ -1,4 +1,4 @@
-#include "brands/vinyl4/CDV_VrimDeviceVinyl4.h"
+#include "brands/vinyl4/internal/CDV_VrimDeviceVinyl4.h"
 
 #include <string>
 

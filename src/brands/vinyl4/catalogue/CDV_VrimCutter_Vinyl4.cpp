@@ -1,8 +1,9 @@
-#include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
+#include "brands/vinyl4/internal/CDV_VrimCutter_Vinyl4.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
+#include "brands/vinyl4/internal/CDV_VrimCutterSettings_Vinyl4.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ const TDV_VrimFamilyRow& Vinyl4FamilyRow()
 
 CDV_VrimCutter_Vinyl4::CDV_VrimCutter_Vinyl4() : CDV_VrimTableCutter(Vinyl4FamilyRow()) {}
 
-void RegisterVinyl4FamilyTraits()
+bool RegisterVinyl4Catalogue()
 {
-  RegisterCutterFamily(137,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Vinyl4
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vinyl4(); });
+  return RegisterCutterFamily(
+      137, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Vinyl4
 }
