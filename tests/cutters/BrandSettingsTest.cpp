@@ -9,7 +9,6 @@
 
 #include "BrandSettingsSupport.h"
 #include "CutterTestSupport.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
@@ -285,15 +284,8 @@ TEST_F(BrandSettings, GazelleStylePresetsAndTheKindOfTheirPen)
                cutOk->m_BladePresetsOwn.GetDrawCustomPreset()->GetName());
 }
 
-TEST_F(BrandSettings, BlackCatPresetsAndSwitches)
+TEST_F(BrandSettings, DikaKeepsTheBasePresetsWithoutColourJobs)
 {
-  auto s = Registered<CDV_VrimCutterSettings_BlackCat>("BlackCat_Lynx");
-  ExpectPresets(BuiltInPresets(*s), {{"Copy Paper", 67, 50, 0}, {"Pen", 50, 30, 1}});
-  EXPECT_EQ(s->m_MaterialPresetsOwn.GetBuiltInPreset(1)->m_nMoveSpeed, 50);
-  EXPECT_TRUE(s->m_bPresetMoveSpeed);
-  EXPECT_TRUE(s->m_bColorJobFlag);
-  EXPECT_TRUE(s->m_bOneJobPerTool);
-  EXPECT_TRUE(s->m_bAllowNegativeCoords);
   auto dika = Registered<CDV_VrimCutterSettings_Dika>("DK");
   EXPECT_FALSE(dika->m_bColorJobFlag);
   EXPECT_FALSE(dika->m_bOneJobPerTool);
@@ -331,23 +323,6 @@ TEST_F(BrandSettings, FlyCutModelsShareDefaultsWithOwnPresetFiles)
 }
 
 // ---------------------------------------------------------------- values of every call
-
-TEST_F(BrandSettings, BlackCatLaserGroupAlone)
-{
-  auto s = Registered<CDV_VrimCutterSettings_BlackCat>("BlackCat_Cougar");
-  s->SetUnitsPerInch(508);
-  s->m_SerialLine.m_nBaudRate = 1200;
-  s->m_nLaserOffsetX = s->m_nLaserOffsetY = 3;
-  s->m_nDefaultLaserOffsetX = s->m_nDefaultLaserOffsetY = 0;
-  s->SetDefaults(0x10);
-  EXPECT_EQ(s->m_nDefaultLaserOffsetX, 572);
-  EXPECT_EQ(s->m_nDefaultLaserOffsetY, 952);
-  EXPECT_EQ(s->m_nLaserOffsetX, 572);
-  EXPECT_EQ(s->m_nLaserOffsetY, 952);
-  EXPECT_EQ(s->m_nUnitsPerInchDefault, 508);
-  EXPECT_EQ(s->m_nUnitsPerInchX, 508);
-  EXPECT_EQ(s->m_SerialLine.m_nBaudRate, 1200);
-}
 
 TEST_F(BrandSettings, DarvoSLComesBackToSerialOnEveryCall)
 {

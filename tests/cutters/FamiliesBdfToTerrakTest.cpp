@@ -16,12 +16,10 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
-#include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
@@ -100,17 +98,12 @@ Classes Of()
 const std::vector<FamilyGolden>& Rows()
 {
   using PG = CDV_VrimCutterSettings_PlotterGenericHpgl;
-  using Cat = CDV_VrimCutterSettings_BlackCat;
   using BS = CDV_VrimCutterSettings_Blacksail;
   using J = CDV_VrimCutterSettings_Jinka;
   // clang-format off
     static const std::vector<FamilyGolden> rows = {
         {Make<CDV_VrimCutter_Bdf>(), 13, "BDF", "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 3, 8, 0, 200, 1, 255,
          "7", {"AIP"}, {"AIP"}, Of<PG>(), false},
-        {Make<CDV_VrimCutter_BlackCat>(), 14, "Black Cat", "Black Cat Cougar/Lynx", "blackcat",
-         "CDV_VrimDeviceBlackCatHpgl", 3, 9, 0, 127, 1, 255, "8mm/s", {"Cougar", "Lynx", "Cougar Plus", "Cougar Pro"},
-         {"BlackCat_Cougar", "BlackCat_Lynx", "BlackCat_CougarPlus", "BlackCat_CougarPro"},
-         Of<Cat, Cat, Cat, CDV_VrimCutterSettings_BlackCatPro>(), false},
         {Make<CDV_VrimCutter_Blacksail>(), 96, "Blacksail", "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 3,
          10, 1, 60, 1, 50, "7", {"BS", "UQD"}, {"BS", "UQD"}, Of<BS, BS>(), false},
         {Make<CDV_VrimCutter_BossKut>(), 38, "Boss Kut", "Boss Kut Gazelle", "bosskut", "CDV_VrimDeviceGazelle", 3, 32,
@@ -215,7 +208,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 23u);
+  ASSERT_EQ(Rows().size(), 22u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -286,58 +279,6 @@ TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
       EXPECT_EQ(RecordName(*family), g.records[0]) << outside;
     }
   }
-}
-
-TEST_F(FamiliesBdfToTerrak, BlackCatConvertsSpeedsByModel)
-{
-  CDV_VrimCutter_BlackCat family;
-  EXPECT_TRUE(family.SelectSubModelByName("Lynx"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(family.SpeedToDevice(12), 600);
-  EXPECT_EQ(family.SpeedToDevice(13), 200);
-  EXPECT_EQ(family.SpeedToDevice(0), 200);
-  EXPECT_EQ(family.SpeedToDevice(1), 50);
-  EXPECT_EQ(family.SpeedFromDevice(60), 1);
-  EXPECT_EQ(family.SpeedFromDevice(10), 1);
-  EXPECT_EQ(family.SpeedFromDevice(600), 12);
-  EXPECT_EQ(Speed(family, 12), "600mm/s");
-  int64_t min = 0, max = 0;
-  family.GetSpeedRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{12}));
-  family.GetForceRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{159}));
-  EXPECT_EQ(ModelName(family), "Lynx");
-
-  EXPECT_TRUE(family.SelectSubModelByName("Cougar"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
-  EXPECT_EQ(family.SpeedToDevice(9), 10);
-  EXPECT_EQ(family.SpeedToDevice(10), 15);
-  EXPECT_EQ(family.SpeedFromDevice(15), 10);
-  EXPECT_EQ(family.SpeedFromDevice(10), 9);
-  EXPECT_EQ(Speed(family, 10), "15mm/s");
-
-  for (int64_t index : {2, 3})
-  {
-    family.SetSubModelIndex(index);
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{167})) << index;
-    family.GetForceRange(min, max);
-    EXPECT_EQ(max, 255);
-    EXPECT_EQ(family.SpeedToDevice(10), 15);
-  }
-  // Any other index counts as a "Cougar" and leaves the model name alone.
-  family.SetSubModelIndex(7);
-  family.GetSpeedRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{127}));
-  EXPECT_EQ(family.SpeedToDevice(9), 10);
-  EXPECT_EQ(ModelName(family), "unset");
-
-  // Names are matched with their letter case; a refused name keeps the index.
-  family.SetSubModelIndex(2);
-  EXPECT_FALSE(family.SelectSubModelByName("lynx"));
-  EXPECT_FALSE(family.SelectSubModelByName("BlackCat_Lynx"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 2);
-  EXPECT_EQ(ModelName(family), "Cougar Plus");
 }
 
 // Focusbinding names its models by the list, and also takes its record's name, so a file written
@@ -484,24 +425,6 @@ TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
   copam.TransformToDevice(288.0, 192.0, dx, dy);
   EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
   EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
-}
-
-TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
-{
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  {
-    CDV_VrimCutter_BlackCat family;
-    family.SetSubModelIndex(1);
-    ASSERT_TRUE(family.SavePrefs());
-  }
-  const std::string text = vrimtest::ReadBytes(folder.File("Black Cat.dat"));
-  EXPECT_NE(text.find("<cutter_prefs c=\"blackcat\" m=\"Lynx\">"), std::string::npos);
-  EXPECT_NE(text.find("<model n=\"BlackCat_Lynx\""), std::string::npos);
-  CDV_VrimCutter_BlackCat again;
-  ASSERT_TRUE(again.LoadPrefs(true));
-  EXPECT_EQ(again.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(again.SpeedToDevice(12), 600);
 }
 
 }  // namespace

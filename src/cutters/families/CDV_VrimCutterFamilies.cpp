@@ -29,7 +29,6 @@
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
-#include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
@@ -114,7 +113,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
   // Families BDF to Terrak
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BlackCat(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Blacksail(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Boyi(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
@@ -189,7 +187,6 @@ void InstallCutterFamilyTraits()
   RegisterAsc365FamilyTraits();
   RegisterIrvaniFamilyTraits();
   RegisterBdfToFlyCutFamilyTraits();
-  RegisterBlackCatFamilyTraits();
   RegisterBrenFamilyTraits();
   RegisterBrotherFamilyTraits();
   RegisterCopamFamilyTraits();

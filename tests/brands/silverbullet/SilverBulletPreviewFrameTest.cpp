@@ -1,6 +1,6 @@
 // The Silver Bullet machine in the cut preview: the brand's frame for its traits key, which the
-// Silver Bullet, Black Cat and Plotter Generic rows name (and other brands' records, as a record of
-// the test's own that feeds from the far side), with its origin corner and far feed side, and its
+// Silver Bullet and Plotter Generic rows name (and other brands' records, as a record of the test's
+// own that feeds from the far side), with its origin corner and far feed side, and its
 // shipped artwork; nothing shows it before the brand registers.
 #include <gtest/gtest.h>
 
@@ -30,11 +30,10 @@ TEST_F(CutPreview, TheFamiliesOfTheSilverBulletKeyShowTheBrandsFrame)
                                            {.m_Frame = EDV_VrimPreviewFrame::SilverBullet, .m_bFeedsFromFar = true});
   ExpectFrameChoices({
       {121, 0, 0, 3, 1, "sbullet"},
-      {14, 0, 0, 3, 1, "sbullet"},
       {vrimtest::kTestFamilyCode, 0, 0, 3, 1, "sbullet"},
       {89, 0, 0, 3, 1, "sbullet"},
   });
-  for (int32_t family : {121, 14, vrimtest::kTestFamilyCode, 89})
+  for (int32_t family : {121, vrimtest::kTestFamilyCode, 89})
   {
     std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, 0));
     EXPECT_NE(dynamic_cast<CDV_VrimControlCutPreview_SilverBullet*>(frame.get()), nullptr) << family;

@@ -14,7 +14,6 @@ void RegisterArtSignFamilyTraits();
 void RegisterArthurFamilyTraits();
 void RegisterAsc365FamilyTraits();
 void RegisterBdfToFlyCutFamilyTraits();
-void RegisterBlackCatFamilyTraits();
 void RegisterBrenFamilyTraits();
 void RegisterBrotherFamilyTraits();
 void RegisterCopamFamilyTraits();

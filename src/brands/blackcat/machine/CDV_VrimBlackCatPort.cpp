@@ -1,4 +1,4 @@
-#include "brands/blackcat/CDV_VrimBlackCatPort.h"
+#include "brands/blackcat/machine/CDV_VrimBlackCatPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

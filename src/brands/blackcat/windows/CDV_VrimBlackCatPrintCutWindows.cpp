@@ -1,4 +1,4 @@
-#include "brands/blackcat/CDV_VrimBlackCatPrintCutWindows.h"
+#include "brands/blackcat/internal/CDV_VrimBlackCatPrintCutWindows.h"
 
 void RegisterBlackCatPrintCutWindows()
 {

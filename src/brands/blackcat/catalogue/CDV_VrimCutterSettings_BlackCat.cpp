@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
+#include "brands/blackcat/internal/CDV_VrimCutterSettings_BlackCat.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // with the brand's port object (`CDV_VrimBlackCatPort.h`).
 #pragma once
 
-#include "brands/blackcat/CDV_VrimBlackCatPort.h"
+#include "brands/blackcat/machine/CDV_VrimBlackCatPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceBlackCatHpgl : public TDV_FamilyDevice<CDV_VrimUsb_BlackCat>

@@ -1,4 +1,4 @@
-#include "brands/blackcat/CDV_VrimDeviceBlackCatHpgl.h"
+#include "brands/blackcat/internal/CDV_VrimDeviceBlackCatHpgl.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -21,3 +21,7 @@ public:
 private:
     bool IsLynx() const { return m_nSubModelIndex == 1; }
 };
+
+// Registers the family with the catalogue (its constructor) and its traits record under code 14;
+// false when the code already holds another record.
+bool RegisterBlackCatCatalogue();
