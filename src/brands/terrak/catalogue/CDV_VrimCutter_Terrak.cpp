@@ -20,7 +20,7 @@ TDV_VrimFamilyRow TerrakLineRow(int32_t code, const char* name, const char* key,
   return r;
 }
 
-const TDV_VrimFamilyRow& TerrakRow()
+const TDV_VrimFamilyRow& TerrakFamilyRow()
 {
   static const TDV_VrimFamilyRow row =
       TerrakLineRow(49, "Terrak", "terrak", VrimDeviceOf<EDV_VrimDeviceClass::Terrak>, 30, 255,
@@ -42,7 +42,7 @@ const TDV_VrimFamilyRow& TessunRow()
 }  // namespace
 
 CDV_VrimCutter_Terrak::CDV_VrimCutter_Terrak()
-    : CDV_VrimTerrakLineCutter(TerrakRow(), {"R12/24/48", "R12/24/48 Pro", "V24/48"})
+    : CDV_VrimTerrakLineCutter(TerrakFamilyRow(), {"R12/24/48", "R12/24/48 Pro", "V24/48"})
 {
 }
 
