@@ -14,7 +14,7 @@
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
-#include "brands/pazzles/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
 #include "brands/saga/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/singer/CDV_VrimDeviceSinger.h"

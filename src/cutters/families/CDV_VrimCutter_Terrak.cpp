@@ -6,7 +6,7 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
-#include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
+#include "brands/pazzles/internal/CDV_VrimCutter_Pazzles.h"
 
-#include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cstring>
 #include <utility>
 
+#include "brands/pazzles/internal/CDV_VrimCutterSettings_Pazzles.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFixedModelList.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace {
@@ -137,21 +138,27 @@ bool CDV_VrimCutter_PazzlesMighty::SelectSubModelByName(const char* name)
   return true;
 }
 
-void RegisterPazzlesFamilyTraits()
+bool RegisterPazzlesCatalogue()
 {
-  RegisterCutterFamily(kVrimFamilyPazzlesInspiration,
-                       {.m_bTurnsMat = true,
-                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
-                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                        .m_Wizard = EDV_VrimPrintCutWizard::None,
-                        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});  // Pazzles Inspiration
-  RegisterCutterFamily(kVrimFamilyPazzlesVue,
-                       {.m_bTurnsMat = true,
-                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
-                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                        .m_Wizard = EDV_VrimPrintCutWizard::None,
-                        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1,
-                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Pazzles});  // Pazzles Vue
-  RegisterCutterFamily(86, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                            .m_Wizard = EDV_VrimPrintCutWizard::None});  // Pazzles Mighty Cutter
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Pazzles(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesVue(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesMighty(); });
+  bool traits = true;
+  traits = RegisterCutterFamily(kVrimFamilyPazzlesInspiration, {.m_bTurnsMat = true,
+                                                                .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                                                                .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                                .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                                .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1}) &&
+           traits;  // Pazzles Inspiration
+  traits = RegisterCutterFamily(kVrimFamilyPazzlesVue, {.m_bTurnsMat = true,
+                                                        .m_Frame = EDV_VrimPreviewFrame::Pazzles,
+                                                        .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                        .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                        .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1,
+                                                        .m_AutoPrintCutWindow = EDV_VrimAutoPrintCutWindow::Pazzles}) &&
+           traits;  // Pazzles Vue
+  traits = RegisterCutterFamily(
+               86, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_Wizard = EDV_VrimPrintCutWizard::None}) &&
+           traits;  // Pazzles Mighty Cutter
+  return traits;
 }

@@ -3,8 +3,8 @@
 // size and first-mark offset packets.
 #pragma once
 
-#include "brands/pazzles/CDV_VrimPazzlesPort.h"
-#include "brands/pazzles/CDV_VrimPazzlesPacketDevice.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPort.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPacketDevice.h"
 
 class CDV_VrimDevicePazzlesVue : public CDV_VrimPazzlesPacketDevice
 {

@@ -1,5 +1,5 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki, Mutoh, OmniSign Plus and
-// Pazzles sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
+// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki, Mutoh and OmniSign Plus
+// sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
 
@@ -12,7 +12,6 @@ VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutt
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_PazzlesMighty, CDV_VrimCutterSettings_HpglRecord)
 
 // The Liyu brand record; also the family's unlisted "Liyu" record.
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Liyu, CDV_VrimCutterSettings_HpglRecord)
@@ -65,21 +64,4 @@ class CDV_VrimCutterSettings_Mimaki : public CDV_VrimCutterSettings_HpglRecord
 public:
     CDV_VrimCutterSettings_Mimaki(CDV_VrimCutter* cutter, const char* modelName);
     void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
-};
-
-// The Pazzles records count different units per inch and send further line values.
-class CDV_VrimCutterSettings_Pazzles : public CDV_VrimCutterSettings_HpglRecord
-{
-public:
-    CDV_VrimCutterSettings_Pazzles(CDV_VrimCutter* cutter, const char* modelName);
-    void SetDefaults(uint64_t flags) override;
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
-};
-
-class CDV_VrimCutterSettings_PazzlesVue : public CDV_VrimCutterSettings_HpglRecord
-{
-public:
-    CDV_VrimCutterSettings_PazzlesVue(CDV_VrimCutter* cutter, const char* modelName);
-    void SetDefaults(uint64_t flags) override;
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };

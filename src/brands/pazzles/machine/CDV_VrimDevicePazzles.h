@@ -2,8 +2,8 @@
 // cancel ends the chunked writer.
 #pragma once
 
-#include "brands/pazzles/CDV_VrimPazzlesPort.h"
-#include "brands/pazzles/CDV_VrimPazzlesPacketDevice.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPort.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPacketDevice.h"
 
 class CDV_VrimDevicePazzles : public CDV_VrimPazzlesPacketDevice
 {

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimPazzlesMats.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimPazzlesPort.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
 
 #include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "cutcommands/CDV_VrimCutJob.h"

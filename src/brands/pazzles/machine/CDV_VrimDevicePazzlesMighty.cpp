@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
+#include "brands/pazzles/internal/CDV_VrimDevicePazzlesMighty.h"
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/internal/CDV_VrimDevicePazzlesVue.h"
 
 CDV_VrimDevicePazzlesVue::CDV_VrimDevicePazzlesVue() : CDV_VrimPazzlesPacketDevice(true)
 {

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimPazzlesPreviewFrame.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/CDV_VrimDocument.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "brands/pazzles/CDV_VrimPazzlesPort.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPort.h"
 
 class CDV_VrimDevicePazzlesMighty : public CDV_VrimDeviceHpgl
 {

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
+#include "brands/pazzles/internal/CDV_VrimRegMarksPazzles.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimPazzlesAutoPrint2CutDialog.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesAutoPrint2CutDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"

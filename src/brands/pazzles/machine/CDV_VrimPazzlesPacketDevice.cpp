@@ -1,4 +1,4 @@
-#include "brands/pazzles/CDV_VrimPazzlesPacketDevice.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPacketDevice.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,10 +2,7 @@
 // blue grid, ticks and numbers, two small arrows at the thirds and a small corner triangle.
 #pragma once
 
-#include <cstdint>
-
-inline constexpr int32_t kVrimPazzlesMatLogo = 67;
-inline constexpr int32_t kVrimPazzlesVueMatLogo = 68;
+#include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 
 // Registers the Pazzles and Pazzles Vue mats by their logo numbers; false when a number holds
 // another mat.

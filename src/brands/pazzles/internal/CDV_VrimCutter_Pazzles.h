@@ -38,3 +38,7 @@ public:
     // Exactly "Mighty Cutter" makes index 0 current; any other name is refused.
     bool SelectSubModelByName(const char* name) override;
 };
+
+// Registers the three families' constructors and their codes' traits records (84, 85 and 86).
+// False when a code holds another record.
+bool RegisterPazzlesCatalogue();
