@@ -53,7 +53,7 @@
 #include "devices/protocols/CDV_LibCutterProtocol.h"
 #include "brands/ecraft/CDV_VrimDeviceEcraft.h"
 #include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "devices/tessun/CDV_VrimBluetoothLEPacing.h"
 #include "devices/tessun/CDV_VrimDeviceJanome.h"
 #include "document/CDV_VrimDocument.h"

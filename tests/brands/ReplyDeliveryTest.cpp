@@ -19,7 +19,7 @@
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/singer/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/CDV_VrimDeviceSkyCut.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"

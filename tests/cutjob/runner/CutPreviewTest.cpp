@@ -110,7 +110,10 @@ TEST_F(CutPreview, TargetClickFiresOnceWithTheMatPointAndDoesNotPan)
 
 TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
 {
-  for (int32_t family : {27, 40, 58, 118, 119, 120, 141})
+  // A brand's family whose record names no frame (registered at start-up; here under a code of the
+  // test's own).
+  const vrimtest::ScopedFamilyTraits noFrame(vrimtest::kTestFamilyCode, {.m_Frame = EDV_VrimPreviewFrame::None});
+  for (int32_t family : {27, 40, 58, vrimtest::kTestFamilyCode, 141})
   {
     FamilyCutter cutter(family);
     UseCutter(&cutter);

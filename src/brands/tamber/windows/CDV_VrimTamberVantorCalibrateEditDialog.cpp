@@ -1,6 +1,6 @@
-#include "brands/tamber/CDV_VrimTamberVantorCalibrateEditDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibrateEditDialog.h"
 
-#include "brands/tamber/CDV_VrimTamberVantorCalibration.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibration.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantorPort.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPort.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>

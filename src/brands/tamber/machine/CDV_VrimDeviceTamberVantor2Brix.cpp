@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

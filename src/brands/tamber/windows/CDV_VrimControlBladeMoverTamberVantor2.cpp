@@ -1,6 +1,6 @@
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor2.h"
 
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 
 CDV_VrimControlBladeMoverTamberVantor2::CDV_VrimControlBladeMoverTamberVantor2(CDV_Dialog* owner,
                                                                                CDV_VrimDevice* device,

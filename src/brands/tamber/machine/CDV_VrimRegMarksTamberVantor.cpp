@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimRegMarksTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimRegMarksTamberVantor.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
 #include "cutjob/runner/CDV_VrimCutWorkspace.h"
@@ -6,10 +6,10 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorCalibration.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberMats.h"
+#include "brands/tamber/internal/CDV_VrimTamberMats.h"
 
 SDV_BrandMat TamberVantorMat(const char* label)
 {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor.h"
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor2.h"
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_ControlStaticText.h"

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantorSettingsWindows.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorSettingsWindows.h"
 
 #include <cstdint>
 

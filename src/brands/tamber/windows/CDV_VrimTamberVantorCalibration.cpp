@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantorCalibration.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibration.h"
 
 #include <cmath>
 

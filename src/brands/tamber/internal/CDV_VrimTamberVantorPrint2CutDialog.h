@@ -14,7 +14,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsMaterialControls4.h"
 #include "ui/CDV_ControlDropList.h"
-#include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 class CDV_VrimCutJobList;
 class CDV_VrimDocument;

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "brands/tamber/CDV_VrimTamberVantorPort.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPort.h"
 
 // The process-wide values of the Vantor 2 (shared by every device object).
 extern std::atomic<int64_t> g_nVantor2PointAX, g_nVantor2PointAY;

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "devices/core/CDV_VrimDevice.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "ui/CDV_UiPeerRegistry.h"

@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,13 +12,13 @@
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 #include "document/CDV_VrimDocument.h"
 #include "foundation/CDV_Resources.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrint2CutShared.h"
-#include "brands/tamber/CDV_VrimTamberVantorCalibration.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibration.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace {

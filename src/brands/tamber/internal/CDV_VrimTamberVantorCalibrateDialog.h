@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 class CDV_VrimDocument;
 

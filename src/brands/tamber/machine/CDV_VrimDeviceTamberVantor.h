@@ -12,7 +12,7 @@
 #include <string>
 
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
-#include "brands/tamber/CDV_VrimTamberVantorPort.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPort.h"
 
 class CDV_VrimDeviceTamberVantor : public CDV_VrimDeviceHpgl
 {

@@ -1,6 +1,6 @@
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor.h"
 
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "ui/CDV_UiTypes.h"
 
 CDV_VrimControlBladeMoverTamberVantor::CDV_VrimControlBladeMoverTamberVantor(CDV_Dialog* owner, CDV_VrimDevice* device,

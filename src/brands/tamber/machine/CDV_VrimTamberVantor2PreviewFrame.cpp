@@ -1,4 +1,4 @@
-#include "brands/tamber/CDV_VrimTamberVantor2PreviewFrame.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantor2PreviewFrame.h"
 
 namespace {
 
