@@ -13,11 +13,10 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
-// Families LikCut to Pazzles
+// Families LikCut to OmniSign Plus
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
 // SkyCut to STM Robotics
 #include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
@@ -67,7 +66,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });
-  // Families LikCut to Pazzles
+  // Families LikCut to OmniSign Plus
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_LikCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
@@ -84,9 +83,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyDigiDi(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_OmniSignPlus(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Pazzles(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesVue(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PazzlesMighty(); });
   // SkyCut to STM Robotics
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SkyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
@@ -200,7 +196,6 @@ void InstallCutterFamilyTraits()
   RegisterLiyuFamilyTraits();
   RegisterLikCutFamilyTraits();
   RegisterMoMoFamilyTraits();
-  RegisterPazzlesFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();
   RegisterRolandFamilyTraits();

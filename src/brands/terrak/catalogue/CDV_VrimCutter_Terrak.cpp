@@ -7,7 +7,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 
 namespace {
 

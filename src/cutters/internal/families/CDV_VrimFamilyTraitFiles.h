@@ -30,7 +30,6 @@ void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
-void RegisterPazzlesFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
 void RegisterRolandFamilyTraits();
 void RegisterSagaFamilyTraits();

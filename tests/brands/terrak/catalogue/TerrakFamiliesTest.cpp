@@ -19,7 +19,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 
