@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/CDV_ProcessMemory.h"
+
 class CDV_VrimCommandBaseList;
 class CDV_VrimCommandBuilderBase;
 
@@ -58,11 +60,15 @@ struct CDV_VrimCommandPoint
   bool IsPassStart() const { return (flags & 1) != 0; }
 };
 
-using CDV_VrimCommandPoints = std::vector<CDV_VrimCommandPoint>;
+// A path's points: from the record blocks, beside those of the paths made before it.
+using CDV_VrimCommandPoints = std::vector<CDV_VrimCommandPoint, TDV_RecordBlockAllocator<CDV_VrimCommandPoint>>;
 
+// A job of 100,000 paths makes some 600,000 records and frees them together: they come from the
+// record blocks, one after another in the order made.
 class CDV_VrimCommandBase
 {
 public:
+  CDV_RECORD_BLOCKS_ALLOCATED;
   virtual ~CDV_VrimCommandBase() = default;
   // A new record of the same class, owned by the caller.
   virtual CDV_VrimCommandBase* Clone() const = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/CDV_VrimCutOrderSettings.h"
+#include "foundation/CDV_ProcessMemory.h"
 #include "geometry/CDV_Point.h"
 
 class CDV_TransportLog;
@@ -100,9 +101,11 @@ private:
   bool m_bUnindexed = false;  // a nested list that holds an entry the index cannot place
 };
 
+// One entry a path, made and freed with its cut order: from the record blocks.
 class CDV_VrimCutObjectSorterEntry
 {
 public:
+  CDV_RECORD_BLOCKS_ALLOCATED;
   CDV_VrimCutObjectSorterEntry();
   virtual ~CDV_VrimCutObjectSorterEntry();
   CDV_VrimCutObjectSorterEntry(const CDV_VrimCutObjectSorterEntry&) = delete;

@@ -319,9 +319,25 @@ void CDV_VrimHpglCommandList::FinishPath(CDV_VrimHpglCommandCutPath& path)
   else
     path.m_vOutput = path.m_vRaw;
   // A job keeps every path until it is sent: each keeps only the room its points take (the
-  // builder's and the offset's spare room would be most of a job of small shapes).
-  path.m_vRaw.shrink_to_fit();
+  // builder's and the offset's spare room would be most of a job of small shapes). The points
+  // are copied out of the room they were built in, which the next path is lent.
+  CDV_VrimCommandPoints& raw = path.m_vRaw;
+  if (raw.capacity() > raw.size())
+  {
+    CDV_VrimCommandPoints exact(raw.begin(), raw.end());
+    raw.swap(exact);
+    if (exact.capacity() > m_vRawSpare.capacity())
+      m_vRawSpare.swap(exact);
+  }
   path.m_vOutput.shrink_to_fit();
+}
+
+void CDV_VrimHpglCommandList::LendRawPoints(CDV_VrimCommandPoints& points)
+{
+  points.swap(m_vRawSpare);
+  points.clear();
+  if (points.capacity() < 16)
+    points.reserve(16);
 }
 
 void CDV_VrimHpglCommandList::AddOvercut(CDV_VrimHpglCommandCutPath& path)
@@ -372,7 +388,8 @@ void CDV_VrimHpglCommandList::AddOvercut(CDV_VrimHpglCommandCutPath& path)
 void CDV_VrimHpglCommandList::ApplyOffset(CDV_VrimHpglCommandCutPath& path)
 {
   const CDV_VrimCommandPoints& raw = path.m_vRaw;
-  CDV_VrimCommandPoints& out = path.m_vOutput;
+  // Built in the list's working points, then copied to the path at their own size.
+  CDV_VrimCommandPoints& out = m_vOffsetWork;
   out.clear();
   // Corners add a few arc points each.
   out.reserve(raw.size() * 6 + 8);
@@ -410,6 +427,7 @@ void CDV_VrimHpglCommandList::ApplyOffset(CDV_VrimHpglCommandCutPath& path)
       V = D;
     }
   }
+  path.m_vOutput.assign(out.begin(), out.end());
 }
 
 void CDV_VrimHpglCommandList::RotateClosed(CDV_VrimHpglCommandCutPath& path, double D)
@@ -633,7 +651,7 @@ CDV_VrimHpglCommandCutPath* CDV_VrimHpglCommandBuilder::CurrentPath()
   {
     m_pCurrentPath = new CDV_VrimHpglCommandCutPath;
     m_pCurrentPath->m_pList = &m_List;
-    m_pCurrentPath->m_vRaw.reserve(16);
+    m_List.LendRawPoints(m_pCurrentPath->m_vRaw);
   }
   return m_pCurrentPath;
 }

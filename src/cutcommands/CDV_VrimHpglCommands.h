@@ -195,6 +195,8 @@ public:
   // Mirrors y about cy when the first flag is set and x about cx when the second is; every
   // coordinate is truncated to a whole number.
   void Mirror(bool mirrorY, bool mirrorX, double cx, double cy);
+  // Gives `points` (a path's raw points being built) empty room that a finished path left.
+  void LendRawPoints(CDV_VrimCommandPoints& points);
 
   // Overcut at both ends of a path instead of along closed paths (from the settings).
   bool m_bOvercutBothEnds = false;
@@ -222,7 +224,9 @@ private:
   void AddOvercut(CDV_VrimHpglCommandCutPath& path);
   void ApplyOffset(CDV_VrimHpglCommandCutPath& path);
 
-  CDV_VrimCommandPoints m_vSpare;  // working points of the turn of closed paths
+  CDV_VrimCommandPoints m_vSpare;       // working points of the turn of closed paths
+  CDV_VrimCommandPoints m_vOffsetWork;  // working points of the blade offset
+  CDV_VrimCommandPoints m_vRawSpare;    // room for the raw points of the next path
 };
 
 // The settings values the HP-GL builder reads.

@@ -3,7 +3,9 @@
 // document of 100,000 objects would go on weighing on the machine).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 // The bytes of the process resident in RAM; 0 when the system cannot tell.
 int64_t GetResidentBytes();
@@ -16,3 +18,82 @@ bool ReturnFreedMemory();
 // grows a page or two at a time, one system call each (some 19,000 for an import of 100,000
 // squares), and ReturnFreedMemory cannot hand back the free end of such a heap.
 void UseOneHeapForAllThreads();
+
+// Asks the system to back the whole 2 MB stretches of [block, block + size) with large pages: a
+// block of many megabytes is then written through a few page faults instead of one for every 4 KB.
+// Only advice: the block works the same without it.
+void AdviseLargePages(void* block, size_t size);
+
+// Blocks for the many small records a large job makes and drops together (the cut's command
+// records and the entries of its cut order): they are taken one after another from 2 MB chunks of
+// large pages that go back to the system once their last record is freed, so that 100,000 paths
+// cost a few dozen page faults and lie in memory in the order they were made, where the heap would
+// scatter them over its free space. Any thread may allocate and free. A class routes its `new` and
+// `delete` here through CDV_RECORD_BLOCKS_ALLOCATED.
+void* AllocateRecordBlock(size_t size);
+void FreeRecordBlock(void* block, size_t size);
+// The chunks of record blocks held now (each 2 MB): for the tests of their return.
+int64_t GetRecordChunkCount();
+
+// Inside a class with a virtual destructor (or one no class derives from), followed by a semicolon:
+// its objects and those of every class derived from it come from the record blocks (the sized
+// delete is told the size of the object's own class).
+#define CDV_RECORD_BLOCKS_ALLOCATED                     \
+  static void* operator new(size_t size)                \
+  {                                                     \
+    return AllocateRecordBlock(size);                   \
+  }                                                     \
+  static void operator delete(void* block, size_t size) \
+  {                                                     \
+    FreeRecordBlock(block, size);                       \
+  }                                                     \
+  static_assert(true)
+
+// A vector's allocator whose small buffers come from the record blocks: the points of a job's
+// paths then lie beside each other in chunks of large pages instead of in 100,000 heap blocks.
+// A buffer that grows leaves its old room in its chunk until the chunk's other blocks go too, so
+// it suits buffers that are filled at their size or grown in a working buffer that is reused.
+template <class T>
+struct TDV_RecordBlockAllocator
+{
+  using value_type = T;
+  TDV_RecordBlockAllocator() = default;
+  template <class U>
+  TDV_RecordBlockAllocator(const TDV_RecordBlockAllocator<U>&)
+  {
+  }
+  T* allocate(size_t n) { return static_cast<T*>(AllocateRecordBlock(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { FreeRecordBlock(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const TDV_RecordBlockAllocator<U>&) const
+  {
+    return true;
+  }
+};
+
+// A vector's allocator that asks large pages for buffers of 4 MB and more (see AdviseLargePages):
+// for the long arrays of a job of 100,000 paths, each written once through as it grows.
+template <class T>
+struct TDV_LargePageAllocator
+{
+  using value_type = T;
+  TDV_LargePageAllocator() = default;
+  template <class U>
+  TDV_LargePageAllocator(const TDV_LargePageAllocator<U>&)
+  {
+  }
+  T* allocate(size_t n)
+  {
+    const size_t bytes = n * sizeof(T);
+    void* block = ::operator new(bytes);
+    if (bytes >= (size_t(4) << 20))
+      AdviseLargePages(block, bytes);
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* p, size_t) { ::operator delete(p); }
+  template <class U>
+  bool operator==(const TDV_LargePageAllocator<U>&) const
+  {
+    return true;
+  }
+};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+
+#include "foundation/CDV_ProcessMemory.h"
 
 #include "CutJobTestSupport.h"
 #include "cutcommands/CDV_VrimHpglCommands.h"
@@ -208,6 +211,80 @@ TEST(HpglCompensation, MirrorNeitherFlagChangesNothing)
   f.b.MirrorAbout(false, true, 0, 100);
   EXPECT_EQ(m->m_dX, 10);
   EXPECT_EQ(m->m_dY, 180);
+}
+
+namespace {
+
+// The points of the i-th path of a job: an open zigzag of 2 to 31 points, 10 to 40 units apart.
+std::vector<CDV_Point> ZigzagPoints(size_t i)
+{
+  std::vector<CDV_Point> pts;
+  const size_t n = 2 + (i * 7) % 30;
+  for (size_t k = 0; k < n; ++k)
+    pts.push_back({1000.0 * static_cast<double>(i % 50) + 10.0 * static_cast<double>(k) * (1 + i % 4),
+                   (k % 2 ? 25.0 : 0.0) + 300.0 * static_cast<double>(i / 50)});
+  return pts;
+}
+
+}  // namespace
+
+// Paths built one after another each keep their own points, at the room they take, and the
+// knife's path of each is what the same path alone gives.
+TEST(HpglCompensation, PathsBuiltOneAfterAnotherKeepTheirOwnPoints)
+{
+  Fixture f(28, 0);
+  std::vector<CDV_VrimHpglCommandCutPath*> paths;
+  for (size_t i = 0; i < 400; ++i)
+    paths.push_back(BuildPath(f.b, ZigzagPoints(i), false));
+  for (size_t i = 0; i < paths.size(); ++i)
+  {
+    ASSERT_TRUE(paths[i]) << "path " << i;
+    const std::vector<CDV_Point> pts = ZigzagPoints(i);
+    const CDV_VrimHpglCommandCutPath& p = *paths[i];
+    ASSERT_EQ(p.m_vRaw.size(), pts.size()) << "path " << i;
+    for (size_t k = 0; k < pts.size(); ++k)
+    {
+      EXPECT_EQ(p.m_vRaw[k].x, pts[k].x) << "path " << i << ", point " << k;
+      EXPECT_EQ(p.m_vRaw[k].y, pts[k].y) << "path " << i << ", point " << k;
+    }
+    EXPECT_EQ(p.m_vRaw.capacity(), p.m_vRaw.size()) << "path " << i;
+    EXPECT_EQ(p.m_vOutput.capacity(), p.m_vOutput.size()) << "path " << i;
+    Fixture alone(28, 0);
+    const CDV_VrimHpglCommandCutPath* q = BuildPath(alone.b, pts, false);
+    ASSERT_TRUE(q);
+    ASSERT_EQ(p.m_vOutput.size(), q->m_vOutput.size()) << "path " << i;
+    for (size_t k = 0; k < q->m_vOutput.size(); ++k)
+    {
+      EXPECT_EQ(p.m_vOutput[k].x, q->m_vOutput[k].x) << "path " << i << ", point " << k;
+      EXPECT_EQ(p.m_vOutput[k].y, q->m_vOutput[k].y) << "path " << i << ", point " << k;
+    }
+  }
+}
+
+// The records and points of a job of 100,000 squares lie in a few chunks of record blocks, one
+// after another, and every chunk goes back to the system with the job.
+TEST(HpglCompensation, AJobOf100000SquaresGivesItsMemoryBackWithIt)
+{
+  const int64_t before = GetRecordChunkCount();
+  auto f = std::make_unique<Fixture>(28, 56);
+  for (int i = 0; i < 100000; ++i)
+  {
+    const double x = 40.0 * (i % 300), y = 40.0 * (i / 300);
+    f->b.Move(x, y);
+    f->b.CutLine(x, y, x + 30, y);
+    f->b.CutLine(x + 30, y, x + 30, y + 30);
+    f->b.CutLine(x + 30, y + 30, x, y + 30);
+    f->b.CutLine(x, y + 30, x, y);
+    f->b.EndPath(true);
+  }
+  EXPECT_GE(f->b.GetCommandCount(), 200000);
+  // A move and a path a square, and each path's points: some 150 bytes and 1 KB of points a
+  // square, that is 60 MB or more in 2 MB chunks.
+  const int64_t held = GetRecordChunkCount() - before;
+  EXPECT_GE(held, 30);
+  EXPECT_LE(held, 120);
+  f.reset();
+  EXPECT_LE(GetRecordChunkCount(), before + 1);
 }
 
 }  // namespace hpgl_compensation_test
