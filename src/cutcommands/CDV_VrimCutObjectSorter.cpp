@@ -361,7 +361,7 @@ struct CDV_VrimCutObjectSorterList::NestIndex
 
     void Rehash(size_t size)
     {
-      std::vector<Slot, TDV_LargePageAllocator<Slot>> old;
+      std::vector<Slot> old;
       old.swap(m_vSlots);
       m_vSlots.assign(size, Slot{});
       for (const Slot& s : old)
@@ -369,8 +369,8 @@ struct CDV_VrimCutObjectSorterList::NestIndex
           m_vSlots[Locate(s.key)] = s;
     }
 
-    std::vector<Slot, TDV_LargePageAllocator<Slot>> m_vSlots;
-    std::vector<Node, TDV_LargePageAllocator<Node>> m_vNodes;
+    std::vector<Slot> m_vSlots;
+    std::vector<Node> m_vNodes;
     size_t m_nUsed = 0;
   };
 

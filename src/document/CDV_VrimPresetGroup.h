@@ -35,7 +35,7 @@ public:
     PRESET_GROUP_NODE(const PRESET_GROUP_NODE&) = delete;
     PRESET_GROUP_NODE& operator=(const PRESET_GROUP_NODE&) = delete;
     // Nodes come from the record blocks, so that the member nodes of a cut of thousands of
-    // objects lie together and cost a few page faults; their chunks are given back once their
+    // objects lie together and cost a few allocations; their chunks are given back once their
     // last node is freed.
     CDV_RECORD_BLOCKS_ALLOCATED;
 

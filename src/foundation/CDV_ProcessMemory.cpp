@@ -82,7 +82,8 @@ RecordChunk* MapRecordChunk()
     munmap(area, aligned - start);
   if (const uintptr_t tail = start + 2 * kRecordChunk - (aligned + kRecordChunk))
     munmap(reinterpret_cast<void*>(aligned + kRecordChunk), tail);
-  AdviseLargePages(reinterpret_cast<void*>(aligned), kRecordChunk);
+  // Its pages made at once, in one call, rather than one page fault each as records reach them.
+  madvise(reinterpret_cast<void*>(aligned), kRecordChunk, MADV_POPULATE_WRITE);
   g_recordChunks.fetch_add(1, std::memory_order_relaxed);
   return new (reinterpret_cast<void*>(aligned)) RecordChunk;
 }

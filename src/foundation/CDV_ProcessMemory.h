@@ -25,11 +25,12 @@ void UseOneHeapForAllThreads();
 void AdviseLargePages(void* block, size_t size);
 
 // Blocks for the many small records a large job makes and drops together (the cut's command
-// records and the entries of its cut order): they are taken one after another from 2 MB chunks of
-// large pages that go back to the system once their last record is freed, so that 100,000 paths
-// cost a few dozen page faults and lie in memory in the order they were made, where the heap would
-// scatter them over its free space. Any thread may allocate and free. A class routes its `new` and
-// `delete` here through CDV_RECORD_BLOCKS_ALLOCATED.
+// records, the entries of its cut order and the points of its paths): they are taken one after
+// another from chunks of 2 MB, each made whole in one call and given back to the system once its
+// last record is freed, so that 100,000 paths lie in memory in the order they were made, where the
+// heap would scatter them over its free space, and their pages are not met one page fault at a
+// time. Any thread may allocate and free. A class routes its `new` and `delete` here through
+// CDV_RECORD_BLOCKS_ALLOCATED.
 void* AllocateRecordBlock(size_t size);
 void FreeRecordBlock(void* block, size_t size);
 // The chunks of record blocks held now (each 2 MB): for the tests of their return.
@@ -50,7 +51,7 @@ int64_t GetRecordChunkCount();
   static_assert(true)
 
 // A vector's allocator whose small buffers come from the record blocks: the points of a job's
-// paths then lie beside each other in chunks of large pages instead of in 100,000 heap blocks.
+// paths then lie beside each other in a few chunks instead of in 100,000 heap blocks.
 // A buffer that grows leaves its old room in its chunk until the chunk's other blocks go too, so
 // it suits buffers that are filled at their size or grown in a working buffer that is reused.
 template <class T>
@@ -66,33 +67,6 @@ struct TDV_RecordBlockAllocator
   void deallocate(T* p, size_t n) { FreeRecordBlock(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const TDV_RecordBlockAllocator<U>&) const
-  {
-    return true;
-  }
-};
-
-// A vector's allocator that asks large pages for buffers of 4 MB and more (see AdviseLargePages):
-// for the long arrays of a job of 100,000 paths, each written once through as it grows.
-template <class T>
-struct TDV_LargePageAllocator
-{
-  using value_type = T;
-  TDV_LargePageAllocator() = default;
-  template <class U>
-  TDV_LargePageAllocator(const TDV_LargePageAllocator<U>&)
-  {
-  }
-  T* allocate(size_t n)
-  {
-    const size_t bytes = n * sizeof(T);
-    void* block = ::operator new(bytes);
-    if (bytes >= (size_t(4) << 20))
-      AdviseLargePages(block, bytes);
-    return static_cast<T*>(block);
-  }
-  void deallocate(T* p, size_t) { ::operator delete(p); }
-  template <class U>
-  bool operator==(const TDV_LargePageAllocator<U>&) const
   {
     return true;
   }

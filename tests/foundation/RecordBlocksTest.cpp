@@ -133,6 +133,4 @@ TEST(RecordBlocksTest, VectorsOnTheBlocksHoldTheirValues)
   ASSERT_EQ(copy.size(), 3000u);
   for (int64_t i = 0; i < 3000; ++i)
     ASSERT_EQ(copy[static_cast<size_t>(i)], i * 7);
-  std::vector<int64_t, TDV_LargePageAllocator<int64_t>> large(1 << 20, 5);
-  EXPECT_EQ(large[0] + large[(1 << 20) - 1], 10);
 }
