@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/windows/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 
 class CDV_VrimTamberVantor1CalibrateEditDialog : public CDV_VrimTerrakAutoMarkCalibrateEditDialog
 {

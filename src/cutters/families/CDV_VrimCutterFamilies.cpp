@@ -29,12 +29,10 @@
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
-#include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 #include "cutters/internal/families/CDV_VrimCutter_Brother.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
-#include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
 // Families Galaxy to KingCut
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Gerber.h"
@@ -48,7 +46,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
@@ -116,7 +113,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
   // Families BDF to Terrak
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BlackCat(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Blacksail(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Boyi(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
@@ -138,8 +134,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Darvo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FlyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FocusBinding(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Terrak(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_TerrakTessun(); });
   // Families Galaxy to KingCut
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galaxy(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Gerber(); });
@@ -170,7 +164,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vinyl4(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressRogue(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylSystems(); });
@@ -194,7 +187,6 @@ void InstallCutterFamilyTraits()
   RegisterAsc365FamilyTraits();
   RegisterIrvaniFamilyTraits();
   RegisterBdfToFlyCutFamilyTraits();
-  RegisterBlackCatFamilyTraits();
   RegisterBrenFamilyTraits();
   RegisterBrotherFamilyTraits();
   RegisterCopamFamilyTraits();
@@ -202,7 +194,6 @@ void InstallCutterFamilyTraits()
   RegisterGalaxyToKingCutFamilyTraits();
   RegisterGerberFamilyTraits();
   RegisterGraphtecFamilyTraits();
-  RegisterTerrakFamilyTraits();
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterKatanaFamilyTraits();
@@ -223,7 +214,6 @@ void InstallCutterFamilyTraits()
   RegisterWestvaleFamilyTraits();
   RegisterVevorFamilyTraits();
   RegisterVicSignFamilyTraits();
-  RegisterVinyl4FamilyTraits();
   RegisterVinylExpressFamilyTraits();
   RegisterVinylSystemsFamilyTraits();
   RegisterXyronFamilyTraits();

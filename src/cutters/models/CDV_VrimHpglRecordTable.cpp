@@ -30,8 +30,8 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
   return v;
 }
 
-TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
-                                           int64_t flow)
+TDV_VrimHpglRecordValues VrimHpglLaserRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
+                                          int64_t flow)
 {
   TDV_VrimHpglRecordValues v;
   v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;
