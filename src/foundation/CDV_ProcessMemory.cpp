@@ -7,6 +7,12 @@
 #include <cstdio>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#define VRIM_RECORD_BLOCKS_CHECKED 1
+#endif
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -60,6 +66,15 @@ constexpr size_t kRecordChunk = size_t(2) << 20;
 constexpr size_t kRecordAlign = 16;
 // Larger objects come from the heap (a chunk would hold too few of them to pay).
 constexpr size_t kLargestRecord = 4096;
+#if defined(VRIM_RECORD_BLOCKS_CHECKED)
+// Under the address sanitizer each block is followed by bytes no record may touch, the room not
+// handed out and every freed block are marked so, and each chunk is a root of the leak checker (a
+// record may hold the only pointer to a heap block): a write past a record or a read of a freed one
+// is reported as it would be on the heap.
+constexpr size_t kRecordGuard = kRecordAlign;
+#else
+constexpr size_t kRecordGuard = 0;
+#endif
 
 struct RecordChunk
 {
@@ -84,6 +99,10 @@ RecordChunk* MapRecordChunk()
     munmap(reinterpret_cast<void*>(aligned + kRecordChunk), tail);
   // Its pages made at once, in one call, rather than one page fault each as records reach them.
   madvise(reinterpret_cast<void*>(aligned), kRecordChunk, MADV_POPULATE_WRITE);
+#if defined(VRIM_RECORD_BLOCKS_CHECKED)
+  __lsan_register_root_region(reinterpret_cast<void*>(aligned), kRecordChunk);
+  ASAN_POISON_MEMORY_REGION(reinterpret_cast<void*>(aligned + kRecordHead), kRecordChunk - kRecordHead);
+#endif
   g_recordChunks.fetch_add(1, std::memory_order_relaxed);
   return new (reinterpret_cast<void*>(aligned)) RecordChunk;
 }
@@ -93,6 +112,11 @@ void ReleaseRecordChunk(RecordChunk* chunk)
   if (chunk->live.fetch_sub(1, std::memory_order_acq_rel) != 1)
     return;
   chunk->~RecordChunk();
+#if defined(VRIM_RECORD_BLOCKS_CHECKED)
+  // The addresses may be mapped again for anything else.
+  ASAN_UNPOISON_MEMORY_REGION(chunk, kRecordChunk);
+  __lsan_unregister_root_region(chunk, kRecordChunk);
+#endif
   munmap(chunk, kRecordChunk);
   g_recordChunks.fetch_sub(1, std::memory_order_relaxed);
 }
@@ -116,7 +140,8 @@ void* AllocateRecordBlock(size_t size)
 {
   if (size > kLargestRecord)
     return ::operator new(size);
-  size = (size + kRecordAlign - 1) & ~(kRecordAlign - 1);
+  const size_t asked = size;
+  size = ((size + kRecordAlign - 1) & ~(kRecordAlign - 1)) + kRecordGuard;
   RecordChunk* chunk = t_recordChunk.m_pChunk;
   // A current chunk whose blocks are all freed starts again from its front.
   if (chunk && chunk->live.load(std::memory_order_acquire) == 1)
@@ -133,6 +158,10 @@ void* AllocateRecordBlock(size_t size)
   void* block = reinterpret_cast<char*>(chunk) + kRecordHead + chunk->used;
   chunk->used += size;
   chunk->live.fetch_add(1, std::memory_order_relaxed);
+#if defined(VRIM_RECORD_BLOCKS_CHECKED)
+  ASAN_UNPOISON_MEMORY_REGION(block, asked);
+#endif
+  (void)asked;
   return block;
 }
 
@@ -145,6 +174,9 @@ void FreeRecordBlock(void* block, size_t size)
     ::operator delete(block);
     return;
   }
+#if defined(VRIM_RECORD_BLOCKS_CHECKED)
+  ASAN_POISON_MEMORY_REGION(block, size);
+#endif
   ReleaseRecordChunk(reinterpret_cast<RecordChunk*>(reinterpret_cast<uintptr_t>(block) & ~(kRecordChunk - 1)));
 }
 

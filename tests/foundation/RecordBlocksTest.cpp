@@ -134,3 +134,35 @@ TEST(RecordBlocksTest, VectorsOnTheBlocksHoldTheirValues)
   for (int64_t i = 0; i < 3000; ++i)
     ASSERT_EQ(copy[static_cast<size_t>(i)], i * 7);
 }
+
+// Under the address sanitizer a record block is checked as a heap block is: a write one byte past
+// the record, or a read of a record after it was freed, stops the program with the sanitizer's
+// report. A plain build has no such check to prove.
+TEST(RecordBlocksTest, TheAddressSanitizerSeesAWritePastARecordAndAReadOfAFreedOne)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's build checks the record blocks";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        auto* record = static_cast<volatile char*>(AllocateRecordBlock(24));
+        record[24] = 1;
+      },
+      "AddressSanitizer: use-after-poison");
+  EXPECT_DEATH(
+      {
+        auto* record = static_cast<volatile char*>(AllocateRecordBlock(40));
+        record[0] = 1;
+        FreeRecordBlock(const_cast<char*>(record), 40);
+        const char read = record[0];
+        (void)read;
+      },
+      "AddressSanitizer: use-after-poison");
+  // Blocks one after another: each whole record may be written, none touches its neighbour.
+  const std::vector<Block> blocks = MakeBlocks(1000, {8, 24, 40, 100});
+  for (size_t i = 0; i < blocks.size(); ++i)
+    ASSERT_EQ(*static_cast<const unsigned char*>(blocks[i].at), static_cast<unsigned char>(i & 0xff));
+  FreeBlocks(blocks);
+#endif
+}
