@@ -86,366 +86,374 @@ const Names kMarkClasses = {"CDV_VrimRegMarks",
                             "CDV_VrimRegMarks_AutoScanWestvaleKWCutter",
                             "CDV_VrimRegMarks_Graphtec"};
 
-const Names kDeviceClasses = {
-    "CDV_VrimDeviceSumma",   "CDV_VrimDeviceGaldor",         "CDV_VrimDeviceGaldorCraft",
-    "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceWestvale", "CDV_VrimDeviceWestvaleKWCutter",
-    "CDV_VrimDeviceSkyCut",  "CDV_VrimDeviceSaga",           "CDV_VrimDeviceVevor",
-    "CDV_VrimDeviceVevorSmart", "CDV_VrimDeviceVicSign",     "CDV_VrimDeviceVinyl4",
-    "CDV_VrimDeviceVzk",     "CDV_VrimDeviceRoland",         "CDV_VrimDeviceGraphtec",
-    "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceMyCut",     "CDV_VrimDeviceJinka",
-    "CDV_VrimDeviceSilhouette"};
+const Names kDeviceClasses = {"CDV_VrimDeviceSumma",       "CDV_VrimDeviceGaldor",
+                              "CDV_VrimDeviceGaldorCraft", "CDV_VrimDevicePlotterGeneric",
+                              "CDV_VrimDeviceWestvale",    "CDV_VrimDeviceWestvaleKWCutter",
+                              "CDV_VrimDeviceSkyCut",      "CDV_VrimDeviceSaga",
+                              "CDV_VrimDeviceVevor",       "CDV_VrimDeviceVevorSmart",
+                              "CDV_VrimDeviceVicSign",     "CDV_VrimDeviceVinyl4",
+                              "CDV_VrimDeviceVzk",         "CDV_VrimDeviceRoland",
+                              "CDV_VrimDeviceGraphtec",    "CDV_VrimDeviceVinylExpress",
+                              "CDV_VrimDeviceMyCut",       "CDV_VrimDeviceJinka",
+                              "CDV_VrimDeviceSilhouette"};
 
-// clang-format off
 const std::vector<FamilyGolden>& Rows()
 {
-    using namespace std::string_literals;
-    static const std::vector<FamilyGolden> rows = {
-        {Make<CDV_VrimCutter_Galdor>(), 127, "Galdro", "galdor", 100, 3, 0, 200, 1, 255,
-         {"GALDRO-L", "GALDRO-A", "GALDRO-A2", "Sheet Cutter", "GALDRO-JCut"},
-         Types<CDV_VrimCutterSettings_GaldorL, CDV_VrimCutterSettings_GaldorA, CDV_VrimCutterSettings_GaldorA2,
-               CDV_VrimCutterSettings_GaldorAN2, CDV_VrimCutterSettings_GaldorJCut>(),
-         "GALDRO-L", {"CDV_VrimDeviceGaldor"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_GaldorCraft>(), 128, "Galdro-DIY", "galdordiy", 100, 3, 10, 1000, 10, 500, {"DIY"},
-         Types<CDV_VrimCutterSettings_GaldorCraft>(), "DIY", {"CDV_VrimDeviceGaldorCraft"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_Transmax>(), 129, "Transmax", "transmax", 33, 3, 1, 10, 1, 10,
-         {"BJ 720", "TM 720L", "TM 720P", "TM 1350P"}, Same<CDV_VrimCutterSettings_PlotterGenericDmpl>(4), "BJ 720",
-         {"CDV_VrimDevicePlotterGeneric"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_Westvale>(), 131, "Westvale", "westvale", 102, 3, 1, 10, 1, 10,
-         {"Copam", "Luma Tip I", "Luma Tip II", "Luma Tip III", "KW", "PCUT", "SC", "SC2", "Secabo", "TC", "ORVEX",
-          "ORVEX2", "ORVEX3", "ORVEX3 SE", "FelCut"},
-         Types<CDV_VrimCutterSettings_WestvaleCopam, CDV_VrimCutterSettings_WestvaleLumaTip,
-               CDV_VrimCutterSettings_WestvaleLumaTip2, CDV_VrimCutterSettings_WestvaleLumaTip3,
-               CDV_VrimCutterSettings_WestvaleKW, CDV_VrimCutterSettings_WestvalePcut, CDV_VrimCutterSettings_WestvaleSC,
-               CDV_VrimCutterSettings_WestvaleSC2, CDV_VrimCutterSettings_WestvaleSecabo,
-               CDV_VrimCutterSettings_WestvaleTC, CDV_VrimCutterSettings_WestvaleSaga,
-               CDV_VrimCutterSettings_WestvaleOrvex2, CDV_VrimCutterSettings_WestvaleOrvex3,
-               CDV_VrimCutterSettings_WestvaleOrvex3, CDV_VrimCutterSettings_WestvaleFelCut>(),
-         "Westvale", {"CDV_VrimDeviceWestvale"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_WestvaleKWCutter>(), 132, "KWCutter", "kwcutter", 33, 3, 5, 999, 5, 600,
-         {"KW100", "KW200", "KW300", "KW400"},
-         Types<CDV_VrimCutterSettings_WestvaleKWCutterKW100, CDV_VrimCutterSettings_WestvaleKWCutterKW200,
-               CDV_VrimCutterSettings_WestvaleKWCutterKW300, CDV_VrimCutterSettings_WestvaleKWCutterKW300>(),
-         "KW100", {"CDV_VrimDeviceWestvaleKWCutter"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_WestvaleVexelCut>(), 133, "VexelCut", "vexelcut", 73, 3, 1, 800, 1, 800, {"VexelCut"},
-         Types<CDV_VrimCutterSettings_WestvaleVexelCut>(), "VexelCut", {"CDV_VrimDeviceSkyCut"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_Vevor>(), 134, "Vevor", "vevor", 33, 3, 1, 10, 1, 10,
-         {"375", "720", "870", "1350", "KH-A", "KI", "KI-CS", "SK", "TT"},
-         Join(Same<CDV_VrimCutterSettings_Vevor>(4),
-              Types<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_VevorKICS,
-                    CDV_VrimCutterSettings_VevorSk, CDV_VrimCutterSettings_VevorTT>()),
-         "375",
-         {"CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
-          "CDV_VrimDeviceSaga", "CDV_VrimDeviceSaga", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
-          "CDV_VrimDeviceVevor"},
-         {0, 0, 0, 0, 1, 1, 6, 0, 6}, "7", "7"},
-        {Make<CDV_VrimCutter_VevorSmart>(), 135, "Vevor Smart", "vevorsmart", 104, 0, 1, 30, 1, 50,
-         {"Smart1", "Smart2", "Smart3", "Smart4"}, Same<CDV_VrimCutterSettings_VevorSmart>(4), "Smart1",
-         {"CDV_VrimDeviceVevorSmart"}, {}, "70", "70"},
-        {Make<CDV_VrimCutter_VicSign>(), 136, "VicSign", "vicsign", 105, 3, 1, 10, 1, 10,
-         {"HL", "HP", "HS", "HSF", "HSQ", "HW", "HWF", "HWQ"},
-         Types<CDV_VrimCutterSettings_VicSignHL, CDV_VrimCutterSettings_VicSignHP, CDV_VrimCutterSettings_VicSignHS,
-               CDV_VrimCutterSettings_VicSignHSF, CDV_VrimCutterSettings_VicSignHSQ, CDV_VrimCutterSettings_VicSignHW,
-               CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_VicSignHWQ>(),
-         "VicSign", {"CDV_VrimDeviceVicSign"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_VinylExpress>(), 138, "Vinyl Express", "vinylexpress", 106, 3, 1, 50, 1, 255,
-         {"Enduracut 2", "Enduracut 3", "Enduracut Plus", "GRC", "Karvex II", "Lynx", "Q Series", "QE", "R Series"},
-         Types<CDV_VrimCutterSettings_VzkTolvar24, CDV_VrimCutterSettings_VzkTolvar24,
-               CDV_VrimCutterSettings_VzkWenrick, CDV_VrimCutterSettings_VinylExpressGRC,
-               CDV_VrimCutterSettings_RolandGS, CDV_VrimCutterSettings_VinylExpressLynx,
-               CDV_VrimCutterSettings_VinylExpressQ, CDV_VrimCutterSettings_VinylExpressQE,
-               CDV_VrimCutterSettings_VinylExpressR>(),
-         "VinylExpress",
-         {"CDV_VrimDeviceVzk", "CDV_VrimDeviceVzk", "CDV_VrimDeviceVzk", "CDV_VrimDeviceVinylExpress",
-          "CDV_VrimDeviceRoland", "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceGraphtec",
-          "CDV_VrimDeviceVinylExpress"},
-         {2, 2, 1, 3, 5, 5, 9, 9, 8}, "7", "7"},
-        {Make<CDV_VrimCutter_VinylExpressRogue>(), 139, "VinylExpress Rogue", "vinylexpressoruge", 108, 3, 0, 200, 1,
-         255, {"Rogue", "Rogue Plus", "Rogue Pro"}, Same<CDV_VrimCutterSettings_MyCut>(3), "Rogue",
-         {"CDV_VrimDeviceMyCut"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_VinylSystems>(), 140, "Vinyl Systems", "vinylsystems", 109, 3, 1, 10, 1, 10,
-         {"Edge", "Evo", "Specialist"}, Same<CDV_VrimCutterSettings_Jinka>(3), "Edge", {"CDV_VrimDeviceJinka"}, {},
-         "7", "7"},
-        {Make<CDV_VrimCutter_Workhorse>(), 142, "Workhorse", "workhorse", 33, 3, 1, 19, 1, 255, {"Workhorse 2"},
-         Types<CDV_VrimCutterSettings_Saga>(), "Workhorse 2", {"CDV_VrimDeviceSaga"}, {}, "7mm/s", "7"},
-        {Make<CDV_VrimCutter_Xyron>(), 141, "Xyron Wishblade", "xyron", 0, 0, 1, 10, 1, 33, {"XyronWishblade"},
-         Types<CDV_VrimCutterSettings_Xyron>(), "XyronWishblade", {"CDV_VrimDeviceSilhouette"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_YingHe>(), 144, "YingHe", "yinghe", 33, 3, 1, 10, 1, 10, {"YH", "YHS"},
-         Same<CDV_VrimCutterSettings_Jinka>(2), "YH", {"CDV_VrimDeviceJinka"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_Yow>(), 145, "YOW!", "yow", 33, 3, 1, 12, 1, 160, {"CraftY"},
-         Types<CDV_VrimCutterSettings_SkyCut>(), "CraftY", {"CDV_VrimDeviceSkyCut"}, {}, "7", "7"},
-    };
-    return rows;
+  using namespace std::string_literals;
+  // clang-format off
+  static const std::vector<FamilyGolden> rows = {
+    {Make<CDV_VrimCutter_Galdor>(), 127, "Galdro", "galdor", 100, 3, 0, 200, 1, 255,
+     {"GALDRO-L", "GALDRO-A", "GALDRO-A2", "Sheet Cutter", "GALDRO-JCut"},
+     Types<CDV_VrimCutterSettings_GaldorL, CDV_VrimCutterSettings_GaldorA, CDV_VrimCutterSettings_GaldorA2,
+           CDV_VrimCutterSettings_GaldorAN2, CDV_VrimCutterSettings_GaldorJCut>(),
+     "GALDRO-L", {"CDV_VrimDeviceGaldor"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_GaldorCraft>(), 128, "Galdro-DIY", "galdordiy", 100, 3, 10, 1000, 10, 500, {"DIY"},
+     Types<CDV_VrimCutterSettings_GaldorCraft>(), "DIY", {"CDV_VrimDeviceGaldorCraft"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_Transmax>(), 129, "Transmax", "transmax", 33, 3, 1, 10, 1, 10,
+     {"BJ 720", "TM 720L", "TM 720P", "TM 1350P"}, Same<CDV_VrimCutterSettings_PlotterGenericDmpl>(4), "BJ 720",
+     {"CDV_VrimDevicePlotterGeneric"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_Westvale>(), 131, "Westvale", "westvale", 102, 3, 1, 10, 1, 10,
+     {"Copam", "Luma Tip I", "Luma Tip II", "Luma Tip III", "KW", "PCUT", "SC", "SC2", "Secabo", "TC", "ORVEX",
+      "ORVEX2", "ORVEX3", "ORVEX3 SE", "FelCut"},
+     Types<CDV_VrimCutterSettings_WestvaleCopam, CDV_VrimCutterSettings_WestvaleLumaTip,
+           CDV_VrimCutterSettings_WestvaleLumaTip2, CDV_VrimCutterSettings_WestvaleLumaTip3,
+           CDV_VrimCutterSettings_WestvaleKW, CDV_VrimCutterSettings_WestvalePcut, CDV_VrimCutterSettings_WestvaleSC,
+           CDV_VrimCutterSettings_WestvaleSC2, CDV_VrimCutterSettings_WestvaleSecabo,
+           CDV_VrimCutterSettings_WestvaleTC, CDV_VrimCutterSettings_WestvaleSaga,
+           CDV_VrimCutterSettings_WestvaleOrvex2, CDV_VrimCutterSettings_WestvaleOrvex3,
+           CDV_VrimCutterSettings_WestvaleOrvex3, CDV_VrimCutterSettings_WestvaleFelCut>(),
+     "Westvale", {"CDV_VrimDeviceWestvale"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_WestvaleKWCutter>(), 132, "KWCutter", "kwcutter", 33, 3, 5, 999, 5, 600,
+     {"KW100", "KW200", "KW300", "KW400"},
+     Types<CDV_VrimCutterSettings_WestvaleKWCutterKW100, CDV_VrimCutterSettings_WestvaleKWCutterKW200,
+           CDV_VrimCutterSettings_WestvaleKWCutterKW300, CDV_VrimCutterSettings_WestvaleKWCutterKW300>(),
+     "KW100", {"CDV_VrimDeviceWestvaleKWCutter"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_WestvaleVexelCut>(), 133, "VexelCut", "vexelcut", 73, 3, 1, 800, 1, 800, {"VexelCut"},
+     Types<CDV_VrimCutterSettings_WestvaleVexelCut>(), "VexelCut", {"CDV_VrimDeviceSkyCut"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_Vevor>(), 134, "Vevor", "vevor", 33, 3, 1, 10, 1, 10,
+     {"375", "720", "870", "1350", "KH-A", "KI", "KI-CS", "SK", "TT"},
+     Join(Same<CDV_VrimCutterSettings_Vevor>(4),
+          Types<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_VevorKICS,
+                CDV_VrimCutterSettings_VevorSk, CDV_VrimCutterSettings_VevorTT>()),
+     "375",
+     {"CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
+      "CDV_VrimDeviceSaga", "CDV_VrimDeviceSaga", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
+      "CDV_VrimDeviceVevor"},
+     {0, 0, 0, 0, 1, 1, 6, 0, 6}, "7", "7"},
+    {Make<CDV_VrimCutter_VevorSmart>(), 135, "Vevor Smart", "vevorsmart", 104, 0, 1, 30, 1, 50,
+     {"Smart1", "Smart2", "Smart3", "Smart4"}, Same<CDV_VrimCutterSettings_VevorSmart>(4), "Smart1",
+     {"CDV_VrimDeviceVevorSmart"}, {}, "70", "70"},
+    {Make<CDV_VrimCutter_VicSign>(), 136, "VicSign", "vicsign", 105, 3, 1, 10, 1, 10,
+     {"HL", "HP", "HS", "HSF", "HSQ", "HW", "HWF", "HWQ"},
+     Types<CDV_VrimCutterSettings_VicSignHL, CDV_VrimCutterSettings_VicSignHP, CDV_VrimCutterSettings_VicSignHS,
+           CDV_VrimCutterSettings_VicSignHSF, CDV_VrimCutterSettings_VicSignHSQ, CDV_VrimCutterSettings_VicSignHW,
+           CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_VicSignHWQ>(),
+     "VicSign", {"CDV_VrimDeviceVicSign"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_VinylExpress>(), 138, "Vinyl Express", "vinylexpress", 106, 3, 1, 50, 1, 255,
+     {"Enduracut 2", "Enduracut 3", "Enduracut Plus", "GRC", "Karvex II", "Lynx", "Q Series", "QE", "R Series"},
+     Types<CDV_VrimCutterSettings_VzkTolvar24, CDV_VrimCutterSettings_VzkTolvar24,
+           CDV_VrimCutterSettings_VzkWenrick, CDV_VrimCutterSettings_VinylExpressGRC,
+           CDV_VrimCutterSettings_RolandGS, CDV_VrimCutterSettings_VinylExpressLynx,
+           CDV_VrimCutterSettings_VinylExpressQ, CDV_VrimCutterSettings_VinylExpressQE,
+           CDV_VrimCutterSettings_VinylExpressR>(),
+     "VinylExpress",
+     {"CDV_VrimDeviceVzk", "CDV_VrimDeviceVzk", "CDV_VrimDeviceVzk", "CDV_VrimDeviceVinylExpress",
+      "CDV_VrimDeviceRoland", "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceGraphtec",
+      "CDV_VrimDeviceVinylExpress"},
+     {2, 2, 1, 3, 5, 5, 9, 9, 8}, "7", "7"},
+    {Make<CDV_VrimCutter_VinylExpressRogue>(), 139, "VinylExpress Rogue", "vinylexpressoruge", 108, 3, 0, 200, 1,
+     255, {"Rogue", "Rogue Plus", "Rogue Pro"}, Same<CDV_VrimCutterSettings_MyCut>(3), "Rogue",
+     {"CDV_VrimDeviceMyCut"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_VinylSystems>(), 140, "Vinyl Systems", "vinylsystems", 109, 3, 1, 10, 1, 10,
+     {"Edge", "Evo", "Specialist"}, Same<CDV_VrimCutterSettings_Jinka>(3), "Edge", {"CDV_VrimDeviceJinka"}, {},
+     "7", "7"},
+    {Make<CDV_VrimCutter_Workhorse>(), 142, "Workhorse", "workhorse", 33, 3, 1, 19, 1, 255, {"Workhorse 2"},
+     Types<CDV_VrimCutterSettings_Saga>(), "Workhorse 2", {"CDV_VrimDeviceSaga"}, {}, "7mm/s", "7"},
+    {Make<CDV_VrimCutter_Xyron>(), 141, "Xyron Wishblade", "xyron", 0, 0, 1, 10, 1, 33, {"XyronWishblade"},
+     Types<CDV_VrimCutterSettings_Xyron>(), "XyronWishblade", {"CDV_VrimDeviceSilhouette"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_YingHe>(), 144, "YingHe", "yinghe", 33, 3, 1, 10, 1, 10, {"YH", "YHS"},
+     Same<CDV_VrimCutterSettings_Jinka>(2), "YH", {"CDV_VrimDeviceJinka"}, {}, "7", "7"},
+    {Make<CDV_VrimCutter_Yow>(), 145, "YOW!", "yow", 33, 3, 1, 12, 1, 160, {"CraftY"},
+     Types<CDV_VrimCutterSettings_SkyCut>(), "CraftY", {"CDV_VrimDeviceSkyCut"}, {}, "7", "7"},
+  };
+  // clang-format on
+  return rows;
 }
-// clang-format on
 
 class FamiliesSummaToYow : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ResetCutCalibrationTransform();
-        ResetPageRotation();
-        SetCutterPrefsFolder(CDV_Path());
-    }
+  void TearDown() override
+  {
+    ResetCutCalibrationTransform();
+    ResetPageRotation();
+    SetCutterPrefsFolder(CDV_Path());
+  }
 
-    RecordingRegistries m_Registries{kMarkClasses, kDeviceClasses};
+  RecordingRegistries m_Registries{kMarkClasses, kDeviceClasses};
 };
 
 TEST_F(FamiliesSummaToYow, EveryFamilyAnswersItsRow)
 {
-    for (const FamilyGolden& g : Rows()) {
-        SCOPED_TRACE(g.key);
-        cuttertest::ExpectFamilyAnswersRow(g);
-    }
+  for (const FamilyGolden& g : Rows())
+  {
+    SCOPED_TRACE(g.key);
+    cuttertest::ExpectFamilyAnswersRow(g);
+  }
 }
 TEST_F(FamiliesSummaToYow, WestvaleListsFifteenModelsAndWritesFifteenElements)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    CDV_VrimCutter_Westvale family;
-    cuttertest::SelectingDropList list;
-    family.FillModelDropList(&list);
-    ASSERT_EQ(list.GetItems().size(), 15u);
-    EXPECT_EQ(list.GetItems().front(), "Copam");
-    EXPECT_EQ(list.GetItems().back(), "FelCut");
-    ASSERT_TRUE(family.SavePrefs());
-    const std::string text = vrimtest::ReadBytes(folder.File("Westvale.dat"));
-    size_t count = 0;
-    for (size_t at = text.find("<model "); at != std::string::npos; at = text.find("<model ", at + 1))
-        ++count;
-    EXPECT_EQ(count, 15u);
-    EXPECT_EQ(text.find("n=\"Westvale\""), std::string::npos);
-    EXPECT_NE(text.find("n=\"ORVEX3\""), std::string::npos);
-    EXPECT_NE(text.find("n=\"ORVEX3 SE\""), std::string::npos);
-    // "ORVEX3" and "ORVEX3 SE": one class, two records.
-    EXPECT_NE(family.GetSettingsAt(12), family.GetSettingsAt(13));
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  CDV_VrimCutter_Westvale family;
+  cuttertest::SelectingDropList list;
+  family.FillModelDropList(&list);
+  ASSERT_EQ(list.GetItems().size(), 15u);
+  EXPECT_EQ(list.GetItems().front(), "Copam");
+  EXPECT_EQ(list.GetItems().back(), "FelCut");
+  ASSERT_TRUE(family.SavePrefs());
+  const std::string text = vrimtest::ReadBytes(folder.File("Westvale.dat"));
+  size_t count = 0;
+  for (size_t at = text.find("<model "); at != std::string::npos; at = text.find("<model ", at + 1))
+    ++count;
+  EXPECT_EQ(count, 15u);
+  EXPECT_EQ(text.find("n=\"Westvale\""), std::string::npos);
+  EXPECT_NE(text.find("n=\"ORVEX3\""), std::string::npos);
+  EXPECT_NE(text.find("n=\"ORVEX3 SE\""), std::string::npos);
+  // "ORVEX3" and "ORVEX3 SE": one class, two records.
+  EXPECT_NE(family.GetSettingsAt(12), family.GetSettingsAt(13));
 }
 
 TEST_F(FamiliesSummaToYow, UnlistedRecordsOfWestvaleAndVicSignHoldTheirDefaultsVinylExpressKeepsItsOwn)
 {
-    // Westvale: index 15 and -1 answer the unlisted record with the Westvale defaults.
-    CDV_VrimCutter_Westvale westvale;
-    westvale.SetSubModelIndex(15);
-    CDV_VrimCutterSettings* unlisted = westvale.GetCurrentSettings();
-    EXPECT_EQ(ModelOf(westvale), "Westvale");
-    EXPECT_EQ(typeid(*unlisted), typeid(CDV_VrimCutterSettings_Westvale));
-    westvale.SetSubModelIndex(-1);
-    EXPECT_EQ(westvale.GetCurrentSettings(), unlisted);
-    EXPECT_EQ(unlisted->m_nLaserOffsetX, 445);
-    EXPECT_EQ(unlisted->m_nDefaultLaserOffsetY, 445);
-    EXPECT_EQ(unlisted->m_nCurveResolution, 1);
+  // Westvale: index 15 and -1 answer the unlisted record with the Westvale defaults.
+  CDV_VrimCutter_Westvale westvale;
+  westvale.SetSubModelIndex(15);
+  CDV_VrimCutterSettings* unlisted = westvale.GetCurrentSettings();
+  EXPECT_EQ(ModelOf(westvale), "Westvale");
+  EXPECT_EQ(typeid(*unlisted), typeid(CDV_VrimCutterSettings_Westvale));
+  westvale.SetSubModelIndex(-1);
+  EXPECT_EQ(westvale.GetCurrentSettings(), unlisted);
+  EXPECT_EQ(unlisted->m_nLaserOffsetX, 445);
+  EXPECT_EQ(unlisted->m_nDefaultLaserOffsetY, 445);
+  EXPECT_EQ(unlisted->m_nCurveResolution, 1);
 
-    CDV_VrimCutter_VicSign vicsign;
-    vicsign.SetSubModelIndex(8);
-    EXPECT_EQ(ModelOf(vicsign), "VicSign");
-    CDV_VrimCutterSettings_VicSign fresh(nullptr, "VicSign");
-    fresh.SetDefaults(kVrimAllDefaults);
-    EXPECT_EQ(vicsign.GetCurrentSettings()->m_nLaserOffsetX, fresh.m_nLaserOffsetX);
-    EXPECT_EQ(vicsign.GetCurrentSettings()->m_nCutMode, fresh.m_nCutMode);
+  CDV_VrimCutter_VicSign vicsign;
+  vicsign.SetSubModelIndex(8);
+  EXPECT_EQ(ModelOf(vicsign), "VicSign");
+  CDV_VrimCutterSettings_VicSign fresh(nullptr, "VicSign");
+  fresh.SetDefaults(kVrimAllDefaults);
+  EXPECT_EQ(vicsign.GetCurrentSettings()->m_nLaserOffsetX, fresh.m_nLaserOffsetX);
+  EXPECT_EQ(vicsign.GetCurrentSettings()->m_nCutMode, fresh.m_nCutMode);
 
-    // Vinyl Express: its unlisted record keeps the values of its constructor.
-    CDV_VrimCutter_VinylExpress vinylExpress;
-    vinylExpress.SetSubModelIndex(9);
-    EXPECT_EQ(ModelOf(vinylExpress), "VinylExpress");
-    CDV_VrimCutterSettings_VinylExpress constructed(nullptr, "VinylExpress");
-    EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nLaserOffsetX, constructed.m_nLaserOffsetX);
-    EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nConnectionKinds, constructed.m_nConnectionKinds);
+  // Vinyl Express: its unlisted record keeps the values of its constructor.
+  CDV_VrimCutter_VinylExpress vinylExpress;
+  vinylExpress.SetSubModelIndex(9);
+  EXPECT_EQ(ModelOf(vinylExpress), "VinylExpress");
+  CDV_VrimCutterSettings_VinylExpress constructed(nullptr, "VinylExpress");
+  EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nLaserOffsetX, constructed.m_nLaserOffsetX);
+  EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nConnectionKinds, constructed.m_nConnectionKinds);
 }
 
 TEST_F(FamiliesSummaToYow, GaldorBuildsTwoGenericRecordsItNeverAnswers)
 {
-    CDV_VrimCutter_Galdor family;
-    ASSERT_EQ(family.GetRecordCount(), 7u);
-    EXPECT_EQ(Text(family.GetRecord(5)->GetModelName()), "Generic HPGL");
-    EXPECT_EQ(typeid(*family.GetRecord(5)), typeid(CDV_VrimCutterSettings_GaldorHpgl));
-    EXPECT_EQ(Text(family.GetRecord(6)->GetModelName()), "Generic DMPL");
-    EXPECT_EQ(typeid(*family.GetRecord(6)), typeid(CDV_VrimCutterSettings_GaldorDmpl));
-    for (int64_t index : {-5, 0, 5, 6, 7, 100}) {
-        family.SetSubModelIndex(index);
-        EXPECT_EQ(ModelOf(family), "GALDRO-L") << index;
-    }
+  CDV_VrimCutter_Galdor family;
+  ASSERT_EQ(family.GetRecordCount(), 7u);
+  EXPECT_EQ(Text(family.GetRecord(5)->GetModelName()), "Generic HPGL");
+  EXPECT_EQ(typeid(*family.GetRecord(5)), typeid(CDV_VrimCutterSettings_GaldorHpgl));
+  EXPECT_EQ(Text(family.GetRecord(6)->GetModelName()), "Generic DMPL");
+  EXPECT_EQ(typeid(*family.GetRecord(6)), typeid(CDV_VrimCutterSettings_GaldorDmpl));
+  for (int64_t index : {-5, 0, 5, 6, 7, 100})
+  {
+    family.SetSubModelIndex(index);
+    EXPECT_EQ(ModelOf(family), "GALDRO-L") << index;
+  }
 }
 
 TEST_F(FamiliesSummaToYow, Orvex3MapsPointsThroughTheFourPointCorrection)
 {
-    CDV_VrimCutter_Westvale family;
-    // A placement correction that the base transform would apply.
-    SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 4.0, 5.0);
-    for (int64_t index : {12, 13}) {
-        family.SetSubModelIndex(index);
-        SCOPED_TRACE(index);
-        // Empty store: the plain conversion only.
-        double x = 0.0, y = 0.0;
-        family.TransformToDevice(96.0 * 3, 96.0 * 2.5, x, y);
-        EXPECT_DOUBLE_EQ(x, 3048.0);
-        EXPECT_DOUBLE_EQ(y, 2540.0);
-    }
-
-    // Equal reference and measured points: the plain conversion up to single precision.
-    const cuttertest::Quad same = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
-                                   {{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}}};
-    SetCutPerspectiveCorrection(same.reference, same.measured);
+  CDV_VrimCutter_Westvale family;
+  // A placement correction that the base transform would apply.
+  SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 4.0, 5.0);
+  for (int64_t index : {12, 13})
+  {
+    family.SetSubModelIndex(index);
+    SCOPED_TRACE(index);
+    // Empty store: the plain conversion only.
     double x = 0.0, y = 0.0;
-    family.SetSubModelIndex(12);
-    family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-    EXPECT_NEAR(x, 7366.0, 7366.0 * 1e-6);
-    EXPECT_NEAR(y, 3556.0, 3556.0 * 1e-6);
+    family.TransformToDevice(96.0 * 3, 96.0 * 2.5, x, y);
+    EXPECT_DOUBLE_EQ(x, 3048.0);
+    EXPECT_DOUBLE_EQ(y, 2540.0);
+  }
 
-    // A filled store: the homography of the pairs.
-    const cuttertest::Quad skewed = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
-                                     {{1.03, 0.97}, {11.04, 1.02}, {10.96, 8.05}, {0.98, 7.97}}};
-    SetCutPerspectiveCorrection(skewed.reference, skewed.measured);
-    double ex = 0.0, ey = 0.0;
-    cuttertest::ApplyHomography(cuttertest::SolveHomography(skewed, 1016, 1016), 7366.0, 3556.0, ex, ey);
-    for (int64_t index : {12, 13}) {
-        family.SetSubModelIndex(index);
-        family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-        EXPECT_NEAR(x, ex, 0.01) << index;
-        EXPECT_NEAR(y, ey, 0.01) << index;
-    }
-    EXPECT_GT(std::abs(ex - 7366.0), 1.0);
+  // Equal reference and measured points: the plain conversion up to single precision.
+  const cuttertest::Quad same = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
+                                 {{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}}};
+  SetCutPerspectiveCorrection(same.reference, same.measured);
+  double x = 0.0, y = 0.0;
+  family.SetSubModelIndex(12);
+  family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
+  EXPECT_NEAR(x, 7366.0, 7366.0 * 1e-6);
+  EXPECT_NEAR(y, 3556.0, 3556.0 * 1e-6);
 
-    // Every other model keeps the base transform with the placement correction.
-    family.SetSubModelIndex(11);
-    double bx = 0.0, by = 0.0;
+  // A filled store: the homography of the pairs.
+  const cuttertest::Quad skewed = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
+                                   {{1.03, 0.97}, {11.04, 1.02}, {10.96, 8.05}, {0.98, 7.97}}};
+  SetCutPerspectiveCorrection(skewed.reference, skewed.measured);
+  double ex = 0.0, ey = 0.0;
+  cuttertest::ApplyHomography(cuttertest::SolveHomography(skewed, 1016, 1016), 7366.0, 3556.0, ex, ey);
+  for (int64_t index : {12, 13})
+  {
+    family.SetSubModelIndex(index);
     family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-    family.CDV_VrimCutter::TransformToDevice(96.0 * 7.25, 96.0 * 3.5, bx, by);
-    EXPECT_DOUBLE_EQ(x, bx);
-    EXPECT_DOUBLE_EQ(y, by);
-    EXPECT_GT(std::abs(x - 7366.0), 100.0);
+    EXPECT_NEAR(x, ex, 0.01) << index;
+    EXPECT_NEAR(y, ey, 0.01) << index;
+  }
+  EXPECT_GT(std::abs(ex - 7366.0), 1.0);
+
+  // Every other model keeps the base transform with the placement correction.
+  family.SetSubModelIndex(11);
+  double bx = 0.0, by = 0.0;
+  family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
+  family.CDV_VrimCutter::TransformToDevice(96.0 * 7.25, 96.0 * 3.5, bx, by);
+  EXPECT_DOUBLE_EQ(x, bx);
+  EXPECT_DOUBLE_EQ(y, by);
+  EXPECT_GT(std::abs(x - 7366.0), 100.0);
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressKarvexIIIsARolandMachine)
 {
-    CDV_VrimCutter_VinylExpress family;
-    family.SetSubModelIndex(4);
-    EXPECT_EQ(ModelOf(family), "Karvex II");
-    int64_t min = -1, max = -1;
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{50}));
-    family.GetForceRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{20}, int64_t{350}));
-    EXPECT_EQ(family.GetOriginCorner(), 2);
-    EXPECT_EQ(DeviceAt(family, 4), "CDV_VrimDeviceRoland");
-    EXPECT_EQ(family.GetDeviceModelIndex(), 5);
-    // "Lynx" hands 5 too, to the Vinyl Express device.
-    EXPECT_EQ(DeviceAt(family, 5), "CDV_VrimDeviceVinylExpress");
-    EXPECT_EQ(family.GetDeviceModelIndex(), 5);
-    EXPECT_EQ(family.GetOriginCorner(), 3);
-    // From index 8 up the index itself.
-    family.SetSubModelIndex(12);
-    EXPECT_EQ(family.GetDeviceModelIndex(), 12);
+  CDV_VrimCutter_VinylExpress family;
+  family.SetSubModelIndex(4);
+  EXPECT_EQ(ModelOf(family), "Karvex II");
+  int64_t min = -1, max = -1;
+  family.GetSpeedRange(min, max);
+  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{50}));
+  family.GetForceRange(min, max);
+  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{20}, int64_t{350}));
+  EXPECT_EQ(family.GetOriginCorner(), 2);
+  EXPECT_EQ(DeviceAt(family, 4), "CDV_VrimDeviceRoland");
+  EXPECT_EQ(family.GetDeviceModelIndex(), 5);
+  // "Lynx" hands 5 too, to the Vinyl Express device.
+  EXPECT_EQ(DeviceAt(family, 5), "CDV_VrimDeviceVinylExpress");
+  EXPECT_EQ(family.GetDeviceModelIndex(), 5);
+  EXPECT_EQ(family.GetOriginCorner(), 3);
+  // From index 8 up the index itself.
+  family.SetSubModelIndex(12);
+  EXPECT_EQ(family.GetDeviceModelIndex(), 12);
 }
 
 TEST_F(FamiliesSummaToYow, VevorSagaMachines)
 {
-    CDV_VrimCutter_Vevor family;
-    EXPECT_EQ(DeviceAt(family, 4), "CDV_VrimDeviceSaga");
-    EXPECT_EQ(ModelOf(family), "KH-A");
-    EXPECT_EQ(family.GetDeviceModelIndex(), 1);
-    EXPECT_EQ(DeviceAt(family, 7), "CDV_VrimDeviceVevor");
-    EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-    EXPECT_EQ(DeviceAt(family, 9), "CDV_VrimDeviceVevor");
-    EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-    EXPECT_EQ(ModelOf(family), "375");
+  CDV_VrimCutter_Vevor family;
+  EXPECT_EQ(DeviceAt(family, 4), "CDV_VrimDeviceSaga");
+  EXPECT_EQ(ModelOf(family), "KH-A");
+  EXPECT_EQ(family.GetDeviceModelIndex(), 1);
+  EXPECT_EQ(DeviceAt(family, 7), "CDV_VrimDeviceVevor");
+  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
+  EXPECT_EQ(DeviceAt(family, 9), "CDV_VrimDeviceVevor");
+  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
+  EXPECT_EQ(ModelOf(family), "375");
 }
 
 TEST_F(FamiliesSummaToYow, XyronListsWishbladeAndStoresXyronWishblade)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    CDV_VrimCutter_Xyron family;
-    cuttertest::SelectingDropList list;
-    list.AddString("old");
-    family.FillModelDropList(&list);
-    EXPECT_EQ(list.GetItems(), Names{"Wishblade"});
-    ASSERT_TRUE(family.SavePrefs());
-    const std::string text = vrimtest::ReadBytes(folder.File("Xyron Wishblade.dat"));
-    EXPECT_NE(text.find("n=\"XyronWishblade\""), std::string::npos);
-    EXPECT_EQ(text.find("Wishblade\"", text.find("n=\"XyronWishblade\"") + 18), std::string::npos);
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  CDV_VrimCutter_Xyron family;
+  cuttertest::SelectingDropList list;
+  list.AddString("old");
+  family.FillModelDropList(&list);
+  EXPECT_EQ(list.GetItems(), Names{"Wishblade"});
+  ASSERT_TRUE(family.SavePrefs());
+  const std::string text = vrimtest::ReadBytes(folder.File("Xyron Wishblade.dat"));
+  EXPECT_NE(text.find("n=\"XyronWishblade\""), std::string::npos);
+  EXPECT_EQ(text.find("Wishblade\"", text.find("n=\"XyronWishblade\"") + 18), std::string::npos);
 }
 
 TEST_F(FamiliesSummaToYow, XyronAndVevorSmartTurnPointsOnAnUnrotatedMat)
 {
-    std::unique_ptr<CDV_VrimCutter> families[] = {std::make_unique<CDV_VrimCutter_Xyron>(),
-                                                  std::make_unique<CDV_VrimCutter_VevorSmart>()};
-    for (auto& family : families) {
-        const double uy = static_cast<double>(family->GetCurrentSettings()->m_nUnitsPerInchY);
-        SetCutMatTransform(90, 12.0, 24.0);
-        double x = 100.0, y = 250.0;
-        family->FlipOrigin(x, y);
-        EXPECT_EQ(std::make_pair(x, y), std::make_pair(100.0, 250.0));
-        SetCutMatTransform(0, 12.0, 24.0);
-        family->FlipOrigin(x, y);
-        EXPECT_DOUBLE_EQ(x, uy * 24.0 - 250.0);
-        EXPECT_DOUBLE_EQ(y, 100.0);
-    }
-    // The Xyron record's 508 units.
-    CDV_VrimCutter_Xyron xyron;
+  std::unique_ptr<CDV_VrimCutter> families[] = {std::make_unique<CDV_VrimCutter_Xyron>(),
+                                                std::make_unique<CDV_VrimCutter_VevorSmart>()};
+  for (auto& family : families)
+  {
+    const double uy = static_cast<double>(family->GetCurrentSettings()->m_nUnitsPerInchY);
+    SetCutMatTransform(90, 12.0, 24.0);
     double x = 100.0, y = 250.0;
-    xyron.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 508.0 * 24.0 - 250.0);
+    family->FlipOrigin(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(100.0, 250.0));
+    SetCutMatTransform(0, 12.0, 24.0);
+    family->FlipOrigin(x, y);
+    EXPECT_DOUBLE_EQ(x, uy * 24.0 - 250.0);
+    EXPECT_DOUBLE_EQ(y, 100.0);
+  }
+  // The Xyron record's 508 units.
+  CDV_VrimCutter_Xyron xyron;
+  double x = 100.0, y = 250.0;
+  xyron.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 508.0 * 24.0 - 250.0);
 }
 
 TEST_F(FamiliesSummaToYow, KWCutterFollowsTheAxisSwapFlag)
 {
-    CDV_VrimCutter_WestvaleKWCutter family;
-    family.SetSubModelIndex(2);
-    CDV_VrimCutterSettings* record = family.GetCurrentSettings();
-    const double ux = static_cast<double>(record->m_nUnitsPerInchX);
-    const double uy = static_cast<double>(record->m_nUnitsPerInchY);
-    EXPECT_EQ(family.GetOriginCorner(), 3);
-    // Flag clear: the base flip.
-    SetCutMatTransform(90, 12.0, 24.0);
-    double x = 100.0, y = 250.0;
-    family.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, ux * 12.0 - 250.0);
-    EXPECT_DOUBLE_EQ(y, uy * 24.0 - 100.0);
-    // Flag set by the device.
-    record->m_bJobPending = true;
-    EXPECT_EQ(family.GetOriginCorner(), 0);
-    x = 100.0, y = 250.0;
-    family.FlipOrigin(x, y);
-    EXPECT_EQ(std::make_pair(x, y), std::make_pair(250.0, 100.0));
-    SetCutMatTransform(0, 12.0, 24.0);
-    x = 100.0, y = 250.0;
-    family.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, uy * 24.0 - 250.0);
-    EXPECT_DOUBLE_EQ(y, 100.0);
-    // Another record's flag counts for its own index only.
-    family.SetSubModelIndex(0);
-    EXPECT_EQ(family.GetOriginCorner(), 3);
+  CDV_VrimCutter_WestvaleKWCutter family;
+  family.SetSubModelIndex(2);
+  CDV_VrimCutterSettings* record = family.GetCurrentSettings();
+  const double ux = static_cast<double>(record->m_nUnitsPerInchX);
+  const double uy = static_cast<double>(record->m_nUnitsPerInchY);
+  EXPECT_EQ(family.GetOriginCorner(), 3);
+  // Flag clear: the base flip.
+  SetCutMatTransform(90, 12.0, 24.0);
+  double x = 100.0, y = 250.0;
+  family.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, ux * 12.0 - 250.0);
+  EXPECT_DOUBLE_EQ(y, uy * 24.0 - 100.0);
+  // Flag set by the device.
+  record->m_bJobPending = true;
+  EXPECT_EQ(family.GetOriginCorner(), 0);
+  x = 100.0, y = 250.0;
+  family.FlipOrigin(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(250.0, 100.0));
+  SetCutMatTransform(0, 12.0, 24.0);
+  x = 100.0, y = 250.0;
+  family.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, uy * 24.0 - 250.0);
+  EXPECT_DOUBLE_EQ(y, 100.0);
+  // Another record's flag counts for its own index only.
+  family.SetSubModelIndex(0);
+  EXPECT_EQ(family.GetOriginCorner(), 3);
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressQAndKarvexIITurnPointsTheirOwnWay)
 {
-    CDV_VrimCutter_VinylExpress family;
-    struct Case
-    {
-        int64_t index;
-        int64_t rotation;
-        std::function<std::pair<double, double>(double ux, double uy, double x, double y)> expect;
-    };
-    const double W = 12.0, H = 24.0;
-    const std::vector<Case> cases = {
-        {6, 0, [&](double ux, double, double x, double y) { return std::make_pair(y, ux * W - x); }},
-        {7, 90, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * H - x, uy * W - y); }},
-        {4, 0, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * H - y, uy * W - x); }},
-        {4, 90, [&](double, double uy, double x, double y) { return std::make_pair(x, uy * W - y); }},
-        {5, 0, [&](double ux, double, double x, double y) { return std::make_pair(ux * W - x, y); }},
-        {0, 90, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * W - y, uy * H - x); }},
-    };
-    for (const Case& c : cases) {
-        family.SetSubModelIndex(c.index);
-        SetCutMatTransform(c.rotation, W, H);
-        CDV_VrimCutterSettings* record = family.GetCurrentSettings();
-        const auto expected = c.expect(static_cast<double>(record->m_nUnitsPerInchX),
-                                       static_cast<double>(record->m_nUnitsPerInchY), 100.0, 250.0);
-        double x = 100.0, y = 250.0;
-        family.FlipOrigin(x, y);
-        EXPECT_DOUBLE_EQ(x, expected.first) << c.index << " " << c.rotation;
-        EXPECT_DOUBLE_EQ(y, expected.second) << c.index << " " << c.rotation;
-    }
+  CDV_VrimCutter_VinylExpress family;
+  struct Case
+  {
+    int64_t index;
+    int64_t rotation;
+    std::function<std::pair<double, double>(double ux, double uy, double x, double y)> expect;
+  };
+  const double W = 12.0, H = 24.0;
+  const std::vector<Case> cases = {
+      {6, 0, [&](double ux, double, double x, double y) { return std::make_pair(y, ux * W - x); }},
+      {7, 90, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * H - x, uy * W - y); }},
+      {4, 0, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * H - y, uy * W - x); }},
+      {4, 90, [&](double, double uy, double x, double y) { return std::make_pair(x, uy * W - y); }},
+      {5, 0, [&](double ux, double, double x, double y) { return std::make_pair(ux * W - x, y); }},
+      {0, 90, [&](double ux, double uy, double x, double y) { return std::make_pair(ux * W - y, uy * H - x); }},
+  };
+  for (const Case& c : cases)
+  {
+    family.SetSubModelIndex(c.index);
+    SetCutMatTransform(c.rotation, W, H);
+    CDV_VrimCutterSettings* record = family.GetCurrentSettings();
+    const auto expected = c.expect(static_cast<double>(record->m_nUnitsPerInchX),
+                                   static_cast<double>(record->m_nUnitsPerInchY), 100.0, 250.0);
+    double x = 100.0, y = 250.0;
+    family.FlipOrigin(x, y);
+    EXPECT_DOUBLE_EQ(x, expected.first) << c.index << " " << c.rotation;
+    EXPECT_DOUBLE_EQ(y, expected.second) << c.index << " " << c.rotation;
+  }
 }
 
 }  // namespace
