@@ -1,7 +1,6 @@
 // The cutter families Galdor to YOW!: a golden row per family (FamilyGoldenRow.h), then what
-// single families answer in their own way: the Westvale list and four-point models, the Vinyl
-// Express and Vevor machines built on other makers' records, the Xyron list name and the origin
-// flips.
+// single families answer in their own way: the unlisted records, the Vinyl Express and Vevor
+// machines built on other makers' records, the Xyron list name and the origin flips.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,7 +13,6 @@
 #include "CutterFamilyTestSupport.h"
 #include "CutterTestSupport.h"
 #include "FamilyGoldenRow.h"
-#include "HomographyTestSupport.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
@@ -23,7 +21,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
-#include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "cutters/internal/families/CDV_VrimCutter_Xyron.h"
 #include "cutters/internal/families/CDV_VrimCutter_YingHe.h"
@@ -37,12 +34,11 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
@@ -86,16 +82,12 @@ const Names kMarkClasses = {"CDV_VrimRegMarks",
                             "CDV_VrimRegMarks_AutoScanWestvaleKWCutter",
                             "CDV_VrimRegMarks_Graphtec"};
 
-const Names kDeviceClasses = {"CDV_VrimDeviceSumma",       "CDV_VrimDeviceGaldor",
-                              "CDV_VrimDeviceGaldorCraft", "CDV_VrimDevicePlotterGeneric",
-                              "CDV_VrimDeviceWestvale",    "CDV_VrimDeviceWestvaleKWCutter",
-                              "CDV_VrimDeviceSkyCut",      "CDV_VrimDeviceSaga",
-                              "CDV_VrimDeviceVevor",       "CDV_VrimDeviceVevorSmart",
-                              "CDV_VrimDeviceVicSign",     "CDV_VrimDeviceVinyl4",
-                              "CDV_VrimDeviceVzk",         "CDV_VrimDeviceRoland",
-                              "CDV_VrimDeviceGraphtec",    "CDV_VrimDeviceVinylExpress",
-                              "CDV_VrimDeviceMyCut",       "CDV_VrimDeviceJinka",
-                              "CDV_VrimDeviceSilhouette"};
+const Names kDeviceClasses = {"CDV_VrimDeviceSumma",          "CDV_VrimDeviceGaldor",       "CDV_VrimDeviceGaldorCraft",
+                              "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceSkyCut",       "CDV_VrimDeviceSaga",
+                              "CDV_VrimDeviceVevor",          "CDV_VrimDeviceVevorSmart",   "CDV_VrimDeviceVicSign",
+                              "CDV_VrimDeviceVinyl4",         "CDV_VrimDeviceVzk",          "CDV_VrimDeviceRoland",
+                              "CDV_VrimDeviceGraphtec",       "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceMyCut",
+                              "CDV_VrimDeviceJinka",          "CDV_VrimDeviceSilhouette"};
 
 const std::vector<FamilyGolden>& Rows()
 {
@@ -112,24 +104,6 @@ const std::vector<FamilyGolden>& Rows()
     {Make<CDV_VrimCutter_Transmax>(), 129, "Transmax", "transmax", 33, 3, 1, 10, 1, 10,
      {"BJ 720", "TM 720L", "TM 720P", "TM 1350P"}, Same<CDV_VrimCutterSettings_PlotterGenericDmpl>(4), "BJ 720",
      {"CDV_VrimDevicePlotterGeneric"}, {}, "7", "7"},
-    {Make<CDV_VrimCutter_Westvale>(), 131, "Westvale", "westvale", 102, 3, 1, 10, 1, 10,
-     {"Copam", "Luma Tip I", "Luma Tip II", "Luma Tip III", "KW", "PCUT", "SC", "SC2", "Secabo", "TC", "ORVEX",
-      "ORVEX2", "ORVEX3", "ORVEX3 SE", "FelCut"},
-     Types<CDV_VrimCutterSettings_WestvaleCopam, CDV_VrimCutterSettings_WestvaleLumaTip,
-           CDV_VrimCutterSettings_WestvaleLumaTip2, CDV_VrimCutterSettings_WestvaleLumaTip3,
-           CDV_VrimCutterSettings_WestvaleKW, CDV_VrimCutterSettings_WestvalePcut, CDV_VrimCutterSettings_WestvaleSC,
-           CDV_VrimCutterSettings_WestvaleSC2, CDV_VrimCutterSettings_WestvaleSecabo,
-           CDV_VrimCutterSettings_WestvaleTC, CDV_VrimCutterSettings_WestvaleSaga,
-           CDV_VrimCutterSettings_WestvaleOrvex2, CDV_VrimCutterSettings_WestvaleOrvex3,
-           CDV_VrimCutterSettings_WestvaleOrvex3, CDV_VrimCutterSettings_WestvaleFelCut>(),
-     "Westvale", {"CDV_VrimDeviceWestvale"}, {}, "7", "7"},
-    {Make<CDV_VrimCutter_WestvaleKWCutter>(), 132, "KWCutter", "kwcutter", 33, 3, 5, 999, 5, 600,
-     {"KW100", "KW200", "KW300", "KW400"},
-     Types<CDV_VrimCutterSettings_WestvaleKWCutterKW100, CDV_VrimCutterSettings_WestvaleKWCutterKW200,
-           CDV_VrimCutterSettings_WestvaleKWCutterKW300, CDV_VrimCutterSettings_WestvaleKWCutterKW300>(),
-     "KW100", {"CDV_VrimDeviceWestvaleKWCutter"}, {}, "7", "7"},
-    {Make<CDV_VrimCutter_WestvaleVexelCut>(), 133, "VexelCut", "vexelcut", 73, 3, 1, 800, 1, 800, {"VexelCut"},
-     Types<CDV_VrimCutterSettings_WestvaleVexelCut>(), "VexelCut", {"CDV_VrimDeviceSkyCut"}, {}, "7", "7"},
     {Make<CDV_VrimCutter_Vevor>(), 134, "Vevor", "vevor", 33, 3, 1, 10, 1, 10,
      {"375", "720", "870", "1350", "KH-A", "KI", "KI-CS", "SK", "TT"},
      Join(Same<CDV_VrimCutterSettings_Vevor>(4),
@@ -201,43 +175,8 @@ TEST_F(FamiliesSummaToYow, EveryFamilyAnswersItsRow)
     cuttertest::ExpectFamilyAnswersRow(g);
   }
 }
-TEST_F(FamiliesSummaToYow, WestvaleListsFifteenModelsAndWritesFifteenElements)
+TEST_F(FamiliesSummaToYow, UnlistedRecordsOfVicSignHoldTheirDefaultsVinylExpressKeepsItsOwn)
 {
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  CDV_VrimCutter_Westvale family;
-  cuttertest::SelectingDropList list;
-  family.FillModelDropList(&list);
-  ASSERT_EQ(list.GetItems().size(), 15u);
-  EXPECT_EQ(list.GetItems().front(), "Copam");
-  EXPECT_EQ(list.GetItems().back(), "FelCut");
-  ASSERT_TRUE(family.SavePrefs());
-  const std::string text = vrimtest::ReadBytes(folder.File("Westvale.dat"));
-  size_t count = 0;
-  for (size_t at = text.find("<model "); at != std::string::npos; at = text.find("<model ", at + 1))
-    ++count;
-  EXPECT_EQ(count, 15u);
-  EXPECT_EQ(text.find("n=\"Westvale\""), std::string::npos);
-  EXPECT_NE(text.find("n=\"ORVEX3\""), std::string::npos);
-  EXPECT_NE(text.find("n=\"ORVEX3 SE\""), std::string::npos);
-  // "ORVEX3" and "ORVEX3 SE": one class, two records.
-  EXPECT_NE(family.GetSettingsAt(12), family.GetSettingsAt(13));
-}
-
-TEST_F(FamiliesSummaToYow, UnlistedRecordsOfWestvaleAndVicSignHoldTheirDefaultsVinylExpressKeepsItsOwn)
-{
-  // Westvale: index 15 and -1 answer the unlisted record with the Westvale defaults.
-  CDV_VrimCutter_Westvale westvale;
-  westvale.SetSubModelIndex(15);
-  CDV_VrimCutterSettings* unlisted = westvale.GetCurrentSettings();
-  EXPECT_EQ(ModelOf(westvale), "Westvale");
-  EXPECT_EQ(typeid(*unlisted), typeid(CDV_VrimCutterSettings_Westvale));
-  westvale.SetSubModelIndex(-1);
-  EXPECT_EQ(westvale.GetCurrentSettings(), unlisted);
-  EXPECT_EQ(unlisted->m_nLaserOffsetX, 445);
-  EXPECT_EQ(unlisted->m_nDefaultLaserOffsetY, 445);
-  EXPECT_EQ(unlisted->m_nCurveResolution, 1);
-
   CDV_VrimCutter_VicSign vicsign;
   vicsign.SetSubModelIndex(8);
   EXPECT_EQ(ModelOf(vicsign), "VicSign");
@@ -268,57 +207,6 @@ TEST_F(FamiliesSummaToYow, GaldorBuildsTwoGenericRecordsItNeverAnswers)
     family.SetSubModelIndex(index);
     EXPECT_EQ(ModelOf(family), "GALDRO-L") << index;
   }
-}
-
-TEST_F(FamiliesSummaToYow, Orvex3MapsPointsThroughTheFourPointCorrection)
-{
-  CDV_VrimCutter_Westvale family;
-  // A placement correction that the base transform would apply.
-  SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 4.0, 5.0);
-  for (int64_t index : {12, 13})
-  {
-    family.SetSubModelIndex(index);
-    SCOPED_TRACE(index);
-    // Empty store: the plain conversion only.
-    double x = 0.0, y = 0.0;
-    family.TransformToDevice(96.0 * 3, 96.0 * 2.5, x, y);
-    EXPECT_DOUBLE_EQ(x, 3048.0);
-    EXPECT_DOUBLE_EQ(y, 2540.0);
-  }
-
-  // Equal reference and measured points: the plain conversion up to single precision.
-  const cuttertest::Quad same = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
-                                 {{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}}};
-  SetCutPerspectiveCorrection(same.reference, same.measured);
-  double x = 0.0, y = 0.0;
-  family.SetSubModelIndex(12);
-  family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-  EXPECT_NEAR(x, 7366.0, 7366.0 * 1e-6);
-  EXPECT_NEAR(y, 3556.0, 3556.0 * 1e-6);
-
-  // A filled store: the homography of the pairs.
-  const cuttertest::Quad skewed = {{{1.0, 1.0}, {11.0, 1.0}, {11.0, 8.0}, {1.0, 8.0}},
-                                   {{1.03, 0.97}, {11.04, 1.02}, {10.96, 8.05}, {0.98, 7.97}}};
-  SetCutPerspectiveCorrection(skewed.reference, skewed.measured);
-  double ex = 0.0, ey = 0.0;
-  cuttertest::ApplyHomography(cuttertest::SolveHomography(skewed, 1016, 1016), 7366.0, 3556.0, ex, ey);
-  for (int64_t index : {12, 13})
-  {
-    family.SetSubModelIndex(index);
-    family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-    EXPECT_NEAR(x, ex, 0.01) << index;
-    EXPECT_NEAR(y, ey, 0.01) << index;
-  }
-  EXPECT_GT(std::abs(ex - 7366.0), 1.0);
-
-  // Every other model keeps the base transform with the placement correction.
-  family.SetSubModelIndex(11);
-  double bx = 0.0, by = 0.0;
-  family.TransformToDevice(96.0 * 7.25, 96.0 * 3.5, x, y);
-  family.CDV_VrimCutter::TransformToDevice(96.0 * 7.25, 96.0 * 3.5, bx, by);
-  EXPECT_DOUBLE_EQ(x, bx);
-  EXPECT_DOUBLE_EQ(y, by);
-  EXPECT_GT(std::abs(x - 7366.0), 100.0);
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressKarvexIIIsARolandMachine)
@@ -392,36 +280,6 @@ TEST_F(FamiliesSummaToYow, XyronAndVevorSmartTurnPointsOnAnUnrotatedMat)
   double x = 100.0, y = 250.0;
   xyron.FlipOrigin(x, y);
   EXPECT_DOUBLE_EQ(x, 508.0 * 24.0 - 250.0);
-}
-
-TEST_F(FamiliesSummaToYow, KWCutterFollowsTheAxisSwapFlag)
-{
-  CDV_VrimCutter_WestvaleKWCutter family;
-  family.SetSubModelIndex(2);
-  CDV_VrimCutterSettings* record = family.GetCurrentSettings();
-  const double ux = static_cast<double>(record->m_nUnitsPerInchX);
-  const double uy = static_cast<double>(record->m_nUnitsPerInchY);
-  EXPECT_EQ(family.GetOriginCorner(), 3);
-  // Flag clear: the base flip.
-  SetCutMatTransform(90, 12.0, 24.0);
-  double x = 100.0, y = 250.0;
-  family.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, ux * 12.0 - 250.0);
-  EXPECT_DOUBLE_EQ(y, uy * 24.0 - 100.0);
-  // Flag set by the device.
-  record->m_bJobPending = true;
-  EXPECT_EQ(family.GetOriginCorner(), 0);
-  x = 100.0, y = 250.0;
-  family.FlipOrigin(x, y);
-  EXPECT_EQ(std::make_pair(x, y), std::make_pair(250.0, 100.0));
-  SetCutMatTransform(0, 12.0, 24.0);
-  x = 100.0, y = 250.0;
-  family.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, uy * 24.0 - 250.0);
-  EXPECT_DOUBLE_EQ(y, 100.0);
-  // Another record's flag counts for its own index only.
-  family.SetSubModelIndex(0);
-  EXPECT_EQ(family.GetOriginCorner(), 3);
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressQAndKarvexIITurnPointsTheirOwnWay)

@@ -1,7 +1,7 @@
-// The model settings of the Summa, Galdor craft, UKCutter, Westvale (KWCutter and VexelCut
-// included), Vevor, Vinyl Express and Xyron machines: one row per record with the mark
-// sets it asks the registry for, its constructor values and what registration (SetDefaults with
-// every bit) gives it, then the cases single records are known by.
+// The model settings of the Summa, Galdor craft, UKCutter, Vevor, Vinyl Express and Xyron
+// machines: one row per record with the mark sets it asks the registry for, its constructor values
+// and what registration (SetDefaults with every bit) gives it, then the cases single records are
+// known by.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -19,7 +19,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "support/RegMarksClassNames.h"
@@ -40,11 +39,6 @@ const std::string SUM = "CDV_VrimRegMarks_AutoScanSumma";
 const std::string OPOS = "CDV_VrimRegMarks_AutoScanSummaOposXY";
 const std::string AG = "CDV_VrimRegMarks_AutoScanGaldor";
 const std::string ACG = "CDV_VrimRegMarks_AutoScanCircleGaldor";
-const std::string L3 = "CDV_VrimRegMarks_AutoScanLumaTip3";
-const std::string O3 = "CDV_VrimRegMarks_AutoScanOrvex3";
-const std::string KWC = "CDV_VrimRegMarks_AutoScanWestvaleKWCutter";
-const std::string SK = "CDV_VrimRegMarksSkyCut";
-const std::string SKC = "CDV_VrimRegMarksSkyCutCircle";
 const std::string VC = "CDV_VrimRegMarksVevorCircle";
 const std::string VS = "CDV_VrimRegMarks_AutoScanVevorSmart";
 const std::string SIL = "CDV_VrimRegMarksSilhouette";
@@ -54,7 +48,7 @@ const std::string GT = "CDV_VrimRegMarks_Graphtec";
 void RegisterAllRecordingMarks()
 {
   RegisterRecordingMarks();
-  for (const std::string& name : {SUM, OPOS, L3, O3, KWC, SK, SKC, VC, VS, SIL, GT})
+  for (const std::string& name : {SUM, OPOS, VC, VS, SIL, GT})
   {
     EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
       auto* marks = new RecordingMarks(cutter, name);
@@ -76,27 +70,6 @@ const Row kRows[] = {
     {M(UKCutter), "UKCutter", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterSmurf), "SMURF", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterEH), "EH", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x41, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(Westvale), "Westvale", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleCopam), "Copam", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBladeZero},
-    {M(WestvaleLumaTip), "Luma Tip I", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleLumaTip2), "Luma Tip II", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 998, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleLumaTip3), "Luma Tip III", {P, L3}, {1, 1}, 1, 2, 0x8207, 0x102f2d7f, 0x840, 8, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleKW), "KW", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x43, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvalePcut), "PCUT", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleSC), "SC", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 3, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleSC2), "SC2", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 57600, 3, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleSecabo), "Secabo", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 1080, -730, 1016, 28, 33, 1, false, 1, 1, 0x41, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleTC), "TC", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleSaga), "ORVEX", {P}, {1}, 0, 1, 0x2008207, 0x102f2d7f, 0x840, 2, 0, 1080, -730, 1016, 28, 33, 1, false, 1, 1, 0x41, 0, 38400, 1, -1, kSix, 1, false, false, true, kBase},
-    {M(WestvaleOrvex2), "ORVEX2", {P}, {1}, 0, 1, 0x2008207, 0x102f2d7f, 0x840, 2, 0, 1080, -730, 1016, 28, 33, 1, false, 1, 1, 0x41, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleOrvex3), "ORVEX3", {P, O3}, {1, 1}, 1, 2, 0x2008207, 0x102f2d7f, 0x840, 8, 0, -952, 190, 1016, 28, 33, 1, false, 1, 1, 0x41, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleOrvex3), "ORVEX3 SE", {P, O3}, {1, 1}, 1, 2, 0x2008207, 0x102f2d7f, 0x840, 8, 0, -952, 190, 1016, 28, 33, 1, false, 1, 1, 0x41, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleFelCut), "FelCut", {P}, {1}, 0, 1, 0x8207, 0x102f2d7f, 0x840, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleKWCutterKW100), "KW100", {P}, {1}, 0, 1, 0x8201, 0x100f0d7b, 0, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(WestvaleKWCutterKW200), "KW200", {KWC}, {1}, 0, 2, 0x44088207, 0x162f3d7f, 0x40, 8, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, true, true, kBase},
-    {M(WestvaleKWCutterKW300), "KW300", {KWC}, {1}, 0, 2, 0x64088207, 0x162f3d7f, 0x40, 8, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, true, true, kBase},
-    {M(WestvaleKWCutterKW300), "KW400", {KWC}, {1}, 0, 2, 0x64088207, 0x162f3d7f, 0x40, 8, 0, 0, 0, 1016, 28, 33, 1, false, 1, 1, 0x1, 0, 9600, 1, -1, kSix, 1, false, true, true, kBase},
-    {M(WestvaleVexelCut), "VexelCut", {SK, SKC}, {1, 1}, 0, 2, 0x24808007, 0x162fbd7f, 0x220, 0x10008, 0, 0, 0, 1016, 28, 33, 0, false, -1, -1, 0x63, 7, 115200, 4, 8080, kFiveTcp, 1, true, false, true, {10, 50, 10, 40, 12, 40}},
     {M(Vevor), "375", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, false, false, kBase},
     {M(Vevor), "1350", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, false, false, kBase},
     {M(VevorKICS), "KI-CS", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 115200, 12, -1, kFive, 1, false, false, false, kBase},
@@ -162,33 +135,6 @@ std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
   return names;
 }
 
-TEST_F(SummaToXyronCases, Orvex3AndOrvex3SeAreTwoRecordsWithTheirOwnSetsAndPresetFiles)
-{
-  auto orvex3 = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3");
-  auto orvex3se = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3 SE");
-  ASSERT_EQ(Made().size(), 4u);
-  EXPECT_EQ(orvex3->GetRegMarks(), Made()[1]);
-  EXPECT_EQ(orvex3se->GetRegMarks(), Made()[3]);
-  EXPECT_EQ(Made()[3]->m_strClass, O3);
-  EXPECT_STREQ(orvex3->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3.xml");
-  EXPECT_STREQ(orvex3se->m_strMaterialPresetFile.GetBuffer(), "Cut_ORVEX3 SE.xml");
-  EXPECT_STREQ(orvex3->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3.xml");
-  EXPECT_STREQ(orvex3se->m_strBladePresetFile.GetBuffer(), "Blade_ORVEX3 SE.xml");
-  for (S* record : {orvex3.get(), orvex3se.get()})
-  {
-    EXPECT_EQ(record->m_nDefaultLaserOffsetX, -952);
-    EXPECT_EQ(record->m_nDefaultLaserOffsetY, 190);
-  }
-  // Each reset of the record resets its scanning set again, and only its own.
-  orvex3->SetDefaults(kVrimDefaultsUnits);
-  EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 2);
-  EXPECT_EQ(Made()[3]->m_nDefaultsCalls, 1);
-  EXPECT_EQ(Made()[0]->m_nDefaultsCalls, 1);
-  auto* orvex = dynamic_cast<CDV_VrimCutterSettings_WestvaleOrvex3*>(orvex3.get());
-  ASSERT_NE(orvex, nullptr);
-  EXPECT_EQ(orvex->GetBaseRegMarks(), Made()[0]);
-}
-
 TEST_F(SummaToXyronCases, SummaAnswersTheOposXYSetWhileItsLayoutIsChosen)
 {
   const std::pair<Maker, const char*> models[] = {{Registered<CDV_VrimCutterSettings_SummaHpgl>, "Summa HPGL"},
@@ -227,50 +173,6 @@ TEST_F(SummaToXyronCases, SummaRecordsOfferTheFlexCutStyleLast)
   std::vector<int64_t> styles;
   Registered<CDV_VrimCutterSettings_Vevor>("375")->GetLineStyles(styles);
   EXPECT_EQ(styles, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
-}
-
-TEST_F(SummaToXyronCases, WestvaleSc2LineGroup)
-{
-  auto sc2 = Registered<CDV_VrimCutterSettings_WestvaleSC2>("SC2");
-  sc2->m_SerialLine.m_nBaudRate = 1200;
-  sc2->m_SerialLine.m_nFlowControl = 0;
-  sc2->m_SerialLine.m_nFormat = 0;
-  sc2->m_nLaserOffsetX = 5;
-  sc2->SetDefaults(kVrimDefaultsLine);
-  EXPECT_EQ(sc2->m_SerialLine.m_nBaudRate, 57600);
-  EXPECT_EQ(sc2->m_SerialLine.m_nFlowControl, 3);
-  EXPECT_EQ(sc2->m_SerialLine.GetDataBits(), 8);
-  EXPECT_EQ(sc2->m_SerialLine.GetXon(), 0x11);
-  EXPECT_EQ(sc2->m_SerialLine.GetXoff(), 0x13);
-  EXPECT_EQ(sc2->m_nLaserOffsetX, 5);
-}
-
-TEST_F(SummaToXyronCases, LumaTip2UnitsOnlyWithTheUnitsGroup)
-{
-  auto luma = Registered<CDV_VrimCutterSettings_WestvaleLumaTip2>("Luma Tip II");
-  luma->m_nUnitsPerInchDefault = luma->m_nUnitsPerInchX = luma->m_nUnitsPerInchY = 1016;
-  luma->SetDefaults(kVrimDefaultsLaserOffset);
-  EXPECT_EQ(luma->m_nUnitsPerInchX, 1016);
-  luma->SetDefaults(kVrimDefaultsUnits);
-  EXPECT_EQ(luma->m_nUnitsPerInchDefault, 998);
-  EXPECT_EQ(luma->m_nUnitsPerInchX, 998);
-  EXPECT_EQ(luma->m_nUnitsPerInchY, 998);
-}
-
-TEST_F(SummaToXyronCases, OrvexLaserDefaultOnEveryCallOffsetOnlyWithItsGroup)
-{
-  auto orvex = Registered<CDV_VrimCutterSettings_WestvaleSaga>("ORVEX");
-  orvex->m_nDefaultLaserOffsetX = orvex->m_nDefaultLaserOffsetY = 0;
-  orvex->m_nLaserOffsetX = 5;
-  orvex->m_nLaserOffsetY = 6;
-  orvex->SetDefaults(kVrimDefaultsUnits);
-  EXPECT_EQ(orvex->m_nDefaultLaserOffsetX, 1080);
-  EXPECT_EQ(orvex->m_nDefaultLaserOffsetY, -730);
-  EXPECT_EQ(orvex->m_nLaserOffsetX, 5);
-  EXPECT_EQ(orvex->m_nLaserOffsetY, 6);
-  orvex->SetDefaults(kVrimDefaultsLaserOffset);
-  EXPECT_EQ(orvex->m_nLaserOffsetX, 1080);
-  EXPECT_EQ(orvex->m_nLaserOffsetY, -730);
 }
 
 TEST_F(SummaToXyronCases, GaldorCraftSecondToolUsesTheMirrors)
@@ -462,51 +364,6 @@ TEST_F(SummaToXyronCases, XyronLineBladeListAndMaterials)
   // The custom cut preset starts from the preset defaults.
   EXPECT_EQ(manager->GetCutCustomPreset()->m_nSpeed, 8);
   EXPECT_EQ(manager->GetCutCustomPreset()->m_nPressure, 10);
-}
-
-TEST_F(SummaToXyronCases, VexelCutReachesTheMachineOverTheNetwork)
-{
-  auto vexel = Registered<CDV_VrimCutterSettings_WestvaleVexelCut>("VexelCut");
-  EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
-  EXPECT_EQ(vexel->m_nAfterCut, 0);
-  EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "192.168.4.1");
-  EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "192.168.4.1");
-  EXPECT_EQ(&vexel->GetCurrentPort(), &vexel->m_Ports[kVrimPortSlotTcp]);
-
-  // Without the port and line groups the addresses stay.
-  vexel->m_Ports[kVrimPortSlotTcp].m_Path.Assign("10.0.0.9");
-  vexel->m_SerialLine.m_strAddress.Assign("10.0.0.9");
-  vexel->m_nAfterCut = 2;
-  vexel->SetDefaults(kVrimDefaultsUnits);
-  EXPECT_STREQ(vexel->m_Ports[kVrimPortSlotTcp].m_Path.GetBuffer(), "10.0.0.9");
-  EXPECT_STREQ(vexel->m_SerialLine.m_strAddress.GetBuffer(), "10.0.0.9");
-  EXPECT_EQ(vexel->m_nAfterCut, 2);
-  EXPECT_EQ(vexel->m_nLastConnection, kVrimLastTcp);
-
-  vexel->CreateDefaultBladePresets();
-  vexel->CreateDefaultMaterialPresets();
-  CDV_VrimCutMaterialPresetManager* manager = vexel->GetMaterialPresetManager();
-  ASSERT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Copy Paper", "Pen"}));
-  const CDV_VrimCutMaterialPreset* paper = manager->GetBuiltInPreset(0);
-  EXPECT_EQ(paper->m_nType, kVrimToolCut);
-  EXPECT_EQ(paper->m_nSpeed, 400);
-  EXPECT_EQ(paper->m_nPressure, 70);
-  EXPECT_EQ(paper->m_nMoveSpeed, 400);
-  const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(1);
-  EXPECT_EQ(pen->m_nType, kVrimToolDraw);
-  EXPECT_EQ(pen->m_nSpeed, 400);
-  EXPECT_EQ(pen->m_nPressure, 60);
-  EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
-  EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
-  const CDV_VrimCutMaterialPreset* custom = manager->GetCutCustomPreset();
-  EXPECT_EQ(custom->m_nSpeed, 400);
-  EXPECT_EQ(custom->m_nPressure, 70);
-  EXPECT_EQ(custom->m_nMoveSpeed, 400);
-  EXPECT_EQ(custom->m_nSecondPressure, 0);
-  EXPECT_TRUE(custom->Has(kVrimPresetSecondPressure));
-  const CDV_VrimCutMaterialPreset* draw = manager->GetDrawCustomPreset();
-  EXPECT_EQ(draw->m_nSpeed, 400);
-  EXPECT_EQ(draw->m_nPressure, 70);
 }
 
 TEST_F(SummaToXyronCases, VinylExpressQSeriesAndQeAreGraphtecRecords)

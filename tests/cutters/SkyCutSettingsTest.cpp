@@ -9,7 +9,7 @@
 #include "CutterTestSupport.h"
 #include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlWriter.h"
 

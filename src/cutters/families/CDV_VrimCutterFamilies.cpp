@@ -47,7 +47,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
-#include "cutters/families/CDV_VrimCutter_Westvale.h"
 #include "cutters/families/CDV_VrimCutter_Workhorse.h"
 #include "cutters/internal/families/CDV_VrimCutter_Xyron.h"
 #include "cutters/internal/families/CDV_VrimCutter_YingHe.h"
@@ -154,9 +153,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Westvale(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleKWCutter(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleVexelCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
@@ -206,7 +202,6 @@ void InstallCutterFamilyTraits()
   RegisterSskFamilyTraits();
   RegisterGaldorFamilyTraits();
   RegisterTransmaxFamilyTraits();
-  RegisterWestvaleFamilyTraits();
   RegisterVevorFamilyTraits();
   RegisterVicSignFamilyTraits();
   RegisterVinylExpressFamilyTraits();

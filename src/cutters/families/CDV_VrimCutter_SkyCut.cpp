@@ -3,7 +3,7 @@
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "WestvaleTestSupport.h"
-#include "cutters/families/CDV_VrimCutter_Westvale.h"
+#include "brands/westvale/internal/CDV_VrimCutter_Westvale.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/westvale/CDV_VrimDeviceWestvale.h"
-#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/internal/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "support/EditionAnswers.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "WestvaleTestSupport.h"
-#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 
 namespace westvale_kw_cutter_tests {
 

@@ -2,7 +2,7 @@
 
 #include "MarkDrawingTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
-#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/internal/CDV_VrimRegMarksWestvale.h"
 
 namespace westvale_mark_drawing_test {
 

@@ -8,7 +8,7 @@
 #include "foundation/CDV_PrefsManager.h"
 #include "foundation/CDV_VrimAppFolders.h"
 #include "foundation/CDV_XmlReader.h"
-#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/internal/CDV_VrimRegMarksWestvale.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

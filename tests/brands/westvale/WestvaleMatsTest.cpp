@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
-#include "brands/westvale/CDV_VrimWestvaleMats.h"
+#include "brands/westvale/internal/CDV_VrimWestvaleMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/westvale/CDV_VrimWestvalePort.h"
+#include "brands/westvale/internal/CDV_VrimWestvalePort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace westvale_port_test {

@@ -9,7 +9,7 @@
 
 #include "WizardTestSupport.h"
 #include "brands/westvale/CDV_VrimWestvaleBrand.h"
-#include "brands/westvale/CDV_VrimWestvalePrint2CutDialog.h"
+#include "brands/westvale/internal/CDV_VrimWestvalePrint2CutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "foundation/CDV_Sleeper.h"

@@ -43,7 +43,6 @@ void RegisterVevorFamilyTraits();
 void RegisterVicSignFamilyTraits();
 void RegisterVinylExpressFamilyTraits();
 void RegisterVinylSystemsFamilyTraits();
-void RegisterWestvaleFamilyTraits();
 void RegisterWorkhorseFamilyTraits();
 void RegisterXyronFamilyTraits();
 void RegisterYingHeFamilyTraits();

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimAutoScanSettings.h"
+#include "cutters/models/CDV_VrimAutoScanSettings.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 // Brand records; PCut and Refine are also the families' unregistered records.

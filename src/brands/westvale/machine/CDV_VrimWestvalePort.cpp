@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimWestvalePort.h"
+#include "brands/westvale/internal/CDV_VrimWestvalePort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimWestvaleMats.h"
+#include "brands/westvale/internal/CDV_VrimWestvaleMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

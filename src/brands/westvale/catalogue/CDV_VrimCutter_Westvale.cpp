@@ -1,11 +1,12 @@
-#include "cutters/families/CDV_VrimCutter_Westvale.h"
+#include "brands/westvale/internal/CDV_VrimCutter_Westvale.h"
 
-#include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
+#include "brands/westvale/internal/CDV_VrimCutterSettings_Westvale.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 
 namespace {
 
@@ -90,19 +91,23 @@ void CDV_VrimCutter_WestvaleKWCutter::FlipOrigin(double& x, double& y)
 
 CDV_VrimCutter_WestvaleVexelCut::CDV_VrimCutter_WestvaleVexelCut() : CDV_VrimTableCutter(VexelCutRow()) {}
 
-void RegisterWestvaleFamilyTraits()
+bool RegisterWestvaleCatalogue()
 {
-  RegisterCutterFamily(131, {.m_bFeedsFromFar = true,
-                             .m_Calibration = EDV_VrimPrintCutCalibration::Westvale,
-                             .m_Wizard = EDV_VrimPrintCutWizard::Westvale,
-                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
-                             .m_bHpglAutoPrintCut = true});  // Westvale
-  RegisterCutterFamily(kVrimFamilyKwCutter, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                             .m_bHpglAutoPrintCut = true,
-                                             .m_bSaveCutNamesBarcodeFile = true});  // KWCutter
-  RegisterCutterFamily(kVrimFamilyVexelCut, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                             .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                             .m_bHpglAutoPrintCut = true,
-                                             .m_bFifteenInchMat = true});  // VexelCut
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Westvale(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleKWCutter(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_WestvaleVexelCut(); });
+  const bool westvale = RegisterCutterFamily(131, {.m_bFeedsFromFar = true,
+                                                   .m_Calibration = EDV_VrimPrintCutCalibration::Westvale,
+                                                   .m_Wizard = EDV_VrimPrintCutWizard::Westvale,
+                                                   .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                                                   .m_bHpglAutoPrintCut = true});  // Westvale
+  const bool kwCutter = RegisterCutterFamily(kVrimFamilyKwCutter, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                                   .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                                   .m_bHpglAutoPrintCut = true,
+                                                                   .m_bSaveCutNamesBarcodeFile = true});  // KWCutter
+  const bool vexelCut = RegisterCutterFamily(kVrimFamilyVexelCut, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                                   .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                                   .m_bHpglAutoPrintCut = true,
+                                                                   .m_bFifteenInchMat = true});  // VexelCut
+  return westvale && kwCutter && vexelCut;
 }

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
+#include "brands/westvale/internal/CDV_VrimCutterSettings_Westvale.h"
 
 #include "cutters/models/CDV_VrimModelRows.h"
 

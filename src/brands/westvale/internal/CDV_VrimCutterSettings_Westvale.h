@@ -6,8 +6,8 @@
 // HP-GL record; the VexelCut is a SkyCut machine reached over the network.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimAutoScanSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimAutoScanSettings.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Westvale, CDV_VrimCutterSettings_HpglRecord)

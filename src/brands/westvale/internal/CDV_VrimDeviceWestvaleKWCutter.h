@@ -4,7 +4,7 @@
 // becomes two sheets.
 #pragma once
 
-#include "brands/westvale/CDV_VrimWestvalePort.h"
+#include "brands/westvale/internal/CDV_VrimWestvalePort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceWestvaleKWCutter : public TDV_FamilyDevice<CDV_VrimUsb_WestvaleKWCutter>

@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimRegMarksWestvale.h"
+#include "brands/westvale/internal/CDV_VrimRegMarksWestvale.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimDeviceWestvale.h"
+#include "brands/westvale/internal/CDV_VrimDeviceWestvale.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimDeviceWestvaleKWCutter.h"
+#include "brands/westvale/internal/CDV_VrimDeviceWestvaleKWCutter.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

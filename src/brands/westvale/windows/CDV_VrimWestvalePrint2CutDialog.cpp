@@ -1,4 +1,4 @@
-#include "brands/westvale/CDV_VrimWestvalePrint2CutDialog.h"
+#include "brands/westvale/internal/CDV_VrimWestvalePrint2CutDialog.h"
 
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimCutter.h"

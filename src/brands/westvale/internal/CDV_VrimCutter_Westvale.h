@@ -41,3 +41,8 @@ class CDV_VrimCutter_WestvaleVexelCut : public CDV_VrimTableCutter
 public:
     CDV_VrimCutter_WestvaleVexelCut();
 };
+
+// Registers the three families with the catalogue (their constructors) and their traits records
+// under codes 131 (Westvale), 132 (KW Cutter) and 133 (VexelCut); false when a code already holds
+// another record.
+bool RegisterWestvaleCatalogue();
