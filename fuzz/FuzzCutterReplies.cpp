@@ -35,7 +35,7 @@
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
-#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 #include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"

@@ -22,7 +22,7 @@
 #include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
-#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
 #include "brands/zumbra/CDV_VrimDeviceZumbra.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"

@@ -27,7 +27,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

@@ -1,6 +1,6 @@
 // The cutter families Galdor to YOW!: a golden row per family (FamilyGoldenRow.h), then what
-// single families answer in their own way: the unlisted records, the Vinyl Express and Vevor
-// machines built on other makers' records, the Xyron list name and the origin flips.
+// single families answer in their own way: the unlisted records, the Vinyl Express machines built
+// on other makers' records, the Xyron list name and the origin flips.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +17,6 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
@@ -32,10 +31,9 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
@@ -82,12 +80,11 @@ const Names kMarkClasses = {"CDV_VrimRegMarks",
                             "CDV_VrimRegMarks_AutoScanWestvaleKWCutter",
                             "CDV_VrimRegMarks_Graphtec"};
 
-const Names kDeviceClasses = {"CDV_VrimDeviceSumma",          "CDV_VrimDeviceGaldor",       "CDV_VrimDeviceGaldorCraft",
-                              "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceSkyCut",       "CDV_VrimDeviceSaga",
-                              "CDV_VrimDeviceVevor",          "CDV_VrimDeviceVevorSmart",   "CDV_VrimDeviceVicSign",
-                              "CDV_VrimDeviceVinyl4",         "CDV_VrimDeviceVzk",          "CDV_VrimDeviceRoland",
-                              "CDV_VrimDeviceGraphtec",       "CDV_VrimDeviceVinylExpress", "CDV_VrimDeviceMyCut",
-                              "CDV_VrimDeviceJinka",          "CDV_VrimDeviceSilhouette"};
+const Names kDeviceClasses = {"CDV_VrimDeviceSumma",          "CDV_VrimDeviceGaldor",   "CDV_VrimDeviceGaldorCraft",
+                              "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceSkyCut",   "CDV_VrimDeviceSaga",
+                              "CDV_VrimDeviceVicSign",        "CDV_VrimDeviceVinyl4",   "CDV_VrimDeviceVzk",
+                              "CDV_VrimDeviceRoland",         "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceVinylExpress",
+                              "CDV_VrimDeviceMyCut",          "CDV_VrimDeviceJinka",    "CDV_VrimDeviceSilhouette"};
 
 const std::vector<FamilyGolden>& Rows()
 {
@@ -104,19 +101,6 @@ const std::vector<FamilyGolden>& Rows()
     {Make<CDV_VrimCutter_Transmax>(), 129, "Transmax", "transmax", 33, 3, 1, 10, 1, 10,
      {"BJ 720", "TM 720L", "TM 720P", "TM 1350P"}, Same<CDV_VrimCutterSettings_PlotterGenericDmpl>(4), "BJ 720",
      {"CDV_VrimDevicePlotterGeneric"}, {}, "7", "7"},
-    {Make<CDV_VrimCutter_Vevor>(), 134, "Vevor", "vevor", 33, 3, 1, 10, 1, 10,
-     {"375", "720", "870", "1350", "KH-A", "KI", "KI-CS", "SK", "TT"},
-     Join(Same<CDV_VrimCutterSettings_Vevor>(4),
-          Types<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_VevorKICS,
-                CDV_VrimCutterSettings_VevorSk, CDV_VrimCutterSettings_VevorTT>()),
-     "375",
-     {"CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
-      "CDV_VrimDeviceSaga", "CDV_VrimDeviceSaga", "CDV_VrimDeviceVevor", "CDV_VrimDeviceVevor",
-      "CDV_VrimDeviceVevor"},
-     {0, 0, 0, 0, 1, 1, 6, 0, 6}, "7", "7"},
-    {Make<CDV_VrimCutter_VevorSmart>(), 135, "Vevor Smart", "vevorsmart", 104, 0, 1, 30, 1, 50,
-     {"Smart1", "Smart2", "Smart3", "Smart4"}, Same<CDV_VrimCutterSettings_VevorSmart>(4), "Smart1",
-     {"CDV_VrimDeviceVevorSmart"}, {}, "70", "70"},
     {Make<CDV_VrimCutter_VicSign>(), 136, "VicSign", "vicsign", 105, 3, 1, 10, 1, 10,
      {"HL", "HP", "HS", "HSF", "HSQ", "HW", "HWF", "HWQ"},
      Types<CDV_VrimCutterSettings_VicSignHL, CDV_VrimCutterSettings_VicSignHP, CDV_VrimCutterSettings_VicSignHS,
@@ -231,19 +215,6 @@ TEST_F(FamiliesSummaToYow, VinylExpressKarvexIIIsARolandMachine)
   EXPECT_EQ(family.GetDeviceModelIndex(), 12);
 }
 
-TEST_F(FamiliesSummaToYow, VevorSagaMachines)
-{
-  CDV_VrimCutter_Vevor family;
-  EXPECT_EQ(DeviceAt(family, 4), "CDV_VrimDeviceSaga");
-  EXPECT_EQ(ModelOf(family), "KH-A");
-  EXPECT_EQ(family.GetDeviceModelIndex(), 1);
-  EXPECT_EQ(DeviceAt(family, 7), "CDV_VrimDeviceVevor");
-  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-  EXPECT_EQ(DeviceAt(family, 9), "CDV_VrimDeviceVevor");
-  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-  EXPECT_EQ(ModelOf(family), "375");
-}
-
 TEST_F(FamiliesSummaToYow, XyronListsWishbladeAndStoresXyronWishblade)
 {
   vrimtest::TempDir folder;
@@ -259,10 +230,9 @@ TEST_F(FamiliesSummaToYow, XyronListsWishbladeAndStoresXyronWishblade)
   EXPECT_EQ(text.find("Wishblade\"", text.find("n=\"XyronWishblade\"") + 18), std::string::npos);
 }
 
-TEST_F(FamiliesSummaToYow, XyronAndVevorSmartTurnPointsOnAnUnrotatedMat)
+TEST_F(FamiliesSummaToYow, XyronTurnsPointsOnAnUnrotatedMat)
 {
-  std::unique_ptr<CDV_VrimCutter> families[] = {std::make_unique<CDV_VrimCutter_Xyron>(),
-                                                std::make_unique<CDV_VrimCutter_VevorSmart>()};
+  std::unique_ptr<CDV_VrimCutter> families[] = {std::make_unique<CDV_VrimCutter_Xyron>()};
   for (auto& family : families)
   {
     const double uy = static_cast<double>(family->GetCurrentSettings()->m_nUnitsPerInchY);

@@ -1,7 +1,6 @@
-// The model settings of the Summa, Galdor craft, UKCutter, Vevor, Vinyl Express and Xyron
-// machines: one row per record with the mark sets it asks the registry for, its constructor values
-// and what registration (SetDefaults with every bit) gives it, then the cases single records are
-// known by.
+// The model settings of the Summa, Galdor craft, UKCutter, Vinyl Express and Xyron machines: one
+// row per record with the mark sets it asks the registry for, its constructor values and what
+// registration (SetDefaults with every bit) gives it, then the cases single records are known by.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,7 +16,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
@@ -39,8 +37,6 @@ const std::string SUM = "CDV_VrimRegMarks_AutoScanSumma";
 const std::string OPOS = "CDV_VrimRegMarks_AutoScanSummaOposXY";
 const std::string AG = "CDV_VrimRegMarks_AutoScanGaldor";
 const std::string ACG = "CDV_VrimRegMarks_AutoScanCircleGaldor";
-const std::string VC = "CDV_VrimRegMarksVevorCircle";
-const std::string VS = "CDV_VrimRegMarks_AutoScanVevorSmart";
 const std::string SIL = "CDV_VrimRegMarksSilhouette";
 const std::string GT = "CDV_VrimRegMarks_Graphtec";
 
@@ -48,7 +44,7 @@ const std::string GT = "CDV_VrimRegMarks_Graphtec";
 void RegisterAllRecordingMarks()
 {
   RegisterRecordingMarks();
-  for (const std::string& name : {SUM, OPOS, VC, VS, SIL, GT})
+  for (const std::string& name : {SUM, OPOS, SIL, GT})
   {
     EXPECT_TRUE(vrimtest::RegisterRegMarksClassNamed(name, [name](CDV_VrimCutter* cutter) -> CDV_VrimRegMarksBase* {
       auto* marks = new RecordingMarks(cutter, name);
@@ -70,12 +66,6 @@ const Row kRows[] = {
     {M(UKCutter), "UKCutter", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterSmurf), "SMURF", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterEH), "EH", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x41, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
-    {M(Vevor), "375", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, false, false, kBase},
-    {M(Vevor), "1350", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, false, false, kBase},
-    {M(VevorKICS), "KI-CS", {}, {}, -1, 0, 0x8203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 115200, 12, -1, kFive, 1, false, false, false, kBase},
-    {M(VevorTT), "TT", {VC}, {1}, 0, 2, 0x8207, 0x100f2d7b, 0x40, 0x10000, 0, 0, 0, 1016, 28, 33, 0, false, 3, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, true, false, kBase},
-    {M(VevorSk), "SK", {}, {}, -1, 0, 0x408203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 2, false, false, false, kBase},
-    {M(VevorSmart), "Smart1", {VS}, {1}, 0, 2, 0x408005, 0x160f2d7b, 0x1240, 8, 0, 0, 0, 1016, 28, 33, 0, true, -1, -1, 0x41, 0, 9600, 12, -1, kFive, 2, true, true, false, {30, 18, 30, 15, 12, 40}},
     {M(VinylExpress), "VinylExpress", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
     {M(VinylExpressR), "R Series", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
     {M(VinylExpressLynx), "Lynx", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
@@ -170,9 +160,6 @@ TEST_F(SummaToXyronCases, SummaRecordsOfferTheFlexCutStyleLast)
     record->GetLineStyles(styles);
     EXPECT_EQ(styles, summa);
   }
-  std::vector<int64_t> styles;
-  Registered<CDV_VrimCutterSettings_Vevor>("375")->GetLineStyles(styles);
-  EXPECT_EQ(styles, (std::vector<int64_t>{9, 0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(SummaToXyronCases, GaldorCraftSecondToolUsesTheMirrors)
@@ -205,117 +192,6 @@ TEST_F(SummaToXyronCases, GaldorCraftSecondToolUsesTheMirrors)
   craft->CreateDefaultMaterialPresets();
   EXPECT_EQ(BuiltInNames(first), (std::vector<std::string>{"Cut", "Pen"}));
   EXPECT_EQ(second->GetBuiltInCount(), 0);
-}
-
-TEST_F(SummaToXyronCases, VevorSkFillsBothToolsPresets)
-{
-  auto sk = Registered<CDV_VrimCutterSettings_VevorSk>("SK");
-  EXPECT_EQ(ToolNames(*sk), (std::vector<std::string>{"1 (right)", "2 (left)"}));
-  sk->CreateDefaultBladePresets();
-  sk->CreateDefaultMaterialPresets();
-  for (int64_t tool : {0, 1})
-  {
-    CDV_VrimCutMaterialPresetManager* manager = sk->GetMaterialPresetManagerForTool(tool);
-    EXPECT_EQ(BuiltInNames(manager), (std::vector<std::string>{"Cut", "Pen"})) << tool;
-    ASSERT_NE(manager->GetBuiltInPreset(0), nullptr) << tool;
-    EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nSpeed, 20) << tool;
-    EXPECT_EQ(manager->GetBuiltInPreset(0)->m_nPressure, 10) << tool;
-  }
-  EXPECT_NE(sk->GetMaterialPresetManagerForTool(0), sk->GetMaterialPresetManagerForTool(1));
-}
-
-TEST_F(SummaToXyronCases, VevorSmartLineIdentifiersOnlyWithTheLineGroup)
-{
-  auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart2");
-  const char* const ids[] = {"00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE2",
-                             "00010203-0405-0607-0809-0A0B0C0DFFE0", "00010203-0405-0607-0809-0A0B0C0DFFE1"};
-  for (int i = 0; i < 4; ++i)
-    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
-  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
-  EXPECT_EQ(smart->m_SerialLine.m_nWriteTimeout, 0);
-  EXPECT_TRUE(smart->m_bOneJobPerTool);
-
-  for (CDV_String& id : smart->m_SerialLine.m_strLineIds)
-    id.Assign("kept");
-  smart->m_SerialLine.m_nReadTimeout = 300;
-  smart->SetDefaults(0xfffff & ~static_cast<uint64_t>(kVrimDefaultsLine));
-  for (int i = 0; i < 4; ++i)
-    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), "kept") << i;
-  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 300);
-  smart->SetDefaults(kVrimDefaultsLine);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_STREQ(smart->m_SerialLine.m_strLineIds[i].GetBuffer(), ids[i]) << i;
-  EXPECT_EQ(smart->m_SerialLine.m_nReadTimeout, 0);
-}
-
-TEST_F(SummaToXyronCases, VevorSmartBuiltInMaterials)
-{
-  auto smart = Registered<CDV_VrimCutterSettings_VevorSmart>("Smart1");
-  smart->CreateDefaultBladePresets();
-  smart->CreateDefaultMaterialPresets();
-
-  struct Material
-  {
-    const char* name;
-    int64_t speed, pressure, prssc, msp;
-  };
-  const Material expected[] = {
-      {"Cardstock (100g)", 15, 18, 12, 25},
-      {"Cardstock (150g)", 15, 20, 12, 25},
-      {"Cardstock (250g)", 10, 26, 12, 25},
-      {"Copy Paper", 30, 18, 8, 5},
-      {"Gloss Photo Paper (210g)", 15, 22, 18, 25},
-      {"Gloss Photo Paper (230g)", 10, 25, 18, 25},
-      {"Sticker Paper", 10, 24, 18, 25},
-      {"Transfer Sheet", 10, 24, 18, 25},
-      {"Vinyl", 30, 18, 18, 25},
-      {"Vinyl - Black Heat Transfer", 25, 18, 18, 25},
-      {"Vinyl - Coloured Heat Transfer", 20, 19, 19, 20},
-      {"Vinyl - Gloss", 20, 20, 19, 20},
-      {"Vinyl - Flash Heat Transfer ", 20, 22, 22, 20},
-      {"Vinyl - Hard Plastic", 15, 26, 18, 25},
-      {"Vinyl - Laser Heat Transfer", 20, 24, 24, 20},
-      {"Vinyl - Matte", 30, 18, 18, 25},
-      {"Vinyl - Matte Gold Heat Transfer", 30, 21, 18, 25},
-      {"Vinyl - Pearlescent", 25, 19, 18, 25},
-      {"Vinyl - Transfer", 30, 19, 18, 25},
-  };
-  for (int64_t tool : {0, 1})
-  {
-    CDV_VrimCutMaterialPresetManager* manager = smart->GetMaterialPresetManagerForTool(tool);
-    ASSERT_EQ(manager->GetBuiltInCount(), 20) << tool;
-    manager->SetListKind(0);
-    ASSERT_EQ(manager->GetBuiltInViewCount(), 20) << tool;
-    int cut = 0;
-    for (int i = 0; i < 19; ++i)
-    {
-      const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
-      EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
-      EXPECT_EQ(preset->m_nType, kVrimToolCut) << i;
-      EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
-      EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
-      EXPECT_EQ(preset->m_nSecondPressure, expected[i].prssc) << i;
-      EXPECT_EQ(preset->m_nMoveSpeed, expected[i].msp) << i;
-      cut += preset->m_nType == kVrimToolCut;
-    }
-    EXPECT_EQ(cut, 19);
-    const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(19);
-    EXPECT_STREQ(pen->GetName(), "Pen");
-    EXPECT_EQ(pen->m_nType, kVrimToolDraw);
-    EXPECT_EQ(pen->m_nSpeed, 25);
-    EXPECT_EQ(pen->m_nPressure, 15);
-    EXPECT_EQ(pen->m_nMoveSpeed, 5);
-    ASSERT_NE(manager->GetDefaultCutPreset(), nullptr);
-    EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
-    ASSERT_NE(manager->GetDefaultDrawPreset(), nullptr);
-    EXPECT_STREQ(manager->GetDefaultDrawPreset()->GetName(), "Pen");
-  }
-  // The custom cut preset starts from the preset defaults with the score pressure.
-  const CDV_VrimCutMaterialPreset* custom = smart->GetMaterialPresetManager()->GetCutCustomPreset();
-  ASSERT_NE(custom, nullptr);
-  EXPECT_EQ(custom->m_nSpeed, 30);
-  EXPECT_EQ(custom->m_nPressure, 18);
-  EXPECT_EQ(custom->m_nSecondPressure, 12);
 }
 
 TEST_F(SummaToXyronCases, XyronLineBladeListAndMaterials)

@@ -43,7 +43,6 @@
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
@@ -153,8 +152,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpressRogue(); });
@@ -202,7 +199,6 @@ void InstallCutterFamilyTraits()
   RegisterSskFamilyTraits();
   RegisterGaldorFamilyTraits();
   RegisterTransmaxFamilyTraits();
-  RegisterVevorFamilyTraits();
   RegisterVicSignFamilyTraits();
   RegisterVinylExpressFamilyTraits();
   RegisterVinylSystemsFamilyTraits();

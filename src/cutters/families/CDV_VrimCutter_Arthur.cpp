@@ -1,7 +1,7 @@
 #include "cutters/families/CDV_VrimCutter_Arthur.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What the families of the GPGL craft machines share: their origin is at the far side of the mat
-// with the axes exchanged. A brand's own families build on it, and so do the Xyron Wishblade and
-// the Vevor Smart, whose machines run on the same device.
+// with the axes exchanged. Brands' own families build on it (those of the craft machines and of
+// the machines that turn their origin the same way), and so does the Xyron Wishblade.
 #pragma once
 
 #include "cutters/families/CDV_VrimTableCutter.h"

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
 
 CDV_VrimCutterSettings_TwoToolHpgl::CDV_VrimCutterSettings_TwoToolHpgl(CDV_VrimCutter* cutter, const char* modelName,
                                                                        const CDV_VrimModelTable& table,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/vevor/CDV_VrimDeviceVevor.h"
+#include "brands/vevor/internal/CDV_VrimDeviceVevor.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"

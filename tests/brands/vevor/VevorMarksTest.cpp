@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "MarkSetTestSupport.h"
-#include "brands/vevor/CDV_VrimRegMarksVevor.h"
+#include "brands/vevor/internal/CDV_VrimRegMarksVevor.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

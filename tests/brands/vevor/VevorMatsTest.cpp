@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/vevor/CDV_VrimVevorBrand.h"
-#include "brands/vevor/CDV_VrimVevorMats.h"
+#include "brands/vevor/internal/CDV_VrimVevorMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 

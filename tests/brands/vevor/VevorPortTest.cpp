@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/vevor/CDV_VrimVevorPort.h"
+#include "brands/vevor/machine/CDV_VrimVevorPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace vevor_port_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vevor/CDV_VrimVevorBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"

@@ -39,7 +39,6 @@ void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();
 void RegisterUncarriedFamilyTraits();
-void RegisterVevorFamilyTraits();
 void RegisterVicSignFamilyTraits();
 void RegisterVinylExpressFamilyTraits();
 void RegisterVinylSystemsFamilyTraits();

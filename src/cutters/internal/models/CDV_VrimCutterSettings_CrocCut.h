@@ -2,7 +2,7 @@
 // the Croc-Cut values come with its own model table.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 
 class CDV_VrimCutterSettings_CrocCut : public CDV_VrimCutterSettings_Saga
 {

@@ -2,7 +2,7 @@
 // machine reads with its sensor in the four-mark layout.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
 
 class CDV_VrimCutterSettings_GaldorCraft : public CDV_VrimCutterSettings_TwoToolHpgl
 {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "brands/vevor/CDV_VrimVevorPort.h"
+#include "brands/vevor/machine/CDV_VrimVevorPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 // Machine states of `PollStatus`.

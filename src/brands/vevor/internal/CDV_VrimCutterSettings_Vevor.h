@@ -2,7 +2,7 @@
 // with its sensor, the two-tool SK and the Vevor Smart line with its own material list.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Vevor, CDV_VrimCutterSettings_HpglRecord)

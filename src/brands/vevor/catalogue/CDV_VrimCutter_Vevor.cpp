@@ -1,11 +1,12 @@
-#include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
+#include "brands/vevor/internal/CDV_VrimCutter_Vevor.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "transport/CDV_VrimDevicePort.h"
+#include "brands/vevor/internal/CDV_VrimCutterSettings_Vevor.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
+#include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "foundation/CDV_NumberText.h"
+#include "transport/CDV_VrimDevicePort.h"
 
 namespace {
 
@@ -67,14 +68,17 @@ void CDV_VrimCutter_VevorSmart::FormatForce(int64_t value, CDV_String& out)
   out.Assign(Int64ToText(10 * value).c_str());
 }
 
-void RegisterVevorFamilyTraits()
+bool RegisterVevorCatalogue()
 {
-  RegisterCutterFamily(134, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                             .m_bHpglAutoPrintCut = true});  // Vevor
-  RegisterCutterFamily(135, {.m_Frame = EDV_VrimPreviewFrame::VevorSmart1,
-                             .m_bOriginInCorner0 = true,
-                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                             .m_bHpglAutoPrintCut = true});  // Vevor Smart
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Vevor(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VevorSmart(); });
+  const bool vevor = RegisterCutterFamily(134, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                                .m_bHpglAutoPrintCut = true});  // Vevor
+  const bool smart = RegisterCutterFamily(135, {.m_Frame = EDV_VrimPreviewFrame::VevorSmart1,
+                                                .m_bOriginInCorner0 = true,
+                                                .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                                .m_bHpglAutoPrintCut = true});  // Vevor Smart
+  return vevor && smart;
 }

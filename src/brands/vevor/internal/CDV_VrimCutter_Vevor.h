@@ -25,3 +25,7 @@ public:
     void FormatSpeed(int64_t value, CDV_String& out) override;
     void FormatForce(int64_t value, CDV_String& out) override;
 };
+
+// Registers the two families with the catalogue (their constructors) and their traits records
+// under codes 134 (Vevor) and 135 (Vevor Smart); false when a code already holds another record.
+bool RegisterVevorCatalogue();

@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimVevorPreviewFrame.h"
+#include "brands/vevor/internal/CDV_VrimVevorPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

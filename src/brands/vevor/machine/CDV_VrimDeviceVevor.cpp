@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimDeviceVevor.h"
+#include "brands/vevor/internal/CDV_VrimDeviceVevor.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"

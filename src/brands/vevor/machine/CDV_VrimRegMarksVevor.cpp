@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimRegMarksVevor.h"
+#include "brands/vevor/internal/CDV_VrimRegMarksVevor.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
+#include "brands/vevor/internal/CDV_VrimCutterSettings_Vevor.h"
 
 #include "cutters/models/CDV_VrimModelRows.h"
 

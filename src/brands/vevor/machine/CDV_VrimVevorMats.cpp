@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimVevorMats.h"
+#include "brands/vevor/internal/CDV_VrimVevorMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
+#include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 
 #include <algorithm>
 #include <cstring>

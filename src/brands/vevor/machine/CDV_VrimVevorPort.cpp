@@ -1,4 +1,4 @@
-#include "brands/vevor/CDV_VrimVevorPort.h"
+#include "brands/vevor/machine/CDV_VrimVevorPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
