@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -148,6 +149,16 @@ inline void ExpectSettingsRow(const Row& row)
     if (s->m_Ports[slot].m_nPort == 0)
       reset |= 1u << slot;
   EXPECT_EQ(reset, row.ports);
+}
+
+// The test name of a row: its class and model, each other character an underscore.
+inline std::string RowName(const ::testing::TestParamInfo<Row>& info)
+{
+  std::string name = std::string(info.param.cls) + "_" + info.param.model;
+  for (char& c : name)
+    if (!isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  return name;
 }
 
 }  // namespace modelrow

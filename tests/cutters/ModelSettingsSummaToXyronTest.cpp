@@ -3,7 +3,6 @@
 // registration (SetDefaults with every bit) gives it, then the cases single records are known by.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -82,15 +81,6 @@ protected:
   void SetUp() override { RegisterAllRecordingMarks(); }
   void TearDown() override { ClearRegMarksClasses(); }
 };
-
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-  std::string name = std::string(info.param.cls) + "_" + info.param.model;
-  for (char& c : name)
-    if (!isalnum(static_cast<unsigned char>(c)))
-      c = '_';
-  return name;
-}
 
 TEST_P(SummaToXyronSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
 {

@@ -4,7 +4,6 @@
 // records are known by.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,15 +80,6 @@ protected:
   void SetUp() override { RegisterAllRecordingMarks(); }
   void TearDown() override { ClearRegMarksClasses(); }
 };
-
-std::string RowName(const ::testing::TestParamInfo<Row>& info)
-{
-  std::string name = std::string(info.param.cls) + "_" + info.param.model;
-  for (char& c : name)
-    if (!isalnum(static_cast<unsigned char>(c)))
-      c = '_';
-  return name;
-}
 
 TEST_P(WestvaleRecords, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
