@@ -22,7 +22,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 #include "cutters/internal/families/CDV_VrimCutter_Katana.h"
-#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
@@ -70,7 +69,6 @@ const Names kJanome = {"JanomeArtisticCut (BL)", "JanomeArtisticCut (TL)"};
 const Names kJiaChen = {"JC-H", "JC-DS", "JC-E"};
 const Names kJinka = {"JK", "GC-ABJ", "GC-ASF", "PE", "XE", "XL", "YS"};
 const Names kKingCut = {"CA", "CA-H", "CB", "CB-H", "CT", "CT-H"};
-const Names kSilverBullet = {"Professional", "Platinum Pro"};
 
 std::vector<FamilyGolden> Rows()
 {
@@ -255,18 +253,14 @@ std::vector<FamilyGolden> Rows()
        {{0, "Katana", 0}, {3, "Katana", 3}}},
       {Make<CDV_VrimCutter_KingCut>, 63, "KingCut.dat", "KingCut", "kingcut", "CDV_VrimDeviceKingCut", 3, 53, 1, 10, 1,
        10, "7", "7", kBaseIds, kKingCut, "CA", Walk(kKingCut, "KingCut")},
-      {Make<CDV_VrimCutter_SilverBullet>, 121, "Silver Bullet.dat", "Silver Bullet", "silverbullet",
-       "CDV_VrimDeviceSilverBullet", 3, 95, 1, 167, 1, 255, "8mm/s", "7", kBaseIds, kSilverBullet, "Professional",
-       Walk(kSilverBullet, "Professional")},
   };
 }
 
 const std::vector<std::string> kDevices = {
-    "CDV_VrimDeviceSaga",        "CDV_VrimDeviceRoland",      "CDV_VrimDeviceGerCutter", "CDV_VrimDeviceGoldcut",
-    "CDV_VrimDeviceGraphtec",    "CDV_VrimDeviceHefeiKaxing", "CDV_VrimDeviceHelo",      "CDV_VrimDeviceJinka",
-    "CDV_VrimDevicePelliton",    "CDV_VrimDeviceSumma",       "CDV_VrimDeviceIoline",    "CDV_VrimDeviceJanome",
-    "CDV_VrimDeviceJiaChen",     "CDV_VrimDeviceKasa",        "CDV_VrimDeviceKatana",    "CDV_VrimDeviceKingCut",
-    "CDV_VrimDeviceSilverBullet"};
+    "CDV_VrimDeviceSaga",     "CDV_VrimDeviceRoland",      "CDV_VrimDeviceGerCutter", "CDV_VrimDeviceGoldcut",
+    "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceHefeiKaxing", "CDV_VrimDeviceHelo",      "CDV_VrimDeviceJinka",
+    "CDV_VrimDevicePelliton", "CDV_VrimDeviceSumma",       "CDV_VrimDeviceIoline",    "CDV_VrimDeviceJanome",
+    "CDV_VrimDeviceJiaChen",  "CDV_VrimDeviceKasa",        "CDV_VrimDeviceKatana",    "CDV_VrimDeviceKingCut"};
 const std::vector<std::string> kMarks = {"CDV_VrimRegMarks", "CDV_VrimRegMarks_AutoScanVzk",
                                          "CDV_VrimRegMarks_AutoScanVzk2"};
 
@@ -348,23 +342,6 @@ TEST_F(FamiliesGalaxyToKingCut, HoustonSendsMillimetresAndGrams)
   EXPECT_EQ(Text(text), "50mm/s");
   family.FormatForce(16, text);
   EXPECT_EQ(Text(text), "80g");
-}
-
-TEST_F(FamiliesGalaxyToKingCut, SilverBulletSpeedSteps)
-{
-  CDV_VrimCutter_SilverBullet family;
-  EXPECT_EQ(family.SpeedToDevice(1), 2);
-  EXPECT_EQ(family.SpeedToDevice(9), 10);
-  EXPECT_EQ(family.SpeedToDevice(10), 15);
-  EXPECT_EQ(family.SpeedToDevice(167), 800);
-  EXPECT_EQ(family.SpeedFromDevice(15), 10);
-  EXPECT_EQ(family.SpeedFromDevice(800), 167);
-  EXPECT_EQ(family.SpeedFromDevice(2), 1);
-  for (int64_t v = 1; v <= 167; ++v)
-    EXPECT_EQ(family.SpeedFromDevice(family.SpeedToDevice(v)), v) << v;
-  CDV_String text;
-  family.FormatSpeed(10, text);
-  EXPECT_EQ(Text(text), "15mm/s");
 }
 
 TEST_F(FamiliesGalaxyToKingCut, GraphtecSpeedLimitByModel)

@@ -7,8 +7,10 @@
 // The mat logo of the blue Silver Bullet mat.
 inline constexpr int32_t kVrimSilverBulletMatLogo = 95;
 
-// Registers the device (`EDV_VrimDeviceClass::SilverBullet`) the Silver Bullet rows of the
-// catalogue ask for, the print-and-cut wizard and calibration of their traits keys
-// (`EDV_VrimPrintCutWizard::SilverBullet`, `EDV_VrimPrintCutCalibration::SilverBullet`), and the
-// blue Silver Bullet mat. True when the mat view took the mat.
+// Registers the catalogue (the Silver Bullet family of code 121 with its traits record), the device
+// (`EDV_VrimDeviceClass::SilverBullet`) its rows ask for, the cut preview's Silver Bullet frame, the
+// driver window's model, the print-and-cut wizard and calibration of their traits keys
+// (`EDV_VrimPrintCutWizard::SilverBullet`, `EDV_VrimPrintCutCalibration::SilverBullet`) and the
+// blue Silver Bullet mat, in that order. True when the catalogue's code was free and the mat view
+// took the mat.
 bool RegisterSilverBulletBrand();

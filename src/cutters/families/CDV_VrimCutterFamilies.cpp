@@ -39,7 +39,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 #include "cutters/internal/families/CDV_VrimCutter_Katana.h"
-#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
@@ -147,7 +146,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Kasa(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
   // Families Summa to YOW!
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
@@ -193,7 +191,6 @@ void InstallCutterFamilyTraits()
   RegisterRefineToUKCutterFamilyTraits();
   RegisterRolandFamilyTraits();
   RegisterSagaFamilyTraits();
-  RegisterSilverBulletFamilyTraits();
   RegisterStmRoboticsFamilyTraits();
   RegisterSkyCutFamilyTraits();
   RegisterSskFamilyTraits();

@@ -45,35 +45,6 @@ TDV_HpglModelValues Dgi(bool om)
   return v;
 }
 
-TDV_HpglModelValues SilverBullet(bool platinum)
-{
-  TDV_HpglModelValues v;
-  v.features = platinum ? 0x8007 : 0x8207, v.word1 = 0x160fbd7f, v.word2 = 0x260;
-  v.kind = 2;
-  v.marks = EDV_VrimRegMarksClass::Terrak, v.marks2 = EDV_VrimRegMarksClass::AutoScan;
-  v.scorePressure = v.deviceOption = v.wizard = v.mergeJobsPerTool = v.msp = true;
-  if (platinum)
-  {
-    v.toolCount = 2;
-    v.twoTools = true;
-    v.cameraName = "ENDOSCOPE HDCAM";
-    v.cutSpeed = 67, v.cutForce = 8, v.penSpeed = 30, v.penForce = 5;
-    v.extras.presets = {VrimHpglPreset("Copy Paper", 67, 5, 0, -1, 67, true),
-                        VrimHpglPreset("Pen", 30, 30, 0, -1, 30, true, true)};
-  }
-  else
-  {
-    v.cutSpeed = 67, v.cutForce = 10, v.penSpeed = 40, v.penForce = 10;
-    // Negative speeds are display speeds (mm/s) the cutter converts.
-    v.extras.presets = {VrimHpglPreset("Copy Paper", -300, 50, 0, -1, -300, true),
-                        VrimHpglPreset("Pen", -100, 30, 0, -1, -100, false, true)};
-  }
-  v.laserX = 682, v.laserY = 972, v.softwareSpeed = true, v.regMarkType = 1;
-  v.ports = VrimHpglFivePorts();
-  v.baud = 38400, v.flow = 5;
-  return v;
-}
-
 TDV_HpglModelValues LikCut(int kind)
 {
   TDV_HpglModelValues v;
@@ -275,8 +246,6 @@ const TDV_HpglModelValues kVicSign = VrimHpglFamilyRows(VicSign(false));
 const TDV_HpglModelValues kVicSignSub = VrimHpglFamilyRows(VicSign(true));
 const TDV_HpglModelValues kDgi = VrimHpglFamilyRows(Dgi(false));
 const TDV_HpglModelValues kDgiOm = VrimHpglFamilyRows(Dgi(true));
-const TDV_HpglModelValues kSilverBullet = VrimHpglFamilyRows(SilverBullet(false));
-const TDV_HpglModelValues kPlatinumPro = VrimHpglFamilyRows(SilverBullet(true));
 const TDV_HpglModelValues kLikCut[3] = {VrimHpglFamilyRows(LikCut(0)), VrimHpglFamilyRows(LikCut(1)),
                                         VrimHpglFamilyRows(LikCut(2))};
 const TDV_HpglModelValues kPrimera = VrimHpglFamilyRows(Primera());
@@ -299,17 +268,9 @@ DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_Vic
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_VicSignHWQ, CDV_VrimCutterSettings_VicSign, kVicSignSub)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Dgi, CDV_VrimCutterSettings_HpglModel, kDgi)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_DgiOm, CDV_VrimCutterSettings_Dgi, kDgiOm)
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_SilverBullet, CDV_VrimCutterSettings_HpglModel, kSilverBullet)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Primera, CDV_VrimCutterSettings_HpglModel, kPrimera)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Marsh, CDV_VrimCutterSettings_HpglModel, kMarsh)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_MarshStencilExpress, CDV_VrimCutterSettings_Marsh, kMarshStencil)
-
-CDV_VrimCutterSettings_SilverBulletPlatinumPro::CDV_VrimCutterSettings_SilverBulletPlatinumPro(CDV_VrimCutter* cutter,
-                                                                                               const char* modelName)
-    : TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglModel>(cutter, modelName, kPlatinumPro)
-{
-  m_bPresetsPerTool = true;
-}
 
 void CDV_VrimCutterSettings_Primera::GetConnectionTypeList(std::vector<int64_t>& types)
 {

@@ -1,5 +1,5 @@
-// The settings classes of the sub-models of the SignKey, VicSign, DGI, Silver Bullet, Likcut,
-// Primera and Marsh families.
+// The settings classes of the sub-models of the SignKey, VicSign, DGI, Likcut, Primera and Marsh
+// families, and the family row a brand's own records of the same shape build on.
 //
 // Every class is the HP-GL record over one row of values: what its constructor ORs into the
 // feature words and sets, the registration-mark sets it embeds, what its SetDefaults writes under
@@ -87,7 +87,6 @@ DV_HPGL_MODEL(CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_VicSign)
 DV_HPGL_MODEL(CDV_VrimCutterSettings_VicSignHWQ, CDV_VrimCutterSettings_VicSign)
 DV_HPGL_MODEL(CDV_VrimCutterSettings_Dgi, CDV_VrimCutterSettings_HpglModel)
 DV_HPGL_MODEL(CDV_VrimCutterSettings_DgiOm, CDV_VrimCutterSettings_Dgi)
-DV_HPGL_MODEL(CDV_VrimCutterSettings_SilverBullet, CDV_VrimCutterSettings_HpglModel)
 DV_HPGL_MODEL(CDV_VrimCutterSettings_Marsh, CDV_VrimCutterSettings_HpglModel)
 DV_HPGL_MODEL(CDV_VrimCutterSettings_MarshStencilExpress, CDV_VrimCutterSettings_Marsh)
 
@@ -103,13 +102,6 @@ TDV_VrimPresetRow VrimHpglPreset(const char* name, int64_t speed, int64_t force,
 // The row with its table: the record row's rows and the further constructor and SetDefaults rows
 // of these families.
 TDV_HpglModelValues VrimHpglFamilyRows(TDV_HpglModelValues v);
-
-// The Silver Bullet Platinum Pro: tool 1 has presets of its own.
-class CDV_VrimCutterSettings_SilverBulletPlatinumPro : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglModel>
-{
-public:
-  CDV_VrimCutterSettings_SilverBulletPlatinumPro(CDV_VrimCutter* cutter, const char* modelName);
-};
 
 // The Likcut models: the device-id test, the force conversion and the choice of mark set.
 class CDV_VrimCutterSettings_LikCutBase : public CDV_VrimCutterSettings_HpglModel

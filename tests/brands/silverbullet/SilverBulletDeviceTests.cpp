@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
+#include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
 #include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
-#include "brands/silverbullet/CDV_VrimSilverBulletPort.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPort.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

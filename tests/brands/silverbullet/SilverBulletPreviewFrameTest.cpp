@@ -8,7 +8,7 @@
 
 #include "CutPreviewFixture.h"
 #include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
-#include "brands/silverbullet/CDV_VrimSilverBulletPreviewFrame.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPreviewFrame.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "support/ScopedFamilyTraits.h"
 

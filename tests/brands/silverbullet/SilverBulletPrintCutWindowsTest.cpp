@@ -8,7 +8,7 @@
 
 #include "BrandPrintCutTestSupport.h"
 #include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
-#include "brands/silverbullet/CDV_VrimSilverBulletPrintCutWindows.h"
+#include "brands/silverbullet/internal/CDV_VrimSilverBulletPrintCutWindows.h"
 
 namespace silverbullet_print_cut_windows_test {
 

@@ -549,10 +549,14 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   constexpr int32_t kSensorBySubModelCode = vrimtest::kTestFamilyCode + 2;
   const vrimtest::ScopedFamilyTraits sensorBySubModelRecord(kSensorBySubModelCode,
                                                             {.m_Frame = EDV_VrimPreviewFrame::SilhouetteBySubModel});
+  // And one naming the Silver Bullet brand's frame key.
+  constexpr int32_t kSilverBulletFrameCode = vrimtest::kTestFamilyCode + 3;
+  const vrimtest::ScopedFamilyTraits silverBulletFrameRecord(kSilverBulletFrameCode,
+                                                             {.m_Frame = EDV_VrimPreviewFrame::SilverBullet});
   // Nothing registered in this program: the brands' keys have no frame, the others their own.
   EXPECT_EQ(prefixOf(kForceCode, 0), "none");
   EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
-  EXPECT_EQ(prefixOf(121, 0), "none");
+  EXPECT_EQ(prefixOf(kSilverBulletFrameCode, 0), "none");
   EXPECT_EQ(prefixOf(46, 0), "westvale");
 
   // A frame registered for the Force's key is made with the sub-model, and the preview of

@@ -9,11 +9,11 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
 #include "brands/helo/CDV_VrimDeviceHelo.h"
-#include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
+#include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
@@ -153,14 +153,19 @@ TEST(SmallFamilyDevices, CrossAtSpeed300WithHomeText)
 TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
 {
   InstallDeviceClasses();
-  RegisterVrimBrands();  // the brand folders' devices besides the library's
-  CDV_VrimCutter_SilverBullet silverBullet;
+  RegisterVrimBrands();  // the brand folders' devices and catalogues besides the library's
+  // The Silver Bullet family comes from its brand's catalogue.
+  DeleteAllCutterListsForTesting();
+  CDV_VrimCutterList* list = NewCutterList(kVrimSupportedCutterList);
+  BuildCutterList(list);
+  CDV_VrimCutter* silverBullet = FindCutterByKey(list, "silverbullet");
+  ASSERT_NE(silverBullet, nullptr);
   CDV_VrimCutter_HefeiKaxing hefeiKaxing;
   CDV_VrimCutter_Helo helo;
   CDV_VrimCutter_MyCut myCut;
   CDV_VrimCutter_OmniSignPlus omniSign;
   std::unique_ptr<CDV_VrimDevice> devices[] = {
-      std::unique_ptr<CDV_VrimDevice>(silverBullet.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
@@ -171,7 +176,10 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceHelo*>(devices[2].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceMyCut*>(devices[3].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceOmniSignPlus*>(devices[4].get()), nullptr);
-  EXPECT_EQ(devices[0]->m_pCutter, &silverBullet);
+  EXPECT_EQ(devices[0]->m_pCutter, silverBullet);
+  for (auto& device : devices)
+    device.reset();
+  DeleteAllCutterListsForTesting();
 }
 
 }  // namespace

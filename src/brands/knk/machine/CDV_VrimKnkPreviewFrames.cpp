@@ -1,6 +1,6 @@
 #include "brands/knk/internal/CDV_VrimKnkPreviewFrames.h"
 
-#include "brands/silverbullet/CDV_VrimSilverBulletPreviewFrame.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPreviewFrame.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 CDV_VrimControlCutPreview_KnkZing::CDV_VrimControlCutPreview_KnkZing() : CDV_VrimControlCutPreview_FarEnd("zing", 0.3)

@@ -33,7 +33,6 @@ void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
 void RegisterRolandFamilyTraits();
 void RegisterSagaFamilyTraits();
-void RegisterSilverBulletFamilyTraits();
 void RegisterSkyCutFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();

@@ -1,7 +1,9 @@
-#include "cutters/families/CDV_VrimCutter_SilverBullet.h"
+#include "brands/silverbullet/internal/CDV_VrimCutter_SilverBullet.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
+#include "brands/silverbullet/internal/CDV_VrimCutterSettings_SilverBullet.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 
 namespace {
 
@@ -42,12 +44,13 @@ int64_t CDV_VrimCutter_SilverBullet::SpeedFromDevice(int64_t value)
   return static_cast<int64_t>(static_cast<uint64_t>(value - 10) / 5u) + 9;
 }
 
-void RegisterSilverBulletFamilyTraits()
+bool RegisterSilverBulletCatalogue()
 {
-  RegisterCutterFamily(121, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
-                             .m_bFeedsFromFar = true,
-                             .m_Calibration = EDV_VrimPrintCutCalibration::SilverBullet,
-                             .m_Wizard = EDV_VrimPrintCutWizard::SilverBullet,
-                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                             .m_bHpglAutoPrintCut = true});  // Silver Bullet
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
+  return RegisterCutterFamily(121, {.m_Frame = EDV_VrimPreviewFrame::SilverBullet,
+                                    .m_bFeedsFromFar = true,
+                                    .m_Calibration = EDV_VrimPrintCutCalibration::SilverBullet,
+                                    .m_Wizard = EDV_VrimPrintCutWizard::SilverBullet,
+                                    .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                    .m_bHpglAutoPrintCut = true});  // Silver Bullet
 }

@@ -1,4 +1,4 @@
-#include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
+#include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

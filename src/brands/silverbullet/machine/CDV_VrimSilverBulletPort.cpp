@@ -1,4 +1,4 @@
-#include "brands/silverbullet/CDV_VrimSilverBulletPort.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -3,7 +3,7 @@
 // 300 mm/s and waits for the head's travel home.
 #pragma once
 
-#include "brands/silverbullet/CDV_VrimSilverBulletPort.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceSilverBullet : public TDV_FamilyDevice<CDV_VrimUsb_SilverBullet>

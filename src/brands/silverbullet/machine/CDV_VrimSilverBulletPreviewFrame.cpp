@@ -1,4 +1,4 @@
-#include "brands/silverbullet/CDV_VrimSilverBulletPreviewFrame.h"
+#include "brands/silverbullet/machine/CDV_VrimSilverBulletPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

@@ -1,4 +1,4 @@
-#include "brands/silverbullet/CDV_VrimSilverBulletPrintCutWindows.h"
+#include "brands/silverbullet/internal/CDV_VrimSilverBulletPrintCutWindows.h"
 
 #include "cutters/CDV_VrimCutter.h"
 

@@ -14,3 +14,7 @@ public:
     // d − 1 up to 10, else (d − 10) / 5 + 9.
     int64_t SpeedFromDevice(int64_t value) override;
 };
+
+// Registers the family with the catalogue (its constructor) and its traits record under code 121;
+// false when the code already holds another record.
+bool RegisterSilverBulletCatalogue();
