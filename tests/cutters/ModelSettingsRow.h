@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BrandSettingsSupport.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace modelrow {
 
@@ -159,6 +160,25 @@ inline std::string RowName(const ::testing::TestParamInfo<Row>& info)
     if (!isalnum(static_cast<unsigned char>(c)))
       c = '_';
   return name;
+}
+
+// The names of the built-in presets a material preset manager lists, in order.
+inline std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
+{
+  std::vector<std::string> names;
+  manager->SetListKind(0);
+  for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
+    names.push_back(manager->GetBuiltInPreset(i)->GetName());
+  return names;
+}
+
+// The tool head list a record fills (a stale entry first, which the fill must drop).
+inline std::vector<std::string> ToolNames(S& record)
+{
+  brandtest::SelectableList list;
+  list.AddString("stale");
+  record.FillToolHeadDropList(&list);
+  return list.GetItems();
 }
 
 }  // namespace modelrow

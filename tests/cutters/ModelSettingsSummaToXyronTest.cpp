@@ -98,23 +98,6 @@ protected:
   void TearDown() override { ClearRegMarksClasses(); }
 };
 
-std::vector<std::string> ToolNames(S& record)
-{
-  SelectableList list;
-  list.AddString("stale");
-  record.FillToolHeadDropList(&list);
-  return list.GetItems();
-}
-
-std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
-{
-  std::vector<std::string> names;
-  manager->SetListKind(0);
-  for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
-    names.push_back(manager->GetBuiltInPreset(i)->GetName());
-  return names;
-}
-
 TEST_F(SummaToXyronCases, SummaAnswersTheOposXYSetWhileItsLayoutIsChosen)
 {
   const std::pair<Maker, const char*> models[] = {{Registered<CDV_VrimCutterSettings_SummaHpgl>, "Summa HPGL"},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelSettingsRow.h"
 #include "TestCutter.h"
 #include "brands/silverbullet/internal/CDV_VrimCutterSettings_SilverBullet.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
@@ -13,6 +14,7 @@
 namespace silverbullet_records_test {
 
 using namespace devtest;
+using modelrow::BuiltInNames;
 
 namespace {
 
@@ -26,15 +28,6 @@ struct MarkClasses
   }
   ~MarkClasses() { ClearRegMarksClasses(); }
 };
-
-std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
-{
-  std::vector<std::string> names;
-  manager->SetListKind(0);
-  for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
-    names.push_back(manager->GetBuiltInPreset(i)->GetName());
-  return names;
-}
 
 }  // namespace
 

@@ -97,15 +97,6 @@ protected:
   void TearDown() override { ClearRegMarksClasses(); }
 };
 
-std::vector<std::string> BuiltInNames(CDV_VrimCutMaterialPresetManager* manager)
-{
-  std::vector<std::string> names;
-  manager->SetListKind(0);
-  for (int i = 0; i < manager->GetBuiltInViewCount(); ++i)
-    names.push_back(manager->GetBuiltInPreset(i)->GetName());
-  return names;
-}
-
 TEST_F(WestvaleRecordCases, Orvex3AndOrvex3SeAreTwoRecordsWithTheirOwnSetsAndPresetFiles)
 {
   auto orvex3 = Registered<CDV_VrimCutterSettings_WestvaleOrvex3>("ORVEX3");
