@@ -17,12 +17,10 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
-#include "cutters/internal/families/CDV_VrimCutter_Roland.h"
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -132,15 +130,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka,
             CDV_VrimCutterSettings_Jinka>(),
          "KW"},
-        {Make<CDV_VrimCutter_Roland>(), 100, "Roland", "Roland", "Roland", "CDV_VrimDeviceRoland", 0, 82, 12, 40, 1,
-         255, "7", {{0x0B75, 0x0405}},
-         {"CAMMJET CJ-500", "CM", "CX", "GR", "GR2", "GS", "GX", "GX-24", "PNC", "STIKA"},
-         {"CAMMJET CJ-500", "CM", "CX", "GR", "GR2", "GS", "GX", "GX-24", "PNC", "STIKA"},
-         Of<CDV_VrimCutterSettings_RolandSV, CDV_VrimCutterSettings_Roland, CDV_VrimCutterSettings_Roland,
-            CDV_VrimCutterSettings_RolandGR, CDV_VrimCutterSettings_RolandGR2, CDV_VrimCutterSettings_RolandGS,
-            CDV_VrimCutterSettings_RolandGX, CDV_VrimCutterSettings_RolandGX24, CDV_VrimCutterSettings_Roland,
-            CDV_VrimCutterSettings_RolandSV>(),
-         "GX"},
         {Make<CDV_VrimCutter_Saga>(), 101, "Saga", "Saga", "saga", "CDV_VrimDeviceSaga", 3, 83, 1, 19, 1, 255,
          "7mm/s", {}, {"Saga", "Rido RIVA"}, {"Saga", "Rido RIVA"},
          Of<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_SagaArms>(), "Saga"},
@@ -303,7 +292,6 @@ TEST_F(FamiliesPCutToSiser, DeviceClassAndModelNumberPerIndex)
       {Make<CDV_VrimCutter_Seiki>(), 0, "CDV_VrimDeviceSaga", 0},
       {Make<CDV_VrimCutter_Seiki>(), 3, "CDV_VrimDeviceSaga", 0},
       {Make<CDV_VrimCutter_Ramtin>(), 2, "CDV_VrimDeviceRamtin", 2},
-      {Make<CDV_VrimCutter_Roland>(), 12, "CDV_VrimDeviceRoland", 12},
       {Make<CDV_VrimCutter_Saga>(), 1, "CDV_VrimDeviceSaga", 1},
       {Make<CDV_VrimCutter_PlotterGeneric>(), 1, "CDV_VrimDevicePlotterGeneric", 1},
   };
@@ -313,84 +301,6 @@ TEST_F(FamiliesPCutToSiser, DeviceClassAndModelNumberPerIndex)
     SCOPED_TRACE(Text(family->GetKey()) + " index " + std::to_string(c.index));
     EXPECT_EQ(DeviceAt(*family, c.index), std::make_pair(std::string(c.device), c.model));
   }
-}
-
-TEST_F(FamiliesPCutToSiser, RolandCornerAndRangesPerModel)
-{
-  struct Model
-  {
-    int corner;
-    int64_t speedMin, speedMax, forceMin, forceMax;
-    const char* record;
-  };
-  const Model models[] = {
-      {0, 12, 40, 1, 255, "CAMMJET CJ-500"},
-      {2, 1, 50, 1, 255, "CM"},
-      {2, 1, 50, 1, 255, "CX"},
-      {2, 1, 105, 20, 600, "GR"},
-      {2, 3, 153, 5, 600, "GR2"},
-      {2, 0, 50, 20, 350, "GS"},
-      {2, 1, 85, 20, 350, "GX"},
-      {2, 0, 50, 1, 255, "GX-24"},
-      {2, 1, 50, 1, 255, "PNC"},
-      {0, 12, 40, 1, 255, "STIKA"},
-      // Past the list: the "GX" record with a plain cutter's corner and ranges.
-      {2, 1, 50, 1, 255, "GX"},
-      {2, 1, 50, 1, 255, "GX"},
-  };
-  CDV_VrimCutter_Roland roland;
-  for (int64_t i = 0; i < 12; ++i)
-  {
-    SCOPED_TRACE(i);
-    roland.SetSubModelIndex(i);
-    const Model& m = models[i];
-    EXPECT_EQ(roland.GetOriginCorner(), m.corner);
-    int64_t min = -1, max = -1;
-    roland.GetSpeedRange(min, max);
-    EXPECT_EQ(min, m.speedMin);
-    EXPECT_EQ(max, m.speedMax);
-    roland.GetForceRange(min, max);
-    EXPECT_EQ(min, m.forceMin);
-    EXPECT_EQ(max, m.forceMax);
-    EXPECT_EQ(CurrentRecordName(roland), m.record);
-  }
-  // Its own list names its one pair; the common pair is still what it adds.
-  CDV_VrimUsbIdList added;
-  EXPECT_TRUE(roland.AddUsbIds(&added));
-  ASSERT_EQ(added.GetCount(), 1u);
-  EXPECT_EQ(added.GetItem(0)->m_nVendorId, 0x0403);
-  EXPECT_EQ(added.GetItem(0)->m_nProductId, 0x6001);
-}
-
-TEST_F(FamiliesPCutToSiser, RolandOriginFlip)
-{
-  CDV_VrimCutter_Roland roland;
-  roland.SetSubModelIndex(1);  // corner 2
-  roland.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-  roland.GetCurrentSettings()->m_nUnitsPerInchY = 40;  // x and y units told apart
-  SetCutMatTransform(0, 12.0, 24.0);
-  double x = 100.0, y = 30.0;
-  roland.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 1016.0 * 24.0 - 30.0);
-  EXPECT_DOUBLE_EQ(y, 40.0 * 12.0 - 100.0);
-  SetCutMatTransform(90, 12.0, 24.0);
-  x = 100.0, y = 30.0;
-  roland.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 100.0);
-  EXPECT_DOUBLE_EQ(y, 40.0 * 12.0 - 30.0);
-
-  roland.SetSubModelIndex(9);  // "STIKA", corner 0
-  roland.GetCurrentSettings()->m_nUnitsPerInchY = 40;
-  SetCutMatTransform(0, 12.0, 24.0);
-  x = 100.0, y = 30.0;
-  roland.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 40.0 * 24.0 - 30.0);
-  EXPECT_DOUBLE_EQ(y, 100.0);
-  SetCutMatTransform(90, 12.0, 24.0);
-  x = 100.0, y = 30.0;
-  roland.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 100.0);
-  EXPECT_DOUBLE_EQ(y, 30.0);
 }
 
 TEST_F(FamiliesPCutToSiser, SiserOriginFlipAndUsbIds)

@@ -132,10 +132,14 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
   const vrimtest::ScopedFamilyTraits corner1(
       vrimtest::kTestFamilyCode,
       {.m_Frame = EDV_VrimPreviewFrame::Pazzles, .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});
+  // A brand's family whose record names its brand's frame and leaves the origin to the cutter's
+  // corner: corner 2 is kept, a corner past the four is the far one, 3.
+  constexpr int32_t kCutterCornerCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits cutterCorner(kCutterCornerCode, {.m_Frame = EDV_VrimPreviewFrame::Roland});
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
-      {100, 2, 0, 2, 2, nullptr},
-      {100, 7, 0, 3, 2, nullptr},
+      {kCutterCornerCode, 2, 0, 2, 2, nullptr},
+      {kCutterCornerCode, 7, 0, 3, 2, nullptr},
       {vrimtest::kTestFamilyCode, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, nullptr},
       {125, 0, 0, 3, 0, "solo"},

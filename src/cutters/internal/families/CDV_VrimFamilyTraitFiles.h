@@ -31,7 +31,6 @@ void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
-void RegisterRolandFamilyTraits();
 void RegisterSagaFamilyTraits();
 void RegisterSilverBulletFamilyTraits();
 void RegisterSkyCutFamilyTraits();

@@ -1,4 +1,4 @@
-#include "brands/roland/CDV_VrimRolandMats.h"
+#include "brands/roland/internal/CDV_VrimRolandMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

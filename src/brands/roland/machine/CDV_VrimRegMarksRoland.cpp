@@ -1,4 +1,4 @@
-#include "brands/roland/CDV_VrimRegMarksRoland.h"
+#include "brands/roland/internal/CDV_VrimRegMarksRoland.h"
 
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "document/objects/CDV_VrimObjectShape.h"

@@ -1,4 +1,4 @@
-#include "brands/roland/CDV_VrimRolandPreviewFrame.h"
+#include "brands/roland/machine/CDV_VrimRolandPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

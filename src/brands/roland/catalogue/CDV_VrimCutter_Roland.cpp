@@ -1,8 +1,9 @@
-#include "cutters/internal/families/CDV_VrimCutter_Roland.h"
+#include "brands/roland/internal/CDV_VrimCutter_Roland.h"
 
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr TDV_RolandModel kModels[kModelCount] = {
 };
 constexpr TDV_RolandModel kOtherIndex = {2, {1, 50}, {1, 255}};
 
-const TDV_VrimFamilyRow& RolandRow()
+const TDV_VrimFamilyRow& RolandFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimIdentityRow(100, "Roland", "Roland", VrimDeviceOf<EDV_VrimDeviceClass::Roland>, 82);
@@ -60,7 +61,7 @@ const TDV_RolandModel& ModelOf(int64_t index)
 
 }  // namespace
 
-CDV_VrimCutter_Roland::CDV_VrimCutter_Roland() : CDV_VrimTableCutter(RolandRow()) {}
+CDV_VrimCutter_Roland::CDV_VrimCutter_Roland() : CDV_VrimTableCutter(RolandFamilyRow()) {}
 
 int CDV_VrimCutter_Roland::GetOriginCorner()
 {
@@ -107,12 +108,13 @@ void CDV_VrimCutter_Roland::FlipOrigin(double& x, double& y)
   }
 }
 
-void RegisterRolandFamilyTraits()
+bool RegisterRolandCatalogue()
 {
-  RegisterCutterFamily(kVrimFamilyRoland, {.m_CutWindow = EDV_VrimCutWindow::Roland,
-                                           .m_RunSteps = kVrimWindowedRunSteps,
-                                           .m_Frame = EDV_VrimPreviewFrame::Roland,
-                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                           .m_bHpglAutoPrintCut = true});  // Roland
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Roland(); });
+  return RegisterCutterFamily(kVrimFamilyRoland, {.m_CutWindow = EDV_VrimCutWindow::Roland,
+                                                  .m_RunSteps = kVrimWindowedRunSteps,
+                                                  .m_Frame = EDV_VrimPreviewFrame::Roland,
+                                                  .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                  .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                  .m_bHpglAutoPrintCut = true});  // Roland
 }

@@ -1,4 +1,4 @@
-#include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/machine/CDV_VrimDeviceRoland.h"
 
 #include <cmath>
 

@@ -17,3 +17,7 @@ public:
     // both axes and exchange them at rotation 0, and mirror y only when the mat is turned.
     void FlipOrigin(double& x, double& y) override;
 };
+
+// Registers the family with the catalogue (its constructor) and its traits record under code 100;
+// false when the code already holds another record.
+bool RegisterRolandCatalogue();

@@ -1,7 +1,7 @@
 // The Roland device, which speaks CAMM-GL wrapped in PJL.
 #pragma once
 
-#include "brands/roland/CDV_VrimRolandPort.h"
+#include "brands/roland/internal/CDV_VrimRolandPort.h"
 #include "devices/hpgl/CDV_VrimDeviceHpglGeneric.h"
 
 class CDV_VrimDeviceRoland : public CDV_VrimDeviceHpglGeneric

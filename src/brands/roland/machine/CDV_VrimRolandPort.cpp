@@ -1,4 +1,4 @@
-#include "brands/roland/CDV_VrimRolandPort.h"
+#include "brands/roland/internal/CDV_VrimRolandPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
