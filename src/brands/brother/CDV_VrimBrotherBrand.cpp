@@ -1,6 +1,6 @@
 #include "brands/brother/CDV_VrimBrotherBrand.h"
 
-#include "brands/brother/CDV_VrimDeviceBrother.h"
+#include "brands/brother/internal/CDV_VrimDeviceBrother.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

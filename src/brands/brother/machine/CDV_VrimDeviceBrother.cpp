@@ -1,4 +1,4 @@
-#include "brands/brother/CDV_VrimDeviceBrother.h"
+#include "brands/brother/internal/CDV_VrimDeviceBrother.h"
 
 #include "cutcommands/CDV_VrimGenericCommands.h"
 #include "devices/core/CDV_VrimProgress.h"
