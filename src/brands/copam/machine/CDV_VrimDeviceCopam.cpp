@@ -1,4 +1,4 @@
-#include "brands/copam/CDV_VrimDeviceCopam.h"
+#include "brands/copam/internal/CDV_VrimDeviceCopam.h"
 
 #include "devices/families/CDV_VrimFamilyForms.h"
 
