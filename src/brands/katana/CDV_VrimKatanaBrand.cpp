@@ -1,6 +1,6 @@
 #include "brands/katana/CDV_VrimKatanaBrand.h"
 
-#include "brands/katana/CDV_VrimDeviceKatana.h"
+#include "brands/katana/internal/CDV_VrimDeviceKatana.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

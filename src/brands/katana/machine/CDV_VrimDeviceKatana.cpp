@@ -1,4 +1,4 @@
-#include "brands/katana/CDV_VrimDeviceKatana.h"
+#include "brands/katana/internal/CDV_VrimDeviceKatana.h"
 
 namespace {
 
