@@ -1,4 +1,4 @@
-#include "brands/cotek/CDV_VrimDeviceCotek.h"
+#include "brands/cotek/machine/CDV_VrimDeviceCotek.h"
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 
