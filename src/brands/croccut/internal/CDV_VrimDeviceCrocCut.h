@@ -3,7 +3,7 @@
 // always traced probe by probe with the segment mark scan, whatever the connection.
 #pragma once
 
-#include "brands/croccut/CDV_VrimCrocCutPort.h"
+#include "brands/croccut/internal/CDV_VrimCrocCutPort.h"
 #include "brands/saga/CDV_VrimDeviceSaga.h"
 
 class CDV_VrimDeviceCrocCut : public CDV_VrimDeviceSaga

@@ -1,4 +1,4 @@
-#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
+#include "brands/croccut/internal/CDV_VrimDeviceCrocCut.h"
 
 CDV_VrimDeviceCrocCut::CDV_VrimDeviceCrocCut()
 {

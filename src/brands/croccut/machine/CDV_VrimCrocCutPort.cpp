@@ -1,4 +1,4 @@
-#include "brands/croccut/CDV_VrimCrocCutPort.h"
+#include "brands/croccut/internal/CDV_VrimCrocCutPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
