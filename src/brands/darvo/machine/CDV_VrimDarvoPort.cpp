@@ -1,4 +1,4 @@
-#include "brands/darvo/CDV_VrimDarvoPort.h"
+#include "brands/darvo/internal/CDV_VrimDarvoPort.h"
 
 #include "brands/mutoh/CDV_VrimMutohPort.h"
 

@@ -3,7 +3,7 @@
 // port (`CDV_VrimDarvoPort.h`), whose search is another brand's.
 #pragma once
 
-#include "brands/darvo/CDV_VrimDarvoPort.h"
+#include "brands/darvo/internal/CDV_VrimDarvoPort.h"
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 class CDV_VrimDeviceDarvo : public TDV_MarkedAreaDevice<CDV_VrimUsb_Darvo>

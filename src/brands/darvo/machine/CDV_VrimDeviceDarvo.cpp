@@ -1,4 +1,4 @@
-#include "brands/darvo/CDV_VrimDeviceDarvo.h"
+#include "brands/darvo/internal/CDV_VrimDeviceDarvo.h"
 
 namespace {
 
