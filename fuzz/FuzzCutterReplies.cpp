@@ -51,7 +51,7 @@
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"
 #include "devices/protocols/CDV_LibCutterProtocol.h"
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "devices/tessun/CDV_VrimBluetoothLEPacing.h"

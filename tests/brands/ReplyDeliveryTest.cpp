@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"

@@ -1,6 +1,6 @@
-#include "brands/ecraft/CDV_VrimEcraftCutDialog.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCutDialog.h"
 
-#include "brands/ecraft/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
+#include "brands/ecraft/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 
 CDV_VrimCutSettings2Pane_General4* CDV_VrimCutEcraft2Dialog::CreateGeneralPane()
 {

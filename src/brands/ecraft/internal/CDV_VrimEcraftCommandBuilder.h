@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cutcommands/CDV_VrimCommandBuilderBase.h"
-#include "brands/ecraft/CDV_VrimEcraftCommands.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommands.h"
 
 // Curves longer than this are fitted with arcs.
 constexpr double kEcraftArcFitThreshold = 24.0;

@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommandBuilder.h"
 
 #include "cutcommands/CDV_VrimCurveSteps.h"
 #include "geometry/CDV_Biarc.h"

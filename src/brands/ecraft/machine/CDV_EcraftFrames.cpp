@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_EcraftFrames.h"
+#include "brands/ecraft/internal/CDV_EcraftFrames.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
+#include "brands/ecraft/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 
 #include <algorithm>
 

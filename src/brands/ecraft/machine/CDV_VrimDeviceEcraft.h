@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devices/core/CDV_VrimDevice.h"
-#include "brands/ecraft/CDV_VrimEcraftPort.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPort.h"
 
 class CDV_VrimEcraftCommandBuilder;
 class CDV_VrimObject;

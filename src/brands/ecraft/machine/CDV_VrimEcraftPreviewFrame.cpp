@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_VrimEcraftPreviewFrame.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "document/CDV_VrimDocument.h"

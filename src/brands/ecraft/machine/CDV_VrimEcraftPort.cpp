@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_VrimEcraftPort.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

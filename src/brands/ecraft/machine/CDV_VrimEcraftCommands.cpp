@@ -1,4 +1,4 @@
-#include "brands/ecraft/CDV_VrimEcraftCommands.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommands.h"
 
 #include "cutcommands/CDV_VrimCurveSteps.h"
 

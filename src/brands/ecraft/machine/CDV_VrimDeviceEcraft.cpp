@@ -1,13 +1,13 @@
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 
 #include <cstdio>
 
-#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommandBuilder.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "devices/core/CDV_VrimProgress.h"
-#include "brands/ecraft/CDV_EcraftFrames.h"
+#include "brands/ecraft/internal/CDV_EcraftFrames.h"
 #include "cutcommands/CDV_ProtocolCutOrder.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"
