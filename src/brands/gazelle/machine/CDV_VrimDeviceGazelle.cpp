@@ -1,4 +1,4 @@
-#include "brands/gazelle/CDV_VrimDeviceGazelle.h"
+#include "brands/gazelle/internal/CDV_VrimDeviceGazelle.h"
 
 namespace {
 

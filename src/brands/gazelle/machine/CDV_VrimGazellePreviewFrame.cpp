@@ -1,4 +1,4 @@
-#include "brands/gazelle/CDV_VrimGazellePreviewFrame.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePreviewFrame.h"
 
 CDV_VrimControlCutPreview_Gazelle::CDV_VrimControlCutPreview_Gazelle()
     : CDV_VrimControlCutPreview_Hpgl("gazelle", false, true)

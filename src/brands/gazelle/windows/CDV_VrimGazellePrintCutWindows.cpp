@@ -1,4 +1,4 @@
-#include "brands/gazelle/CDV_VrimGazellePrintCutWindows.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePrintCutWindows.h"
 
 #include "devices/core/CDV_VrimDevice.h"
 
