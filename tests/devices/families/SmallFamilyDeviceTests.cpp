@@ -17,7 +17,7 @@
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/CDV_VrimDeviceMyCut.h"
 #include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
-#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
 
 namespace small_family_device_tests {
 

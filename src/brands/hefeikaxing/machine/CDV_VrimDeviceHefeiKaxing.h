@@ -2,7 +2,7 @@
 // instead of a cross, a blank-padded mark search and the marked-area origin.
 #pragma once
 
-#include "brands/hefeikaxing/CDV_VrimHefeiKaxingPort.h"
+#include "brands/hefeikaxing/internal/CDV_VrimHefeiKaxingPort.h"
 #include "devices/hpgl/CDV_VrimDeviceFamily.h"
 
 class CDV_VrimDeviceHefeiKaxing : public TDV_FamilyDevice<CDV_VrimUsb_HefeiKaxing>

@@ -1,4 +1,4 @@
-#include "brands/hefeikaxing/CDV_VrimRegMarksHefeiKaxing.h"
+#include "brands/hefeikaxing/internal/CDV_VrimRegMarksHefeiKaxing.h"
 
 CDV_VrimRegMarks_AutoScanHefeiKaxing::CDV_VrimRegMarks_AutoScanHefeiKaxing(CDV_VrimCutter* cutter)
     : CDV_VrimRegMarks_AutoScan(cutter)

@@ -1,4 +1,4 @@
-#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "brands/hefeikaxing/CDV_VrimHefeiKaxingPort.h"
+#include "brands/hefeikaxing/internal/CDV_VrimHefeiKaxingPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
