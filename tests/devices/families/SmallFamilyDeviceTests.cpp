@@ -8,7 +8,7 @@
 
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/helo/machine/CDV_VrimDeviceHelo.h"
 #include "brands/silverbullet/CDV_VrimDeviceSilverBullet.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"

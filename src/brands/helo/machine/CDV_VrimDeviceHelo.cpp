@@ -1,4 +1,4 @@
-#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/helo/machine/CDV_VrimDeviceHelo.h"
 
 namespace {
 
