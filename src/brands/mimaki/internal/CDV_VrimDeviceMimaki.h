@@ -2,7 +2,7 @@
 // machine runs with its sensor ("JS,...;" and "JD5,3;"). Nothing is read back from the machine.
 #pragma once
 
-#include "brands/mimaki/CDV_VrimMimakiPort.h"
+#include "brands/mimaki/internal/CDV_VrimMimakiPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceMimaki : public TDV_FamilyDevice<CDV_VrimUsb_Mimaki>

@@ -1,4 +1,4 @@
-#include "brands/mimaki/CDV_VrimMimakiPort.h"
+#include "brands/mimaki/internal/CDV_VrimMimakiPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/mimaki/CDV_VrimRegMarksMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimRegMarksMimaki.h"
 
 #include <vector>
 

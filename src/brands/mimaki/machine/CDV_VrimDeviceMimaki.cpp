@@ -1,4 +1,4 @@
-#include "brands/mimaki/CDV_VrimDeviceMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimDeviceMimaki.h"
 
 #include <cmath>
 
