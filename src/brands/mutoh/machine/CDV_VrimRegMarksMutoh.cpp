@@ -1,4 +1,4 @@
-#include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimRegMarksMutoh.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // search sized by the marks, a cross at 300 mm/s and the marked-area shape.
 #pragma once
 
-#include "brands/mutoh/CDV_VrimMutohPort.h"
+#include "brands/mutoh/machine/CDV_VrimMutohPort.h"
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 class CDV_VrimDeviceMutoh : public TDV_MarkedAreaDevice<CDV_VrimUsb_Mutoh>

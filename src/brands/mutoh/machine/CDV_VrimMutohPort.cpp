@@ -1,4 +1,4 @@
-#include "brands/mutoh/CDV_VrimMutohPort.h"
+#include "brands/mutoh/machine/CDV_VrimMutohPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/mutoh/CDV_VrimDeviceMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimDeviceMutoh.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
