@@ -1,4 +1,4 @@
-#include "brands/mycut/CDV_VrimMyCutPort.h"
+#include "brands/mycut/internal/CDV_VrimMyCutPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

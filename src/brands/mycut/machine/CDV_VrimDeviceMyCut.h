@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
-#include "brands/mycut/CDV_VrimMyCutPort.h"
+#include "brands/mycut/internal/CDV_VrimMyCutPort.h"
 
 class CDV_VrimDeviceMyCut : public TDV_MarkedAreaDevice<CDV_VrimUsb_MyCut>
 {

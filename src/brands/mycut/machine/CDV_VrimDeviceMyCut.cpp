@@ -1,4 +1,4 @@
-#include "brands/mycut/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
 
 namespace {
 
