@@ -16,7 +16,7 @@
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
-#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/machine/CDV_VrimDeviceOmniSignPlus.h"
 #include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
 
 namespace small_family_device_tests {

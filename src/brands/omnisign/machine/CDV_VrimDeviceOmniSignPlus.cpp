@@ -1,4 +1,4 @@
-#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/machine/CDV_VrimDeviceOmniSignPlus.h"
 
 namespace {
 
