@@ -1,4 +1,4 @@
-#include "brands/pelliton/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
 
 #include "devices/core/CDV_VrimDevice.h"
 

@@ -1,4 +1,4 @@
-#include "brands/pelliton/CDV_VrimDevicePelliton.h"
+#include "brands/pelliton/internal/CDV_VrimDevicePelliton.h"
 
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

@@ -3,7 +3,7 @@
 // plain HP-GL in large buffered packets and runs the machine's "TB25" mark search as a job step.
 #pragma once
 
-#include "brands/pelliton/CDV_VrimPellitonPort.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDevicePelliton : public TDV_FamilyDevice<CDV_VrimUsb_Pelliton>

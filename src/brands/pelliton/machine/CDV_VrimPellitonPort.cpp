@@ -1,4 +1,4 @@
-#include "brands/pelliton/CDV_VrimPellitonPort.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
