@@ -1,4 +1,4 @@
-#include "brands/primera/CDV_VrimPrimeraPort.h"
+#include "brands/primera/internal/CDV_VrimPrimeraPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

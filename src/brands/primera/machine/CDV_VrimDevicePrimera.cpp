@@ -1,4 +1,4 @@
-#include "brands/primera/CDV_VrimDevicePrimera.h"
+#include "brands/primera/internal/CDV_VrimDevicePrimera.h"
 
 #include <cstdio>
 

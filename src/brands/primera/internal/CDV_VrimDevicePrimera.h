@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "brands/primera/CDV_VrimPrimeraPort.h"
+#include "brands/primera/internal/CDV_VrimPrimeraPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDevicePrimera : public TDV_FamilyDevice<CDV_VrimUsb_Primera>
