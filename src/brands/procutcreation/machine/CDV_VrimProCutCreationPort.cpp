@@ -1,4 +1,4 @@
-#include "brands/procutcreation/CDV_VrimProCutCreationPort.h"
+#include "brands/procutcreation/internal/CDV_VrimProCutCreationPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

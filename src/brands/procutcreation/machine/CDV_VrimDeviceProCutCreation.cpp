@@ -1,4 +1,4 @@
-#include "brands/procutcreation/CDV_VrimDeviceProCutCreation.h"
+#include "brands/procutcreation/internal/CDV_VrimDeviceProCutCreation.h"
 
 namespace {
 
