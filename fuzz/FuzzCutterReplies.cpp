@@ -43,7 +43,7 @@
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
-#include "brands/singer/CDV_VrimDeviceSinger.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/zumbra/CDV_VrimDeviceZumbra.h"

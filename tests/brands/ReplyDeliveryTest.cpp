@@ -17,7 +17,7 @@
 #include "brands/pazzles/CDV_VrimDevicePazzles.h"
 #include "brands/saga/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
-#include "brands/singer/CDV_VrimDeviceSinger.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"

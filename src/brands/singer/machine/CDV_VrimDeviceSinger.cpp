@@ -1,4 +1,4 @@
-#include "brands/singer/CDV_VrimDeviceSinger.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 
 #include <cstdlib>
 
