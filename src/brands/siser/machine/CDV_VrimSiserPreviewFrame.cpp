@@ -1,4 +1,4 @@
-#include "brands/siser/CDV_VrimSiserPreviewFrame.h"
+#include "brands/siser/internal/CDV_VrimSiserPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

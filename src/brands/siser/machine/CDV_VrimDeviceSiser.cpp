@@ -1,4 +1,4 @@
-#include "brands/siser/CDV_VrimDeviceSiser.h"
+#include "brands/siser/internal/CDV_VrimDeviceSiser.h"
 
 void CDV_VrimDeviceSiser::Rewind(int64_t x, int64_t y)
 {
