@@ -46,7 +46,7 @@
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "devices/ports/CDV_VrimUsb_Base.h"

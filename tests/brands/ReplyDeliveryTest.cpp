@@ -24,7 +24,7 @@
 #include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
 #include "brands/vevor/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 

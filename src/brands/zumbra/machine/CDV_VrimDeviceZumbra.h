@@ -5,7 +5,7 @@
 #pragma once
 
 #include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
-#include "brands/zumbra/CDV_VrimZumbraPort.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraPort.h"
 
 class CDV_VrimDeviceZumbra : public CDV_VrimDeviceHpglHandshake
 {

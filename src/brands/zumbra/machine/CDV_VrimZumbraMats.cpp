@@ -1,4 +1,4 @@
-#include "brands/zumbra/CDV_VrimZumbraMats.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,4 +1,4 @@
-#include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/internal/CDV_VrimRegMarksZumbra.h"
 
 #include "document/CDV_VrimDocument.h"
 #include "document/objects/CDV_VrimObject.h"

@@ -1,4 +1,4 @@
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 
 #include <cmath>
 #include <cstring>

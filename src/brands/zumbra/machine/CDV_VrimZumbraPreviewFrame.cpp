@@ -1,4 +1,4 @@
-#include "brands/zumbra/CDV_VrimZumbraPreviewFrame.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

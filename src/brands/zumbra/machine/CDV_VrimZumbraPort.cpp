@@ -1,4 +1,4 @@
-#include "brands/zumbra/CDV_VrimZumbraPort.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 
