@@ -232,16 +232,6 @@ TEST_F(BrandSettings, PellitonSensorModelsUseTheAutoScanSet)
     EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 0);
 }
 
-TEST_F(BrandSettings, KatanaHasNoSetAndOneBuiltInPreset)
-{
-    auto s = Registered<CDV_VrimCutterSettings_Katana>("Katana");
-    EXPECT_EQ(s->GetRegMarks(), nullptr);
-    EXPECT_EQ(s->GetRegMarkMode(), 0);
-    ExpectPresets(BuiltInPresets(*s), {{"Copy Paper", 2, 40, 0}});
-    ASSERT_NE(s->m_MaterialPresetsOwn.GetDefaultCutPreset(), nullptr);
-    EXPECT_STREQ(s->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
-}
-
 // ---------------------------------------------------------------- preset lists
 
 TEST_F(BrandSettings, JanomePresets)

@@ -41,7 +41,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Graphtec.h"
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
-#include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
@@ -157,7 +156,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_JiaChen(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Jinka(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Kasa(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
   // Families Summa to YOW!
@@ -205,7 +203,6 @@ void InstallCutterFamilyTraits()
   RegisterTerrakFamilyTraits();
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
-  RegisterKatanaFamilyTraits();
   RegisterLiyuFamilyTraits();
   RegisterLikCutFamilyTraits();
   RegisterMoMoFamilyTraits();

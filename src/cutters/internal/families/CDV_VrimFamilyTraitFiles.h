@@ -26,7 +26,6 @@ void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterKatanaFamilyTraits();
 void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();

@@ -1,7 +1,8 @@
-#include "cutters/internal/families/CDV_VrimCutter_Katana.h"
+#include "brands/katana/internal/CDV_VrimCutter_Katana.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
+#include "brands/katana/internal/CDV_VrimCutterSettings_Katana.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
 namespace {
@@ -39,8 +40,9 @@ CDV_VrimCutter_Katana::CDV_VrimCutter_Katana() : CDV_VrimOneNameCutter(KatanaRow
 
 CDV_VrimCutter_Katana::~CDV_VrimCutter_Katana() = default;
 
-void RegisterKatanaFamilyTraits()
+bool RegisterKatanaCatalogue()
 {
-  RegisterCutterFamily(
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
+  return RegisterCutterFamily(
       62, {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_Wizard = EDV_VrimPrintCutWizard::None});  // Katana
 }

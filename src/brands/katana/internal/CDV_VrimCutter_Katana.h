@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cutters/internal/families/CDV_VrimOneNameCutter.h"
+#include "cutters/families/CDV_VrimOneNameCutter.h"
 
 class CDV_VrimCutter_Katana : public CDV_VrimOneNameCutter
 {
@@ -18,3 +18,7 @@ public:
 private:
     std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks;
 };
+
+// Registers the Katana family's constructor and its code's traits record (code 62). True once the
+// traits record is registered.
+bool RegisterKatanaCatalogue();
