@@ -1,6 +1,11 @@
 #include "cutjob/jogpad/CDV_VrimControlBladeMover.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "foundation/CDV_Path.h"
 #include "ui/CDV_UiTypes.h"
@@ -113,6 +118,39 @@ void BlendOver(uint8_t* dst, const uint8_t* src)
   dst[3] = 255;
 }
 
+// The pads' pictures, decoded and resized once for the program's life: each opening of a cut
+// window builds its pad again from the same few pictures. An entry is found by the file (its
+// path, byte size and time of last change, so that a picture replaced on the disk is read again)
+// and the pad's size; a file that does not give a picture of 32 bits a pixel is not kept. Windows
+// may be built off the main thread, so the table is behind a lock.
+std::shared_ptr<const CDV_ImagePng> PadPicture(const CDV_Path& file, int64_t width, int64_t height)
+{
+  const std::string path = file.GetPathString();
+  std::error_code error;
+  const uintmax_t bytes = std::filesystem::file_size(path, error);
+  if (error)
+    return nullptr;
+  const auto changed = std::filesystem::last_write_time(path, error);
+  if (error)
+    return nullptr;
+  const std::string key = path + '\n' + std::to_string(bytes) + '\n' +
+                          std::to_string(changed.time_since_epoch().count()) + '\n' + std::to_string(width) + 'x' +
+                          std::to_string(height);
+  static std::mutex s_lock;
+  static std::map<std::string, std::shared_ptr<const CDV_ImagePng>> s_pictures;
+  {
+    std::lock_guard<std::mutex> hold(s_lock);
+    if (auto found = s_pictures.find(key); found != s_pictures.end())
+      return found->second;
+  }
+  auto picture = std::make_shared<CDV_ImagePng>();
+  if (!picture->LoadFile(file) || picture->GetBitsPerPixel() != 32)
+    return nullptr;
+  picture->Resize(width, height, false);
+  std::lock_guard<std::mutex> hold(s_lock);
+  return s_pictures.emplace(key, std::move(picture)).first->second;
+}
+
 }  // namespace
 
 CDV_VrimControlBladeMoverImagePad::CDV_VrimControlBladeMoverImagePad(CDV_Dialog* owner, CDV_VrimDevice* device,
@@ -145,13 +183,15 @@ bool CDV_VrimControlBladeMoverImagePad::LoadImages()
     CDV_Path file;
     CDV_ImagePng& image = m_Images[i];
     image.Free();
-    if (!file.SetChildPath(name.c_str(), folder) || !image.LoadFile(file) || image.GetBitsPerPixel() != 32)
+    image.CDV_Image::Free();
+    std::shared_ptr<const CDV_ImagePng> picture;
+    if (file.SetChildPath(name.c_str(), folder))
+      picture = PadPicture(file, m_nPadWidth, m_nPadHeight);
+    if (picture == nullptr || !image.CopyFrom(*picture))
     {
       image.CDV_Image::Free();
       all = false;
-      continue;
     }
-    image.Resize(m_nPadWidth, m_nPadHeight, false);
   }
   return all;
 }
