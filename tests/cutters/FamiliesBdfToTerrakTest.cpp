@@ -47,11 +47,16 @@ using Names = std::vector<std::string>;
 using Classes = std::vector<const std::type_info*>;
 using Ids = std::vector<std::pair<int64_t, int64_t>>;
 
-const std::vector<std::string> kMarkClasses = {
-    "CDV_VrimRegMarks",          "CDV_VrimRegMarksTerrak",          "CDV_VrimRegMarks_Tessun",
-    "CDV_VrimRegMarks_AutoScan", "CDV_VrimRegMarksGazelle",         "CDV_VrimRegMarks_AutoScanGaldor",
-    "CDV_VrimRegMarks_AutoScanVzk", "CDV_VrimRegMarks_AutoScanVzk2", "CDV_VrimRegMarks_AutoScanOrvex3",
-    "CDV_VrimRegMarks_AutoScanCircleGaldor"};
+const std::vector<std::string> kMarkClasses = {"CDV_VrimRegMarks",
+                                               "CDV_VrimRegMarksTerrak",
+                                               "CDV_VrimRegMarks_Tessun",
+                                               "CDV_VrimRegMarks_AutoScan",
+                                               "CDV_VrimRegMarksGazelle",
+                                               "CDV_VrimRegMarks_AutoScanGaldor",
+                                               "CDV_VrimRegMarks_AutoScanVzk",
+                                               "CDV_VrimRegMarks_AutoScanVzk2",
+                                               "CDV_VrimRegMarks_AutoScanOrvex3",
+                                               "CDV_VrimRegMarks_AutoScanCircleGaldor"};
 
 const std::vector<std::string> kDeviceClasses = {
     "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceBlackCatHpgl", "CDV_VrimDeviceBlacksail",
@@ -65,485 +70,859 @@ const std::vector<std::string> kDeviceClasses = {
 
 struct FamilyGolden
 {
-    std::function<CDV_VrimCutter*()> make;
-    int32_t code;
-    const char* name;   // the display name member, which names the preferences file
-    const char* shown;  // GetDisplayName
-    const char* key;
-    const char* device;
-    int corner;
-    int logo;
-    int64_t speedMin, speedMax, forceMin, forceMax;
-    const char* speedText;  // FormatSpeed (7) at index 0
-    Names list;             // the model drop list
-    Names records;          // the registered records' model names
-    Classes classes;        // their classes
-    bool fixedIndex;        // the index never changes (Brother)
+  std::function<CDV_VrimCutter*()> make;
+  int32_t code;
+  const char* name;   // the display name member, which names the preferences file
+  const char* shown;  // GetDisplayName
+  const char* key;
+  const char* device;
+  int corner;
+  int logo;
+  int64_t speedMin, speedMax, forceMin, forceMax;
+  const char* speedText;  // FormatSpeed (7) at index 0
+  Names list;             // the model drop list
+  Names records;          // the registered records' model names
+  Classes classes;        // their classes
+  bool fixedIndex;        // the index never changes (Brother)
 };
 
 template <class T>
 std::function<CDV_VrimCutter*()> Make()
 {
-    return [] { return new T(); };
+  return [] { return new T(); };
 }
 
 template <class... T>
 Classes Of()
 {
-    return {&typeid(T)...};
+  return {&typeid(T)...};
 }
 
 const std::vector<FamilyGolden>& Rows()
 {
-    using PG = CDV_VrimCutterSettings_PlotterGenericHpgl;
-    using Cat = CDV_VrimCutterSettings_BlackCat;
-    using BS = CDV_VrimCutterSettings_Blacksail;
-    using J = CDV_VrimCutterSettings_Jinka;
-    using Terrak = CDV_VrimCutterSettings_Terrak;
-    static const std::vector<FamilyGolden> rows = {
-        {Make<CDV_VrimCutter_Bdf>(), 13, "BDF", "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 3, 8, 0, 200, 1, 255,
-         "7", {"AIP"}, {"AIP"}, Of<PG>(), false},
-        {Make<CDV_VrimCutter_BlackCat>(), 14, "Black Cat", "Black Cat Cougar/Lynx", "blackcat",
-         "CDV_VrimDeviceBlackCatHpgl", 3, 9, 0, 127, 1, 255, "8mm/s", {"Cougar", "Lynx", "Cougar Plus", "Cougar Pro"},
-         {"BlackCat_Cougar", "BlackCat_Lynx", "BlackCat_CougarPlus", "BlackCat_CougarPro"},
-         Of<Cat, Cat, Cat, CDV_VrimCutterSettings_BlackCatPro>(), false},
-        {Make<CDV_VrimCutter_Blacksail>(), 96, "Blacksail", "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 3,
-         10, 1, 60, 1, 50, "7", {"BS", "UQD"}, {"BS", "UQD"}, Of<BS, BS>(), false},
-        {Make<CDV_VrimCutter_BossKut>(), 38, "Boss Kut", "Boss Kut Gazelle", "bosskut", "CDV_VrimDeviceGazelle", 3, 32,
-         1, 9, 1, 6, "7", {"Gazelle"}, {"Gazelle"}, Of<CDV_VrimCutterSettings_Gazelle>(), false},
-        {Make<CDV_VrimCutter_Boyi>(), 16, "BOYI", "BOYI", "boyi", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
-         {"E", "S"}, {"E", "S"}, Of<J, J>(), false},
-        {Make<CDV_VrimCutter_Bren>(), 17, "Bren", "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33, 1, 51, 1, 120,
-         "21 cm/s", {"Razor"}, {"Razor"}, Of<CDV_VrimCutterSettings_VzkKarvexV>(), false},
-        {Make<CDV_VrimCutter_Bridge>(), 18, "Bridge", "Bridge", "bridge", "CDV_VrimDeviceBridge", 3, 11, 1, 10, 1, 10,
-         "7", {"PRO"}, {"PRO"}, Of<CDV_VrimCutterSettings_BridgePro>(), false},
-        {Make<CDV_VrimCutter_Brother>(), 19, "Brother", "Brother", "brother", "CDV_VrimDeviceBrother", 0, 12, 0, 200,
-         1, 255, "7", {"ScanNCut"}, {"Brother"}, Of<CDV_VrimCutterSettings_Brother>(), true},
-        {Make<CDV_VrimCutter_Calortrans>(), 20, "Calortrans", "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans",
-         3, 13, 1, 10, 1, 10, "7", {"CT"}, {"CT"}, Of<CDV_VrimCutterSettings_CalortransCT>(), false},
-        {Make<CDV_VrimCutter_Copam>(), 21, "Copam", "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102, 1, 10, 1, 10,
-         "7", {"Copam", "CP"}, {"Copam", "CP"},
-         Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
-        {Make<CDV_VrimCutter_Cotek>(), 22, "Cotek", "Cotek", "cotek", "CDV_VrimDeviceCotek", 3, 15, 1, 10, 1, 10, "7",
-         {"CTK-C"}, {"CTK-C"}, Of<CDV_VrimCutterSettings_Cotek>(), false},
-        {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
-         1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
-        {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
-         1, 255, "7mm/s", {"Croc-Cut"}, {"Croc-Cut"}, Of<CDV_VrimCutterSettings_CrocCut>(), false},
-        {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
-         {"DC"}, {"DC"}, Of<CDV_VrimCutterSettings_CutOk>(), false},
-        {Make<CDV_VrimCutter_Cuyi>(), 25, "CUYI", "CUYI", "cuyi", "CDV_VrimDevicePCut", 3, 21, 1, 10, 1, 10, "7",
-         {"MG", "MK", "CS", "CTO"}, {"MG", "MK", "CS", "CTO"},
-         Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
-            CDV_VrimCutterSettings_PCutCTO>(),
-         false},
-        {Make<CDV_VrimCutter_Darvo>(), 48, "Darvo", "Darvo", "darvo", "CDV_VrimDeviceDarvo", 3, 27, 0, 200, 1, 255,
-         "7", {"DARVO-SL"}, {"DARVO-SL"}, Of<CDV_VrimCutterSettings_DarvoSL>(), false},
-        {Make<CDV_VrimCutter_Dgi>(), 28, "DGI", "DGI", "dgi", "CDV_VrimDeviceDgi", 3, 22, 1, 10, 1, 10, "7", {"OM"},
-         {"OM"}, Of<CDV_VrimCutterSettings_DgiOm>(), false},
-        {Make<CDV_VrimCutter_Dika>(), 30, "Dika", "Dika", "dika", "CDV_VrimDeviceDika", 3, 23, 0, 200, 1, 255, "7",
-         {"DK"}, {"DK"}, Of<CDV_VrimCutterSettings_Dika>(), false},
-        {Make<CDV_VrimCutter_Dragon>(), 31, "Dragon", "Dragon", "dragon", "CDV_VrimDevicePlotterGeneric", 3, 24, 0,
-         200, 1, 255, "7", {"DP", "Pro LGZ"}, {"DP", "Pro LGZ"}, Of<PG, PG>(), false},
-        {Make<CDV_VrimCutter_EastSign>(), 32, "EastSign", "EastSign", "eastsign", "CDV_VrimDeviceEastSign", 3, 25, 1,
-         10, 1, 10, "7", {"ECP"}, {"ECP"}, Of<CDV_VrimCutterSettings_EastSignECP>(), false},
-        {Make<CDV_VrimCutter_ECut>(), 34, "E-CUT", "E-CUT", "ecut", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
-         {"AB", "EH", "KH", "KI", "SK", "SL", "TT"}, {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
-         Of<J, J, J, J, J, J, J>(), false},
-        {Make<CDV_VrimCutter_FlyCut>(), 35, "FlyCut", "FlyCut", "flycut", "CDV_VrimDeviceFlyCut", 3, 28, 0, 200, 1,
-         255, "7", {"CZ", "FY", "MC", "SG"}, {"CZ", "FY", "MC", "SG"},
-         Of<CDV_VrimCutterSettings_FlyCutCz, CDV_VrimCutterSettings_FlyCutFy, CDV_VrimCutterSettings_FlyCutMc,
-            CDV_VrimCutterSettings_FlyCutSg>(),
-         false},
-        {Make<CDV_VrimCutter_FocusBinding>(), 36, "Focusbinding", "Focusbinding", "focusbinding",
-         "CDV_VrimDeviceFocusBinding", 3, 29, 0, 200, 1, 255, "7", {"FPT-330", "FPT-630", "FPT-1200"},
-         {"FocusBindingFpt"}, Of<CDV_VrimCutterSettings_FocusBindingFpt>(), false},
-        {Make<CDV_VrimCutter_Terrak>(), 49, "Terrak", "Terrak", "terrak", "CDV_VrimDeviceTerrak", 3, 30, 1, 19, 1, 255,
-         "350mm/s", {"R12/24/48", "R12/24/48 Pro", "V24/48"}, {"TerrakRx", "TerrakRxPro", "TerrakVx"},
-         Of<Terrak, CDV_VrimCutterSettings_TerrakPro, Terrak>(), false},
-        {Make<CDV_VrimCutter_TerrakTessun>(), 67, "TESSUN", "TESSUN", "terrak_tessun", "CDV_VrimDeviceTessun", 3, 55,
-         1, 19, 1, 160, "350mm/s", {"TESSUN (AutoMark)", "TESSUN (Manual)"}, {"Tessun", "TessunManual"},
-         Of<CDV_VrimCutterSettings_TessunAutoMark, CDV_VrimCutterSettings_TessunManual>(), false},
-    };
-    return rows;
+  using PG = CDV_VrimCutterSettings_PlotterGenericHpgl;
+  using Cat = CDV_VrimCutterSettings_BlackCat;
+  using BS = CDV_VrimCutterSettings_Blacksail;
+  using J = CDV_VrimCutterSettings_Jinka;
+  using Terrak = CDV_VrimCutterSettings_Terrak;
+  static const std::vector<FamilyGolden> rows = {
+      {Make<CDV_VrimCutter_Bdf>(),
+       13,
+       "BDF",
+       "BDF",
+       "bdf",
+       "CDV_VrimDevicePlotterGeneric",
+       3,
+       8,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"AIP"},
+       {"AIP"},
+       Of<PG>(),
+       false},
+      {Make<CDV_VrimCutter_BlackCat>(),
+       14,
+       "Black Cat",
+       "Black Cat Cougar/Lynx",
+       "blackcat",
+       "CDV_VrimDeviceBlackCatHpgl",
+       3,
+       9,
+       0,
+       127,
+       1,
+       255,
+       "8mm/s",
+       {"Cougar", "Lynx", "Cougar Plus", "Cougar Pro"},
+       {"BlackCat_Cougar", "BlackCat_Lynx", "BlackCat_CougarPlus", "BlackCat_CougarPro"},
+       Of<Cat, Cat, Cat, CDV_VrimCutterSettings_BlackCatPro>(),
+       false},
+      {Make<CDV_VrimCutter_Blacksail>(),
+       96,
+       "Blacksail",
+       "Blacksail",
+       "blackssail",
+       "CDV_VrimDeviceBlacksail",
+       3,
+       10,
+       1,
+       60,
+       1,
+       50,
+       "7",
+       {"BS", "UQD"},
+       {"BS", "UQD"},
+       Of<BS, BS>(),
+       false},
+      {Make<CDV_VrimCutter_BossKut>(),
+       38,
+       "Boss Kut",
+       "Boss Kut Gazelle",
+       "bosskut",
+       "CDV_VrimDeviceGazelle",
+       3,
+       32,
+       1,
+       9,
+       1,
+       6,
+       "7",
+       {"Gazelle"},
+       {"Gazelle"},
+       Of<CDV_VrimCutterSettings_Gazelle>(),
+       false},
+      {Make<CDV_VrimCutter_Boyi>(),
+       16,
+       "BOYI",
+       "BOYI",
+       "boyi",
+       "CDV_VrimDeviceJinka",
+       3,
+       33,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"E", "S"},
+       {"E", "S"},
+       Of<J, J>(),
+       false},
+      {Make<CDV_VrimCutter_Bren>(),
+       17,
+       "Bren",
+       "Bren",
+       "bren",
+       "CDV_VrimDeviceVzk",
+       3,
+       33,
+       1,
+       51,
+       1,
+       120,
+       "21 cm/s",
+       {"Razor"},
+       {"Razor"},
+       Of<CDV_VrimCutterSettings_VzkKarvexV>(),
+       false},
+      {Make<CDV_VrimCutter_Bridge>(),
+       18,
+       "Bridge",
+       "Bridge",
+       "bridge",
+       "CDV_VrimDeviceBridge",
+       3,
+       11,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"PRO"},
+       {"PRO"},
+       Of<CDV_VrimCutterSettings_BridgePro>(),
+       false},
+      {Make<CDV_VrimCutter_Brother>(),
+       19,
+       "Brother",
+       "Brother",
+       "brother",
+       "CDV_VrimDeviceBrother",
+       0,
+       12,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"ScanNCut"},
+       {"Brother"},
+       Of<CDV_VrimCutterSettings_Brother>(),
+       true},
+      {Make<CDV_VrimCutter_Calortrans>(),
+       20,
+       "Calortrans",
+       "Calortrans",
+       "calortrans",
+       "CDV_VrimDeviceCalortrans",
+       3,
+       13,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"CT"},
+       {"CT"},
+       Of<CDV_VrimCutterSettings_CalortransCT>(),
+       false},
+      {Make<CDV_VrimCutter_Copam>(),
+       21,
+       "Copam",
+       "Copam",
+       "copam",
+       "CDV_VrimDeviceCopam",
+       3,
+       102,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"Copam", "CP"},
+       {"Copam", "CP"},
+       Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(),
+       false},
+      {Make<CDV_VrimCutter_Cotek>(),
+       22,
+       "Cotek",
+       "Cotek",
+       "cotek",
+       "CDV_VrimDeviceCotek",
+       3,
+       15,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"CTK-C"},
+       {"CTK-C"},
+       Of<CDV_VrimCutterSettings_Cotek>(),
+       false},
+      {Make<CDV_VrimCutter_Craftwell>(),
+       33,
+       "Craftwell",
+       "Craftwell eCraft",
+       "craftwell",
+       "CDV_VrimDeviceEcraft",
+       1,
+       26,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"eCraft"},
+       {"CraftwellEcraft"},
+       Of<CDV_VrimCutterSettings_Craftwell>(),
+       false},
+      {Make<CDV_VrimCutter_CrocCut>(),
+       24,
+       "Croc-Cut",
+       "Croc-Cut",
+       "croccut",
+       "CDV_VrimDeviceCrocCut",
+       3,
+       20,
+       1,
+       19,
+       1,
+       255,
+       "7mm/s",
+       {"Croc-Cut"},
+       {"Croc-Cut"},
+       Of<CDV_VrimCutterSettings_CrocCut>(),
+       false},
+      {Make<CDV_VrimCutter_CutOk>(),
+       26,
+       "CutOK",
+       "CutOK",
+       "cutok",
+       "CDV_VrimDeviceCutOk",
+       3,
+       16,
+       1,
+       9,
+       1,
+       6,
+       "7",
+       {"DC"},
+       {"DC"},
+       Of<CDV_VrimCutterSettings_CutOk>(),
+       false},
+      {Make<CDV_VrimCutter_Cuyi>(),
+       25,
+       "CUYI",
+       "CUYI",
+       "cuyi",
+       "CDV_VrimDevicePCut",
+       3,
+       21,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"MG", "MK", "CS", "CTO"},
+       {"MG", "MK", "CS", "CTO"},
+       Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
+          CDV_VrimCutterSettings_PCutCTO>(),
+       false},
+      {Make<CDV_VrimCutter_Darvo>(),
+       48,
+       "Darvo",
+       "Darvo",
+       "darvo",
+       "CDV_VrimDeviceDarvo",
+       3,
+       27,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"DARVO-SL"},
+       {"DARVO-SL"},
+       Of<CDV_VrimCutterSettings_DarvoSL>(),
+       false},
+      {Make<CDV_VrimCutter_Dgi>(),
+       28,
+       "DGI",
+       "DGI",
+       "dgi",
+       "CDV_VrimDeviceDgi",
+       3,
+       22,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"OM"},
+       {"OM"},
+       Of<CDV_VrimCutterSettings_DgiOm>(),
+       false},
+      {Make<CDV_VrimCutter_Dika>(),
+       30,
+       "Dika",
+       "Dika",
+       "dika",
+       "CDV_VrimDeviceDika",
+       3,
+       23,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"DK"},
+       {"DK"},
+       Of<CDV_VrimCutterSettings_Dika>(),
+       false},
+      {Make<CDV_VrimCutter_Dragon>(),
+       31,
+       "Dragon",
+       "Dragon",
+       "dragon",
+       "CDV_VrimDevicePlotterGeneric",
+       3,
+       24,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"DP", "Pro LGZ"},
+       {"DP", "Pro LGZ"},
+       Of<PG, PG>(),
+       false},
+      {Make<CDV_VrimCutter_EastSign>(),
+       32,
+       "EastSign",
+       "EastSign",
+       "eastsign",
+       "CDV_VrimDeviceEastSign",
+       3,
+       25,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"ECP"},
+       {"ECP"},
+       Of<CDV_VrimCutterSettings_EastSignECP>(),
+       false},
+      {Make<CDV_VrimCutter_ECut>(),
+       34,
+       "E-CUT",
+       "E-CUT",
+       "ecut",
+       "CDV_VrimDeviceJinka",
+       3,
+       33,
+       1,
+       10,
+       1,
+       10,
+       "7",
+       {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
+       {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
+       Of<J, J, J, J, J, J, J>(),
+       false},
+      {Make<CDV_VrimCutter_FlyCut>(),
+       35,
+       "FlyCut",
+       "FlyCut",
+       "flycut",
+       "CDV_VrimDeviceFlyCut",
+       3,
+       28,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"CZ", "FY", "MC", "SG"},
+       {"CZ", "FY", "MC", "SG"},
+       Of<CDV_VrimCutterSettings_FlyCutCz, CDV_VrimCutterSettings_FlyCutFy, CDV_VrimCutterSettings_FlyCutMc,
+          CDV_VrimCutterSettings_FlyCutSg>(),
+       false},
+      {Make<CDV_VrimCutter_FocusBinding>(),
+       36,
+       "Focusbinding",
+       "Focusbinding",
+       "focusbinding",
+       "CDV_VrimDeviceFocusBinding",
+       3,
+       29,
+       0,
+       200,
+       1,
+       255,
+       "7",
+       {"FPT-330", "FPT-630", "FPT-1200"},
+       {"FocusBindingFpt"},
+       Of<CDV_VrimCutterSettings_FocusBindingFpt>(),
+       false},
+      {Make<CDV_VrimCutter_Terrak>(),
+       49,
+       "Terrak",
+       "Terrak",
+       "terrak",
+       "CDV_VrimDeviceTerrak",
+       3,
+       30,
+       1,
+       19,
+       1,
+       255,
+       "350mm/s",
+       {"R12/24/48", "R12/24/48 Pro", "V24/48"},
+       {"TerrakRx", "TerrakRxPro", "TerrakVx"},
+       Of<Terrak, CDV_VrimCutterSettings_TerrakPro, Terrak>(),
+       false},
+      {Make<CDV_VrimCutter_TerrakTessun>(),
+       67,
+       "TESSUN",
+       "TESSUN",
+       "terrak_tessun",
+       "CDV_VrimDeviceTessun",
+       3,
+       55,
+       1,
+       19,
+       1,
+       160,
+       "350mm/s",
+       {"TESSUN (AutoMark)", "TESSUN (Manual)"},
+       {"Tessun", "TessunManual"},
+       Of<CDV_VrimCutterSettings_TessunAutoMark, CDV_VrimCutterSettings_TessunManual>(),
+       false},
+  };
+  return rows;
 }
 
-std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
+std::string Text(const CDV_String& s)
+{
+  return s.GetBuffer() ? s.GetBuffer() : "";
+}
 
 std::string RecordName(CDV_VrimCutter& family)
 {
-    CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
-    return settings ? Text(settings->GetModelName()) : "<none>";
+  CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
+  return settings ? Text(settings->GetModelName()) : "<none>";
 }
 
 std::string ModelName(CDV_VrimCutter& family)
 {
-    CDV_String name("unset");
-    family.GetModelName(name);
-    return Text(name);
+  CDV_String name("unset");
+  family.GetModelName(name);
+  return Text(name);
 }
 
 std::string Speed(CDV_VrimCutter& family, int64_t value)
 {
-    CDV_String text;
-    family.FormatSpeed(value, text);
-    return Text(text);
+  CDV_String text;
+  family.FormatSpeed(value, text);
+  return Text(text);
 }
 
 Ids UsbIds(CDV_VrimUsbIdList& list)
 {
-    Ids ids;
-    for (size_t i = 0; i < list.GetCount(); ++i)
-        ids.emplace_back(list.GetItem(i)->m_nVendorId, list.GetItem(i)->m_nProductId);
-    return ids;
+  Ids ids;
+  for (size_t i = 0; i < list.GetCount(); ++i)
+    ids.emplace_back(list.GetItem(i)->m_nVendorId, list.GetItem(i)->m_nProductId);
+  return ids;
 }
 
 class FamiliesBdfToTerrak : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ResetCutCalibrationTransform();
-        ResetPageRotation();
-        SetCutterPrefsFolder(CDV_Path());
-    }
+  void TearDown() override
+  {
+    ResetCutCalibrationTransform();
+    ResetPageRotation();
+    SetCutterPrefsFolder(CDV_Path());
+  }
 
-    RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
+  RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
 };
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-    ASSERT_EQ(Rows().size(), 25u);
-    for (const FamilyGolden& g : Rows()) {
-        SCOPED_TRACE(g.key);
-        std::unique_ptr<CDV_VrimCutter> family(g.make());
-        EXPECT_EQ(family->GetCompanyId(), g.code);
-        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.name);
-        EXPECT_EQ(family->GetPrefsFilePath().GetFileName(), std::string(g.name) + ".dat");
-        CDV_String shown;
-        family->GetDisplayName(shown);
-        EXPECT_EQ(Text(shown), g.shown);
-        EXPECT_EQ(Text(family->GetKey()), g.key);
-        EXPECT_EQ(family->GetOriginCorner(), g.corner);
-        EXPECT_EQ(family->GetMatLogoKind(), g.logo);
-        int64_t min = -1, max = -1;
-        family->GetSpeedRange(min, max);
-        EXPECT_EQ(min, g.speedMin);
-        EXPECT_EQ(max, g.speedMax);
-        family->GetForceRange(min, max);
-        EXPECT_EQ(min, g.forceMin);
-        EXPECT_EQ(max, g.forceMax);
-        EXPECT_EQ(Speed(*family, 7), g.speedText);
-        EXPECT_EQ(family->ForceToDevice(9), 9);
-        EXPECT_EQ(family->ForceFromDevice(9), 9);
+  ASSERT_EQ(Rows().size(), 25u);
+  for (const FamilyGolden& g : Rows())
+  {
+    SCOPED_TRACE(g.key);
+    std::unique_ptr<CDV_VrimCutter> family(g.make());
+    EXPECT_EQ(family->GetCompanyId(), g.code);
+    EXPECT_EQ(Text(family->GetDisplayNameMember()), g.name);
+    EXPECT_EQ(family->GetPrefsFilePath().GetFileName(), std::string(g.name) + ".dat");
+    CDV_String shown;
+    family->GetDisplayName(shown);
+    EXPECT_EQ(Text(shown), g.shown);
+    EXPECT_EQ(Text(family->GetKey()), g.key);
+    EXPECT_EQ(family->GetOriginCorner(), g.corner);
+    EXPECT_EQ(family->GetMatLogoKind(), g.logo);
+    int64_t min = -1, max = -1;
+    family->GetSpeedRange(min, max);
+    EXPECT_EQ(min, g.speedMin);
+    EXPECT_EQ(max, g.speedMax);
+    family->GetForceRange(min, max);
+    EXPECT_EQ(min, g.forceMin);
+    EXPECT_EQ(max, g.forceMax);
+    EXPECT_EQ(Speed(*family, 7), g.speedText);
+    EXPECT_EQ(family->ForceToDevice(9), 9);
+    EXPECT_EQ(family->ForceFromDevice(9), 9);
 
-        // No family of this table has its own id list; all but Bren add the base's pair.
-        std::unique_ptr<CDV_VrimUsbIdList> own(family->CreateUsbIdList());
-        EXPECT_EQ(own, nullptr);
-        CDV_VrimUsbIdList added;
-        EXPECT_TRUE(family->AddUsbIds(&added));
-        if (std::string(g.key) != "bren")
-            EXPECT_EQ(UsbIds(added), (Ids{{0x0403, 0x6001}}));
-        EXPECT_EQ(family->HasMatSizeOption(), std::string(g.key) == "bren");
+    // No family of this table has its own id list; all but Bren add the base's pair.
+    std::unique_ptr<CDV_VrimUsbIdList> own(family->CreateUsbIdList());
+    EXPECT_EQ(own, nullptr);
+    CDV_VrimUsbIdList added;
+    EXPECT_TRUE(family->AddUsbIds(&added));
+    if (std::string(g.key) != "bren")
+      EXPECT_EQ(UsbIds(added), (Ids{{0x0403, 0x6001}}));
+    EXPECT_EQ(family->HasMatSizeOption(), std::string(g.key) == "bren");
 
-        cuttertest::SelectingDropList list;
-        list.AddString("old");
-        family->FillModelDropList(&list);
-        EXPECT_EQ(list.GetItems(), g.list);
+    cuttertest::SelectingDropList list;
+    list.AddString("old");
+    family->FillModelDropList(&list);
+    EXPECT_EQ(list.GetItems(), g.list);
 
-        ASSERT_EQ(family->GetSettingsCount(), g.records.size());
-        ASSERT_EQ(g.classes.size(), g.records.size());
-        for (size_t i = 0; i < g.records.size(); ++i) {
-            CDV_VrimCutterSettings* record = family->GetSettingsAt(i);
-            EXPECT_EQ(Text(record->GetModelName()), g.records[i]);
-            EXPECT_TRUE(typeid(*record) == *g.classes[i]) << i;
-            EXPECT_EQ(record->GetCutter(), family.get());
-        }
-
-        // Each entry of the list: its record, and the device class with the entry's number.
-        for (size_t i = 0; i < g.list.size(); ++i) {
-            family->SetSubModelIndex(static_cast<int64_t>(i));
-            const size_t expectedIndex = g.fixedIndex ? 0 : i;
-            const size_t record = g.records.size() == 1 ? 0 : i;
-            EXPECT_EQ(RecordName(*family), g.records[record]) << i;
-            EXPECT_EQ(family->GetSelectedModelIndex(), static_cast<int64_t>(expectedIndex));
-            RecordingRegistries::DevicesAsked().clear();
-            EXPECT_EQ(family->CreateDevice(), nullptr);
-            ASSERT_EQ(RecordingRegistries::DevicesAsked().size(), 1u);
-            EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].first, g.device) << i;
-            EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, family.get());
-            EXPECT_EQ(family->GetDeviceModelIndex(), static_cast<int64_t>(expectedIndex)) << i;
-        }
-        // Outside the list the first record answers.
-        for (int64_t outside : {int64_t{40}, int64_t{-1}}) {
-            family->SetSubModelIndex(outside);
-            EXPECT_EQ(RecordName(*family), g.records[0]) << outside;
-        }
+    ASSERT_EQ(family->GetSettingsCount(), g.records.size());
+    ASSERT_EQ(g.classes.size(), g.records.size());
+    for (size_t i = 0; i < g.records.size(); ++i)
+    {
+      CDV_VrimCutterSettings* record = family->GetSettingsAt(i);
+      EXPECT_EQ(Text(record->GetModelName()), g.records[i]);
+      EXPECT_TRUE(typeid(*record) == *g.classes[i]) << i;
+      EXPECT_EQ(record->GetCutter(), family.get());
     }
+
+    // Each entry of the list: its record, and the device class with the entry's number.
+    for (size_t i = 0; i < g.list.size(); ++i)
+    {
+      family->SetSubModelIndex(static_cast<int64_t>(i));
+      const size_t expectedIndex = g.fixedIndex ? 0 : i;
+      const size_t record = g.records.size() == 1 ? 0 : i;
+      EXPECT_EQ(RecordName(*family), g.records[record]) << i;
+      EXPECT_EQ(family->GetSelectedModelIndex(), static_cast<int64_t>(expectedIndex));
+      RecordingRegistries::DevicesAsked().clear();
+      EXPECT_EQ(family->CreateDevice(), nullptr);
+      ASSERT_EQ(RecordingRegistries::DevicesAsked().size(), 1u);
+      EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].first, g.device) << i;
+      EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, family.get());
+      EXPECT_EQ(family->GetDeviceModelIndex(), static_cast<int64_t>(expectedIndex)) << i;
+    }
+    // Outside the list the first record answers.
+    for (int64_t outside : {int64_t{40}, int64_t{-1}})
+    {
+      family->SetSubModelIndex(outside);
+      EXPECT_EQ(RecordName(*family), g.records[0]) << outside;
+    }
+  }
 }
 
 TEST_F(FamiliesBdfToTerrak, BlackCatConvertsSpeedsByModel)
 {
-    CDV_VrimCutter_BlackCat family;
-    EXPECT_TRUE(family.SelectSubModelByName("Lynx"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-    EXPECT_EQ(family.SpeedToDevice(12), 600);
-    EXPECT_EQ(family.SpeedToDevice(13), 200);
-    EXPECT_EQ(family.SpeedToDevice(0), 200);
-    EXPECT_EQ(family.SpeedToDevice(1), 50);
-    EXPECT_EQ(family.SpeedFromDevice(60), 1);
-    EXPECT_EQ(family.SpeedFromDevice(10), 1);
-    EXPECT_EQ(family.SpeedFromDevice(600), 12);
-    EXPECT_EQ(Speed(family, 12), "600mm/s");
-    int64_t min = 0, max = 0;
+  CDV_VrimCutter_BlackCat family;
+  EXPECT_TRUE(family.SelectSubModelByName("Lynx"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
+  EXPECT_EQ(family.SpeedToDevice(12), 600);
+  EXPECT_EQ(family.SpeedToDevice(13), 200);
+  EXPECT_EQ(family.SpeedToDevice(0), 200);
+  EXPECT_EQ(family.SpeedToDevice(1), 50);
+  EXPECT_EQ(family.SpeedFromDevice(60), 1);
+  EXPECT_EQ(family.SpeedFromDevice(10), 1);
+  EXPECT_EQ(family.SpeedFromDevice(600), 12);
+  EXPECT_EQ(Speed(family, 12), "600mm/s");
+  int64_t min = 0, max = 0;
+  family.GetSpeedRange(min, max);
+  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{12}));
+  family.GetForceRange(min, max);
+  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{159}));
+  EXPECT_EQ(ModelName(family), "Lynx");
+
+  EXPECT_TRUE(family.SelectSubModelByName("Cougar"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
+  EXPECT_EQ(family.SpeedToDevice(9), 10);
+  EXPECT_EQ(family.SpeedToDevice(10), 15);
+  EXPECT_EQ(family.SpeedFromDevice(15), 10);
+  EXPECT_EQ(family.SpeedFromDevice(10), 9);
+  EXPECT_EQ(Speed(family, 10), "15mm/s");
+
+  for (int64_t index : {2, 3})
+  {
+    family.SetSubModelIndex(index);
     family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{12}));
+    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{167})) << index;
     family.GetForceRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{159}));
-    EXPECT_EQ(ModelName(family), "Lynx");
-
-    EXPECT_TRUE(family.SelectSubModelByName("Cougar"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0);
-    EXPECT_EQ(family.SpeedToDevice(9), 10);
+    EXPECT_EQ(max, 255);
     EXPECT_EQ(family.SpeedToDevice(10), 15);
-    EXPECT_EQ(family.SpeedFromDevice(15), 10);
-    EXPECT_EQ(family.SpeedFromDevice(10), 9);
-    EXPECT_EQ(Speed(family, 10), "15mm/s");
+  }
+  // Any other index counts as a "Cougar" and leaves the model name alone.
+  family.SetSubModelIndex(7);
+  family.GetSpeedRange(min, max);
+  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{127}));
+  EXPECT_EQ(family.SpeedToDevice(9), 10);
+  EXPECT_EQ(ModelName(family), "unset");
 
-    for (int64_t index : {2, 3}) {
-        family.SetSubModelIndex(index);
-        family.GetSpeedRange(min, max);
-        EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{167})) << index;
-        family.GetForceRange(min, max);
-        EXPECT_EQ(max, 255);
-        EXPECT_EQ(family.SpeedToDevice(10), 15);
-    }
-    // Any other index counts as a "Cougar" and leaves the model name alone.
-    family.SetSubModelIndex(7);
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{127}));
-    EXPECT_EQ(family.SpeedToDevice(9), 10);
-    EXPECT_EQ(ModelName(family), "unset");
-
-    // Names are matched with their letter case; a refused name keeps the index.
-    family.SetSubModelIndex(2);
-    EXPECT_FALSE(family.SelectSubModelByName("lynx"));
-    EXPECT_FALSE(family.SelectSubModelByName("BlackCat_Lynx"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 2);
-    EXPECT_EQ(ModelName(family), "Cougar Plus");
+  // Names are matched with their letter case; a refused name keeps the index.
+  family.SetSubModelIndex(2);
+  EXPECT_FALSE(family.SelectSubModelByName("lynx"));
+  EXPECT_FALSE(family.SelectSubModelByName("BlackCat_Lynx"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 2);
+  EXPECT_EQ(ModelName(family), "Cougar Plus");
 }
 
 TEST_F(FamiliesBdfToTerrak, TerrakSpeedsAreStepsOfFifty)
 {
-    CDV_VrimCutter_Terrak family;
-    EXPECT_EQ(family.SpeedToDevice(19), 950);
-    EXPECT_EQ(Speed(family, 19), "950mm/s");
-    EXPECT_EQ(family.SpeedFromDevice(99), 1);
-    EXPECT_EQ(family.SpeedFromDevice(950), 19);
-    CDV_VrimCutter_TerrakTessun tessun;
-    EXPECT_EQ(Speed(tessun, 19), "950mm/s");
-    EXPECT_EQ(tessun.SpeedFromDevice(149), 2);
+  CDV_VrimCutter_Terrak family;
+  EXPECT_EQ(family.SpeedToDevice(19), 950);
+  EXPECT_EQ(Speed(family, 19), "950mm/s");
+  EXPECT_EQ(family.SpeedFromDevice(99), 1);
+  EXPECT_EQ(family.SpeedFromDevice(950), 19);
+  CDV_VrimCutter_TerrakTessun tessun;
+  EXPECT_EQ(Speed(tessun, 19), "950mm/s");
+  EXPECT_EQ(tessun.SpeedFromDevice(149), 2);
 }
 
 TEST_F(FamiliesBdfToTerrak, TerrakReportsItsListNameAndReadsItBack)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    {
-        CDV_VrimCutter_Terrak family;
-        cuttertest::SelectingDropList list;
-        family.FillModelDropList(&list);
-        ASSERT_EQ(list.GetItems()[2], "V24/48");
-        family.SetSubModelIndex(2);
-        EXPECT_EQ(ModelName(family), "V24/48");
-        EXPECT_EQ(RecordName(family), "TerrakVx");
-        EXPECT_FALSE(family.SelectSubModelByName("TerrakVx"));
-        EXPECT_FALSE(family.SelectSubModelByName("v24/48"));
-        ASSERT_TRUE(family.SavePrefs());
-    }
-    const std::string text = vrimtest::ReadBytes(folder.File("Terrak.dat"));
-    EXPECT_NE(text.find("<cutter_prefs c=\"terrak\" m=\"V24/48\">"), std::string::npos);
-    CDV_VrimCutter_Terrak again;
-    ASSERT_TRUE(again.LoadPrefs(true));
-    EXPECT_EQ(again.GetSelectedModelIndex(), 2);
-    EXPECT_EQ(RecordName(again), "TerrakVx");
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  {
+    CDV_VrimCutter_Terrak family;
+    cuttertest::SelectingDropList list;
+    family.FillModelDropList(&list);
+    ASSERT_EQ(list.GetItems()[2], "V24/48");
+    family.SetSubModelIndex(2);
+    EXPECT_EQ(ModelName(family), "V24/48");
+    EXPECT_EQ(RecordName(family), "TerrakVx");
+    EXPECT_FALSE(family.SelectSubModelByName("TerrakVx"));
+    EXPECT_FALSE(family.SelectSubModelByName("v24/48"));
+    ASSERT_TRUE(family.SavePrefs());
+  }
+  const std::string text = vrimtest::ReadBytes(folder.File("Terrak.dat"));
+  EXPECT_NE(text.find("<cutter_prefs c=\"terrak\" m=\"V24/48\">"), std::string::npos);
+  CDV_VrimCutter_Terrak again;
+  ASSERT_TRUE(again.LoadPrefs(true));
+  EXPECT_EQ(again.GetSelectedModelIndex(), 2);
+  EXPECT_EQ(RecordName(again), "TerrakVx");
 }
 
 // Focusbinding and TESSUN name their models by the list, and also take their records' names, so
 // a file written either way selects the model again.
 TEST_F(FamiliesBdfToTerrak, FocusBindingAndTessunSelectTheirModelAgainFromAFile)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    {
-        CDV_VrimCutter_FocusBinding focus;
-        focus.SetSubModelIndex(2);
-        EXPECT_EQ(ModelName(focus), "FPT-1200");
-        ASSERT_TRUE(focus.SavePrefs());
-        CDV_VrimCutter_TerrakTessun tessun;
-        tessun.SetSubModelIndex(1);
-        EXPECT_EQ(ModelName(tessun), "TESSUN (Manual)");
-        ASSERT_TRUE(tessun.SavePrefs());
-    }
-    EXPECT_NE(vrimtest::ReadBytes(folder.File("Focusbinding.dat")).find("m=\"FPT-1200\""), std::string::npos);
-    EXPECT_NE(vrimtest::ReadBytes(folder.File("TESSUN.dat")).find("m=\"TESSUN (Manual)\""), std::string::npos);
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  {
     CDV_VrimCutter_FocusBinding focus;
-    ASSERT_TRUE(focus.LoadPrefs(true));
-    EXPECT_EQ(focus.GetSelectedModelIndex(), 2);
-    EXPECT_EQ(focus.GetDeviceModelIndex(), 2);
-    EXPECT_EQ(RecordName(focus), "FocusBindingFpt");
+    focus.SetSubModelIndex(2);
+    EXPECT_EQ(ModelName(focus), "FPT-1200");
+    ASSERT_TRUE(focus.SavePrefs());
     CDV_VrimCutter_TerrakTessun tessun;
-    ASSERT_TRUE(tessun.LoadPrefs(true));
-    EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-    EXPECT_EQ(RecordName(tessun), "TessunManual");
+    tessun.SetSubModelIndex(1);
+    EXPECT_EQ(ModelName(tessun), "TESSUN (Manual)");
+    ASSERT_TRUE(tessun.SavePrefs());
+  }
+  EXPECT_NE(vrimtest::ReadBytes(folder.File("Focusbinding.dat")).find("m=\"FPT-1200\""), std::string::npos);
+  EXPECT_NE(vrimtest::ReadBytes(folder.File("TESSUN.dat")).find("m=\"TESSUN (Manual)\""), std::string::npos);
+  CDV_VrimCutter_FocusBinding focus;
+  ASSERT_TRUE(focus.LoadPrefs(true));
+  EXPECT_EQ(focus.GetSelectedModelIndex(), 2);
+  EXPECT_EQ(focus.GetDeviceModelIndex(), 2);
+  EXPECT_EQ(RecordName(focus), "FocusBindingFpt");
+  CDV_VrimCutter_TerrakTessun tessun;
+  ASSERT_TRUE(tessun.LoadPrefs(true));
+  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
+  EXPECT_EQ(RecordName(tessun), "TessunManual");
 
-    // The record names select too; other names and other letter cases do not.
-    EXPECT_TRUE(tessun.SelectSubModelByName("Tessun"));
-    EXPECT_EQ(tessun.GetSelectedModelIndex(), 0);
-    EXPECT_TRUE(tessun.SelectSubModelByName("TessunManual"));
-    EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-    EXPECT_FALSE(tessun.SelectSubModelByName("tessun (manual)"));
-    EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-    EXPECT_TRUE(focus.SelectSubModelByName("FocusBindingFpt"));
-    EXPECT_EQ(focus.GetSelectedModelIndex(), 0);
-    EXPECT_TRUE(focus.SelectSubModelByName("FPT-630"));
-    EXPECT_EQ(focus.GetSelectedModelIndex(), 1);
-    EXPECT_FALSE(focus.SelectSubModelByName("fpt-630"));
-    EXPECT_FALSE(focus.SelectSubModelByName("FPT-2000"));
-    EXPECT_EQ(focus.GetSelectedModelIndex(), 1);
+  // The record names select too; other names and other letter cases do not.
+  EXPECT_TRUE(tessun.SelectSubModelByName("Tessun"));
+  EXPECT_EQ(tessun.GetSelectedModelIndex(), 0);
+  EXPECT_TRUE(tessun.SelectSubModelByName("TessunManual"));
+  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
+  EXPECT_FALSE(tessun.SelectSubModelByName("tessun (manual)"));
+  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
+  EXPECT_TRUE(focus.SelectSubModelByName("FocusBindingFpt"));
+  EXPECT_EQ(focus.GetSelectedModelIndex(), 0);
+  EXPECT_TRUE(focus.SelectSubModelByName("FPT-630"));
+  EXPECT_EQ(focus.GetSelectedModelIndex(), 1);
+  EXPECT_FALSE(focus.SelectSubModelByName("fpt-630"));
+  EXPECT_FALSE(focus.SelectSubModelByName("FPT-2000"));
+  EXPECT_EQ(focus.GetSelectedModelIndex(), 1);
 }
 
 TEST_F(FamiliesBdfToTerrak, BrenShowsCentimetresAndGramsAndAddsItsIds)
 {
-    CDV_VrimCutter_Bren family;
-    EXPECT_EQ(Speed(family, 51), "153 cm/s");
-    CDV_String force;
-    family.FormatForce(120, force);
-    EXPECT_EQ(Text(force), "600 g");
-    CDV_VrimUsbIdList list;
-    EXPECT_TRUE(family.AddUsbIds(&list));
-    EXPECT_EQ(UsbIds(list), (Ids{{0x0F0B, 0x801F}, {0x0F0B, 0x001F}}));
-    EXPECT_TRUE(family.AddUsbIds(&list));
-    EXPECT_EQ(list.GetCount(), 2u);
-    EXPECT_EQ(family.SpeedToDevice(51), 51);
+  CDV_VrimCutter_Bren family;
+  EXPECT_EQ(Speed(family, 51), "153 cm/s");
+  CDV_String force;
+  family.FormatForce(120, force);
+  EXPECT_EQ(Text(force), "600 g");
+  CDV_VrimUsbIdList list;
+  EXPECT_TRUE(family.AddUsbIds(&list));
+  EXPECT_EQ(UsbIds(list), (Ids{{0x0F0B, 0x801F}, {0x0F0B, 0x001F}}));
+  EXPECT_TRUE(family.AddUsbIds(&list));
+  EXPECT_EQ(list.GetCount(), 2u);
+  EXPECT_EQ(family.SpeedToDevice(51), 51);
 }
 
 TEST_F(FamiliesBdfToTerrak, BrotherKeepsItsOneModelForAnyName)
 {
-    CDV_VrimCutter_Brother family;
-    for (const char* name : {"ScanNCut", "Brother", "anything", ""}) {
-        EXPECT_TRUE(family.SelectSubModelByName(name)) << name;
-        EXPECT_EQ(family.GetSelectedModelIndex(), 0) << name;
-    }
-    family.SetSubModelIndex(3);
-    EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-    EXPECT_EQ(RecordName(family), "Brother");
-    EXPECT_EQ(ModelName(family), "Brother");
+  CDV_VrimCutter_Brother family;
+  for (const char* name : {"ScanNCut", "Brother", "anything", ""})
+  {
+    EXPECT_TRUE(family.SelectSubModelByName(name)) << name;
+    EXPECT_EQ(family.GetSelectedModelIndex(), 0) << name;
+  }
+  family.SetSubModelIndex(3);
+  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
+  EXPECT_EQ(RecordName(family), "Brother");
+  EXPECT_EQ(ModelName(family), "Brother");
 }
 
 TEST_F(FamiliesBdfToTerrak, BrotherAndCraftwellFlipTheirOrigins)
 {
-    CDV_VrimCutter_Brother brother;
-    CDV_VrimCutter_Craftwell craftwell;
-    ASSERT_EQ(brother.GetCurrentSettings()->m_nUnitsPerInchX, 96);
-    ASSERT_EQ(craftwell.GetCurrentSettings()->m_nUnitsPerInchY, 96);
+  CDV_VrimCutter_Brother brother;
+  CDV_VrimCutter_Craftwell craftwell;
+  ASSERT_EQ(brother.GetCurrentSettings()->m_nUnitsPerInchX, 96);
+  ASSERT_EQ(craftwell.GetCurrentSettings()->m_nUnitsPerInchY, 96);
 
-    SetPageRotation(0, 12.0, 24.0);
-    double x = 100, y = 50;
-    brother.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 96.0 * 24.0 - 50.0);
-    EXPECT_DOUBLE_EQ(y, 100.0);
-    x = 100, y = 50;
-    craftwell.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 100.0);
-    EXPECT_DOUBLE_EQ(y, 50.0);
+  SetPageRotation(0, 12.0, 24.0);
+  double x = 100, y = 50;
+  brother.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 96.0 * 24.0 - 50.0);
+  EXPECT_DOUBLE_EQ(y, 100.0);
+  x = 100, y = 50;
+  craftwell.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 100.0);
+  EXPECT_DOUBLE_EQ(y, 50.0);
 
-    SetPageRotation(90, 12.0, 24.0);
-    x = 100, y = 50;
-    brother.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 100.0);
-    EXPECT_DOUBLE_EQ(y, 50.0);
-    x = 100, y = 50;
-    craftwell.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 50.0 - 96.0 * 24.0);
-    EXPECT_DOUBLE_EQ(y, -100.0);
+  SetPageRotation(90, 12.0, 24.0);
+  x = 100, y = 50;
+  brother.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 100.0);
+  EXPECT_DOUBLE_EQ(y, 50.0);
+  x = 100, y = 50;
+  craftwell.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 50.0 - 96.0 * 24.0);
+  EXPECT_DOUBLE_EQ(y, -100.0);
 }
 
 TEST_F(FamiliesBdfToTerrak, CraftwellRunsItsXAxisTheOtherWay)
 {
-    CDV_VrimCutter_Craftwell family;
-    EXPECT_DOUBLE_EQ(family.DesignToDeviceX(192.0), -192.0);
-    EXPECT_DOUBLE_EQ(family.DeviceToDesignX(-192.0), 192.0);
-    EXPECT_DOUBLE_EQ(family.DesignToDeviceY(192.0), 192.0);
-    EXPECT_DOUBLE_EQ(family.DeviceToDesignY(192.0), 192.0);
-    double dx = 0, dy = 0;
-    family.TransformToDevice(48.0, 96.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, -48.0);
-    EXPECT_DOUBLE_EQ(dy, 96.0);
-    EXPECT_EQ(ModelName(family), "CraftwellEcraft");
-    EXPECT_TRUE(family.SelectSubModelByName("CraftwellEcraft"));
+  CDV_VrimCutter_Craftwell family;
+  EXPECT_DOUBLE_EQ(family.DesignToDeviceX(192.0), -192.0);
+  EXPECT_DOUBLE_EQ(family.DeviceToDesignX(-192.0), 192.0);
+  EXPECT_DOUBLE_EQ(family.DesignToDeviceY(192.0), 192.0);
+  EXPECT_DOUBLE_EQ(family.DeviceToDesignY(192.0), 192.0);
+  double dx = 0, dy = 0;
+  family.TransformToDevice(48.0, 96.0, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, -48.0);
+  EXPECT_DOUBLE_EQ(dy, 96.0);
+  EXPECT_EQ(ModelName(family), "CraftwellEcraft");
+  EXPECT_TRUE(family.SelectSubModelByName("CraftwellEcraft"));
 }
 
 TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)
 {
-    CDV_VrimCutter_Copam copam;
-    CDV_VrimCutter_Cotek cotek;
-    SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 1.0, 2.0);
-    for (int64_t index : {0, 1}) {
-        copam.SetSubModelIndex(index);
-        double dx = 0, dy = 0;
-        copam.TransformToDevice(96.0, 192.0, dx, dy);
-        EXPECT_DOUBLE_EQ(dx, copam.DesignToDeviceX(96.0)) << index;
-        EXPECT_DOUBLE_EQ(dy, copam.DesignToDeviceY(192.0)) << index;
-        EXPECT_DOUBLE_EQ(dx, static_cast<double>(copam.GetCurrentSettings()->m_nUnitsPerInchX));
-    }
-    // A family with the base transform does move the point.
+  CDV_VrimCutter_Copam copam;
+  CDV_VrimCutter_Cotek cotek;
+  SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 1.0, 2.0);
+  for (int64_t index : {0, 1})
+  {
+    copam.SetSubModelIndex(index);
     double dx = 0, dy = 0;
-    cotek.TransformToDevice(96.0, 192.0, dx, dy);
-    EXPECT_GT(std::abs(dx - cotek.DesignToDeviceX(96.0)), 100.0);
+    copam.TransformToDevice(96.0, 192.0, dx, dy);
+    EXPECT_DOUBLE_EQ(dx, copam.DesignToDeviceX(96.0)) << index;
+    EXPECT_DOUBLE_EQ(dy, copam.DesignToDeviceY(192.0)) << index;
+    EXPECT_DOUBLE_EQ(dx, static_cast<double>(copam.GetCurrentSettings()->m_nUnitsPerInchX));
+  }
+  // A family with the base transform does move the point.
+  double dx = 0, dy = 0;
+  cotek.TransformToDevice(96.0, 192.0, dx, dy);
+  EXPECT_GT(std::abs(dx - cotek.DesignToDeviceX(96.0)), 100.0);
 }
 
 TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
 {
-    CDV_VrimCutter_Copam copam;
-    ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchX, 1016);
-    ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchY, 1016);
-    // The measured marks lie 0.1 inch right of and 0.2 inch below the expected ones, and the
-    // square is stretched by 1 % along x: the transform is x' = 1.01 (x - 1016) + 1016 + 101.6,
-    // y' = y + 203.2 in device units. A placement correction stored as well is not applied.
-    SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
-    const CDV_VrimCutPoint expected[4] = {{1, 1}, {5, 1}, {1, 5}, {5, 5}};
-    const CDV_VrimCutPoint measured[4] = {{1.1, 1.2}, {5.14, 1.2}, {1.1, 5.2}, {5.14, 5.2}};
-    SetCutCalibrationQuad(expected, measured);
-    double dx = 0, dy = 0;
-    copam.TransformToDevice(288.0, 192.0, dx, dy);  // (3, 2) inches: (3048, 2032)
-    EXPECT_NEAR(dx, 1.01 * (3048.0 - 1016.0) + 1016.0 + 101.6, 0.01);
-    EXPECT_NEAR(dy, 2032.0 + 203.2, 0.01);
+  CDV_VrimCutter_Copam copam;
+  ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchX, 1016);
+  ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchY, 1016);
+  // The measured marks lie 0.1 inch right of and 0.2 inch below the expected ones, and the
+  // square is stretched by 1 % along x: the transform is x' = 1.01 (x - 1016) + 1016 + 101.6,
+  // y' = y + 203.2 in device units. A placement correction stored as well is not applied.
+  SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
+  const CDV_VrimCutPoint expected[4] = {{1, 1}, {5, 1}, {1, 5}, {5, 5}};
+  const CDV_VrimCutPoint measured[4] = {{1.1, 1.2}, {5.14, 1.2}, {1.1, 5.2}, {5.14, 5.2}};
+  SetCutCalibrationQuad(expected, measured);
+  double dx = 0, dy = 0;
+  copam.TransformToDevice(288.0, 192.0, dx, dy);  // (3, 2) inches: (3048, 2032)
+  EXPECT_NEAR(dx, 1.01 * (3048.0 - 1016.0) + 1016.0 + 101.6, 0.01);
+  EXPECT_NEAR(dy, 2032.0 + 203.2, 0.01);
 
-    // Four marks that give no transform: the base transform with the placement correction.
-    const CDV_VrimCutPoint collapsed[4] = {{2, 2}, {2, 2}, {2, 2}, {2, 2}};
-    SetCutCalibrationQuad(expected, collapsed);
-    copam.TransformToDevice(288.0, 192.0, dx, dy);
-    EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
-    EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
+  // Four marks that give no transform: the base transform with the placement correction.
+  const CDV_VrimCutPoint collapsed[4] = {{2, 2}, {2, 2}, {2, 2}, {2, 2}};
+  SetCutCalibrationQuad(expected, collapsed);
+  copam.TransformToDevice(288.0, 192.0, dx, dy);
+  EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
+  EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
 }
 
 TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str()));
-    {
-        CDV_VrimCutter_BlackCat family;
-        family.SetSubModelIndex(1);
-        ASSERT_TRUE(family.SavePrefs());
-    }
-    const std::string text = vrimtest::ReadBytes(folder.File("Black Cat.dat"));
-    EXPECT_NE(text.find("<cutter_prefs c=\"blackcat\" m=\"Lynx\">"), std::string::npos);
-    EXPECT_NE(text.find("<model n=\"BlackCat_Lynx\""), std::string::npos);
-    CDV_VrimCutter_BlackCat again;
-    ASSERT_TRUE(again.LoadPrefs(true));
-    EXPECT_EQ(again.GetSelectedModelIndex(), 1);
-    EXPECT_EQ(again.SpeedToDevice(12), 600);
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  {
+    CDV_VrimCutter_BlackCat family;
+    family.SetSubModelIndex(1);
+    ASSERT_TRUE(family.SavePrefs());
+  }
+  const std::string text = vrimtest::ReadBytes(folder.File("Black Cat.dat"));
+  EXPECT_NE(text.find("<cutter_prefs c=\"blackcat\" m=\"Lynx\">"), std::string::npos);
+  EXPECT_NE(text.find("<model n=\"BlackCat_Lynx\""), std::string::npos);
+  CDV_VrimCutter_BlackCat again;
+  ASSERT_TRUE(again.LoadPrefs(true));
+  EXPECT_EQ(again.GetSelectedModelIndex(), 1);
+  EXPECT_EQ(again.SpeedToDevice(12), 600);
 }
 
 }  // namespace

@@ -8,26 +8,26 @@
 class CDV_VrimCutter_Brother : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Brother();
+  CDV_VrimCutter_Brother();
 
-    // "ScanNCut".
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    void SetSubModelIndex(int64_t) override {}
-    bool SelectSubModelByName(const char*) override { return true; }
-    // With the mat not rotated (x, y) becomes (uix x mat height - y, x); rotated it stays.
-    void FlipOrigin(double& x, double& y) override;
+  // "ScanNCut".
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  void SetSubModelIndex(int64_t) override {}
+  bool SelectSubModelByName(const char*) override { return true; }
+  // With the mat not rotated (x, y) becomes (uix x mat height - y, x); rotated it stays.
+  void FlipOrigin(double& x, double& y) override;
 };
 
 // The Craftwell eCraft: its x axis runs the other way.
 class CDV_VrimCutter_Craftwell : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Craftwell();
+  CDV_VrimCutter_Craftwell();
 
-    // "eCraft".
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    double DeviceToDesignX(double x) override;
-    double DesignToDeviceX(double x) override;
-    // With the mat not rotated the point stays; rotated (x, y) becomes (y - uiy x mat height, -x).
-    void FlipOrigin(double& x, double& y) override;
+  // "eCraft".
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  double DeviceToDesignX(double x) override;
+  double DesignToDeviceX(double x) override;
+  // With the mat not rotated the point stays; rotated (x, y) becomes (y - uiy x mat height, -x).
+  void FlipOrigin(double& x, double& y) override;
 };
