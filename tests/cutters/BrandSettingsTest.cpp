@@ -348,17 +348,6 @@ TEST_F(BrandSettings, DarvoSLComesBackToSerialOnEveryCall)
     EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
 }
 
-TEST_F(BrandSettings, BrotherOffersNoConnectionAndKeepsItsLast)
-{
-    auto s = Registered<CDV_VrimCutterSettings_Brother>("Brother");
-    EXPECT_EQ(s->m_nConnectionKinds, 0u);
-    EXPECT_EQ(s->m_nLastConnection, kVrimLastUsb);
-    s->m_nLastConnection = kVrimLastPrinter;
-    s->SetDefaults(0xfffff);
-    EXPECT_EQ(s->m_nLastConnection, kVrimLastPrinter);
-    EXPECT_EQ(s->m_nConnectionKinds, 0u);
-}
-
 TEST_F(BrandSettings, SubModelsAddThePrinterOnEveryCall)
 {
     auto pro = Registered<CDV_VrimCutterSettings_BridgePro>("PRO");

@@ -31,7 +31,7 @@
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Brother.h"
+#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
@@ -121,7 +121,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bridge(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BossKut(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Brother(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Calortrans(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Copam(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Cotek(); });
@@ -194,7 +193,7 @@ void InstallCutterFamilyTraits()
   RegisterBdfToFlyCutFamilyTraits();
   RegisterBlackCatFamilyTraits();
   RegisterBrenFamilyTraits();
-  RegisterBrotherFamilyTraits();
+  RegisterCraftwellFamilyTraits();
   RegisterCopamFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();

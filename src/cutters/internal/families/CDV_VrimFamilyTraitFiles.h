@@ -16,7 +16,7 @@ void RegisterAsc365FamilyTraits();
 void RegisterBdfToFlyCutFamilyTraits();
 void RegisterBlackCatFamilyTraits();
 void RegisterBrenFamilyTraits();
-void RegisterBrotherFamilyTraits();
+void RegisterCraftwellFamilyTraits();
 void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();

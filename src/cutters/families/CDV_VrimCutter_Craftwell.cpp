@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimCutter_Brother.h"
+#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
@@ -8,18 +8,6 @@
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
-
-const TDV_VrimFamilyRow& BrotherRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimListedFamilyRow(19, "Brother", "brother", VrimDeviceOf<EDV_VrimDeviceClass::Brother>, 0,
-                                              12, {VrimRecordRow<CDV_VrimCutterSettings_Brother>("Brother")});
-    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    return r;
-  }();
-  return row;
-}
 
 const TDV_VrimFamilyRow& CraftwellRow()
 {
@@ -33,38 +21,16 @@ const TDV_VrimFamilyRow& CraftwellRow()
   return row;
 }
 
-void FillOneEntry(CDV_ControlDropList* list, const char* entry)
-{
-  if (!list)
-    return;
-  list->ResetContent();
-  list->AddString(entry, false);
-}
-
 }  // namespace
-
-CDV_VrimCutter_Brother::CDV_VrimCutter_Brother() : CDV_VrimTableCutter(BrotherRow()) {}
-
-void CDV_VrimCutter_Brother::FillModelDropList(CDV_ControlDropList* list)
-{
-  FillOneEntry(list, "ScanNCut");
-}
-
-void CDV_VrimCutter_Brother::FlipOrigin(double& x, double& y)
-{
-  const CDV_VrimPageRotation& page = GetPageRotation();
-  if (page.m_nRotation != 0)
-    return;
-  const double oldX = x;
-  x = GetUnitsX() * page.m_dHeight - y;
-  y = oldX;
-}
 
 CDV_VrimCutter_Craftwell::CDV_VrimCutter_Craftwell() : CDV_VrimTableCutter(CraftwellRow()) {}
 
 void CDV_VrimCutter_Craftwell::FillModelDropList(CDV_ControlDropList* list)
 {
-  FillOneEntry(list, "eCraft");
+  if (!list)
+    return;
+  list->ResetContent();
+  list->AddString("eCraft", false);
 }
 
 double CDV_VrimCutter_Craftwell::DeviceToDesignX(double x)
@@ -87,11 +53,8 @@ void CDV_VrimCutter_Craftwell::FlipOrigin(double& x, double& y)
   y = -oldX;
 }
 
-void RegisterBrotherFamilyTraits()
+void RegisterCraftwellFamilyTraits()
 {
-  RegisterCutterFamily(kVrimFamilyBrother, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                            .m_AddedNotice = EDV_VrimAddedCutterNotice::Brother});  // Brother
   RegisterCutterFamily(kVrimFamilyEcraft, {.m_CutWindow = EDV_VrimCutWindow::Ecraft,
                                            .m_RunSteps = kVrimCutOnlyRunSteps,
                                            .m_bTurnsMat = true,
