@@ -22,7 +22,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "brands/silhouette/machine/CDV_VrimSilhouetteCommands.h"
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteDirect.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"

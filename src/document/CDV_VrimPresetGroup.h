@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "document/CDV_VrimCutMaterialPreset.h"
+#include "foundation/CDV_ProcessMemory.h"
 
 class CDV_VrimObject;
 
@@ -33,11 +34,10 @@ public:
     ~PRESET_GROUP_NODE();
     PRESET_GROUP_NODE(const PRESET_GROUP_NODE&) = delete;
     PRESET_GROUP_NODE& operator=(const PRESET_GROUP_NODE&) = delete;
-    // Nodes are made in blocks of many, so that the member nodes of a cut of thousands of
-    // objects lie together and cost a few allocations; a freed node's room serves the next
-    // node, and the blocks are given back once no node is left.
-    static void* operator new(size_t size);
-    static void operator delete(void* node, size_t size);
+    // Nodes come from the record blocks, so that the member nodes of a cut of thousands of
+    // objects lie together and cost a few allocations; their chunks are given back once their
+    // last node is freed.
+    CDV_RECORD_BLOCKS_ALLOCATED;
 
     CDV_VrimCutMaterialPreset m_Preset;  // a group's preset; a member's copy of its object's own
     int64_t m_nTool = 0;                 // a group's tool: 0 the first tool; 0 for members

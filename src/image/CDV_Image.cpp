@@ -6,10 +6,9 @@
 #include <memory>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "foundation/CDV_Color.h"
 #include "foundation/CDV_FileTypeRegistration.h"  // CDV_PixelRect
+#include "foundation/CDV_ProcessMemory.h"
 #include "image/internal/CDV_ResampleBitmap.h"
 
 bool DV_ImageByteCount(int64_t width, int64_t height, uint16_t bitsPerPixel, uint64_t& bytes)
@@ -73,24 +72,6 @@ bool CDV_Image::LoadFile(const CDV_Path&)
 {
   return false;
 }
-
-namespace
-{
-
-// Asks the kernel to back the whole 2 MB stretches of a fresh pixel block with large pages: a
-// picture of many megabytes is then written through a few dozen page faults instead of one for
-// every 4 KB. Only advice: the block works the same without it.
-void AdviseLargePages(uint8_t* block, uint64_t size)
-{
-  constexpr uintptr_t kLargePage = uintptr_t(2) << 20;
-  const uintptr_t start = reinterpret_cast<uintptr_t>(block);
-  const uintptr_t begin = (start + kLargePage - 1) & ~(kLargePage - 1);
-  const uintptr_t end = (start + size) & ~(kLargePage - 1);
-  if (block && end > begin)
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-}  // namespace
 
 bool CDV_Image::Create(int64_t width, int64_t height, uint16_t bitsPerPixel, uint8_t* pixels,
                        bool copy)

@@ -1,7 +1,7 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
-// Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut, Gazelle, Black Cat,
+// Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut, Gazelle,
 // Bridge, Calortrans, EastSign, Copam, Cotek, Craftwell, CutOK, Darvo, Dika, FlyCut,
-// Focusbinding, Gercutter and Terrak), one row each: the mark sets it asks the registry for,
+// Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
 // gives it.
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "BrandSettingsRow.h"
 #include "BrandSettingsSupport.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
@@ -27,57 +27,6 @@ namespace brand_settings_table_test {
 namespace {
 
 using namespace brandtest;
-
-using S = CDV_VrimCutterSettings;
-using Maker = std::unique_ptr<S> (*)(const char*);
-
-const std::string P = "CDV_VrimRegMarks";
-const std::string T = "CDV_VrimRegMarksTerrak";
-const std::string GZ = "CDV_VrimRegMarksGazelle";
-const std::string RO = "CDV_VrimRegMarksRoland";
-const std::string GT = "CDV_VrimRegMarks_Graphtec";
-const std::string TS = "CDV_VrimRegMarks_Tessun";
-const std::string AS = "CDV_VrimRegMarks_AutoScan";
-const std::string AG = "CDV_VrimRegMarks_AutoScanGaldor";
-const std::string ACG = "CDV_VrimRegMarks_AutoScanCircleGaldor";
-const std::string L3 = "CDV_VrimRegMarks_AutoScanLumaTip3";
-const std::string HK = "CDV_VrimRegMarks_AutoScanHefeiKaxing";
-
-// Port slots a SetDefaults with 0x100 resets (bit = slot).
-constexpr uint32_t kFive = 0xAD;        // usb, serial, parallel, bluetooth, local network
-constexpr uint32_t kSix = 0xBD;         // and printer
-constexpr uint32_t kFiveTcp = 0x2AD;    // five and tcp
-constexpr uint32_t kSixTcp = 0x2BD;     // six and tcp
-
-struct ModelRow
-{
-    const char* cls;
-    Maker make;
-    const char* model;
-    std::vector<std::string> marks;  // asked for, in order
-    std::vector<int> markDefaults;   // how often each set's defaults ran by registration's end
-    int answered;                    // the set GetRegMarks answers (-1 none)
-    int64_t mode;
-    uint64_t features, words1, words2, kind;
-    int32_t cmdLang;
-    int64_t laserX, laserY, units, cbw, cma;
-    int32_t cutMode;
-    bool softsp;
-    int32_t p2c;
-    uint64_t kinds;
-    int32_t last;
-    int64_t baud, flow, tcp;
-    uint32_t ports;
-    int64_t copyStep;
-};
-
-template <typename C>
-std::unique_ptr<S> Make(const char* model)
-{
-    return Registered<C>(model);
-}
-
-#define M(C) #C, Make<CDV_VrimCutterSettings_##C>
 
 const ModelRow kRows[] = {
     // clang-format off
@@ -121,8 +70,6 @@ const ModelRow kRows[] = {
     {M(JanomeArtisticCut), "JanomeArtisticCut (BL)", {TS, P}, {1, 1}, 1, 1, 0x800b, 0x060f3d7b, 0x240, 8, 0, 0, 0, 1016, 28, 33, 0, true, 3, 0x29, 0, 38400, 4, 8080, kFiveTcp, 4},
     {M(MyCut), "MSG", {AG, ACG}, {1, 0}, 0, 2, 0x4008007, 0x102fad7f, 0x40, 0x10008, 2, 0, 0, 1016, 28, 33, 0, true, 3, 0x6B, 1, 38400, 8, 9100, kFiveTcp, 4},
     {M(Gazelle), "Gazelle", {GZ}, {1}, 0, 1, 0x8005, 0xe2d7b, 0x40, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
-    {M(BlackCat), "BlackCat_Cougar", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 0, 572, 952, 1016, 28, 33, 0, true, 1, 0x9, 0, 38400, 5, 0, kFive, 4},
-    {M(BlackCatPro), "BlackCat_CougarPro", {AS}, {1}, 0, 2, 0x800b, 0x160fbd7f, 0x240, 8, 0, 0, 0, 1016, 28, 33, 0, true, 3, 0x9, 0, 38400, 4, 0, kFive, 4},
     {M(Bridge), "Bridge", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x3, 0, 9600, 1, 0, kSix, 4},
     {M(BridgePro), "PRO", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x43, 0, 9600, 1, 0, kSix, 4},
     {M(Calortrans), "Calortrans", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 38400, 1, 0, kSix, 4},
@@ -142,8 +89,6 @@ const ModelRow kRows[] = {
     {M(FlyCutMc), "MC", {GZ}, {1}, 0, 1, 0x8005, 0, 0, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
     {M(FocusBindingFpt), "FocusBindingFpt", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 1, 682, 972, 1016, 28, 33, 0, true, 1, 0x1, 0, 38400, 5, 0, kFive, 4},
     {M(GerCutter), "Ger", {}, {}, -1, 0, 0x8003, 0xc0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, 1, 0x1, 0, 9600, 4, 0, kFive, 4},
-    {M(Terrak), "TerrakRx", {P}, {1}, 0, 1, 0x8007, 0x60f3d7f, 0x240, 2, 0, 572, 952, 1016, 28, 33, 0, true, 1, 0x9, 0, 38400, 5, 8080, kFiveTcp, 4},
-    {M(TerrakPro), "TerrakRxPro", {TS}, {1}, 0, 2, 0x800b, 0x60f3d7f, 0x240, 0, 0, 0, 0, 1016, 28, 33, 0, true, 3, 0x9, 0, 38400, 4, 8080, kFiveTcp, 4},
     // clang-format on
 };
 
@@ -158,67 +103,7 @@ protected:
 
 TEST_P(BrandSettingsTable, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
-    const ModelRow& row = GetParam();
-    std::unique_ptr<S> s = row.make(row.model);
-    EXPECT_STREQ(s->GetModelName().GetBuffer(), row.model);
-
-    const std::vector<RecordingMarks*> made = Made();
-    ExpectMarkSetsMade(made, row.marks, row.markDefaults);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
-    EXPECT_EQ(s->GetRegMarkMode(), row.mode);
-
-    EXPECT_EQ(s->m_nDialogFeatures, row.features);
-    EXPECT_EQ(s->m_nCapabilities, row.words1);
-    EXPECT_EQ(s->m_nCapabilitiesEx, row.words2);
-    EXPECT_EQ(s->m_nModelFlags, row.kind);
-    EXPECT_EQ(s->m_nCommandLanguage, row.cmdLang);
-
-    EXPECT_EQ(s->m_nDefaultLaserOffsetX, row.laserX);
-    EXPECT_EQ(s->m_nDefaultLaserOffsetY, row.laserY);
-    EXPECT_EQ(s->m_nLaserOffsetX, row.laserX);
-    EXPECT_EQ(s->m_nLaserOffsetY, row.laserY);
-    EXPECT_EQ(s->m_nUnitsPerInchDefault, row.units);
-    EXPECT_EQ(s->m_nUnitsPerInchX, row.units);
-    EXPECT_EQ(s->m_nUnitsPerInchY, row.units);
-    EXPECT_EQ(s->m_nOriginOffsetX, 0);
-    EXPECT_EQ(s->m_nBladeCompWidth, row.cbw);
-    EXPECT_EQ(s->m_nBladeCompMinAngle, row.cma);
-    EXPECT_EQ(s->m_nCutMode, row.cutMode);
-    EXPECT_EQ(s->m_bUseSoftwareSpeed, row.softsp);
-    EXPECT_EQ(s->m_nRegMarkType, row.p2c);
-    EXPECT_EQ(s->m_nConnectionKinds, row.kinds);
-    EXPECT_EQ(s->m_nLastConnection, row.last);
-    EXPECT_EQ(s->m_SerialLine.m_nBaudRate, row.baud);
-    EXPECT_EQ(s->m_SerialLine.m_nFlowControl, row.flow);
-    EXPECT_EQ(s->m_SerialLine.m_nParity, 0);
-    EXPECT_EQ(s->m_SerialLine.m_nTcpPort, row.tcp);
-    EXPECT_EQ(s->GetCopyStepMode(), row.copyStep);
-    // Base values no row writes.
-    EXPECT_EQ(s->m_nToolSurfaceHeight, 300);
-    EXPECT_EQ(s->m_nToolCount, 1);
-
-    // The port records the model resets with 0x100, and only those.
-    for (CDV_VrimDevicePort& port : s->m_Ports)
-        port.m_nPort = 99;
-    s->SetDefaults(kVrimDefaultsPorts);
-    uint32_t reset = 0;
-    for (int slot = 0; slot < kVrimPortSlotCount; ++slot)
-        if (s->m_Ports[slot].m_nPort == 0)
-            reset |= 1u << slot;
-    EXPECT_EQ(reset, row.ports);
-    EXPECT_EQ(s->m_Ports[kVrimPortSlotPrinter].m_nType, static_cast<uint32_t>(kVrimPortPrinter));
-    EXPECT_EQ(s->m_Ports[kVrimPortSlotTcp].m_nType, static_cast<uint32_t>(kVrimPortTcp));
-
-    // A field no SetDefaults writes survives a reset with every bit.
-    s->m_nScoringPressure = 77;
-    s->m_nAfterCut = 4;
-    s->SetDefaults(0xfffff);
-    EXPECT_EQ(s->m_nScoringPressure, 77);
-    if (std::string(row.cls) != "HefeiKaxing") {
-        EXPECT_EQ(s->m_nAfterCut, 4);
-    }
+  ExpectModelRow(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, BrandSettingsTable, ::testing::ValuesIn(kRows),

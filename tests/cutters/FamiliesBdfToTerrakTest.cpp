@@ -17,13 +17,10 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
-#include "cutters/internal/families/CDV_VrimCutter_BlackCat.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 #include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
-#include "cutters/internal/families/CDV_VrimCutter_Terrak.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_BlackCat.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
@@ -32,7 +29,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkKarvexV.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
@@ -102,422 +99,63 @@ Classes Of()
 const std::vector<FamilyGolden>& Rows()
 {
   using PG = CDV_VrimCutterSettings_PlotterGenericHpgl;
-  using Cat = CDV_VrimCutterSettings_BlackCat;
   using BS = CDV_VrimCutterSettings_Blacksail;
   using J = CDV_VrimCutterSettings_Jinka;
-  using Terrak = CDV_VrimCutterSettings_Terrak;
-  static const std::vector<FamilyGolden> rows = {
-      {Make<CDV_VrimCutter_Bdf>(),
-       13,
-       "BDF",
-       "BDF",
-       "bdf",
-       "CDV_VrimDevicePlotterGeneric",
-       3,
-       8,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"AIP"},
-       {"AIP"},
-       Of<PG>(),
-       false},
-      {Make<CDV_VrimCutter_BlackCat>(),
-       14,
-       "Black Cat",
-       "Black Cat Cougar/Lynx",
-       "blackcat",
-       "CDV_VrimDeviceBlackCatHpgl",
-       3,
-       9,
-       0,
-       127,
-       1,
-       255,
-       "8mm/s",
-       {"Cougar", "Lynx", "Cougar Plus", "Cougar Pro"},
-       {"BlackCat_Cougar", "BlackCat_Lynx", "BlackCat_CougarPlus", "BlackCat_CougarPro"},
-       Of<Cat, Cat, Cat, CDV_VrimCutterSettings_BlackCatPro>(),
-       false},
-      {Make<CDV_VrimCutter_Blacksail>(),
-       96,
-       "Blacksail",
-       "Blacksail",
-       "blackssail",
-       "CDV_VrimDeviceBlacksail",
-       3,
-       10,
-       1,
-       60,
-       1,
-       50,
-       "7",
-       {"BS", "UQD"},
-       {"BS", "UQD"},
-       Of<BS, BS>(),
-       false},
-      {Make<CDV_VrimCutter_BossKut>(),
-       38,
-       "Boss Kut",
-       "Boss Kut Gazelle",
-       "bosskut",
-       "CDV_VrimDeviceGazelle",
-       3,
-       32,
-       1,
-       9,
-       1,
-       6,
-       "7",
-       {"Gazelle"},
-       {"Gazelle"},
-       Of<CDV_VrimCutterSettings_Gazelle>(),
-       false},
-      {Make<CDV_VrimCutter_Boyi>(),
-       16,
-       "BOYI",
-       "BOYI",
-       "boyi",
-       "CDV_VrimDeviceJinka",
-       3,
-       33,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"E", "S"},
-       {"E", "S"},
-       Of<J, J>(),
-       false},
-      {Make<CDV_VrimCutter_Bren>(),
-       17,
-       "Bren",
-       "Bren",
-       "bren",
-       "CDV_VrimDeviceVzk",
-       3,
-       33,
-       1,
-       51,
-       1,
-       120,
-       "21 cm/s",
-       {"Razor"},
-       {"Razor"},
-       Of<CDV_VrimCutterSettings_VzkKarvexV>(),
-       false},
-      {Make<CDV_VrimCutter_Bridge>(),
-       18,
-       "Bridge",
-       "Bridge",
-       "bridge",
-       "CDV_VrimDeviceBridge",
-       3,
-       11,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"PRO"},
-       {"PRO"},
-       Of<CDV_VrimCutterSettings_BridgePro>(),
-       false},
-      {Make<CDV_VrimCutter_Calortrans>(),
-       20,
-       "Calortrans",
-       "Calortrans",
-       "calortrans",
-       "CDV_VrimDeviceCalortrans",
-       3,
-       13,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"CT"},
-       {"CT"},
-       Of<CDV_VrimCutterSettings_CalortransCT>(),
-       false},
-      {Make<CDV_VrimCutter_Copam>(),
-       21,
-       "Copam",
-       "Copam",
-       "copam",
-       "CDV_VrimDeviceCopam",
-       3,
-       102,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"Copam", "CP"},
-       {"Copam", "CP"},
-       Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(),
-       false},
-      {Make<CDV_VrimCutter_Cotek>(),
-       22,
-       "Cotek",
-       "Cotek",
-       "cotek",
-       "CDV_VrimDeviceCotek",
-       3,
-       15,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"CTK-C"},
-       {"CTK-C"},
-       Of<CDV_VrimCutterSettings_Cotek>(),
-       false},
-      {Make<CDV_VrimCutter_Craftwell>(),
-       33,
-       "Craftwell",
-       "Craftwell eCraft",
-       "craftwell",
-       "CDV_VrimDeviceEcraft",
-       1,
-       26,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"eCraft"},
-       {"CraftwellEcraft"},
-       Of<CDV_VrimCutterSettings_Craftwell>(),
-       false},
-      {Make<CDV_VrimCutter_CrocCut>(),
-       24,
-       "Croc-Cut",
-       "Croc-Cut",
-       "croccut",
-       "CDV_VrimDeviceCrocCut",
-       3,
-       20,
-       1,
-       19,
-       1,
-       255,
-       "7mm/s",
-       {"Croc-Cut"},
-       {"Croc-Cut"},
-       Of<CDV_VrimCutterSettings_CrocCut>(),
-       false},
-      {Make<CDV_VrimCutter_CutOk>(),
-       26,
-       "CutOK",
-       "CutOK",
-       "cutok",
-       "CDV_VrimDeviceCutOk",
-       3,
-       16,
-       1,
-       9,
-       1,
-       6,
-       "7",
-       {"DC"},
-       {"DC"},
-       Of<CDV_VrimCutterSettings_CutOk>(),
-       false},
-      {Make<CDV_VrimCutter_Cuyi>(),
-       25,
-       "CUYI",
-       "CUYI",
-       "cuyi",
-       "CDV_VrimDevicePCut",
-       3,
-       21,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"MG", "MK", "CS", "CTO"},
-       {"MG", "MK", "CS", "CTO"},
-       Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
-          CDV_VrimCutterSettings_PCutCTO>(),
-       false},
-      {Make<CDV_VrimCutter_Darvo>(),
-       48,
-       "Darvo",
-       "Darvo",
-       "darvo",
-       "CDV_VrimDeviceDarvo",
-       3,
-       27,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"DARVO-SL"},
-       {"DARVO-SL"},
-       Of<CDV_VrimCutterSettings_DarvoSL>(),
-       false},
-      {Make<CDV_VrimCutter_Dgi>(),
-       28,
-       "DGI",
-       "DGI",
-       "dgi",
-       "CDV_VrimDeviceDgi",
-       3,
-       22,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"OM"},
-       {"OM"},
-       Of<CDV_VrimCutterSettings_DgiOm>(),
-       false},
-      {Make<CDV_VrimCutter_Dika>(),
-       30,
-       "Dika",
-       "Dika",
-       "dika",
-       "CDV_VrimDeviceDika",
-       3,
-       23,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"DK"},
-       {"DK"},
-       Of<CDV_VrimCutterSettings_Dika>(),
-       false},
-      {Make<CDV_VrimCutter_Dragon>(),
-       31,
-       "Dragon",
-       "Dragon",
-       "dragon",
-       "CDV_VrimDevicePlotterGeneric",
-       3,
-       24,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"DP", "Pro LGZ"},
-       {"DP", "Pro LGZ"},
-       Of<PG, PG>(),
-       false},
-      {Make<CDV_VrimCutter_EastSign>(),
-       32,
-       "EastSign",
-       "EastSign",
-       "eastsign",
-       "CDV_VrimDeviceEastSign",
-       3,
-       25,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"ECP"},
-       {"ECP"},
-       Of<CDV_VrimCutterSettings_EastSignECP>(),
-       false},
-      {Make<CDV_VrimCutter_ECut>(),
-       34,
-       "E-CUT",
-       "E-CUT",
-       "ecut",
-       "CDV_VrimDeviceJinka",
-       3,
-       33,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
-       {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
-       Of<J, J, J, J, J, J, J>(),
-       false},
-      {Make<CDV_VrimCutter_FlyCut>(),
-       35,
-       "FlyCut",
-       "FlyCut",
-       "flycut",
-       "CDV_VrimDeviceFlyCut",
-       3,
-       28,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"CZ", "FY", "MC", "SG"},
-       {"CZ", "FY", "MC", "SG"},
-       Of<CDV_VrimCutterSettings_FlyCutCz, CDV_VrimCutterSettings_FlyCutFy, CDV_VrimCutterSettings_FlyCutMc,
-          CDV_VrimCutterSettings_FlyCutSg>(),
-       false},
-      {Make<CDV_VrimCutter_FocusBinding>(),
-       36,
-       "Focusbinding",
-       "Focusbinding",
-       "focusbinding",
-       "CDV_VrimDeviceFocusBinding",
-       3,
-       29,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {"FPT-330", "FPT-630", "FPT-1200"},
-       {"FocusBindingFpt"},
-       Of<CDV_VrimCutterSettings_FocusBindingFpt>(),
-       false},
-      {Make<CDV_VrimCutter_Terrak>(),
-       49,
-       "Terrak",
-       "Terrak",
-       "terrak",
-       "CDV_VrimDeviceTerrak",
-       3,
-       30,
-       1,
-       19,
-       1,
-       255,
-       "350mm/s",
-       {"R12/24/48", "R12/24/48 Pro", "V24/48"},
-       {"TerrakRx", "TerrakRxPro", "TerrakVx"},
-       Of<Terrak, CDV_VrimCutterSettings_TerrakPro, Terrak>(),
-       false},
-      {Make<CDV_VrimCutter_TerrakTessun>(),
-       67,
-       "TESSUN",
-       "TESSUN",
-       "terrak_tessun",
-       "CDV_VrimDeviceTessun",
-       3,
-       55,
-       1,
-       19,
-       1,
-       160,
-       "350mm/s",
-       {"TESSUN (AutoMark)", "TESSUN (Manual)"},
-       {"Tessun", "TessunManual"},
-       Of<CDV_VrimCutterSettings_TessunAutoMark, CDV_VrimCutterSettings_TessunManual>(),
-       false},
-  };
+  // clang-format off
+    static const std::vector<FamilyGolden> rows = {
+        {Make<CDV_VrimCutter_Bdf>(), 13, "BDF", "BDF", "bdf", "CDV_VrimDevicePlotterGeneric", 3, 8, 0, 200, 1, 255,
+         "7", {"AIP"}, {"AIP"}, Of<PG>(), false},
+        {Make<CDV_VrimCutter_Blacksail>(), 96, "Blacksail", "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 3,
+         10, 1, 60, 1, 50, "7", {"BS", "UQD"}, {"BS", "UQD"}, Of<BS, BS>(), false},
+        {Make<CDV_VrimCutter_BossKut>(), 38, "Boss Kut", "Boss Kut Gazelle", "bosskut", "CDV_VrimDeviceGazelle", 3, 32,
+         1, 9, 1, 6, "7", {"Gazelle"}, {"Gazelle"}, Of<CDV_VrimCutterSettings_Gazelle>(), false},
+        {Make<CDV_VrimCutter_Boyi>(), 16, "BOYI", "BOYI", "boyi", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
+         {"E", "S"}, {"E", "S"}, Of<J, J>(), false},
+        {Make<CDV_VrimCutter_Bren>(), 17, "Bren", "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33, 1, 51, 1, 120,
+         "21 cm/s", {"Razor"}, {"Razor"}, Of<CDV_VrimCutterSettings_VzkKarvexV>(), false},
+        {Make<CDV_VrimCutter_Bridge>(), 18, "Bridge", "Bridge", "bridge", "CDV_VrimDeviceBridge", 3, 11, 1, 10, 1, 10,
+         "7", {"PRO"}, {"PRO"}, Of<CDV_VrimCutterSettings_BridgePro>(), false},
+        {Make<CDV_VrimCutter_Calortrans>(), 20, "Calortrans", "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans",
+         3, 13, 1, 10, 1, 10, "7", {"CT"}, {"CT"}, Of<CDV_VrimCutterSettings_CalortransCT>(), false},
+        {Make<CDV_VrimCutter_Copam>(), 21, "Copam", "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102, 1, 10, 1, 10,
+         "7", {"Copam", "CP"}, {"Copam", "CP"},
+         Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
+        {Make<CDV_VrimCutter_Cotek>(), 22, "Cotek", "Cotek", "cotek", "CDV_VrimDeviceCotek", 3, 15, 1, 10, 1, 10, "7",
+         {"CTK-C"}, {"CTK-C"}, Of<CDV_VrimCutterSettings_Cotek>(), false},
+        {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
+         1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
+        {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
+         1, 255, "7mm/s", {"Croc-Cut"}, {"Croc-Cut"}, Of<CDV_VrimCutterSettings_CrocCut>(), false},
+        {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
+         {"DC"}, {"DC"}, Of<CDV_VrimCutterSettings_CutOk>(), false},
+        {Make<CDV_VrimCutter_Cuyi>(), 25, "CUYI", "CUYI", "cuyi", "CDV_VrimDevicePCut", 3, 21, 1, 10, 1, 10, "7",
+         {"MG", "MK", "CS", "CTO"}, {"MG", "MK", "CS", "CTO"},
+         Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
+            CDV_VrimCutterSettings_PCutCTO>(),
+         false},
+        {Make<CDV_VrimCutter_Darvo>(), 48, "Darvo", "Darvo", "darvo", "CDV_VrimDeviceDarvo", 3, 27, 0, 200, 1, 255,
+         "7", {"DARVO-SL"}, {"DARVO-SL"}, Of<CDV_VrimCutterSettings_DarvoSL>(), false},
+        {Make<CDV_VrimCutter_Dgi>(), 28, "DGI", "DGI", "dgi", "CDV_VrimDeviceDgi", 3, 22, 1, 10, 1, 10, "7", {"OM"},
+         {"OM"}, Of<CDV_VrimCutterSettings_DgiOm>(), false},
+        {Make<CDV_VrimCutter_Dika>(), 30, "Dika", "Dika", "dika", "CDV_VrimDeviceDika", 3, 23, 0, 200, 1, 255, "7",
+         {"DK"}, {"DK"}, Of<CDV_VrimCutterSettings_Dika>(), false},
+        {Make<CDV_VrimCutter_Dragon>(), 31, "Dragon", "Dragon", "dragon", "CDV_VrimDevicePlotterGeneric", 3, 24, 0,
+         200, 1, 255, "7", {"DP", "Pro LGZ"}, {"DP", "Pro LGZ"}, Of<PG, PG>(), false},
+        {Make<CDV_VrimCutter_EastSign>(), 32, "EastSign", "EastSign", "eastsign", "CDV_VrimDeviceEastSign", 3, 25, 1,
+         10, 1, 10, "7", {"ECP"}, {"ECP"}, Of<CDV_VrimCutterSettings_EastSignECP>(), false},
+        {Make<CDV_VrimCutter_ECut>(), 34, "E-CUT", "E-CUT", "ecut", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
+         {"AB", "EH", "KH", "KI", "SK", "SL", "TT"}, {"AB", "EH", "KH", "KI", "SK", "SL", "TT"},
+         Of<J, J, J, J, J, J, J>(), false},
+        {Make<CDV_VrimCutter_FlyCut>(), 35, "FlyCut", "FlyCut", "flycut", "CDV_VrimDeviceFlyCut", 3, 28, 0, 200, 1,
+         255, "7", {"CZ", "FY", "MC", "SG"}, {"CZ", "FY", "MC", "SG"},
+         Of<CDV_VrimCutterSettings_FlyCutCz, CDV_VrimCutterSettings_FlyCutFy, CDV_VrimCutterSettings_FlyCutMc,
+            CDV_VrimCutterSettings_FlyCutSg>(),
+         false},
+        {Make<CDV_VrimCutter_FocusBinding>(), 36, "Focusbinding", "Focusbinding", "focusbinding",
+         "CDV_VrimDeviceFocusBinding", 3, 29, 0, 200, 1, 255, "7", {"FPT-330", "FPT-630", "FPT-1200"},
+         {"FocusBindingFpt"}, Of<CDV_VrimCutterSettings_FocusBindingFpt>(), false},
+    };
+  // clang-format on
   return rows;
 }
 
@@ -569,7 +207,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 24u);
+  ASSERT_EQ(Rows().size(), 22u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -642,97 +280,9 @@ TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
   }
 }
 
-TEST_F(FamiliesBdfToTerrak, BlackCatConvertsSpeedsByModel)
-{
-  CDV_VrimCutter_BlackCat family;
-  EXPECT_TRUE(family.SelectSubModelByName("Lynx"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(family.SpeedToDevice(12), 600);
-  EXPECT_EQ(family.SpeedToDevice(13), 200);
-  EXPECT_EQ(family.SpeedToDevice(0), 200);
-  EXPECT_EQ(family.SpeedToDevice(1), 50);
-  EXPECT_EQ(family.SpeedFromDevice(60), 1);
-  EXPECT_EQ(family.SpeedFromDevice(10), 1);
-  EXPECT_EQ(family.SpeedFromDevice(600), 12);
-  EXPECT_EQ(Speed(family, 12), "600mm/s");
-  int64_t min = 0, max = 0;
-  family.GetSpeedRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{12}));
-  family.GetForceRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{1}, int64_t{159}));
-  EXPECT_EQ(ModelName(family), "Lynx");
-
-  EXPECT_TRUE(family.SelectSubModelByName("Cougar"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
-  EXPECT_EQ(family.SpeedToDevice(9), 10);
-  EXPECT_EQ(family.SpeedToDevice(10), 15);
-  EXPECT_EQ(family.SpeedFromDevice(15), 10);
-  EXPECT_EQ(family.SpeedFromDevice(10), 9);
-  EXPECT_EQ(Speed(family, 10), "15mm/s");
-
-  for (int64_t index : {2, 3})
-  {
-    family.SetSubModelIndex(index);
-    family.GetSpeedRange(min, max);
-    EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{167})) << index;
-    family.GetForceRange(min, max);
-    EXPECT_EQ(max, 255);
-    EXPECT_EQ(family.SpeedToDevice(10), 15);
-  }
-  // Any other index counts as a "Cougar" and leaves the model name alone.
-  family.SetSubModelIndex(7);
-  family.GetSpeedRange(min, max);
-  EXPECT_EQ(std::make_pair(min, max), std::make_pair(int64_t{0}, int64_t{127}));
-  EXPECT_EQ(family.SpeedToDevice(9), 10);
-  EXPECT_EQ(ModelName(family), "unset");
-
-  // Names are matched with their letter case; a refused name keeps the index.
-  family.SetSubModelIndex(2);
-  EXPECT_FALSE(family.SelectSubModelByName("lynx"));
-  EXPECT_FALSE(family.SelectSubModelByName("BlackCat_Lynx"));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 2);
-  EXPECT_EQ(ModelName(family), "Cougar Plus");
-}
-
-TEST_F(FamiliesBdfToTerrak, TerrakSpeedsAreStepsOfFifty)
-{
-  CDV_VrimCutter_Terrak family;
-  EXPECT_EQ(family.SpeedToDevice(19), 950);
-  EXPECT_EQ(Speed(family, 19), "950mm/s");
-  EXPECT_EQ(family.SpeedFromDevice(99), 1);
-  EXPECT_EQ(family.SpeedFromDevice(950), 19);
-  CDV_VrimCutter_TerrakTessun tessun;
-  EXPECT_EQ(Speed(tessun, 19), "950mm/s");
-  EXPECT_EQ(tessun.SpeedFromDevice(149), 2);
-}
-
-TEST_F(FamiliesBdfToTerrak, TerrakReportsItsListNameAndReadsItBack)
-{
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  {
-    CDV_VrimCutter_Terrak family;
-    cuttertest::SelectingDropList list;
-    family.FillModelDropList(&list);
-    ASSERT_EQ(list.GetItems()[2], "V24/48");
-    family.SetSubModelIndex(2);
-    EXPECT_EQ(ModelName(family), "V24/48");
-    EXPECT_EQ(RecordName(family), "TerrakVx");
-    EXPECT_FALSE(family.SelectSubModelByName("TerrakVx"));
-    EXPECT_FALSE(family.SelectSubModelByName("v24/48"));
-    ASSERT_TRUE(family.SavePrefs());
-  }
-  const std::string text = vrimtest::ReadBytes(folder.File("Terrak.dat"));
-  EXPECT_NE(text.find("<cutter_prefs c=\"terrak\" m=\"V24/48\">"), std::string::npos);
-  CDV_VrimCutter_Terrak again;
-  ASSERT_TRUE(again.LoadPrefs(true));
-  EXPECT_EQ(again.GetSelectedModelIndex(), 2);
-  EXPECT_EQ(RecordName(again), "TerrakVx");
-}
-
-// Focusbinding and TESSUN name their models by the list, and also take their records' names, so
-// a file written either way selects the model again.
-TEST_F(FamiliesBdfToTerrak, FocusBindingAndTessunSelectTheirModelAgainFromAFile)
+// Focusbinding names its models by the list, and also takes its record's name, so a file written
+// either way selects the model again.
+TEST_F(FamiliesBdfToTerrak, FocusBindingSelectsItsModelAgainFromAFile)
 {
   vrimtest::TempDir folder;
   SetCutterPrefsFolder(CDV_Path(folder.Str()));
@@ -741,30 +291,15 @@ TEST_F(FamiliesBdfToTerrak, FocusBindingAndTessunSelectTheirModelAgainFromAFile)
     focus.SetSubModelIndex(2);
     EXPECT_EQ(ModelName(focus), "FPT-1200");
     ASSERT_TRUE(focus.SavePrefs());
-    CDV_VrimCutter_TerrakTessun tessun;
-    tessun.SetSubModelIndex(1);
-    EXPECT_EQ(ModelName(tessun), "TESSUN (Manual)");
-    ASSERT_TRUE(tessun.SavePrefs());
   }
   EXPECT_NE(vrimtest::ReadBytes(folder.File("Focusbinding.dat")).find("m=\"FPT-1200\""), std::string::npos);
-  EXPECT_NE(vrimtest::ReadBytes(folder.File("TESSUN.dat")).find("m=\"TESSUN (Manual)\""), std::string::npos);
   CDV_VrimCutter_FocusBinding focus;
   ASSERT_TRUE(focus.LoadPrefs(true));
   EXPECT_EQ(focus.GetSelectedModelIndex(), 2);
   EXPECT_EQ(focus.GetDeviceModelIndex(), 2);
   EXPECT_EQ(RecordName(focus), "FocusBindingFpt");
-  CDV_VrimCutter_TerrakTessun tessun;
-  ASSERT_TRUE(tessun.LoadPrefs(true));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(RecordName(tessun), "TessunManual");
 
-  // The record names select too; other names and other letter cases do not.
-  EXPECT_TRUE(tessun.SelectSubModelByName("Tessun"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 0);
-  EXPECT_TRUE(tessun.SelectSubModelByName("TessunManual"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
-  EXPECT_FALSE(tessun.SelectSubModelByName("tessun (manual)"));
-  EXPECT_EQ(tessun.GetSelectedModelIndex(), 1);
+  // The record name selects too; other names and other letter cases do not.
   EXPECT_TRUE(focus.SelectSubModelByName("FocusBindingFpt"));
   EXPECT_EQ(focus.GetSelectedModelIndex(), 0);
   EXPECT_TRUE(focus.SelectSubModelByName("FPT-630"));
@@ -865,24 +400,6 @@ TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
   copam.TransformToDevice(288.0, 192.0, dx, dy);
   EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
   EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
-}
-
-TEST_F(FamiliesBdfToTerrak, BlackCatWritesItsListNameAndReadsItBack)
-{
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  {
-    CDV_VrimCutter_BlackCat family;
-    family.SetSubModelIndex(1);
-    ASSERT_TRUE(family.SavePrefs());
-  }
-  const std::string text = vrimtest::ReadBytes(folder.File("Black Cat.dat"));
-  EXPECT_NE(text.find("<cutter_prefs c=\"blackcat\" m=\"Lynx\">"), std::string::npos);
-  EXPECT_NE(text.find("<model n=\"BlackCat_Lynx\""), std::string::npos);
-  CDV_VrimCutter_BlackCat again;
-  ASSERT_TRUE(again.LoadPrefs(true));
-  EXPECT_EQ(again.GetSelectedModelIndex(), 1);
-  EXPECT_EQ(again.SpeedToDevice(12), 600);
 }
 
 }  // namespace

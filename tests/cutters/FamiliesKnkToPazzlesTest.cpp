@@ -1,4 +1,5 @@
-// The cutter families LikCut to Pazzles (the KNK families are tested beside their brand): one golden
+// The cutter families LikCut to OmniSign Plus (the KNK and Pazzles families are tested beside their
+// brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -22,9 +23,8 @@
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/internal/families/CDV_VrimCutter_Pazzles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 
@@ -50,15 +50,11 @@ using familyrows::Text;
 const Ids kBaseIds = {{0x0403, 0x6001}};
 const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
 
-const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceLikCut",       "CDV_VrimDeviceLiyu",
-                                                 "CDV_VrimDevicePixMax",       "CDV_VrimDeviceSinger",
-                                                 "CDV_VrimDeviceZumbra",       "CDV_VrimDeviceJinka",
-                                                 "CDV_VrimDeviceMarsh",        "CDV_VrimDeviceMasterPlexCutter",
-                                                 "CDV_VrimDeviceMimaki",       "CDV_VrimDeviceSkyCut",
-                                                 "CDV_VrimDeviceMutoh",        "CDV_VrimDeviceVzk",
-                                                 "CDV_VrimDeviceMyCut",        "CDV_VrimDeviceTessun",
-                                                 "CDV_VrimDeviceOmniSignPlus", "CDV_VrimDevicePazzles",
-                                                 "CDV_VrimDevicePazzlesVue",   "CDV_VrimDevicePazzlesMighty"};
+const std::vector<std::string> kDeviceClasses = {
+    "CDV_VrimDeviceLikCut", "CDV_VrimDeviceLiyu",   "CDV_VrimDevicePixMax",      "CDV_VrimDeviceSinger",
+    "CDV_VrimDeviceZumbra", "CDV_VrimDeviceJinka",  "CDV_VrimDeviceMarsh",       "CDV_VrimDeviceMasterPlexCutter",
+    "CDV_VrimDeviceMimaki", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceMutoh",       "CDV_VrimDeviceVzk",
+    "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun", "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
 const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
@@ -336,63 +332,6 @@ const std::vector<FamilyGolden>& Rows()
        {"CDV_VrimDeviceOmniSignPlus"},
        "PRO",
        0.0},
-      {Make<CDV_VrimCutter_Pazzles>(),
-       84,
-       "Pazzles",
-       "Pazzles Inspiration",
-       "pazzles",
-       1,
-       67,
-       1,
-       5,
-       1,
-       50,
-       "7",
-       "7",
-       kBaseIds,
-       {"Inspiration"},
-       {"Pazzles"},
-       {"CDV_VrimDevicePazzles"},
-       "Pazzles",
-       0.1},
-      {Make<CDV_VrimCutter_PazzlesVue>(),
-       85,
-       "Pazzles Vue",
-       "Pazzles Vue",
-       "pazzlesvue",
-       1,
-       68,
-       1,
-       5,
-       1,
-       50,
-       "7",
-       "7",
-       kBaseIds,
-       {"Vue"},
-       {"PazzlesVue"},
-       {"CDV_VrimDevicePazzlesVue"},
-       "PazzlesVue",
-       0.1},
-      {Make<CDV_VrimCutter_PazzlesMighty>(),
-       86,
-       "Pazzles Mighty Cutter",
-       "Pazzles Mighty Cutter",
-       "pazzlesmighty",
-       3,
-       67,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       "7",
-       kBaseIds,
-       {"Mighty Cutter"},
-       {"PazzlesMighty"},
-       {"CDV_VrimDevicePazzlesMighty"},
-       "PazzlesMighty",
-       0.0},
   };
   return rows;
 }
@@ -510,18 +449,6 @@ TEST_F(FamiliesKnkToPazzles, FixedNameSelections)
   EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 1);
   EXPECT_TRUE(myDigiDi.SelectSubModelByName("Curve"));
   EXPECT_EQ(myDigiDi.GetSelectedModelIndex(), 0);
-
-  CDV_VrimCutter_PazzlesMighty mighty;
-  mighty.SetSubModelIndex(3);
-  EXPECT_FALSE(mighty.SelectSubModelByName("PazzlesMighty"));
-  EXPECT_EQ(mighty.GetSelectedModelIndex(), 3);
-  EXPECT_TRUE(mighty.SelectSubModelByName("Mighty Cutter"));
-  EXPECT_EQ(mighty.GetSelectedModelIndex(), 0);
-
-  // The Inspiration keeps the base's choice by record name, which never refuses.
-  CDV_VrimCutter_Pazzles pazzles;
-  EXPECT_TRUE(pazzles.SelectSubModelByName("Inspiration"));
-  EXPECT_EQ(pazzles.GetSelectedModelIndex(), 0);
 }
 
 TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
@@ -536,21 +463,12 @@ TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
 TEST_F(FamiliesKnkToPazzles, OriginFlips)
 {
   familyrows::ExpectOriginFlips({
-      // The Inspiration mirrors over the width of the mat in use.
-      {Make<CDV_VrimCutter_Pazzles>(), 0, 12.0, 12.0, {12092.0, 50.0}},
-      {Make<CDV_VrimCutter_Pazzles>(), 0, 24.0, 12.0, {24284.0, 50.0}},
-      {Make<CDV_VrimCutter_Pazzles>(), 90, 12.0, 12.0, {50.0, 100.0}},
-      {Make<CDV_VrimCutter_Pazzles>(), -90, 12.0, 12.0, {100.0, 50.0}},
-      {Make<CDV_VrimCutter_PazzlesVue>(), 0, 12.0, 24.0, {24284.0, 50.0}},
-      {Make<CDV_VrimCutter_PazzlesVue>(), 90, 12.0, 24.0, {50.0, 100.0}},
       {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
       {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
       {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
       {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
       {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
       {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
-      // Not overridden: the base mirror over the mat width.
-      {Make<CDV_VrimCutter_PazzlesMighty>(), 0, 12.0, 24.0, {12092.0, 50.0}},
   });
 }
 
@@ -619,11 +537,6 @@ TEST_F(FamiliesKnkToPazzles, LiyuNeverWritesItsBrandRecord)
   EXPECT_EQ(models, kLiyuModels);
   EXPECT_EQ(liyu.FindSettingsByModelName("Liyu"), nullptr);
   EXPECT_EQ(liyu.FindSettingsIndex("Liyu"), -1);
-
-  // The Inspiration's file keeps the name "Pazzles".
-  CDV_VrimCutter_Pazzles pazzles;
-  ASSERT_TRUE(pazzles.SavePrefs());
-  EXPECT_TRUE(std::filesystem::exists(folder.File("Pazzles.dat")));
 }
 
 TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)

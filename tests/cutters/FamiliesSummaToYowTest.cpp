@@ -21,7 +21,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_Vevor.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
-#include "cutters/internal/families/CDV_VrimCutter_Vinyl4.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylSystems.h"
 #include "cutters/families/CDV_VrimCutter_Westvale.h"
@@ -40,7 +39,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"
@@ -149,11 +147,6 @@ const std::vector<FamilyGolden>& Rows()
                CDV_VrimCutterSettings_VicSignHSF, CDV_VrimCutterSettings_VicSignHSQ, CDV_VrimCutterSettings_VicSignHW,
                CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_VicSignHWQ>(),
          "VicSign", {"CDV_VrimDeviceVicSign"}, {}, "7", "7"},
-        {Make<CDV_VrimCutter_Vinyl4>(), 137, "Vinyl4", "vinyl4", 33, 3, 0, 200, 1, 255,
-         {"V4-Generic HPGL", "V4-H720 Hobby", "V4-S720 Studio", "V4-S1350 Studio", "V4-S1750 Studio",
-          "V4-B720 Business", "V4-B1350 Business", "V4-B1750 Business"},
-         Join(Same<CDV_VrimCutterSettings_Vinyl4Studio>(5), Same<CDV_VrimCutterSettings_Vinyl4Business>(3)),
-         "V4-Generic HPGL", {"CDV_VrimDeviceVinyl4"}, {}, "7", "7", {{0x0483, 0x5448}}},
         {Make<CDV_VrimCutter_VinylExpress>(), 138, "Vinyl Express", "vinylexpress", 106, 3, 1, 50, 1, 255,
          {"Enduracut 2", "Enduracut 3", "Enduracut Plus", "GRC", "Karvex II", "Lynx", "Q Series", "QE", "R Series"},
          Types<CDV_VrimCutterSettings_VzkTolvar24, CDV_VrimCutterSettings_VzkTolvar24,

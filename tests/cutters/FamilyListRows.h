@@ -15,7 +15,10 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "cutters/CDV_VrimCutter.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/families/CDV_VrimCutterFamilies.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "transport/CDV_VrimDevicePort.h"
 
@@ -182,6 +185,40 @@ inline void ExpectFamilyRow(const FamilyGolden& g)
     family->SetSubModelIndex(outside);
     EXPECT_EQ(CurrentRecordName(*family), g.fallback) << outside;
   }
+}
+
+// A brand's catalogue as start-up registers it: with the codes' traits records and the family
+// constructors cleared, the supported families hold none of the rows' families; once
+// `registerCatalogue` answered true the list holds each, under its key and file name, and a
+// second registration answers true too. The codes' traits records stay registered for the caller
+// to read; the family constructors are cleared again.
+inline void ExpectCatalogueAddsItsFamilies(const std::vector<int32_t>& codes, const std::vector<FamilyGolden>& rows,
+                                           const std::function<bool()>& registerCatalogue)
+{
+  ClearCutterFamilies();
+  for (int32_t code : codes)
+    UnregisterCutterFamily(code);
+  InstallCutterFamilies();
+  SetBundleBrandNumber(0);
+  CDV_VrimCutterList* without = NewCutterList(4711);
+  BuildCutterList(without);
+  for (const FamilyGolden& g : rows)
+    EXPECT_EQ(FindCutterByKey(without, g.key), nullptr) << g.key;
+  ClearCutterList(without, true);
+
+  ASSERT_TRUE(registerCatalogue());
+  CDV_VrimCutterList* list = NewCutterList(4712);
+  BuildCutterList(list);
+  for (const FamilyGolden& g : rows)
+  {
+    CDV_VrimCutter* family = FindCutterByKey(list, g.key);
+    ASSERT_NE(family, nullptr) << g.key;
+    EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
+  }
+  EXPECT_TRUE(registerCatalogue());
+  ClearCutterList(list, true);
+  DeleteAllCutterListsForTesting();
+  ClearCutterFamilies();
 }
 
 }  // namespace familyrows

@@ -1,5 +1,5 @@
-// Single cases of the Zumbra, MoMo, Liyu, Mimaki, Mutoh and Pazzles records (the KNK records' are
-// tested beside their brand): the Zumbra force conversion, device names and line values, the
+// Single cases of the Zumbra, MoMo, Liyu, Mimaki and Mutoh records (the KNK and Pazzles records'
+// are tested beside their brands): the Zumbra force conversion, device names and line values, the
 // extra attributes of the MoMo, the Mimaki tool command, and the built-in material lists.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
@@ -276,62 +276,10 @@ TEST_F(KnkToPazzlesCases, LiyuTcAaKeepsTheBrandSetAndAnswersTheScanSet)
   EXPECT_EQ(AsRecording(tcaa->GetRegMarks())->m_nDefaultsCalls, 1);
 }
 
-TEST_F(KnkToPazzlesCases, PazzlesVueUnitsAndLineValues)
-{
-  auto vue = Registered<CDV_VrimCutterSettings_PazzlesVue>("PazzlesVue");
-  EXPECT_EQ(vue->m_nUnitsPerInchDefault, 1595);
-  EXPECT_EQ(vue->m_nUnitsPerInchX, 1596);
-  EXPECT_EQ(vue->m_nUnitsPerInchY, 1613);
-  EXPECT_EQ(vue->m_SerialLine.m_nReadTimeout, 100);
-  EXPECT_EQ(vue->m_SerialLine.m_nWriteTimeout, 200);
-  auto pazzles = Registered<CDV_VrimCutterSettings_Pazzles>("Pazzles");
-  EXPECT_EQ(pazzles->m_nUnitsPerInchY, 1595);
-  EXPECT_EQ(pazzles->m_SerialLine.m_nReadTimeout, 500);  // the line record's own
-}
-
-TEST_F(KnkToPazzlesCases, PazzlesMaterials)
-{
-  auto pazzles = WithPresets<CDV_VrimCutterSettings_Pazzles>("Pazzles");
-  ExpectPresets(pazzles->m_MaterialPresetsOwn, {{"Copy Paper", 0, 3, 10},
-                                                {"Construction Paper", 0, 3, 13},
-                                                {"Cardstock", 0, 3, 15},
-                                                {"Chipboard", 0, 2, 25},
-                                                {"Vellum", 0, 3, 14},
-                                                {"Vinyl", 0, 3, 13},
-                                                {"Pen", 0, 4, 3}});
-  // The pen is a cut preset that holds the pen.
-  EXPECT_STREQ(pazzles->m_MaterialPresetsOwn.GetBuiltInPreset(6)->m_strHolder.GetBuffer(),
-               pazzles->m_BladePresetsOwn.GetDrawCustomPreset()->GetName());
-  EXPECT_STREQ(pazzles->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
-  // The blade preset from the record's values.
-  CDV_VrimBladePreset* blade = pazzles->m_BladePresetsOwn.GetBuiltInPreset(0);
-  ASSERT_NE(blade, nullptr);
-  EXPECT_EQ(blade->m_nBladeOffset, 38);
-  EXPECT_EQ(blade->m_nOvercut, 46);
-
-  auto vue = WithPresets<CDV_VrimCutterSettings_PazzlesVue>("PazzlesVue");
-  ExpectPresets(vue->m_MaterialPresetsOwn, {{"Acrylic (0.2 mm)", 0, 2, 35},
-                                            {"Balsa Wood (1.75 mm)", 0, 3, 30},
-                                            {"Cardstock (Thick)", 0, 3, 15},
-                                            {"Cardstock (Smooth)", 0, 4, 18},
-                                            {"Cardstock (Textured)", 0, 3, 18},
-                                            {"Chipboard", 0, 2, 35},
-                                            {"Copy Paper", 0, 3, 10},
-                                            {"Fabric", 0, 3, 20},
-                                            {"Fabric Paper", 0, 2, 15},
-                                            {"Felt Paper (1.75 mm)", 0, 3, 40},
-                                            {"Flocked Paper", 0, 3, 15},
-                                            {"Pen", 1, 2, 8}});
-  EXPECT_EQ(vue->m_MaterialPresetsOwn.GetBuiltInPreset(11)->m_nMoveSpeed, 2);
-  EXPECT_STREQ(vue->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
-}
-
 TEST_F(KnkToPazzlesCases, RecordsWithoutAListKeepTheBasePresets)
 {
   auto mutoh = WithPresets<CDV_VrimCutterSettings_MutohSC>("SC");
   ExpectPresets(mutoh->m_MaterialPresetsOwn, {{"Cut", 0, 20, 10}, {"Pen", 1, 10, 8}});
-  auto mighty = WithPresets<CDV_VrimCutterSettings_PazzlesMighty>("PazzlesMighty");
-  ExpectPresets(mighty->m_MaterialPresetsOwn, {{"Cut", 0, 20, 10}, {"Pen", 1, 10, 8}});
 }
 
 TEST_F(KnkToPazzlesCases, MutohValueCutIsAVzkRecordWithTheSecondMarkSet)

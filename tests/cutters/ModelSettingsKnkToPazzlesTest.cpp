@@ -1,5 +1,5 @@
-// The settings records of the Zumbra, MoMo, Tessun, Liyu, Master Plex (the KNK records are tested
-// beside their brand), Cutter, Mimaki, Mutoh, OmniSign Plus and Pazzles sub-models, row by row: what each constructor
+// The settings records of the Zumbra, MoMo, Tessun, Liyu, Master Plex (the KNK and Pazzles records
+// are tested beside their brands), Cutter, Mimaki, Mutoh and OmniSign Plus sub-models, row by row: what each constructor
 // sets, what each SetDefaults writes (and what it leaves alone), the port records reset, the mark
 // set asked of the registry and the constant answers. Records are registered by calling
 // SetDefaults with every group bit, as a family does.
@@ -16,7 +16,7 @@
 #include "KnkToPazzlesTestSupport.h"
 #include "RecordRowTable.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 
 namespace model_settings_knk_to_pazzles_test {
@@ -106,14 +106,6 @@ const Row kRows[] = {
     {"OmniSignPlusPro", Make<CDV_VrimCutterSettings_OmniSignPlusPro>("PRO"), 0x800b, 0x60f3d7f, 0x240, 0, 0, 0, 0,
      1016, 1016, 1016, true, 0, 3, 0x9, 0, FiveTcp, 38400, 4, 8080, 2, "CDV_VrimRegMarks_Tessun",
      Merge | Device | Job | Prssc, 12, 40, 20, 10, 10, 8, 1, 0},
-    {"Pazzles", Make<CDV_VrimCutterSettings_Pazzles>("Pazzles"), 0x8001, 0x160e0d7b, 0, 0, 0, 0, 0, 1595, 1595,
-     1595, true, 0, -1, 0x1, 0, Five, 57600, 4, -1, 0, nullptr, Prssc, 38, 46, 3, 13, 3, 13, 1, 0},
-    {"PazzlesVue", Make<CDV_VrimCutterSettings_PazzlesVue>("PazzlesVue"), 0x8009, 0x160e2d7b, 0x40, 0x1f0, 0, 0, 0,
-     1595, 1596, 1613, true, 0, 5, 0x1, 0, Five, 57600, 4, -1, 2, "CDV_VrimRegMarks_AutoScanPazzles", Prssc, 38, 46,
-     3, 15, 3, 15, 1, 0},
-    {"PazzlesMighty", Make<CDV_VrimCutterSettings_PazzlesMighty>("PazzlesMighty"), 0x8003, 0xc0d7f, 0, 0, 0, 445, 445,
-     1016, 1016, 1016, false, 1, -1, 0x1, 0, Five, 19200, 1, -1, 0, "CDV_VrimRegMarks", None, 12, 40, 20, 10, 10, 8,
-     1, 0},
 };
 // clang-format on
 

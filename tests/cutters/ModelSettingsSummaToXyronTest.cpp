@@ -1,5 +1,5 @@
 // The model settings of the Summa, Galdor craft, UKCutter, Westvale (KWCutter and VexelCut
-// included), Vevor, Vinyl4, Vinyl Express and Xyron machines: one row per record with the mark
+// included), Vevor, Vinyl Express and Xyron machines: one row per record with the mark
 // sets it asks the registry for, its constructor values and what registration (SetDefaults with
 // every bit) gives it, then the cases single records are known by.
 #include <gtest/gtest.h>
@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "BrandSettingsSupport.h"
+#include "ModelSettingsRow.h"
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Vevor.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Vinyl4.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Westvale.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Xyron.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
@@ -29,6 +29,7 @@ namespace model_settings_summa_to_xyron_test {
 namespace {
 
 using namespace brandtest;
+using namespace modelrow;
 
 using S = CDV_VrimCutterSettings;
 using Maker = std::unique_ptr<S> (*)(const char*);
@@ -62,53 +63,6 @@ void RegisterAllRecordingMarks()
     })) << name;
   }
 }
-
-// Port slots a SetDefaults with 0x100 resets (bit = slot).
-constexpr uint32_t kFive = 0xAD;      // usb, serial, parallel, bluetooth, local network
-constexpr uint32_t kSix = 0xBD;       // and printer
-constexpr uint32_t kFiveTcp = 0x2AD;  // five and tcp
-
-struct Presets
-{
-  int64_t cutSpeed = 20, cutForce = 10, penSpeed = 10, penForce = 8, bo = 12, ov = 40;
-};
-const Presets kBase;
-const Presets kSumma{50, 30, 50, 20, 0, 0};
-const Presets kBladeZero{20, 10, 10, 8, 0, 0};
-
-// What a record must show; -1 in p2c, crv and tcp: its SetDefaults leaves the field alone.
-struct Row
-{
-  const char* cls;
-  Maker make;
-  const char* model;
-  std::vector<std::string> marks;  // asked for, in order
-  std::vector<int> markDefaults;   // how often each set's defaults ran by registration's end
-  int answered;                    // the set GetRegMarks answers (-1 none)
-  int64_t mode;
-  uint64_t features, word1, word2, kind;
-  int32_t cmdLang;
-  int64_t laserX, laserY, units, cbw, cma;
-  int32_t cutMode;
-  bool softsp;
-  int32_t p2c;
-  int64_t crv;
-  uint64_t kinds;
-  int32_t last;
-  int64_t baud, flow, tcp;
-  uint32_t ports;
-  int64_t tools;
-  bool prssc, forceScan, deviceOption;
-  Presets presets;
-};
-
-template <typename C>
-std::unique_ptr<S> Make(const char* model)
-{
-  return std::make_unique<C>(nullptr, model);
-}
-
-#define M(C) #C, Make < CDV_VrimCutterSettings_##C>
 
 const Row kRows[] = {
     // clang-format off
@@ -149,8 +103,6 @@ const Row kRows[] = {
     {M(VevorTT), "TT", {VC}, {1}, 0, 2, 0x8207, 0x100f2d7b, 0x40, 0x10000, 0, 0, 0, 1016, 28, 33, 0, false, 3, -1, 0x3, 0, 9600, 12, -1, kFive, 1, false, true, false, kBase},
     {M(VevorSk), "SK", {}, {}, -1, 0, 0x408203, 0x100f0d7b, 0, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x3, 0, 9600, 12, -1, kFive, 2, false, false, false, kBase},
     {M(VevorSmart), "Smart1", {VS}, {1}, 0, 2, 0x408005, 0x160f2d7b, 0x1240, 8, 0, 0, 0, 1016, 28, 33, 0, true, -1, -1, 0x41, 0, 9600, 12, -1, kFive, 2, true, true, false, {30, 18, 30, 15, 12, 40}},
-    {M(Vinyl4Studio), "V4-S720 Studio", {T}, {1}, 0, 1, 0x8007, 0x102fad7f, 0x40, 2, 0, 650, -2650, 1016, 28, 33, 0, true, 13, -1, 0x6b, 0, 38400, 1, 9100, kFiveTcp, 1, false, false, true, kBase},
-    {M(Vinyl4Business), "V4-B720 Business", {AG, ACG}, {1, 0}, 0, 2, 0x4008007, 0x102fad7f, 0x40, 8, 2, 650, -2650, 1016, 28, 33, 0, true, 3, -1, 0x6b, 1, 38400, 8, 9100, kFiveTcp, 1, false, true, true, kBase},
     {M(VinylExpress), "VinylExpress", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
     {M(VinylExpressR), "R Series", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
     {M(VinylExpressLynx), "Lynx", {}, {}, -1, 0, 0x8003, 0x160f1d7b, 0x200, 0, 0, 445, 445, 1016, 28, 33, 0, false, -1, -1, 0x1, 0, 9600, 12, -1, kFive, 1, true, false, false, kBase},
@@ -160,12 +112,6 @@ const Row kRows[] = {
 };
 
 #undef M
-
-// Failures name the row, not its bytes.
-void PrintTo(const Row& row, std::ostream* os)
-{
-  *os << row.cls << " \"" << row.model << "\"";
-}
 
 class SummaToXyronSettings : public ::testing::TestWithParam<Row>
 {
@@ -185,78 +131,7 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info)
 
 TEST_P(SummaToXyronSettings, MarkSetsConstructorValuesAndRegisteredDefaults)
 {
-  const Row& row = GetParam();
-  std::unique_ptr<S> s = row.make(row.model);
-  // Values the row's SetDefaults must leave alone.
-  s->m_nRegMarkType = 7;
-  s->m_nCurveResolution = 2;
-  s->m_SerialLine.m_nTcpPort = 1234;
-  s->m_nScoringPressure = 77;
-  s->m_nAfterCut = 4;
-  s->SetDefaults(0xfffff);
-  EXPECT_STREQ(s->GetModelName().GetBuffer(), row.model);
-
-  const std::vector<RecordingMarks*> made = Made();
-  ExpectMarkSetsMade(made, row.marks, row.markDefaults);
-  if (HasFatalFailure())
-    return;
-  EXPECT_EQ(s->GetRegMarks(), row.answered < 0 ? nullptr : made[static_cast<size_t>(row.answered)]);
-  EXPECT_EQ(s->GetRegMarkMode(), row.mode);
-
-  EXPECT_EQ(s->m_nDialogFeatures, row.features);
-  EXPECT_EQ(s->m_nCapabilities, row.word1);
-  EXPECT_EQ(s->m_nCapabilitiesEx, row.word2);
-  EXPECT_EQ(s->m_nModelFlags, row.kind);
-  EXPECT_EQ(s->m_nCommandLanguage, row.cmdLang);
-  EXPECT_EQ(s->m_nDefaultLaserOffsetX, row.laserX);
-  EXPECT_EQ(s->m_nDefaultLaserOffsetY, row.laserY);
-  EXPECT_EQ(s->m_nLaserOffsetX, row.laserX);
-  EXPECT_EQ(s->m_nLaserOffsetY, row.laserY);
-  EXPECT_EQ(s->m_nUnitsPerInchDefault, row.units);
-  EXPECT_EQ(s->m_nUnitsPerInchX, row.units);
-  EXPECT_EQ(s->m_nUnitsPerInchY, row.units);
-  EXPECT_EQ(s->m_nOriginOffsetX, 0);
-  EXPECT_EQ(s->m_nOriginOffsetY, 0);
-  EXPECT_EQ(s->m_nBladeCompWidth, row.cbw);
-  EXPECT_EQ(s->m_nBladeCompMinAngle, row.cma);
-  EXPECT_EQ(s->m_nCutMode, row.cutMode);
-  EXPECT_EQ(s->m_bUseSoftwareSpeed, row.softsp);
-  EXPECT_EQ(s->m_nRegMarkType, row.p2c < 0 ? 7 : row.p2c);
-  EXPECT_EQ(s->m_nCurveResolution, row.crv < 0 ? 2 : row.crv);
-  EXPECT_EQ(s->m_nConnectionKinds, row.kinds);
-  EXPECT_EQ(s->m_nLastConnection, row.last);
-  EXPECT_EQ(s->m_SerialLine.m_nBaudRate, row.baud);
-  EXPECT_EQ(s->m_SerialLine.m_nParity, 0);
-  EXPECT_EQ(s->m_SerialLine.m_nFormat, 0x13110008u);
-  EXPECT_EQ(s->m_SerialLine.m_nFlowControl, row.flow);
-  EXPECT_EQ(s->m_SerialLine.m_nTcpPort, row.tcp < 0 ? 1234 : row.tcp);
-  EXPECT_EQ(s->m_nToolCount, row.tools);
-  EXPECT_EQ(s->m_bCustomScorePressure, row.prssc);
-  EXPECT_EQ(s->m_nRegMarkScanFlags, row.forceScan ? 1u : 0u);
-  EXPECT_EQ(s->m_bAllowNegativeCoords, row.deviceOption);
-  EXPECT_EQ(s->m_nDefaultCutSpeed, row.presets.cutSpeed);
-  EXPECT_EQ(s->m_nDefaultCutForce, row.presets.cutForce);
-  EXPECT_EQ(s->m_nDefaultPenSpeed, row.presets.penSpeed);
-  EXPECT_EQ(s->m_nDefaultPenForce, row.presets.penForce);
-  EXPECT_EQ(s->m_nDefaultBladeOffset, row.presets.bo);
-  EXPECT_EQ(s->m_nDefaultOvercut, row.presets.ov);
-  // Base values no row writes.
-  EXPECT_EQ(s->m_nToolSurfaceHeight, 300);
-  EXPECT_EQ(s->m_nScoringPressure, 77);
-  if (std::string(row.cls) != "WestvaleVexelCut")
-  {
-    EXPECT_EQ(s->m_nAfterCut, 4);
-  }
-
-  // The port records the model resets with 0x100, and only those.
-  for (CDV_VrimDevicePort& port : s->m_Ports)
-    port.m_nPort = 99;
-  s->SetDefaults(kVrimDefaultsPorts);
-  uint32_t reset = 0;
-  for (int slot = 0; slot < kVrimPortSlotCount; ++slot)
-    if (s->m_Ports[slot].m_nPort == 0)
-      reset |= 1u << slot;
-  EXPECT_EQ(reset, row.ports);
+  ExpectSettingsRow(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, SummaToXyronSettings, ::testing::ValuesIn(kRows), RowName);
@@ -539,21 +414,6 @@ TEST_F(SummaToXyronCases, VevorSmartBuiltInMaterials)
   EXPECT_EQ(custom->m_nSpeed, 30);
   EXPECT_EQ(custom->m_nPressure, 18);
   EXPECT_EQ(custom->m_nSecondPressure, 12);
-}
-
-TEST_F(SummaToXyronCases, Vinyl4StudioMarksUseTheThreeMarkLayout)
-{
-  auto studio = Registered<CDV_VrimCutterSettings_Vinyl4Studio>("V4-H720 Hobby");
-  ASSERT_EQ(Made().size(), 1u);
-  EXPECT_EQ(Made()[0]->GetMarkType(), 13);
-  EXPECT_EQ(studio->m_nLastConnection, kVrimLastUsb);
-  auto business = Registered<CDV_VrimCutterSettings_Vinyl4Business>("V4-B1750 Business");
-  EXPECT_EQ(business->m_nLastConnection, kVrimLastSerial);
-  auto* record = dynamic_cast<CDV_VrimCutterSettings_Vinyl4Business*>(business.get());
-  ASSERT_NE(record, nullptr);
-  ASSERT_EQ(Made().size(), 3u);
-  EXPECT_EQ(record->GetCircleRegMarks(), Made()[2]);
-  EXPECT_EQ(record->GetRegMarks(), Made()[1]);
 }
 
 TEST_F(SummaToXyronCases, XyronLineBladeListAndMaterials)

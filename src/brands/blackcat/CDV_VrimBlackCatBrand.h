@@ -6,8 +6,9 @@
 // The mat logo of the orange Black Cat mat.
 inline constexpr int32_t kVrimBlackCatMatLogo = 9;
 
-// Registers the device (`EDV_VrimDeviceClass::BlackCatHpgl`) the Black Cat rows of the catalogue
-// ask for, the print-and-cut wizard and calibration of their traits keys
-// (`EDV_VrimPrintCutWizard::BlackCat`, `EDV_VrimPrintCutCalibration::BlackCat`), and the orange
-// Black Cat mat. True when the mat view took the mat.
+// Registers the catalogue (the Black Cat family of code 14 with its traits record), the device
+// (`EDV_VrimDeviceClass::BlackCatHpgl`) its rows ask for, the print-and-cut wizard and calibration
+// of their traits keys (`EDV_VrimPrintCutWizard::BlackCat`, `EDV_VrimPrintCutCalibration::BlackCat`)
+// and the orange Black Cat mat, in that order. True when the catalogue's code was free and the mat
+// view took the mat.
 bool RegisterBlackCatBrand();

@@ -4,7 +4,7 @@
 // them.
 #pragma once
 
-#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
+#include "brands/terrak/windows/CDV_VrimTerrakPrintCutWindows.h"
 
 class CDV_VrimSilverBulletPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
 {

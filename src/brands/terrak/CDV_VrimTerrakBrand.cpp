@@ -1,10 +1,11 @@
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
-#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
-#include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
-#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
+#include "brands/terrak/internal/CDV_VrimCutter_Terrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/internal/CDV_VrimRegMarksTerrakPrinter.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/windows/CDV_VrimTerrakPrintCutWindows.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
@@ -12,6 +13,8 @@
 
 bool RegisterTerrakBrand()
 {
+  // The catalogue: the Terrak and TESSUN families with their traits records.
+  const bool catalogue = RegisterTerrakCatalogue();
   // The printer-cutters: a sheet per copy, read through the machine's own mark scan.
   RegisterDeviceClassOf<CDV_VrimDeviceTerrakPrinter>(EDV_VrimDeviceClass::TerrakPrinter);
   RegisterDeviceClassOf<CDV_VrimDeviceGotaDeTinta>(EDV_VrimDeviceClass::GotaDeTinta);
@@ -28,5 +31,5 @@ bool RegisterTerrakBrand()
   const bool edition = RegisterEdition({"terrak", 3, std::nullopt, std::nullopt});
   // The protocol's print-and-cut wizard and laser calibration, by the traits keys many families name.
   RegisterTerrakPrintCutWindows();
-  return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat) && edition;
+  return RegisterMatBrandColours(kVrimTerrakMatLogo, kTerrakMat) && edition && catalogue;
 }

@@ -6,7 +6,7 @@
 #include "cutters/families/CDV_VrimFixedModelList.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToPazzles.h"
+#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 
 namespace {

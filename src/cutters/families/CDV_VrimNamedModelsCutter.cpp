@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimNamedModelsCutter.h"
+#include "cutters/families/CDV_VrimNamedModelsCutter.h"
 
 #include <cstring>
 

@@ -23,7 +23,7 @@ struct AmCoZaValues
   int64_t toolCount = 1;
 };
 
-// The mark layout "3tbr" that the Terrak-style sets get.
+// The mark layout "3tbr" that the laser rows' mark sets get.
 constexpr int32_t kMarkType3tbr = 13;
 // The cut window's "Use software speed & pressure" box and its speed and pressure sliders: the
 // HP-GL models send "VS%d;" and "FS%d;" while the box is ticked, so the window shows what goes.

@@ -4,10 +4,10 @@
 
 const CDV_VrimModelTable& AnaGraphModelTable()
 {
-    static const CDV_VrimModelTable table = [] {
-        return MakeHpglRecordTable(VrimHpglTerrakRow(1, 1016, kVrimConnUsb | kVrimConnPrinter, 9600, 12));
-    }();
-    return table;
+  static const CDV_VrimModelTable table = [] {
+    return MakeHpglRecordTable(VrimHpglLaserRow(1, 1016, kVrimConnUsb | kVrimConnPrinter, 9600, 12));
+  }();
+  return table;
 }
 
 CDV_VrimCutterSettings_AnaGraph::CDV_VrimCutterSettings_AnaGraph(CDV_VrimCutter* cutter, const char* modelName)

@@ -4,22 +4,22 @@
 
 namespace {
 
-// The Terrak-style rows of FlyCut, Dika and Focusbinding.
+// The laser rows of FlyCut, Dika and Focusbinding.
 const CDV_VrimModelTable& FlyCutTable()
 {
-  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 800, 0x41, 38400, 12));
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglLaserRow(1, 800, 0x41, 38400, 12));
   return table;
 }
 
 const CDV_VrimModelTable& DikaTable()
 {
-  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(2, 1016, 0x41, 9600, 12));
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglLaserRow(2, 1016, 0x41, 9600, 12));
   return table;
 }
 
 const CDV_VrimModelTable& FocusBindingTable()
 {
-  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglTerrakRow(1, 1016, 0x1, 38400, 5));
+  static const CDV_VrimModelTable table = MakeHpglRecordTable(VrimHpglLaserRow(1, 1016, 0x1, 38400, 5));
   return table;
 }
 

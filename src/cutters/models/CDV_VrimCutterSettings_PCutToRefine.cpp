@@ -69,7 +69,7 @@ V Rabbit()
 
 V PlotterGeneric(int32_t commandLanguage)
 {
-  return VrimHpglTerrakRow(commandLanguage, 1016, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
+  return VrimHpglLaserRow(commandLanguage, 1016, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
 }
 
 V Polaris()

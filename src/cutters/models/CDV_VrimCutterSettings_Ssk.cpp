@@ -8,7 +8,7 @@ namespace {
 
 using S = CDV_VrimCutterSettings;
 
-constexpr int32_t kLanguageGpgl = 3;
+constexpr int32_t kSskLanguageGpgl = 3;
 
 const CDV_VrimModelTable& SskTable()
 {
@@ -26,7 +26,7 @@ const CDV_VrimModelTable& SskTable()
     defaults.units = 508;
     defaults.cbw = defaults.cma = 0;
     defaults.softwareSpeed = 1;
-    defaults.commandLanguageDefault = kLanguageGpgl;
+    defaults.commandLanguageDefault = kSskLanguageGpgl;
     defaults.kinds = kVrimConnUsb | kVrimConnSerial;
     defaults.ports = VrimHpglSixPorts();
     defaults.baud = defaults.parity = defaults.format = defaults.flow = -1;

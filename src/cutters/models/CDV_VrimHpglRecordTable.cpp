@@ -16,6 +16,19 @@ TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1)
   return v;
 }
 
+TDV_VrimHpglRecordValues VrimHpglOriginUsbOnlyRow(uint64_t word1, int64_t baud, int64_t flow)
+{
+  TDV_VrimHpglRecordValues v;
+  v.features = 0x8003, v.word1 = word1;
+  v.marks = EDV_VrimRegMarksClass::Standard;
+  v.regMarkMode = 0;
+  v.laserX = v.laserY = 445;
+  v.cutMode = 1;
+  v.ports = VrimHpglFivePorts();
+  v.baud = baud, v.flow = flow;
+  return v;
+}
+
 TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
 {
   TDV_VrimHpglRecordValues v;
@@ -30,8 +43,8 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
   return v;
 }
 
-TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
-                                           int64_t flow)
+TDV_VrimHpglRecordValues VrimHpglLaserRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
+                                          int64_t flow)
 {
   TDV_VrimHpglRecordValues v;
   v.features = 0x8007, v.word1 = 0x160fbd7f, v.word2 = 0x240, v.kind = 2;

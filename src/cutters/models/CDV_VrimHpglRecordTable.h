@@ -35,11 +35,16 @@ struct TDV_VrimHpglRecordValues : TDV_VrimModelConstants, TDV_VrimHpglDefaults
 // mode "origin", mark layout 1, the six ports and the connections and flow control given.
 TDV_VrimHpglRecordValues VrimHpglOriginRow(uint64_t features, uint64_t word1);
 TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow);
-// The Terrak-style row: features 0x8007, words 0x160fbd7f / 0x240, kind word 2, the score-pressure
-// switch and the command language given, the Terrak mark set, laser 682 and 972, software speed,
-// mark layout 1, the five ports, and the units, connections and line speeds given.
-TDV_VrimHpglRecordValues VrimHpglTerrakRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
-                                           int64_t flow);
+// The USB-only origin row: features 0x8003, word 1 given, the plain mark set with its constant
+// mark mode 0, laser 445 and 445, cut mode "origin", the five ports and the line speed and flow
+// control given.
+TDV_VrimHpglRecordValues VrimHpglOriginUsbOnlyRow(uint64_t word1, int64_t baud, int64_t flow);
+// The laser row: features 0x8007, words 0x160fbd7f / 0x240, kind word 2, the score-pressure
+// switch and the command language given, the standard marks under their own class name
+// (EDV_VrimRegMarksClass::Terrak), laser 682 and 972, software speed, mark layout 1, the five
+// ports, and the units, connections and line speeds given.
+TDV_VrimHpglRecordValues VrimHpglLaserRow(int32_t commandLanguage, int64_t units, uint64_t kinds, int64_t baud,
+                                          int64_t flow);
 
 // SetDefaults rows some records add: the after-cut group of the job bit (aftercut 1, its advance
 // 1.0, the selection and both mirrors off), and the set-origin pair cleared with the origin

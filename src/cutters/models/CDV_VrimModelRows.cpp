@@ -56,6 +56,16 @@ std::vector<TDV_VrimPortRow> VrimPortsWithTcp(std::vector<TDV_VrimPortRow> ports
   return ports;
 }
 
+TDV_VrimHpglDefaults VrimHpglBluetoothDefaults(int64_t laserX, int64_t laserY, int32_t markType, int64_t flow)
+{
+  TDV_VrimHpglDefaults d;
+  d.laserX = laserX, d.laserY = laserY;
+  d.softwareSpeed = 1, d.regMarkType = markType;
+  d.kinds = kVrimConnUsb | kVrimConnBluetooth;
+  d.baud = 38400, d.flow = flow;
+  return d;
+}
+
 std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& v)
 {
   std::vector<Row> rows;

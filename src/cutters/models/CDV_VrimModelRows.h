@@ -56,6 +56,9 @@ struct TDV_VrimHpglDefaults
   int64_t tcp = -1;
 };
 
+// The values of the Bluetooth-capable machines: software speed, usb and bluetooth, the five ports,
+// 38400 baud, with the laser, the mark layout and the flow control given.
+TDV_VrimHpglDefaults VrimHpglBluetoothDefaults(int64_t laserX, int64_t laserY, int32_t markType, int64_t flow);
 // The rows of a SetDefaults with these values.
 std::vector<CDV_VrimDefaultRow> VrimHpglDefaultRows(const TDV_VrimHpglDefaults& values);
 // The rows of a sub-model over a brand base: the laser default (0, 0) with lx, ly 0 under 0x10,

@@ -20,7 +20,7 @@ namespace {
 TDV_HpglModelValues SignKey()
 {
   TDV_HpglModelValues v;
-  static_cast<TDV_VrimHpglRecordValues&>(v) = VrimHpglTerrakRow(1, 800, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
+  static_cast<TDV_VrimHpglRecordValues&>(v) = VrimHpglLaserRow(1, 800, kVrimConnUsb | kVrimConnPrinter, 38400, 12);
   return v;
 }
 

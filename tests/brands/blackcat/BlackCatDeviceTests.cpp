@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brands/blackcat/CDV_VrimBlackCatBrand.h"
-#include "brands/blackcat/CDV_VrimDeviceBlackCatHpgl.h"
+#include "brands/blackcat/internal/CDV_VrimDeviceBlackCatHpgl.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/blackcat/CDV_VrimBlackCatPort.h"
+#include "brands/blackcat/machine/CDV_VrimBlackCatPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace black_cat_port_test {

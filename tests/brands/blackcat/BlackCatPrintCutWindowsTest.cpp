@@ -8,7 +8,7 @@
 
 #include "BrandPrintCutTestSupport.h"
 #include "brands/blackcat/CDV_VrimBlackCatBrand.h"
-#include "brands/blackcat/CDV_VrimBlackCatPrintCutWindows.h"
+#include "brands/blackcat/internal/CDV_VrimBlackCatPrintCutWindows.h"
 
 namespace blackcat_print_cut_windows_test {
 

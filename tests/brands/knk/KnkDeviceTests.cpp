@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brands/knk/internal/CDV_VrimDeviceKnk.h"
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/families/FamilyTestSupport.h"
 
 namespace knk_device_tests {

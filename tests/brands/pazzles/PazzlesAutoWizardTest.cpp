@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WizardTestSupport.h"
-#include "brands/pazzles/CDV_VrimPazzlesAutoPrint2CutDialog.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesAutoPrint2CutDialog.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "brands/pazzles/CDV_VrimDevicePazzles.h"
-#include "brands/pazzles/CDV_VrimDevicePazzlesMighty.h"
-#include "brands/pazzles/CDV_VrimDevicePazzlesVue.h"
+#include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
+#include "brands/pazzles/internal/CDV_VrimDevicePazzlesMighty.h"
+#include "brands/pazzles/internal/CDV_VrimDevicePazzlesVue.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"

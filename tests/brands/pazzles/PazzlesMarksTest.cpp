@@ -7,7 +7,7 @@
 
 #include "MarkSetTestSupport.h"
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
-#include "brands/pazzles/CDV_VrimRegMarksPazzles.h"
+#include "brands/pazzles/internal/CDV_VrimRegMarksPazzles.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 

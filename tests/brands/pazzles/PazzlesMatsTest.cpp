@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/pazzles/CDV_VrimPazzlesBrand.h"
-#include "brands/pazzles/CDV_VrimPazzlesMats.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 

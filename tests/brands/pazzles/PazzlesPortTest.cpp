@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/pazzles/CDV_VrimPazzlesPort.h"
+#include "brands/pazzles/internal/CDV_VrimPazzlesPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace pazzles_port_test {

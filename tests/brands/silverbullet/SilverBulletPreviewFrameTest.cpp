@@ -1,6 +1,7 @@
 // The Silver Bullet machine in the cut preview: the brand's frame for its traits key, which the
-// Silver Bullet, Terrak, Black Cat and Plotter Generic rows name, with its origin corner and far
-// feed side, and its shipped artwork; nothing shows it before the brand registers.
+// Silver Bullet and Plotter Generic rows name (and other brands' records, as a record of the test's
+// own that feeds from the far side), with its origin corner and far feed side, and its
+// shipped artwork; nothing shows it before the brand registers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "brands/silverbullet/CDV_VrimSilverBulletBrand.h"
 #include "brands/silverbullet/CDV_VrimSilverBulletPreviewFrame.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace silver_bullet_preview_frame_test {
 
@@ -23,13 +25,15 @@ TEST_F(CutPreview, TheFamiliesOfTheSilverBulletKeyShowTheBrandsFrame)
   EXPECT_EQ(before, nullptr);
 
   ASSERT_TRUE(RegisterSilverBulletBrand());
+  // A brand's record that names the frame and feeds from the far side, its cutter's corner 0.
+  const vrimtest::ScopedFamilyTraits keyed(vrimtest::kTestFamilyCode,
+                                           {.m_Frame = EDV_VrimPreviewFrame::SilverBullet, .m_bFeedsFromFar = true});
   ExpectFrameChoices({
       {121, 0, 0, 3, 1, "sbullet"},
-      {14, 0, 0, 3, 1, "sbullet"},
-      {49, 0, 0, 3, 1, "sbullet"},
+      {vrimtest::kTestFamilyCode, 0, 0, 3, 1, "sbullet"},
       {89, 0, 0, 3, 1, "sbullet"},
   });
-  for (int32_t family : {121, 14, 49, 89})
+  for (int32_t family : {121, vrimtest::kTestFamilyCode, 89})
   {
     std::unique_ptr<CDV_VrimControlCutPreview_Cutter> frame(CreateCutPreviewFrame(family, 0));
     EXPECT_NE(dynamic_cast<CDV_VrimControlCutPreview_SilverBullet*>(frame.get()), nullptr) << family;

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
-#include "brands/tamber/CDV_VrimRegMarksTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "brands/tamber/internal/CDV_VrimRegMarksTamberVantor.h"
 #include "brands/tamber/CDV_VrimTamberBrand.h"
-#include "brands/tamber/CDV_VrimTamberVantor2CalibrateDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorCalibrateDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
-#include "brands/tamber/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibrateDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorControllerDialogs.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"

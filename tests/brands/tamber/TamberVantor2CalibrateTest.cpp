@@ -10,9 +10,9 @@
 #include "TamberVantorTestSupport.h"
 #include "WizardTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantor2CalibrateDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantor2CalibrateDialog.h"
 
 namespace tamber_vantor2_calibrate_test {
 

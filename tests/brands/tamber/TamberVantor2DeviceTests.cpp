@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 
 namespace tamber_vantor2_device_tests {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CutPreviewFixture.h"
-#include "brands/tamber/CDV_VrimTamberVantor2PreviewFrame.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantor2PreviewFrame.h"
 #include "document/objects/CDV_VrimObject.h"
 
 namespace tamber_vantor2_preview_frame_test {

@@ -9,9 +9,9 @@
 
 #include "TamberVantorTestSupport.h"
 #include "WizardTestSupport.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 namespace tamber_vantor2_print2cut_test {
 

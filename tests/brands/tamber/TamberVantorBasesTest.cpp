@@ -14,9 +14,9 @@
 #include "WizardTestSupport.h"
 #include "cutjob/settings/CDV_VrimPortDiscovery.h"
 #include "cutjob/devicedialogs/CDV_VrimDeviceControllerDialogs.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "foundation/CDV_Resources.h"
-#include "brands/tamber/CDV_VrimTamberVantorControllerDialogs.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorControllerDialogs.h"
 
 namespace tamber_vantor_bases_test {
 

@@ -9,9 +9,9 @@
 
 #include "WizardTestSupport.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorCalibrateDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibrateDialog.h"
 
 namespace tamber_vantor_calibrate_test {
 

@@ -2,7 +2,7 @@
 // the mat origin and the "3b" top-right mark.
 #include <gtest/gtest.h>
 
-#include "brands/tamber/CDV_VrimTamberVantorCalibration.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibration.h"
 
 namespace tamber_vantor_calibration_test {
 

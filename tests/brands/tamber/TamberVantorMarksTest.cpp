@@ -6,7 +6,7 @@
 
 #include "MarkCornerTestSupport.h"
 #include "MarkSetTestSupport.h"
-#include "brands/tamber/CDV_VrimRegMarksTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimRegMarksTamberVantor.h"
 
 namespace tamber_marks_test {
 

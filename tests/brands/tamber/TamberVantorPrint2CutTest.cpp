@@ -14,9 +14,9 @@
 #include "WizardTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "printcut/wizards/CDV_VrimHpglPrint2CutDialog.h"
-#include "brands/tamber/CDV_VrimTamberVantorPrint2CutDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPrint2CutDialog.h"
 
 namespace tamber_vantor_print2cut_test {
 

@@ -9,7 +9,7 @@
 #include "CutWindowTestSupport.h"
 #include "OlderSettingsWindowFixture.h"
 #include "brands/tamber/CDV_VrimTamberBrand.h"
-#include "brands/tamber/CDV_VrimTamberVantorSettingsWindows.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorSettingsWindows.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 

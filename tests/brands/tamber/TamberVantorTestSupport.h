@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "WizardTestSupport.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 
 namespace wiztest {
 

@@ -2,7 +2,7 @@
 // and laser offsets that follow the loaded mat.
 #include <gtest/gtest.h>
 
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2Brix.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2Brix.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "brands/tamber/CDV_VrimTamberBrand.h"
-#include "brands/tamber/CDV_VrimTamberMats.h"
+#include "brands/tamber/internal/CDV_VrimTamberMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "OffsetEditorTestSupport.h"
-#include "brands/tamber/CDV_VrimTamberVantorCalibrateEditDialog.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorCalibrateEditDialog.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 
 namespace vantor_offset_editors_test {

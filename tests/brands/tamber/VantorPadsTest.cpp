@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor.h"
-#include "brands/tamber/CDV_VrimControlBladeMoverTamberVantor2.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor.h"
-#include "brands/tamber/CDV_VrimDeviceTamberVantor2.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimControlBladeMoverTamberVantor2.h"
+#include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
+#include "brands/tamber/internal/CDV_VrimDeviceTamberVantor2.h"
 #include "cutjob/jogpad/JogPadTestSupport.h"
 #include "cutjob/jogpad/JogPadViewEvents.h"
 #include "devices/hpgl/DeviceTestSupport.h"

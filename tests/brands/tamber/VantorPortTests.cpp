@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "brands/tamber/CDV_VrimTamberVantorPort.h"
+#include "brands/tamber/internal/CDV_VrimTamberVantorPort.h"
 #include "devices/ports/PortTestSupport.h"
 #include "transport/FakeUsbBackend.h"
 #include "transport/TransportTestSupport.h"

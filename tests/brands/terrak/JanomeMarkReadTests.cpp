@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 #include "devices/tessun/JanomeFixture.h"
 
 namespace janome_mark_read_tests {

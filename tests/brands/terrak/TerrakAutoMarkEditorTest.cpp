@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "OffsetEditorTestSupport.h"
-#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/windows/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"

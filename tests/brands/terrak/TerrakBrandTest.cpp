@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
-#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"

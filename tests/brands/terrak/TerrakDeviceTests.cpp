@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 #include "brands/terrak/TerrakMarkFixture.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "brands/terrak/CDV_VrimTerrakFourMarkExchange.h"
+#include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "devices/families/FamilyTestSupport.h"
 

@@ -10,7 +10,7 @@
 
 #include "WizardTestSupport.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
-#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
+#include "brands/terrak/windows/CDV_VrimTerrakPrintCutWindows.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "foundation/CDV_Sleeper.h"

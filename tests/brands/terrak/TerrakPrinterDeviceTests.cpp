@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/terrak/CDV_VrimDeviceTerrakPrinter.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "foundation/CDV_VrimAppFolders.h"
 

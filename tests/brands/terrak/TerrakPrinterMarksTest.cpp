@@ -7,7 +7,7 @@
 
 #include "MarkCornerTestSupport.h"
 #include "MarkSetTestSupport.h"
-#include "brands/terrak/CDV_VrimRegMarksTerrakPrinter.h"
+#include "brands/terrak/internal/CDV_VrimRegMarksTerrakPrinter.h"
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 

@@ -14,7 +14,7 @@
 #include "RunnerTestSupport.h"
 #include "UiTestSupport.h"
 #include "foundation/CDV_String.h"
-#include "brands/terrak/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
+#include "brands/terrak/internal/CDV_VrimTerrakPrinterAutoScanProgressDialog.h"
 
 namespace terrak_printer_scan_window_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/vinyl4/CDV_VrimDeviceVinyl4.h"
+#include "brands/vinyl4/internal/CDV_VrimDeviceVinyl4.h"
 #include "brands/vinyl4/CDV_VrimVinyl4Brand.h"
-#include "brands/vinyl4/CDV_VrimVinyl4Port.h"
+#include "brands/vinyl4/internal/CDV_VrimVinyl4Port.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/ports/PortTestSupport.h"

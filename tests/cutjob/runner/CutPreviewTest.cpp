@@ -110,7 +110,10 @@ TEST_F(CutPreview, TargetClickFiresOnceWithTheMatPointAndDoesNotPan)
 
 TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
 {
-  for (int32_t family : {27, 40, 58, 118, 119, 120, 141})
+  // A brand's family whose record names no frame (registered at start-up; here under a code of the
+  // test's own).
+  const vrimtest::ScopedFamilyTraits noFrame(vrimtest::kTestFamilyCode, {.m_Frame = EDV_VrimPreviewFrame::None});
+  for (int32_t family : {27, 40, 58, vrimtest::kTestFamilyCode, 141})
   {
     FamilyCutter cutter(family);
     UseCutter(&cutter);
@@ -123,11 +126,17 @@ TEST_F(CutPreview, FamiliesWithoutAFrameLayOutWithNoMachineAround)
 
 TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
 {
+  // A brand's family whose record puts the origin in corner 1 and names its brand's frame, which
+  // no brand registered here (its record registered at start-up; here under a code of the test's
+  // own).
+  const vrimtest::ScopedFamilyTraits corner1(
+      vrimtest::kTestFamilyCode,
+      {.m_Frame = EDV_VrimPreviewFrame::Pazzles, .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
       {100, 2, 0, 2, 2, nullptr},
       {100, 7, 0, 3, 2, nullptr},
-      {84, 0, 0, 1, 2, nullptr},
+      {vrimtest::kTestFamilyCode, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, nullptr},
       {125, 0, 0, 3, 0, "solo"},
       {58, 0, 0, 2, 1, nullptr},

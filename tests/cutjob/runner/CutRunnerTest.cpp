@@ -45,6 +45,24 @@ namespace cut_runner_test {
 
 namespace {
 
+// Two machines of a brand whose cut steps this program does not build, their records registered
+// at start-up (here under codes of the test's own): the first with a machine-not-found message of
+// its own and a mat that turns, the second with the common message and an origin calibration.
+struct UnbuiltRecords
+{
+  static constexpr int32_t kFirst = vrimtest::kTestFamilyCode + 10;
+  static constexpr int32_t kSecond = vrimtest::kTestFamilyCode + 11;
+  const vrimtest::ScopedFamilyTraits first{kFirst,
+                                           {.m_CutWindow = EDV_VrimCutWindow::None,
+                                            .m_RunSteps = kVrimUnbuiltRunSteps,
+                                            .m_bTurnsMat = true,
+                                            .m_nNotFoundMessageId = 3077}};
+  const vrimtest::ScopedFamilyTraits second{kSecond,
+                                            {.m_CutWindow = EDV_VrimCutWindow::None,
+                                             .m_RunSteps = kVrimUnbuiltRunStepsWithOrigin,
+                                             .m_bCalibratesOrigin = true}};
+};
+
 using devtest::CapturePort;
 
 std::string Code(int64_t code)
@@ -361,14 +379,16 @@ TEST_F(CutRunner, OneJobIsSentWithoutColourWindowAndTheRunEnds)
 
 TEST_F(CutRunner, MatTransformFollowsOrientationAndFamily)
 {
+  const UnbuiltRecords unbuilt;
   struct Case
   {
     int32_t family;
     int32_t orientation;
     int64_t rotation;
   };
-  for (const Case& c : {Case{5, kVrimOrientationVertical, 90}, Case{5, kVrimOrientationHorizontal, 0},
-                        Case{33, kVrimOrientationVertical, 0}, Case{118, kVrimOrientationHorizontal, 90}})
+  for (const Case& c :
+       {Case{5, kVrimOrientationVertical, 90}, Case{5, kVrimOrientationHorizontal, 0},
+        Case{33, kVrimOrientationVertical, 0}, Case{UnbuiltRecords::kFirst, kVrimOrientationHorizontal, 90}})
   {
     m_Cutter.m_nCompanyId = c.family;
     m_Workspace.m_Document.m_nOrientation = c.orientation;
@@ -544,6 +564,7 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
   const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
   // The records of the machines that read the marks with their own sensor: only the cut, or the
   // cut after the settings window.
+  const UnbuiltRecords unbuilt;
   constexpr int32_t kSensorCode = vrimtest::kTestFamilyCode + 1;
   constexpr int32_t kSensorWithSettingsCode = vrimtest::kTestFamilyCode + 2;
   const vrimtest::ScopedFamilyTraits sensor(kSensorCode, {.m_RunSteps = kVrimSensorRunSteps});
@@ -557,7 +578,7 @@ TEST_F(CutRunner, StepTableFollowsTheFamily)
       {kSensorWithSettingsCode, true, false, false, false},
       {141, false, false, false, false},
       {vrimtest::kTestFamilyCode, true, true, true, true},
-      {119, true, false, true, false},
+      {UnbuiltRecords::kSecond, true, false, true, false},
   };
   for (const Case& c : cases)
   {
@@ -578,7 +599,9 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
   // A record that names the cut window of the machines that read the marks with their sensor.
   constexpr int32_t kSensorWindowCode = vrimtest::kTestFamilyCode;
   const vrimtest::ScopedFamilyTraits sensorWindow(kSensorWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Silhouette});
-  for (int32_t family : {27, 29, 40, 41, 47, 106, 118, 119, 120, 143, 0, kVrimFamilyLastCode + 1, -1})
+  const UnbuiltRecords unbuilt;
+  for (int32_t family :
+       {27, 29, 40, 41, 47, 106, UnbuiltRecords::kFirst, UnbuiltRecords::kSecond, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
       {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},
@@ -592,19 +615,22 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
 
 TEST_F(CutRunner, UnavailableFamiliesSayWhyInsteadOfShowingNothing)
 {
-  for (int32_t family : {118, 120})
+  const UnbuiltRecords unbuilt;
+  for (int32_t family : {UnbuiltRecords::kFirst, UnbuiltRecords::kSecond})
   {
     m_Workspace.m_vMessages.clear();
     m_Cutter.m_nCompanyId = family;
     EXPECT_TRUE(Runner().StartCutCommand(&m_Cutter, 0));
     EXPECT_EQ(m_Workspace.m_vMessages,
-              (std::vector<std::string>{family == 118 ? "10000/3077 257" : "10000/3107 257"}));
+              (std::vector<std::string>{family == UnbuiltRecords::kFirst ? "10000/3077 257" : "10000/3107 257"}));
     EXPECT_EQ(Runner().GetDevice(), nullptr);
   }
 }
 
-TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
+TEST_F(CutRunner, EveryUnbuiltStepSaysWhyAndEndsTheRun)
 {
+  const UnbuiltRecords unbuilt;
+  constexpr int32_t kFirst = UnbuiltRecords::kFirst, kSecond = UnbuiltRecords::kSecond;
   using T = CDV_VrimCutUI::StepTable;
   struct Case
   {
@@ -613,11 +639,15 @@ TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
     const char* message;
   };
   const Case cases[] = {
-      {118, &T::StepCut, "10000/3077 257"},         {118, &T::StepPrintAndCut, "10000/3077 257"},
-      {118, &T::StepCalibrate, "10000/3077 257"},   {118, &T::StepCalibrateEdit, "10000/3077 257"},
-      {119, &T::StepCut, "10000/3107 257"},         {120, &T::StepPrintAndCut, "10000/3107 257"},
-      {119, &T::StepCalibrate, "10000/3107 257"},   {120, &T::StepCalibrateEdit, "10000/3107 257"},
-      {119, &T::StepCalibrateOrigin, "10000/3107 257"},
+      {kFirst, &T::StepCut, "10000/3077 257"},
+      {kFirst, &T::StepPrintAndCut, "10000/3077 257"},
+      {kFirst, &T::StepCalibrate, "10000/3077 257"},
+      {kFirst, &T::StepCalibrateEdit, "10000/3077 257"},
+      {kSecond, &T::StepCut, "10000/3107 257"},
+      {kSecond, &T::StepPrintAndCut, "10000/3107 257"},
+      {kSecond, &T::StepCalibrate, "10000/3107 257"},
+      {kSecond, &T::StepCalibrateEdit, "10000/3107 257"},
+      {kSecond, &T::StepCalibrateOrigin, "10000/3107 257"},
   };
   for (const Case& c : cases)
   {
@@ -628,9 +658,9 @@ TEST_F(CutRunner, EveryTamberStepSaysWhyAndEndsTheRun)
     EXPECT_EQ(m_Workspace.m_vMessages, (std::vector<std::string>{c.message})) << c.family;
     EXPECT_EQ(Runner().GetNextJobIndex(), kVrimCutStopIndex + 1) << c.family;
   }
-  // Family 118 has no calibrate-origin step: the command shows nothing.
+  // The first has no calibrate-origin step: the command shows nothing.
   m_Workspace.m_vMessages.clear();
-  m_Cutter.m_nCompanyId = 118;
+  m_Cutter.m_nCompanyId = kFirst;
   EXPECT_FALSE(Runner().StartCalibrateOrigin(&m_Cutter));
   EXPECT_TRUE(m_Workspace.m_vMessages.empty());
   EXPECT_TRUE(m_Workspace.m_vDialogs.empty());
@@ -652,8 +682,13 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
   // A brand's family registers its record at start-up: here one of the common answers under a code
   // of the test's own.
   const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
-  const std::pair<int32_t, bool> cases[] = {{5, true},    {33, true},   {vrimtest::kTestFamilyCode, true},
-                                            {118, false}, {120, false}, {47, false}};
+  const UnbuiltRecords unbuilt;
+  const std::pair<int32_t, bool> cases[] = {{5, true},
+                                            {33, true},
+                                            {vrimtest::kTestFamilyCode, true},
+                                            {UnbuiltRecords::kFirst, false},
+                                            {UnbuiltRecords::kSecond, false},
+                                            {47, false}};
   for (const auto& [family, made] : cases)
   {
     requests.clear();
@@ -979,20 +1014,23 @@ TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsRep
   };
   RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {standIn("common"), "CommonLayout", 2948});
   // A brand's family (its record registered at start-up; here one of the common answers under a
-  // code of the test's own) has a layout of its own for the common window, family 118 a window and
-  // an id of its own in the common layout; family 82 has none.
+  // code of the test's own) has a layout of its own for the common window, another a window and an
+  // id of its own in the common layout; family 82 has none.
   constexpr int32_t kOwnLayout = vrimtest::kTestFamilyCode;
+  constexpr int32_t kOwnWindow = vrimtest::kTestFamilyCode + 1;
   const vrimtest::ScopedFamilyTraits registered(kOwnLayout, TDV_VrimFamilyTraits{});
+  const vrimtest::ScopedFamilyTraits ownWindow(kOwnWindow, TDV_VrimFamilyTraits{});
   RegisterFamilyCutWindow(kOwnLayout, CDV_VrimCutDialogKind::CutterSettings, {{}, "OwnLayout"});
-  RegisterFamilyCutWindow(118, CDV_VrimCutDialogKind::CutterSettings, {standIn("own"), nullptr, 3001});
+  RegisterFamilyCutWindow(kOwnWindow, CDV_VrimCutDialogKind::CutterSettings, {standIn("own"), nullptr, 3001});
   struct Case
   {
     int32_t family;
     std::string window;
     const char* factory;
   };
-  const Case cases[] = {
-      {kOwnLayout, "OwnLayout 2948", "common"}, {118, "CommonLayout 3001", "own"}, {82, "CommonLayout 2948", "common"}};
+  const Case cases[] = {{kOwnLayout, "OwnLayout 2948", "common"},
+                        {kOwnWindow, "CommonLayout 3001", "own"},
+                        {82, "CommonLayout 2948", "common"}};
   for (const Case& c : cases)
   {
     // The cutter's settings command, as the cut settings send it.
@@ -1017,7 +1055,7 @@ TEST_F(CutRunner, AFamilysOwnWindowTakesThePlaceOfTheKindsAndAMissingLayoutIsRep
   EXPECT_FALSE(IsCutWindowLayout(CDV_VrimCutDialogKind::TestCut, "CommonLayout"));
   RegisterCutWindow(CDV_VrimCutDialogKind::CutterSettings, {});
   EXPECT_FALSE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 82).m_Factory);
-  EXPECT_TRUE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, 118).m_Factory);
+  EXPECT_TRUE(FindCutWindow(CDV_VrimCutDialogKind::CutterSettings, kOwnWindow).m_Factory);
 }
 
 }  // namespace

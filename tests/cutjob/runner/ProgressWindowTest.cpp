@@ -259,7 +259,10 @@ TEST(CutterNotFound, MessageAndWindowClassFollowTheFamily)
   // code of the test's own).
   const vrimtest::ScopedFamilyTraits network(vrimtest::kTestFamilyCode,
                                              {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
-  const Case cases[] = {{118, false, kDV_CutterNotFoundController, 3077},
+  // And one whose record names a message of its own.
+  constexpr int32_t kOwnMessageCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits ownMessage(kOwnMessageCode, {.m_nNotFoundMessageId = 3077});
+  const Case cases[] = {{kOwnMessageCode, false, kDV_CutterNotFoundController, 3077},
                         {5, false, kDV_CutterNotFoundController, 3107},
                         {vrimtest::kTestFamilyCode, false, kVrimCutterNotFoundTcpWindowClass, 3107},
                         {12, true, kVrimCutterNotFoundTcpWindowClass, 3107}};

@@ -48,23 +48,28 @@ TEST_F(WorkspaceCut, CutCommandsHandTheCurrentCutterAndTheirCommandToTheRunner)
   EXPECT_FALSE(m_Workspace.OnCutterSettings());  // answers 0 either way
 }
 
-TEST_F(WorkspaceCut, CalibrateNeedsACutterAndCalibrateOriginOnlyFamily119)
+TEST_F(WorkspaceCut, CalibrateNeedsACutterAndCalibrateOriginOnlyAFamilyThatCalibratesItsOrigin)
 {
   EXPECT_FALSE(m_Workspace.OnCalibrate());
   EXPECT_FALSE(m_Workspace.OnCalibrateOrigin());
   EXPECT_TRUE(m_vWindows.empty());  // no cutter manager for these two
   EXPECT_TRUE(m_pRunner->m_vCalls.empty());
 
-  FakeCutter vantor1(118);
-  SetCurrent(&vantor1);
+  // A brand's two machines (their records registered at start-up; here under codes of the test's
+  // own): the first without an origin calibration, the second with one.
+  constexpr int32_t kFirstCode = vrimtest::kTestFamilyCode, kSecondCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits first(kFirstCode, {});
+  const vrimtest::ScopedFamilyTraits second(kSecondCode, {.m_bCalibratesOrigin = true});
+  FakeCutter firstCutter(kFirstCode);
+  SetCurrent(&firstCutter);
   EXPECT_FALSE(m_Workspace.OnCalibrateOrigin());
   EXPECT_EQ(AlertTexts(), (std::vector<std::string>{"Calibrate Origin|This option is for the Tamber vantor2 only"}));
   EXPECT_TRUE(m_Workspace.OnCalibrate());
 
-  FakeCutter vantor2(119);
-  SetCurrent(&vantor2);
+  FakeCutter secondCutter(kSecondCode);
+  SetCurrent(&secondCutter);
   EXPECT_TRUE(m_Workspace.OnCalibrateOrigin());
-  EXPECT_EQ(m_pRunner->m_vCalls, (std::vector<std::string>{"calibrate 118", "origin 119"}));
+  EXPECT_EQ(m_pRunner->m_vCalls, (std::vector<std::string>{"calibrate 9201", "origin 9202"}));
   EXPECT_EQ(m_Alerts.GetAlerts().size(), 1u);
 }
 

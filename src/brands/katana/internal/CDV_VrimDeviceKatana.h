@@ -3,7 +3,7 @@
 // family devices); it searches with the Black Cat cutters' port object.
 #pragma once
 
-#include "brands/blackcat/CDV_VrimBlackCatPort.h"
+#include "brands/blackcat/machine/CDV_VrimBlackCatPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 
 class CDV_VrimDeviceKatana : public TDV_FamilyDevice<CDV_VrimUsb_BlackCat>

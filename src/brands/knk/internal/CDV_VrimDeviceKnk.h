@@ -3,7 +3,7 @@
 // pointer), its own speed commands, finish, connection test and cross.
 #pragma once
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 
 class CDV_VrimDeviceKnk : public CDV_VrimDeviceTerrak
 {

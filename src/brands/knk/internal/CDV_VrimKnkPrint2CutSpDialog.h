@@ -2,7 +2,7 @@
 // keep-alive bit as the settings' keep-alive flag sets it.
 #pragma once
 
-#include "brands/terrak/CDV_VrimTerrakPrintCutWindows.h"
+#include "brands/terrak/windows/CDV_VrimTerrakPrintCutWindows.h"
 
 class CDV_VrimKnkPrint2CutSpDialog : public CDV_VrimTerrakPrint2CutSpDialog
 {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 #include "foundation/CDV_Path.h"
 
 class CDV_VrimCutterSettings_KnkOrbit;

@@ -2,7 +2,7 @@
 // dialect, speed at 500 mm/s, travel-wait cross and four-mark exchange).
 #pragma once
 
-#include "brands/terrak/CDV_VrimDeviceTerrak.h"
+#include "brands/terrak/machine/CDV_VrimDeviceTerrak.h"
 
 class CDV_VrimDeviceOmniSignPlus : public CDV_VrimDeviceTerrak
 {

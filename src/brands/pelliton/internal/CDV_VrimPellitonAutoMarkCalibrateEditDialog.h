@@ -4,7 +4,7 @@
 // `EDV_VrimAutoMarkCalibration::Pelliton`.
 #pragma once
 
-#include "brands/terrak/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
+#include "brands/terrak/windows/CDV_VrimTerrakAutoMarkCalibrateEditDialog.h"
 
 class CDV_VrimPellitonAutoMarkCalibrateEditDialog : public CDV_VrimTerrakAutoMarkCalibrateEditDialog
 {

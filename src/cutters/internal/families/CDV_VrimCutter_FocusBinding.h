@@ -2,7 +2,7 @@
 // machine it drives.
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimNamedModelsCutter.h"
+#include "cutters/families/CDV_VrimNamedModelsCutter.h"
 
 class CDV_VrimCutter_FocusBinding : public CDV_VrimNamedModelsCutter
 {

@@ -5,7 +5,8 @@
 #include "cutters/internal/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
-// The brand record's table: a Terrak mark set, HP-GL, usb and printer connections.
+// The brand record's table: the standard marks under their own class name
+// (EDV_VrimRegMarksClass::Terrak), HP-GL, usb and printer connections.
 const CDV_VrimModelTable& AnaGraphModelTable();
 
 class CDV_VrimCutterSettings_AnaGraph : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>

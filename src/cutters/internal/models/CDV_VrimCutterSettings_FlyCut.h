@@ -1,6 +1,6 @@
 // The settings classes of FlyCut, CutOK, Darvo, Dika and Focusbinding.
 //
-// The FlyCut brand record (Terrak-style marks, 800 units per inch) serves the "CZ", "FY" and
+// The FlyCut brand record (the laser row's marks, 800 units per inch) serves the "CZ", "FY" and
 // "SG" models unchanged; the FlyCut "MC" and the CutOK records are Gazelle-style records with
 // their own preset lists.
 #pragma once

@@ -2,8 +2,9 @@
 // (also the record of many borrowed models), KingCut, Goldcut, Kasa, Helo and JiaChen.
 //
 // Each brand has a base record (the fallback record of its family, or a record of its own) with
-// the plain or the Terrak mark set; its sub-models run the base's SetDefaults first and then clear
-// the laser default and offset, some also offering the printer connection.
+// the plain marks or the standard marks under their own class name (EDV_VrimRegMarksClass::Terrak);
+// its sub-models run the base's SetDefaults first and then clear the laser default and offset,
+// some also offering the printer connection.
 #pragma once
 
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"

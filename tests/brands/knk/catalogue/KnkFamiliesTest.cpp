@@ -206,28 +206,8 @@ TEST_F(KnkFamilies, TheForcesOriginFlipReadsEachAxisUnits)
 
 TEST_F(KnkFamilies, TheCatalogueRegistersTheFamiliesAndTheirTraits)
 {
-  ClearCutterFamilies();
-  UnregisterCutterFamily(kVrimFamilyKnk);
-  UnregisterCutterFamily(kVrimFamilyKnkForce);
-  UnregisterCutterFamily(kVrimFamilyKnkZingOrbit);
-  // The supported families without the brand's catalogue hold none of its families.
-  InstallCutterFamilies();
-  SetBundleBrandNumber(0);
-  CDV_VrimCutterList* without = NewCutterList(4711);
-  BuildCutterList(without);
-  for (const FamilyGolden& g : Rows())
-    EXPECT_EQ(FindCutterByKey(without, g.key), nullptr) << g.key;
-  ClearCutterList(without, true);
-
-  ASSERT_TRUE(RegisterKnkCatalogue());
-  CDV_VrimCutterList* list = NewCutterList(4712);
-  BuildCutterList(list);
-  for (const FamilyGolden& g : Rows())
-  {
-    CDV_VrimCutter* family = FindCutterByKey(list, g.key);
-    ASSERT_NE(family, nullptr) << g.key;
-    EXPECT_EQ(Text(family->GetDisplayNameMember()), g.fileName);
-  }
+  familyrows::ExpectCatalogueAddsItsFamilies({kVrimFamilyKnk, kVrimFamilyKnkForce, kVrimFamilyKnkZingOrbit}, Rows(),
+                                             RegisterKnkCatalogue);
   // Each code's traits record, as the runner and the windows read it.
   EXPECT_EQ(GetCutterFamilyTraits(kVrimFamilyKnk).m_Wizard, EDV_VrimPrintCutWizard::Knk);
   EXPECT_EQ(GetCutterFamilyTraits(kVrimFamilyKnk).m_Frame, EDV_VrimPreviewFrame::KnkBySubModel);
@@ -236,11 +216,6 @@ TEST_F(KnkFamilies, TheCatalogueRegistersTheFamiliesAndTheirTraits)
   EXPECT_EQ(GetCutterFamilyTraits(kVrimFamilyKnkForce).m_HintPages, "knkforce");
   EXPECT_EQ(GetCutterFamilyTraits(kVrimFamilyKnkZingOrbit).m_Calibration, EDV_VrimPrintCutCalibration::KnkOrbit);
   EXPECT_EQ(GetCutterFamilyTraits(kVrimFamilyKnkZingOrbit).m_AutoPrintCutWindow, EDV_VrimAutoPrintCutWindow::KnkOrbit);
-  // Registering again keeps the same records.
-  EXPECT_TRUE(RegisterKnkCatalogue());
-  ClearCutterList(list, true);
-  DeleteAllCutterListsForTesting();
-  ClearCutterFamilies();
 }
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "brands/blackcat/CDV_VrimBlackCatPrintCutWindows.h"
-
-void RegisterBlackCatPrintCutWindows()
-{
-  HpglPrint2CutWizards().RegisterOf<CDV_VrimBlackCatPrint2CutSpDialog>(EDV_VrimPrintCutWizard::BlackCat);
-  HpglCalibrations().RegisterOf<CDV_VrimBlackCatCalibrateDialog>(EDV_VrimPrintCutCalibration::BlackCat);
-}

@@ -1,6 +1,0 @@
-#include "brands/terrak/CDV_VrimTerrakPrinterPort.h"
-
-bool CDV_VrimUsb_TerrakPrinter::ConnectUsbPort(const CDV_VrimDevicePort&)
-{
-  return true;
-}
