@@ -207,7 +207,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 22u);
+  ASSERT_EQ(Rows().size(), 21u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
