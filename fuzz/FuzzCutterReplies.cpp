@@ -44,7 +44,7 @@
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"

@@ -18,7 +18,7 @@
 #include "brands/saga/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"

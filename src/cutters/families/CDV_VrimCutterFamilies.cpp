@@ -18,7 +18,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 // SkyCut to STM Robotics
-#include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 // Families Creation PCut to Siser
@@ -82,9 +81,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyDigiDi(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_OmniSignPlus(); });
   // SkyCut to STM Robotics
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SkyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zephmark(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
   // Families Creation PCut to Siser
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PCut(); });
@@ -195,7 +192,6 @@ void InstallCutterFamilyTraits()
   RegisterSagaFamilyTraits();
   RegisterSilverBulletFamilyTraits();
   RegisterStmRoboticsFamilyTraits();
-  RegisterSkyCutFamilyTraits();
   RegisterSskFamilyTraits();
   RegisterGaldorFamilyTraits();
   RegisterTransmaxFamilyTraits();

@@ -1,7 +1,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArcSign.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 

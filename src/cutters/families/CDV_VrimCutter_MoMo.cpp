@@ -9,7 +9,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 
 namespace {

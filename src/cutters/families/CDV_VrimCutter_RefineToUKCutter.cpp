@@ -8,7 +8,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"

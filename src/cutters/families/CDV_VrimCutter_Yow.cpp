@@ -2,7 +2,7 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 #include <iterator>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 
 class CDV_VrimDeviceSinger : public CDV_VrimDeviceSkyCut
 {

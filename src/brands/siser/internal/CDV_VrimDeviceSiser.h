@@ -1,7 +1,7 @@
 // The Siser machines end jobs with "!PG;".
 #pragma once
 
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 
 class CDV_VrimDeviceSiser : public CDV_VrimDeviceSkyCut
 {

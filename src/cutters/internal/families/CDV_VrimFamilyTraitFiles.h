@@ -32,7 +32,6 @@ void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
 void RegisterSagaFamilyTraits();
 void RegisterSilverBulletFamilyTraits();
-void RegisterSkyCutFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();

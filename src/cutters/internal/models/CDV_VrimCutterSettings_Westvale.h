@@ -7,7 +7,7 @@
 #pragma once
 
 #include "cutters/internal/models/CDV_VrimAutoScanSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Westvale, CDV_VrimCutterSettings_HpglRecord)

@@ -1,4 +1,4 @@
-#include "brands/skycut/CDV_VrimSkyCutPort.h"
+#include "brands/skycut/machine/CDV_VrimSkyCutPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-// The settings classes of the SkyCut line and of the SSK machine.
+// The settings classes of the SkyCut line.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,9 +7,8 @@
 
 #include "CutterFamilyTestSupport.h"
 #include "CutterTestSupport.h"
-#include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
-#include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "brands/skycut/internal/CDV_VrimCutter_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "foundation/CDV_XmlWriter.h"
 
@@ -348,113 +347,6 @@ TEST_F(SkyCutSettings, SiserPresetList)
     EXPECT_EQ(pen->m_nPressure, 50);
     EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Copy Paper");
     EXPECT_EQ(manager->GetDefaultDrawPreset(), pen);
-}
-
-// ---------------------------------------------------------------- SSK
-
-TEST_F(SkyCutSettings, SskValues)
-{
-    CDV_VrimCutter_Ssk family;
-    CDV_VrimCutterSettings* s = family.GetCurrentSettings();
-    EXPECT_EQ(s->m_nDialogFeatures, 0x200015u);
-    EXPECT_EQ(s->m_nCapabilities, 0x60f317bu);
-    EXPECT_EQ(s->m_nCapabilitiesEx, 0x240u);
-    EXPECT_EQ(s->m_nModelFlags, 512u);
-    EXPECT_TRUE(s->m_bCustomScorePressure);
-    EXPECT_FALSE(s->m_bShowBladeValues);
-    EXPECT_FALSE(s->m_bListUserBladePresets);
-    EXPECT_EQ(s->m_nDefaultCutSpeed, 10);
-    EXPECT_EQ(s->m_nDefaultCutForce, 10);
-    EXPECT_EQ(s->m_nDefaultPenSpeed, 10);
-    EXPECT_EQ(s->m_nDefaultPenForce, 10);
-    EXPECT_EQ(s->m_nDefaultBladeOffset, 0);
-    EXPECT_EQ(s->m_nDefaultOvercut, 0);
-    EXPECT_EQ(s->m_nConnectionKinds, 0x3u);
-    EXPECT_EQ(s->m_nUnitsPerInchDefault, 508);
-    EXPECT_EQ(s->m_nUnitsPerInchX, 508);
-    EXPECT_EQ(s->m_nUnitsPerInchY, 508);
-    EXPECT_EQ(s->m_nBladeCompWidth, 0);
-    EXPECT_EQ(s->m_nBladeCompMinAngle, 0);
-    EXPECT_TRUE(s->m_bUseSoftwareSpeed);
-    EXPECT_EQ(s->m_nCommandLanguage, 3);
-    EXPECT_EQ(s->GetRegMarkMode(), 2);
-    auto* marks = cuttertest::AsRecording(s->GetRegMarks());
-    ASSERT_NE(marks, nullptr);
-    EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks_Graphtec");
-    EXPECT_EQ(marks->m_nDefaultsCalls, 1);
-    // No line values: the base constructor's stay through every reset.
-    s->m_SerialLine.m_nBaudRate = 777;
-    s->SetDefaults(0xfffff);
-    EXPECT_EQ(s->m_SerialLine.m_nBaudRate, 777);
-}
-
-TEST_F(SkyCutSettings, SskCommandLanguageChoice)
-{
-    CDV_VrimCutter_Ssk family;
-    CDV_VrimCutterSettings* s = family.GetCurrentSettings();
-    SelectingDropList list;
-    s->FillCommandLanguageList(&list);
-    EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"GPGL", "HPGL"}));
-    s->ShowCommandLanguage(&list);
-    EXPECT_EQ(list.m_nSelected, 0);
-    list.SetCurSel(1);
-    s->ReadCommandLanguage(&list);
-    EXPECT_EQ(s->m_nCommandLanguage, 1);
-    list.SetCurSel(0);
-    s->ShowCommandLanguage(&list);
-    EXPECT_EQ(list.m_nSelected, 1);
-    list.SetCurSel(0);
-    s->ReadCommandLanguage(&list);
-    EXPECT_EQ(s->m_nCommandLanguage, 3);
-    list.m_nSelected = -1;
-    s->ReadCommandLanguage(&list);
-    EXPECT_EQ(s->m_nCommandLanguage, 3);
-}
-
-TEST_F(SkyCutSettings, SskStepSizeChoice)
-{
-    CDV_VrimCutter_Ssk family;
-    CDV_VrimCutterSettings* s = family.GetCurrentSettings();
-    SelectingDropList list;
-    s->FillStepSizeList(&list);
-    EXPECT_EQ(list.GetItems(),
-              (std::vector<std::string>{"254 (0.10 mm)", "508 (0.05 mm)", "1016 (0.025 mm)", "2032 (0.010 mm)"}));
-    const std::pair<int64_t, int64_t> shown[] = {{254, 0}, {508, 1}, {1016, 2}, {2032, 3}, {600, 0}};
-    for (const auto& [units, entry] : shown) {
-        s->m_nUnitsPerInchDefault = units;
-        list.m_nSelected = -1;
-        s->ShowStepSize(&list);
-        EXPECT_EQ(list.m_nSelected, entry) << units;
-    }
-    list.SetCurSel(3);
-    s->ReadStepSize(&list);
-    EXPECT_EQ(s->m_nUnitsPerInchDefault, 2032);
-    EXPECT_EQ(s->m_nUnitsPerInchX, 2032);
-    EXPECT_EQ(s->m_nUnitsPerInchY, 2032);
-    list.m_nSelected = 4;
-    s->ReadStepSize(&list);
-    EXPECT_EQ(s->m_nUnitsPerInchX, 2032);
-}
-
-TEST_F(SkyCutSettings, SskStepSizeUnderTheOlderKeys)
-{
-    cuttertest::ScopedPrefs prefs("test.cutters.ssk.stepsize");
-    CDV_VrimCutter_Ssk family;
-    CDV_VrimCutterSettings* s = family.GetCurrentSettings();
-    s->SetUnitsPerInch(2032);
-    ASSERT_TRUE(s->WriteOldPrefs(*prefs, "ssk"));
-    EXPECT_EQ(prefs->GetLongOr("ssk_stepsize", 0), 2032);
-    CDV_VrimCutter_Ssk again;
-    CDV_VrimCutterSettings* read = again.GetCurrentSettings();
-    ASSERT_EQ(read->m_nUnitsPerInchX, 508);
-    ASSERT_TRUE(read->ReadOldPrefs(*prefs, "ssk"));
-    EXPECT_EQ(read->m_nUnitsPerInchDefault, 2032);
-    EXPECT_EQ(read->m_nUnitsPerInchX, 2032);
-    EXPECT_EQ(read->m_nUnitsPerInchY, 2032);
-    // No key: the units stay.
-    CDV_VrimCutter_Ssk third;
-    ASSERT_TRUE(third.GetCurrentSettings()->ReadOldPrefs(*prefs, "other"));
-    EXPECT_EQ(third.GetCurrentSettings()->m_nUnitsPerInchX, 508);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -19,3 +19,7 @@ class CDV_VrimCutter_Zephmark : public CDV_VrimTableCutter
 public:
     CDV_VrimCutter_Zephmark();
 };
+
+// Registers the two families with the catalogue (their constructors) and their traits records
+// under codes 123 and 125; false when a code already holds another record.
+bool RegisterSkyCutCatalogue();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/skycut/CDV_VrimSkyCutPort.h"
+#include "brands/skycut/machine/CDV_VrimSkyCutPort.h"
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "foundation/CDV_Path.h"
 

@@ -1,4 +1,4 @@
-#include "brands/skycut/CDV_VrimSkyCutPreviewFrame.h"
+#include "brands/skycut/internal/CDV_VrimSkyCutPreviewFrame.h"
 
 #include "cutters/CDV_VrimFamilyTraits.h"
 

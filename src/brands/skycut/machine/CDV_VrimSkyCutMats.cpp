@@ -1,4 +1,4 @@
-#include "brands/skycut/CDV_VrimSkyCutMats.h"
+#include "brands/skycut/internal/CDV_VrimSkyCutMats.h"
 
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,9 +1,10 @@
-#include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
+#include "brands/skycut/internal/CDV_VrimCutter_SkyCut.h"
 
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_SkyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TDV_VrimFamilyRow SkyCutLineRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& SkyCutRow()
+const TDV_VrimFamilyRow& SkyCutFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = SkyCutLineRow();
@@ -64,7 +65,7 @@ const TDV_VrimFamilyRow& ZephmarkRow()
 
 }  // namespace
 
-CDV_VrimCutter_SkyCut::CDV_VrimCutter_SkyCut() : CDV_VrimTableCutter(SkyCutRow()) {}
+CDV_VrimCutter_SkyCut::CDV_VrimCutter_SkyCut() : CDV_VrimTableCutter(SkyCutFamilyRow()) {}
 
 bool CDV_VrimCutter_SkyCut::AddUsbIds(CDV_VrimUsbIdList* list)
 {
@@ -75,17 +76,21 @@ bool CDV_VrimCutter_SkyCut::AddUsbIds(CDV_VrimUsbIdList* list)
 
 CDV_VrimCutter_Zephmark::CDV_VrimCutter_Zephmark() : CDV_VrimTableCutter(ZephmarkRow()) {}
 
-void RegisterSkyCutFamilyTraits()
+bool RegisterSkyCutCatalogue()
 {
-  RegisterCutterFamily(kVrimFamilySkyCut, {.m_Frame = EDV_VrimPreviewFrame::SkyCut,
-                                           .m_bFeedsFromFar = true,
-                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                           .m_bHpglAutoPrintCut = true,
-                                           .m_bSaveCutNamesBarcodeFile = true});  // SkyCut
-  RegisterCutterFamily(kVrimFamilyZephmarkSolo, {.m_Frame = EDV_VrimPreviewFrame::Solo,
-                                                 .m_bShowsNoFeed = true,
-                                                 .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                                 .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                                 .m_bHpglAutoPrintCut = true});  // Zephmark SOLO
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SkyCut(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zephmark(); });
+  const bool skycut = RegisterCutterFamily(kVrimFamilySkyCut, {.m_Frame = EDV_VrimPreviewFrame::SkyCut,
+                                                               .m_bFeedsFromFar = true,
+                                                               .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                               .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                               .m_bHpglAutoPrintCut = true,
+                                                               .m_bSaveCutNamesBarcodeFile = true});  // SkyCut
+  const bool zephmark =
+      RegisterCutterFamily(kVrimFamilyZephmarkSolo, {.m_Frame = EDV_VrimPreviewFrame::Solo,
+                                                     .m_bShowsNoFeed = true,
+                                                     .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                     .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                     .m_bHpglAutoPrintCut = true});  // Zephmark SOLO
+  return skycut && zephmark;
 }

@@ -1,4 +1,4 @@
-#include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/internal/CDV_VrimRegMarksSkyCut.h"
 
 #include <algorithm>
 #include <string>
