@@ -755,8 +755,12 @@ void CDV_VrimCutObjectSorter::Sort(const CDV_VrimCutOrderSettings& settings)
   m_nFlags |= kVrimSortSeparateScore;
 
   ClearLists();
-  // Most jobs cut their paths with the main list, an object a path or more.
-  m_Lists[kMain].ExpectEntries(m_vObjects.size());
+  // Most jobs cut their paths with the main list, a path or more an object: a group counts for
+  // its members (a drawing imported is one group), read without visiting them.
+  size_t expected = 0;
+  for (const CDV_VrimObject* o : m_vObjects)
+    expected += o ? std::max<size_t>(1, o->m_vecChildren.size()) : 0;
+  m_Lists[kMain].ExpectEntries(expected);
   for (CDV_VrimObject* o : m_vObjects)
     Distribute(o);
   for (int i : {kDraw, kScore, kCrease, kFlexCut, kMain})
