@@ -29,7 +29,7 @@
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Brother.h"
+#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 // Families Galaxy to KingCut
@@ -38,7 +38,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Graphtec.h"
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
-#include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 #include "cutters/families/CDV_VrimCutter_SilverBullet.h"
 // Families Summa to YOW!
 #include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
@@ -114,7 +113,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bridge(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_BossKut(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Brother(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Calortrans(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Copam(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Cotek(); });
@@ -147,7 +145,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_JiaChen(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Jinka(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Kasa(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Katana(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SilverBullet(); });
   // Families Summa to YOW!
@@ -184,7 +181,7 @@ void InstallCutterFamilyTraits()
   RegisterIrvaniFamilyTraits();
   RegisterBdfToFlyCutFamilyTraits();
   RegisterBrenFamilyTraits();
-  RegisterBrotherFamilyTraits();
+  RegisterCraftwellFamilyTraits();
   RegisterCopamFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();
@@ -192,7 +189,6 @@ void InstallCutterFamilyTraits()
   RegisterGraphtecFamilyTraits();
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
-  RegisterKatanaFamilyTraits();
   RegisterLiyuFamilyTraits();
   RegisterLikCutFamilyTraits();
   RegisterMoMoFamilyTraits();
