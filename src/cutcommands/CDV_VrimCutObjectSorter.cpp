@@ -755,11 +755,17 @@ void CDV_VrimCutObjectSorter::Sort(const CDV_VrimCutOrderSettings& settings)
   m_nFlags |= kVrimSortSeparateScore;
 
   ClearLists();
-  // Most jobs cut their paths with the main list, a path or more an object: a group counts for
-  // its members (a drawing imported is one group), read without visiting them.
-  size_t expected = 0;
-  for (const CDV_VrimObject* o : m_vObjects)
-    expected += o ? std::max<size_t>(1, o->m_vecChildren.size()) : 0;
+  // Most jobs cut their paths with the main list, a path or more an object. A few objects are
+  // counted for their members (a drawing imported is one group, read without visiting them);
+  // many are counted as they are, without reading each.
+  constexpr size_t kObjectsReadForMembers = 64;
+  size_t expected = m_vObjects.size();
+  if (expected <= kObjectsReadForMembers)
+  {
+    expected = 0;
+    for (const CDV_VrimObject* o : m_vObjects)
+      expected += o ? std::max<size_t>(1, o->m_vecChildren.size()) : 0;
+  }
   m_Lists[kMain].ExpectEntries(expected);
   for (CDV_VrimObject* o : m_vObjects)
     Distribute(o);
