@@ -6,7 +6,7 @@
 
 #include "FuzzInputFile.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "foundation/CDV_Path.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

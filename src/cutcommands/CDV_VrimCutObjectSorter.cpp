@@ -306,6 +306,10 @@ struct CDV_VrimCutObjectSorterList::NestIndex
   class CellChains
   {
   public:
+    // Room for `nodes` filings made at once, so that the long array is neither copied nor its
+    // pages touched twice as it fills.
+    void Reserve(size_t nodes) { m_vNodes.reserve(nodes); }
+
     void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e, const CDV_Box2d& box)
     {
       if ((m_nUsed + 1) * 2 > m_vSlots.size())
@@ -376,6 +380,17 @@ struct CDV_VrimCutObjectSorterList::NestIndex
 
   static constexpr double kCell = 64.0;
   static constexpr int64_t kMaxCells = 4096;
+  // The cells a closed entry is filed under when its box, grown by the slack, is no wider or
+  // taller than a cell: at most two columns by two rows.
+  static constexpr size_t kSmallSpan = 4;
+
+  // Room made up front for `entries` entries, the most a list of small paths files.
+  explicit NestIndex(size_t entries)
+  {
+    centres.Reserve(entries);
+    holders.Reserve(entries * kSmallSpan);
+  }
+
   // Closed entries by every cell their box (grown by the slack) covers; entries by the cell of
   // their box centre. Entries too large for the grid are candidates everywhere.
   CellChains holders;
@@ -506,6 +521,13 @@ void CDV_VrimCutObjectSorterList::Clear()
     delete e;
   m_vEntries.clear();
   m_vPool.clear();
+  m_nExpectedEntries = 0;
+}
+
+void CDV_VrimCutObjectSorterList::ExpectEntries(size_t count)
+{
+  m_nExpectedEntries = count;
+  m_vEntries.reserve(count);
 }
 
 void CDV_VrimCutObjectSorterList::Detach(CDV_VrimCutObjectSorterEntry* entry)
@@ -535,7 +557,7 @@ void CDV_VrimCutObjectSorterList::Add(CDV_VrimCutObjectSorterEntry* entry, CDV_V
   // Only entries with a subpath take part in nesting; the index finds their candidates.
   const bool indexed = nest && entry->m_pSubpath;
   if (indexed && !m_pIndex && m_vEntries.empty())
-    m_pIndex = std::make_unique<NestIndex>();
+    m_pIndex = std::make_unique<NestIndex>(m_nExpectedEntries);
   const bool useIndex = indexed && m_pIndex;
   // Stamped on arrival, so that every list, nested ones too, holds its entries in the order
   // of their stamps (a list only appends new entries and takes in runs of an older list).
@@ -588,7 +610,7 @@ bool CDV_VrimCutObjectSorterList::IndexNestedEntries()
       m_bUnindexed = true;
       return false;
     }
-  m_pIndex = std::make_unique<NestIndex>();
+  m_pIndex = std::make_unique<NestIndex>(m_vEntries.size());
   for (CDV_VrimCutObjectSorterEntry* e : m_vEntries)
     m_pIndex->Insert(e);
   return true;
@@ -733,6 +755,18 @@ void CDV_VrimCutObjectSorter::Sort(const CDV_VrimCutOrderSettings& settings)
   m_nFlags |= kVrimSortSeparateScore;
 
   ClearLists();
+  // Most jobs cut their paths with the main list, a path or more an object. A few objects are
+  // counted for their members (a drawing imported is one group, read without visiting them);
+  // many are counted as they are, without reading each.
+  constexpr size_t kObjectsReadForMembers = 64;
+  size_t expected = m_vObjects.size();
+  if (expected <= kObjectsReadForMembers)
+  {
+    expected = 0;
+    for (const CDV_VrimObject* o : m_vObjects)
+      expected += o ? std::max<size_t>(1, o->m_vecChildren.size()) : 0;
+  }
+  m_Lists[kMain].ExpectEntries(expected);
   for (CDV_VrimObject* o : m_vObjects)
     Distribute(o);
   for (int i : {kDraw, kScore, kCrease, kFlexCut, kMain})

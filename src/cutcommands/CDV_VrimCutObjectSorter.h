@@ -61,6 +61,9 @@ public:
   // Emits every entry in order through the builder.
   bool EmitEntries(CDV_VrimCutJobCutter* cutter, CDV_VrimCommandBuilderBase* builder);
   void Clear();
+  // The number of entries the list is about to take (from the objects to cut): their room, and
+  // the index's, is made at once (more may come).
+  void ExpectEntries(size_t count);
   void ResetVisited();
   size_t GetCount() const { return m_vEntries.size(); }
   CDV_VrimCutObjectSorterEntry* GetAt(size_t i) const { return i < m_vEntries.size() ? m_vEntries[i] : nullptr; }
@@ -98,6 +101,7 @@ private:
   bool TakeHeldThroughIndex(CDV_VrimCutObjectSorterEntry* entry);
   std::unique_ptr<NestIndex> m_pIndex;
   int64_t m_nNextSeq = 0;
+  size_t m_nExpectedEntries = 0;
   bool m_bUnindexed = false;  // a nested list that holds an entry the index cannot place
 };
 

@@ -13,7 +13,7 @@
 
 #include "AppLaunchFixture.h"
 #include "app/internal/CDV_VrimHookGlue.h"
-#include "brands/cotek/CDV_VrimDeviceCotek.h"
+#include "brands/cotek/machine/CDV_VrimDeviceCotek.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouetteCameo.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
@@ -17,14 +17,14 @@
 #include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
 #include "brands/saga/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
-#include "brands/singer/CDV_VrimDeviceSinger.h"
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "brands/tamber/machine/CDV_VrimDeviceTamberVantor.h"
 #include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"
 #include "brands/terrak/machine/CDV_VrimTerrakFourMarkExchange.h"
 #include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/machine/CDV_VrimDeviceVzk.h"
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 

@@ -234,16 +234,6 @@ TEST_F(BrandSettings, PellitonSensorModelsUseTheAutoScanSet)
   EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 0);
 }
 
-TEST_F(BrandSettings, KatanaHasNoSetAndOneBuiltInPreset)
-{
-  auto s = Registered<CDV_VrimCutterSettings_Katana>("Katana");
-  EXPECT_EQ(s->GetRegMarks(), nullptr);
-  EXPECT_EQ(s->GetRegMarkMode(), 0);
-  ExpectPresets(BuiltInPresets(*s), {{"Copy Paper", 2, 40, 0}});
-  ASSERT_NE(s->m_MaterialPresetsOwn.GetDefaultCutPreset(), nullptr);
-  EXPECT_STREQ(s->m_MaterialPresetsOwn.GetDefaultCutPreset()->GetName(), "Copy Paper");
-}
-
 // ---------------------------------------------------------------- preset lists
 
 TEST_F(BrandSettings, JanomePresets)
@@ -332,17 +322,6 @@ TEST_F(BrandSettings, DarvoSLComesBackToSerialOnEveryCall)
   s->m_nLastConnection = kVrimLastUsb;
   s->SetDefaults(0);
   EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
-}
-
-TEST_F(BrandSettings, BrotherOffersNoConnectionAndKeepsItsLast)
-{
-  auto s = Registered<CDV_VrimCutterSettings_Brother>("Brother");
-  EXPECT_EQ(s->m_nConnectionKinds, 0u);
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastUsb);
-  s->m_nLastConnection = kVrimLastPrinter;
-  s->SetDefaults(0xfffff);
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastPrinter);
-  EXPECT_EQ(s->m_nConnectionKinds, 0u);
 }
 
 TEST_F(BrandSettings, SubModelsAddThePrinterOnEveryCall)

@@ -1,7 +1,8 @@
 // The cutter families BDF to Terrak: one golden row per family (identity, model list, the
 // registered records in order with their classes, the record answered outside the list, device
 // class and model number per index, corner, mat logo, ranges, speed text, USB ids), then the
-// families that convert, flip or name their models in their own way.
+// families that convert, flip or name their models in their own way (the Brother is tested beside
+// its brand).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,7 +18,7 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Brother.h"
+#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
@@ -80,7 +81,7 @@ struct FamilyGolden
   Names list;             // the model drop list
   Names records;          // the registered records' model names
   Classes classes;        // their classes
-  bool fixedIndex;        // the index never changes (Brother)
+  bool fixedIndex;        // the index never changes
 };
 
 template <class T>
@@ -114,8 +115,6 @@ const std::vector<FamilyGolden>& Rows()
          "21 cm/s", {"Razor"}, {"Razor"}, Of<CDV_VrimCutterSettings_VzkKarvexV>(), false},
         {Make<CDV_VrimCutter_Bridge>(), 18, "Bridge", "Bridge", "bridge", "CDV_VrimDeviceBridge", 3, 11, 1, 10, 1, 10,
          "7", {"PRO"}, {"PRO"}, Of<CDV_VrimCutterSettings_BridgePro>(), false},
-        {Make<CDV_VrimCutter_Brother>(), 19, "Brother", "Brother", "brother", "CDV_VrimDeviceBrother", 0, 12, 0, 200,
-         1, 255, "7", {"ScanNCut"}, {"Brother"}, Of<CDV_VrimCutterSettings_Brother>(), true},
         {Make<CDV_VrimCutter_Calortrans>(), 20, "Calortrans", "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans",
          3, 13, 1, 10, 1, 10, "7", {"CT"}, {"CT"}, Of<CDV_VrimCutterSettings_CalortransCT>(), false},
         {Make<CDV_VrimCutter_Copam>(), 21, "Copam", "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102, 1, 10, 1, 10,
@@ -208,7 +207,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 22u);
+  ASSERT_EQ(Rows().size(), 21u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -325,42 +324,18 @@ TEST_F(FamiliesBdfToTerrak, BrenShowsCentimetresAndGramsAndAddsItsIds)
   EXPECT_EQ(family.SpeedToDevice(51), 51);
 }
 
-TEST_F(FamiliesBdfToTerrak, BrotherKeepsItsOneModelForAnyName)
+TEST_F(FamiliesBdfToTerrak, CraftwellFlipsItsOriginOnlyOnATurnedMat)
 {
-  CDV_VrimCutter_Brother family;
-  for (const char* name : {"ScanNCut", "Brother", "anything", ""})
-  {
-    EXPECT_TRUE(family.SelectSubModelByName(name)) << name;
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0) << name;
-  }
-  family.SetSubModelIndex(3);
-  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
-  EXPECT_EQ(RecordName(family), "Brother");
-  EXPECT_EQ(ModelName(family), "Brother");
-}
-
-TEST_F(FamiliesBdfToTerrak, BrotherAndCraftwellFlipTheirOrigins)
-{
-  CDV_VrimCutter_Brother brother;
   CDV_VrimCutter_Craftwell craftwell;
-  ASSERT_EQ(brother.GetCurrentSettings()->m_nUnitsPerInchX, 96);
   ASSERT_EQ(craftwell.GetCurrentSettings()->m_nUnitsPerInchY, 96);
 
   SetPageRotation(0, 12.0, 24.0);
   double x = 100, y = 50;
-  brother.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 96.0 * 24.0 - 50.0);
-  EXPECT_DOUBLE_EQ(y, 100.0);
-  x = 100, y = 50;
   craftwell.FlipOrigin(x, y);
   EXPECT_DOUBLE_EQ(x, 100.0);
   EXPECT_DOUBLE_EQ(y, 50.0);
 
   SetPageRotation(90, 12.0, 24.0);
-  x = 100, y = 50;
-  brother.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 100.0);
-  EXPECT_DOUBLE_EQ(y, 50.0);
   x = 100, y = 50;
   craftwell.FlipOrigin(x, y);
   EXPECT_DOUBLE_EQ(x, 50.0 - 96.0 * 24.0);

@@ -1,5 +1,5 @@
-// The cutter families Galaxy to KingCut (the Vzk families and the Vinyl Express Panther are tested
-// beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
+// The cutter families Galaxy to KingCut (the Vzk families, the Vinyl Express Panther and the Katana are
+// tested beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
 // list, the record and model number of each index), walked by one test, then the cases of the
 // families with their own rules. Devices and mark sets are asked for through recording
 // registries.
@@ -21,7 +21,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Graphtec.h"
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
-#include "cutters/internal/families/CDV_VrimCutter_Katana.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
@@ -233,24 +232,6 @@ std::vector<FamilyGolden> Rows()
        {"PRO Series IV"},
        "PRO Series IV",
        {{0, "PRO Series IV", 0}, {1, "Kasa", 1}, {-1, "Kasa", -1}}},
-      {Make<CDV_VrimCutter_Katana>,
-       62,
-       "Katana.dat",
-       "Katana",
-       "katana",
-       "CDV_VrimDeviceKatana",
-       3,
-       52,
-       0,
-       127,
-       1,
-       255,
-       "7",
-       "7",
-       kBaseIds,
-       {"BYF"},
-       "",
-       {{0, "Katana", 0}, {3, "Katana", 3}}},
       {Make<CDV_VrimCutter_KingCut>, 63, "KingCut.dat", "KingCut", "kingcut", "CDV_VrimDeviceKingCut", 3, 53, 1, 10, 1,
        10, "7", "7", kBaseIds, kKingCut, "CA", Walk(kKingCut, "KingCut")},
   };
@@ -260,7 +241,7 @@ const std::vector<std::string> kDevices = {
     "CDV_VrimDeviceSaga",     "CDV_VrimDeviceRoland",      "CDV_VrimDeviceGerCutter", "CDV_VrimDeviceGoldcut",
     "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceHefeiKaxing", "CDV_VrimDeviceHelo",      "CDV_VrimDeviceJinka",
     "CDV_VrimDevicePelliton", "CDV_VrimDeviceSumma",       "CDV_VrimDeviceIoline",    "CDV_VrimDeviceJanome",
-    "CDV_VrimDeviceJiaChen",  "CDV_VrimDeviceKasa",        "CDV_VrimDeviceKatana",    "CDV_VrimDeviceKingCut"};
+    "CDV_VrimDeviceJiaChen",  "CDV_VrimDeviceKasa",        "CDV_VrimDeviceKingCut"};
 const std::vector<std::string> kMarks = {"CDV_VrimRegMarks", "CDV_VrimRegMarks_AutoScanVzk",
                                          "CDV_VrimRegMarks_AutoScanVzk2"};
 
@@ -299,30 +280,6 @@ TEST_F(FamiliesGalaxyToKingCut, GercutterListsProAndRefusesOtherSpellings)
   EXPECT_EQ(family.GetDeviceModelIndex(), 0);
   EXPECT_EQ(ModelName(family), "Ger");
   EXPECT_EQ(DropList(family), Names{"PRO"});
-}
-
-TEST_F(FamiliesGalaxyToKingCut, KatanaHasNoModelNameAndItsOwnMarkSet)
-{
-  using cuttertest::RecordingRegistries;
-  RecordingRegistries::MarkClassesAsked().clear();
-  CDV_VrimCutter_Katana family;
-  EXPECT_EQ(RecordingRegistries::MarkClassesAsked(), std::vector<std::string>{"CDV_VrimRegMarks"});
-  EXPECT_EQ(ModelName(family), "");
-  EXPECT_EQ(SpeedRange(family).first, 0);
-  ASSERT_EQ(family.GetSettingsCount(), 1u);
-  EXPECT_EQ(family.GetSettingsAt(0), family.GetCurrentSettings());
-  // The record has no set; the family answers its own.
-  EXPECT_EQ(family.GetCurrentSettings()->GetRegMarks(), nullptr);
-  cuttertest::RecordingMarks* marks = cuttertest::AsRecording(family.GetRegMarks());
-  ASSERT_NE(marks, nullptr);
-  EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks");
-  EXPECT_EQ(marks->m_nDefaultsCalls, 1);
-  family.SetSubModelIndex(2);
-  EXPECT_FALSE(family.SelectSubModelByName("byf"));
-  EXPECT_FALSE(family.SelectSubModelByName("Katana"));
-  EXPECT_EQ(family.GetDeviceModelIndex(), 2);
-  EXPECT_TRUE(family.SelectSubModelByName("BYF"));
-  EXPECT_EQ(family.GetDeviceModelIndex(), 0);
 }
 
 // ---------------------------------------------------------------- conversions

@@ -17,12 +17,10 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
-#include "cutters/internal/families/CDV_VrimCutter_Roland.h"
 #include "cutters/families/CDV_VrimCutter_Saga.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
@@ -54,46 +52,47 @@ const std::vector<std::string> kMarkClasses = {"CDV_VrimRegMarks",
                                                "CDV_VrimRegMarks_AutoScanSumma"};
 
 const std::vector<std::string> kDeviceClasses = {
-    "CDV_VrimDevicePCut",     "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceGaldor",  "CDV_VrimDeviceStrandel",
-    "CDV_VrimDeviceRabbit",   "CDV_VrimDeviceRamtin",         "CDV_VrimDeviceMorvik",  "CDV_VrimDeviceRefine",
-    "CDV_VrimDeviceRheinstern", "CDV_VrimDeviceJinka",        "CDV_VrimDeviceRoland",  "CDV_VrimDeviceSaga",
-    "CDV_VrimDeviceSecabo",   "CDV_VrimDeviceSignKey",        "CDV_VrimDeviceSignMax", "CDV_VrimDeviceSiser",
-    "CDV_VrimDeviceSkyCut",   "CDV_VrimDeviceUKCutter"};
+    "CDV_VrimDevicePCut",       "CDV_VrimDevicePlotterGeneric", "CDV_VrimDeviceGaldor",  "CDV_VrimDeviceStrandel",
+    "CDV_VrimDeviceRabbit",     "CDV_VrimDeviceRamtin",         "CDV_VrimDeviceMorvik",  "CDV_VrimDeviceRefine",
+    "CDV_VrimDeviceRheinstern", "CDV_VrimDeviceJinka",          "CDV_VrimDeviceRoland",  "CDV_VrimDeviceSaga",
+    "CDV_VrimDeviceSecabo",     "CDV_VrimDeviceSignKey",        "CDV_VrimDeviceSignMax", "CDV_VrimDeviceSiser",
+    "CDV_VrimDeviceSkyCut",     "CDV_VrimDeviceUKCutter"};
 
 struct FamilyGolden
 {
-    std::function<CDV_VrimCutter*()> make;
-    int32_t code;
-    const char* member;  // the display name member (names the preferences file)
-    const char* shown;   // GetDisplayName
-    const char* key;
-    const char* device;  // at index 0
-    int corner;          // at index 0
-    int logo;
-    int64_t speedMin, speedMax, forceMin, forceMax;  // at index 0
-    const char* speedText;  // FormatSpeed (7)
-    Ids ownIds;             // CreateUsbIdList; empty: none
-    Names list;             // the model drop list
-    Names records;          // the registered records' model names
-    Classes classes;        // their classes
-    const char* fallback;   // the record answered for index 99
+  std::function<CDV_VrimCutter*()> make;
+  int32_t code;
+  const char* member;  // the display name member (names the preferences file)
+  const char* shown;   // GetDisplayName
+  const char* key;
+  const char* device;  // at index 0
+  int corner;          // at index 0
+  int logo;
+  int64_t speedMin, speedMax, forceMin, forceMax;  // at index 0
+  const char* speedText;                           // FormatSpeed (7)
+  Ids ownIds;                                      // CreateUsbIdList; empty: none
+  Names list;                                      // the model drop list
+  Names records;                                   // the registered records' model names
+  Classes classes;                                 // their classes
+  const char* fallback;                            // the record answered for index 99
 };
 
 template <class T>
 std::function<CDV_VrimCutter*()> Make()
 {
-    return cuttertest::MakeFamily<T>();
+  return cuttertest::MakeFamily<T>();
 }
 
 template <class... T>
 Classes Of()
 {
-    return cuttertest::ClassesOf<T...>();
+  return cuttertest::ClassesOf<T...>();
 }
 
 const std::vector<FamilyGolden>& Rows()
 {
-    static const std::vector<FamilyGolden> rows = {
+  // clang-format off
+  static const std::vector<FamilyGolden> rows = {
         {Make<CDV_VrimCutter_PCut>(), 87, "Creation PCut", "Creation PCut", "creationpcut", "CDV_VrimDevicePCut", 3,
          69, 1, 10, 1, 10, "7", {}, {"CB", "CR", "CS", "CT", "CTN", "CTO"}, {"CB", "CR", "CS", "CT", "CTN", "CTO"},
          Of<CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCS,
@@ -131,15 +130,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka,
             CDV_VrimCutterSettings_Jinka>(),
          "KW"},
-        {Make<CDV_VrimCutter_Roland>(), 100, "Roland", "Roland", "Roland", "CDV_VrimDeviceRoland", 0, 82, 12, 40, 1,
-         255, "7", {{0x0B75, 0x0405}},
-         {"CAMMJET CJ-500", "CM", "CX", "GR", "GR2", "GS", "GX", "GX-24", "PNC", "STIKA"},
-         {"CAMMJET CJ-500", "CM", "CX", "GR", "GR2", "GS", "GX", "GX-24", "PNC", "STIKA"},
-         Of<CDV_VrimCutterSettings_RolandSV, CDV_VrimCutterSettings_Roland, CDV_VrimCutterSettings_Roland,
-            CDV_VrimCutterSettings_RolandGR, CDV_VrimCutterSettings_RolandGR2, CDV_VrimCutterSettings_RolandGS,
-            CDV_VrimCutterSettings_RolandGX, CDV_VrimCutterSettings_RolandGX24, CDV_VrimCutterSettings_Roland,
-            CDV_VrimCutterSettings_RolandSV>(),
-         "GX"},
         {Make<CDV_VrimCutter_Saga>(), 101, "Saga", "Saga", "saga", "CDV_VrimDeviceSaga", 3, 83, 1, 19, 1, 255,
          "7mm/s", {}, {"Saga", "Rido RIVA"}, {"Saga", "Rido RIVA"},
          Of<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_SagaArms>(), "Saga"},
@@ -165,417 +155,356 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_SkyCut, CDV_VrimCutterSettings_SkyCutD, CDV_VrimCutterSettings_UKCutterEH,
             CDV_VrimCutterSettings_UKCutterSmurf, CDV_VrimCutterSettings_SkyCut>(),
          "UKCutter"},
-    };
-    return rows;
+  };
+  // clang-format on
+  return rows;
 }
 
-std::string Text(const CDV_String& s) { return s.GetBuffer() ? s.GetBuffer() : ""; }
+std::string Text(const CDV_String& s)
+{
+  return s.GetBuffer() ? s.GetBuffer() : "";
+}
 
 std::string ModelName(CDV_VrimCutter& family)
 {
-    CDV_String name;
-    family.GetModelName(name);
-    return Text(name);
+  CDV_String name;
+  family.GetModelName(name);
+  return Text(name);
 }
 
 std::string CurrentRecordName(CDV_VrimCutter& family)
 {
-    CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
-    return settings ? Text(settings->GetModelName()) : "<none>";
+  CDV_VrimCutterSettings* settings = family.GetCurrentSettings();
+  return settings ? Text(settings->GetModelName()) : "<none>";
 }
 
 // The device class a family asks for at an index, with the model number it hands the device.
 std::pair<std::string, int64_t> DeviceAt(CDV_VrimCutter& family, int64_t index)
 {
-    family.SetSubModelIndex(index);
-    RecordingRegistries::DevicesAsked().clear();
-    EXPECT_EQ(family.CreateDevice(), nullptr);
-    if (RecordingRegistries::DevicesAsked().size() != 1)
-        return {"<" + std::to_string(RecordingRegistries::DevicesAsked().size()) + " devices>", -1};
-    EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, &family);
-    return {RecordingRegistries::DevicesAsked()[0].first, family.GetDeviceModelIndex()};
+  family.SetSubModelIndex(index);
+  RecordingRegistries::DevicesAsked().clear();
+  EXPECT_EQ(family.CreateDevice(), nullptr);
+  if (RecordingRegistries::DevicesAsked().size() != 1)
+    return {"<" + std::to_string(RecordingRegistries::DevicesAsked().size()) + " devices>", -1};
+  EXPECT_EQ(RecordingRegistries::DevicesAsked()[0].second, &family);
+  return {RecordingRegistries::DevicesAsked()[0].first, family.GetDeviceModelIndex()};
 }
 
 class FamiliesPCutToSiser : public ::testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        ResetPageRotation();
-        ResetCutCalibrationTransform();
-        SetCutterPrefsFolder(CDV_Path());
-    }
+  void TearDown() override
+  {
+    ResetPageRotation();
+    ResetCutCalibrationTransform();
+    SetCutterPrefsFolder(CDV_Path());
+  }
 
-    RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
+  RecordingRegistries m_registries{kMarkClasses, kDeviceClasses};
 };
 
 TEST_F(FamiliesPCutToSiser, EveryFamilyAnswersItsRow)
 {
-    for (const FamilyGolden& g : Rows()) {
-        SCOPED_TRACE(g.key);
-        std::unique_ptr<CDV_VrimCutter> family(g.make());
-        EXPECT_EQ(family->GetCompanyId(), g.code);
-        EXPECT_EQ(Text(family->GetDisplayNameMember()), g.member);
-        CDV_String shown;
-        family->GetDisplayName(shown);
-        EXPECT_EQ(Text(shown), g.shown);
-        EXPECT_EQ(Text(family->GetKey()), g.key);
-        EXPECT_EQ(family->GetOriginCorner(), g.corner);
-        EXPECT_EQ(family->GetMatLogoKind(), g.logo);
-        int64_t min = -1, max = -1;
-        family->GetSpeedRange(min, max);
-        EXPECT_EQ(min, g.speedMin);
-        EXPECT_EQ(max, g.speedMax);
-        family->GetForceRange(min, max);
-        EXPECT_EQ(min, g.forceMin);
-        EXPECT_EQ(max, g.forceMax);
-        CDV_String speed;
-        family->FormatSpeed(7, speed);
-        EXPECT_EQ(Text(speed), g.speedText);
-        EXPECT_EQ(family->SpeedToDevice(7), 7);
-        EXPECT_EQ(family->SpeedFromDevice(7), 7);
+  for (const FamilyGolden& g : Rows())
+  {
+    SCOPED_TRACE(g.key);
+    std::unique_ptr<CDV_VrimCutter> family(g.make());
+    EXPECT_EQ(family->GetCompanyId(), g.code);
+    EXPECT_EQ(Text(family->GetDisplayNameMember()), g.member);
+    CDV_String shown;
+    family->GetDisplayName(shown);
+    EXPECT_EQ(Text(shown), g.shown);
+    EXPECT_EQ(Text(family->GetKey()), g.key);
+    EXPECT_EQ(family->GetOriginCorner(), g.corner);
+    EXPECT_EQ(family->GetMatLogoKind(), g.logo);
+    int64_t min = -1, max = -1;
+    family->GetSpeedRange(min, max);
+    EXPECT_EQ(min, g.speedMin);
+    EXPECT_EQ(max, g.speedMax);
+    family->GetForceRange(min, max);
+    EXPECT_EQ(min, g.forceMin);
+    EXPECT_EQ(max, g.forceMax);
+    CDV_String speed;
+    family->FormatSpeed(7, speed);
+    EXPECT_EQ(Text(speed), g.speedText);
+    EXPECT_EQ(family->SpeedToDevice(7), 7);
+    EXPECT_EQ(family->SpeedFromDevice(7), 7);
 
-        std::unique_ptr<CDV_VrimUsbIdList> own(family->CreateUsbIdList());
-        Ids ids;
-        for (size_t i = 0; own && i < own->GetCount(); ++i)
-            ids.emplace_back(own->GetItem(i)->m_nVendorId, own->GetItem(i)->m_nProductId);
-        EXPECT_EQ(ids, g.ownIds);
-        EXPECT_EQ(own != nullptr, !g.ownIds.empty());
+    std::unique_ptr<CDV_VrimUsbIdList> own(family->CreateUsbIdList());
+    Ids ids;
+    for (size_t i = 0; own && i < own->GetCount(); ++i)
+      ids.emplace_back(own->GetItem(i)->m_nVendorId, own->GetItem(i)->m_nProductId);
+    EXPECT_EQ(ids, g.ownIds);
+    EXPECT_EQ(own != nullptr, !g.ownIds.empty());
 
-        SelectingDropList list;
-        list.AddString("old");
-        family->FillModelDropList(&list);
-        EXPECT_EQ(list.GetItems(), g.list);
+    SelectingDropList list;
+    list.AddString("old");
+    family->FillModelDropList(&list);
+    EXPECT_EQ(list.GetItems(), g.list);
 
-        ASSERT_EQ(family->GetSettingsCount(), g.records.size());
-        ASSERT_EQ(g.classes.size(), g.records.size());
-        for (size_t i = 0; i < g.records.size(); ++i) {
-            CDV_VrimCutterSettings* record = family->GetSettingsAt(i);
-            EXPECT_EQ(Text(record->GetModelName()), g.records[i]);
-            EXPECT_TRUE(typeid(*record) == *g.classes[i]) << "record " << i;
-            family->SetSubModelIndex(static_cast<int64_t>(i));
-            EXPECT_EQ(family->GetCurrentSettings(), record) << "index " << i;
-        }
-        for (int64_t outside : {int64_t{99}, int64_t{-1}}) {
-            family->SetSubModelIndex(outside);
-            EXPECT_EQ(CurrentRecordName(*family), g.fallback) << "index " << outside;
-        }
-        // A fallback record that no list shows is found by no name.
-        if (std::find(g.records.begin(), g.records.end(), g.fallback) == g.records.end()) {
-            EXPECT_EQ(family->FindSettingsByModelName(g.fallback), nullptr);
-            EXPECT_EQ(family->FindSettingsIndex(g.fallback), -1);
-        }
-
-        EXPECT_EQ(DeviceAt(*family, 0).first, g.device);
+    ASSERT_EQ(family->GetSettingsCount(), g.records.size());
+    ASSERT_EQ(g.classes.size(), g.records.size());
+    for (size_t i = 0; i < g.records.size(); ++i)
+    {
+      CDV_VrimCutterSettings* record = family->GetSettingsAt(i);
+      EXPECT_EQ(Text(record->GetModelName()), g.records[i]);
+      EXPECT_TRUE(typeid(*record) == *g.classes[i]) << "record " << i;
+      family->SetSubModelIndex(static_cast<int64_t>(i));
+      EXPECT_EQ(family->GetCurrentSettings(), record) << "index " << i;
     }
+    for (int64_t outside : {int64_t{99}, int64_t{-1}})
+    {
+      family->SetSubModelIndex(outside);
+      EXPECT_EQ(CurrentRecordName(*family), g.fallback) << "index " << outside;
+    }
+    // A fallback record that no list shows is found by no name.
+    if (std::find(g.records.begin(), g.records.end(), g.fallback) == g.records.end())
+    {
+      EXPECT_EQ(family->FindSettingsByModelName(g.fallback), nullptr);
+      EXPECT_EQ(family->FindSettingsIndex(g.fallback), -1);
+    }
+
+    EXPECT_EQ(DeviceAt(*family, 0).first, g.device);
+  }
 }
 
 TEST_F(FamiliesPCutToSiser, DeviceClassAndModelNumberPerIndex)
 {
-    struct Case
-    {
-        std::function<CDV_VrimCutter*()> make;
-        int64_t index;
-        const char* device;
-        int64_t model;
-    };
-    const Case cases[] = {
-        {Make<CDV_VrimCutter_Secabo>(), 0, "CDV_VrimDeviceSecabo", 0},
-        {Make<CDV_VrimCutter_Secabo>(), 4, "CDV_VrimDeviceSecabo", 4},
-        {Make<CDV_VrimCutter_Secabo>(), 5, "CDV_VrimDeviceSaga", 1},
-        {Make<CDV_VrimCutter_Secabo>(), 6, "CDV_VrimDeviceSaga", 1},
-        {Make<CDV_VrimCutter_Secabo>(), 7, "CDV_VrimDeviceSecabo", 7},
-        {Make<CDV_VrimCutter_UKCutter>(), 0, "CDV_VrimDeviceSkyCut", 0},
-        {Make<CDV_VrimCutter_UKCutter>(), 1, "CDV_VrimDeviceSkyCut", 1},
-        {Make<CDV_VrimCutter_UKCutter>(), 2, "CDV_VrimDeviceUKCutter", 2},
-        {Make<CDV_VrimCutter_UKCutter>(), 3, "CDV_VrimDeviceUKCutter", 3},
-        {Make<CDV_VrimCutter_UKCutter>(), 4, "CDV_VrimDeviceSkyCut", 4},
-        {Make<CDV_VrimCutter_UKCutter>(), 5, "CDV_VrimDeviceUKCutter", 5},
-        {Make<CDV_VrimCutter_Seiki>(), 0, "CDV_VrimDeviceSaga", 0},
-        {Make<CDV_VrimCutter_Seiki>(), 3, "CDV_VrimDeviceSaga", 0},
-        {Make<CDV_VrimCutter_Ramtin>(), 2, "CDV_VrimDeviceRamtin", 2},
-        {Make<CDV_VrimCutter_Roland>(), 12, "CDV_VrimDeviceRoland", 12},
-        {Make<CDV_VrimCutter_Saga>(), 1, "CDV_VrimDeviceSaga", 1},
-        {Make<CDV_VrimCutter_PlotterGeneric>(), 1, "CDV_VrimDevicePlotterGeneric", 1},
-    };
-    for (const Case& c : cases) {
-        std::unique_ptr<CDV_VrimCutter> family(c.make());
-        SCOPED_TRACE(Text(family->GetKey()) + " index " + std::to_string(c.index));
-        EXPECT_EQ(DeviceAt(*family, c.index), std::make_pair(std::string(c.device), c.model));
-    }
-}
-
-TEST_F(FamiliesPCutToSiser, RolandCornerAndRangesPerModel)
-{
-    struct Model
-    {
-        int corner;
-        int64_t speedMin, speedMax, forceMin, forceMax;
-        const char* record;
-    };
-    const Model models[] = {
-        {0, 12, 40, 1, 255, "CAMMJET CJ-500"}, {2, 1, 50, 1, 255, "CM"},   {2, 1, 50, 1, 255, "CX"},
-        {2, 1, 105, 20, 600, "GR"},            {2, 3, 153, 5, 600, "GR2"}, {2, 0, 50, 20, 350, "GS"},
-        {2, 1, 85, 20, 350, "GX"},             {2, 0, 50, 1, 255, "GX-24"}, {2, 1, 50, 1, 255, "PNC"},
-        {0, 12, 40, 1, 255, "STIKA"},
-        // Past the list: the "GX" record with a plain cutter's corner and ranges.
-        {2, 1, 50, 1, 255, "GX"}, {2, 1, 50, 1, 255, "GX"},
-    };
-    CDV_VrimCutter_Roland roland;
-    for (int64_t i = 0; i < 12; ++i) {
-        SCOPED_TRACE(i);
-        roland.SetSubModelIndex(i);
-        const Model& m = models[i];
-        EXPECT_EQ(roland.GetOriginCorner(), m.corner);
-        int64_t min = -1, max = -1;
-        roland.GetSpeedRange(min, max);
-        EXPECT_EQ(min, m.speedMin);
-        EXPECT_EQ(max, m.speedMax);
-        roland.GetForceRange(min, max);
-        EXPECT_EQ(min, m.forceMin);
-        EXPECT_EQ(max, m.forceMax);
-        EXPECT_EQ(CurrentRecordName(roland), m.record);
-    }
-    // Its own list names its one pair; the common pair is still what it adds.
-    CDV_VrimUsbIdList added;
-    EXPECT_TRUE(roland.AddUsbIds(&added));
-    ASSERT_EQ(added.GetCount(), 1u);
-    EXPECT_EQ(added.GetItem(0)->m_nVendorId, 0x0403);
-    EXPECT_EQ(added.GetItem(0)->m_nProductId, 0x6001);
-}
-
-TEST_F(FamiliesPCutToSiser, RolandOriginFlip)
-{
-    CDV_VrimCutter_Roland roland;
-    roland.SetSubModelIndex(1);  // corner 2
-    roland.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-    roland.GetCurrentSettings()->m_nUnitsPerInchY = 40;  // x and y units told apart
-    SetCutMatTransform(0, 12.0, 24.0);
-    double x = 100.0, y = 30.0;
-    roland.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 1016.0 * 24.0 - 30.0);
-    EXPECT_DOUBLE_EQ(y, 40.0 * 12.0 - 100.0);
-    SetCutMatTransform(90, 12.0, 24.0);
-    x = 100.0, y = 30.0;
-    roland.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 100.0);
-    EXPECT_DOUBLE_EQ(y, 40.0 * 12.0 - 30.0);
-
-    roland.SetSubModelIndex(9);  // "STIKA", corner 0
-    roland.GetCurrentSettings()->m_nUnitsPerInchY = 40;
-    SetCutMatTransform(0, 12.0, 24.0);
-    x = 100.0, y = 30.0;
-    roland.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 40.0 * 24.0 - 30.0);
-    EXPECT_DOUBLE_EQ(y, 100.0);
-    SetCutMatTransform(90, 12.0, 24.0);
-    x = 100.0, y = 30.0;
-    roland.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 100.0);
-    EXPECT_DOUBLE_EQ(y, 30.0);
+  struct Case
+  {
+    std::function<CDV_VrimCutter*()> make;
+    int64_t index;
+    const char* device;
+    int64_t model;
+  };
+  const Case cases[] = {
+      {Make<CDV_VrimCutter_Secabo>(), 0, "CDV_VrimDeviceSecabo", 0},
+      {Make<CDV_VrimCutter_Secabo>(), 4, "CDV_VrimDeviceSecabo", 4},
+      {Make<CDV_VrimCutter_Secabo>(), 5, "CDV_VrimDeviceSaga", 1},
+      {Make<CDV_VrimCutter_Secabo>(), 6, "CDV_VrimDeviceSaga", 1},
+      {Make<CDV_VrimCutter_Secabo>(), 7, "CDV_VrimDeviceSecabo", 7},
+      {Make<CDV_VrimCutter_UKCutter>(), 0, "CDV_VrimDeviceSkyCut", 0},
+      {Make<CDV_VrimCutter_UKCutter>(), 1, "CDV_VrimDeviceSkyCut", 1},
+      {Make<CDV_VrimCutter_UKCutter>(), 2, "CDV_VrimDeviceUKCutter", 2},
+      {Make<CDV_VrimCutter_UKCutter>(), 3, "CDV_VrimDeviceUKCutter", 3},
+      {Make<CDV_VrimCutter_UKCutter>(), 4, "CDV_VrimDeviceSkyCut", 4},
+      {Make<CDV_VrimCutter_UKCutter>(), 5, "CDV_VrimDeviceUKCutter", 5},
+      {Make<CDV_VrimCutter_Seiki>(), 0, "CDV_VrimDeviceSaga", 0},
+      {Make<CDV_VrimCutter_Seiki>(), 3, "CDV_VrimDeviceSaga", 0},
+      {Make<CDV_VrimCutter_Ramtin>(), 2, "CDV_VrimDeviceRamtin", 2},
+      {Make<CDV_VrimCutter_Saga>(), 1, "CDV_VrimDeviceSaga", 1},
+      {Make<CDV_VrimCutter_PlotterGeneric>(), 1, "CDV_VrimDevicePlotterGeneric", 1},
+  };
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<CDV_VrimCutter> family(c.make());
+    SCOPED_TRACE(Text(family->GetKey()) + " index " + std::to_string(c.index));
+    EXPECT_EQ(DeviceAt(*family, c.index), std::make_pair(std::string(c.device), c.model));
+  }
 }
 
 TEST_F(FamiliesPCutToSiser, SiserOriginFlipAndUsbIds)
 {
-    CDV_VrimCutter_Siser siser;
-    siser.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-    siser.GetCurrentSettings()->m_nUnitsPerInchY = 40;
-    SetCutMatTransform(0, 12.0, 24.0);
-    double x = 100.0, y = 30.0;
-    siser.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 100.0);
-    EXPECT_DOUBLE_EQ(y, 40.0 * 24.0 - 30.0);
-    SetCutMatTransform(90, 12.0, 24.0);
-    x = 100.0, y = 30.0;
-    siser.FlipOrigin(x, y);
-    EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 30.0);
-    EXPECT_DOUBLE_EQ(y, 100.0);
+  CDV_VrimCutter_Siser siser;
+  siser.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
+  siser.GetCurrentSettings()->m_nUnitsPerInchY = 40;
+  SetCutMatTransform(0, 12.0, 24.0);
+  double x = 100.0, y = 30.0;
+  siser.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 100.0);
+  EXPECT_DOUBLE_EQ(y, 40.0 * 24.0 - 30.0);
+  SetCutMatTransform(90, 12.0, 24.0);
+  x = 100.0, y = 30.0;
+  siser.FlipOrigin(x, y);
+  EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 30.0);
+  EXPECT_DOUBLE_EQ(y, 100.0);
 
-    CDV_VrimUsbIdList list;
-    list.Append(0x1234, 0x0001);
-    EXPECT_TRUE(siser.AddUsbIds(&list));
-    ASSERT_EQ(list.GetCount(), 2u);
-    EXPECT_EQ(list.GetItem(1)->m_nVendorId, 0x0483);
-    EXPECT_EQ(list.GetItem(1)->m_nProductId, 0x5750);
-    EXPECT_TRUE(siser.AddUsbIds(&list));
-    EXPECT_EQ(list.GetCount(), 2u);
+  CDV_VrimUsbIdList list;
+  list.Append(0x1234, 0x0001);
+  EXPECT_TRUE(siser.AddUsbIds(&list));
+  ASSERT_EQ(list.GetCount(), 2u);
+  EXPECT_EQ(list.GetItem(1)->m_nVendorId, 0x0483);
+  EXPECT_EQ(list.GetItem(1)->m_nProductId, 0x5750);
+  EXPECT_TRUE(siser.AddUsbIds(&list));
+  EXPECT_EQ(list.GetCount(), 2u);
 }
 
 TEST_F(FamiliesPCutToSiser, PlotterGenericChoosesByTheListedNamesOnly)
 {
-    CDV_VrimCutter_PlotterGeneric family;
-    EXPECT_TRUE(family.SelectSubModelByName("DMPL"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-    EXPECT_EQ(CurrentRecordName(family), "PlotterGenericDmpl");
-    EXPECT_EQ(ModelName(family), "DMPL");
-    EXPECT_FALSE(family.SelectSubModelByName("dmpl"));
-    EXPECT_FALSE(family.SelectSubModelByName("PlotterGenericHpgl"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-    EXPECT_TRUE(family.SelectSubModelByName("HPGL"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0);
-    EXPECT_FALSE(family.SelectSubModelByName("PlotterGenericDmpl"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0);
-    EXPECT_EQ(ModelName(family), "HPGL");
-    family.SetSubModelIndex(7);
-    EXPECT_EQ(CurrentRecordName(family), "PlotterGenericHpgl");
+  CDV_VrimCutter_PlotterGeneric family;
+  EXPECT_TRUE(family.SelectSubModelByName("DMPL"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
+  EXPECT_EQ(CurrentRecordName(family), "PlotterGenericDmpl");
+  EXPECT_EQ(ModelName(family), "DMPL");
+  EXPECT_FALSE(family.SelectSubModelByName("dmpl"));
+  EXPECT_FALSE(family.SelectSubModelByName("PlotterGenericHpgl"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
+  EXPECT_TRUE(family.SelectSubModelByName("HPGL"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
+  EXPECT_FALSE(family.SelectSubModelByName("PlotterGenericDmpl"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
+  EXPECT_EQ(ModelName(family), "HPGL");
+  family.SetSubModelIndex(7);
+  EXPECT_EQ(CurrentRecordName(family), "PlotterGenericHpgl");
 }
 
 // The model a user chose is saved under the name the family chooses it by, so the per-cutter
 // file brings it back.
 TEST_F(FamiliesPCutToSiser, ChosenModelComesBackFromThePreferencesFile)
 {
-    vrimtest::TempDir folder;
-    SetCutterPrefsFolder(CDV_Path(folder.Str().c_str()));
-    struct Case
-    {
-        std::function<CDV_VrimCutter*()> make;
-        int64_t index;
-        const char* name;
-    };
-    const Case cases[] = {{Make<CDV_VrimCutter_PlotterGeneric>(), 1, "DMPL"},
-                          {Make<CDV_VrimCutter_Ramtin>(), 2, "UK1350"},
-                          {Make<CDV_VrimCutter_Rheinstern>(), 0, "LB"},
-                          {Make<CDV_VrimCutter_Secabo>(), 6, "TIII"}};
-    for (const Case& c : cases) {
-        std::unique_ptr<CDV_VrimCutter> written(c.make());
-        SCOPED_TRACE(c.name);
-        written->SetSubModelIndex(c.index);
-        EXPECT_EQ(ModelName(*written), c.name);
-        ASSERT_TRUE(written->SavePrefs());
-        std::unique_ptr<CDV_VrimCutter> read(c.make());
-        read->SetSubModelIndex(c.index == 0 ? 5 : 0);
-        ASSERT_TRUE(read->LoadPrefs(true));
-        EXPECT_EQ(read->GetSelectedModelIndex(), c.index);
-    }
+  vrimtest::TempDir folder;
+  SetCutterPrefsFolder(CDV_Path(folder.Str().c_str()));
+  struct Case
+  {
+    std::function<CDV_VrimCutter*()> make;
+    int64_t index;
+    const char* name;
+  };
+  const Case cases[] = {{Make<CDV_VrimCutter_PlotterGeneric>(), 1, "DMPL"},
+                        {Make<CDV_VrimCutter_Ramtin>(), 2, "UK1350"},
+                        {Make<CDV_VrimCutter_Rheinstern>(), 0, "LB"},
+                        {Make<CDV_VrimCutter_Secabo>(), 6, "TIII"}};
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<CDV_VrimCutter> written(c.make());
+    SCOPED_TRACE(c.name);
+    written->SetSubModelIndex(c.index);
+    EXPECT_EQ(ModelName(*written), c.name);
+    ASSERT_TRUE(written->SavePrefs());
+    std::unique_ptr<CDV_VrimCutter> read(c.make());
+    read->SetSubModelIndex(c.index == 0 ? 5 : 0);
+    ASSERT_TRUE(read->LoadPrefs(true));
+    EXPECT_EQ(read->GetSelectedModelIndex(), c.index);
+  }
 }
 
 TEST_F(FamiliesPCutToSiser, PlotterGenericFileKeepsTheBaseLanguageName)
 {
-    vrimtest::TempDir resources;
-    ASSERT_TRUE(vrimtest::WriteBytes(resources.File("Base.lproj/Localizable.strings"),
-                                     "\"1361\" = \"Plotter Generic\";\n"));
-    ASSERT_TRUE(vrimtest::WriteBytes(resources.File("de.lproj/Localizable.strings"),
-                                     "\"1361\" = \"Plotter allgemein\";\n"));
-    SetResourceFolderPath(resources.Str());
-    ASSERT_TRUE(SetInterfaceLanguage("de"));
-    {
-        CDV_VrimCutter_PlotterGeneric family;
-        EXPECT_EQ(Text(family.GetDisplayNameMember()), "Plotter allgemein");
-        CDV_String shown;
-        family.GetDisplayName(shown);
-        EXPECT_EQ(Text(shown), "Plotter Generic");
-        EXPECT_EQ(family.GetPrefsFilePath().GetFileName(), "Plotter Generic.dat");
-    }
-    SetInterfaceLanguage(nullptr);
-    SetResourceFolderPath("");
-    ReloadLocalizedStrings();
-    CDV_VrimCutter_PlotterGeneric english;
-    EXPECT_EQ(english.GetPrefsFilePath().GetFileName(), "Plotter Generic.dat");
+  vrimtest::TempDir resources;
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(resources.File("Base.lproj/Localizable.strings"), "\"1361\" = \"Plotter Generic\";\n"));
+  ASSERT_TRUE(
+      vrimtest::WriteBytes(resources.File("de.lproj/Localizable.strings"), "\"1361\" = \"Plotter allgemein\";\n"));
+  SetResourceFolderPath(resources.Str());
+  ASSERT_TRUE(SetInterfaceLanguage("de"));
+  {
+    CDV_VrimCutter_PlotterGeneric family;
+    EXPECT_EQ(Text(family.GetDisplayNameMember()), "Plotter allgemein");
+    CDV_String shown;
+    family.GetDisplayName(shown);
+    EXPECT_EQ(Text(shown), "Plotter Generic");
+    EXPECT_EQ(family.GetPrefsFilePath().GetFileName(), "Plotter Generic.dat");
+  }
+  SetInterfaceLanguage(nullptr);
+  SetResourceFolderPath("");
+  ReloadLocalizedStrings();
+  CDV_VrimCutter_PlotterGeneric english;
+  EXPECT_EQ(english.GetPrefsFilePath().GetFileName(), "Plotter Generic.dat");
 }
 
 TEST_F(FamiliesPCutToSiser, RamtinSizesShareOneRecordAndTheFamilysMarks)
 {
-    CDV_VrimCutter_Ramtin family;
-    CDV_VrimCutterSettings* record = family.GetCurrentSettings();
-    EXPECT_TRUE(family.SelectSubModelByName("UK720"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-    EXPECT_EQ(family.GetDeviceModelIndex(), 1);
-    EXPECT_EQ(family.GetCurrentSettings(), record);
-    record->m_nDefaultCutSpeed = 7;
-    EXPECT_TRUE(family.SelectSubModelByName("UK360"));
-    EXPECT_EQ(family.GetCurrentSettings()->m_nDefaultCutSpeed, 7);
-    EXPECT_FALSE(family.SelectSubModelByName("Ramtin"));
-    EXPECT_FALSE(family.SelectSubModelByName("uk720"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0);
+  CDV_VrimCutter_Ramtin family;
+  CDV_VrimCutterSettings* record = family.GetCurrentSettings();
+  EXPECT_TRUE(family.SelectSubModelByName("UK720"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
+  EXPECT_EQ(family.GetDeviceModelIndex(), 1);
+  EXPECT_EQ(family.GetCurrentSettings(), record);
+  record->m_nDefaultCutSpeed = 7;
+  EXPECT_TRUE(family.SelectSubModelByName("UK360"));
+  EXPECT_EQ(family.GetCurrentSettings()->m_nDefaultCutSpeed, 7);
+  EXPECT_FALSE(family.SelectSubModelByName("Ramtin"));
+  EXPECT_FALSE(family.SelectSubModelByName("uk720"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
 
-    EXPECT_EQ(record->GetRegMarks(), nullptr);
-    auto* marks = cuttertest::AsRecording(family.GetRegMarks());
-    ASSERT_NE(marks, nullptr);
-    EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks");
-    EXPECT_EQ(marks->m_nDefaultsCalls, 1);
-    family.SetSubModelIndex(2);
-    EXPECT_EQ(family.GetRegMarks(), marks);
+  EXPECT_EQ(record->GetRegMarks(), nullptr);
+  auto* marks = cuttertest::AsRecording(family.GetRegMarks());
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks");
+  EXPECT_EQ(marks->m_nDefaultsCalls, 1);
+  family.SetSubModelIndex(2);
+  EXPECT_EQ(family.GetRegMarks(), marks);
 }
 
 TEST_F(FamiliesPCutToSiser, RheinsternShowsLbAndFallsBackToItsBrandRecord)
 {
-    CDV_VrimCutter_Rheinstern family;
-    EXPECT_EQ(ModelName(family), "LB");
-    EXPECT_EQ(CurrentRecordName(family), "RheinsternLB");
-    family.SetSubModelIndex(1);
-    EXPECT_EQ(ModelName(family), "");
-    EXPECT_EQ(CurrentRecordName(family), "Rheinstern");
-    EXPECT_FALSE(family.SelectSubModelByName("RheinsternLB"));
-    EXPECT_FALSE(family.SelectSubModelByName("lb"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 1);
-    EXPECT_TRUE(family.SelectSubModelByName("LB"));
-    EXPECT_EQ(family.GetSelectedModelIndex(), 0);
+  CDV_VrimCutter_Rheinstern family;
+  EXPECT_EQ(ModelName(family), "LB");
+  EXPECT_EQ(CurrentRecordName(family), "RheinsternLB");
+  family.SetSubModelIndex(1);
+  EXPECT_EQ(ModelName(family), "");
+  EXPECT_EQ(CurrentRecordName(family), "Rheinstern");
+  EXPECT_FALSE(family.SelectSubModelByName("RheinsternLB"));
+  EXPECT_FALSE(family.SelectSubModelByName("lb"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 1);
+  EXPECT_TRUE(family.SelectSubModelByName("LB"));
+  EXPECT_EQ(family.GetSelectedModelIndex(), 0);
 }
 
 TEST_F(FamiliesPCutToSiser, UnlistedRecordsHaveTheirDefaults)
 {
-    // A record no list shows gets the same defaults as a listed record of its class.
-    CDV_VrimCutter_UKCutter uk;
-    uk.SetSubModelIndex(9);
-    CDV_VrimCutterSettings* brand = uk.GetCurrentSettings();
-    CDV_VrimCutterSettings_UKCutter fresh(&uk, "UKCutter");
-    fresh.SetDefaults(kVrimAllDefaults);
-    EXPECT_EQ(brand->m_nDefaultCutSpeed, fresh.m_nDefaultCutSpeed);
-    EXPECT_EQ(brand->m_nDefaultPenForce, fresh.m_nDefaultPenForce);
-    EXPECT_EQ(brand->m_nUnitsPerInchX, fresh.m_nUnitsPerInchX);
-    EXPECT_EQ(brand->m_nConnectionKinds, fresh.m_nConnectionKinds);
+  // A record no list shows gets the same defaults as a listed record of its class.
+  CDV_VrimCutter_UKCutter uk;
+  uk.SetSubModelIndex(9);
+  CDV_VrimCutterSettings* brand = uk.GetCurrentSettings();
+  CDV_VrimCutterSettings_UKCutter fresh(&uk, "UKCutter");
+  fresh.SetDefaults(kVrimAllDefaults);
+  EXPECT_EQ(brand->m_nDefaultCutSpeed, fresh.m_nDefaultCutSpeed);
+  EXPECT_EQ(brand->m_nDefaultPenForce, fresh.m_nDefaultPenForce);
+  EXPECT_EQ(brand->m_nUnitsPerInchX, fresh.m_nUnitsPerInchX);
+  EXPECT_EQ(brand->m_nConnectionKinds, fresh.m_nConnectionKinds);
 }
 
 TEST_F(FamiliesPCutToSiser, SagaTakesThePlacementCorrectionAndRidoRivaWithoutFourPointsDoesNot)
 {
-    CDV_VrimCutter_Saga saga;
-    ResetCutCalibrationTransform();
-    SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
-    const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-    const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-    double dx = 0, dy = 0;
-    saga.TransformToDevice(96.0, 192.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, ux + 0.5 * ux);
-    EXPECT_DOUBLE_EQ(dy, 2.0 * uy + 0.25 * uy);
+  CDV_VrimCutter_Saga saga;
+  ResetCutCalibrationTransform();
+  SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
+  const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
+  const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
+  double dx = 0, dy = 0;
+  saga.TransformToDevice(96.0, 192.0, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, ux + 0.5 * ux);
+  EXPECT_DOUBLE_EQ(dy, 2.0 * uy + 0.25 * uy);
 
-    saga.SetSubModelIndex(1);
-    const double rx = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-    const double ry = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-    saga.TransformToDevice(96.0, 192.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, rx);
-    EXPECT_DOUBLE_EQ(dy, 2.0 * ry);
+  saga.SetSubModelIndex(1);
+  const double rx = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
+  const double ry = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
+  saga.TransformToDevice(96.0, 192.0, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, rx);
+  EXPECT_DOUBLE_EQ(dy, 2.0 * ry);
 }
 
 TEST_F(FamiliesPCutToSiser, RidoRivaMapsThroughTheFourMarks)
 {
-    CDV_VrimCutter_Saga saga;
-    saga.SetSubModelIndex(1);
-    const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-    const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-    // The marks were found half an inch right and a quarter inch lower than expected; the
-    // placement correction set meanwhile does not apply on top.
-    const CDV_VrimCutPoint expected[4] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 7.0}};
-    const CDV_VrimCutPoint shifted[4] = {{1.5, 1.25}, {9.5, 1.25}, {9.5, 7.25}, {1.5, 7.25}};
-    SetCutPerspectiveCorrection(expected, shifted);
-    SetCutCalibrationTransform(2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.0);
-    double dx = 0, dy = 0;
-    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-    EXPECT_NEAR(dx, 3.5 * ux, 1e-3);
-    EXPECT_NEAR(dy, 4.25 * uy, 1e-3);
+  CDV_VrimCutter_Saga saga;
+  saga.SetSubModelIndex(1);
+  const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
+  const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
+  // The marks were found half an inch right and a quarter inch lower than expected; the
+  // placement correction set meanwhile does not apply on top.
+  const CDV_VrimCutPoint expected[4] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 7.0}};
+  const CDV_VrimCutPoint shifted[4] = {{1.5, 1.25}, {9.5, 1.25}, {9.5, 7.25}, {1.5, 7.25}};
+  SetCutPerspectiveCorrection(expected, shifted);
+  SetCutCalibrationTransform(2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+  double dx = 0, dy = 0;
+  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+  EXPECT_NEAR(dx, 3.5 * ux, 1e-3);
+  EXPECT_NEAR(dy, 4.25 * uy, 1e-3);
 
-    // Index 0 keeps the placement correction whatever the four-point store holds.
-    saga.SetSubModelIndex(0);
-    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
-    EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
+  // Index 0 keeps the placement correction whatever the four-point store holds.
+  saga.SetSubModelIndex(0);
+  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
+  EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
 
-    // Four marks found on one spot give no transform: the placement correction then.
-    const CDV_VrimCutPoint collapsed[4] = {{2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}};
-    SetCutPerspectiveCorrection(expected, collapsed);
-    saga.SetSubModelIndex(1);
-    saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
-    EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
+  // Four marks found on one spot give no transform: the placement correction then.
+  const CDV_VrimCutPoint collapsed[4] = {{2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}};
+  SetCutPerspectiveCorrection(expected, collapsed);
+  saga.SetSubModelIndex(1);
+  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
+  EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
+  EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"

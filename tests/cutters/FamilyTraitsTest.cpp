@@ -300,7 +300,8 @@ TEST(FamilyTraits, ACodeKeepsTheRecordItWasFirstGiven)
   ASSERT_NE(FindCutterFamilyTraits(kTestCode), nullptr);
   EXPECT_EQ(Describe(*FindCutterFamilyTraits(kTestCode)), "CutWindow=Roland TurnsMat MatLabel='Test'");
   EXPECT_EQ(Describe(GetCutterFamilyTraits(kTestCode)), "CutWindow=Roland TurnsMat MatLabel='Test'");
-  // A catalogue code keeps its record too.
+  // A catalogue code keeps its record too (the brand folders register theirs at start-up).
+  ASSERT_TRUE(RegisterVrimBrands());
   EXPECT_FALSE(RegisterCutterFamily(kVrimFamilyRoland, other));
   EXPECT_EQ(Describe(GetCutterFamilyTraits(kVrimFamilyRoland)), RecordOf(kVrimFamilyRoland));
   UnregisterCutterFamily(kTestCode);

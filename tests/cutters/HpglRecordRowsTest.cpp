@@ -12,7 +12,7 @@
 
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "support/RegMarksClassNames.h"

@@ -1,5 +1,5 @@
-// The SkyCut, SSK, Zephmark and STM Robotics families: every row of their table, then the
-// operations each family answers in its own way.
+// The SSK and STM Robotics families: every row of their table, then the
+// operations each family answers in its own way, and the SSK record's values and choices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,11 +13,9 @@
 #include "CutterTestSupport.h"
 #include "FamilyTableRow.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/families/CDV_VrimCutter_SkyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ssk.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
@@ -43,25 +41,6 @@ const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceSkyCut", "CDV_Vr
 const std::vector<FamilyRow>& Rows()
 {
   static const std::vector<FamilyRow> rows = {
-      {Make<CDV_VrimCutter_SkyCut>(),
-       123,
-       "SkyCut",
-       "SkyCut",
-       "skycut",
-       "CDV_VrimDeviceSkyCut",
-       33,
-       3,
-       1,
-       12,
-       1,
-       160,
-       {"A3", "A3 Max 5", "C", "CX", "D", "EV", "F", "JD", "V", "VH"},
-       0,
-       "A3",
-       {"A3", "A3 Max 5", "C", "CX", "D", "EV", "F", "JD", "V", "VH"},
-       typeid(void),
-       "SkyCut",
-       0},
       {Make<CDV_VrimCutter_Ssk>(),
        124,
        "SSK",
@@ -81,25 +60,6 @@ const std::vector<FamilyRow>& Rows()
        typeid(CDV_VrimCutterSettings_Ssk),
        "Designtech 60",
        3},
-      {Make<CDV_VrimCutter_Zephmark>(),
-       125,
-       "Zephmark",
-       "Zephmark SOLO",
-       "zephmark",
-       "CDV_VrimDeviceSkyCut",
-       0,
-       3,
-       1,
-       12,
-       1,
-       160,
-       {"SOLO"},
-       0,
-       "SOLO",
-       {"SOLO"},
-       typeid(CDV_VrimCutterSettings_SkyCutSolo),
-       "SOLO",
-       0},
       {Make<CDV_VrimCutter_StmRobotics>(),
        122,
        "STM Robotics",
@@ -140,52 +100,6 @@ TEST_F(SilhouetteSkyCutFamilies, EveryRowOfTheTable)
   }
 }
 
-TEST_F(SilhouetteSkyCutFamilies, SkyCutRecordsAreTheirModelsClasses)
-{
-  CDV_VrimCutter_SkyCut family;
-  const std::vector<std::pair<std::string, const std::type_info*>> expected = {
-      {"A3", &typeid(CDV_VrimCutterSettings_SkyCutA3)}, {"A3 Max 5", &typeid(CDV_VrimCutterSettings_SkyCutA3Max5)},
-      {"C", &typeid(CDV_VrimCutterSettings_SkyCutC)},   {"CX", &typeid(CDV_VrimCutterSettings_SkyCutC)},
-      {"D", &typeid(CDV_VrimCutterSettings_SkyCutD)},   {"EV", &typeid(CDV_VrimCutterSettings_SkyCutEV)},
-      {"F", &typeid(CDV_VrimCutterSettings_SkyCutF)},   {"JD", &typeid(CDV_VrimCutterSettings_SkyCutJD)},
-      {"V", &typeid(CDV_VrimCutterSettings_SkyCutV)},   {"VH", &typeid(CDV_VrimCutterSettings_SkyCutVH)},
-  };
-  for (size_t i = 0; i < expected.size(); ++i)
-  {
-    family.SetSubModelIndex(static_cast<int64_t>(i));
-    EXPECT_EQ(CurrentRecordName(family), expected[i].first);
-    EXPECT_TRUE(typeid(*family.GetCurrentSettings()) == *expected[i].second) << i;
-  }
-  // Any index outside the models, negative ones too, answers the brand record no list shows.
-  for (int64_t index : {10, -1})
-  {
-    family.SetSubModelIndex(index);
-    EXPECT_TRUE(typeid(*family.GetCurrentSettings()) == typeid(CDV_VrimCutterSettings_SkyCut));
-    EXPECT_EQ(family.FindSettingsByModelName("SkyCut"), nullptr);
-  }
-}
-
-TEST_F(SilhouetteSkyCutFamilies, UnlistedSkyCutRecordHasItsDefaults)
-{
-  CDV_VrimCutter_SkyCut family;
-  family.SetSubModelIndex(10);
-  auto* skycut = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
-  ASSERT_NE(skycut, nullptr);
-  EXPECT_STREQ(skycut->GetModelName().GetBuffer(), "SkyCut");
-  EXPECT_EQ(skycut->m_nConnectionKinds, 0x63u);
-  EXPECT_EQ(skycut->m_SerialLine.m_nBaudRate, 115200);
-  EXPECT_EQ(skycut->m_SerialLine.m_nTcpPort, 8080);
-  EXPECT_EQ(skycut->m_Ports[kVrimPortSlotTcp].m_nType, kVrimPortTcp);
-  EXPECT_EQ(skycut->m_ZeroOffset.m_nCalX, -1638);
-  EXPECT_EQ(skycut->m_ZeroOffset.m_nCalY, 225);
-  EXPECT_EQ(skycut->m_ZeroOffset.m_nCalXA, -1638);
-  EXPECT_EQ(skycut->m_ZeroOffset.m_nCalYA, 225);
-  EXPECT_FALSE(skycut->m_bCylinderMode);
-  EXPECT_FALSE(skycut->m_ZeroOffset.m_bEnableMotor);
-  EXPECT_EQ(skycut->m_nDefaultCutSpeed, 10);
-  EXPECT_EQ(skycut->m_nDefaultPenForce, 40);
-}
-
 TEST_F(SilhouetteSkyCutFamilies, StmRoboticsMapsItsIndexes)
 {
   CDV_VrimCutter_StmRobotics stm;
@@ -214,24 +128,6 @@ TEST_F(SilhouetteSkyCutFamilies, SskSpeedRangeAndModelNumber)
   EXPECT_EQ(ssk.GetDeviceModelIndex(), 3);
 }
 
-TEST_F(SilhouetteSkyCutFamilies, UsbIds)
-{
-  CDV_VrimCutter_SkyCut skycut;
-  std::unique_ptr<CDV_VrimUsbIdList> own(skycut.CreateUsbIdList());
-  ASSERT_NE(own, nullptr);
-  ASSERT_EQ(own->GetCount(), 2u);
-  EXPECT_EQ(own->GetItem(0)->m_nVendorId, 0x0483);
-  EXPECT_EQ(own->GetItem(0)->m_nProductId, 0x5750);
-  EXPECT_EQ(own->GetItem(1)->m_nVendorId, 0x0403);
-  EXPECT_EQ(own->GetItem(1)->m_nProductId, 0x6001);
-  CDV_VrimUsbIdList list;
-  list.Append(0x1234, 0x0001);
-  EXPECT_TRUE(skycut.AddUsbIds(&list));
-  ASSERT_EQ(list.GetCount(), 3u);
-  EXPECT_EQ(list.GetItem(1)->m_nProductId, 0x5750);
-  EXPECT_EQ(list.GetItem(2)->m_nProductId, 0x6001);
-}
-
 TEST_F(SilhouetteSkyCutFamilies, SskOriginFlip)
 {
   CDV_VrimCutter_Ssk ssk;
@@ -248,63 +144,110 @@ TEST_F(SilhouetteSkyCutFamilies, SskOriginFlip)
   EXPECT_DOUBLE_EQ(y, 1016.0 * 12.0 - 30.0);
 }
 
-TEST_F(SilhouetteSkyCutFamilies, SkyCutAndZephmarkOriginFlipIsTheBase)
+TEST_F(SilhouetteSkyCutFamilies, SskValues)
 {
-  SetCutMatTransform(0, 12.0, 24.0);
-  CDV_VrimCutter_Zephmark zephmark;
-  double x = 100.0, y = 30.0;
-  zephmark.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 100.0);
-  EXPECT_DOUBLE_EQ(y, 30.0);
+  CDV_VrimCutter_Ssk family;
+  CDV_VrimCutterSettings* s = family.GetCurrentSettings();
+  EXPECT_EQ(s->m_nDialogFeatures, 0x200015u);
+  EXPECT_EQ(s->m_nCapabilities, 0x60f317bu);
+  EXPECT_EQ(s->m_nCapabilitiesEx, 0x240u);
+  EXPECT_EQ(s->m_nModelFlags, 512u);
+  EXPECT_TRUE(s->m_bCustomScorePressure);
+  EXPECT_FALSE(s->m_bShowBladeValues);
+  EXPECT_FALSE(s->m_bListUserBladePresets);
+  EXPECT_EQ(s->m_nDefaultCutSpeed, 10);
+  EXPECT_EQ(s->m_nDefaultCutForce, 10);
+  EXPECT_EQ(s->m_nDefaultPenSpeed, 10);
+  EXPECT_EQ(s->m_nDefaultPenForce, 10);
+  EXPECT_EQ(s->m_nDefaultBladeOffset, 0);
+  EXPECT_EQ(s->m_nDefaultOvercut, 0);
+  EXPECT_EQ(s->m_nConnectionKinds, 0x3u);
+  EXPECT_EQ(s->m_nUnitsPerInchDefault, 508);
+  EXPECT_EQ(s->m_nUnitsPerInchX, 508);
+  EXPECT_EQ(s->m_nUnitsPerInchY, 508);
+  EXPECT_EQ(s->m_nBladeCompWidth, 0);
+  EXPECT_EQ(s->m_nBladeCompMinAngle, 0);
+  EXPECT_TRUE(s->m_bUseSoftwareSpeed);
+  EXPECT_EQ(s->m_nCommandLanguage, 3);
+  EXPECT_EQ(s->GetRegMarkMode(), 2);
+  auto* marks = cuttertest::AsRecording(s->GetRegMarks());
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->m_strClass, "CDV_VrimRegMarks_Graphtec");
+  EXPECT_EQ(marks->m_nDefaultsCalls, 1);
+  // No line values: the base constructor's stay through every reset.
+  s->m_SerialLine.m_nBaudRate = 777;
+  s->SetDefaults(0xfffff);
+  EXPECT_EQ(s->m_SerialLine.m_nBaudRate, 777);
 }
 
-TEST_F(SilhouetteSkyCutFamilies, SkyCutPreferencesFileHasTenModels)
+TEST_F(SilhouetteSkyCutFamilies, SskCommandLanguageChoice)
 {
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
-  CDV_VrimCutter_SkyCut family;
-  ASSERT_TRUE(family.SavePrefs());
-  const std::string text = vrimtest::ReadBytes(folder.File("SkyCut.dat"));
-  std::vector<std::string> models;
-  for (size_t at = text.find("<model n=\""); at != std::string::npos; at = text.find("<model n=\"", at + 1))
-  {
-    const size_t start = at + 10;
-    models.push_back(text.substr(start, text.find('"', start) - start));
-  }
-  EXPECT_EQ(models, (std::vector<std::string>{"A3", "A3 Max 5", "C", "CX", "D", "EV", "F", "JD", "V", "VH"}));
-  // The machines' own attributes are written in every settings element.
-  EXPECT_NE(text.find(" cylinder_mode=\"false\" enable_motor=\"false\" zo_cal=\"false\" zo_calx=\"-1638\" "
-                      "zo_caly=\"225\" zo_calxa=\"-1638\" zo_calya=\"225\">"),
-            std::string::npos);
-
-  CDV_VrimCutter_Zephmark zephmark;
-  ASSERT_TRUE(zephmark.SavePrefs());
-  EXPECT_TRUE(std::filesystem::exists(folder.File("Zephmark.dat")));
-  SetCutterPrefsFolder(CDV_Path());
+  CDV_VrimCutter_Ssk family;
+  CDV_VrimCutterSettings* s = family.GetCurrentSettings();
+  SelectingDropList list;
+  s->FillCommandLanguageList(&list);
+  EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"GPGL", "HPGL"}));
+  s->ShowCommandLanguage(&list);
+  EXPECT_EQ(list.m_nSelected, 0);
+  list.SetCurSel(1);
+  s->ReadCommandLanguage(&list);
+  EXPECT_EQ(s->m_nCommandLanguage, 1);
+  list.SetCurSel(0);
+  s->ShowCommandLanguage(&list);
+  EXPECT_EQ(list.m_nSelected, 1);
+  list.SetCurSel(0);
+  s->ReadCommandLanguage(&list);
+  EXPECT_EQ(s->m_nCommandLanguage, 3);
+  list.m_nSelected = -1;
+  s->ReadCommandLanguage(&list);
+  EXPECT_EQ(s->m_nCommandLanguage, 3);
 }
 
-TEST_F(SilhouetteSkyCutFamilies, PreferencesFilesReadBack)
+TEST_F(SilhouetteSkyCutFamilies, SskStepSizeChoice)
 {
-  vrimtest::TempDir folder;
-  SetCutterPrefsFolder(CDV_Path(folder.Str()));
+  CDV_VrimCutter_Ssk family;
+  CDV_VrimCutterSettings* s = family.GetCurrentSettings();
+  SelectingDropList list;
+  s->FillStepSizeList(&list);
+  EXPECT_EQ(list.GetItems(),
+            (std::vector<std::string>{"254 (0.10 mm)", "508 (0.05 mm)", "1016 (0.025 mm)", "2032 (0.010 mm)"}));
+  const std::pair<int64_t, int64_t> shown[] = {{254, 0}, {508, 1}, {1016, 2}, {2032, 3}, {600, 0}};
+  for (const auto& [units, entry] : shown)
   {
-    CDV_VrimCutter_SkyCut family;
-    family.SetSubModelIndex(4);  // "D"
-    auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
-    d->m_ZeroOffset.m_nCalX = -1500;
-    d->m_bCylinderMode = true;
-    d->m_nOriginOffsetX = 40;
-    ASSERT_TRUE(family.SavePrefs());
+    s->m_nUnitsPerInchDefault = units;
+    list.m_nSelected = -1;
+    s->ShowStepSize(&list);
+    EXPECT_EQ(list.m_nSelected, entry) << units;
   }
-  CDV_VrimCutter_SkyCut family;
-  ASSERT_TRUE(family.LoadPrefs(true));
-  EXPECT_EQ(family.GetSelectedModelIndex(), 4);
-  auto* d = dynamic_cast<CDV_VrimCutterSettings_SkyCut*>(family.GetCurrentSettings());
-  EXPECT_STREQ(d->GetModelName().GetBuffer(), "D");
-  EXPECT_EQ(d->m_ZeroOffset.m_nCalX, -1500);
-  EXPECT_TRUE(d->m_bCylinderMode);
-  EXPECT_EQ(d->m_nOriginOffsetX, 40);
-  SetCutterPrefsFolder(CDV_Path());
+  list.SetCurSel(3);
+  s->ReadStepSize(&list);
+  EXPECT_EQ(s->m_nUnitsPerInchDefault, 2032);
+  EXPECT_EQ(s->m_nUnitsPerInchX, 2032);
+  EXPECT_EQ(s->m_nUnitsPerInchY, 2032);
+  list.m_nSelected = 4;
+  s->ReadStepSize(&list);
+  EXPECT_EQ(s->m_nUnitsPerInchX, 2032);
+}
+
+TEST_F(SilhouetteSkyCutFamilies, SskStepSizeUnderTheOlderKeys)
+{
+  cuttertest::ScopedPrefs prefs("test.cutters.ssk.stepsize");
+  CDV_VrimCutter_Ssk family;
+  CDV_VrimCutterSettings* s = family.GetCurrentSettings();
+  s->SetUnitsPerInch(2032);
+  ASSERT_TRUE(s->WriteOldPrefs(*prefs, "ssk"));
+  EXPECT_EQ(prefs->GetLongOr("ssk_stepsize", 0), 2032);
+  CDV_VrimCutter_Ssk again;
+  CDV_VrimCutterSettings* read = again.GetCurrentSettings();
+  ASSERT_EQ(read->m_nUnitsPerInchX, 508);
+  ASSERT_TRUE(read->ReadOldPrefs(*prefs, "ssk"));
+  EXPECT_EQ(read->m_nUnitsPerInchDefault, 2032);
+  EXPECT_EQ(read->m_nUnitsPerInchX, 2032);
+  EXPECT_EQ(read->m_nUnitsPerInchY, 2032);
+  // No key: the units stay.
+  CDV_VrimCutter_Ssk third;
+  ASSERT_TRUE(third.GetCurrentSettings()->ReadOldPrefs(*prefs, "other"));
+  EXPECT_EQ(third.GetCurrentSettings()->m_nUnitsPerInchX, 508);
 }
 
 }  // namespace

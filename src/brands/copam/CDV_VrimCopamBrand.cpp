@@ -1,6 +1,6 @@
 #include "brands/copam/CDV_VrimCopamBrand.h"
 
-#include "brands/copam/CDV_VrimDeviceCopam.h"
+#include "brands/copam/internal/CDV_VrimDeviceCopam.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

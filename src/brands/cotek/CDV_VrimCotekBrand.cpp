@@ -1,6 +1,6 @@
 #include "brands/cotek/CDV_VrimCotekBrand.h"
 
-#include "brands/cotek/CDV_VrimDeviceCotek.h"
+#include "brands/cotek/machine/CDV_VrimDeviceCotek.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

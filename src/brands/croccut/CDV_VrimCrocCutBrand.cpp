@@ -1,6 +1,6 @@
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
 
-#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
+#include "brands/croccut/internal/CDV_VrimDeviceCrocCut.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,6 +1,6 @@
 #include "brands/darvo/CDV_VrimDarvoBrand.h"
 
-#include "brands/darvo/CDV_VrimDeviceDarvo.h"
+#include "brands/darvo/internal/CDV_VrimDeviceDarvo.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"

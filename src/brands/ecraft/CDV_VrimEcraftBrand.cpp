@@ -1,8 +1,8 @@
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
 
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
-#include "brands/ecraft/CDV_VrimEcraftCutDialog.h"
-#include "brands/ecraft/CDV_VrimEcraftPreviewFrame.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCutDialog.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPreviewFrame.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/CDV_VrimFamilyTraits.h"

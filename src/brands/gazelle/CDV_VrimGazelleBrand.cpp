@@ -1,9 +1,9 @@
 #include "brands/gazelle/CDV_VrimGazelleBrand.h"
 
-#include "brands/gazelle/CDV_VrimDeviceGazelle.h"
-#include "brands/gazelle/CDV_VrimGazellePreviewFrame.h"
-#include "brands/gazelle/CDV_VrimGazellePrintCutWindows.h"
-#include "brands/gazelle/CDV_VrimRegMarksGazelle.h"
+#include "brands/gazelle/internal/CDV_VrimDeviceGazelle.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePreviewFrame.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePrintCutWindows.h"
+#include "brands/gazelle/internal/CDV_VrimRegMarksGazelle.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

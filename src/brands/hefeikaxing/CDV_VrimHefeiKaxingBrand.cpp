@@ -1,7 +1,7 @@
 #include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
 
-#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
-#include "brands/hefeikaxing/CDV_VrimRegMarksHefeiKaxing.h"
+#include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/internal/CDV_VrimRegMarksHefeiKaxing.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"

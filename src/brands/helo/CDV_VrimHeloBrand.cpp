@@ -1,6 +1,6 @@
 #include "brands/helo/CDV_VrimHeloBrand.h"
 
-#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/helo/machine/CDV_VrimDeviceHelo.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

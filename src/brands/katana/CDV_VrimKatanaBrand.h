@@ -6,6 +6,7 @@
 // The mat logo of the Katana label on the grey mat.
 inline constexpr int32_t kVrimKatanaMatLogo = 52;
 
-// Registers the device (`EDV_VrimDeviceClass::Katana`) the Katana row of the catalogue asks for,
-// and the Katana label of the grey mat. True when the mat view took the label.
+// Registers the catalogue (the Katana family and its traits record), the device
+// (`EDV_VrimDeviceClass::Katana`) the family's row asks for, and the Katana label of the grey mat.
+// True when the traits record and the label were taken.
 bool RegisterKatanaBrand();

@@ -1,7 +1,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 
-#include "brands/mimaki/CDV_VrimDeviceMimaki.h"
-#include "brands/mimaki/CDV_VrimRegMarksMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimDeviceMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimRegMarksMimaki.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 

@@ -1,7 +1,7 @@
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 
-#include "brands/mutoh/CDV_VrimDeviceMutoh.h"
-#include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimDeviceMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimRegMarksMutoh.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"

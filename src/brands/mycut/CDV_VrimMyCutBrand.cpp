@@ -1,6 +1,6 @@
 #include "brands/mycut/CDV_VrimMyCutBrand.h"
 
-#include "brands/mycut/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

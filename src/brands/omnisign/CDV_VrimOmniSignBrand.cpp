@@ -1,6 +1,6 @@
 #include "brands/omnisign/CDV_VrimOmniSignBrand.h"
 
-#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/machine/CDV_VrimDeviceOmniSignPlus.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,7 +1,7 @@
 #include "brands/pelliton/CDV_VrimPellitonBrand.h"
 
-#include "brands/pelliton/CDV_VrimDevicePelliton.h"
-#include "brands/pelliton/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
+#include "brands/pelliton/internal/CDV_VrimDevicePelliton.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/windows/CDV_VrimDeviceWindows.h"

@@ -1,6 +1,6 @@
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
 
-#include "brands/primera/CDV_VrimDevicePrimera.h"
+#include "brands/primera/internal/CDV_VrimDevicePrimera.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
 bool RegisterPrimeraBrand()

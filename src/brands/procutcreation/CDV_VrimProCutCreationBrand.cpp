@@ -1,6 +1,6 @@
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
 
-#include "brands/procutcreation/CDV_VrimDeviceProCutCreation.h"
+#include "brands/procutcreation/internal/CDV_VrimDeviceProCutCreation.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

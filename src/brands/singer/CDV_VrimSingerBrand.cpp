@@ -1,6 +1,6 @@
 #include "brands/singer/CDV_VrimSingerBrand.h"
 
-#include "brands/singer/CDV_VrimDeviceSinger.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
 bool RegisterSingerBrand()

@@ -1,7 +1,7 @@
 #include "brands/siser/CDV_VrimSiserBrand.h"
 
-#include "brands/siser/CDV_VrimDeviceSiser.h"
-#include "brands/siser/CDV_VrimSiserPreviewFrame.h"
+#include "brands/siser/internal/CDV_VrimDeviceSiser.h"
+#include "brands/siser/internal/CDV_VrimSiserPreviewFrame.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 
 bool RegisterSiserBrand()

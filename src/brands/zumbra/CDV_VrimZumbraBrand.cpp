@@ -1,9 +1,9 @@
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
 
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
-#include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
-#include "brands/zumbra/CDV_VrimZumbraMats.h"
-#include "brands/zumbra/CDV_VrimZumbraPreviewFrame.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/internal/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraMats.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraPreviewFrame.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

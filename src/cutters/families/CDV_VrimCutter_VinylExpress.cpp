@@ -5,7 +5,7 @@
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/families/CDV_VrimFlipFrame.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Roland.h"
+#include "cutters/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkWenrick.h"

@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimOneNameCutter.h"
+#include "cutters/families/CDV_VrimOneNameCutter.h"
 
 #include "cutters/families/CDV_VrimFixedModelList.h"
 

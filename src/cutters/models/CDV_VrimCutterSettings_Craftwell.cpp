@@ -6,7 +6,7 @@
 
 namespace {
 
-// SetDefaults of both records: laser 0, 96 units per inch, cut mode 0, five port records.
+// SetDefaults of the record: laser 0, 96 units per inch, cut mode 0, five port records.
 TDV_VrimHpglDefaults PlainDefaults(int64_t cma, int64_t kinds, int64_t flow)
 {
   TDV_VrimHpglDefaults d;
@@ -34,18 +34,6 @@ const TDV_VrimModelExtras& CraftwellExtras()
     return e;
   }();
   return extras;
-}
-
-const CDV_VrimModelTable& BrotherTable()
-{
-  static const CDV_VrimModelTable table = [] {
-    TDV_VrimModelConstants c;
-    c.bladeOffset = c.overcut = 0, c.word1 = 0x102a015b, c.word2 = 0x80;
-    TDV_VrimHpglDefaults d = PlainDefaults(33, 0, 4);
-    d.last = -1;  // the last connection keeps its value
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), std::nullopt, 0);
-  }();
-  return table;
 }
 
 // The texts of a Craftwell field, indexed by its value.
@@ -115,5 +103,3 @@ void CDV_VrimCutterSettings_Craftwell::SaveModelPrefs(CDV_PrefsManager& prefs, c
       prefs.SetString(KeyOf(prefix, key.suffix).c_str(), key.texts[value]);
   }
 }
-
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Brother, CDV_VrimCutterSettings, BrotherTable())

@@ -1,5 +1,5 @@
-// The settings classes of the Craftwell eCraft and of the Brother machine: records on the plain
-// settings record (no HP-GL), at 96 units per inch, without registration marks.
+// The settings class of the Craftwell eCraft: a record on the plain settings record (no HP-GL), at
+// 96 units per inch, without registration marks.
 //
 // The eCraft record also keeps the paper mode, the cut/draw mode and the firmware generation,
 // stored only under the older preference keys "<prefix>_ecraft_papermode", "_ecraft_cutdraw"
@@ -24,6 +24,3 @@ public:
     int32_t m_nCutDrawMode = 0;     // 0 normal, 1 cut all, 2 draw all
     int32_t m_nFirmwareGeneration = 0;  // 0 first, 1 second
 };
-
-// Offers no connection: the machine is reached through the system's own driver.
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Brother, CDV_VrimCutterSettings)

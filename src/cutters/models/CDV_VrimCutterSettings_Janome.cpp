@@ -6,7 +6,7 @@ namespace {
 
 using S = CDV_VrimCutterSettings;
 
-// Gerber's SetDefaults; Katana's offers usb only.
+// Gerber's SetDefaults.
 TDV_VrimHpglDefaults GerberDefaults(uint64_t kinds)
 {
   TDV_VrimHpglDefaults d;
@@ -24,23 +24,6 @@ const CDV_VrimModelTable& GerberTable()
                          EDV_VrimRegMarksClass::Roland, 2);
   }();
   return table;
-}
-
-const CDV_VrimModelTable& KatanaTable()
-{
-  static const CDV_VrimModelTable table = [] {
-    TDV_VrimModelConstants c;
-    c.features = 0x8003, c.scorePressure = true, c.word1 = 0x060c117b, c.word2 = 0x200;
-    c.cutSpeed = 2, c.cutForce = 40, c.penSpeed = 2, c.penForce = 30;
-    return VrimMakeTable(c, VrimHpglDefaultRows(GerberDefaults(kVrimConnUsb)), std::nullopt, -1);
-  }();
-  return table;
-}
-
-const TDV_VrimModelExtras& KatanaExtras()
-{
-  static const TDV_VrimModelExtras extras = {{{"Copy Paper", 2, 40, 0, true}}};
-  return extras;
 }
 
 const CDV_VrimModelTable& JanomeTable()
@@ -91,10 +74,5 @@ CDV_VrimCutterSettings_JanomeArtisticCut::CDV_VrimCutterSettings_JanomeArtisticC
 }
 
 CDV_VrimCutterSettings_JanomeArtisticCut::~CDV_VrimCutterSettings_JanomeArtisticCut() = default;
-
-CDV_VrimCutterSettings_Katana::CDV_VrimCutterSettings_Katana(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, KatanaTable(), KatanaExtras())
-{
-}
 
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Gerber, CDV_VrimCutterSettings_Hpgl, GerberTable())

@@ -13,7 +13,7 @@
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/protocols/ExportHookTestSupport.h"
 #include "brands/brother/CDV_VrimBrotherBrand.h"
-#include "brands/brother/CDV_VrimDeviceBrother.h"
+#include "brands/brother/internal/CDV_VrimDeviceBrother.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/protocols/CDV_VrimJobExportHook.h"
 #include "document/objects/CDV_VrimObjectGroup.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brands/copam/CDV_VrimCopamBrand.h"
-#include "brands/copam/CDV_VrimDeviceCopam.h"
+#include "brands/copam/internal/CDV_VrimDeviceCopam.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/families/FamilyTestSupport.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brands/cotek/CDV_VrimCotekBrand.h"
-#include "brands/cotek/CDV_VrimDeviceCotek.h"
+#include "brands/cotek/machine/CDV_VrimDeviceCotek.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/ports/PortTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"

@@ -2,7 +2,7 @@
 
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "devices/hpgl/DeviceTestSupport.h"
-#include "brands/cotek/CDV_VrimDeviceCotek.h"
+#include "brands/cotek/machine/CDV_VrimDeviceCotek.h"
 
 namespace cotek_device_tests {
 

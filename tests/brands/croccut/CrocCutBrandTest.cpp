@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
-#include "brands/croccut/CDV_VrimCrocCutPort.h"
-#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
+#include "brands/croccut/internal/CDV_VrimCrocCutPort.h"
+#include "brands/croccut/internal/CDV_VrimDeviceCrocCut.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"

@@ -11,7 +11,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/croccut/CDV_VrimDeviceCrocCut.h"
+#include "brands/croccut/internal/CDV_VrimDeviceCrocCut.h"
 
 namespace croc_cut_device_tests {
 

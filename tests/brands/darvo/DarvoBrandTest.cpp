@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "brands/darvo/CDV_VrimDarvoBrand.h"
-#include "brands/darvo/CDV_VrimDeviceDarvo.h"
+#include "brands/darvo/internal/CDV_VrimDeviceDarvo.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

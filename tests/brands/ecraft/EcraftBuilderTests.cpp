@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommandBuilder.h"
 
 namespace ecraft_builder_tests {
 

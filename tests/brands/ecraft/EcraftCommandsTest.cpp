@@ -1,7 +1,7 @@
 // The Ecraft command records: their kinds and the flattening of a curve into points.
 #include <gtest/gtest.h>
 
-#include "brands/ecraft/CDV_VrimEcraftCommands.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommands.h"
 
 namespace ecraft_commands_test {
 

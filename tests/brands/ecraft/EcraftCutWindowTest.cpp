@@ -10,9 +10,9 @@
 #include <string>
 
 #include "CutWindowTestSupport.h"
-#include "brands/ecraft/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
+#include "brands/ecraft/internal/CDV_VrimCutSettings2Pane_General4_Ecraft.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
-#include "brands/ecraft/CDV_VrimEcraftCutDialog.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"

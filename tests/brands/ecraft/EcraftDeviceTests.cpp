@@ -5,10 +5,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "brands/ecraft/CDV_EcraftFrames.h"
-#include "brands/ecraft/CDV_VrimDeviceEcraft.h"
+#include "brands/ecraft/internal/CDV_EcraftFrames.h"
+#include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
-#include "brands/ecraft/CDV_VrimEcraftCommandBuilder.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftCommandBuilder.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "transport/CDV_PrinterTransports.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/ecraft/CDV_VrimEcraftPort.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace ecraft_port_test {

@@ -10,7 +10,7 @@
 
 #include "CutPreviewFixture.h"
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
-#include "brands/ecraft/CDV_VrimEcraftPreviewFrame.h"
+#include "brands/ecraft/internal/CDV_VrimEcraftPreviewFrame.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "document/objects/CDV_VrimObject.h"
 #include "document/objects/CDV_VrimObjectGlobals.h"

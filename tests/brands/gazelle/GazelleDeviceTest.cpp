@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/gazelle/CDV_VrimDeviceGazelle.h"
+#include "brands/gazelle/internal/CDV_VrimDeviceGazelle.h"
 #include "brands/gazelle/CDV_VrimGazelleBrand.h"
-#include "brands/gazelle/CDV_VrimRegMarksGazelle.h"
+#include "brands/gazelle/internal/CDV_VrimRegMarksGazelle.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"

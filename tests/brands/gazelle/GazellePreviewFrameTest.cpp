@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "CutPreviewFixture.h"
-#include "brands/gazelle/CDV_VrimGazellePreviewFrame.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePreviewFrame.h"
 
 namespace gazelle_preview_frame_test {
 

@@ -9,7 +9,7 @@
 
 #include "BrandPrintCutTestSupport.h"
 #include "brands/gazelle/CDV_VrimGazelleBrand.h"
-#include "brands/gazelle/CDV_VrimGazellePrintCutWindows.h"
+#include "brands/gazelle/internal/CDV_VrimGazellePrintCutWindows.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 
 namespace gazelle_print_cut_windows_test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
 #include "brands/hefeikaxing/CDV_VrimHefeiKaxingBrand.h"
-#include "brands/hefeikaxing/CDV_VrimHefeiKaxingPort.h"
-#include "brands/hefeikaxing/CDV_VrimRegMarksHefeiKaxing.h"
+#include "brands/hefeikaxing/internal/CDV_VrimHefeiKaxingPort.h"
+#include "brands/hefeikaxing/internal/CDV_VrimRegMarksHefeiKaxing.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brands/SpeedAndTravelCrossCheck.h"
-#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/helo/machine/CDV_VrimDeviceHelo.h"
 #include "brands/helo/CDV_VrimHeloBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brands/SpeedAndTravelCrossCheck.h"
-#include "brands/katana/CDV_VrimDeviceKatana.h"
+#include "brands/katana/internal/CDV_VrimDeviceKatana.h"
 #include "brands/katana/CDV_VrimKatanaBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/mimaki/CDV_VrimDeviceMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimDeviceMimaki.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"

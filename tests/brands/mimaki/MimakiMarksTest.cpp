@@ -4,7 +4,7 @@
 
 #include "MarkSetTestSupport.h"
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
-#include "brands/mimaki/CDV_VrimRegMarksMimaki.h"
+#include "brands/mimaki/internal/CDV_VrimRegMarksMimaki.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

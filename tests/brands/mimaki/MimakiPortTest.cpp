@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/mimaki/CDV_VrimMimakiPort.h"
+#include "brands/mimaki/internal/CDV_VrimMimakiPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace mimaki_port_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/mutoh/CDV_VrimDeviceMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimDeviceMutoh.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"

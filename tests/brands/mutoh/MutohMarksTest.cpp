@@ -6,7 +6,7 @@
 
 #include "MarkSetTestSupport.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
-#include "brands/mutoh/CDV_VrimRegMarksMutoh.h"
+#include "brands/mutoh/internal/CDV_VrimRegMarksMutoh.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 

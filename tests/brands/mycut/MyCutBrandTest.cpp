@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/mycut/CDV_VrimDeviceMyCut.h"
+#include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
 #include "brands/mycut/CDV_VrimMyCutBrand.h"
-#include "brands/mycut/CDV_VrimMyCutPort.h"
+#include "brands/mycut/internal/CDV_VrimMyCutPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/hpgl/DeviceTestSupport.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/omnisign/machine/CDV_VrimDeviceOmniSignPlus.h"
 #include "brands/omnisign/CDV_VrimOmniSignBrand.h"
 #include "brands/terrak/TerrakMarkFixture.h"
 #include "cutters/CDV_VrimDeviceClasses.h"

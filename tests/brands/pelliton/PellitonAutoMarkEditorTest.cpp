@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "OffsetEditorTestSupport.h"
-#include "brands/pelliton/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
 #include "brands/pelliton/CDV_VrimPellitonBrand.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
 

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "brands/pelliton/CDV_VrimDevicePelliton.h"
+#include "brands/pelliton/internal/CDV_VrimDevicePelliton.h"
 #include "brands/pelliton/CDV_VrimPellitonBrand.h"
-#include "brands/pelliton/CDV_VrimPellitonPort.h"
+#include "brands/pelliton/internal/CDV_VrimPellitonPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/families/FamilyTestSupport.h"

@@ -9,7 +9,7 @@
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "brands/primera/CDV_VrimDevicePrimera.h"
+#include "brands/primera/internal/CDV_VrimDevicePrimera.h"
 
 namespace primera_device_tests {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/primera/CDV_VrimDevicePrimera.h"
+#include "brands/primera/internal/CDV_VrimDevicePrimera.h"
 #include "brands/primera/CDV_VrimPrimeraBrand.h"
-#include "brands/primera/CDV_VrimPrimeraPort.h"
+#include "brands/primera/internal/CDV_VrimPrimeraPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"

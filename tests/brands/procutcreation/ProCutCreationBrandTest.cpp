@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/procutcreation/CDV_VrimDeviceProCutCreation.h"
+#include "brands/procutcreation/internal/CDV_VrimDeviceProCutCreation.h"
 #include "brands/procutcreation/CDV_VrimProCutCreationBrand.h"
-#include "brands/procutcreation/CDV_VrimProCutCreationPort.h"
+#include "brands/procutcreation/internal/CDV_VrimProCutCreationPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "devices/ports/PortTestSupport.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BuildCmdsTestSupport.h"
-#include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/machine/CDV_VrimDeviceRoland.h"
 
 namespace roland_build_cmds_test {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "DeviceTestSupport.h"
-#include "brands/roland/CDV_VrimDeviceRoland.h"
+#include "brands/roland/machine/CDV_VrimDeviceRoland.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "support/DeviceRegistrationCheck.h"

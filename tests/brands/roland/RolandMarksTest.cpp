@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "MarkSetTestSupport.h"
-#include "brands/roland/CDV_VrimRegMarksRoland.h"
+#include "brands/roland/internal/CDV_VrimRegMarksRoland.h"
 #include "brands/roland/CDV_VrimRolandBrand.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "cutters/CDV_VrimDeviceClasses.h"

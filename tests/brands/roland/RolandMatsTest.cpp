@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/roland/CDV_VrimRolandBrand.h"
-#include "brands/roland/CDV_VrimRolandMats.h"
+#include "brands/roland/internal/CDV_VrimRolandMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/roland/CDV_VrimRolandPort.h"
+#include "brands/roland/internal/CDV_VrimRolandPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace roland_port_test {

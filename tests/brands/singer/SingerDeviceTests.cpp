@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "brands/singer/CDV_VrimDeviceSinger.h"
+#include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/singer/CDV_VrimSingerBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"

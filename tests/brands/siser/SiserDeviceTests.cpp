@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "brands/siser/CDV_VrimDeviceSiser.h"
+#include "brands/siser/internal/CDV_VrimDeviceSiser.h"
 #include "brands/siser/CDV_VrimSiserBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/skycut/CDV_VrimDeviceSkyCut.h"
+#include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
-#include "brands/skycut/CDV_VrimSkyCutPort.h"
+#include "brands/skycut/machine/CDV_VrimSkyCutPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/ports/PortTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"

@@ -7,7 +7,7 @@
 #include "MarkDrawingTestSupport.h"
 #include "MarkSetTestSupport.h"
 #include "brands/BrandMarkSetsTestSupport.h"
-#include "brands/skycut/CDV_VrimRegMarksSkyCut.h"
+#include "brands/skycut/internal/CDV_VrimRegMarksSkyCut.h"
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/skycut/CDV_VrimSkyCutBrand.h"
-#include "brands/skycut/CDV_VrimSkyCutMats.h"
+#include "brands/skycut/internal/CDV_VrimSkyCutMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 #include "cutters/CDV_VrimMatBrands.h"

@@ -5,7 +5,7 @@
 #include <deque>
 #include <memory>
 
-#include "brands/zumbra/CDV_VrimDeviceZumbra.h"
+#include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "MarkSetTestSupport.h"
-#include "brands/zumbra/CDV_VrimRegMarksZumbra.h"
+#include "brands/zumbra/internal/CDV_VrimRegMarksZumbra.h"
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
-#include "brands/zumbra/CDV_VrimZumbraMats.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraMats.h"
 #include "workspace/MatViewTestSupport.h"
 #include "workspace/mat/CDV_VrimControlMatUI.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/zumbra/CDV_VrimZumbraPort.h"
+#include "brands/zumbra/internal/CDV_VrimZumbraPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace zumbra_port_test {

@@ -132,13 +132,20 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
   const vrimtest::ScopedFamilyTraits corner1(
       vrimtest::kTestFamilyCode,
       {.m_Frame = EDV_VrimPreviewFrame::Pazzles, .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner1});
+  // A brand's family whose record names its brand's frame and leaves the origin to the cutter's
+  // corner: corner 2 is kept, a corner past the four is the far one, 3.
+  constexpr int32_t kCutterCornerCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits cutterCorner(kCutterCornerCode, {.m_Frame = EDV_VrimPreviewFrame::Roland});
+  // A brand's family whose record names the runner's own Solo frame and shows no feed side.
+  constexpr int32_t kSoloCode = vrimtest::kTestFamilyCode + 2;
+  const vrimtest::ScopedFamilyTraits solo(kSoloCode, {.m_Frame = EDV_VrimPreviewFrame::Solo, .m_bShowsNoFeed = true});
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
-      {100, 2, 0, 2, 2, nullptr},
-      {100, 7, 0, 3, 2, nullptr},
+      {kCutterCornerCode, 2, 0, 2, 2, nullptr},
+      {kCutterCornerCode, 7, 0, 3, 2, nullptr},
       {vrimtest::kTestFamilyCode, 0, 0, 1, 2, nullptr},
       {117, 0, 0, 2, 1, nullptr},
-      {125, 0, 0, 3, 0, "solo"},
+      {kSoloCode, 0, 0, 3, 0, "solo"},
       {58, 0, 0, 2, 1, nullptr},
       {40, 0, 0, 3, 0, nullptr},
       {999, 1, 0, 1, 2, "westvale"},
@@ -434,7 +441,10 @@ TEST_F(CutPreview, ASecondLayoutReplacesThePiecesAndDrawOverKeepsTheOpacity)
 
 TEST_F(CutPreview, ShippedArtworkLoadsForEveryFrameAFamilyChooses)
 {
-  ExpectShippedArtworkLoads({46, 67, 125});
+  // The runner's own frames: the far-end frame, the beam, and the Solo frame a brand's record
+  // names (registered at start-up; here under a code of the test's own).
+  const vrimtest::ScopedFamilyTraits solo(vrimtest::kTestFamilyCode, {.m_Frame = EDV_VrimPreviewFrame::Solo});
+  ExpectShippedArtworkLoads({46, 67, vrimtest::kTestFamilyCode});
 }
 
 TEST_F(CutPreview, BeamAndFarEndFramesPlaceTheMatByTheirRules)
@@ -549,8 +559,10 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   constexpr int32_t kSensorBySubModelCode = vrimtest::kTestFamilyCode + 2;
   const vrimtest::ScopedFamilyTraits sensorBySubModelRecord(kSensorBySubModelCode,
                                                             {.m_Frame = EDV_VrimPreviewFrame::SilhouetteBySubModel});
+  constexpr int32_t kSoloCode = vrimtest::kTestFamilyCode + 3;
+  const vrimtest::ScopedFamilyTraits soloRecord(kSoloCode, {.m_Frame = EDV_VrimPreviewFrame::Solo});
   // And one naming the Silver Bullet brand's frame key.
-  constexpr int32_t kSilverBulletFrameCode = vrimtest::kTestFamilyCode + 3;
+  constexpr int32_t kSilverBulletFrameCode = vrimtest::kTestFamilyCode + 4;
   const vrimtest::ScopedFamilyTraits silverBulletFrameRecord(kSilverBulletFrameCode,
                                                              {.m_Frame = EDV_VrimPreviewFrame::SilverBullet});
   // Nothing registered in this program: the brands' keys have no frame, the others their own.
@@ -573,7 +585,7 @@ TEST_F(CutPreview, ARegisteredFrameIsMadeForItsKeyAndTheOtherKeysKeepTheBuiltInF
   ASSERT_NE(shown, nullptr);
   EXPECT_STREQ(shown->GetPrefix(), "registered");
   // The keys no one registered keep their answer.
-  EXPECT_EQ(prefixOf(125, 0), "solo");
+  EXPECT_EQ(prefixOf(kSoloCode, 0), "solo");
   EXPECT_EQ(prefixOf(kBySubModelCode, 4), "none");
   EXPECT_EQ(prefixOf(kSensorBySubModelCode, 1), "none");
 

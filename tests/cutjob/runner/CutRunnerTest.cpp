@@ -599,13 +599,16 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
   // A record that names the cut window of the machines that read the marks with their sensor.
   constexpr int32_t kSensorWindowCode = vrimtest::kTestFamilyCode;
   const vrimtest::ScopedFamilyTraits sensorWindow(kSensorWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Silhouette});
+  // A brand's record that names the plain window of its key, as the Gerber rows' record does.
+  constexpr int32_t kPlainWindowCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits plainWindow(kPlainWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Roland});
   const UnbuiltRecords unbuilt;
   for (int32_t family :
        {27, 29, 40, 41, 47, 106, UnbuiltRecords::kFirst, UnbuiltRecords::kSecond, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
   const std::pair<int32_t, const char*> cases[] = {
       {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},
-      {42, "CDV_VrimCutRoland2Dialog"},    {100, "CDV_VrimCutRoland2Dialog"},
+      {42, "CDV_VrimCutRoland2Dialog"},    {kPlainWindowCode, "CDV_VrimCutRoland2Dialog"},
       {46, "CDV_VrimCutGraphtec2Dialog"},  {124, "CDV_VrimCutGraphtec2Dialog"},
       {33, "CDV_VrimCutEcraft2Dialog"},    {kSensorWindowCode, "CDV_VrimCutSilhouette2Dialog"},
       {147, "CDV_VrimCutSettings2Dialog"}};

@@ -7,6 +7,7 @@
 #include <QtWidgets/QAbstractButton>
 
 #include "GroupTestSupport.h"
+#include "support/ScopedFamilyTraits.h"
 #include "cutcommands/CDV_VrimCutJob.h"
 #include "cutjob/runner/CDV_VrimCutRunnerSetup.h"
 #include "ui/native/CDVNS_Native.h"
@@ -106,17 +107,22 @@ TEST_F(GeneralGroupTest, WithoutTheSoftwareSpeedBoxSoftwareSpeedIsOn)
   EXPECT_TRUE(Enabled(host->m_Pressure.m_slider));
 }
 
-TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForFamilies118And119)
+// A family whose record names the scrap cut mode lists "Scrap" where the others list "From Origin".
+TEST_F(GeneralGroupTest, TheCutModeListNamesScrapForTheFamiliesWhoseRecordSaysSo)
 {
+  constexpr int32_t kScrap = vrimtest::kTestFamilyCode, kScrapCentred = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits scrap(kScrap, {.m_bScrapCutMode = true});
+  const vrimtest::ScopedFamilyTraits scrapCentred(kScrapCentred, {.m_bScrapCutMode = true});
   struct Case
   {
     int32_t company;
     uint64_t extra;
     std::vector<std::string> entries;
   };
-  for (const Case& c : {Case{118, 0, {"As Shown on Mat", "Scrap"}},
-                        Case{119, kVrimCapA_CenterMode, {"As Shown on Mat", "Scrap", "Centred"}},
-                        Case{5, 0, {"As Shown on Mat", "From Origin"}}}) {
+  for (const Case& c : {Case{kScrap, 0, {"As Shown on Mat", "Scrap"}},
+                        Case{kScrapCentred, kVrimCapA_CenterMode, {"As Shown on Mat", "Scrap", "Centred"}},
+                        Case{5, 0, {"As Shown on Mat", "From Origin"}}})
+  {
     m_cutter.m_nCompanyId = c.company;
     auto host = Open(kVrimCapA_CutMode | c.extra);
     EXPECT_EQ(Entries(host->m_comboCutMode), c.entries) << c.company;

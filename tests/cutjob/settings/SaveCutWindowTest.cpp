@@ -16,6 +16,7 @@
 #include "CutWindowTestSupport.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace save_cut_window_test {
 
@@ -79,7 +80,12 @@ TEST_F(SaveCutWindow, BarcodeNumberNamesTheFile)
     int64_t barcode;
     const char* shown;
   };
-  for (const Case& c : {Case{123, 42, "000042.plt"}, Case{132, 7, "000007.plt"}, Case{123, 0, ""}, Case{5, 42, ""}})
+  // A brand's family whose record names the saved cut by the marks' barcode (its record registered
+  // at start-up; here under a code of the test's own).
+  constexpr int32_t kBarcodeCode = vrimtest::kTestFamilyCode;
+  const vrimtest::ScopedFamilyTraits barcodeNames(kBarcodeCode, {.m_bSaveCutNamesBarcodeFile = true});
+  for (const Case& c :
+       {Case{kBarcodeCode, 42, "000042.plt"}, Case{132, 7, "000007.plt"}, Case{kBarcodeCode, 0, ""}, Case{5, 42, ""}})
   {
     m_Cutter.m_nCompanyId = c.company;
     m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(c.barcode);
@@ -272,7 +278,8 @@ TEST_F(SaveCutWindow, ANameWithADotKeepsItsWholeName)
 
 TEST_F(SaveCutWindow, MarksChoiceGoesToTheDeviceAndLocksTheBarcodeName)
 {
-  m_Cutter.m_nCompanyId = 123;
+  const vrimtest::ScopedFamilyTraits barcodeNames(vrimtest::kTestFamilyCode, {.m_bSaveCutNamesBarcodeFile = true});
+  m_Cutter.m_nCompanyId = vrimtest::kTestFamilyCode;
   m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(42);
   CDV_VrimCutterSaveCutDialog dialog(&m_Workspace, m_pDevice.get());
   std::string afterCheck;

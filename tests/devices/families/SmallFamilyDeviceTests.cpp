@@ -8,16 +8,16 @@
 
 #include "devices/families/FamilyTestSupport.h"
 #include "brands/CDV_VrimBrands.h"
-#include "brands/helo/CDV_VrimDeviceHelo.h"
+#include "brands/helo/machine/CDV_VrimDeviceHelo.h"
 #include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
-#include "brands/mycut/CDV_VrimDeviceMyCut.h"
-#include "brands/omnisign/CDV_VrimDeviceOmniSignPlus.h"
-#include "brands/hefeikaxing/CDV_VrimDeviceHefeiKaxing.h"
+#include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
+#include "brands/omnisign/machine/CDV_VrimDeviceOmniSignPlus.h"
+#include "brands/hefeikaxing/machine/CDV_VrimDeviceHefeiKaxing.h"
 
 namespace small_family_device_tests {
 

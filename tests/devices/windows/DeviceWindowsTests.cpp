@@ -216,10 +216,13 @@ TEST_F(WindowFixture, ASuccessfulTransferConnectsSendsClosesAndEnds)
 
 // The not-found window follows the kind the family's traits name: the layout a brand registered
 // for it (a family of that kind), the plain window while none is registered, none for the network
-// kind; the common and the network kinds take no registration.
+// kind; the common and the network kinds take no registration. Its message is the one the record
+// names, the common one where it names none.
 TEST(CutterNotFound, ControllerByTheTraitsKindAndMessageByFamily)
 {
   constexpr int32_t kOwnKind = vrimtest::kTestFamilyCode, kNetworkKind = vrimtest::kTestFamilyCode + 1;
+  constexpr int32_t kOwnMessage = vrimtest::kTestFamilyCode + 2;
+  const vrimtest::ScopedFamilyTraits ownMessage(kOwnMessage, {.m_nNotFoundMessageId = 3077});
   const vrimtest::ScopedFamilyTraits ownKind(kOwnKind, {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Silhouette});
   const vrimtest::ScopedFamilyTraits networkKind(kNetworkKind,
                                                  {.m_NotFoundWindow = EDV_VrimCutterNotFoundWindow::Network});
@@ -234,7 +237,7 @@ TEST(CutterNotFound, ControllerByTheTraitsKindAndMessageByFamily)
   EXPECT_STREQ(GetCutterNotFoundController(kOwnKind), kDV_CutterNotFoundController);
   EXPECT_EQ(GetCutterNotFoundController(kNetworkKind), nullptr);
   EXPECT_STREQ(GetCutterNotFoundController(3), kDV_CutterNotFoundController);
-  EXPECT_EQ(GetCutterNotFoundMessageId(118), 3077);
+  EXPECT_EQ(GetCutterNotFoundMessageId(kOwnMessage), 3077);
   EXPECT_EQ(GetCutterNotFoundMessageId(kOwnKind), 3107);
 }
 

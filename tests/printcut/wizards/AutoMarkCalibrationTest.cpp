@@ -19,6 +19,7 @@
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "support/EnumNameTable.h"
 #include "support/FamilyAnswerRows.h"
+#include "support/ScopedFamilyTraits.h"
 #include "ui/CDV_UiPeerRegistry.h"
 
 namespace auto_mark_calibration_test {
@@ -236,10 +237,18 @@ TEST(AutoMarkCalibrationFactory, ClassesFollowTheFamilyTable)
   EXPECT_EQ(made, (std::set<A>{A::Terrak, A::Pelliton, A::Galdro}));
 }
 
+// The laser offset's range: 2,000 for the machines whose runs take their own windows (the two
+// kinds of unbuilt steps, as a brand's record names them), 4,000 where the sensor's offset is
+// edited, 20,000 for the rest.
 TEST(LaserOffsetLimit, OneRangePerFamily)
 {
-  const std::pair<int32_t, int64_t> cases[] = {{8, 4000}, {3, 4000}, {139, 4000}, {118, 2000}, {120, 2000},
-                                               {12, 20000}, {66, 20000}, {128, 20000}};
+  constexpr int32_t kOwnSteps = vrimtest::kTestFamilyCode, kOwnStepsWithOrigin = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits ownSteps(kOwnSteps, {.m_RunSteps = kVrimUnbuiltRunSteps});
+  const vrimtest::ScopedFamilyTraits ownStepsWithOrigin(kOwnStepsWithOrigin,
+                                                        {.m_RunSteps = kVrimUnbuiltRunStepsWithOrigin});
+  const std::pair<int32_t, int64_t> cases[] = {
+      {8, 4000},   {3, 4000},   {139, 4000}, {kOwnSteps, 2000}, {kOwnStepsWithOrigin, 2000},
+      {12, 20000}, {66, 20000}, {128, 20000}};
   for (const auto& [family, limit] : cases)
   {
     wiztest::WizardCutter cutter;

@@ -3,7 +3,7 @@
 // and chosen as "PRO".
 #pragma once
 
-#include "cutters/internal/families/CDV_VrimOneNameCutter.h"
+#include "cutters/families/CDV_VrimOneNameCutter.h"
 
 class CDV_VrimCutter_Gerber : public CDV_VrimTableCutter
 {

@@ -1,8 +1,7 @@
-// The settings classes of the Janome, Katana and Gerber models.
+// The settings classes of the Janome and Gerber models.
 //
 // The Janome record owns a Tessun-style set and the plain set and answers the plain one; it has
-// its own list of built-in material presets, as the Katana record has. The Katana record owns no
-// mark set (its family supplies one).
+// its own list of built-in material presets.
 #pragma once
 
 #include <memory>
@@ -22,12 +21,6 @@ public:
 
 private:
     std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;
-};
-
-class CDV_VrimCutterSettings_Katana : public TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>
-{
-public:
-    CDV_VrimCutterSettings_Katana(CDV_VrimCutter* cutter, const char* modelName);
 };
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Gerber, CDV_VrimCutterSettings_Hpgl)

@@ -1,5 +1,0 @@
-#include "brands/darvo/CDV_VrimDarvoPort.h"
-
-#include "brands/mutoh/CDV_VrimMutohPort.h"
-
-CDV_VrimUsb_Darvo::CDV_VrimUsb_Darvo() : CDV_VrimUsb_Brand(MutohSearch()) {}

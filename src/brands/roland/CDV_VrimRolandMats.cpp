@@ -1,8 +1,0 @@
-#include "brands/roland/CDV_VrimRolandMats.h"
-
-#include "cutters/CDV_VrimMatBrands.h"
-
-bool RegisterRolandMats()
-{
-  return RegisterMatBrandLabel(kVrimRolandMatLogo, "Roland");
-}
