@@ -7,7 +7,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& SilverBulletRow()
+const TDV_VrimFamilyRow& SilverBulletFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r;
@@ -30,7 +30,7 @@ const TDV_VrimFamilyRow& SilverBulletRow()
 
 }  // namespace
 
-CDV_VrimCutter_SilverBullet::CDV_VrimCutter_SilverBullet() : CDV_VrimTableCutter(SilverBulletRow()) {}
+CDV_VrimCutter_SilverBullet::CDV_VrimCutter_SilverBullet() : CDV_VrimTableCutter(SilverBulletFamilyRow()) {}
 
 int64_t CDV_VrimCutter_SilverBullet::SpeedToDevice(int64_t value)
 {

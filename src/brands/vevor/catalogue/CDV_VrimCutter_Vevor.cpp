@@ -20,7 +20,7 @@ CDV_VrimDevice* MakeVevorDevice(CDV_VrimCutter* cutter)
                              cutter);
 }
 
-const TDV_VrimFamilyRow& VevorRow()
+const TDV_VrimFamilyRow& VevorFamilyRow()
 {
   using Vevor = CDV_VrimCutterSettings_Vevor;
   using Saga = CDV_VrimCutterSettings_Saga;
@@ -32,7 +32,7 @@ const TDV_VrimFamilyRow& VevorRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& SmartRow()
+const TDV_VrimFamilyRow& SmartFamilyRow()
 {
   using Smart = CDV_VrimCutterSettings_VevorSmart;
   static const TDV_VrimFamilyRow row =
@@ -45,7 +45,7 @@ const TDV_VrimFamilyRow& SmartRow()
 
 }  // namespace
 
-CDV_VrimCutter_Vevor::CDV_VrimCutter_Vevor() : CDV_VrimTableCutter(VevorRow()) {}
+CDV_VrimCutter_Vevor::CDV_VrimCutter_Vevor() : CDV_VrimTableCutter(VevorFamilyRow()) {}
 
 int64_t CDV_VrimCutter_Vevor::GetDeviceModelIndex()
 {
@@ -56,7 +56,7 @@ int64_t CDV_VrimCutter_Vevor::GetDeviceModelIndex()
   return 0;
 }
 
-CDV_VrimCutter_VevorSmart::CDV_VrimCutter_VevorSmart() : CDV_VrimExchangedAxesFamily(SmartRow()) {}
+CDV_VrimCutter_VevorSmart::CDV_VrimCutter_VevorSmart() : CDV_VrimExchangedAxesFamily(SmartFamilyRow()) {}
 
 void CDV_VrimCutter_VevorSmart::FormatSpeed(int64_t value, CDV_String& out)
 {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int64_t kOrvex3 = 12, kOrvex3Se = 13;
 
-const TDV_VrimFamilyRow& WestvaleRow()
+const TDV_VrimFamilyRow& WestvaleFamilyRow()
 {
   static const TDV_VrimFamilyRow row = VrimWithUnlistedFallback(
       VrimFamilyRow(
@@ -34,7 +34,7 @@ const TDV_VrimFamilyRow& WestvaleRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& KWCutterRow()
+const TDV_VrimFamilyRow& KWCutterFamilyRow()
 {
   static const TDV_VrimFamilyRow row =
       VrimFamilyRow(132, "KWCutter", "kwcutter", VrimDeviceOf<EDV_VrimDeviceClass::WestvaleKWCutter>, 33, 3,
@@ -46,7 +46,7 @@ const TDV_VrimFamilyRow& KWCutterRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& VexelCutRow()
+const TDV_VrimFamilyRow& VexelCutFamilyRow()
 {
   static const TDV_VrimFamilyRow row = VrimFamilyRow(
       133, "VexelCut", "vexelcut", VrimDeviceOf<EDV_VrimDeviceClass::SkyCut>, 73, 3, TDV_VrimValueRange{1, 800},
@@ -56,7 +56,7 @@ const TDV_VrimFamilyRow& VexelCutRow()
 
 }  // namespace
 
-CDV_VrimCutter_Westvale::CDV_VrimCutter_Westvale() : CDV_VrimTableCutter(WestvaleRow()) {}
+CDV_VrimCutter_Westvale::CDV_VrimCutter_Westvale() : CDV_VrimTableCutter(WestvaleFamilyRow()) {}
 
 void CDV_VrimCutter_Westvale::TransformToDevice(double x, double y, double& dx, double& dy)
 {
@@ -66,7 +66,7 @@ void CDV_VrimCutter_Westvale::TransformToDevice(double x, double y, double& dx, 
     CDV_VrimTableCutter::TransformToDevice(x, y, dx, dy);
 }
 
-CDV_VrimCutter_WestvaleKWCutter::CDV_VrimCutter_WestvaleKWCutter() : CDV_VrimTableCutter(KWCutterRow()) {}
+CDV_VrimCutter_WestvaleKWCutter::CDV_VrimCutter_WestvaleKWCutter() : CDV_VrimTableCutter(KWCutterFamilyRow()) {}
 
 bool CDV_VrimCutter_WestvaleKWCutter::IsAxisSwapped()
 {
@@ -89,7 +89,7 @@ void CDV_VrimCutter_WestvaleKWCutter::FlipOrigin(double& x, double& y)
   y = oldX;
 }
 
-CDV_VrimCutter_WestvaleVexelCut::CDV_VrimCutter_WestvaleVexelCut() : CDV_VrimTableCutter(VexelCutRow()) {}
+CDV_VrimCutter_WestvaleVexelCut::CDV_VrimCutter_WestvaleVexelCut() : CDV_VrimTableCutter(VexelCutFamilyRow()) {}
 
 bool RegisterWestvaleCatalogue()
 {
