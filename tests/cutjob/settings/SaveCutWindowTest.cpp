@@ -82,10 +82,11 @@ TEST_F(SaveCutWindow, BarcodeNumberNamesTheFile)
   };
   // A brand's family whose record names the saved cut by the marks' barcode (its record registered
   // at start-up; here under a code of the test's own).
-  constexpr int32_t kBarcodeCode = vrimtest::kTestFamilyCode;
+  constexpr int32_t kBarcodeCode = vrimtest::kTestFamilyCode, kOtherBarcodeCode = vrimtest::kTestFamilyCode + 1;
   const vrimtest::ScopedFamilyTraits barcodeNames(kBarcodeCode, {.m_bSaveCutNamesBarcodeFile = true});
-  for (const Case& c :
-       {Case{kBarcodeCode, 42, "000042.plt"}, Case{132, 7, "000007.plt"}, Case{kBarcodeCode, 0, ""}, Case{5, 42, ""}})
+  const vrimtest::ScopedFamilyTraits otherBarcodeNames(kOtherBarcodeCode, {.m_bSaveCutNamesBarcodeFile = true});
+  for (const Case& c : {Case{kBarcodeCode, 42, "000042.plt"}, Case{kOtherBarcodeCode, 7, "000007.plt"},
+                        Case{kBarcodeCode, 0, ""}, Case{5, 42, ""}})
   {
     m_Cutter.m_nCompanyId = c.company;
     m_Cutter.m_Settings.m_Marks.SetBarcodeNumber(c.barcode);
