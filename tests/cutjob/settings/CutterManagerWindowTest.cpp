@@ -16,6 +16,7 @@
 #include "cutjob/settings/CDV_VrimCutterManagerDialog.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "foundation/CDV_PrefsManager.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace cutter_manager_window_test {
 
@@ -112,7 +113,9 @@ protected:
 
   Family m_Alpha{"Alpha", "alpha", 5};
   Family m_Beta{"Beta", "beta", 6};
-  Family m_Mat15{"Fifteen", "fifteen", 133};
+  // A family whose record sets the 15-inch mat, as a brand registers it at start-up.
+  vrimtest::ScopedFamilyTraits m_Mat15Record{vrimtest::kTestFamilyCode, {.m_bFifteenInchMat = true}};
+  Family m_Mat15{"Fifteen", "fifteen", vrimtest::kTestFamilyCode};
   Family m_Notice{"Noted", "noted", 23};
   std::unique_ptr<CDV_PrefsManager> m_pPrefs;
   std::unique_ptr<Host> m_pHost;
