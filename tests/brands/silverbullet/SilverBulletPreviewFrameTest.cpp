@@ -20,14 +20,15 @@ using namespace cutpreviewtest;
 
 TEST_F(CutPreview, TheFamiliesOfTheSilverBulletKeyShowTheBrandsFrame)
 {
+  // A brand's record that names the frame and feeds from the far side, its cutter's corner 0:
+  // no frame while the brand has registered none.
+  const vrimtest::ScopedFamilyTraits keyed(vrimtest::kTestFamilyCode,
+                                           {.m_Frame = EDV_VrimPreviewFrame::SilverBullet, .m_bFeedsFromFar = true});
   RegisterCutPreviewFrame(EDV_VrimPreviewFrame::SilverBullet, {});
-  std::unique_ptr<CDV_VrimControlCutPreview_Cutter> before(CreateCutPreviewFrame(121, 0));
+  std::unique_ptr<CDV_VrimControlCutPreview_Cutter> before(CreateCutPreviewFrame(vrimtest::kTestFamilyCode, 0));
   EXPECT_EQ(before, nullptr);
 
   ASSERT_TRUE(RegisterSilverBulletBrand());
-  // A brand's record that names the frame and feeds from the far side, its cutter's corner 0.
-  const vrimtest::ScopedFamilyTraits keyed(vrimtest::kTestFamilyCode,
-                                           {.m_Frame = EDV_VrimPreviewFrame::SilverBullet, .m_bFeedsFromFar = true});
   ExpectFrameChoices({
       {121, 0, 0, 3, 1, "sbullet"},
       {vrimtest::kTestFamilyCode, 0, 0, 3, 1, "sbullet"},
