@@ -15,7 +15,7 @@
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/likcut/CDV_VrimDeviceLikCut.h"
 #include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
