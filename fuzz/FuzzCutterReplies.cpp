@@ -42,7 +42,7 @@
 #include "devices/gpgl/CDV_VrimDeviceGraphtec.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"
 #include "brands/terrak/machine/CDV_VrimDeviceTerrakPrinter.h"

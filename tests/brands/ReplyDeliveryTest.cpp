@@ -13,7 +13,7 @@
 #include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
 #include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
 #include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
