@@ -33,7 +33,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/vevor/machine/CDV_VrimDeviceVevorSmart.h"
 #include "brands/vzk/machine/CDV_VrimDeviceVzk.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
 #include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
