@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkForce.h"
 #include "brands/knk/machine/CDV_VrimDeviceKnkOrbit.h"
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
 #include "brands/pazzles/machine/CDV_VrimDevicePazzles.h"
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "brands/silhouette/machine/CDV_VrimDeviceSilhouette.h"
 #include "brands/singer/machine/CDV_VrimDeviceSinger.h"
 #include "brands/skycut/machine/CDV_VrimDeviceSkyCut.h"

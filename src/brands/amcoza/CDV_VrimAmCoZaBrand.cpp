@@ -1,7 +1,7 @@
 #include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
 
-#include "brands/amcoza/CDV_VrimAmCoZaPrintCutWindows.h"
-#include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimAmCoZaPrintCutWindows.h"
+#include "brands/amcoza/internal/CDV_VrimDeviceAmCoZa.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

@@ -1,8 +1,8 @@
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 
-#include "brands/galdor/CDV_VrimDeviceGaldor.h"
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
-#include "brands/galdor/CDV_VrimRegMarksGaldor.h"
+#include "brands/galdor/internal/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/internal/CDV_VrimRegMarksGaldor.h"
 #include "cutters/CDV_VrimEditions.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"

@@ -1,7 +1,7 @@
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
-#include "brands/likcut/CDV_VrimRegMarksLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/internal/CDV_VrimRegMarksLikCut.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 

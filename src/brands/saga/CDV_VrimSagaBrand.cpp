@@ -1,6 +1,6 @@
 #include "brands/saga/CDV_VrimSagaBrand.h"
 
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimMatBrands.h"
 

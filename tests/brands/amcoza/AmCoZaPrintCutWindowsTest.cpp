@@ -9,7 +9,7 @@
 
 #include "BrandPrintCutTestSupport.h"
 #include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
-#include "brands/amcoza/CDV_VrimAmCoZaPrintCutWindows.h"
+#include "brands/amcoza/internal/CDV_VrimAmCoZaPrintCutWindows.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 
 namespace amcoza_print_cut_windows_test {

@@ -9,8 +9,8 @@
 
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "brands/galdor/CDV_VrimDeviceGaldor.h"
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/internal/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "support/EditionAnswers.h"

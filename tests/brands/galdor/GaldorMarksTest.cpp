@@ -8,7 +8,7 @@
 #include "MarkSetTestSupport.h"
 #include "brands/BrandMarkSetsTestSupport.h"
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
-#include "brands/galdor/CDV_VrimRegMarksGaldor.h"
+#include "brands/galdor/internal/CDV_VrimRegMarksGaldor.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"

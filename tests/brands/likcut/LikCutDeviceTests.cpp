@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/handshake/CDV_VrimReplyReader.h"

@@ -7,7 +7,7 @@
 
 #include "MarkSetTestSupport.h"
 #include "brands/likcut/CDV_VrimLikCutBrand.h"
-#include "brands/likcut/CDV_VrimRegMarksLikCut.h"
+#include "brands/likcut/internal/CDV_VrimRegMarksLikCut.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 

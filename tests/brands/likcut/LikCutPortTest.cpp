@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/likcut/CDV_VrimLikCutPort.h"
+#include "brands/likcut/internal/CDV_VrimLikCutPort.h"
 #include "devices/ports/PortTestSupport.h"
 
 namespace likcut_port_test {

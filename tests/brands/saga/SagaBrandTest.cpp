@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "brands/saga/CDV_VrimSagaBrand.h"
-#include "brands/saga/CDV_VrimSagaPort.h"
+#include "brands/saga/internal/CDV_VrimSagaPort.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
 #include "devices/ports/PortTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 #include "brands/saga/CDV_VrimSagaBrand.h"
 #include "devices/families/FamilyTestSupport.h"
 #include "cutters/families/CDV_VrimCutter_ArtCreation.h"

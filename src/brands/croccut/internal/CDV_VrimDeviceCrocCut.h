@@ -4,7 +4,7 @@
 #pragma once
 
 #include "brands/croccut/internal/CDV_VrimCrocCutPort.h"
-#include "brands/saga/CDV_VrimDeviceSaga.h"
+#include "brands/saga/machine/CDV_VrimDeviceSaga.h"
 
 class CDV_VrimDeviceCrocCut : public CDV_VrimDeviceSaga
 {

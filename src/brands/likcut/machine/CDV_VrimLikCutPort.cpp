@@ -1,4 +1,4 @@
-#include "brands/likcut/CDV_VrimLikCutPort.h"
+#include "brands/likcut/internal/CDV_VrimLikCutPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/amcoza/CDV_VrimDeviceAmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimDeviceAmCoZa.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

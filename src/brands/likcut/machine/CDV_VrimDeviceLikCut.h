@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "brands/likcut/CDV_VrimLikCutPort.h"
+#include "brands/likcut/internal/CDV_VrimLikCutPort.h"
 #include "devices/handshake/CDV_VrimDeviceHpglHandshake.h"
 
 // Failure code of a paper that the machine measured too long.

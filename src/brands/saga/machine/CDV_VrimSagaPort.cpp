@@ -1,4 +1,4 @@
-#include "brands/saga/CDV_VrimSagaPort.h"
+#include "brands/saga/internal/CDV_VrimSagaPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -1,4 +1,4 @@
-#include "brands/galdor/CDV_VrimDeviceGaldorCraft.h"
+#include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "brands/likcut/CDV_VrimDeviceLikCut.h"
+#include "brands/likcut/machine/CDV_VrimDeviceLikCut.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "brands/amcoza/CDV_VrimAmCoZaPrintCutWindows.h"
+#include "brands/amcoza/internal/CDV_VrimAmCoZaPrintCutWindows.h"
 
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

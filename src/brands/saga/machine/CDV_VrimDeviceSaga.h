@@ -5,7 +5,7 @@
 // segment mark scan.
 #pragma once
 
-#include "brands/saga/CDV_VrimSagaPort.h"
+#include "brands/saga/internal/CDV_VrimSagaPort.h"
 #include "devices/families/CDV_VrimFamilyDevices.h"
 #include "devices/families/CDV_VrimSegmentMarkScan.h"
 

@@ -1,4 +1,4 @@
-#include "brands/galdor/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/internal/CDV_VrimDeviceGaldor.h"
 
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"

@@ -1,4 +1,4 @@
-#include "brands/amcoza/CDV_VrimAmCoZaPort.h"
+#include "brands/amcoza/internal/CDV_VrimAmCoZaPort.h"
 
 #include "devices/ports/CDV_VrimBrandSearchTable.h"
 

@@ -2,7 +2,7 @@
 // jogging by machine commands and the laser pointer's offset kept in the machine.
 #pragma once
 
-#include "brands/galdor/CDV_VrimDeviceGaldor.h"
+#include "brands/galdor/internal/CDV_VrimDeviceGaldor.h"
 
 class CDV_VrimDeviceGaldorCraft : public CDV_VrimDeviceGaldorBase
 {

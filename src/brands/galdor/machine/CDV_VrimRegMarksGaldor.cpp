@@ -1,4 +1,4 @@
-#include "brands/galdor/CDV_VrimRegMarksGaldor.h"
+#include "brands/galdor/internal/CDV_VrimRegMarksGaldor.h"
 
 #include <algorithm>
 #include <cmath>

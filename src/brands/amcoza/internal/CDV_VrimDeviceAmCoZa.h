@@ -4,7 +4,7 @@
 // shape for the sub-models 16 to 20 and the brand's port object.
 #pragma once
 
-#include "brands/amcoza/CDV_VrimAmCoZaPort.h"
+#include "brands/amcoza/internal/CDV_VrimAmCoZaPort.h"
 #include "devices/families/CDV_VrimMarkedAreaDevice.h"
 
 class CDV_VrimDeviceAmCoZa : public TDV_MarkedAreaDevice<CDV_VrimUsb_AmCoZa>

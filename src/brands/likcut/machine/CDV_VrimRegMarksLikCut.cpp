@@ -1,4 +1,4 @@
-#include "brands/likcut/CDV_VrimRegMarksLikCut.h"
+#include "brands/likcut/internal/CDV_VrimRegMarksLikCut.h"
 
 #include "printcut/regmarks/CDV_VrimRegMarkBuildHelpers.h"
 
