@@ -8,5 +8,5 @@
 class CDV_VrimCutter_AmCoZa : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_AmCoZa();
+  CDV_VrimCutter_AmCoZa();
 };

@@ -10,31 +10,31 @@
 class CDV_VrimCutter_Saga : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Saga();
+  CDV_VrimCutter_Saga();
 
-    // "Rido RIVA": the four-point correction (the plain conversion while none is set); "Saga"
-    // and any other index: the base transform with the cut placement correction.
-    void TransformToDevice(double x, double y, double& dx, double& dy) override;
+  // "Rido RIVA": the four-point correction (the plain conversion while none is set); "Saga"
+  // and any other index: the base transform with the cut placement correction.
+  void TransformToDevice(double x, double y, double& dx, double& dy) override;
 
 private:
-    CDV_VrimFourPointTransform m_FourPoint;
+  CDV_VrimFourPointTransform m_FourPoint;
 };
 
 class CDV_VrimCutter_Secabo : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Secabo();
+  CDV_VrimCutter_Secabo();
 
-    // 1 for "TII" and "TIII", the index itself otherwise.
-    int64_t GetDeviceModelIndex() override;
+  // 1 for "TII" and "TIII", the index itself otherwise.
+  int64_t GetDeviceModelIndex() override;
 };
 
 // One record, listed as "T Series"; the device always gets model 0.
 class CDV_VrimCutter_Seiki : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Seiki();
+  CDV_VrimCutter_Seiki();
 
-    void FillModelDropList(CDV_ControlDropList* list) override;
-    int64_t GetDeviceModelIndex() override;
+  void FillModelDropList(CDV_ControlDropList* list) override;
+  int64_t GetDeviceModelIndex() override;
 };

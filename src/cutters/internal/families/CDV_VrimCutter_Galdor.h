@@ -7,11 +7,11 @@
 class CDV_VrimCutter_Galdor : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Galdor();
+  CDV_VrimCutter_Galdor();
 };
 
 class CDV_VrimCutter_GaldorCraft : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_GaldorCraft();
+  CDV_VrimCutter_GaldorCraft();
 };
