@@ -23,7 +23,7 @@
 // Families Creation PCut to Siser
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
-#include "cutters/families/CDV_VrimCutter_Saga.h"
+#include "cutters/families/CDV_VrimCutter_SecaboSeiki.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
@@ -91,7 +91,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Refine(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rheinstern(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rohs(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Saga(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Secabo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Seiki(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignMax(); });
@@ -180,7 +179,7 @@ void InstallCutterFamilyTraits()
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();
-  RegisterSagaFamilyTraits();
+  RegisterSecaboSeikiFamilyTraits();
   RegisterStmRoboticsFamilyTraits();
   RegisterSskFamilyTraits();
   RegisterGaldorFamilyTraits();

@@ -30,7 +30,7 @@ void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
-void RegisterSagaFamilyTraits();
+void RegisterSecaboSeikiFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();

@@ -1,5 +1,5 @@
-// The Saga family and the two families on Saga machines: Secabo, whose "TII" and "TIII" models
-// are Saga machines, and Seiki, a Saga machine under its own name.
+// The Saga family: "Saga" and "Rido RIVA", HP-GL machines in mm/s whose records the Saga-built
+// families of other lines take too.
 #pragma once
 
 #include "cutters/CDV_VrimFourPointTransform.h"
@@ -20,21 +20,7 @@ private:
   CDV_VrimFourPointTransform m_FourPoint;
 };
 
-class CDV_VrimCutter_Secabo : public CDV_VrimTableCutter
-{
-public:
-  CDV_VrimCutter_Secabo();
-
-  // 1 for "TII" and "TIII", the index itself otherwise.
-  int64_t GetDeviceModelIndex() override;
-};
-
-// One record, listed as "T Series"; the device always gets model 0.
-class CDV_VrimCutter_Seiki : public CDV_VrimTableCutter
-{
-public:
-  CDV_VrimCutter_Seiki();
-
-  void FillModelDropList(CDV_ControlDropList* list) override;
-  int64_t GetDeviceModelIndex() override;
-};
+// Registers the Saga family's constructor with the supported families and its traits record
+// (its auto-mark calibration, the HP-GL automatic print-and-cut). True once the traits record is
+// registered.
+bool RegisterSagaCatalogue();
