@@ -19,7 +19,6 @@ void RegisterCraftwellFamilyTraits();
 void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
-void RegisterGaldorFamilyTraits();
 void RegisterGerberFamilyTraits();
 void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
