@@ -2,7 +2,6 @@
 
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 // Families 2Stamp to Irvani
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
 #include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"
@@ -48,7 +47,6 @@
 
 void InstallCutterFamilies()
 {
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AmCoZa(); });
   // Families 2Stamp to Irvani
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_2Stamp(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AnaGraph(); });
@@ -152,7 +150,6 @@ void InstallCutterFamilyTraits()
 {
   // Each family file's records, then the codes no supported family carries.
   Register2StampFamilyTraits();
-  RegisterAmCoZaFamilyTraits();
   RegisterAnaGraphFamilyTraits();
   RegisterApdFamilyTraits();
   RegisterArcSignFamilyTraits();

@@ -5,7 +5,6 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 void Register2StampFamilyTraits();
-void RegisterAmCoZaFamilyTraits();
 void RegisterAnaGraphFamilyTraits();
 void RegisterApdFamilyTraits();
 void RegisterArcSignFamilyTraits();
