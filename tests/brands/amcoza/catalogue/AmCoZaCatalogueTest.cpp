@@ -130,12 +130,8 @@ TEST(AmCoZaCatalogue, RegistersTheFamilyAndItsTraits)
   EXPECT_EQ(traits.m_Wizard, EDV_VrimPrintCutWizard::AmCoZa);
   EXPECT_EQ(traits.m_AutoMark, EDV_VrimAutoMarkCalibration::Pelliton);
   EXPECT_TRUE(traits.m_bHpglAutoPrintCut);
-  // A code that already holds another record is answered false.
-  UnregisterCutterFamily(3);
-  ASSERT_TRUE(RegisterCutterFamily(3, {.m_bTurnsMat = true}));
-  EXPECT_FALSE(RegisterAmCoZaCatalogue());
-  ClearCutterFamilies();
-  UnregisterCutterFamily(3);
+  // The code holding another record is answered false.
+  familyrows::ExpectCatalogueRefusesATakenCode(3, RegisterAmCoZaCatalogue);
 }
 
 }  // namespace

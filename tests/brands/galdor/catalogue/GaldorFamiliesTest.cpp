@@ -106,13 +106,10 @@ TEST(GaldorCatalogue, RegistersTheTwoFamiliesAndTheirTraits)
   EXPECT_FALSE(diy.m_bFeedsFromFar);
   EXPECT_EQ(diy.m_AutoMark, EDV_VrimAutoMarkCalibration::Galdro);
   EXPECT_TRUE(diy.m_bHpglAutoPrintCut);
-  // A code that already holds another record is answered false.
-  UnregisterCutterFamily(kVrimFamilyGaldroDiy);
-  ASSERT_TRUE(RegisterCutterFamily(kVrimFamilyGaldroDiy, {.m_bTurnsMat = true}));
-  EXPECT_FALSE(RegisterGaldorCatalogue());
-  ClearCutterFamilies();
+  // Either code holding another record is answered false.
   for (int32_t code : {kVrimFamilyGaldro, kVrimFamilyGaldroDiy})
-    UnregisterCutterFamily(code);
+    familyrows::ExpectCatalogueRefusesATakenCode(code, RegisterGaldorCatalogue);
+  UnregisterCutterFamily(kVrimFamilyGaldro);
 }
 
 }  // namespace

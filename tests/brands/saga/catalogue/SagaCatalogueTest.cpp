@@ -124,12 +124,8 @@ TEST(SagaCatalogue, RegistersTheFamilyAndItsTraits)
   EXPECT_EQ(traits.m_Calibration, TDV_VrimFamilyTraits{}.m_Calibration);
   EXPECT_EQ(traits.m_Wizard, TDV_VrimFamilyTraits{}.m_Wizard);
   EXPECT_EQ(traits.m_Frame, TDV_VrimFamilyTraits{}.m_Frame);
-  // A code that already holds another record is answered false.
-  UnregisterCutterFamily(101);
-  ASSERT_TRUE(RegisterCutterFamily(101, {.m_bFeedsFromFar = true}));
-  EXPECT_FALSE(RegisterSagaCatalogue());
-  ClearCutterFamilies();
-  UnregisterCutterFamily(101);
+  // The code holding another record is answered false.
+  familyrows::ExpectCatalogueRefusesATakenCode(101, RegisterSagaCatalogue);
 }
 
 }  // namespace
