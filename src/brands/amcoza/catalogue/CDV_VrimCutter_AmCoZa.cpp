@@ -6,7 +6,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& AmCoZaFamilyRow()
+const TDV_VrimFamilyRow& AmCoZaCatalogueRow()
 {
   using Com = CDV_VrimCutterSettings_AmCoZaVSeriesCom;
   using Printer = CDV_VrimCutterSettings_AmCoZaVSeriesPrinter;
@@ -59,7 +59,7 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}
+CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaCatalogueRow()) {}
 
 bool RegisterAmCoZaCatalogue()
 {

@@ -11,7 +11,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& GaldorFamilyRow()
+const TDV_VrimFamilyRow& GaldorCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimFamilyRow(
@@ -29,7 +29,7 @@ const TDV_VrimFamilyRow& GaldorFamilyRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& GaldorCraftFamilyRow()
+const TDV_VrimFamilyRow& GaldorCraftCatalogueRow()
 {
   static const TDV_VrimFamilyRow row =
       VrimFamilyRow(128, "Galdro-DIY", "galdordiy", VrimDeviceOf<EDV_VrimDeviceClass::GaldorCraft>, 100, 3,
@@ -40,8 +40,8 @@ const TDV_VrimFamilyRow& GaldorCraftFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorFamilyRow()) {}
-CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(GaldorCraftFamilyRow()) {}
+CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorCatalogueRow()) {}
+CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(GaldorCraftCatalogueRow()) {}
 
 bool RegisterGaldorCatalogue()
 {

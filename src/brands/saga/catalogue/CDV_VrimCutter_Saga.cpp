@@ -10,7 +10,7 @@ namespace {
 
 constexpr int64_t kRidoRiva = 1;
 
-const TDV_VrimFamilyRow& SagaFamilyRow()
+const TDV_VrimFamilyRow& SagaCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 83);
@@ -27,7 +27,7 @@ const TDV_VrimFamilyRow& SagaFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Saga::CDV_VrimCutter_Saga() : CDV_VrimTableCutter(SagaFamilyRow()) {}
+CDV_VrimCutter_Saga::CDV_VrimCutter_Saga() : CDV_VrimTableCutter(SagaCatalogueRow()) {}
 
 void CDV_VrimCutter_Saga::TransformToDevice(double x, double y, double& dx, double& dy)
 {
