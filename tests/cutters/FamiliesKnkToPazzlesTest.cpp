@@ -57,7 +57,6 @@ const std::vector<std::string> kDeviceClasses = {
     "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun", "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
-const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
 
 const std::vector<FamilyGolden>& Rows()
 {
@@ -292,8 +291,6 @@ const std::vector<FamilyGolden>& Rows()
        {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"},
        "VC",
        0.0},
-      {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
-       kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
       {Make<CDV_VrimCutter_MyDigiDi>(),
        82,
        "MyDigiDi",

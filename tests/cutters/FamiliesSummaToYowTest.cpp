@@ -29,7 +29,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"

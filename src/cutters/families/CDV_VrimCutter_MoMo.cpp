@@ -8,7 +8,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 
@@ -110,29 +109,6 @@ const TDV_VrimFamilyRow& MutohRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& MyCutRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    using MyCut = CDV_VrimCutterSettings_MyCut;
-    r.m_nCode = 81;
-    r.m_pszDisplayName = "MyCut";
-    r.m_pszKey = "mycut";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::MyCut>;
-    r.m_nMatLogo = 33;
-    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_vecRecords = {{"MSG", VrimMakeSettings<MyCut>}, {"CA", VrimMakeSettings<MyCut>},
-                      {"CY", VrimMakeSettings<MyCut>},  {"MC", VrimMakeSettings<MyCut>},
-                      {"MG", VrimMakeSettings<MyCut>},  {"KW", VrimMakeSettings<MyCut>},
-                      {"MK", VrimMakeSettings<MyCut>}};
-    r.m_vecRegistration = {1, 2, 3, 4, 5, 6, 0};
-    r.m_nFallback = 0;
-    return r;
-  }();
-  return row;
-}
-
 const TDV_VrimFamilyRow& MyDigiDiRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -204,9 +180,7 @@ int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
   return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId();
 }
 
-// ------------------------------------------------------------------------------ MyCut, MyDigiDi
-
-CDV_VrimCutter_MyCut::CDV_VrimCutter_MyCut() : CDV_VrimTableCutter(MyCutRow()) {}
+// ------------------------------------------------------------------------------------ MyDigiDi
 
 CDV_VrimCutter_MyDigiDi::CDV_VrimCutter_MyDigiDi() : CDV_VrimMillimetreSpeedFamily(MyDigiDiRow())
 {
@@ -240,8 +214,6 @@ void RegisterMoMoFamilyTraits()
                             .m_bHpglAutoPrintCut = true});  // MUSE
   RegisterCutterFamily(80,
                        {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Mutoh
-  RegisterCutterFamily(81,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // MyCut
   RegisterCutterFamily(kVrimFamilyMyDigiDi, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
                                              .m_bFeedsFromFar = true,
                                              .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,

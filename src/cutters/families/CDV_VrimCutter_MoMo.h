@@ -1,4 +1,4 @@
-// The MoMo, Moritzu, MUSE, Mutoh, MyCut, MyDigiDi and OmniSign Plus families. MoMo and Mutoh
+// The MoMo, Moritzu, MUSE, Mutoh, MyDigiDi and OmniSign Plus families. MoMo and Mutoh
 // choose their device by the current model (the Mutoh "VC" is a Vzk machine and answers the Vzk
 // family code and model number); MyDigiDi and OmniSign Plus show speeds in millimetres per second,
 // fifty per level.
@@ -37,12 +37,6 @@ public:
   int32_t GetCompanyId() override;
   // Whether the "VC" record is current (the row's maker then makes the Vzk device).
   bool IsValueCut();
-};
-
-class CDV_VrimCutter_MyCut : public CDV_VrimTableCutter
-{
-public:
-  CDV_VrimCutter_MyCut();
 };
 
 // A family whose device counts speed in millimetres per second, 50 to a level.
