@@ -23,7 +23,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
@@ -272,25 +271,6 @@ const std::vector<FamilyGolden>& Rows()
        Repeat("CDV_VrimDeviceSkyCut", 2),
        "M",
        0.0},
-      {Make<CDV_VrimCutter_Mutoh>(),
-       80,
-       "Mutoh",
-       "Mutoh",
-       "mutoh",
-       3,
-       63,
-       1,
-       51,
-       1,
-       120,
-       "7",
-       "7",
-       kBaseIds,
-       {"Kona", "SC", "VC"},
-       {"Kona", "SC", "VC"},
-       {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"},
-       "VC",
-       0.0},
       {Make<CDV_VrimCutter_MyDigiDi>(),
        82,
        "MyDigiDi",
@@ -354,10 +334,6 @@ TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 
 TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
 {
-  CDV_VrimCutter_Mutoh mutoh;
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
   CDV_VrimCutter_MasterPlexCutter masterPlex;
   EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
   CDV_VrimCutter_Liyu liyu;
@@ -381,28 +357,6 @@ TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
   EXPECT_EQ(ForceText(zumbra, 110), "11.0");
   EXPECT_EQ(ForceText(zumbra, 15), "1.5");
   EXPECT_EQ(SpeedText(zumbra, 9), "9");
-}
-
-TEST_F(FamiliesKnkToPazzles, MutohValueCutIsAVzkMachine)
-{
-  CDV_VrimCutter_Mutoh mutoh;
-  ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
-  ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
-  mutoh.SetSubModelIndex(0);
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
-  // An index outside the list answers the VC record, and with it the Vzk machine.
-  mutoh.SetSubModelIndex(7);
-  EXPECT_EQ(CurrentRecordName(mutoh), "VC");
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
 }
 
 TEST_F(FamiliesKnkToPazzles, MoMoChoosesItsDeviceByModel)

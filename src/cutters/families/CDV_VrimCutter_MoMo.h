@@ -1,7 +1,5 @@
-// The MoMo, Moritzu, MUSE, Mutoh, MyDigiDi and OmniSign Plus families. MoMo and Mutoh
-// choose their device by the current model (the Mutoh "VC" is a Vzk machine and answers the Vzk
-// family code and model number); MyDigiDi and OmniSign Plus show speeds in millimetres per second,
-// fifty per level.
+// The MoMo, Moritzu, MUSE, MyDigiDi and OmniSign Plus families. MoMo chooses its device by the
+// current model; MyDigiDi and OmniSign Plus show speeds in millimetres per second, fifty per level.
 #pragma once
 
 #include "cutters/families/CDV_VrimTableCutter.h"
@@ -24,19 +22,6 @@ class CDV_VrimCutter_Muse : public CDV_VrimTableCutter
 {
 public:
   CDV_VrimCutter_Muse();
-};
-
-class CDV_VrimCutter_Mutoh : public CDV_VrimTableCutter
-{
-public:
-  CDV_VrimCutter_Mutoh();
-
-  // 13 while the "VC" record is current, else the current index.
-  int64_t GetDeviceModelIndex() override;
-  // 39 (the Vzk family code) while the "VC" record is current, else 80.
-  int32_t GetCompanyId() override;
-  // Whether the "VC" record is current (the row's maker then makes the Vzk device).
-  bool IsValueCut();
 };
 
 // A family whose device counts speed in millimetres per second, 50 to a level.

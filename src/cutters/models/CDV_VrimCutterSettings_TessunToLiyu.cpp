@@ -124,43 +124,19 @@ V MasterPlexCutter()
   return v;
 }
 
-// ---------------------------------------------------------------- Mimaki and Mutoh
-
-V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, EDV_VrimRegMarksClass marks)
-{
-  V v;
-  v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 8;
-  v.commandLanguage = 2;
-  v.moreConstructor = {VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, 1)};
-  v.marks = marks;
-  v.regMarkMode = 2;
-  v.softwareSpeed = true;
-  v.regMarkType = 3;
-  v.kinds = kinds;
-  v.ports = VrimHpglFivePorts();
-  v.flow = 8;
-  return v;
-}
+// ---------------------------------------------------------------- Mimaki
 
 V Mimaki()
 {
-  V v = SensorDmpl(0x4008007, 0x162fbd7f,
-                   kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
-                   EDV_VrimRegMarksClass::AutoScanMimaki);
+  V v = VrimHpglSensorDmplRow(0x4008007, 0x162fbd7f,
+                              kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
+                              EDV_VrimRegMarksClass::AutoScanMimaki);
   v.word2 = 0x240;
   v.scorePressure = true;
   v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bOneJobPerTool, true));
   v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
   v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
   v.baud = 38400, v.tcp = 11110;
-  return v;
-}
-
-V Mutoh(int64_t flow)
-{
-  V v = SensorDmpl(0x8007, 0x102fad7f, kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter,
-                   EDV_VrimRegMarksClass::AutoScanMutoh);
-  v.flow = flow;
   return v;
 }
 
@@ -191,8 +167,6 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_LiyuHCAF, CDV_VrimCutterSettings_Li
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord, MasterPlexCutter())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter,
                       MasterPlexCutter())
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord, Mutoh(8))
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord, Mutoh(12))
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord, OmniSignPlusPro())
 
 // ---------------------------------------------------------------- Liyu TC-AA

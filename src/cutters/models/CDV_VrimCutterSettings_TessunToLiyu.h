@@ -1,4 +1,4 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki, Mutoh and OmniSign Plus
+// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki and OmniSign Plus
 // sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
@@ -9,8 +9,6 @@
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord)
 
 // The Liyu brand record; also the family's unlisted "Liyu" record.
