@@ -1,5 +1,5 @@
-// The cutter families LikCut to OmniSign Plus (the KNK and Pazzles families are tested beside their
-// brands): one golden
+// The cutter families LikCut to MyDigiDi (the KNK, Pazzles, Mutoh, MyCut and OmniSign Plus
+// families are tested beside their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -290,25 +290,6 @@ const std::vector<FamilyGolden>& Rows()
        Repeat("CDV_VrimDeviceTessun", 2),
        "Curve",
        0.0},
-      {Make<CDV_VrimCutter_OmniSignPlus>(),
-       83,
-       "OmniSign Plus",
-       "OmniSign Plus",
-       "omnisignplus",
-       3,
-       30,
-       1,
-       19,
-       1,
-       255,
-       "350mm/s",
-       "7",
-       kBaseIds,
-       {"PRO"},
-       {"PRO"},
-       {"CDV_VrimDeviceOmniSignPlus"},
-       "PRO",
-       0.0},
   };
   return rows;
 }
@@ -531,8 +512,7 @@ TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
 
 TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
 {
-  for (const std::function<CDV_VrimCutter*()>& make :
-       {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()})
+  for (const std::function<CDV_VrimCutter*()>& make : {Make<CDV_VrimCutter_MyDigiDi>()})
   {
     std::unique_ptr<CDV_VrimCutter> family(make());
     EXPECT_EQ(family->SpeedToDevice(19), 950);

@@ -99,25 +99,6 @@ const TDV_VrimFamilyRow& MyDigiDiRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& OmniSignPlusRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 83;
-    r.m_pszDisplayName = "OmniSign Plus";
-    r.m_pszKey = "omnisignplus";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::OmniSignPlus>;
-    r.m_nMatLogo = 30;
-    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_pszSpeedUnit = "mm/s";
-    r.m_vecRecords = {{"PRO", VrimMakeSettings<CDV_VrimCutterSettings_OmniSignPlusPro>}};
-    r.m_vecRegistration = {0};
-    return r;
-  }();
-  return row;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------- MoMo
@@ -151,8 +132,6 @@ bool CDV_VrimCutter_MyDigiDi::SelectSubModelByName(const char* name)
   return true;
 }
 
-CDV_VrimCutter_OmniSignPlus::CDV_VrimCutter_OmniSignPlus() : CDV_VrimMillimetreSpeedFamily(OmniSignPlusRow()) {}
-
 void RegisterMoMoFamilyTraits()
 {
   RegisterCutterFamily(75, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
@@ -169,8 +148,4 @@ void RegisterMoMoFamilyTraits()
                                              .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
                                              .m_bHpglAutoPrintCut = true,
                                              .m_bOffersPrintCutResend = true});  // MyDigiDi
-  RegisterCutterFamily(83, {.m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
-                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
-                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                            .m_bHpglAutoPrintCut = true});  // OmniSign Plus
 }

@@ -1,7 +1,8 @@
-// The MoMo, Moritzu, MUSE, MyDigiDi and OmniSign Plus families. MoMo chooses its device by the
-// current model; MyDigiDi and OmniSign Plus show speeds in millimetres per second, fifty per level.
+// The MoMo, Moritzu, MUSE and MyDigiDi families. MoMo chooses its device by the current model;
+// MyDigiDi shows speeds in millimetres per second, fifty per level.
 #pragma once
 
+#include "cutters/families/CDV_VrimMillimetreSpeedFamily.h"
 #include "cutters/families/CDV_VrimTableCutter.h"
 
 class CDV_VrimCutter_MoMo : public CDV_VrimTableCutter
@@ -24,16 +25,6 @@ public:
   CDV_VrimCutter_Muse();
 };
 
-// A family whose device counts speed in millimetres per second, 50 to a level.
-class CDV_VrimMillimetreSpeedFamily : public CDV_VrimTableCutter
-{
-public:
-  using CDV_VrimTableCutter::CDV_VrimTableCutter;
-
-  int64_t SpeedToDevice(int64_t value) override { return 50 * value; }
-  int64_t SpeedFromDevice(int64_t value) override { return value / 50; }
-};
-
 class CDV_VrimCutter_MyDigiDi : public CDV_VrimMillimetreSpeedFamily
 {
 public:
@@ -42,10 +33,4 @@ public:
   // Exactly "Curve" (index 0) or "Pro" (index 1), letter case counting; any other name is
   // refused.
   bool SelectSubModelByName(const char* name) override;
-};
-
-class CDV_VrimCutter_OmniSignPlus : public CDV_VrimMillimetreSpeedFamily
-{
-public:
-  CDV_VrimCutter_OmniSignPlus();
 };

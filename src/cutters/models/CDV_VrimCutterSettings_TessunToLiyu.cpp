@@ -58,7 +58,7 @@ V LiyuTCAA()
   return v;
 }
 
-// ---------------------------------------------------------------- Tessun and OmniSign Plus
+// ---------------------------------------------------------------- Tessun
 
 V TessunAutoMark()
 {
@@ -92,16 +92,6 @@ V TessunManual()
   v.regMarkMode = 1;
   v.laserX = 572, v.laserY = 952;
   v.regMarkType = 1;
-  return v;
-}
-
-V OmniSignPlusPro()
-{
-  V v = TessunAutoMark();
-  v.word1 = 0x60f3d7f, v.kind = -1;
-  v.cutSpeed = v.cutForce = v.penSpeed = v.penForce = -1;
-  v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-  v.tcp = 8080;
   return v;
 }
 
@@ -167,7 +157,6 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_LiyuHCAF, CDV_VrimCutterSettings_Li
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord, MasterPlexCutter())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter,
                       MasterPlexCutter())
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord, OmniSignPlusPro())
 
 // ---------------------------------------------------------------- Liyu TC-AA
 
@@ -182,6 +171,11 @@ CDV_VrimCutterSettings_LiyuTCAA::CDV_VrimCutterSettings_LiyuTCAA(CDV_VrimCutter*
 CDV_VrimCutterSettings_LiyuTCAA::~CDV_VrimCutterSettings_LiyuTCAA() = default;
 
 // ---------------------------------------------------------------- Tessun
+
+TDV_VrimHpglRecordValues VrimTessunAutoMarkRow()
+{
+  return TessunAutoMark();
+}
 
 CDV_VrimCutterSettings_TessunAutoMark::CDV_VrimCutterSettings_TessunAutoMark(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
