@@ -24,7 +24,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_YingHe.h"
 #include "cutters/internal/families/CDV_VrimCutter_Yow.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"

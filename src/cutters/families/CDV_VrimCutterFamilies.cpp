@@ -12,7 +12,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
-// Families LikCut to OmniSign Plus
+// Families LikCut to MyDigiDi
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
@@ -57,7 +57,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });
-  // Families LikCut to OmniSign Plus
+  // Families LikCut to MyDigiDi
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_LikCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
@@ -70,10 +70,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MoMo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Moritzu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Muse(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Mutoh(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MyDigiDi(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_OmniSignPlus(); });
   // SkyCut to STM Robotics
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
