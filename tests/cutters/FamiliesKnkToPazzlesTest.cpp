@@ -1,5 +1,5 @@
-// The cutter families LikCut to OmniSign Plus (the KNK and Pazzles families are tested beside their
-// brands): one golden
+// The cutter families Liyu to OmniSign Plus (the KNK, Pazzles and Likcut families are tested beside
+// their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
-#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
+#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
@@ -50,11 +50,20 @@ using familyrows::Text;
 const Ids kBaseIds = {{0x0403, 0x6001}};
 const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
 
-const std::vector<std::string> kDeviceClasses = {
-    "CDV_VrimDeviceLikCut", "CDV_VrimDeviceLiyu",   "CDV_VrimDevicePixMax",      "CDV_VrimDeviceSinger",
-    "CDV_VrimDeviceZumbra", "CDV_VrimDeviceJinka",  "CDV_VrimDeviceMarsh",       "CDV_VrimDeviceMasterPlexCutter",
-    "CDV_VrimDeviceMimaki", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceMutoh",       "CDV_VrimDeviceVzk",
-    "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun", "CDV_VrimDeviceOmniSignPlus"};
+const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceLiyu",
+                                                 "CDV_VrimDevicePixMax",
+                                                 "CDV_VrimDeviceSinger",
+                                                 "CDV_VrimDeviceZumbra",
+                                                 "CDV_VrimDeviceJinka",
+                                                 "CDV_VrimDeviceMarsh",
+                                                 "CDV_VrimDeviceMasterPlexCutter",
+                                                 "CDV_VrimDeviceMimaki",
+                                                 "CDV_VrimDeviceSkyCut",
+                                                 "CDV_VrimDeviceMutoh",
+                                                 "CDV_VrimDeviceVzk",
+                                                 "CDV_VrimDeviceMyCut",
+                                                 "CDV_VrimDeviceTessun",
+                                                 "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
 const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
@@ -62,25 +71,6 @@ const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
 const std::vector<FamilyGolden>& Rows()
 {
   static const std::vector<FamilyGolden> rows = {
-      {Make<CDV_VrimCutter_LikCut>(),
-       69,
-       "Likcut",
-       "Likcut",
-       "likcut",
-       0,
-       33,
-       1,
-       17,
-       1,
-       200,
-       "35",
-       "35",
-       kBridgeIds,
-       {"S41", "S501"},
-       {"S41", "S501"},
-       Repeat("CDV_VrimDeviceLikCut", 2),
-       "S31",
-       0.0},
       {Make<CDV_VrimCutter_Liyu>(), 68, "Liyu", "Liyu", "liyu", 3, 56, 1, 10, 1, 10, "7", "7", kBaseIds, kLiyuModels,
        kLiyuModels, Repeat("CDV_VrimDeviceLiyu", 12), "Liyu", 0.0},
       {Make<CDV_VrimCutter_PixMax>(),
@@ -372,13 +362,8 @@ TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
   EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
 }
 
-TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
+TEST_F(FamiliesKnkToPazzles, ZumbraTexts)
 {
-  CDV_VrimCutter_LikCut likcut;
-  EXPECT_EQ(SpeedText(likcut, 17), "85");
-  EXPECT_EQ(ForceText(likcut, 200), "1000");
-  EXPECT_EQ(likcut.SpeedToDevice(17), 17);
-  EXPECT_EQ(likcut.ForceToDevice(200), 200);
   CDV_VrimCutter_Zumbra zumbra;
   EXPECT_EQ(ForceText(zumbra, 10), "1.0");
   EXPECT_EQ(ForceText(zumbra, 110), "11.0");
@@ -463,8 +448,6 @@ TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
 TEST_F(FamiliesKnkToPazzles, OriginFlips)
 {
   familyrows::ExpectOriginFlips({
-      {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
-      {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
       {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
       {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
       {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},

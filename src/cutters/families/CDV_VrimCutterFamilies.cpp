@@ -13,8 +13,8 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
-// Families LikCut to OmniSign Plus
-#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
+// Families Liyu to OmniSign Plus
+#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 // SkyCut to STM Robotics
@@ -60,8 +60,7 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });
-  // Families LikCut to OmniSign Plus
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_LikCut(); });
+  // Families Liyu to OmniSign Plus
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Singer(); });
@@ -176,7 +175,7 @@ void InstallCutterFamilyTraits()
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterLiyuFamilyTraits();
-  RegisterLikCutFamilyTraits();
+  RegisterSingerToZumbraFamilyTraits();
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();

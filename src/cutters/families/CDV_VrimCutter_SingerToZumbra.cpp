@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
+#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
@@ -6,37 +6,12 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
-#include "cutters/settings/CDV_VrimCutterSettings_HpglFamilies.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
-
-const TDV_VrimFamilyRow& LikCutRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 69;
-    r.m_pszDisplayName = "Likcut";
-    r.m_pszKey = "likcut";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::LikCut>;
-    r.m_nOriginCorner = 0;
-    r.m_nMatLogo = 33;
-    r.m_SpeedRange = TDV_VrimValueRange{1, 17};
-    r.m_ForceRange = TDV_VrimValueRange{1, 200};
-    // "S31" answers only the indexes outside the list.
-    r.m_vecRecords = {{"S31", VrimMakeSettings<CDV_VrimCutterSettings_LikCut>},
-                      {"S41", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS41>},
-                      {"S501", VrimMakeSettings<CDV_VrimCutterSettings_LikCutS501>}};
-    r.m_vecRegistration = {1, 2};
-    r.m_nFallback = 0;
-    return r;
-  }();
-  return row;
-}
 
 const TDV_VrimFamilyRow& SingerRow()
 {
@@ -83,39 +58,6 @@ void AssignText(CDV_String& out, const std::string& text)
 }
 
 }  // namespace
-
-bool CDV_VrimOwnUsbIdsFamily::AddUsbIds(CDV_VrimUsbIdList* list)
-{
-  for (const auto& [vendor, product] : m_vecAddedIds)
-    AddUsbIdRecord(list, vendor, product);
-  return true;
-}
-
-// ------------------------------------------------------------------------------------- Likcut
-
-CDV_VrimCutter_LikCut::CDV_VrimCutter_LikCut()
-    : CDV_VrimOwnUsbIdsFamily(LikCutRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}})
-{
-}
-
-void CDV_VrimCutter_LikCut::FormatSpeed(int64_t value, CDV_String& out)
-{
-  AssignText(out, Int64ToText(5 * value));
-}
-
-void CDV_VrimCutter_LikCut::FormatForce(int64_t value, CDV_String& out)
-{
-  AssignText(out, Int64ToText(5 * value));
-}
-
-void CDV_VrimCutter_LikCut::FlipOrigin(double& x, double& y)
-{
-  const CDV_VrimPageRotation& mat = GetPageRotation();
-  if (mat.m_nRotation == 0)
-    std::swap(x, y);
-  else
-    x = mat.m_dHeight * GetUnitsX() - x;
-}
 
 // ------------------------------------------------------------------------------------- Singer
 
@@ -171,14 +113,8 @@ void CDV_VrimCutter_Zumbra::FlipOrigin(double& x, double& y)
   y = oldX;
 }
 
-void RegisterLikCutFamilyTraits()
+void RegisterSingerToZumbraFamilyTraits()
 {
-  RegisterCutterFamily(69, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
-                            .m_bOriginInCorner0 = true,
-                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                            .m_Wizard = EDV_VrimPrintCutWizard::None,
-                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                            .m_bHpglAutoPrintCut = true});  // Likcut
   RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
                                            .m_bOriginInCorner0 = true,
                                            .m_Calibration = EDV_VrimPrintCutCalibration::None,
