@@ -1,5 +1,5 @@
-// The cutter families Liyu to OmniSign Plus (the KNK, Pazzles and Likcut families are tested beside
-// their brands): one golden
+// The cutter families Liyu to OmniSign Plus (the KNK, Pazzles, Likcut and Singer families are
+// tested beside their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
-#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
+#include "cutters/internal/families/CDV_VrimCutter_Zumbra.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
@@ -50,20 +50,12 @@ using familyrows::Text;
 const Ids kBaseIds = {{0x0403, 0x6001}};
 const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
 
-const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceLiyu",
-                                                 "CDV_VrimDevicePixMax",
-                                                 "CDV_VrimDeviceSinger",
-                                                 "CDV_VrimDeviceZumbra",
-                                                 "CDV_VrimDeviceJinka",
-                                                 "CDV_VrimDeviceMarsh",
-                                                 "CDV_VrimDeviceMasterPlexCutter",
-                                                 "CDV_VrimDeviceMimaki",
-                                                 "CDV_VrimDeviceSkyCut",
-                                                 "CDV_VrimDeviceMutoh",
-                                                 "CDV_VrimDeviceVzk",
-                                                 "CDV_VrimDeviceMyCut",
-                                                 "CDV_VrimDeviceTessun",
-                                                 "CDV_VrimDeviceOmniSignPlus"};
+const std::vector<std::string> kDeviceClasses = {
+    "CDV_VrimDeviceLiyu",        "CDV_VrimDevicePixMax", "CDV_VrimDeviceZumbra",
+    "CDV_VrimDeviceJinka",       "CDV_VrimDeviceMarsh",  "CDV_VrimDeviceMasterPlexCutter",
+    "CDV_VrimDeviceMimaki",      "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceMutoh",
+    "CDV_VrimDeviceVzk",         "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun",
+    "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
 const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
@@ -91,25 +83,6 @@ const std::vector<FamilyGolden>& Rows()
        {"721"},
        {"CDV_VrimDevicePixMax"},
        "721",
-       0.0},
-      {Make<CDV_VrimCutter_Singer>(),
-       116,
-       "Singer",
-       "Singer",
-       "singer",
-       0,
-       33,
-       100,
-       500,
-       100,
-       1400,
-       "7",
-       "7",
-       {{0x0483, 0x5750}},
-       {"Momento"},
-       {"Momento"},
-       {"CDV_VrimDeviceSinger"},
-       "Momento",
        0.0},
       {Make<CDV_VrimCutter_Zumbra>(),
        70,
@@ -448,8 +421,6 @@ TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
 TEST_F(FamiliesKnkToPazzles, OriginFlips)
 {
   familyrows::ExpectOriginFlips({
-      {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
-      {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
       {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
       {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
   });

@@ -14,7 +14,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
 // Families Liyu to OmniSign Plus
-#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
+#include "cutters/internal/families/CDV_VrimCutter_Zumbra.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 // SkyCut to STM Robotics
@@ -63,7 +63,6 @@ void InstallCutterFamilies()
   // Families Liyu to OmniSign Plus
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Singer(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zumbra(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MagicTransfer(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Marsh(); });
@@ -175,7 +174,7 @@ void InstallCutterFamilyTraits()
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterLiyuFamilyTraits();
-  RegisterSingerToZumbraFamilyTraits();
+  RegisterZumbraFamilyTraits();
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();

@@ -25,7 +25,7 @@ void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterSingerToZumbraFamilyTraits();
+void RegisterZumbraFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();

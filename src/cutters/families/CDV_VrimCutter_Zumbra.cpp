@@ -1,4 +1,4 @@
-#include "cutters/internal/families/CDV_VrimCutter_SingerToZumbra.h"
+#include "cutters/internal/families/CDV_VrimCutter_Zumbra.h"
 
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
@@ -6,31 +6,11 @@
 #include <string>
 
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
-
-const TDV_VrimFamilyRow& SingerRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 116;
-    r.m_pszDisplayName = "Singer";
-    r.m_pszKey = "singer";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Singer>;
-    r.m_nOriginCorner = 0;
-    r.m_nMatLogo = 33;
-    r.m_SpeedRange = TDV_VrimValueRange{100, 500};
-    r.m_ForceRange = TDV_VrimValueRange{100, 1400};
-    r.m_vecRecords = {{"Momento", VrimMakeSettings<CDV_VrimCutterSettings_Singer>}};
-    r.m_vecRegistration = {0};
-    return r;
-  }();
-  return row;
-}
 
 const TDV_VrimFamilyRow& ZumbraRow()
 {
@@ -58,19 +38,6 @@ void AssignText(CDV_String& out, const std::string& text)
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------------------------- Singer
-
-CDV_VrimCutter_Singer::CDV_VrimCutter_Singer() : CDV_VrimOwnUsbIdsFamily(SingerRow(), {{0x0483, 0x5750}}) {}
-
-void CDV_VrimCutter_Singer::FlipOrigin(double& x, double& y)
-{
-  const CDV_VrimPageRotation& mat = GetPageRotation();
-  if (mat.m_nRotation == 0)
-    y = mat.m_dHeight * GetUnitsY() - y;
-  else
-    std::swap(x, y);
-}
 
 // ------------------------------------------------------------------------------------- ZUMBrA
 
@@ -113,7 +80,7 @@ void CDV_VrimCutter_Zumbra::FlipOrigin(double& x, double& y)
   y = oldX;
 }
 
-void RegisterSingerToZumbraFamilyTraits()
+void RegisterZumbraFamilyTraits()
 {
   RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
                                            .m_bOriginInCorner0 = true,
@@ -122,7 +89,4 @@ void RegisterSingerToZumbraFamilyTraits()
                                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
                                            .m_bHpglAutoPrintCut = true,
                                            .m_HintPages = "zumbra"});  // ZUMBrA
-  RegisterCutterFamily(116, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
-                             .m_Wizard = EDV_VrimPrintCutWizard::None,
-                             .m_bHpglAutoPrintCut = true});  // Singer
 }

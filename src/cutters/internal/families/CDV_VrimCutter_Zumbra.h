@@ -1,20 +1,11 @@
-// The Singer and ZUMBrA families: machines on the same USB bridges, each with its own origin at
-// another corner of the mat. ZUMBrA shows the force in tenths and places a point with the cut
-// correction in its own order.
+// The ZUMBrA family: machines on the USB bridges of several brands, whose origin lies at the mat's
+// near corner. It shows the force in tenths and places a point with the cut correction in its own
+// order.
 #pragma once
 
 #include <cstdint>
 
 #include "cutters/families/CDV_VrimOwnUsbIdsFamily.h"
-
-class CDV_VrimCutter_Singer : public CDV_VrimOwnUsbIdsFamily
-{
-public:
-  CDV_VrimCutter_Singer();
-
-  // Mat not rotated: (x, H x uiy - y); rotated: (y, x).
-  void FlipOrigin(double& x, double& y) override;
-};
 
 class CDV_VrimCutter_Zumbra : public CDV_VrimOwnUsbIdsFamily
 {
