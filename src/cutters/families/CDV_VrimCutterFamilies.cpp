@@ -14,7 +14,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
 // Families Liyu to OmniSign Plus
-#include "cutters/internal/families/CDV_VrimCutter_Zumbra.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 // SkyCut to STM Robotics
@@ -63,7 +62,6 @@ void InstallCutterFamilies()
   // Families Liyu to OmniSign Plus
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zumbra(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MagicTransfer(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Marsh(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MasterPlexCutter(); });
@@ -174,7 +172,6 @@ void InstallCutterFamilyTraits()
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterLiyuFamilyTraits();
-  RegisterZumbraFamilyTraits();
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();

@@ -25,7 +25,6 @@ void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterZumbraFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();

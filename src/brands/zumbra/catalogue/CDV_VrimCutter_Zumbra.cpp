@@ -1,18 +1,20 @@
-#include "cutters/internal/families/CDV_VrimCutter_Zumbra.h"
+#include "brands/zumbra/internal/CDV_VrimCutter_Zumbra.h"
 
-#include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include <cmath>
 #include <string>
 
+#include "brands/zumbra/internal/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "cutters/CDV_VrimFamilyCodes.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {
 
-const TDV_VrimFamilyRow& ZumbraRow()
+const TDV_VrimFamilyRow& ZumbraFamilyRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r;
@@ -32,7 +34,7 @@ const TDV_VrimFamilyRow& ZumbraRow()
   return row;
 }
 
-void AssignText(CDV_String& out, const std::string& text)
+void AssignZumbraText(CDV_String& out, const std::string& text)
 {
   out.Assign(text.c_str());
 }
@@ -42,13 +44,13 @@ void AssignText(CDV_String& out, const std::string& text)
 // ------------------------------------------------------------------------------------- ZUMBrA
 
 CDV_VrimCutter_Zumbra::CDV_VrimCutter_Zumbra()
-    : CDV_VrimOwnUsbIdsFamily(ZumbraRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}})
+    : CDV_VrimOwnUsbIdsFamily(ZumbraFamilyRow(), {{0x0483, 0x5750}, {0x1A86, 0x7523}})
 {
 }
 
 void CDV_VrimCutter_Zumbra::FormatForce(int64_t value, CDV_String& out)
 {
-  AssignText(out, FormatCLocale("%0.1f", static_cast<double>(value) / 10.0));
+  AssignZumbraText(out, FormatCLocale("%0.1f", static_cast<double>(value) / 10.0));
 }
 
 void CDV_VrimCutter_Zumbra::TransformToDevice(double x, double y, double& dx, double& dy)
@@ -80,13 +82,14 @@ void CDV_VrimCutter_Zumbra::FlipOrigin(double& x, double& y)
   y = oldX;
 }
 
-void RegisterZumbraFamilyTraits()
+bool RegisterZumbraCatalogue()
 {
-  RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
-                                           .m_bOriginInCorner0 = true,
-                                           .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                           .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                                           .m_bHpglAutoPrintCut = true,
-                                           .m_HintPages = "zumbra"});  // ZUMBrA
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zumbra(); });
+  return RegisterCutterFamily(kVrimFamilyZumbra, {.m_Frame = EDV_VrimPreviewFrame::Zumbra,
+                                                  .m_bOriginInCorner0 = true,
+                                                  .m_Calibration = EDV_VrimPrintCutCalibration::None,
+                                                  .m_Wizard = EDV_VrimPrintCutWizard::None,
+                                                  .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
+                                                  .m_bHpglAutoPrintCut = true,
+                                                  .m_HintPages = "zumbra"});
 }

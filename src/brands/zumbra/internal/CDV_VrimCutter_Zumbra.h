@@ -20,3 +20,7 @@ public:
   // Mat not rotated: (H x uiy - y, x); rotated: unchanged.
   void FlipOrigin(double& x, double& y) override;
 };
+
+// Registers the family with the catalogue (its constructor) and its traits record under code 70;
+// false when the code already holds another record.
+bool RegisterZumbraCatalogue();
