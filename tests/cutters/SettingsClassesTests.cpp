@@ -54,22 +54,6 @@ TEST(HpglSettings, HpglBaseLaserOffset)
   EXPECT_EQ(s.m_nLaserOffsetY, 952);
 }
 
-TEST(HpglSettings, PrimeraConnectionsAndBlade)
-{
-  TestCutter cutter;
-  CDV_VrimCutterSettings_Primera s(&cutter, "Primera");
-  s.m_ToolData.RebuildToolData();
-  s.SetDefaults(kVrimAllDefaults);
-  std::vector<int64_t> types;
-  s.GetConnectionTypeList(types);
-  EXPECT_EQ(types, (std::vector<int64_t>{4, 3, 0}));
-  EXPECT_EQ(s.m_nUnitsPerInchX, 1000);
-  EXPECT_EQ(s.m_nLastConnection, 4);
-  ASSERT_NE(s.GetCutTool(0), nullptr);
-  EXPECT_DOUBLE_EQ(s.GetCutTool(0)->m_dBladeOffset, 10.0);
-  EXPECT_DOUBLE_EQ(s.GetCutTool(0)->m_dOvercut, 20.0);
-}
-
 TEST(HpglSettings, MarshAndStencilExpress)
 {
   TestCutter cutter;

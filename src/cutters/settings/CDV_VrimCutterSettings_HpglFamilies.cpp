@@ -43,22 +43,6 @@ TDV_HpglModelValues Dgi(bool om)
   return v;
 }
 
-TDV_HpglModelValues Primera()
-{
-  TDV_HpglModelValues v;
-  v.features = 0xc1, v.word1 = 0x160fbd7f, v.word2 = 0x60, v.kind = 2;
-  v.marks = EDV_VrimRegMarksClass::Terrak, v.marks2 = EDV_VrimRegMarksClass::AutoScan;
-  v.deviceOption = v.wizard = v.mergeJobsPerTool = true;
-  v.bladeOffset = 10, v.overcut = 20;
-  v.laserX = 682, v.laserY = 972, v.units = 1000, v.softwareSpeed = true, v.regMarkType = 1;
-  v.kinds = kVrimConnUsb | kVrimConnPrinter;
-  v.last = kVrimLastPrinter;
-  v.ports = VrimHpglFivePorts();
-  v.baud = 38400, v.flow = 5;
-  v.bladeIntoTool = true;
-  return v;
-}
-
 TDV_HpglModelValues Marsh(bool stencil)
 {
   TDV_HpglModelValues v = VicSign(stencil);
@@ -140,7 +124,6 @@ const TDV_HpglModelValues kVicSign = VrimHpglFamilyRows(VicSign(false));
 const TDV_HpglModelValues kVicSignSub = VrimHpglFamilyRows(VicSign(true));
 const TDV_HpglModelValues kDgi = VrimHpglFamilyRows(Dgi(false));
 const TDV_HpglModelValues kDgiOm = VrimHpglFamilyRows(Dgi(true));
-const TDV_HpglModelValues kPrimera = VrimHpglFamilyRows(Primera());
 const TDV_HpglModelValues kMarsh = VrimHpglFamilyRows(Marsh(false));
 const TDV_HpglModelValues kMarshStencil = VrimHpglFamilyRows(Marsh(true));
 
@@ -160,11 +143,5 @@ DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_VicSignHWF, CDV_VrimCutterSettings_Vic
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_VicSignHWQ, CDV_VrimCutterSettings_VicSign, kVicSignSub)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Dgi, CDV_VrimCutterSettings_HpglModel, kDgi)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_DgiOm, CDV_VrimCutterSettings_Dgi, kDgiOm)
-DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Primera, CDV_VrimCutterSettings_HpglModel, kPrimera)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_Marsh, CDV_VrimCutterSettings_HpglModel, kMarsh)
 DV_HPGL_MODEL_CTOR(CDV_VrimCutterSettings_MarshStencilExpress, CDV_VrimCutterSettings_Marsh, kMarshStencil)
-
-void CDV_VrimCutterSettings_Primera::GetConnectionTypeList(std::vector<int64_t>& types)
-{
-  types = {kVrimLastPrinter, kVrimLastParallel, kVrimLastUsb};
-}

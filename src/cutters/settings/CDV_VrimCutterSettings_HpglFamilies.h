@@ -1,11 +1,10 @@
-// The settings classes of the sub-models of the SignKey, VicSign, DGI, Primera and Marsh families,
-// and the family row a brand's own records of the same shape build on.
+// The settings classes of the sub-models of the SignKey, VicSign, DGI and Marsh families, and the
+// family row a brand's own records of the same shape build on.
 //
 // Every class is the HP-GL record over one row of values: what its constructor ORs into the
 // feature words and sets, the registration-mark sets it embeds, what its SetDefaults writes under
 // each group bit, and its built-in material presets. A sub-model's row repeats its family's values
-// with the columns the sub-model changes. The few operations no row can say (the Primera connection
-// list) are code.
+// with the columns the sub-model changes; what no row can say is a brand record's own code.
 #pragma once
 
 #include <memory>
@@ -102,11 +101,3 @@ TDV_VrimPresetRow VrimHpglPreset(const char* name, int64_t speed, int64_t force,
 // The row with its table: the record row's rows and the further constructor and SetDefaults rows
 // of these families.
 TDV_HpglModelValues VrimHpglFamilyRows(TDV_HpglModelValues v);
-
-// The Primera offers the printer queue, the parallel port and USB.
-class CDV_VrimCutterSettings_Primera : public CDV_VrimCutterSettings_HpglModel
-{
-public:
-  CDV_VrimCutterSettings_Primera(CDV_VrimCutter* cutter, const char* modelName);
-  void GetConnectionTypeList(std::vector<int64_t>& types) override;
-};
