@@ -2,7 +2,7 @@
 
 namespace {
 
-TDV_HpglModelValues PrimeraValues()
+TDV_HpglModelValues PrimeraRecordValues()
 {
   TDV_HpglModelValues v;
   v.features = 0xc1, v.word1 = 0x160fbd7f, v.word2 = 0x60, v.kind = 2;
@@ -19,16 +19,16 @@ TDV_HpglModelValues PrimeraValues()
 }
 
 // The row, made once on first use.
-const TDV_HpglModelValues& PrimeraRow()
+const TDV_HpglModelValues& PrimeraRecordRow()
 {
-  static const TDV_HpglModelValues row = VrimHpglFamilyRows(PrimeraValues());
+  static const TDV_HpglModelValues row = VrimHpglFamilyRows(PrimeraRecordValues());
   return row;
 }
 
 }  // namespace
 
 CDV_VrimCutterSettings_Primera::CDV_VrimCutterSettings_Primera(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_HpglModel(cutter, modelName, PrimeraRow())
+    : CDV_VrimCutterSettings_HpglModel(cutter, modelName, PrimeraRecordRow())
 {
 }
 
