@@ -2,7 +2,6 @@
 
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 // Families 2Stamp to Irvani
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
 #include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"
@@ -22,7 +21,7 @@
 // Families Creation PCut to Siser
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
-#include "cutters/families/CDV_VrimCutter_Saga.h"
+#include "cutters/families/CDV_VrimCutter_SecaboSeiki.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
@@ -36,7 +35,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_HoustonInstrument.h"
 #include "cutters/families/CDV_VrimCutter_Janome.h"
 // Families Summa to YOW!
-#include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
@@ -48,7 +46,6 @@
 
 void InstallCutterFamilies()
 {
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AmCoZa(); });
   // Families 2Stamp to Irvani
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_2Stamp(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AnaGraph(); });
@@ -87,7 +84,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Refine(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rheinstern(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Rohs(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Saga(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Secabo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Seiki(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignMax(); });
@@ -135,8 +131,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Kasa(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_KingCut(); });
   // Families Summa to YOW!
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Transmax(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VicSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_VinylExpress(); });
@@ -152,7 +146,6 @@ void InstallCutterFamilyTraits()
 {
   // Each family file's records, then the codes no supported family carries.
   Register2StampFamilyTraits();
-  RegisterAmCoZaFamilyTraits();
   RegisterAnaGraphFamilyTraits();
   RegisterApdFamilyTraits();
   RegisterArcSignFamilyTraits();
@@ -175,10 +168,9 @@ void InstallCutterFamilyTraits()
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();
-  RegisterSagaFamilyTraits();
+  RegisterSecaboSeikiFamilyTraits();
   RegisterStmRoboticsFamilyTraits();
   RegisterSskFamilyTraits();
-  RegisterGaldorFamilyTraits();
   RegisterTransmaxFamilyTraits();
   RegisterVicSignFamilyTraits();
   RegisterVinylExpressFamilyTraits();

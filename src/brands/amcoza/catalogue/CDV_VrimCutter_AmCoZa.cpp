@@ -1,7 +1,8 @@
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutter_AmCoZa.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 
 namespace {
 
@@ -60,11 +61,12 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
 
 CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}
 
-void RegisterAmCoZaFamilyTraits()
+bool RegisterAmCoZaCatalogue()
 {
-  RegisterCutterFamily(3, {.m_bFeedsFromFar = true,
-                           .m_Calibration = EDV_VrimPrintCutCalibration::AmCoZa,
-                           .m_Wizard = EDV_VrimPrintCutWizard::AmCoZa,
-                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
-                           .m_bHpglAutoPrintCut = true});  // AM.CO.ZA
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AmCoZa(); });
+  return RegisterCutterFamily(3, {.m_bFeedsFromFar = true,
+                                  .m_Calibration = EDV_VrimPrintCutCalibration::AmCoZa,
+                                  .m_Wizard = EDV_VrimPrintCutWizard::AmCoZa,
+                                  .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                                  .m_bHpglAutoPrintCut = true});
 }
