@@ -120,8 +120,6 @@ const std::vector<FamilyGolden>& Rows()
         {Make<CDV_VrimCutter_Copam>(), 21, "Copam", "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102, 1, 10, 1, 10,
          "7", {"Copam", "CP"}, {"Copam", "CP"},
          Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
-        {Make<CDV_VrimCutter_Cotek>(), 22, "Cotek", "Cotek", "cotek", "CDV_VrimDeviceCotek", 3, 15, 1, 10, 1, 10, "7",
-         {"CTK-C"}, {"CTK-C"}, Of<CDV_VrimCutterSettings_Cotek>(), false},
         {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
          1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
         {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
@@ -207,7 +205,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 21u);
+  ASSERT_EQ(Rows().size(), 20u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -360,7 +358,7 @@ TEST_F(FamiliesBdfToTerrak, CraftwellRunsItsXAxisTheOtherWay)
 TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)
 {
   CDV_VrimCutter_Copam copam;
-  CDV_VrimCutter_Cotek cotek;
+  CDV_VrimCutter_Calortrans calortrans;
   SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 1.0, 2.0);
   for (int64_t index : {0, 1})
   {
@@ -373,8 +371,8 @@ TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)
   }
   // A family with the base transform does move the point.
   double dx = 0, dy = 0;
-  cotek.TransformToDevice(96.0, 192.0, dx, dy);
-  EXPECT_GT(std::abs(dx - cotek.DesignToDeviceX(96.0)), 100.0);
+  calortrans.TransformToDevice(96.0, 192.0, dx, dy);
+  EXPECT_GT(std::abs(dx - calortrans.DesignToDeviceX(96.0)), 100.0);
 }
 
 TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)

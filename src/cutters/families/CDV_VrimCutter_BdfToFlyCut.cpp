@@ -78,8 +78,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDevi
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans,
                      Row(20, "Calortrans", "calortrans", VrimDeviceOf<EDV_VrimDeviceClass::Calortrans>, 13,
                          {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek, Row(22, "Cotek", "cotek", VrimDeviceOf<EDV_VrimDeviceClass::Cotek>, 15,
-                                               {VrimRecordRow<CDV_VrimCutterSettings_Cotek>("CTK-C")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CrocCut, [] {
   TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", VrimDeviceOf<EDV_VrimDeviceClass::CrocCut>, 20,
                                          {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
@@ -134,7 +132,6 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(16, TDV_VrimFamilyTraits{});  // BOYI
   RegisterCutterFamily(18, TDV_VrimFamilyTraits{});  // Bridge
   RegisterCutterFamily(20, TDV_VrimFamilyTraits{});  // Calortrans
-  RegisterCutterFamily(22, TDV_VrimFamilyTraits{});  // Cotek
   RegisterCutterFamily(24,
                        {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Croc-Cut
   RegisterCutterFamily(25, TDV_VrimFamilyTraits{});                                                        // CUYI

@@ -17,7 +17,6 @@ VRIM_ROW_FAMILY(CDV_VrimCutter_BossKut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Boyi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bridge)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Calortrans)
-VRIM_ROW_FAMILY(CDV_VrimCutter_Cotek)
 // Its speed is shown in millimetres per second as it stands.
 VRIM_ROW_FAMILY(CDV_VrimCutter_CrocCut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_CutOk)

@@ -4,13 +4,12 @@
 
 namespace {
 
-// The brand records: the "origin" brand row with laser 445 (or 0), flow control 1 and, where
-// asked, the curve resolution 1 and the "Blade" preset's values.
-CDV_VrimModelTable PlainTable(uint64_t features, int64_t laser, uint64_t kinds, int64_t baud, bool curveResolution,
-                              int64_t bladeDefaults = -1)
+// The brand records: the "origin" brand row with laser 445, flow control 1 and, where asked, the
+// curve resolution 1.
+CDV_VrimModelTable PlainTable(uint64_t features, int64_t laser, uint64_t kinds, int64_t baud, bool curveResolution)
 {
   TDV_VrimHpglRecordValues v = VrimHpglOriginRow(features, 0x100f2d7f);
-  v.bladeOffset = v.overcut = bladeDefaults;
+  v.bladeOffset = v.overcut = -1;
   v.laserX = v.laserY = laser;
   v.curveResolution = curveResolution ? 1 : -1;
   v.kinds = static_cast<int64_t>(kinds);
@@ -39,12 +38,6 @@ const CDV_VrimModelTable& EastSignTable()
 const CDV_VrimModelTable& CopamTable()
 {
   static const CDV_VrimModelTable table = PlainTable(0x8207, 445, kVrimConnUsb, 9600, true);
-  return table;
-}
-
-const CDV_VrimModelTable& CotekTable()
-{
-  static const CDV_VrimModelTable table = PlainTable(0x8007, 0, kVrimConnUsb, 9600, false, 0);
   return table;
 }
 
@@ -106,5 +99,4 @@ VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_EastSign, CDV_VrimCutterSettings_Hp
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_EastSignECP, CDV_VrimCutterSettings_EastSign, EastSignECPTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_Hpgl, CopamTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_CopamCP, CDV_VrimCutterSettings_Copam, CopamCPTable())
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Cotek, CDV_VrimCutterSettings_Hpgl, CotekTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GerCutter, CDV_VrimCutterSettings_Hpgl, GerCutterTable())
