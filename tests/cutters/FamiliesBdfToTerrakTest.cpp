@@ -23,7 +23,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
@@ -122,8 +121,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
         {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
          1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
-        {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
-         1, 255, "7mm/s", {"Croc-Cut"}, {"Croc-Cut"}, Of<CDV_VrimCutterSettings_CrocCut>(), false},
         {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
          {"DC"}, {"DC"}, Of<CDV_VrimCutterSettings_CutOk>(), false},
         {Make<CDV_VrimCutter_Cuyi>(), 25, "CUYI", "CUYI", "cuyi", "CDV_VrimDevicePCut", 3, 21, 1, 10, 1, 10, "7",
@@ -205,7 +202,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 20u);
+  ASSERT_EQ(Rows().size(), 19u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);

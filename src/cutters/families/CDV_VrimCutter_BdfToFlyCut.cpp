@@ -7,7 +7,6 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
@@ -78,13 +77,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDevi
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans,
                      Row(20, "Calortrans", "calortrans", VrimDeviceOf<EDV_VrimDeviceClass::Calortrans>, 13,
                          {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CrocCut, [] {
-  TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", VrimDeviceOf<EDV_VrimDeviceClass::CrocCut>, 20,
-                                         {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
-                                     {1, 19}, kForce1To255);
-  row.m_pszSpeedUnit = "mm/s";
-  return row;
-}())
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk,
                      WithRanges(Row(26, "CutOK", "cutok", VrimDeviceOf<EDV_VrimDeviceClass::CutOk>, 16,
                                     {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
@@ -132,8 +124,6 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(16, TDV_VrimFamilyTraits{});  // BOYI
   RegisterCutterFamily(18, TDV_VrimFamilyTraits{});  // Bridge
   RegisterCutterFamily(20, TDV_VrimFamilyTraits{});  // Calortrans
-  RegisterCutterFamily(24,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Croc-Cut
   RegisterCutterFamily(25, TDV_VrimFamilyTraits{});                                                        // CUYI
   RegisterCutterFamily(26, TDV_VrimFamilyTraits{});                                                        // CutOK
   RegisterCutterFamily(28, TDV_VrimFamilyTraits{});                                                        // DGI

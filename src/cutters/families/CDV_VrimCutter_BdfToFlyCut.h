@@ -17,8 +17,6 @@ VRIM_ROW_FAMILY(CDV_VrimCutter_BossKut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Boyi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bridge)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Calortrans)
-// Its speed is shown in millimetres per second as it stands.
-VRIM_ROW_FAMILY(CDV_VrimCutter_CrocCut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_CutOk)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Cuyi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Darvo)
