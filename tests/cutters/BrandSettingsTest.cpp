@@ -314,16 +314,6 @@ TEST_F(BrandSettings, FlyCutModelsShareDefaultsWithOwnPresetFiles)
 
 // ---------------------------------------------------------------- values of every call
 
-TEST_F(BrandSettings, DarvoSLComesBackToSerialOnEveryCall)
-{
-  auto s = Registered<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL");
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
-  EXPECT_EQ(s->m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial);
-  s->m_nLastConnection = kVrimLastUsb;
-  s->SetDefaults(0);
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
-}
-
 TEST_F(BrandSettings, SubModelsAddThePrinterOnEveryCall)
 {
   auto pro = Registered<CDV_VrimCutterSettings_BridgePro>("PRO");

@@ -128,8 +128,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
             CDV_VrimCutterSettings_PCutCTO>(),
          false},
-        {Make<CDV_VrimCutter_Darvo>(), 48, "Darvo", "Darvo", "darvo", "CDV_VrimDeviceDarvo", 3, 27, 0, 200, 1, 255,
-         "7", {"DARVO-SL"}, {"DARVO-SL"}, Of<CDV_VrimCutterSettings_DarvoSL>(), false},
         {Make<CDV_VrimCutter_Dgi>(), 28, "DGI", "DGI", "dgi", "CDV_VrimDeviceDgi", 3, 22, 1, 10, 1, 10, "7", {"OM"},
          {"OM"}, Of<CDV_VrimCutterSettings_DgiOm>(), false},
         {Make<CDV_VrimCutter_Dika>(), 30, "Dika", "Dika", "dika", "CDV_VrimDeviceDika", 3, 23, 0, 200, 1, 255, "7",
@@ -202,7 +200,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 19u);
+  ASSERT_EQ(Rows().size(), 18u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);

@@ -86,10 +86,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi, Row(25, "CUYI", "cuyi", VrimDeviceOf<E
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCB>("MK"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCS>("CS"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCTO>("CTO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo,
-                     WithRanges(Row(48, "Darvo", "darvo", VrimDeviceOf<EDV_VrimDeviceClass::Darvo>, 27,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
-                                kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi, Row(28, "DGI", "dgi", VrimDeviceOf<EDV_VrimDeviceClass::Dgi>, 22,
                                              {VrimRecordRow<CDV_VrimCutterSettings_DgiOm>("OM")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", VrimDeviceOf<EDV_VrimDeviceClass::Dika>,
@@ -137,6 +133,4 @@ void RegisterBdfToFlyCutFamilyTraits()
                                             .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
                                             .m_Wizard = EDV_VrimPrintCutWizard::Gazelle,
                                             .m_HintPages = "gazelle"});  // Boss Kut Gazelle
-  RegisterCutterFamily(48,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
 }

@@ -23,21 +23,6 @@ const CDV_VrimModelTable& FocusBindingTable()
   return table;
 }
 
-const CDV_VrimModelTable& DarvoSLTable()
-{
-  static const CDV_VrimModelTable table = [] {
-    TDV_VrimModelConstants c;
-    c.features = 0x8007, c.word1 = 0x102fad7f, c.word2 = 0x40, c.kind = 2, c.commandLanguage = 2;
-    TDV_VrimHpglDefaults d;
-    d.regMarkType = 1;
-    d.kinds = kVrimConnUsb | kVrimConnSerial;
-    d.last = kVrimLastSerial;
-    d.baud = 38400, d.flow = 1;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
-  }();
-  return table;
-}
-
 // CutOK and FlyCut "MC": the Gazelle-style defaults; CutOK also has capability words.
 CDV_VrimModelTable GazelleStyleTable(bool words)
 {
@@ -64,7 +49,6 @@ const CDV_VrimModelTable& FlyCutMcTable()
 }  // namespace
 
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_FlyCut, CDV_VrimCutterSettings_Hpgl, FlyCutTable())
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_DarvoSL, CDV_VrimCutterSettings_Hpgl, DarvoSLTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Dika, CDV_VrimCutterSettings_Hpgl, DikaTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_FocusBindingFpt, CDV_VrimCutterSettings_Hpgl, FocusBindingTable())
 

@@ -1,4 +1,4 @@
-// The settings classes of FlyCut, CutOK, Darvo, Dika and Focusbinding.
+// The settings classes of FlyCut, CutOK, Dika and Focusbinding.
 //
 // The FlyCut brand record (the laser row's marks, 800 units per inch) serves the "CZ", "FY" and
 // "SG" models unchanged; the FlyCut "MC" and the CutOK records are Gazelle-style records with
@@ -26,6 +26,5 @@ public:
     CDV_VrimCutterSettings_CutOk(CDV_VrimCutter* cutter, const char* modelName);
 };
 
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_DarvoSL, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Dika, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_FocusBindingFpt, CDV_VrimCutterSettings_Hpgl)
