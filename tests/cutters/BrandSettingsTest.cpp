@@ -1,7 +1,7 @@
 // The behaviour of single brand records beyond their rows: the Graphtec command-language and
 // step-size lists and its step-size key, the mark set choices of MyCut, Janome and the Pelliton
 // sensor models, the built-in preset lists, the values written on every SetDefaults call, the
-// Craftwell keys and the line values the Gazelle-style records write.
+// Craftwell keys and the line values the paper-preset records write.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
@@ -256,15 +255,13 @@ TEST_F(BrandSettings, JanomePresets)
   EXPECT_FALSE(s->m_MaterialPresetsOwn.GetBuiltInPreset(0)->Has(kVrimPresetHolder));
 }
 
-TEST_F(BrandSettings, GazelleStylePresetsAndTheKindOfTheirPen)
+TEST_F(BrandSettings, PaperPresetRecordsAndTheKindOfTheirPen)
 {
   const std::vector<PresetValues> cutPen = {{"Copy Paper", 2, 2, 0}, {"Construction Paper", 2, 4, 0},
                                             {"Cardstock", 1, 5, 0},  {"Vellum", 2, 3, 0},
                                             {"Vinyl", 2, 2, 0},      {"Pen", 2, 2, 0}};
   std::vector<PresetValues> drawPen = cutPen;
   drawPen.back().type = 1;
-  auto gazelle = Registered<CDV_VrimCutterSettings_Gazelle>("Gazelle");
-  ExpectPresets(BuiltInPresets(*gazelle), cutPen);
   auto cutOk = Registered<CDV_VrimCutterSettings_CutOk>("DC");
   ExpectPresets(BuiltInPresets(*cutOk), cutPen);
   auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
@@ -346,11 +343,11 @@ TEST_F(BrandSettings, IolineSubModelClearsTheLaserTheFallbackKeeps445)
   EXPECT_EQ(fallback->m_nLaserOffsetY, 445);
 }
 
-TEST_F(BrandSettings, GazelleLineKeepsXonAndXoff)
+TEST_F(BrandSettings, PaperPresetLineKeepsXonAndXoff)
 {
-  auto gazelle = Registered<CDV_VrimCutterSettings_Gazelle>("Gazelle");
   auto cutOk = Registered<CDV_VrimCutterSettings_CutOk>("DC");
-  for (S* s : {gazelle.get(), cutOk.get()})
+  auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
+  for (S* s : {cutOk.get(), flyCut.get()})
   {
     s->m_SerialLine.SetFormat(7, 2, 0x21, 0x23);
     s->m_SerialLine.m_nReadTimeout = s->m_SerialLine.m_nWriteTimeout = 9;

@@ -24,7 +24,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -106,8 +105,6 @@ const std::vector<FamilyGolden>& Rows()
          "7", {"AIP"}, {"AIP"}, Of<PG>(), false},
         {Make<CDV_VrimCutter_Blacksail>(), 96, "Blacksail", "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 3,
          10, 1, 60, 1, 50, "7", {"BS", "UQD"}, {"BS", "UQD"}, Of<BS, BS>(), false},
-        {Make<CDV_VrimCutter_BossKut>(), 38, "Boss Kut", "Boss Kut Gazelle", "bosskut", "CDV_VrimDeviceGazelle", 3, 32,
-         1, 9, 1, 6, "7", {"Gazelle"}, {"Gazelle"}, Of<CDV_VrimCutterSettings_Gazelle>(), false},
         {Make<CDV_VrimCutter_Boyi>(), 16, "BOYI", "BOYI", "boyi", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
          {"E", "S"}, {"E", "S"}, Of<J, J>(), false},
         {Make<CDV_VrimCutter_Bren>(), 17, "Bren", "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33, 1, 51, 1, 120,
@@ -200,7 +197,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 18u);
+  ASSERT_EQ(Rows().size(), 17u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);

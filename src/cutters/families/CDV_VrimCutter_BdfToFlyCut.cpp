@@ -8,7 +8,6 @@
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -65,11 +64,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Blacksail,
                                     {VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("BS"),
                                      VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("UQD")}),
                                 {1, 60}, {1, 50}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_BossKut,
-                     Shown(WithRanges(Row(38, "Boss Kut", "bosskut", VrimDeviceOf<EDV_VrimDeviceClass::Gazelle>, 32,
-                                          {VrimRecordRow<CDV_VrimCutterSettings_Gazelle>("Gazelle")}),
-                                      {1, 9}, {1, 6}),
-                           "Boss Kut Gazelle"))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi, Row(16, "BOYI", "boyi", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 33,
                                               {VrimRecordRow<Jinka>("E"), VrimRecordRow<Jinka>("S")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDeviceOf<EDV_VrimDeviceClass::Bridge>, 11,
@@ -128,9 +122,4 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(32, TDV_VrimFamilyTraits{});                                                        // EastSign
   RegisterCutterFamily(34, TDV_VrimFamilyTraits{});                                                        // E-CUT
   RegisterCutterFamily(35, TDV_VrimFamilyTraits{});                                                        // FlyCut
-  RegisterCutterFamily(kVrimFamilyGazelle, {.m_Frame = EDV_VrimPreviewFrame::Gazelle,
-                                            .m_bShowsNoFeed = true,
-                                            .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle,
-                                            .m_HintPages = "gazelle"});  // Boss Kut Gazelle
 }

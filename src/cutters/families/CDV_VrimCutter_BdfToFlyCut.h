@@ -13,7 +13,6 @@
 
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bdf)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Blacksail)
-VRIM_ROW_FAMILY(CDV_VrimCutter_BossKut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Boyi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bridge)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Calortrans)

@@ -23,26 +23,26 @@ const CDV_VrimModelTable& FocusBindingTable()
   return table;
 }
 
-// CutOK and FlyCut "MC": the Gazelle-style defaults; CutOK also has capability words.
-CDV_VrimModelTable GazelleStyleTable(bool words)
+// CutOK and FlyCut "MC": the paper-preset defaults; CutOK also has capability words.
+CDV_VrimModelTable PaperPresetTable(bool words)
 {
   TDV_VrimModelConstants c;
   c.features = 0x8005;
   if (words)
     c.word1 = 0xe2d7b, c.word2 = 0x40;
   c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-  return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
+  return VrimMakeTable(c, VrimHpglDefaultRows(VrimPaperPresetDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
 }
 
 const CDV_VrimModelTable& CutOkTable()
 {
-  static const CDV_VrimModelTable table = GazelleStyleTable(true);
+  static const CDV_VrimModelTable table = PaperPresetTable(true);
   return table;
 }
 
 const CDV_VrimModelTable& FlyCutMcTable()
 {
-  static const CDV_VrimModelTable table = GazelleStyleTable(false);
+  static const CDV_VrimModelTable table = PaperPresetTable(false);
   return table;
 }
 
@@ -53,11 +53,11 @@ VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Dika, CDV_VrimCutterSettings_Hpgl, 
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_FocusBindingFpt, CDV_VrimCutterSettings_Hpgl, FocusBindingTable())
 
 CDV_VrimCutterSettings_FlyCutMc::CDV_VrimCutterSettings_FlyCutMc(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, FlyCutMcTable(), VrimGazelleStyleExtras(true))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, FlyCutMcTable(), VrimPaperPresetExtras(true))
 {
 }
 
 CDV_VrimCutterSettings_CutOk::CDV_VrimCutterSettings_CutOk(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, CutOkTable(), VrimGazelleStyleExtras(false))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, CutOkTable(), VrimPaperPresetExtras(false))
 {
 }
