@@ -16,6 +16,7 @@
 #include "brands/cotek/internal/CDV_VrimCutterSettings_Cotek.h"
 #include "brands/cotek/internal/CDV_VrimCutter_Cotek.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
+#include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace cotek_catalogue_test {
 
@@ -84,6 +85,20 @@ TEST(CotekRecord, MarkSetsConstructorValuesAndRegisteredDefaults)
 }
 
 #undef M
+
+TEST(CotekRecord, ItsBladePresetHasNoOffsetOrOvercut)
+{
+  brandtest::RegisterRecordingMarks();
+  auto cotek = brandtest::Registered<CDV_VrimCutterSettings_Cotek>("CTK-C");
+  EXPECT_EQ(cotek->m_nDefaultBladeOffset, 0);
+  EXPECT_EQ(cotek->m_nDefaultOvercut, 0);
+  cotek->FillAllDefaultBladePresets();
+  ASSERT_GE(cotek->m_BladePresetsOwn.GetBuiltInCount(), 1);
+  EXPECT_STREQ(cotek->m_BladePresetsOwn.GetBuiltInPreset(0)->GetName(), "Blade");
+  EXPECT_EQ(cotek->m_BladePresetsOwn.GetBuiltInPreset(0)->m_nBladeOffset, 0);
+  EXPECT_EQ(cotek->m_BladePresetsOwn.GetBuiltInPreset(0)->m_nOvercut, 0);
+  ClearRegMarksClasses();
+}
 
 TEST_F(CotekCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
 {
