@@ -9,10 +9,10 @@
 class CDV_VrimCutter_Copam : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Copam();
+  CDV_VrimCutter_Copam();
 
-    void TransformToDevice(double x, double y, double& dx, double& dy) override;
+  void TransformToDevice(double x, double y, double& dx, double& dy) override;
 
 private:
-    CDV_VrimFourPointTransform m_FourPoint;
+  CDV_VrimFourPointTransform m_FourPoint;
 };
