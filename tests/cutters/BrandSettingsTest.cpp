@@ -280,20 +280,6 @@ TEST_F(BrandSettings, DikaKeepsTheBasePresetsWithoutColourJobs)
   ExpectPresets(BuiltInPresets(*dika), {{"Cut", 20, 10, 0}, {"Pen", 10, 8, 1}});
 }
 
-TEST_F(BrandSettings, CopamCPHasNoBladeDefaults)
-{
-  auto copam = Registered<CDV_VrimCutterSettings_Copam>("Copam");
-  auto cp = Registered<CDV_VrimCutterSettings_CopamCP>("CP");
-  EXPECT_EQ(copam->m_nDefaultBladeOffset, 12);
-  EXPECT_EQ(copam->m_nDefaultOvercut, 40);
-  EXPECT_EQ(cp->m_nDefaultBladeOffset, 0);
-  EXPECT_EQ(cp->m_nDefaultOvercut, 0);
-  cp->FillAllDefaultBladePresets();
-  ASSERT_GE(cp->m_BladePresetsOwn.GetBuiltInCount(), 1);
-  EXPECT_STREQ(cp->m_BladePresetsOwn.GetBuiltInPreset(0)->GetName(), "Blade");
-  EXPECT_EQ(cp->m_BladePresetsOwn.GetBuiltInPreset(0)->m_nBladeOffset, 0);
-}
-
 TEST_F(BrandSettings, FlyCutModelsShareDefaultsWithOwnPresetFiles)
 {
   auto cz = Registered<CDV_VrimCutterSettings_FlyCutCz>("CZ");

@@ -28,7 +28,6 @@
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
 #include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
-#include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 // Families Galaxy to KingCut
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
@@ -105,7 +104,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bren(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bridge(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Calortrans(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Copam(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_CutOk(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Cuyi(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dgi(); });
@@ -164,7 +162,6 @@ void InstallCutterFamilyTraits()
   RegisterBdfToFlyCutFamilyTraits();
   RegisterBrenFamilyTraits();
   RegisterCraftwellFamilyTraits();
-  RegisterCopamFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();
   RegisterGerberFamilyTraits();

@@ -22,12 +22,6 @@ const CDV_VrimModelTable& EastSignTable()
   return table;
 }
 
-const CDV_VrimModelTable& CopamTable()
-{
-  static const CDV_VrimModelTable table = VrimOriginBrandTable(0x8207, 445, kVrimConnUsb, 9600, true);
-  return table;
-}
-
 const CDV_VrimModelTable& GerCutterTable()
 {
   static const CDV_VrimModelTable table = [] {
@@ -58,12 +52,6 @@ const CDV_VrimModelTable& EastSignECPTable()
   return table;
 }
 
-const CDV_VrimModelTable& CopamCPTable()
-{
-  static const CDV_VrimModelTable table = VrimOriginSubModelTable(false, -1, 0);
-  return table;
-}
-
 }  // namespace
 
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Bridge, CDV_VrimCutterSettings_Hpgl, BridgeTable())
@@ -72,6 +60,4 @@ VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Calortrans, CDV_VrimCutterSettings_
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_CalortransCT, CDV_VrimCutterSettings_Calortrans, CalortransCTTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_EastSign, CDV_VrimCutterSettings_Hpgl, EastSignTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_EastSignECP, CDV_VrimCutterSettings_EastSign, EastSignECPTable())
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_Hpgl, CopamTable())
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_CopamCP, CDV_VrimCutterSettings_Copam, CopamCPTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GerCutter, CDV_VrimCutterSettings_Hpgl, GerCutterTable())

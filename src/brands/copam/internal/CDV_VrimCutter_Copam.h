@@ -16,3 +16,7 @@ public:
 private:
   CDV_VrimFourPointTransform m_FourPoint;
 };
+
+// Registers the Copam family's constructor and its code's traits record (code 21, the plain
+// record). True once the traits record is registered.
+bool RegisterCopamCatalogue();
