@@ -5,7 +5,6 @@
 // its brand).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>

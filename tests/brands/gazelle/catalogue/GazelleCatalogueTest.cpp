@@ -123,21 +123,7 @@ TEST_F(GazelleRecord, ItsPresetsAreThePaperPresetsWithACutPen)
 TEST_F(GazelleRecord, ItsLineKeepsXonAndXoff)
 {
   auto gazelle = brandtest::Registered<CDV_VrimCutterSettings_Gazelle>("Gazelle");
-  gazelle->m_SerialLine.SetFormat(7, 2, 0x21, 0x23);
-  gazelle->m_SerialLine.m_nReadTimeout = gazelle->m_SerialLine.m_nWriteTimeout = 9;
-  gazelle->m_SerialLine.m_nFurther[2] = 9;
-  gazelle->m_SerialLine.m_nFlowControl = 4;
-  gazelle->SetDefaults(kVrimDefaultsLine);
-  const CDV_VrimLineConfiguration& line = gazelle->m_SerialLine;
-  EXPECT_EQ(line.GetDataBits(), 8);
-  EXPECT_EQ(line.GetStopBits(), 0);
-  EXPECT_EQ(line.GetXon(), 0x21);
-  EXPECT_EQ(line.GetXoff(), 0x23);
-  EXPECT_EQ(line.m_nFlowControl, 0);
-  EXPECT_EQ(line.m_nReadTimeout, 500);
-  EXPECT_EQ(line.m_nWriteTimeout, 0);
-  EXPECT_EQ(line.m_nFurther[2], 500);
-  EXPECT_EQ(line.m_nBaudRate, 9600);
+  brandtest::ExpectPaperPresetLineAfterReset(*gazelle);
 }
 
 TEST_F(GazelleCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
