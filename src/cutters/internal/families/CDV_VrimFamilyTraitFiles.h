@@ -5,7 +5,6 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 void Register2StampFamilyTraits();
-void RegisterAmCoZaFamilyTraits();
 void RegisterAnaGraphFamilyTraits();
 void RegisterApdFamilyTraits();
 void RegisterArcSignFamilyTraits();
@@ -18,7 +17,6 @@ void RegisterBrenFamilyTraits();
 void RegisterCraftwellFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
-void RegisterGaldorFamilyTraits();
 void RegisterGerberFamilyTraits();
 void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
@@ -29,7 +27,7 @@ void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
-void RegisterSagaFamilyTraits();
+void RegisterSecaboSeikiFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();
