@@ -193,6 +193,8 @@ TEST_F(CopamCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(GetCutterFamilyTraits(21).m_Wizard, EDV_VrimPrintCutWizard::Generic);
   EXPECT_EQ(GetCutterFamilyTraits(21).m_AutoMark, EDV_VrimAutoMarkCalibration::None);
   EXPECT_FALSE(GetCutterFamilyTraits(21).m_bHpglAutoPrintCut);
+  // A code another record already holds is refused.
+  familyrows::ExpectCatalogueRefusesATakenCode(21, RegisterCopamCatalogue);
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST_F(CotekCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(GetCutterFamilyTraits(22).m_Wizard, EDV_VrimPrintCutWizard::Generic);
   EXPECT_EQ(GetCutterFamilyTraits(22).m_AutoMark, EDV_VrimAutoMarkCalibration::None);
   EXPECT_FALSE(GetCutterFamilyTraits(22).m_bHpglAutoPrintCut);
+  // A code another record already holds is refused.
+  familyrows::ExpectCatalogueRefusesATakenCode(22, RegisterCotekCatalogue);
 }
 
 }  // namespace

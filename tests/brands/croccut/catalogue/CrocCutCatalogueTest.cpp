@@ -96,6 +96,8 @@ TEST_F(CrocCutCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(GetCutterFamilyTraits(24).m_Frame, EDV_VrimPreviewFrame::Westvale);
   EXPECT_EQ(GetCutterFamilyTraits(24).m_Calibration, EDV_VrimPrintCutCalibration::Generic);
   EXPECT_EQ(GetCutterFamilyTraits(24).m_Wizard, EDV_VrimPrintCutWizard::Generic);
+  // A code another record already holds is refused.
+  familyrows::ExpectCatalogueRefusesATakenCode(24, RegisterCrocCutCatalogue);
 }
 
 }  // namespace

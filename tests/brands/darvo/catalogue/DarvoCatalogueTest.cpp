@@ -111,6 +111,8 @@ TEST_F(DarvoCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(GetCutterFamilyTraits(48).m_Frame, EDV_VrimPreviewFrame::Westvale);
   EXPECT_EQ(GetCutterFamilyTraits(48).m_Calibration, EDV_VrimPrintCutCalibration::Generic);
   EXPECT_EQ(GetCutterFamilyTraits(48).m_Wizard, EDV_VrimPrintCutWizard::Generic);
+  // A code another record already holds is refused.
+  familyrows::ExpectCatalogueRefusesATakenCode(48, RegisterDarvoCatalogue);
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ TEST_F(GazelleCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(traits.m_HintPages, "gazelle");
   EXPECT_EQ(traits.m_AutoMark, EDV_VrimAutoMarkCalibration::None);
   EXPECT_FALSE(traits.m_bHpglAutoPrintCut);
+  // A code another record already holds is refused.
+  familyrows::ExpectCatalogueRefusesATakenCode(kVrimFamilyGazelle, RegisterGazelleCatalogue);
 }
 
 }  // namespace
