@@ -22,7 +22,6 @@ void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
