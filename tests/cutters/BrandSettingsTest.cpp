@@ -380,26 +380,6 @@ TEST_F(BrandSettings, GazelleLineKeepsXonAndXoff)
   }
 }
 
-TEST_F(BrandSettings, HefeiKaxingOffsetAndJobGroups)
-{
-  auto s = Registered<CDV_VrimCutterSettings_HefeiKaxing>("GC-ABJ");
-  s->m_nPositionShiftX = s->m_nPositionShiftY = 5;
-  s->m_nAfterCut = 3;
-  s->m_dAfterCutAdvance = 4.5;
-  s->m_bMirrorH = s->m_bSelectionOnly = true;
-  s->m_bUseSoftwareSpeed = true;
-  s->SetDefaults(kVrimDefaultsOriginOffset);
-  EXPECT_EQ(s->m_nPositionShiftX, 0);
-  EXPECT_EQ(s->m_nPositionShiftY, 0);
-  EXPECT_EQ(s->m_nAfterCut, 3);
-  s->SetDefaults(kVrimDefaultsJob);
-  EXPECT_EQ(s->m_nAfterCut, 1);
-  EXPECT_DOUBLE_EQ(s->m_dAfterCutAdvance, 1.0);
-  EXPECT_FALSE(s->m_bMirrorH);
-  EXPECT_FALSE(s->m_bSelectionOnly);
-  EXPECT_FALSE(s->m_bUseSoftwareSpeed);
-}
-
 // ---------------------------------------------------------------- Craftwell
 
 TEST_F(BrandSettings, CraftwellGroupsAndLine)

@@ -65,19 +65,6 @@ const TDV_VrimFamilyRow& GoldcutRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& HefeiKaxingRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(51, "HefeiKaxing", "hefeikaxing", VrimDeviceOf<EDV_VrimDeviceClass::HefeiKaxing>, 44);
-    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-    r.m_ForceRange = TDV_VrimValueRange{1, 160};
-    r.m_vecRecords = {{"GC-ABJ", VrimMakeSettings<CDV_VrimCutterSettings_HefeiKaxing>}};
-    RegisterAll(r);
-    return r;
-  }();
-  return row;
-}
-
 const TDV_VrimFamilyRow& HeloRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -211,7 +198,6 @@ const TDV_VrimFamilyRow& KingCutRow()
 
 CDV_VrimCutter_Galaxy::CDV_VrimCutter_Galaxy() : CDV_VrimTableCutter(GalaxyRow()) {}
 CDV_VrimCutter_Goldcut::CDV_VrimCutter_Goldcut() : CDV_VrimTableCutter(GoldcutRow()) {}
-CDV_VrimCutter_HefeiKaxing::CDV_VrimCutter_HefeiKaxing() : CDV_VrimTableCutter(HefeiKaxingRow()) {}
 CDV_VrimCutter_Helo::CDV_VrimCutter_Helo() : CDV_VrimTableCutter(HeloRow()) {}
 CDV_VrimCutter_HighLight::CDV_VrimCutter_HighLight() : CDV_VrimTableCutter(HighLightRow()) {}
 CDV_VrimCutter_Pelliton::CDV_VrimCutter_Pelliton() : CDV_VrimTableCutter(PellitonRow()) {}
@@ -226,8 +212,6 @@ void RegisterGalaxyToKingCutFamilyTraits()
 {
   RegisterCutterFamily(37, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Galaxy
   RegisterCutterFamily(44, {.m_bFeedsFromFar = true});                            // Goldcut
-  RegisterCutterFamily(
-      51, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // HefeiKaxing
   RegisterCutterFamily(52, TDV_VrimFamilyTraits{});                                             // Helo
   RegisterCutterFamily(53, TDV_VrimFamilyTraits{});                                             // HighLight
   RegisterCutterFamily(54, {.m_bFeedsFromFar = true,

@@ -154,19 +154,20 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
 {
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices and catalogues besides the library's
-  // The Silver Bullet family comes from its brand's catalogue.
+  // The Silver Bullet and Hefei Kaxing families come from their brands' catalogues.
   DeleteAllCutterListsForTesting();
   CDV_VrimCutterList* list = NewCutterList(kVrimSupportedCutterList);
   BuildCutterList(list);
   CDV_VrimCutter* silverBullet = FindCutterByKey(list, "silverbullet");
   ASSERT_NE(silverBullet, nullptr);
-  CDV_VrimCutter_HefeiKaxing hefeiKaxing;
+  CDV_VrimCutter* hefeiKaxing = FindCutterByKey(list, "hefeikaxing");
+  ASSERT_NE(hefeiKaxing, nullptr);
   CDV_VrimCutter_Helo helo;
   CDV_VrimCutter_MyCut myCut;
   CDV_VrimCutter_OmniSignPlus omniSign;
   std::unique_ptr<CDV_VrimDevice> devices[] = {
       std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(hefeiKaxing->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
