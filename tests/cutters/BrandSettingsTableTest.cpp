@@ -1,5 +1,5 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
-// Kasa, Helo, JiaChen, Pelliton, Gerber, Janome, MyCut, Gazelle,
+// Kasa, JiaChen, Pelliton, Gerber, Janome, MyCut, Gazelle,
 // Bridge, Calortrans, EastSign, Copam, Cotek, Craftwell, CutOK, Darvo, Dika, FlyCut,
 // Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
@@ -58,8 +58,6 @@ const ModelRow kRows[] = {
     {M(GoldcutJk), "JK", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 9600, 8, 0, kSix, 4},
     {M(Kasa), "Kasa", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 8, 0, kSix, 4},
     {M(KasaProSeriesIV), "PRO Series IV", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 9600, 8, 0, kSix, 4},
-    {M(Helo), "Helo", {T}, {1}, 0, 1, 0x8003, 0x100fad7b, 0, 2, 0, 445, 445, 1016, 28, 33, 0, false, 1, 0x41, 0, 9600, 4, 0, kFive, 4},
-    {M(Helo_Hsp), "HSP", {T}, {1}, 0, 1, 0x8003, 0x100fad7b, 0, 2, 0, 445, 445, 1016, 28, 33, 0, false, 1, 0x41, 0, 9600, 4, 0, kFive, 4},
     {M(JiaChen), "JC-H", {T}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 16, 0, kSix, 4},
     {M(PellitonOqx), "OQX", {P, AS}, {1, 0}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 2, 0, 0, 1016, 28, 33, 1, false, 1, 0xB, 1, 9600, 8, 0, kSix, 4},
     {M(PellitonUqd720), "UQD720", {P, AS}, {1, 1}, 1, 2, 0x8007, 0x100f2d7f, 0x40, 2, 2, 0, 0, 800, 28, 33, 1, false, 3, 0xB, 1, 38400, 8, 0, kSix, 4},

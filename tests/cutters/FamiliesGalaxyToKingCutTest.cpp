@@ -1,5 +1,5 @@
-// The cutter families Galaxy to KingCut (the Vzk families, the Vinyl Express Panther, the Katana and the
-// Hefei Kaxing are tested beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
+// The cutter families Galaxy to KingCut (the Vzk families, the Vinyl Express Panther, the Katana, the
+// Hefei Kaxing and the Helo are tested beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
 // list, the record and model number of each index), walked by one test, then the cases of the
 // families with their own rules. Devices and mark sets are asked for through recording
 // registries.
@@ -130,24 +130,6 @@ std::vector<FamilyGolden> Rows()
        {{0, "JK", 0}, {1, "Goldcut", 1}, {-1, "Goldcut", -1}}},
       {Make<CDV_VrimCutter_Graphtec>, 46, "Graphtec.dat", "Graphtec/CraftROBO", "graphtec", "CDV_VrimDeviceGraphtec", 3,
        34, 1, 10, 1, 33, "7", "7", kBaseIds, kGraphtec, "CC100", Walk(kGraphtec, "Graphtec")},
-      {Make<CDV_VrimCutter_Helo>,
-       52,
-       "Helo.dat",
-       "Helo",
-       "helo",
-       "CDV_VrimDeviceHelo",
-       3,
-       76,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       "7",
-       kBaseIds,
-       {"HSP"},
-       "HSP",
-       {{0, "HSP", 0}, {3, "HSP", 3}}},
       {Make<CDV_VrimCutter_HighLight>,
        53,
        "HighLight.dat",

@@ -65,17 +65,6 @@ const TDV_VrimFamilyRow& GoldcutRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& HeloRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(52, "Helo", "helo", VrimDeviceOf<EDV_VrimDeviceClass::Helo>, 76);
-    r.m_vecRecords = {{"HSP", VrimMakeSettings<CDV_VrimCutterSettings_Helo_Hsp>}};
-    RegisterAll(r);
-    return r;
-  }();
-  return row;
-}
-
 const TDV_VrimFamilyRow& HighLightRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -198,7 +187,6 @@ const TDV_VrimFamilyRow& KingCutRow()
 
 CDV_VrimCutter_Galaxy::CDV_VrimCutter_Galaxy() : CDV_VrimTableCutter(GalaxyRow()) {}
 CDV_VrimCutter_Goldcut::CDV_VrimCutter_Goldcut() : CDV_VrimTableCutter(GoldcutRow()) {}
-CDV_VrimCutter_Helo::CDV_VrimCutter_Helo() : CDV_VrimTableCutter(HeloRow()) {}
 CDV_VrimCutter_HighLight::CDV_VrimCutter_HighLight() : CDV_VrimTableCutter(HighLightRow()) {}
 CDV_VrimCutter_Pelliton::CDV_VrimCutter_Pelliton() : CDV_VrimTableCutter(PellitonRow()) {}
 CDV_VrimCutter_Hp::CDV_VrimCutter_Hp() : CDV_VrimTableCutter(HpRow()) {}
@@ -212,7 +200,6 @@ void RegisterGalaxyToKingCutFamilyTraits()
 {
   RegisterCutterFamily(37, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Galaxy
   RegisterCutterFamily(44, {.m_bFeedsFromFar = true});                            // Goldcut
-  RegisterCutterFamily(52, TDV_VrimFamilyTraits{});                                             // Helo
   RegisterCutterFamily(53, TDV_VrimFamilyTraits{});                                             // HighLight
   RegisterCutterFamily(54, {.m_bFeedsFromFar = true,
                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,

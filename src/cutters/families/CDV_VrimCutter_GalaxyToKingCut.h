@@ -1,5 +1,5 @@
 // The families from Galaxy to KingCut whose rows say everything about them: Galaxy, Goldcut,
-// Helo, HighLight, Pelliton, HP, Ioline, JiaChen, Jinka, Kasa and KingCut.
+// HighLight, Pelliton, HP, Ioline, JiaChen, Jinka, Kasa and KingCut.
 //
 // Goldcut, Ioline, Jinka, Kasa and KingCut build a record of the brand first that no list shows
 // and that answers every index past their models. HP builds "Latex 54 Plus" before "Latex 54
@@ -18,12 +18,6 @@ class CDV_VrimCutter_Goldcut : public CDV_VrimTableCutter
 {
 public:
     CDV_VrimCutter_Goldcut();
-};
-
-class CDV_VrimCutter_Helo : public CDV_VrimTableCutter
-{
-public:
-    CDV_VrimCutter_Helo();
 };
 
 class CDV_VrimCutter_HighLight : public CDV_VrimTableCutter

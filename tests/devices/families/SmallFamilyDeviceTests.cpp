@@ -154,7 +154,7 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
 {
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices and catalogues besides the library's
-  // The Silver Bullet and Hefei Kaxing families come from their brands' catalogues.
+  // The Silver Bullet, Hefei Kaxing and Helo families come from their brands' catalogues.
   DeleteAllCutterListsForTesting();
   CDV_VrimCutterList* list = NewCutterList(kVrimSupportedCutterList);
   BuildCutterList(list);
@@ -162,13 +162,14 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   ASSERT_NE(silverBullet, nullptr);
   CDV_VrimCutter* hefeiKaxing = FindCutterByKey(list, "hefeikaxing");
   ASSERT_NE(hefeiKaxing, nullptr);
-  CDV_VrimCutter_Helo helo;
+  CDV_VrimCutter* helo = FindCutterByKey(list, "helo");
+  ASSERT_NE(helo, nullptr);
   CDV_VrimCutter_MyCut myCut;
   CDV_VrimCutter_OmniSignPlus omniSign;
   std::unique_ptr<CDV_VrimDevice> devices[] = {
       std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(hefeiKaxing->CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(helo->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
   };
