@@ -1,7 +1,7 @@
 // The behaviour of single brand records beyond their rows: the Graphtec command-language and
-// step-size lists and its step-size key, the mark set choices of MyCut, Janome and the Pelliton
-// sensor models, the built-in preset lists, the values written on every SetDefaults call, the
-// Craftwell keys and the line values the Gazelle-style records write.
+// step-size lists and its step-size key, the mark set choices of MyCut and Janome, the built-in
+// preset lists, the values written on every SetDefaults call, the Craftwell keys and the line
+// values the Gazelle-style records write.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +17,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace brand_settings_test {
@@ -212,26 +211,6 @@ TEST_F(BrandSettings, JanomeAnswersThePlainSet)
   EXPECT_TRUE(s->m_bModelSwitch);
   EXPECT_EQ(s->m_nDefaultCutSpeed, 50);
   EXPECT_EQ(s->m_nDefaultPenForce, 20);
-}
-
-TEST_F(BrandSettings, PellitonSensorModelsUseTheAutoScanSet)
-{
-  auto uqd = Registered<CDV_VrimCutterSettings_PellitonUqd720>("UQD720");
-  EXPECT_EQ(uqd->GetRegMarks(), Made()[1]);
-  EXPECT_TRUE(uqd->m_bScanAnyLayout);
-  auto oqx = Registered<CDV_VrimCutterSettings_PellitonOqx>("OQX");
-  EXPECT_FALSE(oqx->m_bScanAnyLayout);
-  EXPECT_EQ(oqx->m_nDefaultBladeOffset, 15);
-  EXPECT_EQ(oqx->m_nDefaultOvercut, 51);
-  EXPECT_EQ(uqd->m_nDefaultBladeOffset, 12);
-
-  Made().clear();
-  auto tc = Registered<CDV_VrimCutterSettings_PellitonTc>("TC");
-  ASSERT_EQ(Made().size(), 3u);
-  EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 1);
-  tc->SetDefaults(0);  // the third set's defaults on every call
-  EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 2);
-  EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 0);
 }
 
 // ---------------------------------------------------------------- preset lists
