@@ -1,5 +1,5 @@
-// The cutter families LikCut to OmniSign Plus (the KNK and Pazzles families are tested beside their
-// brands): one golden
+// The cutter families LikCut to MyDigiDi (the KNK, Pazzles, Mutoh, MyCut and OmniSign Plus
+// families are tested beside their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -23,7 +23,6 @@
 #include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
@@ -57,7 +56,6 @@ const std::vector<std::string> kDeviceClasses = {
     "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun", "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
-const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
 
 const std::vector<FamilyGolden>& Rows()
 {
@@ -273,27 +271,6 @@ const std::vector<FamilyGolden>& Rows()
        Repeat("CDV_VrimDeviceSkyCut", 2),
        "M",
        0.0},
-      {Make<CDV_VrimCutter_Mutoh>(),
-       80,
-       "Mutoh",
-       "Mutoh",
-       "mutoh",
-       3,
-       63,
-       1,
-       51,
-       1,
-       120,
-       "7",
-       "7",
-       kBaseIds,
-       {"Kona", "SC", "VC"},
-       {"Kona", "SC", "VC"},
-       {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"},
-       "VC",
-       0.0},
-      {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
-       kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
       {Make<CDV_VrimCutter_MyDigiDi>(),
        82,
        "MyDigiDi",
@@ -312,25 +289,6 @@ const std::vector<FamilyGolden>& Rows()
        {"Curve", "Pro"},
        Repeat("CDV_VrimDeviceTessun", 2),
        "Curve",
-       0.0},
-      {Make<CDV_VrimCutter_OmniSignPlus>(),
-       83,
-       "OmniSign Plus",
-       "OmniSign Plus",
-       "omnisignplus",
-       3,
-       30,
-       1,
-       19,
-       1,
-       255,
-       "350mm/s",
-       "7",
-       kBaseIds,
-       {"PRO"},
-       {"PRO"},
-       {"CDV_VrimDeviceOmniSignPlus"},
-       "PRO",
        0.0},
   };
   return rows;
@@ -357,10 +315,6 @@ TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 
 TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
 {
-  CDV_VrimCutter_Mutoh mutoh;
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
   CDV_VrimCutter_MasterPlexCutter masterPlex;
   EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
   CDV_VrimCutter_Liyu liyu;
@@ -384,28 +338,6 @@ TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
   EXPECT_EQ(ForceText(zumbra, 110), "11.0");
   EXPECT_EQ(ForceText(zumbra, 15), "1.5");
   EXPECT_EQ(SpeedText(zumbra, 9), "9");
-}
-
-TEST_F(FamiliesKnkToPazzles, MutohValueCutIsAVzkMachine)
-{
-  CDV_VrimCutter_Mutoh mutoh;
-  ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
-  ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
-  mutoh.SetSubModelIndex(0);
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
-  // An index outside the list answers the VC record, and with it the Vzk machine.
-  mutoh.SetSubModelIndex(7);
-  EXPECT_EQ(CurrentRecordName(mutoh), "VC");
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
 }
 
 TEST_F(FamiliesKnkToPazzles, MoMoChoosesItsDeviceByModel)
@@ -580,8 +512,7 @@ TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
 
 TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
 {
-  for (const std::function<CDV_VrimCutter*()>& make :
-       {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()})
+  for (const std::function<CDV_VrimCutter*()>& make : {Make<CDV_VrimCutter_MyDigiDi>()})
   {
     std::unique_ptr<CDV_VrimCutter> family(make());
     EXPECT_EQ(family->SpeedToDevice(19), 950);

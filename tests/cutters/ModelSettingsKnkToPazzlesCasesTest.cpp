@@ -1,4 +1,4 @@
-// Single cases of the Zumbra, MoMo, Liyu, Mimaki and Mutoh records (the KNK and Pazzles records'
+// Single cases of the Zumbra, MoMo, Liyu and Mimaki records (the KNK, Pazzles and Mutoh records
 // are tested beside their brands): the Zumbra force conversion, device names and line values, the
 // extra attributes of the MoMo, the Mimaki tool command, and the built-in material lists.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "CutterTestSupport.h"
 #include "cutters/CDV_VrimBladePreset.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
@@ -274,34 +273,6 @@ TEST_F(KnkToPazzlesCases, LiyuTcAaKeepsTheBrandSetAndAnswersTheScanSet)
   EXPECT_EQ(AsRecording(tcaa->GetFirstRegMarks())->m_strClass, "CDV_VrimRegMarks");
   EXPECT_EQ(AsRecording(tcaa->GetRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanLumaTip3");
   EXPECT_EQ(AsRecording(tcaa->GetRegMarks())->m_nDefaultsCalls, 1);
-}
-
-TEST_F(KnkToPazzlesCases, RecordsWithoutAListKeepTheBasePresets)
-{
-  auto mutoh = WithPresets<CDV_VrimCutterSettings_MutohSC>("SC");
-  ExpectPresets(mutoh->m_MaterialPresetsOwn, {{"Cut", 0, 20, 10}, {"Pen", 1, 10, 8}});
-}
-
-TEST_F(KnkToPazzlesCases, MutohValueCutIsAVzkRecordWithTheSecondMarkSet)
-{
-  auto vc = Registered<CDV_VrimCutterSettings_MutohValueCut>("VC");
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_VzkKarvexIV*>(vc.get()), nullptr);
-  ASSERT_NE(AsRecording(vc->GetFirstRegMarks()), nullptr);
-  EXPECT_EQ(AsRecording(vc->GetFirstRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanVzk");
-  ASSERT_NE(AsRecording(vc->GetRegMarks()), nullptr);
-  EXPECT_EQ(AsRecording(vc->GetRegMarks())->m_strClass, "CDV_VrimRegMarks_AutoScanVzk2");
-  EXPECT_EQ(AsRecording(vc->GetRegMarks())->m_nDefaultsCalls, 1);
-  EXPECT_EQ(vc->m_nDialogFeatures & 0x8000004, 0x8000004u);
-  EXPECT_EQ(vc->m_nDialogFeaturesEx & 0x6, 0x6u);
-  EXPECT_EQ(vc->m_nCapabilities, 0x17ef717bu);
-  EXPECT_EQ(vc->m_nCapabilitiesEx, 0x240u);
-  EXPECT_EQ(vc->m_nModelFlags, 8u);
-  EXPECT_EQ(vc->m_nRegMarkScanFlags, 1u);
-  EXPECT_TRUE(vc->m_bOneJobPerTool && vc->m_bHolderFlag && vc->m_bNoToolSelect && vc->m_bAllowNegativeCoords &&
-              vc->m_bCustomScorePressure);
-  EXPECT_EQ(vc->m_BladePresetsOwn.GetFieldMask(), 12u);
-  const uint64_t mask = vc->m_MaterialPresetsOwn.GetFieldMask();
-  EXPECT_EQ(mask & 0x178, 0x150u);  // boi, ovi and qi; neither bo nor ov
 }
 
 }  // namespace

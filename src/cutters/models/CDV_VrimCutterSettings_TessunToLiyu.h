@@ -1,5 +1,5 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki, Mutoh and OmniSign Plus
-// sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
+// The settings classes of the Tessun, Liyu, Master Plex Cutter and Mimaki sub-models (the MyDigiDi
+// family borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
 
@@ -9,9 +9,6 @@
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord)
 
 // The Liyu brand record; also the family's unlisted "Liyu" record.
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Liyu, CDV_VrimCutterSettings_HpglRecord)
@@ -50,6 +47,9 @@ public:
     CDV_VrimCutterSettings_TessunAutoMark(CDV_VrimCutter* cutter, const char* modelName);
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };
+
+// The values of the Tessun with its mark sensor, which other sensor-reading records start from.
+TDV_VrimHpglRecordValues VrimTessunAutoMarkRow();
 
 class CDV_VrimCutterSettings_TessunManual : public CDV_VrimCutterSettings_HpglRecord
 {

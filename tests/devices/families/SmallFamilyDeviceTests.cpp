@@ -12,7 +12,6 @@
 #include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
@@ -164,14 +163,16 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   ASSERT_NE(hefeiKaxing, nullptr);
   CDV_VrimCutter* helo = FindCutterByKey(list, "helo");
   ASSERT_NE(helo, nullptr);
-  CDV_VrimCutter_MyCut myCut;
-  CDV_VrimCutter_OmniSignPlus omniSign;
+  CDV_VrimCutter* myCut = FindCutterByKey(list, "mycut");  // from the MyCut brand's catalogue
+  ASSERT_NE(myCut, nullptr);
+  CDV_VrimCutter* omniSign = FindCutterByKey(list, "omnisignplus");  // from the OmniSign brand's catalogue
+  ASSERT_NE(omniSign, nullptr);
   std::unique_ptr<CDV_VrimDevice> devices[] = {
       std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(hefeiKaxing->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(helo->CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(myCut->CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(omniSign->CreateDevice()),
   };
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilverBullet*>(devices[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceHefeiKaxing*>(devices[1].get()), nullptr);

@@ -5,7 +5,6 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 void Register2StampFamilyTraits();
-void RegisterAmCoZaFamilyTraits();
 void RegisterAnaGraphFamilyTraits();
 void RegisterApdFamilyTraits();
 void RegisterArcSignFamilyTraits();
@@ -19,7 +18,6 @@ void RegisterCraftwellFamilyTraits();
 void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
-void RegisterGaldorFamilyTraits();
 void RegisterGerberFamilyTraits();
 void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
@@ -30,7 +28,7 @@ void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
-void RegisterSagaFamilyTraits();
+void RegisterSecaboSeikiFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();

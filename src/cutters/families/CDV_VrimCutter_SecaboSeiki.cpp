@@ -1,31 +1,14 @@
-#include "cutters/families/CDV_VrimCutter_Saga.h"
+#include "cutters/families/CDV_VrimCutter_SecaboSeiki.h"
 
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
-#include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "ui/CDV_ControlDropList.h"
 
 namespace {
 
-constexpr int64_t kRidoRiva = 1;
 constexpr int64_t kSecaboTII = 5;
 constexpr int64_t kSecaboTIII = 6;
-
-const TDV_VrimFamilyRow& SagaRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(101, "Saga", "saga", VrimDeviceOf<EDV_VrimDeviceClass::Saga>, 83);
-    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_pszSpeedUnit = "mm/s";
-    r.m_vecRecords = {{"Saga", VrimMakeSettings<CDV_VrimCutterSettings_Saga>},
-                      {"Rido RIVA", VrimMakeSettings<CDV_VrimCutterSettings_SagaArms>}};
-    r.m_vecRegistration = {0, 1};
-    return r;
-  }();
-  return row;
-}
 
 bool IsSecaboSagaModel(int64_t index)
 {
@@ -79,17 +62,6 @@ const TDV_VrimFamilyRow& SeikiRow()
 
 }  // namespace
 
-// ---------------------------------------------------------------- Saga
-
-CDV_VrimCutter_Saga::CDV_VrimCutter_Saga() : CDV_VrimTableCutter(SagaRow()) {}
-
-void CDV_VrimCutter_Saga::TransformToDevice(double x, double y, double& dx, double& dy)
-{
-  if (m_nSubModelIndex != kRidoRiva)
-    return CDV_VrimCutter::TransformToDevice(x, y, dx, dy);
-  VrimFourPointTransformToDevice(*this, m_FourPoint, x, y, dx, dy);
-}
-
 // ---------------------------------------------------------------- Secabo
 
 CDV_VrimCutter_Secabo::CDV_VrimCutter_Secabo() : CDV_VrimTableCutter(SecaboRow()) {}
@@ -116,9 +88,8 @@ int64_t CDV_VrimCutter_Seiki::GetDeviceModelIndex()
   return 0;
 }
 
-void RegisterSagaFamilyTraits()
+void RegisterSecaboSeikiFamilyTraits()
 {
-  RegisterCutterFamily(101, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Saga
   RegisterCutterFamily(102, TDV_VrimFamilyTraits{});  // Secabo
   RegisterCutterFamily(103,
                        {.m_Calibration = EDV_VrimPrintCutCalibration::None, .m_bHpglAutoPrintCut = true});  // Seiki

@@ -1,7 +1,7 @@
 // The GALDRO-A2: the GALDRO-A record answering its circle-mark set.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
 
 class CDV_VrimCutterSettings_GaldorA2 : public CDV_VrimCutterSettings_GaldorA
 {

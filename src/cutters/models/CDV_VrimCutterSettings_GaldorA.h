@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 #include "cutters/models/CDV_VrimCutterSettings_TwoToolHpgl.h"
 
 class CDV_VrimCutterSettings_GaldorA : public CDV_VrimCutterSettings_HpglRecord

@@ -8,5 +8,10 @@
 class CDV_VrimCutter_AmCoZa : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_AmCoZa();
+  CDV_VrimCutter_AmCoZa();
 };
+
+// Registers the AM.CO.ZA family's constructor with the supported families and its traits record
+// (the AM.CO.ZA print-and-cut wizard and calibration, the HP-GL automatic print-and-cut, feeding
+// from the far side). True once the traits record is registered.
+bool RegisterAmCoZaCatalogue();

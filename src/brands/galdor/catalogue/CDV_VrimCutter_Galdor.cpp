@@ -1,16 +1,17 @@
-#include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
+#include "brands/galdor/internal/CDV_VrimCutter_Galdor.h"
 
+#include "brands/galdor/internal/CDV_VrimCutterSettings_GaldorCraft.h"
+#include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 
 namespace {
 
-const TDV_VrimFamilyRow& GaldorRow()
+const TDV_VrimFamilyRow& GaldorCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimFamilyRow(
@@ -28,7 +29,7 @@ const TDV_VrimFamilyRow& GaldorRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& CraftRow()
+const TDV_VrimFamilyRow& GaldorCraftCatalogueRow()
 {
   static const TDV_VrimFamilyRow row =
       VrimFamilyRow(128, "Galdro-DIY", "galdordiy", VrimDeviceOf<EDV_VrimDeviceClass::GaldorCraft>, 100, 3,
@@ -39,14 +40,17 @@ const TDV_VrimFamilyRow& CraftRow()
 
 }  // namespace
 
-CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorRow()) {}
-CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(CraftRow()) {}
+CDV_VrimCutter_Galdor::CDV_VrimCutter_Galdor() : CDV_VrimTableCutter(GaldorCatalogueRow()) {}
+CDV_VrimCutter_GaldorCraft::CDV_VrimCutter_GaldorCraft() : CDV_VrimTableCutter(GaldorCraftCatalogueRow()) {}
 
-void RegisterGaldorFamilyTraits()
+bool RegisterGaldorCatalogue()
 {
-  RegisterCutterFamily(127, {.m_bFeedsFromFar = true,
-                             .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
-                             .m_bHpglAutoPrintCut = true});  // Galdro
-  RegisterCutterFamily(kVrimFamilyGaldroDiy,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro, .m_bHpglAutoPrintCut = true});  // Galdro-DIY
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Galdor(); });
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_GaldorCraft(); });
+  const bool galdro = RegisterCutterFamily(
+      kVrimFamilyGaldro,
+      {.m_bFeedsFromFar = true, .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});
+  const bool diy = RegisterCutterFamily(
+      kVrimFamilyGaldroDiy, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro, .m_bHpglAutoPrintCut = true});
+  return galdro && diy;
 }

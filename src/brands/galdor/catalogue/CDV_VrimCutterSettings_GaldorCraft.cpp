@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
+#include "brands/galdor/internal/CDV_VrimCutterSettings_GaldorCraft.h"
 
 namespace {
 

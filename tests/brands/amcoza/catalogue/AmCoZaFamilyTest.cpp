@@ -4,7 +4,7 @@
 
 #include "CutterTestSupport.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutter_AmCoZa.h"
 #include "support/TestSupport.h"
 #include "ui/CDV_ControlDropList.h"
 

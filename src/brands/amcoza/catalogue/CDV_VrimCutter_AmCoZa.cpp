@@ -1,11 +1,12 @@
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutter_AmCoZa.h"
 
-#include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "cutters/CDV_VrimCutterList.h"
+#include "cutters/CDV_VrimFamilyTraits.h"
+#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 
 namespace {
 
-const TDV_VrimFamilyRow& AmCoZaFamilyRow()
+const TDV_VrimFamilyRow& AmCoZaCatalogueRow()
 {
   using Com = CDV_VrimCutterSettings_AmCoZaVSeriesCom;
   using Printer = CDV_VrimCutterSettings_AmCoZaVSeriesPrinter;
@@ -58,13 +59,14 @@ const TDV_VrimFamilyRow& AmCoZaFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaFamilyRow()) {}
+CDV_VrimCutter_AmCoZa::CDV_VrimCutter_AmCoZa() : CDV_VrimTableCutter(AmCoZaCatalogueRow()) {}
 
-void RegisterAmCoZaFamilyTraits()
+bool RegisterAmCoZaCatalogue()
 {
-  RegisterCutterFamily(3, {.m_bFeedsFromFar = true,
-                           .m_Calibration = EDV_VrimPrintCutCalibration::AmCoZa,
-                           .m_Wizard = EDV_VrimPrintCutWizard::AmCoZa,
-                           .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
-                           .m_bHpglAutoPrintCut = true});  // AM.CO.ZA
+  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_AmCoZa(); });
+  return RegisterCutterFamily(3, {.m_bFeedsFromFar = true,
+                                  .m_Calibration = EDV_VrimPrintCutCalibration::AmCoZa,
+                                  .m_Wizard = EDV_VrimPrintCutWizard::AmCoZa,
+                                  .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
+                                  .m_bHpglAutoPrintCut = true});
 }
