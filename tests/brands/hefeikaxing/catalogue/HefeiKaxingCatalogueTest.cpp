@@ -1,8 +1,8 @@
 // The Hefei Kaxing brand's catalogue: the family's golden row (identity, device, corner, logo,
 // ranges, texts, USB ids, the one name its model list shows and the record of each index), the
 // GC-ABJ record's values with its offset and job groups, and the catalogue's registration with the
-// supported list and the traits. Devices and mark sets are asked for through the cutter tests'
-// recording registries.
+// supported list and the traits (refused where the code holds another record). Devices and mark
+// sets are asked for through the cutter tests' recording registries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +84,11 @@ TEST_F(HefeiKaxingCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_FALSE(traits.m_bFeedsFromFar);
   EXPECT_EQ(traits.m_Calibration, EDV_VrimPrintCutCalibration::Generic);
   EXPECT_EQ(traits.m_Wizard, EDV_VrimPrintCutWizard::Generic);
+}
+
+TEST_F(HefeiKaxingCatalogue, TheCatalogueRefusesACodeThatHoldsAnotherRecord)
+{
+  familyrows::ExpectCatalogueRefusesATakenCode(kHefeiKaxing, RegisterHefeiKaxingCatalogue);
 }
 
 using namespace brandtest;

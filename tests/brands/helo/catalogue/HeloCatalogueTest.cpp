@@ -1,7 +1,8 @@
 // The Helo brand's catalogue: the family's golden row (identity, device, corner, logo, ranges,
 // texts, USB ids, the one name its model list shows and the record of each index), the Helo and
-// HSP records' values, and the catalogue's registration with the supported list and the traits.
-// Devices and mark sets are asked for through the cutter tests' recording registries.
+// HSP records' values, and the catalogue's registration with the supported list and the traits
+// (refused where the code holds another record). Devices and mark sets are asked for through the
+// cutter tests' recording registries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,11 @@ TEST_F(HeloCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_EQ(traits.m_AutoMark, EDV_VrimAutoMarkCalibration::None);
   EXPECT_FALSE(traits.m_bHpglAutoPrintCut);
   EXPECT_FALSE(traits.m_bFeedsFromFar);
+}
+
+TEST_F(HeloCatalogue, TheCatalogueRefusesACodeThatHoldsAnotherRecord)
+{
+  familyrows::ExpectCatalogueRefusesATakenCode(kHelo, RegisterHeloCatalogue);
 }
 
 using namespace brandtest;

@@ -1,8 +1,9 @@
 // The Pelliton brand's catalogue: the family's golden row (identity, device, corner, logo, ranges,
 // texts, USB ids, its four models and the record of each index, OQX answering every other), the
 // sub-model records' rows and the mark sets the sensor models and the TC take, and the
-// catalogue's registration with the supported list and the traits. Devices and mark sets are
-// asked for through the cutter tests' recording registries.
+// catalogue's registration with the supported list and the traits (refused where the code holds
+// another record). Devices and mark sets are asked for through the cutter tests' recording
+// registries.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,11 @@ TEST_F(PellitonCatalogue, TheCatalogueRegistersTheFamilyAndItsTraits)
   EXPECT_TRUE(traits.m_bHpglAutoPrintCut);
   EXPECT_EQ(traits.m_Calibration, EDV_VrimPrintCutCalibration::Generic);
   EXPECT_EQ(traits.m_Wizard, EDV_VrimPrintCutWizard::Generic);
+}
+
+TEST_F(PellitonCatalogue, TheCatalogueRefusesACodeThatHoldsAnotherRecord)
+{
+  familyrows::ExpectCatalogueRefusesATakenCode(kPelliton, RegisterPellitonCatalogue);
 }
 
 using namespace brandtest;
