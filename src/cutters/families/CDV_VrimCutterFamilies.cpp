@@ -12,8 +12,7 @@
 #include "cutters/internal/families/CDV_VrimCutter_ArtSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_Asc365.h"
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
-// Families LikCut to MyDigiDi
-#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
+// Families Liyu to MyDigiDi
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 // SkyCut to STM Robotics
@@ -57,12 +56,9 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ArtSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Asc365(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Irvani(); });
-  // Families LikCut to MyDigiDi
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_LikCut(); });
+  // Families Liyu to MyDigiDi
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Liyu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PixMax(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Singer(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Zumbra(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MagicTransfer(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Marsh(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MasterPlexCutter(); });
@@ -163,7 +159,6 @@ void InstallCutterFamilyTraits()
   RegisterHoustonInstrumentFamilyTraits();
   RegisterJanomeFamilyTraits();
   RegisterLiyuFamilyTraits();
-  RegisterLikCutFamilyTraits();
   RegisterMoMoFamilyTraits();
   RegisterPCutToMorvikFamilyTraits();
   RegisterRefineToUKCutterFamilyTraits();

@@ -23,7 +23,6 @@ void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();

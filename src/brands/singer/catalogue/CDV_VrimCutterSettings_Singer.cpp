@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
+#include "brands/singer/internal/CDV_VrimCutterSettings_Singer.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
+#include "brands/zumbra/internal/CDV_VrimCutterSettings_Zumbra.h"
 
 #include <cstring>
 

@@ -9,10 +9,10 @@
 class CDV_VrimCutterSettings_Singer : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_HpglRecord>
 {
 public:
-    CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName);
-    ~CDV_VrimCutterSettings_Singer() override;
+  CDV_VrimCutterSettings_Singer(CDV_VrimCutter* cutter, const char* modelName);
+  ~CDV_VrimCutterSettings_Singer() override;
 
-    void CreateDefaultBladePresets() override;
-    void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
-    void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
+  void CreateDefaultBladePresets() override;
+  void AddDefaultBladePresets(CDV_VrimBladePresetManager* manager) override;
+  void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };
