@@ -15,7 +15,6 @@ void RegisterAsc365FamilyTraits();
 void RegisterBdfToFlyCutFamilyTraits();
 void RegisterBrenFamilyTraits();
 void RegisterCraftwellFamilyTraits();
-void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
 void RegisterGerberFamilyTraits();
