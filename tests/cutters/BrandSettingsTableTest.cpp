@@ -1,6 +1,6 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
 // Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut, Gazelle,
-// Bridge, Calortrans, EastSign, Copam, Cotek, Craftwell, CutOK, Darvo, Dika, FlyCut,
+// Bridge, Calortrans, EastSign, Copam, Cotek, CutOK, Darvo, Dika, FlyCut,
 // Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
 // gives it.
@@ -13,7 +13,6 @@
 #include "BrandSettingsRow.h"
 #include "BrandSettingsSupport.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
@@ -79,7 +78,6 @@ const ModelRow kRows[] = {
     {M(Copam), "Copam", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
     {M(CopamCP), "CP", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
     {M(Cotek), "CTK-C", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
-    {M(Craftwell), "CraftwellEcraft", {}, {}, -1, 0, 0, 0x80923, 0, 0, 0, 0, 0, 96, 0, 0, 0, false, 1, 0x1, 0, 9600, 0, 0, kFive, 0},
     {M(CutOk), "DC", {GZ}, {1}, 0, 1, 0x8005, 0xe2d7b, 0x40, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
     {M(DarvoSL), "DARVO-SL", {T}, {1}, 0, 1, 0x8007, 0x102fad7f, 0x40, 2, 2, 0, 0, 1016, 28, 33, 0, false, 1, 0x3, 1, 38400, 1, 0, kFive, 4},
     {M(Dika), "DK", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 2, 682, 972, 1016, 28, 33, 0, true, 1, 0x41, 0, 9600, 12, 0, kFive, 4},

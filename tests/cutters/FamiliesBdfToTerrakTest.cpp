@@ -1,8 +1,8 @@
 // The cutter families BDF to Terrak: one golden row per family (identity, model list, the
 // registered records in order with their classes, the record answered outside the list, device
 // class and model number per index, corner, mat logo, ranges, speed text, USB ids), then the
-// families that convert, flip or name their models in their own way (the Brother is tested beside
-// its brand).
+// families that convert, flip or name their models in their own way (the Brother and the Craftwell
+// eCraft are tested beside their brands).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,11 +18,9 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
@@ -122,8 +120,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
         {Make<CDV_VrimCutter_Cotek>(), 22, "Cotek", "Cotek", "cotek", "CDV_VrimDeviceCotek", 3, 15, 1, 10, 1, 10, "7",
          {"CTK-C"}, {"CTK-C"}, Of<CDV_VrimCutterSettings_Cotek>(), false},
-        {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
-         1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
         {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
          1, 255, "7mm/s", {"Croc-Cut"}, {"Croc-Cut"}, Of<CDV_VrimCutterSettings_CrocCut>(), false},
         {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
@@ -207,7 +203,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 21u);
+  ASSERT_EQ(Rows().size(), 20u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -322,39 +318,6 @@ TEST_F(FamiliesBdfToTerrak, BrenShowsCentimetresAndGramsAndAddsItsIds)
   EXPECT_TRUE(family.AddUsbIds(&list));
   EXPECT_EQ(list.GetCount(), 2u);
   EXPECT_EQ(family.SpeedToDevice(51), 51);
-}
-
-TEST_F(FamiliesBdfToTerrak, CraftwellFlipsItsOriginOnlyOnATurnedMat)
-{
-  CDV_VrimCutter_Craftwell craftwell;
-  ASSERT_EQ(craftwell.GetCurrentSettings()->m_nUnitsPerInchY, 96);
-
-  SetPageRotation(0, 12.0, 24.0);
-  double x = 100, y = 50;
-  craftwell.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 100.0);
-  EXPECT_DOUBLE_EQ(y, 50.0);
-
-  SetPageRotation(90, 12.0, 24.0);
-  x = 100, y = 50;
-  craftwell.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 50.0 - 96.0 * 24.0);
-  EXPECT_DOUBLE_EQ(y, -100.0);
-}
-
-TEST_F(FamiliesBdfToTerrak, CraftwellRunsItsXAxisTheOtherWay)
-{
-  CDV_VrimCutter_Craftwell family;
-  EXPECT_DOUBLE_EQ(family.DesignToDeviceX(192.0), -192.0);
-  EXPECT_DOUBLE_EQ(family.DeviceToDesignX(-192.0), 192.0);
-  EXPECT_DOUBLE_EQ(family.DesignToDeviceY(192.0), 192.0);
-  EXPECT_DOUBLE_EQ(family.DeviceToDesignY(192.0), 192.0);
-  double dx = 0, dy = 0;
-  family.TransformToDevice(48.0, 96.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, -48.0);
-  EXPECT_DOUBLE_EQ(dy, 96.0);
-  EXPECT_EQ(ModelName(family), "CraftwellEcraft");
-  EXPECT_TRUE(family.SelectSubModelByName("CraftwellEcraft"));
 }
 
 TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)

@@ -27,7 +27,6 @@
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 // Families Galaxy to KingCut
@@ -116,7 +115,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dragon(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_EastSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ECut(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Craftwell(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Darvo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FlyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FocusBinding(); });
@@ -167,7 +165,6 @@ void InstallCutterFamilyTraits()
   RegisterIrvaniFamilyTraits();
   RegisterBdfToFlyCutFamilyTraits();
   RegisterBrenFamilyTraits();
-  RegisterCraftwellFamilyTraits();
   RegisterCopamFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();

@@ -15,7 +15,6 @@ void RegisterArthurFamilyTraits();
 void RegisterAsc365FamilyTraits();
 void RegisterBdfToFlyCutFamilyTraits();
 void RegisterBrenFamilyTraits();
-void RegisterCraftwellFamilyTraits();
 void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
