@@ -1,6 +1,6 @@
-// Single cases of the Zumbra, MoMo, Liyu, Mimaki and Mutoh records (the KNK and Pazzles records'
+// Single cases of the Zumbra, MoMo, Liyu and Mutoh records (the KNK, Mimaki and Pazzles records
 // are tested beside their brands): the Zumbra force conversion, device names and line values, the
-// extra attributes of the MoMo, the Mimaki tool command, and the built-in material lists.
+// extra attributes of the MoMo, and the built-in material lists.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -234,24 +234,6 @@ TEST_F(KnkToPazzlesCases, MoMoExtraAttributesAndPresets)
 }
 
 // ---------------------------------------------------------------- 10.141 records
-
-TEST_F(KnkToPazzlesCases, MimakiToolCommand)
-{
-  auto mimaki = Registered<CDV_VrimCutterSettings_Mimaki>("CG-60SL");
-  CDV_VrimCutterSettingsToolData* tool = mimaki->GetTool(0);
-  ASSERT_NE(tool, nullptr);
-  CDV_String command;
-  tool->m_dBladeOffset = 0.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO0.00;");
-  tool->m_dBladeOffset = 1016.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO25.40");
-  tool->m_dBladeOffset = 10.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO0.25");
-  EXPECT_TRUE(mimaki->m_bModelSwitch);
-}
 
 TEST_F(KnkToPazzlesCases, LiyuDfCountsItsOwnUnitsAndTheBrandRecordKeepsItsOwn)
 {

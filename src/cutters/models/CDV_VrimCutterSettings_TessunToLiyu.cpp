@@ -124,7 +124,7 @@ V MasterPlexCutter()
   return v;
 }
 
-// ---------------------------------------------------------------- Mimaki and Mutoh
+// ---------------------------------------------------------------- the sensor DMPL row and Mutoh
 
 V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, EDV_VrimRegMarksClass marks)
 {
@@ -139,20 +139,6 @@ V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, EDV_VrimRegMarks
   v.kinds = kinds;
   v.ports = VrimHpglFivePorts();
   v.flow = 8;
-  return v;
-}
-
-V Mimaki()
-{
-  V v = SensorDmpl(0x4008007, 0x162fbd7f,
-                   kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
-                   EDV_VrimRegMarksClass::AutoScanMimaki);
-  v.word2 = 0x240;
-  v.scorePressure = true;
-  v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bOneJobPerTool, true));
-  v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
-  v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-  v.baud = 38400, v.tcp = 11110;
   return v;
 }
 
@@ -232,21 +218,8 @@ void CDV_VrimCutterSettings_TessunManual::AddDefaultCutPresets(CDV_VrimCutMateri
   VrimAddPresetRows(*this, manager, TessunMaterials());
 }
 
-// ---------------------------------------------------------------- Mimaki
-
-CDV_VrimCutterSettings_Mimaki::CDV_VrimCutterSettings_Mimaki(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, TableOf<Mimaki>())
+TDV_VrimHpglRecordValues VrimSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
+                                           EDV_VrimRegMarksClass marks)
 {
-}
-
-void CDV_VrimCutterSettings_Mimaki::GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out)
-{
-  const double offset = tool ? tool->m_dBladeOffset : 0.0;
-  if (offset == 0.0)
-  {
-    out.Assign("ZO0.00;");
-    return;
-  }
-  // The offset in millimetres; the device sends the next command right after it.
-  out.Assign(FormatCLocale("ZO%.02f", offset / 1016.0 * 25.4).c_str());
+  return SensorDmpl(features, word1, kinds, marks);
 }

@@ -1,4 +1,4 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mimaki, Mutoh and OmniSign Plus
+// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mutoh and OmniSign Plus
 // sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
@@ -58,10 +58,8 @@ public:
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };
 
-// The Mimaki sends the blade offset with each tool: "ZO" and the offset in millimetres.
-class CDV_VrimCutterSettings_Mimaki : public CDV_VrimCutterSettings_HpglRecord
-{
-public:
-    CDV_VrimCutterSettings_Mimaki(CDV_VrimCutter* cutter, const char* modelName);
-    void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
-};
+// The row of the sensor machines that speak DMPL: the features, the first word, the connection
+// kinds and the mark set given; the sensor's scan, mark mode 2 and type 3, software speed, five
+// port records and flow control 8. Records here and in the brand folders start from it.
+TDV_VrimHpglRecordValues VrimSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
+                                           EDV_VrimRegMarksClass marks);
