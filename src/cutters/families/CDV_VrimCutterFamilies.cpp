@@ -20,7 +20,7 @@
 // SkyCut to STM Robotics
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
-// Families Creation PCut to Siser
+// Families Creation PCut to UKCutter
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/families/CDV_VrimCutter_Saga.h"
@@ -78,7 +78,7 @@ void InstallCutterFamilies()
   // SkyCut to STM Robotics
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
-  // Families Creation PCut to Siser
+  // Families Creation PCut to UKCutter
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PlotterGeneric(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Polaris(); });
@@ -94,7 +94,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Seiki(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignMax(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignKey(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Siser(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
   // Families BDF to Terrak
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
