@@ -15,7 +15,7 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 

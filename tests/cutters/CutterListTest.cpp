@@ -326,8 +326,8 @@ TEST_F(CutterLists, StartUpInstallsTheSupportedFamiliesWhenNoneAreRegistered)
   CDV_VrimCutterFolders folders;
   StartCutterCatalogue(folders, *m_prefs);
   CDV_VrimCutterList* supported = GetCutterSelection(kVrimSupportedCutterList);
-  ASSERT_NE(FindCutterByKey(supported, "amcoza"), nullptr);
-  EXPECT_EQ(FindCutterByCompany(supported, 3, -1), FindCutterByKey(supported, "amcoza"));
+  ASSERT_NE(FindCutterByKey(supported, "irvani"), nullptr);
+  EXPECT_EQ(FindCutterByCompany(supported, 11, -1), FindCutterByKey(supported, "irvani"));
 }
 
 TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
@@ -335,8 +335,8 @@ TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
   CDV_VrimCutterFolders folders;
   folders.m_Prefs = CDV_Path(m_folder.File("prefs"));
   std::filesystem::create_directories(m_folder.File("prefs"));
-  // A preset the user saved for the generic HP-GL model of AM.CO.ZA.
-  ASSERT_TRUE(vrimtest::WriteBytes(m_folder.File("prefs/Cut_AM-Generic HPGL.xml"),
+  // A preset the user saved for the Irvani "C-L".
+  ASSERT_TRUE(vrimtest::WriteBytes(m_folder.File("prefs/Cut_C-L.xml"),
                                    "<xml version=\"1.0\" encoding=\"UTF-8\">\n"
                                    "<cut_material_presets name=\"\" >\n"
                                    "<preset name=\"Banner\" speed=\"30\" pressure=\"90\" type=\"cut\" />\n"
@@ -376,15 +376,14 @@ TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
   // Some family has more than one model.
   EXPECT_GT(models, supported->m_vecCutters.size());
 
-  // The generic HP-GL model: the catalogue's "Cut" and "Pen", the custom entries, then the
-  // user's preset from its file; the blade list "Blade" and "Pen" in millimetres (1000 units
-  // an inch) and the custom blade.
-  CDV_VrimCutter* amcoza = FindCutterByKey(supported, "amcoza");
-  ASSERT_NE(amcoza, nullptr);
+  // The Irvani "C-L": the catalogue's "Cut" and "Pen", the custom entries, then the user's
+  // preset from its file; the blade list "Blade" and "Pen" in millimetres and the custom blade.
+  CDV_VrimCutter* irvani = FindCutterByKey(supported, "irvani");
+  ASSERT_NE(irvani, nullptr);
   CDV_VrimCutterSettings* generic = nullptr;
-  for (size_t i = 0; i < amcoza->GetSettingsCount(); ++i)
-    if (std::string(amcoza->GetSettingsAt(i)->GetModelName().GetBuffer()) == "AM-Generic HPGL")
-      generic = amcoza->GetSettingsAt(i);
+  for (size_t i = 0; i < irvani->GetSettingsCount(); ++i)
+    if (std::string(irvani->GetSettingsAt(i)->GetModelName().GetBuffer()) == "C-L")
+      generic = irvani->GetSettingsAt(i);
   ASSERT_NE(generic, nullptr);
   CDV_ControlDropListDummy materials, blades;
   generic->FillMaterialPresetList(&materials);
@@ -392,7 +391,7 @@ TEST_F(CutterLists, StartUpGivesEveryModelOfTheCatalogueItsPresets)
             (std::vector<std::string>{"Cut", "Pen", "< Custom Cut Preset >", "< Custom Draw Preset >", "Banner"}));
   generic->FillBladePresetList(&blades);
   EXPECT_EQ(blades.GetItems(),
-            (std::vector<std::string>{"Blade (0.30 mm, 1.02 mm)", "Pen (0.00 mm, 0.00 mm)", "< Custom Cut Preset >"}));
+            (std::vector<std::string>{"Blade (0.30 mm, 1.00 mm)", "Pen (0.00 mm, 0.00 mm)", "< Custom Cut Preset >"}));
 }
 
 TEST_F(CutterLists, WithoutAPreferencesFolderStartUpReadsNoPresetFileFromTheWorkingFolder)

@@ -15,7 +15,6 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_2Stamp.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutters/internal/families/CDV_VrimCutter_AnaGraph.h"
 #include "cutters/internal/families/CDV_VrimCutter_Apd.h"
 #include "cutters/internal/families/CDV_VrimCutter_ArcSign.h"
@@ -60,12 +59,6 @@ CDV_VrimCutter* Make()
   return new T();
 }
 
-const Names kAmCoZaModels = {
-    "AM-Generic DMPL", "AM-Generic HPGL", "V-Series V-360",  "V-Series V-800",  "V-Series V-850",   "V-Series V-1120",
-    "V-Series V-1130", "V-Series V-1330", "V-Series V-1360", "V-Series V-1660", "V-Series V-1700",  "V-Smart V3-440",
-    "V-Smart V3-740",  "V-Smart V3-1080", "V-Smart V3-1310", "V-Smart V3-1660", "V-Smart+ V3-1360", "V-Smart+ V3-1660",
-    "V-Auto V6-900",   "V-Auto V6-1500",  "V-Auto V6-1800",  "FlatCUT"};
-
 std::vector<FamilyGolden> Rows()
 {
   return {
@@ -85,22 +78,6 @@ std::vector<FamilyGolden> Rows()
        {},
        {"721/1351"},
        "721/1351"},
-      {Make<CDV_VrimCutter_AmCoZa>,
-       3,
-       "AM.CO.dat",
-       "AM.CO.ZA",
-       "amcoza",
-       "CDV_VrimDeviceAmCoZa",
-       3,
-       1,
-       0,
-       200,
-       1,
-       255,
-       "7",
-       {{0x0483, 0x5448}},
-       kAmCoZaModels,
-       "AM-Generic HPGL"},
       {Make<CDV_VrimCutter_AnaGraph>,
        4,
        "ANAgraph Express.dat",
@@ -351,24 +328,6 @@ TEST_F(Families2StampToIrvani, EveryFamilyAnswersItsRow)
   }
 }
 
-TEST_F(Families2StampToIrvani, AmCoZaIndexesAndUnits)
-{
-  CDV_VrimCutter_AmCoZa family;
-  family.SetSubModelIndex(7);
-  EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "V-Series V-1330");
-  family.SetSubModelIndex(6);
-  EXPECT_EQ(Text(family.GetCurrentSettings()->GetModelName()), "V-Series V-1130");
-  // HPGL, DMPL and V-Series records 1000 units per inch, V-Smart and later 1016; the
-  // conversions of the family follow the current record.
-  for (size_t i = 0; i < kAmCoZaModels.size(); ++i)
-  {
-    family.SetSubModelIndex(static_cast<int64_t>(i));
-    const int64_t units = i <= 10 ? 1000 : 1016;
-    EXPECT_EQ(family.GetCurrentSettings()->m_nUnitsPerInchX, units) << kAmCoZaModels[i];
-    EXPECT_DOUBLE_EQ(family.DesignToDeviceX(96.0), static_cast<double>(units)) << kAmCoZaModels[i];
-  }
-}
-
 TEST_F(Families2StampToIrvani, IrvaniAnswersCLAtItsIndexAndOutside)
 {
   CDV_VrimCutter_Irvani family;
@@ -436,7 +395,7 @@ TEST_F(Families2StampToIrvani, AnaGraphFileNameAndListName)
   CDV_VrimCutterList* list = NewCutterList(kVrimSupportedCutterList);
   AddCutter(list, new CDV_VrimCutter_Apd());
   AddCutter(list, new CDV_VrimCutter_AnaGraph());
-  AddCutter(list, new CDV_VrimCutter_AmCoZa());
+  AddCutter(list, new CDV_VrimCutter_2Stamp());
   std::vector<std::string> shown;
   for (CDV_VrimCutter* cutter : list->m_vecCutters)
   {
@@ -444,7 +403,7 @@ TEST_F(Families2StampToIrvani, AnaGraphFileNameAndListName)
     cutter->GetDisplayName(name);
     shown.push_back(Text(name));
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"AM.CO.ZA", "AnaGraph Express", "APD"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"2Stamp", "AnaGraph Express", "APD"}));
   DeleteAllCutterListsForTesting();
 }
 

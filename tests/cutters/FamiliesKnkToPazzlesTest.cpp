@@ -1,5 +1,5 @@
-// The cutter families LikCut to OmniSign Plus (the KNK, Mimaki and Pazzles families are tested beside
-// their brands): one golden
+// The cutter families Liyu to MyDigiDi (the KNK, Mimaki, Pazzles, Likcut, Singer, ZUMBrA, Mutoh,
+// MyCut and OmniSign Plus families are tested beside their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -20,10 +20,8 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutterFamilies.h"
-#include "cutters/internal/families/CDV_VrimCutter_LikCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Liyu.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "support/TestSupport.h"
@@ -48,39 +46,25 @@ using familyrows::SpeedText;
 using familyrows::Text;
 
 const Ids kBaseIds = {{0x0403, 0x6001}};
-const Ids kBridgeIds = {{0x0483, 0x5750}, {0x1A86, 0x7523}};
 
-const std::vector<std::string> kDeviceClasses = {
-    "CDV_VrimDeviceLikCut", "CDV_VrimDeviceLiyu",   "CDV_VrimDevicePixMax",      "CDV_VrimDeviceSinger",
-    "CDV_VrimDeviceZumbra", "CDV_VrimDeviceJinka",  "CDV_VrimDeviceMarsh",       "CDV_VrimDeviceMasterPlexCutter",
-    "CDV_VrimDeviceMimaki", "CDV_VrimDeviceSkyCut", "CDV_VrimDeviceMutoh",       "CDV_VrimDeviceVzk",
-    "CDV_VrimDeviceMyCut",  "CDV_VrimDeviceTessun", "CDV_VrimDeviceOmniSignPlus"};
+const std::vector<std::string> kDeviceClasses = {"CDV_VrimDeviceLiyu",
+                                                 "CDV_VrimDevicePixMax",
+                                                 "CDV_VrimDeviceJinka",
+                                                 "CDV_VrimDeviceMarsh",
+                                                 "CDV_VrimDeviceMasterPlexCutter",
+                                                 "CDV_VrimDeviceMimaki",
+                                                 "CDV_VrimDeviceSkyCut",
+                                                 "CDV_VrimDeviceMutoh",
+                                                 "CDV_VrimDeviceVzk",
+                                                 "CDV_VrimDeviceMyCut",
+                                                 "CDV_VrimDeviceTessun",
+                                                 "CDV_VrimDeviceOmniSignPlus"};
 
 const Names kLiyuModels = {"DF", "HC", "HC-AF", "HF", "HT", "SC-A", "SC-AM", "SC-E", "SC-L", "TC", "TC-A", "TC-AA"};
-const Names kMyCutModels = {"CA", "CY", "MC", "MG", "KW", "MK", "MSG"};
 
 const std::vector<FamilyGolden>& Rows()
 {
   static const std::vector<FamilyGolden> rows = {
-      {Make<CDV_VrimCutter_LikCut>(),
-       69,
-       "Likcut",
-       "Likcut",
-       "likcut",
-       0,
-       33,
-       1,
-       17,
-       1,
-       200,
-       "35",
-       "35",
-       kBridgeIds,
-       {"S41", "S501"},
-       {"S41", "S501"},
-       Repeat("CDV_VrimDeviceLikCut", 2),
-       "S31",
-       0.0},
       {Make<CDV_VrimCutter_Liyu>(), 68, "Liyu", "Liyu", "liyu", 3, 56, 1, 10, 1, 10, "7", "7", kBaseIds, kLiyuModels,
        kLiyuModels, Repeat("CDV_VrimDeviceLiyu", 12), "Liyu", 0.0},
       {Make<CDV_VrimCutter_PixMax>(),
@@ -101,44 +85,6 @@ const std::vector<FamilyGolden>& Rows()
        {"721"},
        {"CDV_VrimDevicePixMax"},
        "721",
-       0.0},
-      {Make<CDV_VrimCutter_Singer>(),
-       116,
-       "Singer",
-       "Singer",
-       "singer",
-       0,
-       33,
-       100,
-       500,
-       100,
-       1400,
-       "7",
-       "7",
-       {{0x0483, 0x5750}},
-       {"Momento"},
-       {"Momento"},
-       {"CDV_VrimDeviceSinger"},
-       "Momento",
-       0.0},
-      {Make<CDV_VrimCutter_Zumbra>(),
-       70,
-       "ZUMBrA",
-       "ZUMBrA",
-       "zumbra",
-       0,
-       57,
-       1,
-       9,
-       10,
-       110,
-       "7",
-       "0.7",
-       kBridgeIds,
-       {"CM1", "iDrell"},
-       {"CM1", "iDrell"},
-       Repeat("CDV_VrimDeviceZumbra", 2),
-       "CM1",
        0.0},
       {Make<CDV_VrimCutter_MagicTransfer>(),
        71,
@@ -254,27 +200,6 @@ const std::vector<FamilyGolden>& Rows()
        Repeat("CDV_VrimDeviceSkyCut", 2),
        "M",
        0.0},
-      {Make<CDV_VrimCutter_Mutoh>(),
-       80,
-       "Mutoh",
-       "Mutoh",
-       "mutoh",
-       3,
-       63,
-       1,
-       51,
-       1,
-       120,
-       "7",
-       "7",
-       kBaseIds,
-       {"Kona", "SC", "VC"},
-       {"Kona", "SC", "VC"},
-       {"CDV_VrimDeviceMutoh", "CDV_VrimDeviceMutoh", "CDV_VrimDeviceVzk"},
-       "VC",
-       0.0},
-      {Make<CDV_VrimCutter_MyCut>(), 81, "MyCut", "MyCut", "mycut", 3, 33, 0, 200, 1, 255, "7", "7", kBaseIds,
-       kMyCutModels, kMyCutModels, Repeat("CDV_VrimDeviceMyCut", 7), "MSG", 0.0},
       {Make<CDV_VrimCutter_MyDigiDi>(),
        82,
        "MyDigiDi",
@@ -293,25 +218,6 @@ const std::vector<FamilyGolden>& Rows()
        {"Curve", "Pro"},
        Repeat("CDV_VrimDeviceTessun", 2),
        "Curve",
-       0.0},
-      {Make<CDV_VrimCutter_OmniSignPlus>(),
-       83,
-       "OmniSign Plus",
-       "OmniSign Plus",
-       "omnisignplus",
-       3,
-       30,
-       1,
-       19,
-       1,
-       255,
-       "350mm/s",
-       "7",
-       kBaseIds,
-       {"PRO"},
-       {"PRO"},
-       {"CDV_VrimDeviceOmniSignPlus"},
-       "PRO",
        0.0},
   };
   return rows;
@@ -338,10 +244,6 @@ TEST_F(FamiliesKnkToPazzles, EveryFamilyAnswersItsRow)
 
 TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
 {
-  CDV_VrimCutter_Mutoh mutoh;
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohKona*>(mutoh.GetSettingsAt(0)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohSC*>(mutoh.GetSettingsAt(1)), nullptr);
-  EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MutohValueCut*>(mutoh.GetSettingsAt(2)), nullptr);
   CDV_VrimCutter_MasterPlexCutter masterPlex;
   EXPECT_NE(dynamic_cast<CDV_VrimCutterSettings_MasterPlexCutter_XYP*>(masterPlex.GetSettingsAt(1)), nullptr);
   CDV_VrimCutter_Liyu liyu;
@@ -351,42 +253,6 @@ TEST_F(FamiliesKnkToPazzles, RecordsAreTheirModelsClasses)
   EXPECT_EQ(typeid(*liyu.GetCurrentSettings()), typeid(CDV_VrimCutterSettings_Liyu));
   // The Liyu DF record counts 998 units per inch.
   EXPECT_EQ(liyu.GetSettingsAt(0)->m_nUnitsPerInchX, 998);
-}
-
-TEST_F(FamiliesKnkToPazzles, LikcutAndZumbraTexts)
-{
-  CDV_VrimCutter_LikCut likcut;
-  EXPECT_EQ(SpeedText(likcut, 17), "85");
-  EXPECT_EQ(ForceText(likcut, 200), "1000");
-  EXPECT_EQ(likcut.SpeedToDevice(17), 17);
-  EXPECT_EQ(likcut.ForceToDevice(200), 200);
-  CDV_VrimCutter_Zumbra zumbra;
-  EXPECT_EQ(ForceText(zumbra, 10), "1.0");
-  EXPECT_EQ(ForceText(zumbra, 110), "11.0");
-  EXPECT_EQ(ForceText(zumbra, 15), "1.5");
-  EXPECT_EQ(SpeedText(zumbra, 9), "9");
-}
-
-TEST_F(FamiliesKnkToPazzles, MutohValueCutIsAVzkMachine)
-{
-  CDV_VrimCutter_Mutoh mutoh;
-  ASSERT_TRUE(mutoh.SelectSubModelByName("VC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
-  ASSERT_TRUE(mutoh.SelectSubModelByName("SC"));
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 1);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceMutoh");
-  mutoh.SetSubModelIndex(0);
-  EXPECT_EQ(mutoh.GetCompanyId(), 80);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 0);
-  // An index outside the list answers the VC record, and with it the Vzk machine.
-  mutoh.SetSubModelIndex(7);
-  EXPECT_EQ(CurrentRecordName(mutoh), "VC");
-  EXPECT_EQ(mutoh.GetCompanyId(), 39);
-  EXPECT_EQ(mutoh.GetDeviceModelIndex(), 13);
-  EXPECT_EQ(DeviceAsked(mutoh), "CDV_VrimDeviceVzk");
 }
 
 TEST_F(FamiliesKnkToPazzles, MoMoChoosesItsDeviceByModel)
@@ -441,67 +307,6 @@ TEST_F(FamiliesKnkToPazzles, MyDigiDiCurvePresetFilesCarryTheFamilyName)
   EXPECT_EQ(Text(family.GetSettingsAt(1)->m_strMaterialPresetFile), "Cut_Pro.xml");
 }
 
-TEST_F(FamiliesKnkToPazzles, OriginFlips)
-{
-  familyrows::ExpectOriginFlips({
-      {Make<CDV_VrimCutter_LikCut>(), 0, 12.0, 24.0, {50.0, 100.0}},
-      {Make<CDV_VrimCutter_LikCut>(), 90, 12.0, 24.0, {24284.0, 50.0}},
-      {Make<CDV_VrimCutter_Singer>(), 0, 12.0, 24.0, {100.0, 24334.0}},
-      {Make<CDV_VrimCutter_Singer>(), 90, 12.0, 24.0, {50.0, 100.0}},
-      {Make<CDV_VrimCutter_Zumbra>(), 0, 12.0, 24.0, {24334.0, 100.0}},
-      {Make<CDV_VrimCutter_Zumbra>(), 90, 12.0, 24.0, {100.0, 50.0}},
-  });
-}
-
-TEST_F(FamiliesKnkToPazzles, OriginFlipsReadEachAxisUnits)
-{
-  CDV_VrimCutter_Zumbra zumbra;
-  zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1000;
-  zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 2000;
-  SetCutMatTransform(0, 12.0, 24.0);
-  const auto [zx, zy] = Flipped(zumbra, 100.0, 50.0);
-  EXPECT_DOUBLE_EQ(zx, 24.0 * 2000.0 - 50.0);
-  EXPECT_DOUBLE_EQ(zy, 100.0);
-}
-
-TEST_F(FamiliesKnkToPazzles, ZumbraPlacesPointsInItsOwnOrder)
-{
-  CDV_VrimCutter_Zumbra zumbra;
-  zumbra.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-  zumbra.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-  double dx = -1.0, dy = -1.0;
-
-  // Without a correction: the plain conversion.
-  ResetCutCalibrationTransform();
-  zumbra.TransformToDevice(96.0, 48.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, 1016.0);
-  EXPECT_DOUBLE_EQ(dy, 508.0);
-
-  // A quarter turn the other way than the base's.
-  SetCutCalibrationTransform(0.0, 0.0, 1.0, 1.0, 90.0, 0.0, 0.0);
-  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-  EXPECT_NEAR(dx, 0.0, 1e-9);
-  EXPECT_NEAR(dy, 1016.0, 1e-9);
-  CDV_VrimCutter_Liyu base;
-  base.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-  base.GetCurrentSettings()->m_nUnitsPerInchY = 1016;
-  base.TransformToDevice(96.0, 0.0, dx, dy);
-  EXPECT_NEAR(dx, 0.0, 1e-9);
-  EXPECT_NEAR(dy, -1016.0, 1e-9);
-
-  // The offsets are inches: one inch along x adds 1016 units.
-  SetCutCalibrationTransform(1.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0);
-  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, 2032.0);
-  EXPECT_DOUBLE_EQ(dy, 0.0);
-
-  // Offset before the turn, scale last, no centre.
-  SetCutCalibrationTransform(1.0, 0.5, 2.0, 3.0, 90.0, 5.0, 5.0);
-  zumbra.TransformToDevice(96.0, 0.0, dx, dy);
-  EXPECT_NEAR(dx, -508.0 * 2.0, 1e-9);
-  EXPECT_NEAR(dy, 2032.0 * 3.0, 1e-9);
-}
-
 TEST_F(FamiliesKnkToPazzles, LiyuNeverWritesItsBrandRecord)
 {
   vrimtest::TempDir folder;
@@ -540,8 +345,7 @@ TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)
 
 TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)
 {
-  for (const std::function<CDV_VrimCutter*()>& make :
-       {Make<CDV_VrimCutter_MyDigiDi>(), Make<CDV_VrimCutter_OmniSignPlus>()})
+  for (const std::function<CDV_VrimCutter*()>& make : {Make<CDV_VrimCutter_MyDigiDi>()})
   {
     std::unique_ptr<CDV_VrimCutter> family(make());
     EXPECT_EQ(family->SpeedToDevice(19), 950);

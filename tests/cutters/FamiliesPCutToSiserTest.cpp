@@ -18,7 +18,7 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
-#include "cutters/families/CDV_VrimCutter_Saga.h"
+#include "cutters/families/CDV_VrimCutter_SecaboSeiki.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -131,9 +131,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka, CDV_VrimCutterSettings_Jinka,
             CDV_VrimCutterSettings_Jinka>(),
          "KW"},
-        {Make<CDV_VrimCutter_Saga>(), 101, "Saga", "Saga", "saga", "CDV_VrimDeviceSaga", 3, 83, 1, 19, 1, 255,
-         "7mm/s", {}, {"Saga", "Rido RIVA"}, {"Saga", "Rido RIVA"},
-         Of<CDV_VrimCutterSettings_Saga, CDV_VrimCutterSettings_SagaArms>(), "Saga"},
         {Make<CDV_VrimCutter_Secabo>(), 102, "Secabo", "Secabo", "secabo", "CDV_VrimDeviceSecabo", 3, 84, 1, 10, 1,
          10, "7", {}, {"CIII", "CIV", "CV", "S", "SII", "TII", "TIII"}, {"CIII", "CIV", "CV", "S", "SII", "TII", "TIII"},
          Of<CDV_VrimCutterSettings_SecaboCIII, CDV_VrimCutterSettings_SecaboCIV, CDV_VrimCutterSettings_SecaboCV,
@@ -290,7 +287,6 @@ TEST_F(FamiliesPCutToSiser, DeviceClassAndModelNumberPerIndex)
       {Make<CDV_VrimCutter_Seiki>(), 0, "CDV_VrimDeviceSaga", 0},
       {Make<CDV_VrimCutter_Seiki>(), 3, "CDV_VrimDeviceSaga", 0},
       {Make<CDV_VrimCutter_Ramtin>(), 2, "CDV_VrimDeviceRamtin", 2},
-      {Make<CDV_VrimCutter_Saga>(), 1, "CDV_VrimDeviceSaga", 1},
       {Make<CDV_VrimCutter_PlotterGeneric>(), 1, "CDV_VrimDevicePlotterGeneric", 1},
   };
   for (const Case& c : cases)
@@ -425,58 +421,6 @@ TEST_F(FamiliesPCutToSiser, UnlistedRecordsHaveTheirDefaults)
   EXPECT_EQ(brand->m_nDefaultPenForce, fresh.m_nDefaultPenForce);
   EXPECT_EQ(brand->m_nUnitsPerInchX, fresh.m_nUnitsPerInchX);
   EXPECT_EQ(brand->m_nConnectionKinds, fresh.m_nConnectionKinds);
-}
-
-TEST_F(FamiliesPCutToSiser, SagaTakesThePlacementCorrectionAndRidoRivaWithoutFourPointsDoesNot)
-{
-  CDV_VrimCutter_Saga saga;
-  ResetCutCalibrationTransform();
-  SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
-  const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-  const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-  double dx = 0, dy = 0;
-  saga.TransformToDevice(96.0, 192.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, ux + 0.5 * ux);
-  EXPECT_DOUBLE_EQ(dy, 2.0 * uy + 0.25 * uy);
-
-  saga.SetSubModelIndex(1);
-  const double rx = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-  const double ry = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-  saga.TransformToDevice(96.0, 192.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, rx);
-  EXPECT_DOUBLE_EQ(dy, 2.0 * ry);
-}
-
-TEST_F(FamiliesPCutToSiser, RidoRivaMapsThroughTheFourMarks)
-{
-  CDV_VrimCutter_Saga saga;
-  saga.SetSubModelIndex(1);
-  const double ux = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchX);
-  const double uy = static_cast<double>(saga.GetCurrentSettings()->m_nUnitsPerInchY);
-  // The marks were found half an inch right and a quarter inch lower than expected; the
-  // placement correction set meanwhile does not apply on top.
-  const CDV_VrimCutPoint expected[4] = {{1.0, 1.0}, {9.0, 1.0}, {9.0, 7.0}, {1.0, 7.0}};
-  const CDV_VrimCutPoint shifted[4] = {{1.5, 1.25}, {9.5, 1.25}, {9.5, 7.25}, {1.5, 7.25}};
-  SetCutPerspectiveCorrection(expected, shifted);
-  SetCutCalibrationTransform(2.0, 2.0, 1.0, 1.0, 0.0, 0.0, 0.0);
-  double dx = 0, dy = 0;
-  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-  EXPECT_NEAR(dx, 3.5 * ux, 1e-3);
-  EXPECT_NEAR(dy, 4.25 * uy, 1e-3);
-
-  // Index 0 keeps the placement correction whatever the four-point store holds.
-  saga.SetSubModelIndex(0);
-  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
-  EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
-
-  // Four marks found on one spot give no transform: the placement correction then.
-  const CDV_VrimCutPoint collapsed[4] = {{2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}, {2.0, 2.0}};
-  SetCutPerspectiveCorrection(expected, collapsed);
-  saga.SetSubModelIndex(1);
-  saga.TransformToDevice(96.0 * 3, 96.0 * 4, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, 5.0 * ux);
-  EXPECT_DOUBLE_EQ(dy, 6.0 * uy);
 }
 
 }  // namespace

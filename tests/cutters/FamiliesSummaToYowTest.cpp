@@ -15,7 +15,6 @@
 #include "FamilyGoldenRow.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/families/CDV_VrimCutter_Galdor.h"
 #include "cutters/internal/families/CDV_VrimCutter_Transmax.h"
 #include "cutters/internal/families/CDV_VrimCutter_VicSign.h"
 #include "cutters/internal/families/CDV_VrimCutter_VinylExpress.h"
@@ -24,12 +23,8 @@
 #include "cutters/internal/families/CDV_VrimCutter_Xyron.h"
 #include "cutters/internal/families/CDV_VrimCutter_YingHe.h"
 #include "cutters/internal/families/CDV_VrimCutter_Yow.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"
@@ -91,13 +86,6 @@ const std::vector<FamilyGolden>& Rows()
   using namespace std::string_literals;
   // clang-format off
   static const std::vector<FamilyGolden> rows = {
-    {Make<CDV_VrimCutter_Galdor>(), 127, "Galdro", "galdor", 100, 3, 0, 200, 1, 255,
-     {"GALDRO-L", "GALDRO-A", "GALDRO-A2", "Sheet Cutter", "GALDRO-JCut"},
-     Types<CDV_VrimCutterSettings_GaldorL, CDV_VrimCutterSettings_GaldorA, CDV_VrimCutterSettings_GaldorA2,
-           CDV_VrimCutterSettings_GaldorAN2, CDV_VrimCutterSettings_GaldorJCut>(),
-     "GALDRO-L", {"CDV_VrimDeviceGaldor"}, {}, "7", "7"},
-    {Make<CDV_VrimCutter_GaldorCraft>(), 128, "Galdro-DIY", "galdordiy", 100, 3, 10, 1000, 10, 500, {"DIY"},
-     Types<CDV_VrimCutterSettings_GaldorCraft>(), "DIY", {"CDV_VrimDeviceGaldorCraft"}, {}, "7", "7"},
     {Make<CDV_VrimCutter_Transmax>(), 129, "Transmax", "transmax", 33, 3, 1, 10, 1, 10,
      {"BJ 720", "TM 720L", "TM 720P", "TM 1350P"}, Same<CDV_VrimCutterSettings_PlotterGenericDmpl>(4), "BJ 720",
      {"CDV_VrimDevicePlotterGeneric"}, {}, "7", "7"},
@@ -176,21 +164,6 @@ TEST_F(FamiliesSummaToYow, UnlistedRecordsOfVicSignHoldTheirDefaultsVinylExpress
   CDV_VrimCutterSettings_VinylExpress constructed(nullptr, "VinylExpress");
   EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nLaserOffsetX, constructed.m_nLaserOffsetX);
   EXPECT_EQ(vinylExpress.GetCurrentSettings()->m_nConnectionKinds, constructed.m_nConnectionKinds);
-}
-
-TEST_F(FamiliesSummaToYow, GaldorBuildsTwoGenericRecordsItNeverAnswers)
-{
-  CDV_VrimCutter_Galdor family;
-  ASSERT_EQ(family.GetRecordCount(), 7u);
-  EXPECT_EQ(Text(family.GetRecord(5)->GetModelName()), "Generic HPGL");
-  EXPECT_EQ(typeid(*family.GetRecord(5)), typeid(CDV_VrimCutterSettings_GaldorHpgl));
-  EXPECT_EQ(Text(family.GetRecord(6)->GetModelName()), "Generic DMPL");
-  EXPECT_EQ(typeid(*family.GetRecord(6)), typeid(CDV_VrimCutterSettings_GaldorDmpl));
-  for (int64_t index : {-5, 0, 5, 6, 7, 100})
-  {
-    family.SetSubModelIndex(index);
-    EXPECT_EQ(ModelOf(family), "GALDRO-L") << index;
-  }
 }
 
 TEST_F(FamiliesSummaToYow, VinylExpressKarvexIIIsARolandMachine)

@@ -221,4 +221,15 @@ inline void ExpectCatalogueAddsItsFamilies(const std::vector<int32_t>& codes, co
   ClearCutterFamilies();
 }
 
+// A brand's catalogue whose code already holds another traits record answers false: the code is
+// given another record first; the family constructors and the code's record are cleared again.
+inline void ExpectCatalogueRefusesATakenCode(int32_t code, const std::function<bool()>& registerCatalogue)
+{
+  UnregisterCutterFamily(code);
+  ASSERT_TRUE(RegisterCutterFamily(code, {.m_bTurnsMat = true}));
+  EXPECT_FALSE(registerCatalogue()) << code;
+  ClearCutterFamilies();
+  UnregisterCutterFamily(code);
+}
+
 }  // namespace familyrows

@@ -1,7 +1,7 @@
 // Single cases of the HP-GL sub-model records of the Creation PCut to Refine and the Rheinstern
 // to Blacksail brands: sub-models against their brand records, SetDefaults with single group
-// bits, the Roland choice of mark set, the mark-server connection of the ARMS models and the
-// two-tool Singer record with its built-in presets.
+// bits, the Roland choice of mark set and the mark-server connection of the ARMS models (the
+// two-tool Momento record is tested beside its brand).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "ui/CDV_ControlDropList.h"
@@ -260,172 +259,6 @@ TEST_F(HpglRecordCases, RidoRivaReachesTheMarkServerOnLoopback)
   auto saga = Registered<CDV_VrimCutterSettings_Saga>("Saga");
   EXPECT_EQ(saga->m_nConnectionKinds, 0x41u);
   EXPECT_EQ(saga->GetRegMarkMode(), 1);
-}
-
-TEST_F(HpglRecordCases, SingerToolsSwitchThePresetManagers)
-{
-  auto singer = Registered<CDV_VrimCutterSettings_Singer>("Momento");
-  EXPECT_EQ(m_asked, (std::vector<std::string>{"CDV_VrimRegMarksSkyCut"}));
-  EXPECT_EQ(Marks(singer->GetRegMarks())->m_strClass, "CDV_VrimRegMarksSkyCut");
-  EXPECT_EQ(singer->m_nToolCount, 2);
-  EXPECT_TRUE(singer->m_bOneJobPerTool);
-  EXPECT_TRUE(singer->m_bAllowNegativeCoords);
-  EXPECT_EQ(singer->m_nDefaultCutSpeed, 400);
-  EXPECT_EQ(singer->m_nDefaultCutForce, 500);
-  EXPECT_EQ(singer->m_nDefaultScorePressure, 300);
-  EXPECT_EQ(singer->m_nDefaultPenSpeed, 300);
-  EXPECT_EQ(singer->m_nDefaultPenForce, 400);
-  EXPECT_NE(singer->GetCutTool(1), nullptr);
-
-  CDV_VrimCutMaterialPresetManager* first = singer->GetMaterialPresetManager();
-  CDV_VrimBladePresetManager* firstBlades = singer->GetBladePresetManager();
-  EXPECT_FALSE(singer->SetCurrentTool(2));
-  EXPECT_EQ(singer->GetMaterialPresetManager(), first);
-  EXPECT_EQ(singer->GetBladePresetManager(), firstBlades);
-  EXPECT_TRUE(singer->SetCurrentTool(1));
-  EXPECT_EQ(singer->GetMaterialPresetManager(), singer->GetMaterialPresetManagerForTool(1));
-  EXPECT_EQ(singer->GetBladePresetManager(), singer->GetBladePresetManagerForTool(1));
-  EXPECT_NE(singer->GetMaterialPresetManager(), first);
-  EXPECT_TRUE(singer->SetCurrentTool(0));
-  EXPECT_EQ(singer->GetMaterialPresetManager(), first);
-  EXPECT_EQ(singer->GetBladePresetManager(), firstBlades);
-
-  CDV_ControlDropListDummy list;
-  singer->FillToolHeadDropList(&list);
-  EXPECT_EQ(list.GetItems(), (std::vector<std::string>{"1 (R)", "2 (L)"}));
-}
-
-TEST_F(HpglRecordCases, SingerDefaultsByGroup)
-{
-  auto singer = Registered<CDV_VrimCutterSettings_Singer>("Momento");
-  singer->m_nAfterCut = 3;
-  singer->m_dAfterCutAdvance = 4.0;
-  singer->m_bMirrorH = true;
-  singer->m_nPositionShiftX = 5;
-  singer->m_nOriginOffsetX = 7;
-  singer->m_nRegMarkType = 4;
-  singer->SetDefaults(0x8);
-  EXPECT_EQ(singer->m_nPositionShiftX, 0);
-  EXPECT_EQ(singer->m_nOriginOffsetX, 0);
-  EXPECT_EQ(singer->m_nAfterCut, 3);
-  singer->SetDefaults(0x1000);
-  EXPECT_EQ(singer->m_nAfterCut, 1);
-  EXPECT_DOUBLE_EQ(singer->m_dAfterCutAdvance, 1.0);
-  EXPECT_FALSE(singer->m_bMirrorH);
-  EXPECT_EQ(singer->m_nRegMarkType, 4);  // never written
-}
-
-TEST_F(HpglRecordCases, SingerBuiltInPresets)
-{
-  auto singer = Registered<CDV_VrimCutterSettings_Singer>("Momento");
-  singer->CreateDefaultBladePresets();
-  singer->CreateDefaultMaterialPresets();
-
-  struct Material
-  {
-    const char* name;
-    int64_t speed, pressure, prssc;
-    int32_t number;
-  };
-  const Material expected[] = {
-      {"Acetate Sheets", 400, 280, 140, 11},
-      {"Acrylic 2 mm", 250, 600, 300, 11},
-      {"Aluminum < 2 mm", 250, 200, 100, 11},
-      {"Brass < 2 mm", 250, 600, 300, 11},
-      {"Bronze < 2 mm", 250, 200, 100, 11},
-      {"Cardstock", 400, 340, 170, 11},
-      {"Cardstock Light 65lb (175 gsm)", 400, 280, 140, 11},
-      {"Cardstock Medium 80lb (220 gsm)", 400, 320, 160, 11},
-      {"Cardstock Heavy 110lb (300 gsm)", 400, 460, 230, 11},
-      {"Copper < 2 mm", 250, 200, 100, 11},
-      {"Copy Paper", 400, 160, 80, 11},
-      {"Fabrics (Extra Light)", 400, 1020, 510, 3},
-      {"Fabrics (Light)", 400, 1040, 520, 3},
-      {"Fabrics (Medium)", 400, 1080, 540, 3},
-      {"Fabrics (Heavy)", 400, 1150, 500, 3},
-      {"Fabrics (Extra Heavy)", 400, 1200, 600, 3},
-      {"Foam", 300, 300, 150, 4},
-      {"Freezer Paper", 400, 160, 80, 11},
-      {"Leather < 2 mm", 300, 500, 250, 11},
-      {"Magnetic Sheet", 300, 560, 280, 5},
-      {"Mylar 4 mil", 400, 360, 180, 9},
-      {"Mylar 7 mil", 400, 580, 290, 11},
-      {"Quilting Cotton", 400, 1080, 540, 2},
-      {"Parchment Paper", 400, 140, 80, 11},
-      {"Stainless Steel < 2 mm", 250, 600, 300, 11},
-      {"Stencil Material", 400, 540, 270, 11},
-      {"Sterling Silver < 2 mm", 250, 200, 100, 11},
-      {"Sticker Paper", 400, 160, 80, 11},
-      {"Transparency Sheets", 400, 260, 130, 11},
-      {"Vellum", 400, 280, 140, 11},
-      {"Vinyl", 400, 160, 80, 11},
-      {"Vinyl (Heat Transfer Glitter)", 400, 160, 80, 11},
-      {"Vinyl (Heat Transfer)", 400, 140, 70, 11},
-      {"Vinyl (Glitter)", 400, 180, 90, 11},
-  };
-  for (CDV_VrimCutMaterialPresetManager* manager :
-       {singer->GetMaterialPresetManagerForTool(0), singer->GetMaterialPresetManagerForTool(1)})
-  {
-    ASSERT_EQ(manager->GetBuiltInCount(), 35);
-    manager->SetListKind(0);
-    ASSERT_EQ(manager->GetBuiltInViewCount(), 35);
-    for (int i = 0; i < 34; ++i)
-    {
-      const CDV_VrimCutMaterialPreset* preset = manager->GetBuiltInPreset(i);
-      ASSERT_NE(preset, nullptr) << i;
-      EXPECT_STREQ(preset->GetName(), expected[i].name) << i;
-      EXPECT_EQ(preset->m_nType, kVrimToolCut) << i;
-      EXPECT_EQ(preset->m_nSpeed, expected[i].speed) << i;
-      EXPECT_EQ(preset->m_nPressure, expected[i].pressure) << i;
-      EXPECT_EQ(preset->m_nSecondPressure, expected[i].prssc) << i;
-      EXPECT_EQ(preset->m_nNumber, expected[i].number) << i;
-    }
-    const CDV_VrimCutMaterialPreset* pen = manager->GetBuiltInPreset(34);
-    ASSERT_NE(pen, nullptr);
-    EXPECT_STREQ(pen->GetName(), "Pen");
-    EXPECT_EQ(pen->m_nType, kVrimToolDraw);
-    EXPECT_EQ(pen->m_nSpeed, 400);
-    EXPECT_EQ(pen->m_nPressure, 300);
-    EXPECT_EQ(pen->m_nNumber, 0);
-    EXPECT_EQ(manager->GetDefaultDrawPreset(), pen);
-    ASSERT_NE(manager->GetDefaultCutPreset(), nullptr);
-    EXPECT_STREQ(manager->GetDefaultCutPreset()->GetName(), "Quilting Cotton");
-  }
-  // The custom cut preset starts from the record's defaults with the score pressure default.
-  CDV_VrimCutMaterialPreset* custom = singer->GetMaterialPresetManager()->GetCutCustomPreset();
-  EXPECT_EQ(custom->m_nSpeed, 400);
-  EXPECT_EQ(custom->m_nPressure, 500);
-  EXPECT_EQ(custom->m_nSecondPressure, 300);
-
-  struct Blade
-  {
-    const char* name;
-    int64_t offset, overcut;
-    uint64_t flags;
-    int32_t type;
-  };
-  const Blade blades[] = {{"Blade", 12, 40, 0x3, kVrimToolCut},
-                          {"Rotary Blade", 0, 40, 0x83, kVrimToolCut},
-                          {"Debossing", 0, 40, 0x103, kVrimToolCut},
-                          {"Engraving", 0, 40, 0x203, kVrimToolCut},
-                          {"Pen", 0, 0, 0x3, kVrimToolDraw}};
-  CDV_VrimBladePresetManager* bladeManager = singer->GetBladePresetManagerForTool(0);
-  ASSERT_EQ(bladeManager->GetBuiltInCount(), 5);
-  for (int i = 0; i < 5; ++i)
-  {
-    const CDV_VrimBladePreset* preset = bladeManager->GetBuiltInPreset(i);
-    ASSERT_NE(preset, nullptr) << i;
-    EXPECT_STREQ(preset->GetName(), blades[i].name) << i;
-    EXPECT_EQ(preset->m_nBladeOffset, blades[i].offset) << i;
-    EXPECT_EQ(preset->m_nOvercut, blades[i].overcut) << i;
-    EXPECT_EQ(preset->m_nFlags, blades[i].flags) << i;
-    EXPECT_EQ(preset->m_nType, blades[i].type) << i;
-  }
-  // The second tool's mirror lists the same five and starts on "Blade".
-  CDV_VrimBladePresetManager* mirror = singer->GetBladePresetManagerForTool(1);
-  EXPECT_EQ(mirror->GetBuiltInCount(), 5);
-  EXPECT_EQ(mirror->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
-  EXPECT_EQ(bladeManager->GetCurrentPreset(), bladeManager->GetBuiltInPreset(0));
 }
 
 }  // namespace

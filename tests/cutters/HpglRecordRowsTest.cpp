@@ -13,7 +13,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Singer.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "support/RegMarksClassNames.h"
 
@@ -867,19 +866,6 @@ const Row kRows[] = {
      1,           "CDV_VrimRegMarks",
      4,           true,
      0,           0},
-    {"Singer",  Make<CDV_VrimCutterSettings_Singer>("Momento"),
-     0x4808007, 0x160fad7f,
-     0x1200,    8,
-     0,         0,
-     0,         1016,
-     false,     0,
-     -1,        -1,
-     0x63,      0,
-     FiveTcp,   115200,
-     4,         8080,
-     2,         "CDV_VrimRegMarksSkyCut",
-     4,         true,
-     12,        40},
 };
 
 // Failures name the row, not its bytes.

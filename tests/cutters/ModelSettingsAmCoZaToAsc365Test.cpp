@@ -11,7 +11,7 @@
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "transport/CDV_VrimDevicePort.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_AnaGraph.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Apd.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_ArtSign.h"

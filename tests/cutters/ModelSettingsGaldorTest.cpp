@@ -11,9 +11,9 @@
 #include "BrandSettingsSupport.h"
 #include "cutters/CDV_VrimBladePresetManager.h"
 #include "cutters/CDV_VrimCutMaterialPresetManager.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 #include "support/RegMarksClassNames.h"
 
 namespace model_settings_galdor_test {

@@ -1,5 +1,6 @@
-// The settings records of the Zumbra, MoMo, Tessun, Liyu, Master Plex (the KNK, Mimaki and Pazzles records
-// are tested beside their brands), Cutter, Mutoh and OmniSign Plus sub-models, row by row: what each constructor
+// The settings records of the MoMo, Tessun, Liyu, Master Plex (the KNK, Mimaki, Pazzles, Zumbra,
+// Mutoh and OmniSign Plus records are tested beside their brands) and Cutter sub-models, row by
+// row: what each constructor
 // sets, what each SetDefaults writes (and what it leaves alone), the port records reset, the mark
 // set asked of the registry and the constant answers. Records are registered by calling
 // SetDefaults with every group bit, as a family does.
@@ -17,7 +18,6 @@
 #include "RecordRowTable.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Zumbra.h"
 
 namespace model_settings_knk_to_pazzles_test {
 
@@ -38,7 +38,6 @@ using recordrows::Prssc;
 using recordrows::Row;
 using recordrows::RowName;
 using recordrows::Six;
-using recordrows::Zumbra;
 
 // The rows keep their layout of a few values a line.
 // clang-format off
@@ -46,12 +45,6 @@ const Row kRows[] = {
     // label, make, features, word1, word2, kind, cmd_lang, laser x, y, uid, uix, uiy, softsp,
     // cutmode, p2c, kinds, last, ports, bd, fl, tcp, mark mode, marks, options, bo, ov,
     // cut speed, pressure, pen speed, pressure, tools, force-scan word
-    {"ZumbraCM1", Make<CDV_VrimCutterSettings_Zumbra>("CM1"), 0x400009, 0x160fbd7b, 0x240, 9, 0, 0, 0, 1016, 1016,
-     1016, true, 0, 3, 0x3, 0, Zumbra, 115200, 0, 11110, 2, "CDV_VrimRegMarks_AutoScanZumbra4", Merge | Prssc, 12,
-     40, 5, 50, 5, 45, 2, 11},
-    {"ZumbraiDrell", Make<CDV_VrimCutterSettings_ZumbraiDrell>("iDrell"), 0x400009, 0x160fbd7b, 0x240, 8, 0, 0, 0,
-     1016, 1016, 1016, true, 0, 3, 0x3, 0, Zumbra, 115200, 0, 11110, 2, "CDV_VrimRegMarks_AutoScanZumbraiDrell",
-     Merge | Prssc, 12, 40, 5, 50, 5, 45, 1, 11},
     {"MoMo", Make<CDV_VrimCutterSettings_MoMo>("MM-CAH"), 0x808007, 0x162fbd7f, 0x220, 8, 0, 0, 0, 1016, 1016, 1016,
      false, 0, -1, 0x61, 0, FiveTcp, 115200, 4, 8080, 2, "CDV_VrimRegMarksSkyCut", Prssc, 12, 40, 10, 50, 10, 50, 2,
      0},
@@ -95,14 +88,6 @@ const Row kRows[] = {
     {"MasterPlexCutter_XYP", Make<CDV_VrimCutterSettings_MasterPlexCutter_XYP>("XY-P"), 0x8003, 0xc0d7b, 0, 0, 1, 445,
      445, 1016, 1016, 1016, false, 1, -1, 0x1, 0, Five, 9600, 6, -1, 0, "CDV_VrimRegMarks", None, 12, 40, 20, 10, 10,
      8, 1, 0},
-    {"MutohKona", Make<CDV_VrimCutterSettings_MutohKona>("Kona"), 0x8007, 0x102fad7f, 0x40, 8, 2, 0, 0, 1016, 1016,
-     1016, true, 0, 3, 0x43, 0, Five, 9600, 8, -1, 2, "CDV_VrimRegMarks_AutoScanMutoh", None, 12, 40, 20, 10, 10, 8,
-     1, 1},
-    {"MutohSC", Make<CDV_VrimCutterSettings_MutohSC>("SC"), 0x8007, 0x102fad7f, 0x40, 8, 2, 0, 0, 1016, 1016, 1016,
-     true, 0, 3, 0x43, 0, Five, 9600, 12, -1, 2, "CDV_VrimRegMarks_AutoScanMutoh", None, 12, 40, 20, 10, 10, 8, 1, 1},
-    {"OmniSignPlusPro", Make<CDV_VrimCutterSettings_OmniSignPlusPro>("PRO"), 0x800b, 0x60f3d7f, 0x240, 0, 0, 0, 0,
-     1016, 1016, 1016, true, 0, 3, 0x9, 0, FiveTcp, 38400, 4, 8080, 2, "CDV_VrimRegMarks_Tessun",
-     Merge | Device | Job | Prssc, 12, 40, 20, 10, 10, 8, 1, 0},
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
-// The model settings of the Summa, Galdor craft, UKCutter, Vinyl Express and Xyron machines: one
+// The model settings of the Summa, UKCutter, Vinyl Express and Xyron machines: one
 // row per record with the mark sets it asks the registry for, its constructor values and what
 // registration (SetDefaults with every bit) gives it, then the cases single records are known by.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include "BrandSettingsSupport.h"
 #include "ModelSettingsRow.h"
 #include "cutters/CDV_VrimBladePreset.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorCraft.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_UKCutter.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
@@ -34,7 +33,6 @@ const std::string P = "CDV_VrimRegMarks";
 const std::string T = "CDV_VrimRegMarksTerrak";
 const std::string SUM = "CDV_VrimRegMarks_AutoScanSumma";
 const std::string OPOS = "CDV_VrimRegMarks_AutoScanSummaOposXY";
-const std::string AG = "CDV_VrimRegMarks_AutoScanGaldor";
 const std::string ACG = "CDV_VrimRegMarks_AutoScanCircleGaldor";
 const std::string SIL = "CDV_VrimRegMarksSilhouette";
 const std::string GT = "CDV_VrimRegMarks_Graphtec";
@@ -61,7 +59,6 @@ const Row kRows[] = {
     {M(SummaHpgl), "Summa HPGL", {SUM, OPOS}, {1, 0}, 0, 2, 0x8007, 0x160f317b, 0x240, 8200, 1, 0, 0, 1000, 28, 33, 0, true, 3, -1, 0x63, 0, 9600, 5, 9100, kFiveTcp, 1, true, true, false, kSumma},
     {M(SummaDmpl), "Summa DMPL", {SUM, OPOS}, {1, 0}, 0, 2, 0x8007, 0x160f317b, 0x240, 8200, 2, 0, 0, 1000, 28, 33, 0, true, 3, -1, 0x23, 0, 9600, 5, 9100, kFiveTcp, 1, true, true, false, kSumma},
     {M(SummaD60), "D", {SUM, OPOS}, {1, 0}, 0, 2, 0x8007, 0x160f317b, 0x240, 8200, 2, 0, 0, 1000, 28, 33, 0, true, 3, -1, 0x3, 0, 9600, 5, -1, kFive, 1, true, true, false, kSumma},
-    {M(GaldorCraft), "DIY", {AG}, {1}, 0, 2, 0x8007, 0x502fad7f, 0x440, 8, 1, 0, 0, 1016, 28, 33, 0, true, 3, -1, 0x6b, 0, 9600, 5, 9100, kFiveTcp, 2, false, false, false, kBase},
     {M(UKCutter), "UKCutter", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterSmurf), "SMURF", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x1, 0, 38400, 1, -1, kSix, 1, false, false, false, kBase},
     {M(UKCutterEH), "EH", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, -1, 0x41, 0, 9600, 1, -1, kSix, 1, false, false, false, kBase},
@@ -133,38 +130,6 @@ TEST_F(SummaToXyronCases, SummaRecordsOfferTheFlexCutStyleLast)
     record->GetLineStyles(styles);
     EXPECT_EQ(styles, summa);
   }
-}
-
-TEST_F(SummaToXyronCases, GaldorCraftSecondToolUsesTheMirrors)
-{
-  auto craft = Registered<CDV_VrimCutterSettings_GaldorCraft>("DIY");
-  ASSERT_EQ(Made().size(), 1u);
-  EXPECT_EQ(Made()[0]->GetMarkType(), 3);
-  EXPECT_EQ(ToolNames(*craft), (std::vector<std::string>{"1 (L)", "2 (R)"}));
-
-  CDV_VrimCutMaterialPresetManager* first = craft->GetMaterialPresetManagerForTool(0);
-  CDV_VrimBladePresetManager* firstBlades = craft->GetBladePresetManagerForTool(0);
-  CDV_VrimCutMaterialPresetManager* second = craft->GetMaterialPresetManagerForTool(1);
-  CDV_VrimBladePresetManager* secondBlades = craft->GetBladePresetManagerForTool(1);
-  ASSERT_NE(first, second);
-  ASSERT_NE(firstBlades, secondBlades);
-  EXPECT_EQ(second->GetOwner(), first);
-
-  ASSERT_TRUE(craft->SetCurrentTool(1));
-  EXPECT_EQ(craft->GetMaterialPresetManager(), second);
-  EXPECT_EQ(craft->GetBladePresetManager(), secondBlades);
-  EXPECT_FALSE(craft->SetCurrentTool(2));
-  EXPECT_EQ(craft->GetCurrentTool(), 1);
-  EXPECT_EQ(craft->GetMaterialPresetManager(), second);
-  ASSERT_TRUE(craft->SetCurrentTool(0));
-  EXPECT_EQ(craft->GetMaterialPresetManager(), first);
-  EXPECT_EQ(craft->GetBladePresetManager(), firstBlades);
-
-  // Its built-in presets go to the record's own manager only.
-  craft->CreateDefaultBladePresets();
-  craft->CreateDefaultMaterialPresets();
-  EXPECT_EQ(BuiltInNames(first), (std::vector<std::string>{"Cut", "Pen"}));
-  EXPECT_EQ(second->GetBuiltInCount(), 0);
 }
 
 TEST_F(SummaToXyronCases, XyronLineBladeListAndMaterials)

@@ -6,7 +6,9 @@
 // The mat logo of the AM.CO.ZA label on the grey mat.
 inline constexpr int32_t kVrimAmCoZaMatLogo = 1;
 
-// Registers the device (`EDV_VrimDeviceClass::AmCoZa`) the AM.CO.ZA rows of the catalogue ask for,
-// the print-and-cut wizard and calibration of their traits keys (`EDV_VrimPrintCutWizard::AmCoZa`,
-// `EDV_VrimPrintCutCalibration::AmCoZa`), and the AM.CO.ZA label of the grey mat. True when the mat view took the label.
+// Registers the catalogue (the AM.CO.ZA family and its traits record), the device
+// (`EDV_VrimDeviceClass::AmCoZa`) the family's row asks for, the print-and-cut wizard and
+// calibration of its traits keys (`EDV_VrimPrintCutWizard::AmCoZa`,
+// `EDV_VrimPrintCutCalibration::AmCoZa`), and the AM.CO.ZA label of the grey mat. True once the
+// traits record is registered and the mat view took the label.
 bool RegisterAmCoZaBrand();

@@ -1,5 +1,6 @@
 #include "brands/galdor/CDV_VrimGaldorBrand.h"
 
+#include "brands/galdor/internal/CDV_VrimCutter_Galdor.h"
 #include "brands/galdor/internal/CDV_VrimDeviceGaldor.h"
 #include "brands/galdor/machine/CDV_VrimDeviceGaldorCraft.h"
 #include "brands/galdor/internal/CDV_VrimRegMarksGaldor.h"
@@ -11,6 +12,9 @@
 
 bool RegisterGaldorBrand()
 {
+  // The catalogue: the Galdro and Galdro-DIY families with their traits records.
+  const bool catalogue = RegisterGaldorCatalogue();
+  // The machine: the two devices and the sensor's mark sets.
   RegisterDeviceClassOf<CDV_VrimDeviceGaldor>(EDV_VrimDeviceClass::Galdor);
   RegisterDeviceClassOf<CDV_VrimDeviceGaldorCraft>(EDV_VrimDeviceClass::GaldorCraft);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanGaldor>(EDV_VrimRegMarksClass::AutoScanGaldor);
@@ -23,5 +27,5 @@ bool RegisterGaldorBrand()
       RegisterEdition({"galdor", 8, std::vector<int32_t>{kVrimFamilyGaldro, kVrimFamilyGaldroDiy, kVrimFamilyIrvani},
                        std::vector<std::string>{"galdor", "irvani"}});
   // The labelled mat the Galdro rows show.
-  return RegisterMatBrandLabel(kVrimGaldorMatLogo, "Galdor") && edition;
+  return RegisterMatBrandLabel(kVrimGaldorMatLogo, "Galdor") && edition && catalogue;
 }

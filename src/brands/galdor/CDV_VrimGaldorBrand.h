@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// Registers the devices of the Galdor dialect (`EDV_VrimDeviceClass::Galdor`, which the Galdor,
-// Polaris and Irvani rows of the catalogue ask for, and `GaldorCraft`, the DIY model's) and the
-// sensor's mark sets (`AutoScanGaldor`, `AutoScanCircleGaldor`, `AutoScanGaldorSheet`,
+// Registers the catalogue (the Galdro and Galdro-DIY families, their traits records and the DIY
+// model's record), the devices of the Galdor dialect (`EDV_VrimDeviceClass::Galdor`, which the
+// Galdor, Polaris and Irvani rows of the catalogue ask for, and `GaldorCraft`, the DIY model's)
+// and the sensor's mark sets (`AutoScanGaldor`, `AutoScanCircleGaldor`, `AutoScanGaldorSheet`,
 // `AutoScanCircleGaldorSheet`, which the records of the catalogue name), and the label of the mat
 // the Galdro and Galdro-DIY rows show (`kVrimGaldorMatLogo`). True once all are registered.
 bool RegisterGaldorBrand();

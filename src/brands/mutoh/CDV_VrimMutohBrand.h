@@ -7,6 +7,7 @@
 // brand's label.
 inline constexpr int32_t kVrimMutohMatLogo = 63;
 
-// Registers the Mutoh cutters' device (`EDV_VrimDeviceClass::Mutoh`), their sensor's mark set
-// (`AutoScanMutoh`) and the label of their mat. True once all are registered.
+// Registers the catalogue (the Mutoh family and its traits record), the Mutoh cutters' device
+// (`EDV_VrimDeviceClass::Mutoh`), their sensor's mark set (`AutoScanMutoh`) and the label of their
+// mat. True once all are registered.
 bool RegisterMutohBrand();

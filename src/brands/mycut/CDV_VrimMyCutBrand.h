@@ -6,6 +6,7 @@
 // The mat logo of the MyCut label on the grey mat.
 inline constexpr int32_t kVrimMyCutMatLogo = 64;
 
-// Registers the device (`EDV_VrimDeviceClass::MyCut`) the MyCut rows of the catalogue ask for,
-// and the MyCut label of the grey mat. True when the mat view took the label.
+// Registers the catalogue (the MyCut family and its traits record), the device
+// (`EDV_VrimDeviceClass::MyCut`) the MyCut rows of the catalogue ask for, and the MyCut label of the
+// grey mat. True once the traits record and the label are registered.
 bool RegisterMyCutBrand();

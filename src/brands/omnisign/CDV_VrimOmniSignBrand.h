@@ -6,7 +6,7 @@
 // The mat logo of the OmniSign Plus label on the grey mat.
 inline constexpr int32_t kVrimOmniSignMatLogo = 66;
 
-// Registers the device (`EDV_VrimDeviceClass::OmniSignPlus`) the OmniSign Plus row of the
-// catalogue asks for, and the OmniSign Plus label of the grey mat. True when the mat view took
-// the label.
+// Registers the catalogue (the OmniSign Plus family and its traits record), the device
+// (`EDV_VrimDeviceClass::OmniSignPlus`) the family's row asks for, and the OmniSign Plus label of
+// the grey mat. True once the traits record and the label are registered.
 bool RegisterOmniSignBrand();

@@ -1,5 +1,6 @@
 #include "brands/zumbra/CDV_VrimZumbraBrand.h"
 
+#include "brands/zumbra/internal/CDV_VrimCutter_Zumbra.h"
 #include "brands/zumbra/machine/CDV_VrimDeviceZumbra.h"
 #include "brands/zumbra/internal/CDV_VrimRegMarksZumbra.h"
 #include "brands/zumbra/internal/CDV_VrimZumbraMats.h"
@@ -11,6 +12,9 @@
 
 bool RegisterZumbraBrand()
 {
+  // The catalogue: the ZUMBrA family with its traits record.
+  const bool catalogue = RegisterZumbraCatalogue();
+  // The machine: the device, the sensor's mark sets, the preview's frame.
   RegisterDeviceClassOf<CDV_VrimDeviceZumbra>(EDV_VrimDeviceClass::Zumbra);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra>(EDV_VrimRegMarksClass::AutoScanZumbra);
   RegisterRegMarksClassOf<CDV_VrimRegMarks_AutoScanZumbra4>(EDV_VrimRegMarksClass::AutoScanZumbra4);
@@ -20,5 +24,6 @@ bool RegisterZumbraBrand()
   // family alone.
   const bool edition =
       RegisterEdition({"zumbra", 9, std::vector<int32_t>{kVrimFamilyZumbra}, std::vector<std::string>{"zumbra"}});
-  return RegisterZumbraMats() && edition;
+  const bool mats = RegisterZumbraMats();
+  return catalogue && edition && mats;
 }

@@ -2,7 +2,7 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"

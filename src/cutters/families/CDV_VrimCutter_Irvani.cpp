@@ -1,9 +1,9 @@
 #include "cutters/internal/families/CDV_VrimCutter_Irvani.h"
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 
 namespace {
 

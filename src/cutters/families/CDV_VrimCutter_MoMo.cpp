@@ -7,8 +7,6 @@
 #include "cutters/CDV_VrimCutterSettings.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_MoMo.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MutohValueCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_SkyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 
@@ -81,58 +79,6 @@ const TDV_VrimFamilyRow& MuseRow()
   return row;
 }
 
-// The Vzk device while the "VC" record is current, else the Mutoh device.
-CDV_VrimDevice* MakeMutohDevice(CDV_VrimCutter* cutter)
-{
-  return CreateDeviceOfClass(
-      static_cast<CDV_VrimCutter_Mutoh*>(cutter)->IsValueCut() ? EDV_VrimDeviceClass::Vzk : EDV_VrimDeviceClass::Mutoh,
-      cutter);
-}
-
-const TDV_VrimFamilyRow& MutohRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 80;
-    r.m_pszDisplayName = "Mutoh";
-    r.m_pszKey = "mutoh";
-    r.m_MakeDevice = MakeMutohDevice;
-    r.m_nMatLogo = 63;
-    r.m_SpeedRange = TDV_VrimValueRange{1, 51};
-    r.m_ForceRange = TDV_VrimValueRange{1, 120};
-    r.m_vecRecords = {{"VC", VrimMakeSettings<CDV_VrimCutterSettings_MutohValueCut>},
-                      {"Kona", VrimMakeSettings<CDV_VrimCutterSettings_MutohKona>},
-                      {"SC", VrimMakeSettings<CDV_VrimCutterSettings_MutohSC>}};
-    r.m_vecRegistration = {1, 2, 0};
-    r.m_nFallback = 0;
-    return r;
-  }();
-  return row;
-}
-
-const TDV_VrimFamilyRow& MyCutRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    using MyCut = CDV_VrimCutterSettings_MyCut;
-    r.m_nCode = 81;
-    r.m_pszDisplayName = "MyCut";
-    r.m_pszKey = "mycut";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::MyCut>;
-    r.m_nMatLogo = 33;
-    r.m_SpeedRange = TDV_VrimValueRange{0, 200};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_vecRecords = {{"MSG", VrimMakeSettings<MyCut>}, {"CA", VrimMakeSettings<MyCut>},
-                      {"CY", VrimMakeSettings<MyCut>},  {"MC", VrimMakeSettings<MyCut>},
-                      {"MG", VrimMakeSettings<MyCut>},  {"KW", VrimMakeSettings<MyCut>},
-                      {"MK", VrimMakeSettings<MyCut>}};
-    r.m_vecRegistration = {1, 2, 3, 4, 5, 6, 0};
-    r.m_nFallback = 0;
-    return r;
-  }();
-  return row;
-}
-
 const TDV_VrimFamilyRow& MyDigiDiRow()
 {
   static const TDV_VrimFamilyRow row = [] {
@@ -153,25 +99,6 @@ const TDV_VrimFamilyRow& MyDigiDiRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& OmniSignPlusRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 83;
-    r.m_pszDisplayName = "OmniSign Plus";
-    r.m_pszKey = "omnisignplus";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::OmniSignPlus>;
-    r.m_nMatLogo = 30;
-    r.m_SpeedRange = TDV_VrimValueRange{1, 19};
-    r.m_ForceRange = TDV_VrimValueRange{1, 255};
-    r.m_pszSpeedUnit = "mm/s";
-    r.m_vecRecords = {{"PRO", VrimMakeSettings<CDV_VrimCutterSettings_OmniSignPlusPro>}};
-    r.m_vecRegistration = {0};
-    return r;
-  }();
-  return row;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------- MoMo
@@ -184,29 +111,7 @@ CDV_VrimCutter_Moritzu::CDV_VrimCutter_Moritzu() : CDV_VrimTableCutter(MoritzuRo
 
 CDV_VrimCutter_Muse::CDV_VrimCutter_Muse() : CDV_VrimTableCutter(MuseRow()) {}
 
-// --------------------------------------------------------------------------------------- Mutoh
-
-CDV_VrimCutter_Mutoh::CDV_VrimCutter_Mutoh() : CDV_VrimTableCutter(MutohRow()) {}
-
-bool CDV_VrimCutter_Mutoh::IsValueCut()
-{
-  // The "VC" record is listed third and also answers every index outside the list.
-  return GetCurrentSettings() == GetRecord(0);
-}
-
-int64_t CDV_VrimCutter_Mutoh::GetDeviceModelIndex()
-{
-  return IsValueCut() ? 13 : CDV_VrimTableCutter::GetDeviceModelIndex();
-}
-
-int32_t CDV_VrimCutter_Mutoh::GetCompanyId()
-{
-  return IsValueCut() ? 39 : CDV_VrimTableCutter::GetCompanyId();
-}
-
-// ------------------------------------------------------------------------------ MyCut, MyDigiDi
-
-CDV_VrimCutter_MyCut::CDV_VrimCutter_MyCut() : CDV_VrimTableCutter(MyCutRow()) {}
+// ------------------------------------------------------------------------------------ MyDigiDi
 
 CDV_VrimCutter_MyDigiDi::CDV_VrimCutter_MyDigiDi() : CDV_VrimMillimetreSpeedFamily(MyDigiDiRow())
 {
@@ -227,8 +132,6 @@ bool CDV_VrimCutter_MyDigiDi::SelectSubModelByName(const char* name)
   return true;
 }
 
-CDV_VrimCutter_OmniSignPlus::CDV_VrimCutter_OmniSignPlus() : CDV_VrimMillimetreSpeedFamily(OmniSignPlusRow()) {}
-
 void RegisterMoMoFamilyTraits()
 {
   RegisterCutterFamily(75, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
@@ -238,10 +141,6 @@ void RegisterMoMoFamilyTraits()
   RegisterCutterFamily(79, {.m_Calibration = EDV_VrimPrintCutCalibration::None,
                             .m_Wizard = EDV_VrimPrintCutWizard::None,
                             .m_bHpglAutoPrintCut = true});  // MUSE
-  RegisterCutterFamily(80,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Mutoh
-  RegisterCutterFamily(81,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // MyCut
   RegisterCutterFamily(kVrimFamilyMyDigiDi, {.m_Frame = EDV_VrimPreviewFrame::Tessun,
                                              .m_bFeedsFromFar = true,
                                              .m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
@@ -249,8 +148,4 @@ void RegisterMoMoFamilyTraits()
                                              .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
                                              .m_bHpglAutoPrintCut = true,
                                              .m_bOffersPrintCutResend = true});  // MyDigiDi
-  RegisterCutterFamily(83, {.m_Calibration = EDV_VrimPrintCutCalibration::Terrak,
-                            .m_Wizard = EDV_VrimPrintCutWizard::Terrak,
-                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak,
-                            .m_bHpglAutoPrintCut = true});  // OmniSign Plus
 }

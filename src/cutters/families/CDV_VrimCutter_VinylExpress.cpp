@@ -4,7 +4,7 @@
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/families/CDV_VrimFamilyRowMaker.h"
 #include "cutters/families/CDV_VrimFlipFrame.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 #include "cutters/models/CDV_VrimCutterSettings_Roland.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_VinylExpress.h"
 #include "cutters/models/CDV_VrimCutterSettings_VzkTolvar24.h"

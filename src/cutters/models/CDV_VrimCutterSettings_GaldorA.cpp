@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA.h"
 
 namespace {
 

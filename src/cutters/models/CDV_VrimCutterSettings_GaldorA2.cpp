@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorA2.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorA2.h"
 
 CDV_VrimCutterSettings_GaldorA2::CDV_VrimCutterSettings_GaldorA2(CDV_VrimCutter* cutter, const char* modelName)
     : CDV_VrimCutterSettings_GaldorA(cutter, modelName)

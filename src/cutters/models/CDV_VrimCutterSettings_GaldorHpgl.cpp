@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_GaldorHpgl.h"
+#include "cutters/models/CDV_VrimCutterSettings_GaldorHpgl.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_MyCut.h"
+#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
 
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 

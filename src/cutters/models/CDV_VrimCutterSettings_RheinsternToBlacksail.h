@@ -1,5 +1,5 @@
 // The settings classes of the Rheinstern, Saga, Secabo, SignMax and Blacksail sub-models (the
-// Roland and Singer records have files of their own). The plain Saga record serves many HP-GL
+// Roland record has a file of its own). The plain Saga record serves many HP-GL
 // families; the Saga ARMS record and the Secabo T models reach the mark-scanning server on the
 // same computer.
 #pragma once

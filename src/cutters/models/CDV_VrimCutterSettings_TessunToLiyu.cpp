@@ -58,7 +58,7 @@ V LiyuTCAA()
   return v;
 }
 
-// ---------------------------------------------------------------- Tessun and OmniSign Plus
+// ---------------------------------------------------------------- Tessun
 
 V TessunAutoMark()
 {
@@ -95,16 +95,6 @@ V TessunManual()
   return v;
 }
 
-V OmniSignPlusPro()
-{
-  V v = TessunAutoMark();
-  v.word1 = 0x60f3d7f, v.kind = -1;
-  v.cutSpeed = v.cutForce = v.penSpeed = v.penForce = -1;
-  v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-  v.tcp = 8080;
-  return v;
-}
-
 // The Tessun built-in materials.
 const std::vector<TDV_VrimPresetRow>& TessunMaterials()
 {
@@ -121,32 +111,6 @@ V MasterPlexCutter()
 {
   V v = VrimHpglOriginUsbOnlyRow(0xc0d7b, 9600, 6);
   v.commandLanguageDefault = 1;
-  return v;
-}
-
-// ---------------------------------------------------------------- the sensor DMPL row and Mutoh
-
-V SensorDmpl(uint64_t features, uint64_t word1, uint64_t kinds, EDV_VrimRegMarksClass marks)
-{
-  V v;
-  v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 8;
-  v.commandLanguage = 2;
-  v.moreConstructor = {VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, 1)};
-  v.marks = marks;
-  v.regMarkMode = 2;
-  v.softwareSpeed = true;
-  v.regMarkType = 3;
-  v.kinds = kinds;
-  v.ports = VrimHpglFivePorts();
-  v.flow = 8;
-  return v;
-}
-
-V Mutoh(int64_t flow)
-{
-  V v = SensorDmpl(0x8007, 0x102fad7f, kVrimConnUsb | kVrimConnSerial | kVrimConnPrinter,
-                   EDV_VrimRegMarksClass::AutoScanMutoh);
-  v.flow = flow;
   return v;
 }
 
@@ -177,9 +141,6 @@ VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_LiyuHCAF, CDV_VrimCutterSettings_Li
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord, MasterPlexCutter())
 VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter,
                       MasterPlexCutter())
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord, Mutoh(8))
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord, Mutoh(12))
-VRIM_HPGL_RECORD_CTOR(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord, OmniSignPlusPro())
 
 // ---------------------------------------------------------------- Liyu TC-AA
 
@@ -194,6 +155,11 @@ CDV_VrimCutterSettings_LiyuTCAA::CDV_VrimCutterSettings_LiyuTCAA(CDV_VrimCutter*
 CDV_VrimCutterSettings_LiyuTCAA::~CDV_VrimCutterSettings_LiyuTCAA() = default;
 
 // ---------------------------------------------------------------- Tessun
+
+TDV_VrimHpglRecordValues VrimTessunAutoMarkRow()
+{
+  return TessunAutoMark();
+}
 
 CDV_VrimCutterSettings_TessunAutoMark::CDV_VrimCutterSettings_TessunAutoMark(CDV_VrimCutter* cutter,
                                                                              const char* modelName)
@@ -216,10 +182,4 @@ CDV_VrimCutterSettings_TessunManual::CDV_VrimCutterSettings_TessunManual(CDV_Vri
 void CDV_VrimCutterSettings_TessunManual::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
   VrimAddPresetRows(*this, manager, TessunMaterials());
-}
-
-TDV_VrimHpglRecordValues VrimSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
-                                           EDV_VrimRegMarksClass marks)
-{
-  return SensorDmpl(features, word1, kinds, marks);
 }

@@ -1,5 +1,5 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter, Mutoh and OmniSign Plus
-// sub-models (the MyDigiDi family borrows the Tessun record). Each is an HP-GL record made
+// The settings classes of the Tessun, Liyu and Master Plex Cutter sub-models (the MyDigiDi family
+// borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
 
@@ -9,9 +9,6 @@
 
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter, CDV_VrimCutterSettings_HpglRecord)
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MasterPlexCutter_XYP, CDV_VrimCutterSettings_MasterPlexCutter)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohKona, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_MutohSC, CDV_VrimCutterSettings_HpglRecord)
-VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_OmniSignPlusPro, CDV_VrimCutterSettings_HpglRecord)
 
 // The Liyu brand record; also the family's unlisted "Liyu" record.
 VRIM_HPGL_RECORD_CLASS(CDV_VrimCutterSettings_Liyu, CDV_VrimCutterSettings_HpglRecord)
@@ -51,15 +48,12 @@ public:
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };
 
+// The values of the Tessun with its mark sensor, which other sensor-reading records start from.
+TDV_VrimHpglRecordValues VrimTessunAutoMarkRow();
+
 class CDV_VrimCutterSettings_TessunManual : public CDV_VrimCutterSettings_HpglRecord
 {
 public:
     CDV_VrimCutterSettings_TessunManual(CDV_VrimCutter* cutter, const char* modelName);
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
 };
-
-// The row of the sensor machines that speak DMPL: the features, the first word, the connection
-// kinds and the mark set given; the sensor's scan, mark mode 2 and type 3, software speed, five
-// port records and flow control 8. Records here and in the brand folders start from it.
-TDV_VrimHpglRecordValues VrimSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
-                                           EDV_VrimRegMarksClass marks);

@@ -29,6 +29,23 @@ TDV_VrimHpglRecordValues VrimHpglOriginUsbOnlyRow(uint64_t word1, int64_t baud, 
   return v;
 }
 
+TDV_VrimHpglRecordValues VrimHpglSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
+                                               EDV_VrimRegMarksClass marks)
+{
+  TDV_VrimHpglRecordValues v;
+  v.features = features, v.word1 = word1, v.word2 = 0x40, v.kind = 8;
+  v.commandLanguage = 2;
+  v.moreConstructor = {VrimDefault<uint64_t>(0, &S::m_nRegMarkScanFlags, 1)};
+  v.marks = marks;
+  v.regMarkMode = 2;
+  v.softwareSpeed = true;
+  v.regMarkType = 3;
+  v.kinds = kinds;
+  v.ports = VrimHpglFivePorts();
+  v.flow = 8;
+  return v;
+}
+
 TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow)
 {
   TDV_VrimHpglRecordValues v;

@@ -39,6 +39,11 @@ TDV_VrimHpglRecordValues VrimHpglScoreRow(uint64_t kinds, int64_t flow);
 // mark mode 0, laser 445 and 445, cut mode "origin", the five ports and the line speed and flow
 // control given.
 TDV_VrimHpglRecordValues VrimHpglOriginUsbOnlyRow(uint64_t word1, int64_t baud, int64_t flow);
+// The sensor row of the DM/PL machines: the features, word 1, connections and mark set given, word
+// 2 0x40, kind word 8, command language 2, the scan flags 1, mark mode 2, software speed, mark
+// layout 3, the five ports and flow control 8.
+TDV_VrimHpglRecordValues VrimHpglSensorDmplRow(uint64_t features, uint64_t word1, uint64_t kinds,
+                                               EDV_VrimRegMarksClass marks);
 // The laser row: features 0x8007, words 0x160fbd7f / 0x240, kind word 2, the score-pressure
 // switch and the command language given, the standard marks under their own class name
 // (EDV_VrimRegMarksClass::Terrak), laser 682 and 972, software speed, mark layout 1, the five

@@ -1,11 +1,10 @@
-// The settings classes of the sub-models of the SignKey, VicSign, DGI, Likcut, Primera and Marsh
-// families, and the family row a brand's own records of the same shape build on.
+// The settings classes of the sub-models of the SignKey, VicSign, DGI and Marsh families, and the
+// family row a brand's own records of the same shape build on.
 //
 // Every class is the HP-GL record over one row of values: what its constructor ORs into the
 // feature words and sets, the registration-mark sets it embeds, what its SetDefaults writes under
 // each group bit, and its built-in material presets. A sub-model's row repeats its family's values
-// with the columns the sub-model changes. The few operations no row can say (the Likcut device-id
-// test, force conversion and mark-set choice, the Primera connection list) are code.
+// with the columns the sub-model changes; what no row can say is a brand record's own code.
 #pragma once
 
 #include <memory>
@@ -28,7 +27,7 @@ struct TDV_HpglModelValues : TDV_VrimHpglRecordValues
   const char* cameraName = nullptr;
   bool twoTools = false;  // the carriage list names the two tools
   // ---- SetDefaults
-  bool lowEnergyIds = false;  // the Bluetooth LE identifiers of the Likcut machines (line group)
+  bool lowEnergyIds = false;      // the Bluetooth LE identifiers of the bridge machines (line group)
   bool secondToolOffset = false;  // bit 0x40000: the second tool's offset 1092 x 0
   bool clearSetOrigin = false;
   bool bladeIntoTool = false;  // the default blade offset and overcut into cut tool 0 (0x2)
@@ -53,7 +52,7 @@ public:
   CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
 
 protected:
-  // The GATT service and characteristics of the Likcut machines in the line identifiers.
+  // The GATT service and characteristics of the bridge machines in the line identifiers.
   void SetLowEnergyIds();
 
   const TDV_HpglModelValues& m_Values;
@@ -102,44 +101,3 @@ TDV_VrimPresetRow VrimHpglPreset(const char* name, int64_t speed, int64_t force,
 // The row with its table: the record row's rows and the further constructor and SetDefaults rows
 // of these families.
 TDV_HpglModelValues VrimHpglFamilyRows(TDV_HpglModelValues v);
-
-// The Likcut models: the device-id test, the force conversion and the choice of mark set.
-class CDV_VrimCutterSettings_LikCutBase : public CDV_VrimCutterSettings_HpglModel
-{
-public:
-  CDV_VrimCutterSettings_LikCutBase(CDV_VrimCutter* cutter, const char* modelName, const TDV_HpglModelValues& values,
-                                    const char* deviceId, int kind);
-  bool AcceptsDeviceId(const char* identification) override;
-  int64_t ConvertForce(int64_t value) override;
-  CDV_VrimRegMarksBase* GetRegMarks() override;
-  void CreateDefaultMaterialPresets() override;
-
-private:
-  const char* m_pszDeviceId;
-  int m_nKind;  // 0 S31, 1 S41, 2 S501
-};
-
-// The S31 has two tools, and tool 1 presets of its own.
-class CDV_VrimCutterSettings_LikCut : public TDV_VrimTwoToolSettings<CDV_VrimCutterSettings_LikCutBase>
-{
-public:
-  CDV_VrimCutterSettings_LikCut(CDV_VrimCutter* cutter, const char* modelName);
-};
-class CDV_VrimCutterSettings_LikCutS41 : public CDV_VrimCutterSettings_LikCutBase
-{
-public:
-  CDV_VrimCutterSettings_LikCutS41(CDV_VrimCutter* cutter, const char* modelName);
-};
-class CDV_VrimCutterSettings_LikCutS501 : public CDV_VrimCutterSettings_LikCutBase
-{
-public:
-  CDV_VrimCutterSettings_LikCutS501(CDV_VrimCutter* cutter, const char* modelName);
-};
-
-// The Primera offers the printer queue, the parallel port and USB.
-class CDV_VrimCutterSettings_Primera : public CDV_VrimCutterSettings_HpglModel
-{
-public:
-  CDV_VrimCutterSettings_Primera(CDV_VrimCutter* cutter, const char* modelName);
-  void GetConnectionTypeList(std::vector<int64_t>& types) override;
-};

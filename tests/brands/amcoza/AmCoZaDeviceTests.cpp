@@ -11,7 +11,7 @@
 #include "devices/families/FamilyTestSupport.h"
 #include "devices/core/CDV_VrimDeviceRegistration.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutter_AmCoZa.h"
 #include "brands/amcoza/CDV_VrimAmCoZaBrand.h"
 #include "brands/amcoza/internal/CDV_VrimAmCoZaPort.h"
 #include "brands/amcoza/internal/CDV_VrimDeviceAmCoZa.h"

@@ -9,7 +9,7 @@
 #include "brands/mutoh/internal/CDV_VrimDeviceMutoh.h"
 #include "brands/mutoh/CDV_VrimMutohBrand.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
-#include "cutters/families/CDV_VrimCutter_MoMo.h"
+#include "brands/mutoh/internal/CDV_VrimCutter_Mutoh.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "devices/ports/PortTestSupport.h"

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "CutWindowTestSupport.h"
+#include "support/RegisteredFamily.h"
+#include "cutters/CDV_VrimDeviceClasses.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "ui/CDV_DialogTimer.h"
 #include "ui/native/CDVNS_VrimObjectPreview.h"
@@ -103,11 +104,22 @@ public:
   RefusingPane* m_pRefusing = nullptr;
 };
 
-// The AM.CO.ZA family with its real model list, sending to the capture port.
-class AmCoZaOnCapturePort : public CDV_VrimCutter_AmCoZa
+// The AM.CO.ZA family as its brand registers it, with its real model list, its device sending to
+// the capture port while the object lives.
+class AmCoZaOnCapturePort
 {
 public:
-  CDV_VrimDevice* CreateDevice() override { return new CaptureDevice(this, &m_vWrites); }
+  AmCoZaOnCapturePort()
+  {
+    RegisterDeviceClass(EDV_VrimDeviceClass::AmCoZa, [this](CDV_VrimCutter* cutter) -> CDV_VrimDevice* {
+      return new CaptureDevice(cutter, &m_vWrites);
+    });
+  }
+  ~AmCoZaOnCapturePort() { RegisterDeviceClass(EDV_VrimDeviceClass::AmCoZa, {}); }
+  AmCoZaOnCapturePort(const AmCoZaOnCapturePort&) = delete;
+  AmCoZaOnCapturePort& operator=(const AmCoZaOnCapturePort&) = delete;
+
+  const std::unique_ptr<CDV_VrimCutter> m_pFamily = vrimtest::RegisteredFamily("amcoza");
   std::vector<std::string> m_vWrites;
 };
 
@@ -318,7 +330,9 @@ TEST_F(CutSettingsWindow, CancelPutsBackSubModelPortAndToolValuesAndRebuildsTheM
 TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
 {
   // The second entry of the family's model list, as the cutter manager leaves it after Add.
-  AmCoZaOnCapturePort cutter;
+  AmCoZaOnCapturePort capture;
+  ASSERT_NE(capture.m_pFamily, nullptr);
+  CDV_VrimCutter& cutter = *capture.m_pFamily;
   cutter.SetSubModelIndex(1);
   auto window = MakeWindow(cutter);
   std::string shown;
@@ -340,7 +354,9 @@ TEST_F(CutSettingsWindow, TheModelListShowsTheSubModelTheCutterHolds)
 // model sends the speed and force it sets.
 TEST_F(CutSettingsWindow, TheGenericHpglModelOffersItsPresetsAndShowsNoRowItHasNot)
 {
-  AmCoZaOnCapturePort cutter;
+  AmCoZaOnCapturePort capture;
+  ASSERT_NE(capture.m_pFamily, nullptr);
+  CDV_VrimCutter& cutter = *capture.m_pFamily;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL" in the model list
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
   auto window = MakeWindow(cutter);
@@ -400,7 +416,9 @@ void ChooseModelEntry(int entry)
 // the window opened again on the DMPL model, the HP-GL model chosen shows the box as it was left.
 TEST_F(CutSettingsWindow, AModelSwitchShowsTheNewModelsControlsAndKeepsWhatTheUserSet)
 {
-  AmCoZaOnCapturePort cutter;
+  AmCoZaOnCapturePort capture;
+  ASSERT_NE(capture.m_pFamily, nullptr);
+  CDV_VrimCutter& cutter = *capture.m_pFamily;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL" in the model list, whose first entry is DMPL
   CDV_VrimCutterSettings* hpgl = cutter.GetCurrentSettings();
   hpgl->m_bUseSoftwareSpeed = false;

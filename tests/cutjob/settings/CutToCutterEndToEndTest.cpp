@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "CutWindowTestSupport.h"
+#include "support/RegisteredFamily.h"
 #include "brands/CDV_VrimBrands.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutjob/settings/CDV_VrimCutSettings2Pane_General4.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutjob/settings/CDV_VrimCutterSaveCutDialog.h"
-#include "cutters/families/CDV_VrimCutter_AmCoZa.h"
 #include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutjob/runner/CDV_VrimControlCutPreview.h"
 #include "cutjob/runner/CDV_VrimProgressDialog.h"
@@ -200,7 +200,9 @@ TEST_F(FirstCut, SaveToFileWritesTheSameStream)
 TEST_F(FirstCut, TheGenericHpglModelSavesItsStreamToAPlotFile)
 {
   InstallDeviceClasses();
-  CDV_VrimCutter_AmCoZa cutter;
+  const std::unique_ptr<CDV_VrimCutter> amcoza = vrimtest::RegisteredFamily("amcoza");
+  ASSERT_NE(amcoza, nullptr);
+  CDV_VrimCutter& cutter = *amcoza;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
   CDV_VrimCutUI runner(&m_Workspace);
@@ -238,7 +240,9 @@ TEST_F(FirstCut, TheGenericHpglModelCutsOverATypedSerialLine)
   vrimtest::PtyPair pty;
   ASSERT_TRUE(pty.IsOpen());
   InstallDeviceClasses();
-  CDV_VrimCutter_AmCoZa cutter;
+  const std::unique_ptr<CDV_VrimCutter> amcoza = vrimtest::RegisteredFamily("amcoza");
+  ASSERT_NE(amcoza, nullptr);
+  CDV_VrimCutter& cutter = *amcoza;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
   CDV_HeadlessDesktopServices alerts;
@@ -439,7 +443,9 @@ TEST_F(FirstCut, TilesCutTheDesignPastTheCutAreaTileByTile)
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.cutMode);
-    CDV_VrimCutter_AmCoZa cutter;
+    const std::unique_ptr<CDV_VrimCutter> amcoza = vrimtest::RegisteredFamily("amcoza");
+    ASSERT_NE(amcoza, nullptr);
+    CDV_VrimCutter& cutter = *amcoza;
     cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
     ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
     CDV_HeadlessDesktopServices alerts;
@@ -508,7 +514,9 @@ TEST_F(FirstCut, TheCutPreviewShowsEachTilesPartWhileTilesAreOn)
     return boxes;
   };
   Boxes before, tiled, after;
-  CDV_VrimCutter_AmCoZa cutter;
+  const std::unique_ptr<CDV_VrimCutter> amcoza = vrimtest::RegisteredFamily("amcoza");
+  ASSERT_NE(amcoza, nullptr);
+  CDV_VrimCutter& cutter = *amcoza;
   cutter.SetSubModelIndex(1);  // "AM-Generic HPGL"
   ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
   {
@@ -555,7 +563,9 @@ TEST_F(FirstCut, AddRegistrationMarksPlacesTheSavedJobByTheMarks)
   {
     for (bool marks : {false, true})
     {
-      CDV_VrimCutter_AmCoZa cutter;
+      const std::unique_ptr<CDV_VrimCutter> amcoza = vrimtest::RegisteredFamily("amcoza");
+      ASSERT_NE(amcoza, nullptr);
+      CDV_VrimCutter& cutter = *amcoza;
       cutter.SetSubModelIndex(c.listIndex);
       ASSERT_TRUE(cutter.LoadPresets(CDV_Path(m_Dir.Str()), true));
       const std::string name = std::string(marks ? "with" : "without") + std::to_string(c.listIndex) + ".plt";

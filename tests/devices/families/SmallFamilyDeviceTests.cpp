@@ -162,14 +162,16 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
   ASSERT_NE(silverBullet, nullptr);
   CDV_VrimCutter_HefeiKaxing hefeiKaxing;
   CDV_VrimCutter_Helo helo;
-  CDV_VrimCutter_MyCut myCut;
-  CDV_VrimCutter_OmniSignPlus omniSign;
+  CDV_VrimCutter* myCut = FindCutterByKey(list, "mycut");  // from the MyCut brand's catalogue
+  ASSERT_NE(myCut, nullptr);
+  CDV_VrimCutter* omniSign = FindCutterByKey(list, "omnisignplus");  // from the OmniSign brand's catalogue
+  ASSERT_NE(omniSign, nullptr);
   std::unique_ptr<CDV_VrimDevice> devices[] = {
       std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(myCut.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(omniSign.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(myCut->CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(omniSign->CreateDevice()),
   };
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceSilverBullet*>(devices[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<CDV_VrimDeviceHefeiKaxing*>(devices[1].get()), nullptr);

@@ -169,9 +169,12 @@ TEST_F(AutoMarkCalibration, DeviceUnitsRoundHalfAwayFromZero)
 
 TEST_F(AutoMarkCalibration, GaldroSendsTheDifferencesYFirstAfterAPause)
 {
+  // A family whose traits record names the Galdro auto-mark calibration.
+  const vrimtest::ScopedFamilyTraits sensor(vrimtest::kTestFamilyCode,
+                                            {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro});
   LaserOffsetDevice device(&m_Run.m_Cutter);
   std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
-      CreateAutoMarkCalibrateDialog(128, &m_Run.m_Cutter, &device));
+      CreateAutoMarkCalibrateDialog(vrimtest::kTestFamilyCode, &m_Run.m_Cutter, &device));
   ASSERT_NE(dynamic_cast<CDV_VrimAutoMarkCalibrateEditDialogGaldro*>(dialog.get()), nullptr);
   std::string shown;
   const int64_t code = Run(*dialog, [&] {

@@ -12,6 +12,7 @@
 #include "cutters/regmarks/CDV_VrimCutCorrection.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "support/FamilyAnswerRows.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace auto_wizard_test {
 
@@ -96,8 +97,14 @@ TEST_F(AutoWizard, ScanHintNamesFollowOriginStartAndFamily)
     int32_t family;
     const char* name;
   };
-  const Case cases[] = {{0, true, 12, "scan"}, {2, true, 12, "scan_bl"}, {2, false, 12, "scan_bl_mach"},
-                        {0, false, 70, "scan_mach_zumbra"}, {0, true, 70, "scan_zumbra"}};
+  // A family whose record names hint pages of its own.
+  const int32_t hints = vrimtest::kTestFamilyCode;
+  vrimtest::ScopedFamilyTraits record(hints, {.m_HintPages = "zumbra"});
+  const Case cases[] = {{0, true, 12, "scan"},
+                        {2, true, 12, "scan_bl"},
+                        {2, false, 12, "scan_bl_mach"},
+                        {0, false, hints, "scan_mach_zumbra"},
+                        {0, true, hints, "scan_zumbra"}};
   for (const Case& c : cases)
   {
     m_Run.m_Cutter.m_nOriginKind = c.origin;

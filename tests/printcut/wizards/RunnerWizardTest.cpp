@@ -11,6 +11,7 @@
 #include "printcut/wizards/CDV_VrimAutoMarkCalibrateEditDialog.h"
 #include "printcut/wizards/CDV_VrimHpglAutoPrint2CutDialog.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace runner_wizard_test {
 
@@ -70,7 +71,10 @@ TEST_F(RunnerWizards, PrintAndCutOfASensorCutterOpensTheAutomaticWizard)
 
 TEST_F(RunnerWizards, CalibrateOfASensorCutterOpensTheAutoMarkWindow)
 {
-  m_Cutter.m_nFamily = 128;
+  // A family whose traits record names the Galdro auto-mark calibration.
+  const vrimtest::ScopedFamilyTraits sensor(
+      vrimtest::kTestFamilyCode, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro, .m_bHpglAutoPrintCut = true});
+  m_Cutter.m_nFamily = vrimtest::kTestFamilyCode;
   CDV_VrimCutUI runner(&m_Workspace);
   runner.StartCalibrate(&m_Cutter);
   EXPECT_EQ(m_Workspace.m_vWindows,

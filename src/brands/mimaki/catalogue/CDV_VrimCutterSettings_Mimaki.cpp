@@ -1,7 +1,6 @@
 #include "brands/mimaki/internal/CDV_VrimCutterSettings_Mimaki.h"
 
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 #include "foundation/CDV_NumberText.h"
 
@@ -14,9 +13,9 @@ using S = CDV_VrimCutterSettings;
 // switch, the network port 11110 and 38400 baud.
 V MimakiRow()
 {
-  V v = VrimSensorDmplRow(0x4008007, 0x162fbd7f,
-                          kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
-                          EDV_VrimRegMarksClass::AutoScanMimaki);
+  V v = VrimHpglSensorDmplRow(0x4008007, 0x162fbd7f,
+                              kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
+                              EDV_VrimRegMarksClass::AutoScanMimaki);
   v.word2 = 0x240;
   v.scorePressure = true;
   v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bOneJobPerTool, true));

@@ -5,7 +5,6 @@
 #include "cutters/CDV_VrimFamilyTraits.h"
 
 void Register2StampFamilyTraits();
-void RegisterAmCoZaFamilyTraits();
 void RegisterAnaGraphFamilyTraits();
 void RegisterApdFamilyTraits();
 void RegisterArcSignFamilyTraits();
@@ -18,18 +17,16 @@ void RegisterBrenFamilyTraits();
 void RegisterCopamFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
-void RegisterGaldorFamilyTraits();
 void RegisterGerberFamilyTraits();
 void RegisterGraphtecFamilyTraits();
 void RegisterHoustonInstrumentFamilyTraits();
 void RegisterIrvaniFamilyTraits();
 void RegisterJanomeFamilyTraits();
-void RegisterLikCutFamilyTraits();
 void RegisterLiyuFamilyTraits();
 void RegisterMoMoFamilyTraits();
 void RegisterPCutToMorvikFamilyTraits();
 void RegisterRefineToUKCutterFamilyTraits();
-void RegisterSagaFamilyTraits();
+void RegisterSecaboSeikiFamilyTraits();
 void RegisterSskFamilyTraits();
 void RegisterStmRoboticsFamilyTraits();
 void RegisterTransmaxFamilyTraits();
