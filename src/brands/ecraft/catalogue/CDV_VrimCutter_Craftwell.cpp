@@ -10,7 +10,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& CraftwellFamilyRow()
+const TDV_VrimFamilyRow& CraftwellCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r =
@@ -24,7 +24,7 @@ const TDV_VrimFamilyRow& CraftwellFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Craftwell::CDV_VrimCutter_Craftwell() : CDV_VrimTableCutter(CraftwellFamilyRow()) {}
+CDV_VrimCutter_Craftwell::CDV_VrimCutter_Craftwell() : CDV_VrimTableCutter(CraftwellCatalogueRow()) {}
 
 void CDV_VrimCutter_Craftwell::FillModelDropList(CDV_ControlDropList* list)
 {

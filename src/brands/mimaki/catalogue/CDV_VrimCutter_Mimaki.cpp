@@ -6,7 +6,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& MimakiFamilyRow()
+const TDV_VrimFamilyRow& MimakiCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r;
@@ -27,7 +27,7 @@ const TDV_VrimFamilyRow& MimakiFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Mimaki::CDV_VrimCutter_Mimaki() : CDV_VrimTableCutter(MimakiFamilyRow()) {}
+CDV_VrimCutter_Mimaki::CDV_VrimCutter_Mimaki() : CDV_VrimTableCutter(MimakiCatalogueRow()) {}
 
 void CDV_VrimCutter_Mimaki::GetSpeedRange(int64_t& min, int64_t& max)
 {

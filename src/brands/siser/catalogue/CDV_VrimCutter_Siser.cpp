@@ -8,7 +8,7 @@
 
 namespace {
 
-const TDV_VrimFamilyRow& SiserFamilyRow()
+const TDV_VrimFamilyRow& SiserCatalogueRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", VrimDeviceOf<EDV_VrimDeviceClass::Siser>, 33);
@@ -26,7 +26,7 @@ const TDV_VrimFamilyRow& SiserFamilyRow()
 
 }  // namespace
 
-CDV_VrimCutter_Siser::CDV_VrimCutter_Siser() : CDV_VrimTableCutter(SiserFamilyRow()) {}
+CDV_VrimCutter_Siser::CDV_VrimCutter_Siser() : CDV_VrimTableCutter(SiserCatalogueRow()) {}
 
 bool CDV_VrimCutter_Siser::AddUsbIds(CDV_VrimUsbIdList* list)
 {
