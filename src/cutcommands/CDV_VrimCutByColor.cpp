@@ -22,6 +22,53 @@ size_t MixHash(size_t seed, uint64_t value)
 
 }  // namespace
 
+size_t CDV_VrimCutByColor::MEMBER_SET::SlotOf(const CDV_VrimObject* object) const
+{
+  // Objects lie at least 16 bytes apart: the address without its low bits, spread over the
+  // table by a multiplicative hash, then the next free or matching slot.
+  const uint64_t a = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) >> 4;
+  const size_t mask = m_vSlots.size() - 1;
+  size_t i = static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (m_vSlots[i] && m_vSlots[i] != object)
+    i = (i + 1) & mask;
+  return i;
+}
+
+void CDV_VrimCutByColor::MEMBER_SET::Grow()
+{
+  std::vector<const CDV_VrimObject*> old(m_vSlots.empty() ? 64 : 2 * m_vSlots.size(), nullptr);
+  old.swap(m_vSlots);
+  for (const CDV_VrimObject* o : old)
+    if (o)
+      m_vSlots[SlotOf(o)] = o;
+}
+
+bool CDV_VrimCutByColor::MEMBER_SET::insert(const CDV_VrimObject* object)
+{
+  if (!object)
+    return false;
+  if (2 * (m_nCount + 1) > m_vSlots.size())
+    Grow();
+  const size_t i = SlotOf(object);
+  if (m_vSlots[i])
+    return false;
+  m_vSlots[i] = object;
+  ++m_nCount;
+  return true;
+}
+
+bool CDV_VrimCutByColor::MEMBER_SET::contains(const CDV_VrimObject* object) const
+{
+  return object && !m_vSlots.empty() && m_vSlots[SlotOf(object)] == object;
+}
+
+void CDV_VrimCutByColor::MEMBER_SET::clear()
+{
+  m_vSlots.clear();
+  m_vSlots.shrink_to_fit();
+  m_nCount = 0;
+}
+
 bool CDV_VrimCutByColor::COLOR_KEY::operator==(const COLOR_KEY& other) const
 {
   if (m_nModel != other.m_nModel)
@@ -100,9 +147,10 @@ void CDV_VrimCutByColor::CUT_COLOR_GROUPS::Join(CUT_COLOR_GROUP* group, CDV_Vrim
         group->m_vObjects.push_back(object);
       return;
     }
-    group->m_setMembers.insert(group->m_vObjects.begin(), group->m_vObjects.end());
+    for (const CDV_VrimObject* member : group->m_vObjects)
+      group->m_setMembers.insert(member);
   }
-  if (group->m_setMembers.insert(object).second)
+  if (group->m_setMembers.insert(object))
     group->m_vObjects.push_back(object);
 }
 

@@ -43,6 +43,26 @@ public:
   // component that its model compares), which a lookup must never find.
   static bool MakeColorKey(const CDV_Color& color, COLOR_KEY& out);
 
+  // The members of a large colour group, for telling whether an object is in it already: one
+  // slot an address in a table of at least twice as many slots as members (open addressing),
+  // where a set of nodes made and freed one per member.
+  class MEMBER_SET
+  {
+  public:
+    bool empty() const { return m_nCount == 0; }
+    size_t size() const { return m_nCount; }
+    // True when the object was not in the set yet (and now is); false for null.
+    bool insert(const CDV_VrimObject* object);
+    bool contains(const CDV_VrimObject* object) const;
+    void clear();
+
+  private:
+    size_t SlotOf(const CDV_VrimObject* object) const;
+    void Grow();
+    std::vector<const CDV_VrimObject*> m_vSlots;  // null where free; the size a power of two
+    size_t m_nCount = 0;
+  };
+
   struct CUT_COLOR_GROUP
   {
     int32_t m_nKind = kGroupNoColor;
@@ -52,7 +72,7 @@ public:
     uint8_t m_bEnabled = 1;
     std::vector<CDV_VrimObject*> m_vObjects;  // not owned, in the order added
     // The same objects once the group holds more than a few (empty before), for lookups.
-    std::unordered_set<const CDV_VrimObject*> m_setMembers;
+    MEMBER_SET m_setMembers;
   };
 
   class CUT_COLOR_GROUPS

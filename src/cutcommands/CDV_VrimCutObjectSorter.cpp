@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 #include "cutcommands/CDV_VrimCommandBuilderBase.h"
 #include "cutcommands/CDV_VrimCutJob.h"
@@ -299,16 +303,19 @@ bool CDV_VrimCutObjectSorterEntryCompound::InsertCompound(CDV_VrimCutObjectSorte
 struct CDV_VrimCutObjectSorterList::NestIndex
 {
   // Entries filed by grid cell: an open-addressed table of cells, each the head of a chain of
-  // nodes kept in one array, so that filing costs no allocation of its own. Each node keeps the
-  // box of its entry's subpath, so that a query refuses the entries whose boxes fail the
-  // containment's box test without reading the entries (at 100,000 paths they lie scattered
-  // over memory, and most of a cell's entries fail it).
+  // runs of nodes, the runs kept in one array, so that filing costs no allocation of its own.
+  // A cell's nodes lie side by side in its runs (each run twice the one before, up to a limit),
+  // so that a query reads a cell's entries from a few places, not one place an entry (at
+  // 100,000 paths a cell's filings come far apart in time, and the array is larger than the
+  // caches). Each node keeps the box of its entry's subpath, so that a query refuses the
+  // entries whose boxes fail the containment's box test without reading the entries (they lie
+  // scattered over memory, and most of a cell's entries fail it).
   class CellChains
   {
   public:
     // Room for `nodes` filings made at once, so that the long array is neither copied nor its
-    // pages touched twice as it fills.
-    void Reserve(size_t nodes) { m_vNodes.reserve(nodes); }
+    // pages touched twice as it fills (a cell's runs take at most twice the room of its nodes).
+    void Reserve(size_t nodes) { Room(2 * nodes); }
 
     void Add(uint64_t key, CDV_VrimCutObjectSorterEntry* e, const CDV_Box2d& box)
     {
@@ -321,11 +328,21 @@ struct CDV_VrimCutObjectSorterList::NestIndex
         s.key = key;
         ++m_nUsed;
       }
-      m_vNodes.push_back(Node{e, s.head, box});
-      s.head = static_cast<int32_t>(m_vNodes.size()) - 1;
+      if (s.head < 0 || m_vRuns[static_cast<size_t>(s.head)].count == m_vRuns[static_cast<size_t>(s.head)].room)
+      {
+        const int32_t room =
+            s.head < 0 ? kFirstRun : std::min(2 * m_vRuns[static_cast<size_t>(s.head)].room, kLongestRun);
+        if (m_nNodes + static_cast<size_t>(room) > m_nRoom)
+          Room(std::max<size_t>(2 * m_nRoom, 1024));
+        m_vRuns.push_back(Run{static_cast<int32_t>(m_nNodes), 0, room, s.head});
+        m_nNodes += static_cast<size_t>(room);
+        s.head = static_cast<int32_t>(m_vRuns.size()) - 1;
+      }
+      Run& run = m_vRuns[static_cast<size_t>(s.head)];
+      new (m_pNodes.get() + run.first + run.count++) Node{e, box};
     }
 
-    // Calls fn with each entry of the cell and its box.
+    // Calls fn with each entry of the cell and its box (in no particular order).
     template <class Fn>
     void ForEach(uint64_t key, Fn fn) const
     {
@@ -334,22 +351,35 @@ struct CDV_VrimCutObjectSorterList::NestIndex
       const Slot& s = m_vSlots[Locate(key)];
       if (!s.used)
         return;
-      for (int32_t n = s.head; n >= 0; n = m_vNodes[static_cast<size_t>(n)].next)
-        fn(m_vNodes[static_cast<size_t>(n)].entry, m_vNodes[static_cast<size_t>(n)].box);
+      for (int32_t r = s.head; r >= 0; r = m_vRuns[static_cast<size_t>(r)].next)
+      {
+        const Run& run = m_vRuns[static_cast<size_t>(r)];
+        const Node* node = m_pNodes.get() + run.first;
+        for (int32_t i = 0; i < run.count; ++i)
+          fn(node[i].entry, node[i].box);
+      }
     }
 
   private:
+    static constexpr int32_t kFirstRun = 2;
+    static constexpr int32_t kLongestRun = 32;
     struct Slot
     {
       uint64_t key = 0;
-      int32_t head = -1;
+      int32_t head = -1;  // the cell's newest run
       bool used = false;
     };
     struct Node
     {
       CDV_VrimCutObjectSorterEntry* entry;
-      int32_t next;
       CDV_Box2d box;  // the entry's subpath's, as it was filed (a subpath's box stays while it is sorted)
+    };
+    struct Run
+    {
+      int32_t first;  // its first node
+      int32_t count;
+      int32_t room;
+      int32_t next;  // the cell's run before it
     };
 
     size_t Locate(uint64_t key) const
@@ -374,7 +404,29 @@ struct CDV_VrimCutObjectSorterList::NestIndex
     }
 
     std::vector<Slot> m_vSlots;
-    std::vector<Node> m_vNodes;
+    // Room for at least `nodes` nodes, the nodes so far kept. The room is not written before a
+    // node is filed in it: the memory a run leaves unused is never touched.
+    void Room(size_t nodes)
+    {
+      if (nodes <= m_nRoom)
+        return;
+      NodeRoom more(static_cast<Node*>(::operator new(nodes * sizeof(Node))));
+      if (m_nNodes > 0)
+        std::memcpy(static_cast<void*>(more.get()), m_pNodes.get(), m_nNodes * sizeof(Node));
+      m_pNodes = std::move(more);
+      m_nRoom = nodes;
+    }
+
+    static_assert(std::is_trivially_copyable_v<Node> && std::is_trivially_destructible_v<Node>);
+    struct FreeRoom
+    {
+      void operator()(Node* nodes) const { ::operator delete(nodes); }
+    };
+    using NodeRoom = std::unique_ptr<Node, FreeRoom>;
+    NodeRoom m_pNodes;    // runs one after another, each `room` nodes long
+    size_t m_nNodes = 0;  // the nodes the runs take
+    size_t m_nRoom = 0;
+    std::vector<Run> m_vRuns;
     size_t m_nUsed = 0;
   };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -139,6 +140,69 @@ TEST(ColorGroups, HundredThousandPathsInFiftyThousandColours)
   EXPECT_EQ(groups.GetGroupCount(), 1);
   EXPECT_TRUE(groups.SetGroupingMode(false));
   EXPECT_EQ(groups.GetGroupCount(), kColours + 2);
+}
+
+// One colour for every object, each handed more than once: the group holds each object once, in
+// the order it first came, at every size around the point where the group starts keeping its
+// members in a set (16) and where that set grows, and at 100,000 objects.
+TEST(ColorGroups, ObjectsHandedAgainJoinTheirGroupOnce)
+{
+  struct Case
+  {
+    size_t objects;
+  };
+  for (const Case c : {Case{15}, Case{16}, Case{17}, Case{32}, Case{33}, Case{1000}, Case{100000}})
+  {
+    Objects o;
+    std::vector<CDV_VrimObject*> first;
+    for (size_t i = 0; i < c.objects; ++i)
+      first.push_back(o.Add(1, Rgba(0x336699), 0, Rgba(0)));
+    // Every object, then every object again from the last, then every third once more.
+    std::vector<CDV_VrimObject*> list = first;
+    list.insert(list.end(), first.rbegin(), first.rend());
+    for (size_t i = 0; i < c.objects; i += 3)
+      list.push_back(first[i]);
+    CDV_VrimCutByColor::CUT_COLOR_GROUPS groups;
+    groups.SetObjects(list);
+    ASSERT_EQ(groups.GetGroupCount(), 1) << c.objects;
+    EXPECT_EQ(groups.GetGroup(0)->m_vObjects, first) << c.objects;
+    // A second round of the same list adds nothing.
+    groups.SetObjects(list);
+    EXPECT_EQ(groups.GetGroup(0)->m_vObjects, first) << c.objects;
+  }
+}
+
+// The members' set by address alone: objects 16 bytes apart, addresses far apart that share
+// their low bits, and null, which is never a member.
+TEST(ColorGroups, MemberSetTellsEachAddressOnce)
+{
+  auto at = [](uint64_t address) { return reinterpret_cast<const CDV_VrimObject*>(static_cast<uintptr_t>(address)); };
+  std::vector<const CDV_VrimObject*> addresses;
+  for (uint64_t i = 1; i <= 3000; ++i)
+    addresses.push_back(at(0x10000 + 16 * i));
+  for (uint64_t i = 1; i <= 3000; ++i)
+    addresses.push_back(at((i << 36) | 0x10000));
+  CDV_VrimCutByColor::MEMBER_SET set;
+  EXPECT_FALSE(set.insert(nullptr));
+  EXPECT_FALSE(set.contains(nullptr));
+  for (const CDV_VrimObject* a : addresses)
+  {
+    EXPECT_FALSE(set.contains(a));
+    EXPECT_TRUE(set.insert(a));
+  }
+  EXPECT_EQ(set.size(), 6000u);
+  for (const CDV_VrimObject* a : addresses)
+  {
+    EXPECT_TRUE(set.contains(a));
+    EXPECT_FALSE(set.insert(a));
+  }
+  EXPECT_EQ(set.size(), 6000u);
+  EXPECT_FALSE(set.contains(at(0x10008)));
+  EXPECT_FALSE(set.contains(at(0x10000 + 16 * 3001)));
+  set.clear();
+  EXPECT_TRUE(set.empty());
+  EXPECT_FALSE(set.contains(addresses[0]));
+  EXPECT_TRUE(set.insert(addresses[0]));
 }
 
 TEST(ColorGroups, NoFillTakesTheLineColour)
