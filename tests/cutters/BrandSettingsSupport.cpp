@@ -30,4 +30,24 @@ void RegisterRecordingMarks()
   }
 }
 
+void ExpectPaperPresetLineAfterReset(CDV_VrimCutterSettings& s)
+{
+  SCOPED_TRACE(s.GetModelName().GetBuffer());
+  s.m_SerialLine.SetFormat(7, 2, 0x21, 0x23);
+  s.m_SerialLine.m_nReadTimeout = s.m_SerialLine.m_nWriteTimeout = 9;
+  s.m_SerialLine.m_nFurther[2] = 9;
+  s.m_SerialLine.m_nFlowControl = 4;
+  s.SetDefaults(kVrimDefaultsLine);
+  const CDV_VrimLineConfiguration& line = s.m_SerialLine;
+  EXPECT_EQ(line.GetDataBits(), 8);
+  EXPECT_EQ(line.GetStopBits(), 0);
+  EXPECT_EQ(line.GetXon(), 0x21);
+  EXPECT_EQ(line.GetXoff(), 0x23);
+  EXPECT_EQ(line.m_nFlowControl, 0);
+  EXPECT_EQ(line.m_nReadTimeout, 500);
+  EXPECT_EQ(line.m_nWriteTimeout, 0);
+  EXPECT_EQ(line.m_nFurther[2], 500);
+  EXPECT_EQ(line.m_nBaudRate, 9600);
+}
+
 }  // namespace brandtest

@@ -21,6 +21,11 @@ using SelectableList = cuttertest::SelectingDropList;
 void RegisterRecordingMarks();
 std::vector<RecordingMarks*>& Made();
 
+// The line a paper-preset record writes over a line of 7 data bits, stop code 2, XON 0x21, XOFF
+// 0x23, flow control 4 and time-outs 9: 8 data bits and stop code 0 with XON and XOFF kept, no flow
+// control, read time-out 500, write time-out 0, the third further value 500, 9600 baud.
+void ExpectPaperPresetLineAfterReset(CDV_VrimCutterSettings& s);
+
 // A record of class T as a family registers it: constructed, then its SetDefaults with every bit.
 template <typename T>
 std::unique_ptr<CDV_VrimCutterSettings> Registered(const char* model)

@@ -1,6 +1,6 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
-// Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut, Gazelle,
-// Bridge, Calortrans, EastSign, Copam, Cotek, CutOK, Darvo, Dika, FlyCut,
+// Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut,
+// Bridge, Calortrans, EastSign, CutOK, Dika, FlyCut,
 // Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
 // gives it.
@@ -14,7 +14,6 @@
 #include "BrandSettingsSupport.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
@@ -68,18 +67,13 @@ const ModelRow kRows[] = {
     {M(Gerber), "FasTrack", {RO}, {1}, 0, 2, 0x5, 0x120e1d7b, 0x240, 0, 0, 572, 952, 1016, 28, 33, 0, false, 1, 0x43, 0, 9600, 4, 0, kFive, 4},
     {M(JanomeArtisticCut), "JanomeArtisticCut (BL)", {TS, P}, {1, 1}, 1, 1, 0x800b, 0x060f3d7b, 0x240, 8, 0, 0, 0, 1016, 28, 33, 0, true, 3, 0x29, 0, 38400, 4, 8080, kFiveTcp, 4},
     {M(MyCut), "MSG", {AG, ACG}, {1, 0}, 0, 2, 0x4008007, 0x102fad7f, 0x40, 0x10008, 2, 0, 0, 1016, 28, 33, 0, true, 3, 0x6B, 1, 38400, 8, 9100, kFiveTcp, 4},
-    {M(Gazelle), "Gazelle", {GZ}, {1}, 0, 1, 0x8005, 0xe2d7b, 0x40, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
     {M(Bridge), "Bridge", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x3, 0, 9600, 1, 0, kSix, 4},
     {M(BridgePro), "PRO", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x43, 0, 9600, 1, 0, kSix, 4},
     {M(Calortrans), "Calortrans", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 38400, 1, 0, kSix, 4},
     {M(CalortransCT), "CT", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 38400, 1, 0, kSix, 4},
     {M(EastSign), "EastSign", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 57600, 1, 0, kSix, 4},
     {M(EastSignECP), "ECP", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 57600, 1, 0, kSix, 4},
-    {M(Copam), "Copam", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
-    {M(CopamCP), "CP", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
-    {M(Cotek), "CTK-C", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 1, 0, kSix, 4},
     {M(CutOk), "DC", {GZ}, {1}, 0, 1, 0x8005, 0xe2d7b, 0x40, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
-    {M(DarvoSL), "DARVO-SL", {T}, {1}, 0, 1, 0x8007, 0x102fad7f, 0x40, 2, 2, 0, 0, 1016, 28, 33, 0, false, 1, 0x3, 1, 38400, 1, 0, kFive, 4},
     {M(Dika), "DK", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 2, 682, 972, 1016, 28, 33, 0, true, 1, 0x41, 0, 9600, 12, 0, kFive, 4},
     {M(FlyCutCz), "CZ", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 1, 682, 972, 800, 28, 33, 0, true, 1, 0x41, 0, 38400, 12, 0, kFive, 4},
     {M(FlyCutFy), "FY", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 1, 682, 972, 800, 28, 33, 0, true, 1, 0x41, 0, 38400, 12, 0, kFive, 4},

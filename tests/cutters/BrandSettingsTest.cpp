@@ -1,7 +1,7 @@
 // The behaviour of single brand records beyond their rows: the Graphtec command-language and
 // step-size lists and its step-size key, the mark set choices of MyCut, Janome and the Pelliton
 // sensor models, the built-in preset lists, the values written on every SetDefaults call, the
-// Craftwell keys and the line values the Gazelle-style records write.
+// Craftwell keys and the line values the paper-preset records write.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +11,6 @@
 #include "CutterTestSupport.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
@@ -255,15 +254,13 @@ TEST_F(BrandSettings, JanomePresets)
   EXPECT_FALSE(s->m_MaterialPresetsOwn.GetBuiltInPreset(0)->Has(kVrimPresetHolder));
 }
 
-TEST_F(BrandSettings, GazelleStylePresetsAndTheKindOfTheirPen)
+TEST_F(BrandSettings, PaperPresetRecordsAndTheKindOfTheirPen)
 {
   const std::vector<PresetValues> cutPen = {{"Copy Paper", 2, 2, 0}, {"Construction Paper", 2, 4, 0},
                                             {"Cardstock", 1, 5, 0},  {"Vellum", 2, 3, 0},
                                             {"Vinyl", 2, 2, 0},      {"Pen", 2, 2, 0}};
   std::vector<PresetValues> drawPen = cutPen;
   drawPen.back().type = 1;
-  auto gazelle = Registered<CDV_VrimCutterSettings_Gazelle>("Gazelle");
-  ExpectPresets(BuiltInPresets(*gazelle), cutPen);
   auto cutOk = Registered<CDV_VrimCutterSettings_CutOk>("DC");
   ExpectPresets(BuiltInPresets(*cutOk), cutPen);
   auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
@@ -282,20 +279,6 @@ TEST_F(BrandSettings, DikaKeepsTheBasePresetsWithoutColourJobs)
   ExpectPresets(BuiltInPresets(*dika), {{"Cut", 20, 10, 0}, {"Pen", 10, 8, 1}});
 }
 
-TEST_F(BrandSettings, CopamCPHasNoBladeDefaults)
-{
-  auto copam = Registered<CDV_VrimCutterSettings_Copam>("Copam");
-  auto cp = Registered<CDV_VrimCutterSettings_CopamCP>("CP");
-  EXPECT_EQ(copam->m_nDefaultBladeOffset, 12);
-  EXPECT_EQ(copam->m_nDefaultOvercut, 40);
-  EXPECT_EQ(cp->m_nDefaultBladeOffset, 0);
-  EXPECT_EQ(cp->m_nDefaultOvercut, 0);
-  cp->FillAllDefaultBladePresets();
-  ASSERT_GE(cp->m_BladePresetsOwn.GetBuiltInCount(), 1);
-  EXPECT_STREQ(cp->m_BladePresetsOwn.GetBuiltInPreset(0)->GetName(), "Blade");
-  EXPECT_EQ(cp->m_BladePresetsOwn.GetBuiltInPreset(0)->m_nBladeOffset, 0);
-}
-
 TEST_F(BrandSettings, FlyCutModelsShareDefaultsWithOwnPresetFiles)
 {
   auto cz = Registered<CDV_VrimCutterSettings_FlyCutCz>("CZ");
@@ -312,16 +295,6 @@ TEST_F(BrandSettings, FlyCutModelsShareDefaultsWithOwnPresetFiles)
 }
 
 // ---------------------------------------------------------------- values of every call
-
-TEST_F(BrandSettings, DarvoSLComesBackToSerialOnEveryCall)
-{
-  auto s = Registered<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL");
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
-  EXPECT_EQ(s->m_nConnectionKinds, kVrimConnUsb | kVrimConnSerial);
-  s->m_nLastConnection = kVrimLastUsb;
-  s->SetDefaults(0);
-  EXPECT_EQ(s->m_nLastConnection, kVrimLastSerial);
-}
 
 TEST_F(BrandSettings, SubModelsAddThePrinterOnEveryCall)
 {
@@ -355,28 +328,12 @@ TEST_F(BrandSettings, IolineSubModelClearsTheLaserTheFallbackKeeps445)
   EXPECT_EQ(fallback->m_nLaserOffsetY, 445);
 }
 
-TEST_F(BrandSettings, GazelleLineKeepsXonAndXoff)
+TEST_F(BrandSettings, PaperPresetLineKeepsXonAndXoff)
 {
-  auto gazelle = Registered<CDV_VrimCutterSettings_Gazelle>("Gazelle");
   auto cutOk = Registered<CDV_VrimCutterSettings_CutOk>("DC");
-  for (S* s : {gazelle.get(), cutOk.get()})
-  {
-    s->m_SerialLine.SetFormat(7, 2, 0x21, 0x23);
-    s->m_SerialLine.m_nReadTimeout = s->m_SerialLine.m_nWriteTimeout = 9;
-    s->m_SerialLine.m_nFurther[2] = 9;
-    s->m_SerialLine.m_nFlowControl = 4;
-    s->SetDefaults(kVrimDefaultsLine);
-    const CDV_VrimLineConfiguration& line = s->m_SerialLine;
-    EXPECT_EQ(line.GetDataBits(), 8);
-    EXPECT_EQ(line.GetStopBits(), 0);
-    EXPECT_EQ(line.GetXon(), 0x21);
-    EXPECT_EQ(line.GetXoff(), 0x23);
-    EXPECT_EQ(line.m_nFlowControl, 0);
-    EXPECT_EQ(line.m_nReadTimeout, 500);
-    EXPECT_EQ(line.m_nWriteTimeout, 0);
-    EXPECT_EQ(line.m_nFurther[2], 500);
-    EXPECT_EQ(line.m_nBaudRate, 9600);
-  }
+  auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
+  for (S* s : {cutOk.get(), flyCut.get()})
+    ExpectPaperPresetLineAfterReset(*s);
 }
 
 TEST_F(BrandSettings, HefeiKaxingOffsetAndJobGroups)

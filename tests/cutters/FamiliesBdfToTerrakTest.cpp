@@ -5,7 +5,6 @@
 // eCraft are tested beside their brands).
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,12 +17,9 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Copam.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -105,8 +101,6 @@ const std::vector<FamilyGolden>& Rows()
          "7", {"AIP"}, {"AIP"}, Of<PG>(), false},
         {Make<CDV_VrimCutter_Blacksail>(), 96, "Blacksail", "Blacksail", "blackssail", "CDV_VrimDeviceBlacksail", 3,
          10, 1, 60, 1, 50, "7", {"BS", "UQD"}, {"BS", "UQD"}, Of<BS, BS>(), false},
-        {Make<CDV_VrimCutter_BossKut>(), 38, "Boss Kut", "Boss Kut Gazelle", "bosskut", "CDV_VrimDeviceGazelle", 3, 32,
-         1, 9, 1, 6, "7", {"Gazelle"}, {"Gazelle"}, Of<CDV_VrimCutterSettings_Gazelle>(), false},
         {Make<CDV_VrimCutter_Boyi>(), 16, "BOYI", "BOYI", "boyi", "CDV_VrimDeviceJinka", 3, 33, 1, 10, 1, 10, "7",
          {"E", "S"}, {"E", "S"}, Of<J, J>(), false},
         {Make<CDV_VrimCutter_Bren>(), 17, "Bren", "Bren", "bren", "CDV_VrimDeviceVzk", 3, 33, 1, 51, 1, 120,
@@ -115,13 +109,6 @@ const std::vector<FamilyGolden>& Rows()
          "7", {"PRO"}, {"PRO"}, Of<CDV_VrimCutterSettings_BridgePro>(), false},
         {Make<CDV_VrimCutter_Calortrans>(), 20, "Calortrans", "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans",
          3, 13, 1, 10, 1, 10, "7", {"CT"}, {"CT"}, Of<CDV_VrimCutterSettings_CalortransCT>(), false},
-        {Make<CDV_VrimCutter_Copam>(), 21, "Copam", "Copam", "copam", "CDV_VrimDeviceCopam", 3, 102, 1, 10, 1, 10,
-         "7", {"Copam", "CP"}, {"Copam", "CP"},
-         Of<CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_CopamCP>(), false},
-        {Make<CDV_VrimCutter_Cotek>(), 22, "Cotek", "Cotek", "cotek", "CDV_VrimDeviceCotek", 3, 15, 1, 10, 1, 10, "7",
-         {"CTK-C"}, {"CTK-C"}, Of<CDV_VrimCutterSettings_Cotek>(), false},
-        {Make<CDV_VrimCutter_CrocCut>(), 24, "Croc-Cut", "Croc-Cut", "croccut", "CDV_VrimDeviceCrocCut", 3, 20, 1, 19,
-         1, 255, "7mm/s", {"Croc-Cut"}, {"Croc-Cut"}, Of<CDV_VrimCutterSettings_CrocCut>(), false},
         {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
          {"DC"}, {"DC"}, Of<CDV_VrimCutterSettings_CutOk>(), false},
         {Make<CDV_VrimCutter_Cuyi>(), 25, "CUYI", "CUYI", "cuyi", "CDV_VrimDevicePCut", 3, 21, 1, 10, 1, 10, "7",
@@ -129,8 +116,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_PCutCR, CDV_VrimCutterSettings_PCutCB, CDV_VrimCutterSettings_PCutCS,
             CDV_VrimCutterSettings_PCutCTO>(),
          false},
-        {Make<CDV_VrimCutter_Darvo>(), 48, "Darvo", "Darvo", "darvo", "CDV_VrimDeviceDarvo", 3, 27, 0, 200, 1, 255,
-         "7", {"DARVO-SL"}, {"DARVO-SL"}, Of<CDV_VrimCutterSettings_DarvoSL>(), false},
         {Make<CDV_VrimCutter_Dgi>(), 28, "DGI", "DGI", "dgi", "CDV_VrimDeviceDgi", 3, 22, 1, 10, 1, 10, "7", {"OM"},
          {"OM"}, Of<CDV_VrimCutterSettings_DgiOm>(), false},
         {Make<CDV_VrimCutter_Dika>(), 30, "Dika", "Dika", "dika", "CDV_VrimDeviceDika", 3, 23, 0, 200, 1, 255, "7",
@@ -203,7 +188,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 20u);
+  ASSERT_EQ(Rows().size(), 15u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -318,51 +303,6 @@ TEST_F(FamiliesBdfToTerrak, BrenShowsCentimetresAndGramsAndAddsItsIds)
   EXPECT_TRUE(family.AddUsbIds(&list));
   EXPECT_EQ(list.GetCount(), 2u);
   EXPECT_EQ(family.SpeedToDevice(51), 51);
-}
-
-TEST_F(FamiliesBdfToTerrak, CopamWithoutFourPointsIgnoresThePlacementCorrection)
-{
-  CDV_VrimCutter_Copam copam;
-  CDV_VrimCutter_Cotek cotek;
-  SetCutCalibrationTransform(0.5, -0.25, 1.02, 0.98, 3.0, 1.0, 2.0);
-  for (int64_t index : {0, 1})
-  {
-    copam.SetSubModelIndex(index);
-    double dx = 0, dy = 0;
-    copam.TransformToDevice(96.0, 192.0, dx, dy);
-    EXPECT_DOUBLE_EQ(dx, copam.DesignToDeviceX(96.0)) << index;
-    EXPECT_DOUBLE_EQ(dy, copam.DesignToDeviceY(192.0)) << index;
-    EXPECT_DOUBLE_EQ(dx, static_cast<double>(copam.GetCurrentSettings()->m_nUnitsPerInchX));
-  }
-  // A family with the base transform does move the point.
-  double dx = 0, dy = 0;
-  cotek.TransformToDevice(96.0, 192.0, dx, dy);
-  EXPECT_GT(std::abs(dx - cotek.DesignToDeviceX(96.0)), 100.0);
-}
-
-TEST_F(FamiliesBdfToTerrak, CopamMapsThroughTheFourPointCorrection)
-{
-  CDV_VrimCutter_Copam copam;
-  ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchX, 1016);
-  ASSERT_EQ(copam.GetCurrentSettings()->m_nUnitsPerInchY, 1016);
-  // The measured marks lie 0.1 inch right of and 0.2 inch below the expected ones, and the
-  // square is stretched by 1 % along x: the transform is x' = 1.01 (x - 1016) + 1016 + 101.6,
-  // y' = y + 203.2 in device units. A placement correction stored as well is not applied.
-  SetCutCalibrationTransform(0.5, 0.25, 1.0, 1.0, 0.0, 0.0, 0.0);
-  const CDV_VrimCutPoint expected[4] = {{1, 1}, {5, 1}, {1, 5}, {5, 5}};
-  const CDV_VrimCutPoint measured[4] = {{1.1, 1.2}, {5.14, 1.2}, {1.1, 5.2}, {5.14, 5.2}};
-  SetCutCalibrationQuad(expected, measured);
-  double dx = 0, dy = 0;
-  copam.TransformToDevice(288.0, 192.0, dx, dy);  // (3, 2) inches: (3048, 2032)
-  EXPECT_NEAR(dx, 1.01 * (3048.0 - 1016.0) + 1016.0 + 101.6, 0.01);
-  EXPECT_NEAR(dy, 2032.0 + 203.2, 0.01);
-
-  // Four marks that give no transform: the base transform with the placement correction.
-  const CDV_VrimCutPoint collapsed[4] = {{2, 2}, {2, 2}, {2, 2}, {2, 2}};
-  SetCutCalibrationQuad(expected, collapsed);
-  copam.TransformToDevice(288.0, 192.0, dx, dy);
-  EXPECT_NEAR(dx, 3048.0 + 508.0, 1e-9);
-  EXPECT_NEAR(dy, 2032.0 + 254.0, 1e-9);
 }
 
 }  // namespace

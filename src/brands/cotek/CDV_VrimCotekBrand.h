@@ -7,6 +7,7 @@
 inline constexpr int32_t kVrimCotekMatLogo = 15;
 inline constexpr const char* kVrimCotekMatLabel = "Cotek";
 
-// Registers the device (`EDV_VrimDeviceClass::Cotek`) and the mat's label for its number. True
-// once both are registered.
+// Registers the catalogue (the Cotek family and its traits record), the device
+// (`EDV_VrimDeviceClass::Cotek`) and the mat's label for its number. True once the traits record
+// and the label are registered.
 bool RegisterCotekBrand();

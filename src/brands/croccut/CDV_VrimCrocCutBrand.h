@@ -6,6 +6,7 @@
 // The mat logo of the Croc-Cut label on the grey mat.
 inline constexpr int32_t kVrimCrocCutMatLogo = 20;
 
-// Registers the device (`EDV_VrimDeviceClass::CrocCut`) the Croc-Cut row of the catalogue asks
-// for, and the Croc-Cut label of the grey mat. True when the mat view took the label.
+// Registers the catalogue (the Croc-Cut family and its traits record), the device
+// (`EDV_VrimDeviceClass::CrocCut`) the family's row asks for, and the Croc-Cut label of the grey
+// mat. True once the traits record is registered and the mat view took the label.
 bool RegisterCrocCutBrand();

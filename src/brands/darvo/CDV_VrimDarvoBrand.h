@@ -6,6 +6,8 @@
 // The mat logo of the Darvo label on the grey mat.
 inline constexpr int32_t kVrimDarvoMatLogo = 27;
 
-// Registers the device (`EDV_VrimDeviceClass::Darvo`) the Darvo rows of the catalogue ask for, and
-// the Darvo label of the grey mat. True when the mat view took the label.
+// Registers the catalogue (the Darvo family and its traits record), the device
+// (`EDV_VrimDeviceClass::Darvo`) the family's row asks for, the edition made for the
+// brand and the Darvo label of the grey mat. True once the traits record and the edition are
+// registered and the mat view took the label.
 bool RegisterDarvoBrand();

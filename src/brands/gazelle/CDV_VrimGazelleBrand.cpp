@@ -1,5 +1,6 @@
 #include "brands/gazelle/CDV_VrimGazelleBrand.h"
 
+#include "brands/gazelle/internal/CDV_VrimCutter_Gazelle.h"
 #include "brands/gazelle/internal/CDV_VrimDeviceGazelle.h"
 #include "brands/gazelle/internal/CDV_VrimGazellePreviewFrame.h"
 #include "brands/gazelle/internal/CDV_VrimGazellePrintCutWindows.h"
@@ -12,6 +13,8 @@
 
 bool RegisterGazelleBrand()
 {
+  // The catalogue: the Boss Kut family with its traits record.
+  const bool catalogue = RegisterGazelleCatalogue();
   RegisterDriverModel({2, "Bosskut Gazelle", "GazelleDriver_Install.app", "usb"});
   RegisterGazellePrintCutWindows();
   RegisterDeviceClassOf<CDV_VrimDeviceGazelle>(EDV_VrimDeviceClass::Gazelle);
@@ -22,5 +25,5 @@ bool RegisterGazelleBrand()
   static const SDV_BrandMat mat{
       "Gazelle", 0xCD4261, 0xFFFFFF, 0xE6E6E6, 0xB4B4B4, 0x780000, 0xFFFFFF, 0x780000, kMarksInchArrowRightCorner,
       0x780000};
-  return RegisterMatBrandColours(kVrimGazelleMatLogo, mat);
+  return RegisterMatBrandColours(kVrimGazelleMatLogo, mat) && catalogue;
 }

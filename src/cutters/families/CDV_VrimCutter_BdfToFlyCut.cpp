@@ -7,9 +7,7 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyRowMaking.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_CrocCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
@@ -66,11 +64,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Blacksail,
                                     {VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("BS"),
                                      VrimRecordRow<CDV_VrimCutterSettings_Blacksail>("UQD")}),
                                 {1, 60}, {1, 50}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_BossKut,
-                     Shown(WithRanges(Row(38, "Boss Kut", "bosskut", VrimDeviceOf<EDV_VrimDeviceClass::Gazelle>, 32,
-                                          {VrimRecordRow<CDV_VrimCutterSettings_Gazelle>("Gazelle")}),
-                                      {1, 9}, {1, 6}),
-                           "Boss Kut Gazelle"))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Boyi, Row(16, "BOYI", "boyi", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 33,
                                               {VrimRecordRow<Jinka>("E"), VrimRecordRow<Jinka>("S")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDeviceOf<EDV_VrimDeviceClass::Bridge>, 11,
@@ -78,15 +71,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Bridge, Row(18, "Bridge", "bridge", VrimDevi
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Calortrans,
                      Row(20, "Calortrans", "calortrans", VrimDeviceOf<EDV_VrimDeviceClass::Calortrans>, 13,
                          {VrimRecordRow<CDV_VrimCutterSettings_CalortransCT>("CT")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cotek, Row(22, "Cotek", "cotek", VrimDeviceOf<EDV_VrimDeviceClass::Cotek>, 15,
-                                               {VrimRecordRow<CDV_VrimCutterSettings_Cotek>("CTK-C")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CrocCut, [] {
-  TDV_VrimFamilyRow row = WithRanges(Row(24, "Croc-Cut", "croccut", VrimDeviceOf<EDV_VrimDeviceClass::CrocCut>, 20,
-                                         {VrimRecordRow<CDV_VrimCutterSettings_CrocCut>("Croc-Cut")}),
-                                     {1, 19}, kForce1To255);
-  row.m_pszSpeedUnit = "mm/s";
-  return row;
-}())
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_CutOk,
                      WithRanges(Row(26, "CutOK", "cutok", VrimDeviceOf<EDV_VrimDeviceClass::CutOk>, 16,
                                     {VrimRecordRow<CDV_VrimCutterSettings_CutOk>("DC")}),
@@ -96,10 +80,6 @@ VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Cuyi, Row(25, "CUYI", "cuyi", VrimDeviceOf<E
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCB>("MK"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCS>("CS"),
                                                VrimRecordRow<CDV_VrimCutterSettings_PCutCTO>("CTO")}))
-VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Darvo,
-                     WithRanges(Row(48, "Darvo", "darvo", VrimDeviceOf<EDV_VrimDeviceClass::Darvo>, 27,
-                                    {VrimRecordRow<CDV_VrimCutterSettings_DarvoSL>("DARVO-SL")}),
-                                kSpeed0To200, kForce1To255))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dgi, Row(28, "DGI", "dgi", VrimDeviceOf<EDV_VrimDeviceClass::Dgi>, 22,
                                              {VrimRecordRow<CDV_VrimCutterSettings_DgiOm>("OM")}))
 VRIM_ROW_FAMILY_CTOR(CDV_VrimCutter_Dika, WithRanges(Row(30, "Dika", "dika", VrimDeviceOf<EDV_VrimDeviceClass::Dika>,
@@ -134,9 +114,6 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(16, TDV_VrimFamilyTraits{});  // BOYI
   RegisterCutterFamily(18, TDV_VrimFamilyTraits{});  // Bridge
   RegisterCutterFamily(20, TDV_VrimFamilyTraits{});  // Calortrans
-  RegisterCutterFamily(22, TDV_VrimFamilyTraits{});  // Cotek
-  RegisterCutterFamily(24,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true});  // Croc-Cut
   RegisterCutterFamily(25, TDV_VrimFamilyTraits{});                                                        // CUYI
   RegisterCutterFamily(26, TDV_VrimFamilyTraits{});                                                        // CutOK
   RegisterCutterFamily(28, TDV_VrimFamilyTraits{});                                                        // DGI
@@ -145,11 +122,4 @@ void RegisterBdfToFlyCutFamilyTraits()
   RegisterCutterFamily(32, TDV_VrimFamilyTraits{});                                                        // EastSign
   RegisterCutterFamily(34, TDV_VrimFamilyTraits{});                                                        // E-CUT
   RegisterCutterFamily(35, TDV_VrimFamilyTraits{});                                                        // FlyCut
-  RegisterCutterFamily(kVrimFamilyGazelle, {.m_Frame = EDV_VrimPreviewFrame::Gazelle,
-                                            .m_bShowsNoFeed = true,
-                                            .m_Calibration = EDV_VrimPrintCutCalibration::Gazelle,
-                                            .m_Wizard = EDV_VrimPrintCutWizard::Gazelle,
-                                            .m_HintPages = "gazelle"});  // Boss Kut Gazelle
-  RegisterCutterFamily(48,
-                       {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // Darvo
 }

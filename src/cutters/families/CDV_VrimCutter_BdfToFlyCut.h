@@ -13,16 +13,11 @@
 
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bdf)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Blacksail)
-VRIM_ROW_FAMILY(CDV_VrimCutter_BossKut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Boyi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Bridge)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Calortrans)
-VRIM_ROW_FAMILY(CDV_VrimCutter_Cotek)
-// Its speed is shown in millimetres per second as it stands.
-VRIM_ROW_FAMILY(CDV_VrimCutter_CrocCut)
 VRIM_ROW_FAMILY(CDV_VrimCutter_CutOk)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Cuyi)
-VRIM_ROW_FAMILY(CDV_VrimCutter_Darvo)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Dgi)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Dika)
 VRIM_ROW_FAMILY(CDV_VrimCutter_Dragon)

@@ -23,57 +23,41 @@ const CDV_VrimModelTable& FocusBindingTable()
   return table;
 }
 
-const CDV_VrimModelTable& DarvoSLTable()
-{
-  static const CDV_VrimModelTable table = [] {
-    TDV_VrimModelConstants c;
-    c.features = 0x8007, c.word1 = 0x102fad7f, c.word2 = 0x40, c.kind = 2, c.commandLanguage = 2;
-    TDV_VrimHpglDefaults d;
-    d.regMarkType = 1;
-    d.kinds = kVrimConnUsb | kVrimConnSerial;
-    d.last = kVrimLastSerial;
-    d.baud = 38400, d.flow = 1;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
-  }();
-  return table;
-}
-
-// CutOK and FlyCut "MC": the Gazelle-style defaults; CutOK also has capability words.
-CDV_VrimModelTable GazelleStyleTable(bool words)
+// CutOK and FlyCut "MC": the paper-preset defaults; CutOK also has capability words.
+CDV_VrimModelTable PaperPresetTable(bool words)
 {
   TDV_VrimModelConstants c;
   c.features = 0x8005;
   if (words)
     c.word1 = 0xe2d7b, c.word2 = 0x40;
   c.cutSpeed = 2, c.cutForce = 2, c.penSpeed = 2, c.penForce = 2;
-  return VrimMakeTable(c, VrimHpglDefaultRows(VrimGazelleStyleDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
+  return VrimMakeTable(c, VrimHpglDefaultRows(VrimPaperPresetDefaults()), EDV_VrimRegMarksClass::Gazelle, 1);
 }
 
 const CDV_VrimModelTable& CutOkTable()
 {
-  static const CDV_VrimModelTable table = GazelleStyleTable(true);
+  static const CDV_VrimModelTable table = PaperPresetTable(true);
   return table;
 }
 
 const CDV_VrimModelTable& FlyCutMcTable()
 {
-  static const CDV_VrimModelTable table = GazelleStyleTable(false);
+  static const CDV_VrimModelTable table = PaperPresetTable(false);
   return table;
 }
 
 }  // namespace
 
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_FlyCut, CDV_VrimCutterSettings_Hpgl, FlyCutTable())
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_DarvoSL, CDV_VrimCutterSettings_Hpgl, DarvoSLTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Dika, CDV_VrimCutterSettings_Hpgl, DikaTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_FocusBindingFpt, CDV_VrimCutterSettings_Hpgl, FocusBindingTable())
 
 CDV_VrimCutterSettings_FlyCutMc::CDV_VrimCutterSettings_FlyCutMc(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, FlyCutMcTable(), VrimGazelleStyleExtras(true))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, FlyCutMcTable(), VrimPaperPresetExtras(true))
 {
 }
 
 CDV_VrimCutterSettings_CutOk::CDV_VrimCutterSettings_CutOk(CDV_VrimCutter* cutter, const char* modelName)
-    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, CutOkTable(), VrimGazelleStyleExtras(false))
+    : TDV_VrimListedModel<CDV_VrimCutterSettings_Hpgl>(cutter, modelName, CutOkTable(), VrimPaperPresetExtras(false))
 {
 }

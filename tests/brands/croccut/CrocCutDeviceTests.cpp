@@ -9,7 +9,7 @@
 
 #include "brands/croccut/CDV_VrimCrocCutBrand.h"
 #include "devices/families/FamilyTestSupport.h"
-#include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
+#include "brands/croccut/internal/CDV_VrimCutter_CrocCut.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/croccut/internal/CDV_VrimDeviceCrocCut.h"
 

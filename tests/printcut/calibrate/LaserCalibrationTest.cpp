@@ -20,6 +20,7 @@
 #include "devices/hpgl/CDV_VrimDeviceHpgl.h"
 #include "document/CDV_VrimDocument.h"
 #include "printcut/calibrate/CDV_VrimHpglCalibrateDialog.h"
+#include "support/ScopedFamilyTraits.h"
 #include "ui/native/CDVNS_Native.h"
 #include "ui/native/CDVNS_VrimControlBladeMoverNSView.h"
 
@@ -290,7 +291,10 @@ TEST_F(LaserCalibrationTest, EditorDefaultsAreShownNotStoredUntilOk)
   Settings().m_nDefaultLaserOffsetX = 2032;
   Settings().m_nDefaultLaserOffsetY = -1016;
   Settings().m_nLaserOffsetX = 1;
-  m_Cutter.m_nCompanyId = 38;
+  // A family whose traits name the hint pages "gazelle", which hold the page of the Gazelle's
+  // laser pointer.
+  const vrimtest::ScopedFamilyTraits hints(vrimtest::kTestFamilyCode, {.m_HintPages = "gazelle"});
+  m_Cutter.m_nCompanyId = vrimtest::kTestFamilyCode;
   CDV_VrimHpglCalibrateEditDialog dialog(&m_Workspace, &m_Cutter, &m_Device, &m_Workspace.m_Document);
   std::string x, y, hint;
   int64_t storedMeanwhile = -1;

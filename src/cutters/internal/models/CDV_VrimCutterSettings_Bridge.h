@@ -1,6 +1,6 @@
-// The settings classes of Bridge, Calortrans, EastSign, Copam, Cotek and Gercutter: HP-GL
+// The settings classes of Bridge, Calortrans, EastSign and Gercutter: HP-GL
 // models with the plain mark set (Gercutter none), cut mode "origin" and a slow serial line.
-// Bridge, Calortrans, EastSign and Copam are also the bases of one sub-model each, which runs the
+// Bridge, Calortrans and EastSign are also the bases of one sub-model each, which runs the
 // base's SetDefaults first and then clears the laser default (some also offering the printer).
 #pragma once
 
@@ -13,7 +13,4 @@ VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Calortrans, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_CalortransCT, CDV_VrimCutterSettings_Calortrans)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_EastSign, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_EastSignECP, CDV_VrimCutterSettings_EastSign)
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Copam, CDV_VrimCutterSettings_Hpgl)
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_CopamCP, CDV_VrimCutterSettings_Copam)
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Cotek, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_GerCutter, CDV_VrimCutterSettings_Hpgl)

@@ -1,11 +1,11 @@
-// The settings classes of FlyCut, CutOK, Darvo, Dika and Focusbinding.
+// The settings classes of FlyCut, CutOK, Dika and Focusbinding.
 //
 // The FlyCut brand record (the laser row's marks, 800 units per inch) serves the "CZ", "FY" and
-// "SG" models unchanged; the FlyCut "MC" and the CutOK records are Gazelle-style records with
+// "SG" models unchanged; the FlyCut "MC" and the CutOK records are paper-preset records with
 // their own preset lists.
 #pragma once
 
-#include "cutters/internal/models/CDV_VrimCutterSettings_Gazelle.h"
+#include "cutters/models/CDV_VrimPaperPresetRecords.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimModelRows.h"
 
@@ -26,6 +26,5 @@ public:
     CDV_VrimCutterSettings_CutOk(CDV_VrimCutter* cutter, const char* modelName);
 };
 
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_DarvoSL, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Dika, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_FocusBindingFpt, CDV_VrimCutterSettings_Hpgl)

@@ -9,10 +9,14 @@
 class CDV_VrimCutter_Copam : public CDV_VrimTableCutter
 {
 public:
-    CDV_VrimCutter_Copam();
+  CDV_VrimCutter_Copam();
 
-    void TransformToDevice(double x, double y, double& dx, double& dy) override;
+  void TransformToDevice(double x, double y, double& dx, double& dy) override;
 
 private:
-    CDV_VrimFourPointTransform m_FourPoint;
+  CDV_VrimFourPointTransform m_FourPoint;
 };
+
+// Registers the Copam family's constructor and its code's traits record (code 21, the plain
+// record). True once the traits record is registered.
+bool RegisterCopamCatalogue();

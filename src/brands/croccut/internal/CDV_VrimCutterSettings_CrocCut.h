@@ -7,5 +7,5 @@
 class CDV_VrimCutterSettings_CrocCut : public CDV_VrimCutterSettings_Saga
 {
 public:
-    CDV_VrimCutterSettings_CrocCut(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimCutterSettings_CrocCut(CDV_VrimCutter* cutter, const char* modelName);
 };
