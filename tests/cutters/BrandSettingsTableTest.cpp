@@ -1,6 +1,6 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
 // Kasa, JiaChen, Gerber, Janome, MyCut,
-// Bridge, Calortrans, EastSign, Craftwell, CutOK, Dika, FlyCut,
+// Bridge, Calortrans, EastSign, CutOK, Dika, FlyCut,
 // Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
 // gives it.
@@ -13,7 +13,6 @@
 #include "BrandSettingsRow.h"
 #include "BrandSettingsSupport.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
@@ -66,7 +65,6 @@ const ModelRow kRows[] = {
     {M(CalortransCT), "CT", {P}, {1}, 0, 1, 0x8207, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x1, 0, 38400, 1, 0, kSix, 4},
     {M(EastSign), "EastSign", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 57600, 1, 0, kSix, 4},
     {M(EastSignECP), "ECP", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 57600, 1, 0, kSix, 4},
-    {M(Craftwell), "CraftwellEcraft", {}, {}, -1, 0, 0, 0x80923, 0, 0, 0, 0, 0, 96, 0, 0, 0, false, 1, 0x1, 0, 9600, 0, 0, kFive, 0},
     {M(CutOk), "DC", {GZ}, {1}, 0, 1, 0x8005, 0xe2d7b, 0x40, 0, 0, 750, 500, 1000, 28, 33, 0, false, 1, 0x41, 0, 9600, 0, 0, kFive, 4},
     {M(Dika), "DK", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 2, 682, 972, 1016, 28, 33, 0, true, 1, 0x41, 0, 9600, 12, 0, kFive, 4},
     {M(FlyCutCz), "CZ", {T}, {1}, 0, 1, 0x8007, 0x160fbd7f, 0x240, 2, 1, 682, 972, 800, 28, 33, 0, true, 1, 0x41, 0, 38400, 12, 0, kFive, 4},

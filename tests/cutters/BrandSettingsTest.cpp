@@ -1,7 +1,7 @@
 // The behaviour of single brand records beyond their rows: the Graphtec command-language and
 // step-size lists and its step-size key, the mark set choices of MyCut and Janome, the built-in
-// preset lists, the values written on every SetDefaults call, the Craftwell keys and the line
-// values the paper-preset records write.
+// preset lists, the values written on every SetDefaults call and the line values the paper-preset records
+// write.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 #include "BrandSettingsSupport.h"
 #include "CutterTestSupport.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Graphtec.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
@@ -314,66 +313,6 @@ TEST_F(BrandSettings, PaperPresetLineKeepsXonAndXoff)
   auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
   for (S* s : {cutOk.get(), flyCut.get()})
     ExpectPaperPresetLineAfterReset(*s);
-}
-
-// ---------------------------------------------------------------- Craftwell
-
-TEST_F(BrandSettings, CraftwellGroupsAndLine)
-{
-  auto s = Registered<CDV_VrimCutterSettings_Craftwell>("CraftwellEcraft");
-  auto* c = static_cast<CDV_VrimCutterSettings_Craftwell*>(s.get());
-  EXPECT_EQ(c->m_nPaperMode, 0);
-  EXPECT_EQ(c->m_nFirmwareGeneration, 1);
-  EXPECT_EQ(c->m_SerialLine.m_nReadTimeout, 200);
-  EXPECT_EQ(c->m_SerialLine.m_nWriteTimeout, 200);
-  EXPECT_EQ(c->m_SerialLine.m_nFurther[2], 200);
-  c->m_nPaperMode = 1, c->m_nFirmwareGeneration = 0, c->m_nCutDrawMode = 2;
-  c->SetDefaults(0x400);
-  EXPECT_EQ(c->m_nCutDrawMode, 0);
-  EXPECT_EQ(c->m_nPaperMode, 1);
-  c->SetDefaults(kVrimDefaultsJob);
-  EXPECT_EQ(c->m_nPaperMode, 0);
-  EXPECT_EQ(c->m_nFirmwareGeneration, 1);
-}
-
-TEST_F(BrandSettings, CraftwellOldKeys)
-{
-  cuttertest::ScopedPrefs prefs("com.vrim.test.brandsettings");
-  CDV_VrimCutterSettings_Craftwell c(nullptr, "CraftwellEcraft");
-  c.SetDefaults(0xfffff);
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_papermode", "roll"));
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_cutdraw", "drawall"));
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_firmware", "1"));
-  c.ReadOldPrefs(*prefs, "ec");
-  EXPECT_EQ(c.m_nPaperMode, 1);
-  EXPECT_EQ(c.m_nCutDrawMode, 2);
-  EXPECT_EQ(c.m_nFirmwareGeneration, 0);
-
-  // Other letter case, or an unknown text, leaves the field.
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_papermode", "Tray"));
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_cutdraw", "CUTALL"));
-  ASSERT_TRUE(prefs->SetString("ec_ecraft_firmware", "3"));
-  c.ReadOldPrefs(*prefs, "ec");
-  EXPECT_EQ(c.m_nPaperMode, 1);
-  EXPECT_EQ(c.m_nCutDrawMode, 2);
-  EXPECT_EQ(c.m_nFirmwareGeneration, 0);
-
-  c.m_nCutDrawMode = 1;
-  c.m_nFirmwareGeneration = 1;
-  c.WriteOldPrefs(*prefs, "w");
-  std::string text;
-  EXPECT_TRUE(prefs->GetString("w_ecraft_papermode", text));
-  EXPECT_EQ(text, "roll");
-  EXPECT_TRUE(prefs->GetString("w_ecraft_cutdraw", text));
-  EXPECT_EQ(text, "cutall");
-  EXPECT_TRUE(prefs->GetString("w_ecraft_firmware", text));
-  EXPECT_EQ(text, "2");
-
-  // A field holding another value writes no key.
-  c.m_nPaperMode = 5;
-  c.WriteOldPrefs(*prefs, "x");
-  EXPECT_FALSE(prefs->HasKey("x_ecraft_papermode"));
-  EXPECT_TRUE(prefs->HasKey("x_ecraft_cutdraw"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The cutter families BDF to Terrak: one golden row per family (identity, model list, the
 // registered records in order with their classes, the record answered outside the list, device
 // class and model number per index, corner, mat logo, ranges, speed text, USB ids), then the
-// families that convert, flip or name their models in their own way (the Brother is tested beside
-// its brand).
+// families that convert, flip or name their models in their own way (the Brother and the Craftwell
+// eCraft are tested beside their brands).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,10 +17,8 @@
 #include "transport/CDV_VrimDevicePort.h"
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Bridge.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_FlyCut.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_PCutToRefine.h"
@@ -111,8 +109,6 @@ const std::vector<FamilyGolden>& Rows()
          "7", {"PRO"}, {"PRO"}, Of<CDV_VrimCutterSettings_BridgePro>(), false},
         {Make<CDV_VrimCutter_Calortrans>(), 20, "Calortrans", "Calortrans", "calortrans", "CDV_VrimDeviceCalortrans",
          3, 13, 1, 10, 1, 10, "7", {"CT"}, {"CT"}, Of<CDV_VrimCutterSettings_CalortransCT>(), false},
-        {Make<CDV_VrimCutter_Craftwell>(), 33, "Craftwell", "Craftwell eCraft", "craftwell", "CDV_VrimDeviceEcraft",
-         1, 26, 1, 10, 1, 10, "7", {"eCraft"}, {"CraftwellEcraft"}, Of<CDV_VrimCutterSettings_Craftwell>(), false},
         {Make<CDV_VrimCutter_CutOk>(), 26, "CutOK", "CutOK", "cutok", "CDV_VrimDeviceCutOk", 3, 16, 1, 9, 1, 6, "7",
          {"DC"}, {"DC"}, Of<CDV_VrimCutterSettings_CutOk>(), false},
         {Make<CDV_VrimCutter_Cuyi>(), 25, "CUYI", "CUYI", "cuyi", "CDV_VrimDevicePCut", 3, 21, 1, 10, 1, 10, "7",
@@ -192,7 +188,7 @@ protected:
 
 TEST_F(FamiliesBdfToTerrak, EveryFamilyAnswersItsRow)
 {
-  ASSERT_EQ(Rows().size(), 16u);
+  ASSERT_EQ(Rows().size(), 15u);
   for (const FamilyGolden& g : Rows())
   {
     SCOPED_TRACE(g.key);
@@ -307,39 +303,6 @@ TEST_F(FamiliesBdfToTerrak, BrenShowsCentimetresAndGramsAndAddsItsIds)
   EXPECT_TRUE(family.AddUsbIds(&list));
   EXPECT_EQ(list.GetCount(), 2u);
   EXPECT_EQ(family.SpeedToDevice(51), 51);
-}
-
-TEST_F(FamiliesBdfToTerrak, CraftwellFlipsItsOriginOnlyOnATurnedMat)
-{
-  CDV_VrimCutter_Craftwell craftwell;
-  ASSERT_EQ(craftwell.GetCurrentSettings()->m_nUnitsPerInchY, 96);
-
-  SetPageRotation(0, 12.0, 24.0);
-  double x = 100, y = 50;
-  craftwell.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 100.0);
-  EXPECT_DOUBLE_EQ(y, 50.0);
-
-  SetPageRotation(90, 12.0, 24.0);
-  x = 100, y = 50;
-  craftwell.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 50.0 - 96.0 * 24.0);
-  EXPECT_DOUBLE_EQ(y, -100.0);
-}
-
-TEST_F(FamiliesBdfToTerrak, CraftwellRunsItsXAxisTheOtherWay)
-{
-  CDV_VrimCutter_Craftwell family;
-  EXPECT_DOUBLE_EQ(family.DesignToDeviceX(192.0), -192.0);
-  EXPECT_DOUBLE_EQ(family.DeviceToDesignX(-192.0), 192.0);
-  EXPECT_DOUBLE_EQ(family.DesignToDeviceY(192.0), 192.0);
-  EXPECT_DOUBLE_EQ(family.DeviceToDesignY(192.0), 192.0);
-  double dx = 0, dy = 0;
-  family.TransformToDevice(48.0, 96.0, dx, dy);
-  EXPECT_DOUBLE_EQ(dx, -48.0);
-  EXPECT_DOUBLE_EQ(dy, 96.0);
-  EXPECT_EQ(ModelName(family), "CraftwellEcraft");
-  EXPECT_TRUE(family.SelectSubModelByName("CraftwellEcraft"));
 }
 
 }  // namespace

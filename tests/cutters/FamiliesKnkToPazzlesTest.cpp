@@ -1,5 +1,5 @@
-// The cutter families Liyu to MyDigiDi (the KNK, Pazzles, Likcut, Singer, ZUMBrA, Mutoh, MyCut and
-// OmniSign Plus families are tested beside their brands): one golden
+// The cutter families Liyu to MyDigiDi (the KNK, Mimaki, Pazzles, Likcut, Singer, ZUMBrA, Mutoh,
+// MyCut and OmniSign Plus families are tested beside their brands): one golden
 // row per family (identity, model list, records in the order they are listed, device class, origin corner, mat logo, ranges, texts, USB ids and
 // the record answered outside the list), then the operations each family answers in its own way.
 #include <gtest/gtest.h>
@@ -142,25 +142,6 @@ const std::vector<FamilyGolden>& Rows()
        {"MasterPC", "XY-P"},
        Repeat("CDV_VrimDeviceMasterPlexCutter", 2),
        "MasterPC",
-       0.0},
-      {Make<CDV_VrimCutter_Mimaki>(),
-       74,
-       "Mimaki",
-       "Mimaki",
-       "mimaki",
-       3,
-       33,
-       1,
-       73,
-       1,
-       550,
-       "7",
-       "7",
-       kBaseIds,
-       {"CG-60AR", "CG-60SRIII", "CG-60SL"},
-       {"CG-60AR", "CG-60SRIII", "CG-60SL"},
-       Repeat("CDV_VrimDeviceMimaki", 3),
-       "CG-60SRIII",
        0.0},
       {Make<CDV_VrimCutter_MoMo>(),
        75,
@@ -360,27 +341,6 @@ TEST_F(FamiliesKnkToPazzles, StartUpListHoldsEveryFamilyOnce)
   ClearCutterList(list, true);
   DeleteAllCutterListsForTesting();
   ClearCutterFamilies();
-}
-
-TEST_F(FamiliesKnkToPazzles, MimakiRangesBySubModel)
-{
-  CDV_VrimCutter_Mimaki mimaki;
-  struct RangeCase
-  {
-    int64_t index, speedMax, forceMax;
-  };
-  for (const RangeCase& c :
-       std::vector<RangeCase>{{0, 73, 550}, {1, 60, 400}, {2, 60, 400}, {3, 60, 400}, {-1, 60, 400}})
-  {
-    mimaki.SetSubModelIndex(c.index);
-    int64_t min = -1, max = -1;
-    mimaki.GetSpeedRange(min, max);
-    EXPECT_EQ(min, 1);
-    EXPECT_EQ(max, c.speedMax) << c.index;
-    mimaki.GetForceRange(min, max);
-    EXPECT_EQ(min, 1);
-    EXPECT_EQ(max, c.forceMax) << c.index;
-  }
 }
 
 TEST_F(FamiliesKnkToPazzles, MillimetreSpeedFamilies)

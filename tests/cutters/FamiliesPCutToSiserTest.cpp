@@ -1,6 +1,7 @@
-// The cutter families Creation PCut to UKCutter: one golden row per family (identity, model list,
-// registered records with their classes, device, corner, logo, ranges, speed text, USB ids and
-// the record answered outside the list), then the operations each family answers in its own way.
+// The cutter families Creation PCut to UKCutter (the Siser family is tested beside its brand): one
+// golden row per family (identity, model list, registered records with their classes, device,
+// corner, logo, ranges, speed text, USB ids and the record answered outside the list), then the
+// operations each family answers in its own way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,9 +144,6 @@ const std::vector<FamilyGolden>& Rows()
          Of<CDV_VrimCutterSettings_SignKeySK, CDV_VrimCutterSettings_SignKeySKA>(), "SK"},
         {Make<CDV_VrimCutter_SignMax>(), 105, "SignMax", "SignMax", "signmax", "CDV_VrimDeviceSignMax", 3, 86, 1, 10,
          1, 10, "7", {}, {"SM"}, {"SM"}, Of<CDV_VrimCutterSettings_SignMaxSm>(), "SM"},
-        {Make<CDV_VrimCutter_Siser>(), 117, "Siser", "Siser", "siser", "CDV_VrimDeviceSiser", 2, 33, 1, 12, 1, 160,
-         "7", {{0x0483, 0x5750}}, {"Juliet", "Romeo"}, {"Juliet", "Romeo"},
-         Of<CDV_VrimCutterSettings_SkyCutSiser, CDV_VrimCutterSettings_SkyCutSiser>(), "Juliet"},
         {Make<CDV_VrimCutter_UKCutter>(), 130, "UKCutter", "UKCutter", "ukcutter", "CDV_VrimDeviceSkyCut", 3, 101, 1,
          10, 1, 10, "7", {}, {"C-series", "D-series", "EH", "SMURF", "V-series"},
          {"C-series", "D-series", "EH", "SMURF", "V-series"},
@@ -297,32 +295,6 @@ TEST_F(FamiliesPCutToSiser, DeviceClassAndModelNumberPerIndex)
     SCOPED_TRACE(Text(family->GetKey()) + " index " + std::to_string(c.index));
     EXPECT_EQ(DeviceAt(*family, c.index), std::make_pair(std::string(c.device), c.model));
   }
-}
-
-TEST_F(FamiliesPCutToSiser, SiserOriginFlipAndUsbIds)
-{
-  CDV_VrimCutter_Siser siser;
-  siser.GetCurrentSettings()->m_nUnitsPerInchX = 1016;
-  siser.GetCurrentSettings()->m_nUnitsPerInchY = 40;
-  SetCutMatTransform(0, 12.0, 24.0);
-  double x = 100.0, y = 30.0;
-  siser.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 100.0);
-  EXPECT_DOUBLE_EQ(y, 40.0 * 24.0 - 30.0);
-  SetCutMatTransform(90, 12.0, 24.0);
-  x = 100.0, y = 30.0;
-  siser.FlipOrigin(x, y);
-  EXPECT_DOUBLE_EQ(x, 1016.0 * 12.0 - 30.0);
-  EXPECT_DOUBLE_EQ(y, 100.0);
-
-  CDV_VrimUsbIdList list;
-  list.Append(0x1234, 0x0001);
-  EXPECT_TRUE(siser.AddUsbIds(&list));
-  ASSERT_EQ(list.GetCount(), 2u);
-  EXPECT_EQ(list.GetItem(1)->m_nVendorId, 0x0483);
-  EXPECT_EQ(list.GetItem(1)->m_nProductId, 0x5750);
-  EXPECT_TRUE(siser.AddUsbIds(&list));
-  EXPECT_EQ(list.GetCount(), 2u);
 }
 
 TEST_F(FamiliesPCutToSiser, PlotterGenericChoosesByTheListedNamesOnly)

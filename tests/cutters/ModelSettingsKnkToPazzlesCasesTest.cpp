@@ -1,6 +1,5 @@
-// Single cases of the MoMo, Liyu and Mimaki records (the KNK, Pazzles, Mutoh and Zumbra records
-// are tested beside their brands): the extra attributes of the MoMo, the Mimaki tool command, and
-// the built-in material lists.
+// Single cases of the MoMo and Liyu records (the KNK, Mimaki, Pazzles, Mutoh and Zumbra records are
+// tested beside their brands): the extra attributes of the MoMo and the built-in material lists.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -101,25 +100,7 @@ TEST_F(KnkToPazzlesCases, MoMoExtraAttributesAndPresets)
   EXPECT_EQ(heads.GetItems(), (std::vector<std::string>{"1 (L)", "2 (R)"}));
 }
 
-// ---------------------------------------------------------------- 10.141 records
-
-TEST_F(KnkToPazzlesCases, MimakiToolCommand)
-{
-  auto mimaki = Registered<CDV_VrimCutterSettings_Mimaki>("CG-60SL");
-  CDV_VrimCutterSettingsToolData* tool = mimaki->GetTool(0);
-  ASSERT_NE(tool, nullptr);
-  CDV_String command;
-  tool->m_dBladeOffset = 0.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO0.00;");
-  tool->m_dBladeOffset = 1016.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO25.40");
-  tool->m_dBladeOffset = 10.0;
-  mimaki->GetToolCommand(tool, command);
-  EXPECT_STREQ(command.GetBuffer(), "ZO0.25");
-  EXPECT_TRUE(mimaki->m_bModelSwitch);
-}
+// ---------------------------------------------------------------- Liyu records
 
 TEST_F(KnkToPazzlesCases, LiyuDfCountsItsOwnUnitsAndTheBrandRecordKeepsItsOwn)
 {

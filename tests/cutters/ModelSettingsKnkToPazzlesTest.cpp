@@ -1,6 +1,6 @@
-// The settings records of the MoMo, Tessun, Liyu, Master Plex (the KNK, Pazzles, Zumbra, Mutoh and
-// OmniSign Plus records are tested beside their brands), Cutter and Mimaki sub-models, row by row:
-// what each constructor
+// The settings records of the MoMo, Tessun, Liyu, Master Plex (the KNK, Mimaki, Pazzles, Zumbra,
+// Mutoh and OmniSign Plus records are tested beside their brands) and Cutter sub-models, row by
+// row: what each constructor
 // sets, what each SetDefaults writes (and what it leaves alone), the port records reset, the mark
 // set asked of the registry and the constant answers. Records are registered by calling
 // SetDefaults with every group bit, as a family does.
@@ -88,9 +88,6 @@ const Row kRows[] = {
     {"MasterPlexCutter_XYP", Make<CDV_VrimCutterSettings_MasterPlexCutter_XYP>("XY-P"), 0x8003, 0xc0d7b, 0, 0, 1, 445,
      445, 1016, 1016, 1016, false, 1, -1, 0x1, 0, Five, 9600, 6, -1, 0, "CDV_VrimRegMarks", None, 12, 40, 20, 10, 10,
      8, 1, 0},
-    {"Mimaki", Make<CDV_VrimCutterSettings_Mimaki>("CG-60AR"), 0x4008007, 0x162fbd7f, 0x240, 8, 2, 0, 0, 1016, 1016,
-     1016, true, 0, 3, 0x6b, 0, FiveTcp, 38400, 8, 11110, 2, "CDV_VrimRegMarks_AutoScanMimaki", Merge | Prssc, 12,
-     40, 20, 10, 10, 8, 1, 1},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "brands/ecraft/CDV_VrimEcraftBrand.h"
 
+#include "brands/ecraft/internal/CDV_VrimCutter_Craftwell.h"
 #include "brands/ecraft/machine/CDV_VrimDeviceEcraft.h"
 #include "brands/ecraft/internal/CDV_VrimEcraftCutDialog.h"
 #include "brands/ecraft/internal/CDV_VrimEcraftPreviewFrame.h"
@@ -13,6 +14,10 @@
 
 bool RegisterEcraftBrand()
 {
+  // The catalogue: the Craftwell eCraft family with its traits record, which the cut window's
+  // registration below reads.
+  const bool catalogue = RegisterEcraftCatalogue();
+  // The machine: its driver, its device and the preview's frame.
   RegisterDriverModel({3, "Craftwell eCraft", "InstallUARTBridgeDriver.app", "cp210x"});
   RegisterDeviceClassOf<CDV_VrimDeviceEcraft>(EDV_VrimDeviceClass::Ecraft);
   // The cut window of every family whose traits name it.
@@ -26,5 +31,5 @@ bool RegisterEcraftBrand()
   static const SDV_BrandMat kEcraftMat{
       "eCraft", 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0xC3DAEA, 0x72A2C5, 0x72A2C5, kMarksInchArrowOrigin, 0x72A2C5};
   const bool mat = RegisterMatBrandColours(kVrimEcraftMatLogo, kEcraftMat);
-  return DeclareNativeControllerClass(kVrimCutPaneGeneralEcraftClass, CDV_ControllerKind::Pane) && mat;
+  return DeclareNativeControllerClass(kVrimCutPaneGeneralEcraftClass, CDV_ControllerKind::Pane) && mat && catalogue;
 }

@@ -18,14 +18,13 @@
 // SkyCut to STM Robotics
 #include "cutters/internal/families/CDV_VrimCutter_Ssk.h"
 #include "cutters/families/CDV_VrimCutter_StmRobotics.h"
-// Families Creation PCut to Siser
+// Families Creation PCut to UKCutter
 #include "cutters/internal/families/CDV_VrimCutter_PCutToMorvik.h"
 #include "cutters/internal/families/CDV_VrimCutter_RefineToUKCutter.h"
 #include "cutters/families/CDV_VrimCutter_SecaboSeiki.h"
 // Families BDF to Terrak
 #include "cutters/families/CDV_VrimCutter_BdfToFlyCut.h"
 #include "cutters/internal/families/CDV_VrimCutter_Bren.h"
-#include "cutters/internal/families/CDV_VrimCutter_Craftwell.h"
 #include "cutters/internal/families/CDV_VrimCutter_FocusBinding.h"
 // Families Galaxy to KingCut
 #include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
@@ -61,7 +60,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MagicTransfer(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Marsh(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MasterPlexCutter(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Mimaki(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_MoMo(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Moritzu(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Muse(); });
@@ -69,7 +67,7 @@ void InstallCutterFamilies()
   // SkyCut to STM Robotics
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Ssk(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_StmRobotics(); });
-  // Families Creation PCut to Siser
+  // Families Creation PCut to UKCutter
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_PlotterGeneric(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Polaris(); });
@@ -84,7 +82,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Seiki(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignMax(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_SignKey(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Siser(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_UKCutter(); });
   // Families BDF to Terrak
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Bdf(); });
@@ -100,7 +97,6 @@ void InstallCutterFamilies()
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Dragon(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_EastSign(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_ECut(); });
-  RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_Craftwell(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FlyCut(); });
   RegisterCutterFamily([]() -> CDV_VrimCutter* { return new CDV_VrimCutter_FocusBinding(); });
   // Families Galaxy to KingCut
@@ -144,7 +140,6 @@ void InstallCutterFamilyTraits()
   RegisterIrvaniFamilyTraits();
   RegisterBdfToFlyCutFamilyTraits();
   RegisterBrenFamilyTraits();
-  RegisterCraftwellFamilyTraits();
   RegisterFocusBindingFamilyTraits();
   RegisterGalaxyToKingCutFamilyTraits();
   RegisterGerberFamilyTraits();

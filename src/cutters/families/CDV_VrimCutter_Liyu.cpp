@@ -110,25 +110,6 @@ const TDV_VrimFamilyRow& MasterPlexCutterRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& MimakiRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r;
-    r.m_nCode = 74;
-    r.m_pszDisplayName = "Mimaki";
-    r.m_pszKey = "mimaki";
-    r.m_MakeDevice = VrimDeviceOf<EDV_VrimDeviceClass::Mimaki>;
-    r.m_nMatLogo = 33;
-    r.m_vecRecords = {{"CG-60AR", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
-                      {"CG-60SRIII", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>},
-                      {"CG-60SL", VrimMakeSettings<CDV_VrimCutterSettings_Mimaki>}};
-    r.m_vecRegistration = {0, 1, 2};
-    r.m_nFallback = 1;
-    return r;
-  }();
-  return row;
-}
-
 }  // namespace
 
 CDV_VrimCutter_Liyu::CDV_VrimCutter_Liyu() : CDV_VrimTableCutter(LiyuRow()) {}
@@ -156,22 +137,6 @@ bool CDV_VrimCutter_MasterPlexCutter::SelectSubModelByName(const char* name)
   return true;
 }
 
-// -------------------------------------------------------------------------------------- Mimaki
-
-CDV_VrimCutter_Mimaki::CDV_VrimCutter_Mimaki() : CDV_VrimTableCutter(MimakiRow()) {}
-
-void CDV_VrimCutter_Mimaki::GetSpeedRange(int64_t& min, int64_t& max)
-{
-  min = 1;
-  max = m_nSubModelIndex == 0 ? 73 : 60;
-}
-
-void CDV_VrimCutter_Mimaki::GetForceRange(int64_t& min, int64_t& max)
-{
-  min = 1;
-  max = m_nSubModelIndex == 0 ? 550 : 400;
-}
-
 void RegisterLiyuFamilyTraits()
 {
   RegisterCutterFamily(68, {.m_bFeedsFromFar = true,
@@ -182,6 +147,5 @@ void RegisterLiyuFamilyTraits()
   RegisterCutterFamily(73, {.m_bFeedsFromFar = true,
                             .m_Calibration = EDV_VrimPrintCutCalibration::None,
                             .m_Wizard = EDV_VrimPrintCutWizard::None});  // Master Plex Cutter
-  RegisterCutterFamily(74, {.m_bHpglAutoPrintCut = true});               // Mimaki
   RegisterCutterFamily(88, TDV_VrimFamilyTraits{});                      // PixMax
 }

@@ -88,22 +88,6 @@ const TDV_VrimFamilyRow& SignMaxRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& SiserRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = VrimIdentityRow(117, "Siser", "siser", VrimDeviceOf<EDV_VrimDeviceClass::Siser>, 33);
-    r.m_nOriginCorner = 2;
-    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-    r.m_ForceRange = TDV_VrimValueRange{1, 160};
-    r.m_vecUsbIds = {{0x0483, 0x5750}};
-    r.m_vecRecords = {{"Juliet", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>},
-                      {"Romeo", VrimMakeSettings<CDV_VrimCutterSettings_SkyCutSiser>}};
-    r.m_vecRegistration = {0, 1};
-    return r;
-  }();
-  return row;
-}
-
 // The SkyCut device for "C-series", "D-series" and "V-series" (indexes 0, 1 and 4), which are
 // SkyCut machines, the UKCutter device otherwise.
 CDV_VrimDevice* MakeUKCutterDevice(CDV_VrimCutter* cutter)
@@ -163,33 +147,6 @@ CDV_VrimCutter_Rohs::CDV_VrimCutter_Rohs() : CDV_VrimTableCutter(RohsRow()) {}
 CDV_VrimCutter_SignKey::CDV_VrimCutter_SignKey() : CDV_VrimTableCutter(SignKeyRow()) {}
 CDV_VrimCutter_SignMax::CDV_VrimCutter_SignMax() : CDV_VrimTableCutter(SignMaxRow()) {}
 
-// ---------------------------------------------------------------- Siser
-
-CDV_VrimCutter_Siser::CDV_VrimCutter_Siser() : CDV_VrimTableCutter(SiserRow()) {}
-
-bool CDV_VrimCutter_Siser::AddUsbIds(CDV_VrimUsbIdList* list)
-{
-  for (const auto& [vendor, product] : GetFamilyRow().m_vecUsbIds)
-    AddUsbIdRecord(list, vendor, product);
-  return true;
-}
-
-void CDV_VrimCutter_Siser::FlipOrigin(double& x, double& y)
-{
-  const CDV_VrimPageRotation& page = GetPageRotation();
-  const double oldX = x;
-  if (page.m_nRotation != 0)
-  {
-    x = GetUnitsX() * page.m_dWidth - y;
-    y = oldX;
-  }
-  else
-  {
-    x = GetUnitsX() * page.m_dWidth - oldX;
-    y = GetUnitsY() * page.m_dHeight - y;
-  }
-}
-
 // ---------------------------------------------------------------- UKCutter
 
 CDV_VrimCutter_UKCutter::CDV_VrimCutter_UKCutter() : CDV_VrimTableCutter(UKCutterRow()) {}
@@ -202,10 +159,5 @@ void RegisterRefineToUKCutterFamilyTraits()
   RegisterCutterFamily(99, TDV_VrimFamilyTraits{});                            // ROHS
   RegisterCutterFamily(104, TDV_VrimFamilyTraits{});                           // SignKey
   RegisterCutterFamily(105, TDV_VrimFamilyTraits{});                           // SignMax
-  RegisterCutterFamily(kVrimFamilySiser, {.m_Frame = EDV_VrimPreviewFrame::Siser,
-                                          .m_Calibration = EDV_VrimPrintCutCalibration::None,
-                                          .m_Wizard = EDV_VrimPrintCutWizard::None,
-                                          .m_bHpglAutoPrintCut = true,
-                                          .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar});  // Siser
   RegisterCutterFamily(130, {.m_bHpglAutoPrintCut = true});               // UKCutter
 }

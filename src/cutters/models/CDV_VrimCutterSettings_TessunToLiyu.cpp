@@ -114,22 +114,6 @@ V MasterPlexCutter()
   return v;
 }
 
-// ---------------------------------------------------------------- Mimaki
-
-V Mimaki()
-{
-  V v = VrimHpglSensorDmplRow(0x4008007, 0x162fbd7f,
-                              kVrimConnUsb | kVrimConnSerial | kVrimConnBluetooth | kVrimConnTcp | kVrimConnPrinter,
-                              EDV_VrimRegMarksClass::AutoScanMimaki);
-  v.word2 = 0x240;
-  v.scorePressure = true;
-  v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bOneJobPerTool, true));
-  v.moreConstructor.push_back(VrimDefault<bool>(0, &S::m_bModelSwitch, true));
-  v.ports = VrimPortsWithTcp(VrimHpglFivePorts());
-  v.baud = 38400, v.tcp = 11110;
-  return v;
-}
-
 // The table of the row that `make` answers, made once.
 template <V (*make)()>
 const CDV_VrimModelTable& TableOf()
@@ -198,23 +182,4 @@ CDV_VrimCutterSettings_TessunManual::CDV_VrimCutterSettings_TessunManual(CDV_Vri
 void CDV_VrimCutterSettings_TessunManual::AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager)
 {
   VrimAddPresetRows(*this, manager, TessunMaterials());
-}
-
-// ---------------------------------------------------------------- Mimaki
-
-CDV_VrimCutterSettings_Mimaki::CDV_VrimCutterSettings_Mimaki(CDV_VrimCutter* cutter, const char* modelName)
-    : CDV_VrimCutterSettings_HpglRecord(cutter, modelName, TableOf<Mimaki>())
-{
-}
-
-void CDV_VrimCutterSettings_Mimaki::GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out)
-{
-  const double offset = tool ? tool->m_dBladeOffset : 0.0;
-  if (offset == 0.0)
-  {
-    out.Assign("ZO0.00;");
-    return;
-  }
-  // The offset in millimetres; the device sends the next command right after it.
-  out.Assign(FormatCLocale("ZO%.02f", offset / 1016.0 * 25.4).c_str());
 }

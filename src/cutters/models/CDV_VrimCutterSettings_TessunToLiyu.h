@@ -1,5 +1,5 @@
-// The settings classes of the Tessun, Liyu, Master Plex Cutter and Mimaki sub-models (the MyDigiDi
-// family borrows the Tessun record). Each is an HP-GL record made
+// The settings classes of the Tessun, Liyu and Master Plex Cutter sub-models (the MyDigiDi family
+// borrows the Tessun record). Each is an HP-GL record made
 // from a row of values; the Liyu sub-models repeat the brand's row with the entries they change.
 #pragma once
 
@@ -56,12 +56,4 @@ class CDV_VrimCutterSettings_TessunManual : public CDV_VrimCutterSettings_HpglRe
 public:
     CDV_VrimCutterSettings_TessunManual(CDV_VrimCutter* cutter, const char* modelName);
     void AddDefaultCutPresets(CDV_VrimCutMaterialPresetManager* manager) override;
-};
-
-// The Mimaki sends the blade offset with each tool: "ZO" and the offset in millimetres.
-class CDV_VrimCutterSettings_Mimaki : public CDV_VrimCutterSettings_HpglRecord
-{
-public:
-    CDV_VrimCutterSettings_Mimaki(CDV_VrimCutter* cutter, const char* modelName);
-    void GetToolOffsetCommand(CDV_VrimCutterSettingsToolData* tool, CDV_String& out) override;
 };

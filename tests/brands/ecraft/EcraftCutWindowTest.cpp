@@ -15,7 +15,7 @@
 #include "brands/ecraft/internal/CDV_VrimEcraftCutDialog.h"
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
+#include "brands/ecraft/internal/CDV_VrimCutterSettings_Craftwell.h"
 
 namespace ecraft_cut_window_test {
 

@@ -10,7 +10,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
 #include "cutters/CDV_VrimDeviceClasses.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
+#include "brands/mimaki/internal/CDV_VrimCutterSettings_Mimaki.h"
 #include "devices/hpgl/DeviceTestSupport.h"
 #include "support/DeviceRegistrationCheck.h"
 

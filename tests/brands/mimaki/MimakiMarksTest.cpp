@@ -6,7 +6,7 @@
 #include "brands/mimaki/CDV_VrimMimakiBrand.h"
 #include "brands/mimaki/internal/CDV_VrimRegMarksMimaki.h"
 #include "cutters/CDV_VrimCutterList.h"
-#include "cutters/models/CDV_VrimCutterSettings_TessunToLiyu.h"
+#include "brands/mimaki/internal/CDV_VrimCutterSettings_Mimaki.h"
 #include "cutters/regmarks/CDV_VrimRegMarksClasses.h"
 #include "cutters/regmarks/CDV_VrimRegMarksHooks.h"
 

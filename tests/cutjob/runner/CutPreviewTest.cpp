@@ -139,12 +139,18 @@ TEST_F(CutPreview, TheFamilyChoosesFrameOriginCornerAndFeedSide)
   // A brand's family whose record names the runner's own Solo frame and shows no feed side.
   constexpr int32_t kSoloCode = vrimtest::kTestFamilyCode + 2;
   const vrimtest::ScopedFamilyTraits solo(kSoloCode, {.m_Frame = EDV_VrimPreviewFrame::Solo, .m_bShowsNoFeed = true});
+  // A brand's family whose record names its brand's frame, which no brand registered here, and
+  // puts the origin in corner 2 with the mat fed from the far end.
+  constexpr int32_t kFarFeedCode = vrimtest::kTestFamilyCode + 3;
+  const vrimtest::ScopedFamilyTraits farFeed(
+      kFarFeedCode,
+      {.m_Frame = EDV_VrimPreviewFrame::Siser, .m_PreviewOrigin = EDV_VrimPreviewOrigin::Corner2FeedsFromFar});
   ExpectFrameChoices({
       {46, 0, 0, 3, 1, "westvale"},
       {kCutterCornerCode, 2, 0, 2, 2, nullptr},
       {kCutterCornerCode, 7, 0, 3, 2, nullptr},
       {vrimtest::kTestFamilyCode, 0, 0, 1, 2, nullptr},
-      {117, 0, 0, 2, 1, nullptr},
+      {kFarFeedCode, 0, 0, 2, 1, nullptr},
       {kSoloCode, 0, 0, 3, 0, "solo"},
       {58, 0, 0, 2, 1, nullptr},
       {40, 0, 0, 3, 0, nullptr},

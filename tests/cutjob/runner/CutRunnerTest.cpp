@@ -380,6 +380,12 @@ TEST_F(CutRunner, OneJobIsSentWithoutColourWindowAndTheRunEnds)
 TEST_F(CutRunner, MatTransformFollowsOrientationAndFamily)
 {
   const UnbuiltRecords unbuilt;
+  // A brand's record of a machine that feeds the mat the other way round, as the home machines'
+  // records with their own cut window do.
+  constexpr int32_t kTurningCode = vrimtest::kTestFamilyCode;
+  const vrimtest::ScopedFamilyTraits turning(
+      kTurningCode,
+      {.m_CutWindow = EDV_VrimCutWindow::Ecraft, .m_RunSteps = kVrimCutOnlyRunSteps, .m_bTurnsMat = true});
   struct Case
   {
     int32_t family;
@@ -388,7 +394,8 @@ TEST_F(CutRunner, MatTransformFollowsOrientationAndFamily)
   };
   for (const Case& c :
        {Case{5, kVrimOrientationVertical, 90}, Case{5, kVrimOrientationHorizontal, 0},
-        Case{33, kVrimOrientationVertical, 0}, Case{UnbuiltRecords::kFirst, kVrimOrientationHorizontal, 90}})
+        Case{kTurningCode, kVrimOrientationVertical, 0}, Case{kTurningCode, kVrimOrientationHorizontal, 90},
+        Case{UnbuiltRecords::kFirst, kVrimOrientationHorizontal, 90}})
   {
     m_Cutter.m_nCompanyId = c.family;
     m_Workspace.m_Document.m_nOrientation = c.orientation;
@@ -536,9 +543,12 @@ TEST_F(CutRunner, FamiliesWithoutStepsDoNothingAndReportFalse)
   EXPECT_EQ(m_Cutter.m_Sink.sends, 0);
 }
 
-TEST_F(CutRunner, FamilyThirtyThreeHasNoPrintStateAndItsSettingsCommandStartsACut)
+TEST_F(CutRunner, ACutOnlyFamilyHasNoPrintStateAndItsSettingsCommandStartsACut)
 {
-  m_Cutter.m_nCompanyId = 33;
+  // A brand's record of a home machine whose run is only the cut, in a window of its own.
+  const vrimtest::ScopedFamilyTraits cutOnly(
+      vrimtest::kTestFamilyCode, {.m_CutWindow = EDV_VrimCutWindow::Ecraft, .m_RunSteps = kVrimCutOnlyRunSteps});
+  m_Cutter.m_nCompanyId = vrimtest::kTestFamilyCode;
   RegisterCutWindow(CDV_VrimCutDialogKind::Cut, {[](const CDV_VrimCutDialogRequest&) { return new StandInDialog; },
                                                  "CDVNS_VrimCutSettingsWindowController", 2914});
   m_Workspace.m_nDialogCode = kDV_EndCancel;
@@ -602,16 +612,22 @@ TEST(CutDialogClass, FollowsTheFamilyTable)
   // A brand's record that names the plain window of its key, as the Gerber rows' record does.
   constexpr int32_t kPlainWindowCode = vrimtest::kTestFamilyCode + 1;
   const vrimtest::ScopedFamilyTraits plainWindow(kPlainWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Roland});
+  // A brand's record that names the home machine's window of its binary frames.
+  constexpr int32_t kFrameWindowCode = vrimtest::kTestFamilyCode + 2;
+  const vrimtest::ScopedFamilyTraits frameWindow(kFrameWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Ecraft});
   const UnbuiltRecords unbuilt;
   for (int32_t family :
        {27, 29, 40, 41, 47, 106, UnbuiltRecords::kFirst, UnbuiltRecords::kSecond, 143, 0, kVrimFamilyLastCode + 1, -1})
     EXPECT_EQ(vrimtest::FamilyCutWindowClassName(family), nullptr) << family;
-  const std::pair<int32_t, const char*> cases[] = {
-      {141, "CDV_VrimCutSettings2Dialog"}, {5, "CDV_VrimCutSettings2Dialog"},
-      {42, "CDV_VrimCutRoland2Dialog"},    {kPlainWindowCode, "CDV_VrimCutRoland2Dialog"},
-      {46, "CDV_VrimCutGraphtec2Dialog"},  {124, "CDV_VrimCutGraphtec2Dialog"},
-      {33, "CDV_VrimCutEcraft2Dialog"},    {kSensorWindowCode, "CDV_VrimCutSilhouette2Dialog"},
-      {147, "CDV_VrimCutSettings2Dialog"}};
+  const std::pair<int32_t, const char*> cases[] = {{141, "CDV_VrimCutSettings2Dialog"},
+                                                   {5, "CDV_VrimCutSettings2Dialog"},
+                                                   {42, "CDV_VrimCutRoland2Dialog"},
+                                                   {kPlainWindowCode, "CDV_VrimCutRoland2Dialog"},
+                                                   {46, "CDV_VrimCutGraphtec2Dialog"},
+                                                   {124, "CDV_VrimCutGraphtec2Dialog"},
+                                                   {kFrameWindowCode, "CDV_VrimCutEcraft2Dialog"},
+                                                   {kSensorWindowCode, "CDV_VrimCutSilhouette2Dialog"},
+                                                   {147, "CDV_VrimCutSettings2Dialog"}};
   for (const auto& [family, name] : cases)
     EXPECT_STREQ(vrimtest::FamilyCutWindowClassName(family), name) << family;
 }
@@ -685,9 +701,12 @@ TEST_F(CutRunner, FactoriesHandTheRunToTheRegisteredDialogAndTheCutDialogFollows
   // A brand's family registers its record at start-up: here one of the common answers under a code
   // of the test's own.
   const vrimtest::ScopedFamilyTraits registered(vrimtest::kTestFamilyCode, TDV_VrimFamilyTraits{});
+  // And one that names a window of its own kind, which the registered cut window serves too.
+  constexpr int32_t kOwnWindowCode = vrimtest::kTestFamilyCode + 1;
+  const vrimtest::ScopedFamilyTraits ownWindow(kOwnWindowCode, {.m_CutWindow = EDV_VrimCutWindow::Ecraft});
   const UnbuiltRecords unbuilt;
   const std::pair<int32_t, bool> cases[] = {{5, true},
-                                            {33, true},
+                                            {kOwnWindowCode, true},
                                             {vrimtest::kTestFamilyCode, true},
                                             {UnbuiltRecords::kFirst, false},
                                             {UnbuiltRecords::kSecond, false},

@@ -5,7 +5,7 @@
 #include "brands/ecraft/internal/CDV_VrimEcraftCommandBuilder.h"
 #include "cutters/CDV_VrimCutter.h"
 #include "cutters/CDV_VrimCutterSettings.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
+#include "brands/ecraft/internal/CDV_VrimCutterSettings_Craftwell.h"
 #include "devices/core/CDV_VrimProgress.h"
 #include "brands/ecraft/internal/CDV_EcraftFrames.h"
 #include "cutcommands/CDV_ProtocolCutOrder.h"

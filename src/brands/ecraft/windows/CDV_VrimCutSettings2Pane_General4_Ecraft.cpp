@@ -4,7 +4,7 @@
 
 #include "cutjob/settings/CDV_VrimCutSettings2Dialog.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
+#include "brands/ecraft/internal/CDV_VrimCutterSettings_Craftwell.h"
 #include "foundation/CDV_NumberText.h"
 
 namespace {

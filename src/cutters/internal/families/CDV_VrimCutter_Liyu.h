@@ -1,7 +1,6 @@
-// The Liyu, PixMax, MagicTransfer, Marsh, Master Plex Cutter and Mimaki families. Liyu and Marsh
-// keep a brand record outside their model lists for the indexes outside them; the Master Plex
-// Cutter lists its first model under the machine's name "PC2000" only; the Mimaki "CG-60AR" has
-// wider ranges than the other two models.
+// The Liyu, PixMax, MagicTransfer, Marsh and Master Plex Cutter families. Liyu and Marsh keep a
+// brand record outside their model lists for the indexes outside them; the Master Plex Cutter
+// lists its first model under the machine's name "PC2000" only.
 #pragma once
 
 #include "cutters/families/CDV_VrimTableCutter.h"
@@ -40,15 +39,4 @@ public:
     // Exactly "PC2000" (letter case counts) makes index 0 current; any other name is refused.
     // The "XY-P" record is reached only through SetSubModelIndex(1).
     bool SelectSubModelByName(const char* name) override;
-};
-
-class CDV_VrimCutter_Mimaki : public CDV_VrimTableCutter
-{
-public:
-    CDV_VrimCutter_Mimaki();
-
-    // "CG-60AR" 1..73, the others 1..60.
-    void GetSpeedRange(int64_t& min, int64_t& max) override;
-    // "CG-60AR" 1..550, the others 1..400.
-    void GetForceRange(int64_t& min, int64_t& max) override;
 };

@@ -1,4 +1,4 @@
-// The Refine, Rheinstern, ROHS, SignKey, SignMax, Siser and UKCutter families.
+// The Refine, Rheinstern, ROHS, SignKey, SignMax and UKCutter families.
 #pragma once
 
 #include "cutters/families/CDV_VrimTableCutter.h"
@@ -39,18 +39,6 @@ class CDV_VrimCutter_SignMax : public CDV_VrimTableCutter
 {
 public:
   CDV_VrimCutter_SignMax();
-};
-
-// Two SkyCut-built machines with their origin in the corner at the near right.
-class CDV_VrimCutter_Siser : public CDV_VrimTableCutter
-{
-public:
-  CDV_VrimCutter_Siser();
-
-  // Adds 0x0483:0x5750 (unless the list holds it) in place of the common pair; true.
-  bool AddUsbIds(CDV_VrimUsbIdList* list) override;
-  // Turned mat: x' = W·ux − y, y' = x; else both axes mirrored.
-  void FlipOrigin(double& x, double& y) override;
 };
 
 // SkyCut-built series on the SkyCut device, and the "EH" and "SMURF" machines on the UKCutter

@@ -14,7 +14,6 @@ void RegisterArthurFamilyTraits();
 void RegisterAsc365FamilyTraits();
 void RegisterBdfToFlyCutFamilyTraits();
 void RegisterBrenFamilyTraits();
-void RegisterCraftwellFamilyTraits();
 void RegisterFocusBindingFamilyTraits();
 void RegisterGalaxyToKingCutFamilyTraits();
 void RegisterGerberFamilyTraits();

@@ -17,3 +17,7 @@ public:
   // With the mat not rotated the point stays; rotated (x, y) becomes (y - uiy x mat height, -x).
   void FlipOrigin(double& x, double& y) override;
 };
+
+// Registers the Craftwell eCraft family's constructor and its code's traits record. True once the
+// traits record is registered.
+bool RegisterEcraftCatalogue();

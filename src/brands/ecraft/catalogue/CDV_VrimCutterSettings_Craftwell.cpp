@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_Craftwell.h"
+#include "brands/ecraft/internal/CDV_VrimCutterSettings_Craftwell.h"
 
 #include <string>
 
