@@ -1,5 +1,5 @@
 // Every model settings class of the HP-GL brands (Graphtec, Ioline, Jinka, KingCut, Goldcut,
-// Kasa, Helo, JiaChen, Pelliton, HefeiKaxing, Gerber, Janome, MyCut,
+// Kasa, JiaChen, Gerber, Janome, MyCut,
 // Bridge, Calortrans, EastSign, Craftwell, CutOK, Dika, FlyCut,
 // Focusbinding and Gercutter), one row each: the mark sets it asks the registry for,
 // the set it answers, its constructor values and what registration (SetDefaults with every bit)
@@ -19,7 +19,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 
 namespace brand_settings_table_test {
 
@@ -57,14 +56,7 @@ const ModelRow kRows[] = {
     {M(GoldcutJk), "JK", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 9600, 8, 0, kSix, 4},
     {M(Kasa), "Kasa", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 8, 0, kSix, 4},
     {M(KasaProSeriesIV), "PRO Series IV", {P}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 0, 0, 1016, 28, 33, 1, false, 1, 0x41, 0, 9600, 8, 0, kSix, 4},
-    {M(Helo), "Helo", {T}, {1}, 0, 1, 0x8003, 0x100fad7b, 0, 2, 0, 445, 445, 1016, 28, 33, 0, false, 1, 0x41, 0, 9600, 4, 0, kFive, 4},
-    {M(Helo_Hsp), "HSP", {T}, {1}, 0, 1, 0x8003, 0x100fad7b, 0, 2, 0, 445, 445, 1016, 28, 33, 0, false, 1, 0x41, 0, 9600, 4, 0, kFive, 4},
     {M(JiaChen), "JC-H", {T}, {1}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 0, 445, 445, 1016, 28, 33, 1, false, 1, 0x1, 0, 9600, 16, 0, kSix, 4},
-    {M(PellitonOqx), "OQX", {P, AS}, {1, 0}, 0, 1, 0x8007, 0x100f2d7f, 0x40, 2, 2, 0, 0, 1016, 28, 33, 1, false, 1, 0xB, 1, 9600, 8, 0, kSix, 4},
-    {M(PellitonUqd720), "UQD720", {P, AS}, {1, 1}, 1, 2, 0x8007, 0x100f2d7f, 0x40, 2, 2, 0, 0, 800, 28, 33, 1, false, 3, 0xB, 1, 38400, 8, 0, kSix, 4},
-    {M(PellitonUqd720s), "UQD720S", {P, AS}, {1, 1}, 1, 2, 0x8007, 0x100f2d7f, 0x40, 2, 2, 0, 0, 800, 28, 33, 1, false, 3, 0xB, 1, 38400, 8, 0, kSix, 4},
-    {M(PellitonTc), "TC", {P, AS, L3}, {1, 0, 1}, 2, 2, 0x8007, 0x100f2d7f, 0x40, 8, 2, 0, 0, 1016, 28, 33, 1, false, 1, 0xB, 1, 9600, 8, 0, kSix, 4},
-    {M(HefeiKaxing), "GC-ABJ", {HK}, {1}, 0, 2, 0x808007, 0x162fbd7f, 0x220, 8, 0, 0, 0, 1016, 28, 33, 0, false, 1, 0x43, 1, 38400, 12, 0, kFiveTcp, 4},
     {M(Gerber), "FasTrack", {RO}, {1}, 0, 2, 0x5, 0x120e1d7b, 0x240, 0, 0, 572, 952, 1016, 28, 33, 0, false, 1, 0x43, 0, 9600, 4, 0, kFive, 4},
     {M(JanomeArtisticCut), "JanomeArtisticCut (BL)", {TS, P}, {1, 1}, 1, 1, 0x800b, 0x060f3d7b, 0x240, 8, 0, 0, 0, 1016, 28, 33, 0, true, 3, 0x29, 0, 38400, 4, 8080, kFiveTcp, 4},
     {M(MyCut), "MSG", {AG, ACG}, {1, 0}, 0, 2, 0x4008007, 0x102fad7f, 0x40, 0x10008, 2, 0, 0, 1016, 28, 33, 0, true, 3, 0x6B, 1, 38400, 8, 9100, kFiveTcp, 4},

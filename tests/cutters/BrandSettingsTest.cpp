@@ -1,7 +1,7 @@
 // The behaviour of single brand records beyond their rows: the Graphtec command-language and
-// step-size lists and its step-size key, the mark set choices of MyCut, Janome and the Pelliton
-// sensor models, the built-in preset lists, the values written on every SetDefaults call, the
-// Craftwell keys and the line values the paper-preset records write.
+// step-size lists and its step-size key, the mark set choices of MyCut and Janome, the built-in
+// preset lists, the values written on every SetDefaults call, the Craftwell keys and the line
+// values the paper-preset records write.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +16,6 @@
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Janome.h"
 #include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 
 namespace brand_settings_test {
@@ -213,26 +212,6 @@ TEST_F(BrandSettings, JanomeAnswersThePlainSet)
   EXPECT_EQ(s->m_nDefaultPenForce, 20);
 }
 
-TEST_F(BrandSettings, PellitonSensorModelsUseTheAutoScanSet)
-{
-  auto uqd = Registered<CDV_VrimCutterSettings_PellitonUqd720>("UQD720");
-  EXPECT_EQ(uqd->GetRegMarks(), Made()[1]);
-  EXPECT_TRUE(uqd->m_bScanAnyLayout);
-  auto oqx = Registered<CDV_VrimCutterSettings_PellitonOqx>("OQX");
-  EXPECT_FALSE(oqx->m_bScanAnyLayout);
-  EXPECT_EQ(oqx->m_nDefaultBladeOffset, 15);
-  EXPECT_EQ(oqx->m_nDefaultOvercut, 51);
-  EXPECT_EQ(uqd->m_nDefaultBladeOffset, 12);
-
-  Made().clear();
-  auto tc = Registered<CDV_VrimCutterSettings_PellitonTc>("TC");
-  ASSERT_EQ(Made().size(), 3u);
-  EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 1);
-  tc->SetDefaults(0);  // the third set's defaults on every call
-  EXPECT_EQ(Made()[2]->m_nDefaultsCalls, 2);
-  EXPECT_EQ(Made()[1]->m_nDefaultsCalls, 0);
-}
-
 // ---------------------------------------------------------------- preset lists
 
 TEST_F(BrandSettings, JanomePresets)
@@ -335,26 +314,6 @@ TEST_F(BrandSettings, PaperPresetLineKeepsXonAndXoff)
   auto flyCut = Registered<CDV_VrimCutterSettings_FlyCutMc>("MC");
   for (S* s : {cutOk.get(), flyCut.get()})
     ExpectPaperPresetLineAfterReset(*s);
-}
-
-TEST_F(BrandSettings, HefeiKaxingOffsetAndJobGroups)
-{
-  auto s = Registered<CDV_VrimCutterSettings_HefeiKaxing>("GC-ABJ");
-  s->m_nPositionShiftX = s->m_nPositionShiftY = 5;
-  s->m_nAfterCut = 3;
-  s->m_dAfterCutAdvance = 4.5;
-  s->m_bMirrorH = s->m_bSelectionOnly = true;
-  s->m_bUseSoftwareSpeed = true;
-  s->SetDefaults(kVrimDefaultsOriginOffset);
-  EXPECT_EQ(s->m_nPositionShiftX, 0);
-  EXPECT_EQ(s->m_nPositionShiftY, 0);
-  EXPECT_EQ(s->m_nAfterCut, 3);
-  s->SetDefaults(kVrimDefaultsJob);
-  EXPECT_EQ(s->m_nAfterCut, 1);
-  EXPECT_DOUBLE_EQ(s->m_dAfterCutAdvance, 1.0);
-  EXPECT_FALSE(s->m_bMirrorH);
-  EXPECT_FALSE(s->m_bSelectionOnly);
-  EXPECT_FALSE(s->m_bUseSoftwareSpeed);
 }
 
 // ---------------------------------------------------------------- Craftwell

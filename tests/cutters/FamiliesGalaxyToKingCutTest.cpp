@@ -1,5 +1,5 @@
-// The cutter families Galaxy to KingCut (the Vzk families, the Vinyl Express Panther and the Katana are
-// tested beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
+// The cutter families Galaxy to KingCut (the Vzk families, the Vinyl Express Panther, the Katana, the
+// Hefei Kaxing, the Helo and the Pelliton are tested beside their brand): one golden row per family (identity, device, corner, logo, ranges, value texts, USB ids, model
 // list, the record and model number of each index), walked by one test, then the cases of the
 // families with their own rules. Devices and mark sets are asked for through recording
 // registries.
@@ -61,7 +61,6 @@ std::vector<IndexCase> Walk(const Names& records, const char* outside)
 const Names kGalaxy = {"Elite", "Pro"};
 const Names kGraphtec = {"CC100",   "CC200",   "CC300",   "CE-3000", "CE-5000",
                          "CE-6000", "CE-7000", "CE-8000", "CE-Lite", "FC"};
-const Names kPelliton = {"OQX", "UQD720", "UQD720S", "TC"};
 const Names kHp = {"Latex 54 Basic", "Latex 54 Plus", "Latex 64 Plus"};
 const Names kIoline = {"600Ae", "Classic", "LP", "SmartTrac", "Studio", "Summit", "Super 88"};
 const Names kJanome = {"JanomeArtisticCut (BL)", "JanomeArtisticCut (TL)"};
@@ -130,42 +129,6 @@ std::vector<FamilyGolden> Rows()
        {{0, "JK", 0}, {1, "Goldcut", 1}, {-1, "Goldcut", -1}}},
       {Make<CDV_VrimCutter_Graphtec>, 46, "Graphtec.dat", "Graphtec/CraftROBO", "graphtec", "CDV_VrimDeviceGraphtec", 3,
        34, 1, 10, 1, 33, "7", "7", kBaseIds, kGraphtec, "CC100", Walk(kGraphtec, "Graphtec")},
-      {Make<CDV_VrimCutter_HefeiKaxing>,
-       51,
-       "HefeiKaxing.dat",
-       "HefeiKaxing",
-       "hefeikaxing",
-       "CDV_VrimDeviceHefeiKaxing",
-       3,
-       44,
-       1,
-       12,
-       1,
-       160,
-       "7",
-       "7",
-       kBaseIds,
-       {"GC-ABJ"},
-       "GC-ABJ",
-       {{0, "GC-ABJ", 0}, {1, "GC-ABJ", 1}}},
-      {Make<CDV_VrimCutter_Helo>,
-       52,
-       "Helo.dat",
-       "Helo",
-       "helo",
-       "CDV_VrimDeviceHelo",
-       3,
-       76,
-       1,
-       10,
-       1,
-       10,
-       "7",
-       "7",
-       kBaseIds,
-       {"HSP"},
-       "HSP",
-       {{0, "HSP", 0}, {3, "HSP", 3}}},
       {Make<CDV_VrimCutter_HighLight>,
        53,
        "HighLight.dat",
@@ -184,8 +147,6 @@ std::vector<FamilyGolden> Rows()
        {"HL"},
        "HL",
        {{0, "HL", 0}, {1, "HL", 1}}},
-      {Make<CDV_VrimCutter_Pelliton>, 54, "Pelliton.dat", "Pelliton", "pelliton", "CDV_VrimDevicePelliton", 3, 47, 1,
-       10, 1, 10, "7", "7", kBaseIds, kPelliton, "OQX", Walk(kPelliton, "OQX")},
       {Make<CDV_VrimCutter_HoustonInstrument>,
        55,
        "Houston Instrument.dat",
@@ -237,11 +198,10 @@ std::vector<FamilyGolden> Rows()
   };
 }
 
-const std::vector<std::string> kDevices = {
-    "CDV_VrimDeviceSaga",     "CDV_VrimDeviceRoland",      "CDV_VrimDeviceGerCutter", "CDV_VrimDeviceGoldcut",
-    "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceHefeiKaxing", "CDV_VrimDeviceHelo",      "CDV_VrimDeviceJinka",
-    "CDV_VrimDevicePelliton", "CDV_VrimDeviceSumma",       "CDV_VrimDeviceIoline",    "CDV_VrimDeviceJanome",
-    "CDV_VrimDeviceJiaChen",  "CDV_VrimDeviceKasa",        "CDV_VrimDeviceKingCut"};
+const std::vector<std::string> kDevices = {"CDV_VrimDeviceSaga",    "CDV_VrimDeviceRoland",   "CDV_VrimDeviceGerCutter",
+                                           "CDV_VrimDeviceGoldcut", "CDV_VrimDeviceGraphtec", "CDV_VrimDeviceJinka",
+                                           "CDV_VrimDeviceSumma",   "CDV_VrimDeviceIoline",   "CDV_VrimDeviceJanome",
+                                           "CDV_VrimDeviceJiaChen", "CDV_VrimDeviceKasa",     "CDV_VrimDeviceKingCut"};
 const std::vector<std::string> kMarks = {"CDV_VrimRegMarks", "CDV_VrimRegMarks_AutoScanVzk",
                                          "CDV_VrimRegMarks_AutoScanVzk2"};
 

@@ -1,5 +1,6 @@
 #include "brands/pelliton/CDV_VrimPellitonBrand.h"
 
+#include "brands/pelliton/internal/CDV_VrimCutter_Pelliton.h"
 #include "brands/pelliton/internal/CDV_VrimDevicePelliton.h"
 #include "brands/pelliton/internal/CDV_VrimPellitonAutoMarkCalibrateEditDialog.h"
 #include "cutters/CDV_VrimEditions.h"
@@ -9,6 +10,8 @@
 
 bool RegisterPellitonBrand()
 {
+  // The catalogue: the Pelliton family with its traits record.
+  const bool catalogue = RegisterPellitonCatalogue();
   RegisterDriverModel({4, "Pelliton", "InstallCH341Driver.app", "ch341"});
   // The Pelliton edition lists the Pelliton and the Strandel it also sells.
   RegisterEditionDriverModels(kVrimPellitonEdition, {4, 7});
@@ -19,5 +22,5 @@ bool RegisterPellitonBrand()
   // Plotter Generic and Strandel families.
   const bool edition = RegisterEdition(
       {"pelliton", 4, std::nullopt, std::vector<std::string>{"pelliton", "plottergeneric", "strandel"}});
-  return RegisterMatBrandLabel(kVrimPellitonMatLogo, "Pelliton") && edition;
+  return RegisterMatBrandLabel(kVrimPellitonMatLogo, "Pelliton") && edition && catalogue;
 }

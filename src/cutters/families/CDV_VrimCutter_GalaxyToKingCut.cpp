@@ -2,8 +2,6 @@
 
 #include "cutters/internal/families/CDV_VrimFamilyTraitFiles.h"
 #include "cutters/internal/models/CDV_VrimCutterSettings_Ioline.h"
-#include "cutters/models/CDV_VrimCutterSettings_MyCut.h"
-#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
 #include "cutters/models/CDV_VrimCutterSettings_RheinsternToBlacksail.h"
 #include "cutters/models/CDV_VrimCutterSettings_Summa.h"
 
@@ -65,49 +63,11 @@ const TDV_VrimFamilyRow& GoldcutRow()
   return row;
 }
 
-const TDV_VrimFamilyRow& HefeiKaxingRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(51, "HefeiKaxing", "hefeikaxing", VrimDeviceOf<EDV_VrimDeviceClass::HefeiKaxing>, 44);
-    r.m_SpeedRange = TDV_VrimValueRange{1, 12};
-    r.m_ForceRange = TDV_VrimValueRange{1, 160};
-    r.m_vecRecords = {{"GC-ABJ", VrimMakeSettings<CDV_VrimCutterSettings_HefeiKaxing>}};
-    RegisterAll(r);
-    return r;
-  }();
-  return row;
-}
-
-const TDV_VrimFamilyRow& HeloRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(52, "Helo", "helo", VrimDeviceOf<EDV_VrimDeviceClass::Helo>, 76);
-    r.m_vecRecords = {{"HSP", VrimMakeSettings<CDV_VrimCutterSettings_Helo_Hsp>}};
-    RegisterAll(r);
-    return r;
-  }();
-  return row;
-}
-
 const TDV_VrimFamilyRow& HighLightRow()
 {
   static const TDV_VrimFamilyRow row = [] {
     TDV_VrimFamilyRow r = Row(53, "HighLight", "highlight", VrimDeviceOf<EDV_VrimDeviceClass::Jinka>, 46);
     r.m_vecRecords = {{"HL", VrimMakeSettings<CDV_VrimCutterSettings_Jinka>}};
-    RegisterAll(r);
-    return r;
-  }();
-  return row;
-}
-
-const TDV_VrimFamilyRow& PellitonRow()
-{
-  static const TDV_VrimFamilyRow row = [] {
-    TDV_VrimFamilyRow r = Row(54, "Pelliton", "pelliton", VrimDeviceOf<EDV_VrimDeviceClass::Pelliton>, 47);
-    r.m_vecRecords = {{"OQX", VrimMakeSettings<CDV_VrimCutterSettings_PellitonOqx>},
-                      {"UQD720", VrimMakeSettings<CDV_VrimCutterSettings_PellitonUqd720>},
-                      {"UQD720S", VrimMakeSettings<CDV_VrimCutterSettings_PellitonUqd720s>},
-                      {"TC", VrimMakeSettings<CDV_VrimCutterSettings_PellitonTc>}};
     RegisterAll(r);
     return r;
   }();
@@ -211,10 +171,7 @@ const TDV_VrimFamilyRow& KingCutRow()
 
 CDV_VrimCutter_Galaxy::CDV_VrimCutter_Galaxy() : CDV_VrimTableCutter(GalaxyRow()) {}
 CDV_VrimCutter_Goldcut::CDV_VrimCutter_Goldcut() : CDV_VrimTableCutter(GoldcutRow()) {}
-CDV_VrimCutter_HefeiKaxing::CDV_VrimCutter_HefeiKaxing() : CDV_VrimTableCutter(HefeiKaxingRow()) {}
-CDV_VrimCutter_Helo::CDV_VrimCutter_Helo() : CDV_VrimTableCutter(HeloRow()) {}
 CDV_VrimCutter_HighLight::CDV_VrimCutter_HighLight() : CDV_VrimTableCutter(HighLightRow()) {}
-CDV_VrimCutter_Pelliton::CDV_VrimCutter_Pelliton() : CDV_VrimTableCutter(PellitonRow()) {}
 CDV_VrimCutter_Hp::CDV_VrimCutter_Hp() : CDV_VrimTableCutter(HpRow()) {}
 CDV_VrimCutter_Ioline::CDV_VrimCutter_Ioline() : CDV_VrimTableCutter(IolineRow()) {}
 CDV_VrimCutter_JiaChen::CDV_VrimCutter_JiaChen() : CDV_VrimTableCutter(JiaChenRow()) {}
@@ -226,13 +183,7 @@ void RegisterGalaxyToKingCutFamilyTraits()
 {
   RegisterCutterFamily(37, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak});  // Galaxy
   RegisterCutterFamily(44, {.m_bFeedsFromFar = true});                            // Goldcut
-  RegisterCutterFamily(
-      51, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // HefeiKaxing
-  RegisterCutterFamily(52, TDV_VrimFamilyTraits{});                                             // Helo
-  RegisterCutterFamily(53, TDV_VrimFamilyTraits{});                                             // HighLight
-  RegisterCutterFamily(54, {.m_bFeedsFromFar = true,
-                            .m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton,
-                            .m_bHpglAutoPrintCut = true});  // Pelliton
+  RegisterCutterFamily(53, TDV_VrimFamilyTraits{});                               // HighLight
   RegisterCutterFamily(56, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton, .m_bHpglAutoPrintCut = true});  // HP
   RegisterCutterFamily(57, {.m_bFeedsFromFar = true});  // Ioline
   RegisterCutterFamily(59, TDV_VrimFamilyTraits{});     // JiaChen

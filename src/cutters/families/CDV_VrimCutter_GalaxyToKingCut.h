@@ -1,5 +1,5 @@
 // The families from Galaxy to KingCut whose rows say everything about them: Galaxy, Goldcut,
-// HefeiKaxing, Helo, HighLight, Pelliton, HP, Ioline, JiaChen, Jinka, Kasa and KingCut.
+// HighLight, HP, Ioline, JiaChen, Jinka, Kasa and KingCut.
 //
 // Goldcut, Ioline, Jinka, Kasa and KingCut build a record of the brand first that no list shows
 // and that answers every index past their models. HP builds "Latex 54 Plus" before "Latex 54
@@ -20,28 +20,10 @@ public:
     CDV_VrimCutter_Goldcut();
 };
 
-class CDV_VrimCutter_HefeiKaxing : public CDV_VrimTableCutter
-{
-public:
-    CDV_VrimCutter_HefeiKaxing();
-};
-
-class CDV_VrimCutter_Helo : public CDV_VrimTableCutter
-{
-public:
-    CDV_VrimCutter_Helo();
-};
-
 class CDV_VrimCutter_HighLight : public CDV_VrimTableCutter
 {
 public:
     CDV_VrimCutter_HighLight();
-};
-
-class CDV_VrimCutter_Pelliton : public CDV_VrimTableCutter
-{
-public:
-    CDV_VrimCutter_Pelliton();
 };
 
 class CDV_VrimCutter_Hp : public CDV_VrimTableCutter

@@ -44,20 +44,6 @@ const CDV_VrimModelTable& JiaChenTable()
   return table;
 }
 
-const CDV_VrimModelTable& HeloTable()
-{
-  static const CDV_VrimModelTable table = [] {
-    TDV_VrimModelConstants c;
-    c.features = 0x8003, c.word1 = 0x100fad7b, c.kind = 2;
-    TDV_VrimHpglDefaults d;
-    d.laserX = d.laserY = 445;
-    d.regMarkType = 1;
-    d.kinds = kVrimConnUsb | kVrimConnPrinter;
-    return VrimMakeTable(c, VrimHpglDefaultRows(d), EDV_VrimRegMarksClass::Terrak, 1);
-  }();
-  return table;
-}
-
 // A sub-model over its brand's base: the base's SetDefaults first, then the laser cleared (and
 // the printer offered).
 const CDV_VrimModelTable& SubModelTable(bool printer)
@@ -100,5 +86,4 @@ VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_G
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl, GoldcutTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa, SubModelTable(true))
 
-VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl, HeloTable())
 VRIM_TABLE_MODEL_CTOR(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl, JiaChenTable())

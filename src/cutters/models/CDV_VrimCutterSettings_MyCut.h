@@ -1,5 +1,5 @@
-// The settings classes of the MyCut models (also the Vinyl Express Rogue models) and of the
-// HefeiKaxing model: machines that read the marks with their sensor before the cut.
+// The settings class of the MyCut models (also the Vinyl Express Rogue models): machines that
+// read the marks with their sensor before the cut.
 #pragma once
 
 #include <memory>
@@ -19,5 +19,3 @@ public:
 private:
     std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;
 };
-
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_HefeiKaxing, CDV_VrimCutterSettings_Hpgl)

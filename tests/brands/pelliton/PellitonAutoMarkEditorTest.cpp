@@ -18,8 +18,9 @@ namespace {
 
 using namespace offsettest;
 
-// Family 3's traits name the Pelliton editor.
-constexpr int32_t kPellitonKeyedCode = 3;
+// The Pelliton family's traits, which the brand registers with its catalogue, name the Pelliton
+// editor.
+constexpr int32_t kPellitonKeyedCode = 54;
 
 class PellitonDevice : public wiztest::RecordingDevice
 {

@@ -17,6 +17,7 @@
 #include "cutjob/runner/CDV_VrimCutUI.h"
 #include "cutjob/settings/CDV_VrimCutSettingsUI.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
+#include "support/ScopedFamilyTraits.h"
 #include "support/TypeName.h"
 
 namespace silhouette_cut_window_test {
@@ -97,8 +98,10 @@ TEST(SilhouetteCutWindows, TheBrandRegistersTheWindowOfItsFamilies)
       {kVrimFamilySilhouette, "CDV_VrimCutSilhouette2Dialog"},
       {kVrimFamilySilhouetteCameo4, "CDV_VrimCutSilhouette2Dialog"},
       {115, "CDV_VrimCutSilhouette2Dialog"},
-      {116, "CDV_VrimCutSettings2Dialog"},
+      {vrimtest::kTestFamilyCode, "CDV_VrimCutSettings2Dialog"},
   };
+  // A plain family's record, which names no window of its own.
+  const vrimtest::ScopedFamilyTraits plain(vrimtest::kTestFamilyCode, {});
   RecordingRunner runner(nullptr);
   ClearCutWindows();
   RegisterCutSettingsDialogs();

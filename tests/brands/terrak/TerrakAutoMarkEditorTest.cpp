@@ -12,6 +12,7 @@
 #include "brands/terrak/CDV_VrimTerrakBrand.h"
 #include "cutters/CDV_VrimFamilyCodes.h"
 #include "printcut/wizards/CDV_VrimPrintCutWizardsSetup.h"
+#include "support/ScopedFamilyTraits.h"
 
 namespace terrak_auto_mark_editor_test {
 
@@ -29,14 +30,17 @@ protected:
   }
 };
 
-// Family 70's traits name the Terrak editor and the Zumbra hint pages.
+// A family whose traits name the Terrak editor and the Zumbra hint pages, as the ZUMBrA's do.
 TEST_F(TerrakAutoMarkEditor, ShowsAndStoresTheLaserOffsets)
 {
-  m_Run.m_Cutter.m_nFamily = 70;
+  const int32_t code = vrimtest::kTestFamilyCode;
+  const vrimtest::ScopedFamilyTraits traits(
+      code, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Terrak, .m_bHpglAutoPrintCut = true, .m_HintPages = "zumbra"});
+  m_Run.m_Cutter.m_nFamily = code;
   m_Run.m_Cutter.m_Settings.m_nLaserOffsetX = 254;
   m_Run.m_Cutter.m_Settings.m_nLaserOffsetY = -508;
   std::unique_ptr<CDV_VrimAutoMarkCalibrateEditDialog> dialog(
-      CreateAutoMarkCalibrateDialog(70, &m_Run.m_Cutter, &m_Run.m_Device));
+      CreateAutoMarkCalibrateDialog(code, &m_Run.m_Cutter, &m_Run.m_Device));
   ASSERT_NE(dynamic_cast<CDV_VrimTerrakAutoMarkCalibrateEditDialog*>(dialog.get()), nullptr);
   std::string shown;
   Run(*dialog, [&] {

@@ -12,7 +12,6 @@
 #include "brands/silverbullet/machine/CDV_VrimDeviceSilverBullet.h"
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimCutterSettingsToolData.h"
-#include "cutters/families/CDV_VrimCutter_GalaxyToKingCut.h"
 #include "cutters/families/CDV_VrimCutter_MoMo.h"
 #include "devices/core/CDV_VrimDeviceGlobals.h"
 #include "brands/mycut/machine/CDV_VrimDeviceMyCut.h"
@@ -154,22 +153,24 @@ TEST(SmallFamilyDevices, TheCatalogueFamiliesMakeTheirDevices)
 {
   InstallDeviceClasses();
   RegisterVrimBrands();  // the brand folders' devices and catalogues besides the library's
-  // The Silver Bullet family comes from its brand's catalogue.
+  // The Silver Bullet, Hefei Kaxing and Helo families come from their brands' catalogues.
   DeleteAllCutterListsForTesting();
   CDV_VrimCutterList* list = NewCutterList(kVrimSupportedCutterList);
   BuildCutterList(list);
   CDV_VrimCutter* silverBullet = FindCutterByKey(list, "silverbullet");
   ASSERT_NE(silverBullet, nullptr);
-  CDV_VrimCutter_HefeiKaxing hefeiKaxing;
-  CDV_VrimCutter_Helo helo;
+  CDV_VrimCutter* hefeiKaxing = FindCutterByKey(list, "hefeikaxing");
+  ASSERT_NE(hefeiKaxing, nullptr);
+  CDV_VrimCutter* helo = FindCutterByKey(list, "helo");
+  ASSERT_NE(helo, nullptr);
   CDV_VrimCutter* myCut = FindCutterByKey(list, "mycut");  // from the MyCut brand's catalogue
   ASSERT_NE(myCut, nullptr);
   CDV_VrimCutter* omniSign = FindCutterByKey(list, "omnisignplus");  // from the OmniSign brand's catalogue
   ASSERT_NE(omniSign, nullptr);
   std::unique_ptr<CDV_VrimDevice> devices[] = {
       std::unique_ptr<CDV_VrimDevice>(silverBullet->CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(hefeiKaxing.CreateDevice()),
-      std::unique_ptr<CDV_VrimDevice>(helo.CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(hefeiKaxing->CreateDevice()),
+      std::unique_ptr<CDV_VrimDevice>(helo->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(myCut->CreateDevice()),
       std::unique_ptr<CDV_VrimDevice>(omniSign->CreateDevice()),
   };

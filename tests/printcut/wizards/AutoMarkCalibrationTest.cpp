@@ -249,9 +249,14 @@ TEST(LaserOffsetLimit, OneRangePerFamily)
   const vrimtest::ScopedFamilyTraits ownSteps(kOwnSteps, {.m_RunSteps = kVrimUnbuiltRunSteps});
   const vrimtest::ScopedFamilyTraits ownStepsWithOrigin(kOwnStepsWithOrigin,
                                                         {.m_RunSteps = kVrimUnbuiltRunStepsWithOrigin});
-  const std::pair<int32_t, int64_t> cases[] = {
-      {8, 4000},   {3, 4000},   {139, 4000}, {kOwnSteps, 2000}, {kOwnStepsWithOrigin, 2000},
-      {12, 20000}, {66, 20000}, {128, 20000}};
+  // The sensor offset editors' records (Terrak's and Pelliton's) and one of the Galdro DIY's kind.
+  constexpr int32_t kPellitonKeyed = vrimtest::kTestFamilyCode + 2, kGaldroKeyed = vrimtest::kTestFamilyCode + 3;
+  const vrimtest::ScopedFamilyTraits pellitonKeyed(kPellitonKeyed,
+                                                   {.m_AutoMark = EDV_VrimAutoMarkCalibration::Pelliton});
+  const vrimtest::ScopedFamilyTraits galdroKeyed(kGaldroKeyed, {.m_AutoMark = EDV_VrimAutoMarkCalibration::Galdro});
+  const std::pair<int32_t, int64_t> cases[] = {{8, 4000},         {kPellitonKeyed, 4000},      {139, 4000},
+                                               {kOwnSteps, 2000}, {kOwnStepsWithOrigin, 2000}, {12, 20000},
+                                               {66, 20000},       {kGaldroKeyed, 20000}};
   for (const auto& [family, limit] : cases)
   {
     wiztest::WizardCutter cutter;

@@ -1,5 +1,5 @@
 // The settings classes of Ioline and of the brands whose records are built the same way: Jinka
-// (also the record of many borrowed models), KingCut, Goldcut, Kasa, Helo and JiaChen.
+// (also the record of many borrowed models), KingCut, Goldcut, Kasa and JiaChen.
 //
 // Each brand has a base record (the fallback record of its family, or a record of its own) with
 // the plain marks or the standard marks under their own class name (EDV_VrimRegMarksClass::Terrak);
@@ -41,6 +41,4 @@ VRIM_TABLE_MODEL(CDV_VrimCutterSettings_GoldcutJk, CDV_VrimCutterSettings_Goldcu
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Kasa, CDV_VrimCutterSettings_Hpgl)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_KasaProSeriesIV, CDV_VrimCutterSettings_Kasa)
 
-VRIM_TABLE_MODEL(CDV_VrimCutterSettings_Helo, CDV_VrimCutterSettings_Hpgl)
-VRIM_SAME_MODEL(CDV_VrimCutterSettings_Helo_Hsp, CDV_VrimCutterSettings_Helo)
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_JiaChen, CDV_VrimCutterSettings_Hpgl)

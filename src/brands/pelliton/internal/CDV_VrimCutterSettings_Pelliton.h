@@ -11,13 +11,13 @@
 class CDV_VrimCutterSettings_Pelliton : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>
 {
 public:
-    CDV_VrimCutterSettings_Pelliton(CDV_VrimCutter* cutter, const char* modelName);
-    ~CDV_VrimCutterSettings_Pelliton() override;
+  CDV_VrimCutterSettings_Pelliton(CDV_VrimCutter* cutter, const char* modelName);
+  ~CDV_VrimCutterSettings_Pelliton() override;
 
-    CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
+  CDV_VrimRegMarksBase* GetSecondRegMarks() const { return m_pMarks2.get(); }
 
 protected:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;  // the auto-scan set
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks2;  // the auto-scan set
 };
 
 VRIM_TABLE_MODEL(CDV_VrimCutterSettings_PellitonOqx, CDV_VrimCutterSettings_Pelliton)
@@ -26,8 +26,8 @@ VRIM_TABLE_MODEL(CDV_VrimCutterSettings_PellitonOqx, CDV_VrimCutterSettings_Pell
 class CDV_VrimCutterSettings_PellitonUqd720 : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>
 {
 public:
-    CDV_VrimCutterSettings_PellitonUqd720(CDV_VrimCutter* cutter, const char* modelName);
-    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks2.get(); }
+  CDV_VrimCutterSettings_PellitonUqd720(CDV_VrimCutter* cutter, const char* modelName);
+  CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks2.get(); }
 };
 
 VRIM_SAME_MODEL(CDV_VrimCutterSettings_PellitonUqd720s, CDV_VrimCutterSettings_PellitonUqd720)
@@ -35,13 +35,13 @@ VRIM_SAME_MODEL(CDV_VrimCutterSettings_PellitonUqd720s, CDV_VrimCutterSettings_P
 class CDV_VrimCutterSettings_PellitonTc : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Pelliton>
 {
 public:
-    CDV_VrimCutterSettings_PellitonTc(CDV_VrimCutter* cutter, const char* modelName);
-    ~CDV_VrimCutterSettings_PellitonTc() override;
+  CDV_VrimCutterSettings_PellitonTc(CDV_VrimCutter* cutter, const char* modelName);
+  ~CDV_VrimCutterSettings_PellitonTc() override;
 
-    // The base's defaults and the model's rows, then the third set's defaults on every call.
-    void SetDefaults(uint64_t flags) override;
-    CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks3.get(); }
+  // The base's defaults and the model's rows, then the third set's defaults on every call.
+  void SetDefaults(uint64_t flags) override;
+  CDV_VrimRegMarksBase* GetRegMarks() override { return m_pMarks3.get(); }
 
 private:
-    std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks3;
+  std::unique_ptr<CDV_VrimRegMarksBase> m_pMarks3;
 };

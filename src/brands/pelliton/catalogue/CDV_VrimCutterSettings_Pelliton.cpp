@@ -1,4 +1,4 @@
-#include "cutters/internal/models/CDV_VrimCutterSettings_Pelliton.h"
+#include "brands/pelliton/internal/CDV_VrimCutterSettings_Pelliton.h"
 
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
