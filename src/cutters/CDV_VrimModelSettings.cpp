@@ -1,4 +1,4 @@
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 
 void CDV_VrimDefaultRow::Apply(CDV_VrimCutterSettings& settings) const
 {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cutters/CDV_VrimCutter.h"
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 #include "foundation/CDV_Path.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"
 
 template <typename Base>

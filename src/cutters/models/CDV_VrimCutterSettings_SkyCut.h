@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 #include "cutters/models/CDV_VrimZeroOffsetValues.h"

@@ -20,7 +20,7 @@ class CDV_VrimBladePreset;
 #include <utility>
 #include <vector>
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 
 class CDV_VrimCutMaterialPresetManager;
 

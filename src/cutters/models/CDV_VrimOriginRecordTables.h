@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 
 // The brand record: the "origin" brand row with the features given, word 1 0x100f2d7f, the laser
 // given, flow control 1, the connections and line speed given, and, where asked, the curve

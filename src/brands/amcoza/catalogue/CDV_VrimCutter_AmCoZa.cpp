@@ -2,7 +2,7 @@
 
 #include "cutters/CDV_VrimCutterList.h"
 #include "cutters/CDV_VrimFamilyTraits.h"
-#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutterSettings_AmCoZa.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // nothing of their own; the APD record has the same values.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 // The brand record's table: the standard marks under their own class name

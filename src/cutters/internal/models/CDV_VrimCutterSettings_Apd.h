@@ -1,7 +1,7 @@
 // The settings class of the APD model: the ANAgraph Express values on the HP-GL record.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 class CDV_VrimCutterSettings_Apd : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>

@@ -2,7 +2,7 @@
 // a built-in blade without offset or overcut.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 class CDV_VrimCutterSettings_ArtSign : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>

@@ -2,7 +2,7 @@
 // family keeps without listing it, which differs only in its flow control.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 
 class CDV_VrimCutterSettings_Asc365 : public TDV_VrimModelSettings<CDV_VrimCutterSettings_Hpgl>

@@ -3,7 +3,7 @@
 // blade presets shown by name only.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 
 class CDV_VrimCutterSettings_Xyron : public TDV_VrimModelSettings<CDV_VrimCutterSettings>
 {

@@ -4,7 +4,7 @@
 // "<prefix>_stepsize" that keeps the step size.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 
 class CDV_VrimGpglModelSettings : public TDV_VrimModelSettings<CDV_VrimCutterSettings>
 {

@@ -1,4 +1,4 @@
-#include "cutters/models/CDV_VrimCutterSettings_AmCoZa.h"
+#include "brands/amcoza/internal/CDV_VrimCutterSettings_AmCoZa.h"
 
 #include "cutters/models/CDV_VrimHpglRecordTable.h"
 #include "cutters/regmarks/CDV_VrimRegMarksBase.h"

@@ -5,7 +5,7 @@
 // tool.
 #pragma once
 
-#include "cutters/internal/CDV_VrimModelSettings.h"
+#include "cutters/CDV_VrimModelSettings.h"
 #include "cutters/models/CDV_VrimCutterSettings_Hpgl.h"
 #include "cutters/models/CDV_VrimTwoToolSettings.h"
 
