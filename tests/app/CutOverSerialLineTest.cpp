@@ -545,18 +545,22 @@ public:
   }
   bool LineClosed() const { return m_bClosed; }
   // Everything the line holds once the program let it go, read at full speed (a machine goes on
-  // taking what its line holds): what arrived in all.
-  std::string ReceivedAll()
+  // taking what its line holds): what arrived in all. The read ends after a tenth of a second in
+  // which no byte came; where the test's line counts what it passed on to this machine
+  // (`handedOn`), it ends as soon as that many came and a few milliseconds brought no more.
+  std::string ReceivedAll(const std::function<uint64_t()>& handedOn = nullptr)
   {
     m_bHurry = true;
     size_t last = Received().size();
-    for (int quiet = 0, rounds = 0; quiet < 100 && rounds < 5000 && !m_bClosed; ++rounds)
+    const int quietRounds = handedOn ? 3 : 100;
+    for (int quiet = 0, rounds = 0; quiet < quietRounds && rounds < 5000 && !m_bClosed; ++rounds)
     {
       pollfd entry{m_Pty.Master(), POLLIN, 0};
       const bool pending = poll(&entry, 1, 0) == 1 && (entry.revents & POLLIN) != 0;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       const size_t now = Received().size();
-      quiet = pending || now != last ? 0 : quiet + 1;
+      const bool owed = handedOn && now < handedOn();
+      quiet = pending || owed || now != last ? 0 : quiet + 1;
       last = now;
     }
     return Received();
@@ -2352,12 +2356,15 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
 
   // The job whole, on a fast line. (The first cut of a program's run may differ from the next
   // in a setting the cut keeps: the second is the job.)
+  // What the line passed on to the machine since `before`: a read of all of it ends once that came.
+  const auto passedOnSince = [&line](uint64_t before) { return [&line, before] { return line.Delivered() - before; }; };
   std::string whole;
   for (int run = 0; run < 2; ++run)
   {
     Peer peer(pty, answer);
+    const uint64_t before = line.Delivered();
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
-    whole = WithOneUnloadAtTheEnd(peer.ReceivedAll());
+    whole = WithOneUnloadAtTheEnd(peer.ReceivedAll(passedOnSince(before)));
     ASSERT_EQ(said, (std::vector<std::string>{kSent})) << Escaped(whole);
   }
   ASSERT_GT(whole.size(), 3 * kQueueBytes) << "the job fits in the line's queue: " << Escaped(whole);
@@ -2433,7 +2440,7 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
       TheClock().SetBusy(LineClock::kMomentSlot, nullptr);
       line.Watch({});
       line.Hold(false);
-      after = peer.ReceivedAll();
+      after = peer.ReceivedAll(passedOnSince(deliveredBefore));
     }
     ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes";
     ASSERT_GT(watch.endedAt, 0u);
@@ -2474,9 +2481,10 @@ TEST_P(CancelEveryFamily, StopsTheMachineAtEveryMomentAndTheNextJobIsWhole)
   line.SetRate(100);
   {
     Peer peer(pty, answer);
+    const uint64_t before = line.Delivered();
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
     EXPECT_EQ(said, (std::vector<std::string>{kSent}));
-    const std::string next = WithOneUnloadAtTheEnd(peer.ReceivedAll());
+    const std::string next = WithOneUnloadAtTheEnd(peer.ReceivedAll(passedOnSince(before)));
     EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
   }
 }
@@ -2558,12 +2566,14 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
   else
     counted = std::make_unique<vrimtest::CountingLine>();
   const auto written = [&] { return hidden ? hidden->Written() : counted->Written(); };
+  // What the line passed on to the machine so far (the pseudo-terminal's line passes on at once).
+  const auto passedOn = [&] { return hidden ? hidden->Delivered() : counted->Written(); };
   // What the line still holds reaches the machine (the hidden queue is emptied at once), and the
-  // machine reads all of it: what it got.
-  const auto receivedAll = [&](Peer& peer) {
+  // machine reads all of it, all that the line passed on since `before`: what it got.
+  const auto receivedAll = [&](Peer& peer, uint64_t before) {
     if (hidden)
       hidden->DeliverAll();
-    return peer.ReceivedAll();
+    return peer.ReceivedAll([&passedOn, before] { return passedOn() - before; });
   };
 
   // The job whole, on a fast line (the first cut of a program's run may differ from the next in a
@@ -2572,22 +2582,34 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
   // never lets the line hold more than one, and its job stays as it is.
   const bool answersEachCommand = f.brand == "ZUMBrA" || f.brand == "Craftwell eCraft";
   const size_t jobBytes = answersEachCommand ? 0 : kUntoldJobBytes;
+  // Once one row of circles showed what a circle adds, the rows the job still needs are drawn at
+  // once, and a row at a time after that while it is still short.
   std::string whole;
   int circles = 0;
+  size_t withoutTheLastRow = 0;
   for (int run = 0;; ++run)
   {
     if (hidden)
       hidden->SetRate(100);
     Peer peer(pty, answer);
+    const uint64_t before = passedOn();
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
-    const std::string got = WithOneUnloadAtTheEnd(receivedAll(peer));
+    const std::string got = WithOneUnloadAtTheEnd(receivedAll(peer, before));
     ASSERT_EQ(said, (std::vector<std::string>{kHandedToTheLine})) << Escaped(got.substr(0, 200));
     if (run == 0)
       continue;
     whole = got;
     if (whole.size() >= jobBytes || circles >= kMostCircles)
       break;
-    AddCircles(circles);
+    int rows = 1;
+    if (circles == 8 && whole.size() > withoutTheLastRow)
+    {
+      const size_t perRow = whole.size() - withoutTheLastRow;
+      rows = static_cast<int>((jobBytes - whole.size() + perRow - 1) / perRow);
+    }
+    withoutTheLastRow = whole.size();
+    for (int row = 0; row < rows; ++row)
+      AddCircles(circles);
   }
   ASSERT_GE(whole.size(), jobBytes) << circles << " circles";
 
@@ -2632,7 +2654,7 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
     // A moment that never comes fails once the job has had ten times the time it needs.
     watch.endWithinMs = 10 * static_cast<uint64_t>(static_cast<double>(size) / kUntoldBytesPerMs) + 60000;
     uint64_t writtenAtClick = 0;
-    const uint64_t writtenBefore = written(), droppedBefore = hidden ? hidden->Dropped() : 0;
+    const uint64_t writtenBefore = written(), droppedBefore = hidden ? hidden->Dropped() : 0, passedBefore = passedOn();
     std::string after;
     std::vector<std::string> said;
     {
@@ -2704,7 +2726,7 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
       else
         counted->m_BeforeWrite = nullptr;
       peer.Hold(false);
-      after = receivedAll(peer);
+      after = receivedAll(peer, passedBefore);
     }
     ASSERT_TRUE(watch.cancelClicked) << Joined(said) << after.size() << " of " << size << " bytes; the job whole: "
                                      << Escaped(whole.substr(whole.size() > 80 ? whole.size() - 80 : 0))
@@ -2730,9 +2752,10 @@ TEST_P(CancelOnAnUntoldLine, EndsWithWholeCommandsAndTheStopAtEveryMoment)
     hidden->SetRate(100);
   {
     Peer peer(pty, answer);
+    const uint64_t before = passedOn();
     const std::vector<std::string> said = CutOverTheLine(pty.SlavePath());
     EXPECT_EQ(said, (std::vector<std::string>{kHandedToTheLine}));
-    const std::string next = WithOneUnloadAtTheEnd(receivedAll(peer));
+    const std::string next = WithOneUnloadAtTheEnd(receivedAll(peer, before));
     EXPECT_EQ(WhereTheyPart(next, whole), "") << "the next job is not the job whole";
   }
 }
