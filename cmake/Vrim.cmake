@@ -170,8 +170,9 @@ function(vrim_tests name)
       PROPERTIES LABELS whole TIMEOUT ${whole_timeout} COST 10000
                  ENVIRONMENT "${environment}${sharding}")
   endforeach()
+  # Each test in a process of its own carries its program's name as a label (`ctest -L '^test_app$'`).
   vrim_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VRIM_TEST_TIMEOUT})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${VRIM_TEST_TIMEOUT} LABELS ${target})
 endfunction()
