@@ -231,6 +231,22 @@ int64_t CDV_VrimCutJob::CountContinuations() const
   return n;
 }
 
+namespace {
+
+// Takes the stored bounds of what the job cuts for one of its objects into the union, an empty
+// box left out.
+void UniteCutBounds(CDV_Box2d& out, CDV_VrimObject* cut, bool& any)
+{
+  if (!cut)
+    return;
+  const CDV_Box2d& b = cut->GetBoundsInternal();
+  if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
+    return;
+  UniteBox(out, b, any);
+}
+
+}  // namespace
+
 bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
 {
   bool any = false;
@@ -239,18 +255,24 @@ bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
     if (!o)
       continue;
     // A tile's job cuts its copies, which lie where the tile is cut.
-    CDV_VrimObject* cut = m_bTile ? o->ResolveLinkedObject(0, this) : o;
-    if (!cut)
-      continue;
-    const CDV_Box2d& b = cut->GetBoundsInternal();
-    if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
-      continue;
-    UniteBox(out, b, any);
+    UniteCutBounds(out, m_bTile ? o->ResolveLinkedObject(0, this) : o, any);
   }
   return any;
 }
 
 void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags)
+{
+  CollectObjects(out, flags, nullptr, nullptr);
+}
+
+bool CDV_VrimCutJob::CollectObjectsWithBounds(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d& bounds)
+{
+  bool any = false;
+  CollectObjects(out, flags, &bounds, &any);
+  return any;
+}
+
+void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d* bounds, bool* any)
 {
   const bool withTools = (flags & kVrimCollectWithToolData) && m_pJobList;
   const int resolveFlags = flags & ~kVrimCollectWithToolData;
@@ -269,6 +291,10 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
     if (!o)
       continue;
     CDV_VrimObject* r = o->ResolveLinkedObject(resolveFlags, this);
+    // The bounds count an object whatever stands for it (a tile's job: the copy it cuts, as
+    // resolved without flags), as GetObjectsBounds counts them.
+    if (bounds)
+      UniteCutBounds(*bounds, !m_bTile ? o : resolveFlags == 0 ? r : o->ResolveLinkedObject(0, this), *any);
     if (!r)
       continue;
     if (withTools)

@@ -713,6 +713,72 @@ TEST(CutJobContents, DuplicatesGoInEveryOrder)
   }
 }
 
+// What a job cuts and the bounds it is placed by, read in one look at each object, are what the
+// two reads apart give: every object's own stored bounds (a welded part that nothing stands for
+// is not cut but still counts; an empty box does not), a tile job's copies where it has them,
+// and 100,000 squares side by side (internal units, 96 an inch).
+TEST(CutJobContents, CollectingWithBoundsGivesTheObjectsAndTheirBounds)
+{
+  constexpr int kSquares = 100000;
+  Design d;
+  CDV_VrimObject* first = d.Add(0x0000FF, 0, 0, 1, 1);
+  CDV_VrimObject* far = d.Add(0x0000FF, 0, 0, 5, 2);
+  CDV_VrimObject* point = d.Add(0x0000FF, 0, 0, 20, 0);
+  CDV_VrimObject* welded = d.Add(0x0000FF, 0, 0, 8, 1);
+  welded->m_bWeld = 1;
+  CDV_VrimObject* uncut = d.Add(0x0000FF, 9, 0, 30, 1);
+  std::vector<CDV_VrimObject*> many;
+  for (int i = 0; i < kSquares; ++i)
+    many.push_back(d.Add(0x0000FF, 0, 0, 2.0 * i, 1));
+  auto copy = std::unique_ptr<CDV_VrimObject>(vrimtest::NewRect(0.5, 3, 0.25, 0.25));
+  copy->RecomputeBoundsFromPaths();
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> objects;
+    bool tile;
+    std::vector<CDV_VrimObject*> cut;  // null: the copy
+    bool any;
+    CDV_Box2d bounds;
+  };
+  const std::vector<Case> cases = {
+      {"two apart", {first, far}, false, {first, far}, true, {96, 0, 672, 192}},
+      {"an empty box left out", {point, first}, false, {point, first}, true, {96, 0, 192, 96}},
+      {"welded, nothing standing for it", {first, welded, nullptr}, false, {first}, true, {96, 0, 864, 96}},
+      {"cut action none", {uncut}, false, {}, true, {2880, 0, 2976, 96}},
+      {"nothing", {nullptr}, false, {}, false, {}},
+      {"a tile's copy", {far, first}, true, {far, nullptr}, true, {48, 0, 672, 312}},
+      {"100,000 squares", many, false, many, true, {0, 0, 96.0 * (2 * kSquares - 1), 96}},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJob job(0);
+    job.m_vObjects = c.objects;
+    job.m_bTile = c.tile ? 1 : 0;
+    if (c.tile)
+      first->SetCopyFor(copy.get(), &job);
+    std::vector<CDV_VrimObject*> once, apart;
+    CDV_Box2d bounds, read;
+    const bool any = job.CollectObjectsWithBounds(once, 0, bounds);
+    job.CollectObjects(apart, 0);
+    std::vector<CDV_VrimObject*> cut = c.cut;
+    std::replace(cut.begin(), cut.end(), static_cast<CDV_VrimObject*>(nullptr), copy.get());
+    EXPECT_TRUE(once == cut) << c.name;
+    EXPECT_TRUE(apart == cut) << c.name;
+    EXPECT_EQ(any, c.any) << c.name;
+    EXPECT_EQ(job.GetObjectsBounds(read), c.any) << c.name;
+    for (const CDV_Box2d* box : {&bounds, &read})
+    {
+      EXPECT_DOUBLE_EQ(box->minX, c.bounds.minX) << c.name;
+      EXPECT_DOUBLE_EQ(box->minY, c.bounds.minY) << c.name;
+      EXPECT_DOUBLE_EQ(box->maxX, c.bounds.maxX) << c.name;
+      EXPECT_DOUBLE_EQ(box->maxY, c.bounds.maxY) << c.name;
+    }
+    if (c.tile)
+      first->m_mapCopies.reset();  // the copy is the test's
+  }
+}
+
 // An object's tool data for the job is shared: the object lets go of its record when it gets
 // another or none, and the record lives while some object still cuts with it.
 TEST(CutJobContents, ObjectToolDataIsSharedAndReplaced)
