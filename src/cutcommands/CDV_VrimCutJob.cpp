@@ -315,10 +315,16 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
 
 bool CDV_VrimCutJob::YieldsAnyObject()
 {
+  return FindYieldedObject([](CDV_VrimObject*) { return true; }) != nullptr;
+}
+
+CDV_VrimObject* CDV_VrimCutJob::FindYieldedObject(const std::function<bool(CDV_VrimObject*)>& test)
+{
   for (CDV_VrimObject* o : m_vObjects)
-    if (o && o->ResolveLinkedObject(0, this))
-      return true;
-  return false;
+    if (CDV_VrimObject* r = o ? o->ResolveLinkedObject(0, this) : nullptr)
+      if (test(r))
+        return r;
+  return nullptr;
 }
 
 void CDV_VrimCutJob::Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimObject*>* out)
@@ -786,19 +792,11 @@ void CDV_VrimCutJobList::DropEmptyJobs(std::vector<CDV_VrimCutJob*>& jobs)
 
 bool CDV_VrimCutJobList::HasObjectsToCut()
 {
-  std::vector<CDV_VrimObject*> yielded;
+  // Each job's objects only until one is cut: a large job is not read through to find that out.
+  const auto cut = [this](CDV_VrimObject* o) { return !m_bSelectedOnly || o->IsSelected(); };
   for (CDV_VrimCutJob* job : m_vJobs)
-  {
-    yielded.clear();
-    job->CollectObjects(yielded, 0);
-    if (yielded.empty())
-      continue;
-    if (!m_bSelectedOnly)
+    if (job->FindYieldedObject(cut))
       return true;
-    for (CDV_VrimObject* o : yielded)
-      if (o->IsSelected())
-        return true;
-  }
   return false;
 }
 

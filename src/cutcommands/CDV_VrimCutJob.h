@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -102,6 +103,9 @@ public:
   bool CollectObjectsWithBounds(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d& bounds);
   // Whether CollectObjects without flags yields an object: looks no further than the first.
   bool YieldsAnyObject();
+  // The first object CollectObjects without flags would yield for which `test` holds, or null:
+  // the objects after it are not looked at.
+  CDV_VrimObject* FindYieldedObject(const std::function<bool(CDV_VrimObject*)>& test);
   // Takes the objects whose representative is a draw object (cutting objects: cut types 0,
   // 2, 3, 5, 6, 7) of the tool index (-1: any) out of the job, into `out` when given.
   void ExtractDrawObjects(int64_t toolIndex, std::vector<CDV_VrimObject*>* out);

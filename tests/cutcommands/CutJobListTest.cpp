@@ -9,6 +9,7 @@
 #include "cutcommands/CDV_VrimCutJob.h"
 #include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
@@ -776,6 +777,80 @@ TEST(CutJobContents, CollectingWithBoundsGivesTheObjectsAndTheirBounds)
     }
     if (c.tile)
       first->m_mapCopies.reset();  // the copy is the test's
+  }
+}
+
+// Whether a job (or one that continues it) has a path to cut and whether a list has anything to
+// cut are found by looking at the objects up to the first that answers: objects set aside, welded
+// parts nothing stands for and a single point come before it, 100,000 of them too; a job that
+// continues the first counts, one that does not continue it does not; cutting the selection only,
+// the first selected object answers.
+TEST(CutJobContents, PathsToCutAreFoundAmongTheObjectsUpToTheFirst)
+{
+  constexpr int kAside = 100000;
+  Design d;
+  CDV_VrimObject* aside = d.Add(0x0000FF, 9);
+  CDV_VrimObject* welded = d.Add(0x0000FF);
+  welded->m_bWeld = 1;
+  auto point = std::make_unique<CDV_VrimObject>();
+  vrimtest::AddPolyline(point.get(), {{10, 10}}, false);
+  point->RecomputeBoundsFromPaths();
+  CDV_VrimObject* square = d.Add(0x0000FF);
+  CDV_VrimObject* selected = d.Add(0x00FF00);
+  selected->m_bSelected = 1;
+  std::vector<CDV_VrimObject*> manyAside(kAside, aside);
+  std::vector<CDV_VrimObject*> manyThenSquare = manyAside;
+  manyThenSquare.push_back(square);
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> first, next;
+    bool chained, paths;
+  };
+  const std::vector<Case> cases = {
+      {"a square after the rest", {aside, welded, point.get(), nullptr, square}, {}, false, true},
+      {"nothing to cut", {aside, welded, point.get(), nullptr}, {}, false, false},
+      {"100,000 set aside, then a square", manyThenSquare, {}, false, true},
+      {"100,000 set aside", manyAside, {}, false, false},
+      {"a square in the job that continues it", {aside, point.get()}, {square}, true, true},
+      {"a square in a job that does not continue it", {aside, point.get()}, {square}, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects = c.first;
+    auto* next = new CDV_VrimCutJob(0);
+    next->m_vObjects = c.next;
+    for (CDV_VrimCutJob* j : {job, next})
+    {
+      j->m_nFlags = c.chained ? JOB_CHAINED : 0;
+      list.AddJob(j);
+    }
+    EXPECT_EQ(VrimJobHasPathsToCut(job), c.paths) << c.name;
+  }
+  struct Selection
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> objects;
+    bool selectedOnly, toCut;
+  };
+  std::vector<CDV_VrimObject*> manyThenSelected = manyThenSquare;
+  manyThenSelected.push_back(selected);
+  const std::vector<Selection> selections = {
+      {"everything", {aside, square}, false, true},
+      {"set aside only", {aside, welded}, false, false},
+      {"the selection, none selected", {aside, square}, true, false},
+      {"the selection, one selected last", manyThenSelected, true, true},
+  };
+  for (const Selection& c : selections)
+  {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects = c.objects;
+    list.AddJob(job);
+    list.SetCutSelectedOnly(c.selectedOnly);
+    EXPECT_EQ(list.HasObjectsToCut(), c.toCut) << c.name;
   }
 }
 
