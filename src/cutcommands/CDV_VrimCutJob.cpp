@@ -231,6 +231,22 @@ int64_t CDV_VrimCutJob::CountContinuations() const
   return n;
 }
 
+namespace {
+
+// Takes the stored bounds of what the job cuts for one of its objects into the union, an empty
+// box left out.
+void UniteCutBounds(CDV_Box2d& out, CDV_VrimObject* cut, bool& any)
+{
+  if (!cut)
+    return;
+  const CDV_Box2d& b = cut->GetBoundsInternal();
+  if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
+    return;
+  UniteBox(out, b, any);
+}
+
+}  // namespace
+
 bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
 {
   bool any = false;
@@ -239,18 +255,24 @@ bool CDV_VrimCutJob::GetObjectsBounds(CDV_Box2d& out) const
     if (!o)
       continue;
     // A tile's job cuts its copies, which lie where the tile is cut.
-    CDV_VrimObject* cut = m_bTile ? o->ResolveLinkedObject(0, this) : o;
-    if (!cut)
-      continue;
-    const CDV_Box2d& b = cut->GetBoundsInternal();
-    if (b.maxX - b.minX == 0.0 && b.maxY - b.minY == 0.0)
-      continue;
-    UniteBox(out, b, any);
+    UniteCutBounds(out, m_bTile ? o->ResolveLinkedObject(0, this) : o, any);
   }
   return any;
 }
 
 void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags)
+{
+  CollectObjects(out, flags, nullptr, nullptr);
+}
+
+bool CDV_VrimCutJob::CollectObjectsWithBounds(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d& bounds)
+{
+  bool any = false;
+  CollectObjects(out, flags, &bounds, &any);
+  return any;
+}
+
+void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d* bounds, bool* any)
 {
   const bool withTools = (flags & kVrimCollectWithToolData) && m_pJobList;
   const int resolveFlags = flags & ~kVrimCollectWithToolData;
@@ -269,6 +291,10 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
     if (!o)
       continue;
     CDV_VrimObject* r = o->ResolveLinkedObject(resolveFlags, this);
+    // The bounds count an object whatever stands for it (a tile's job: the copy it cuts, as
+    // resolved without flags), as GetObjectsBounds counts them.
+    if (bounds)
+      UniteCutBounds(*bounds, !m_bTile ? o : resolveFlags == 0 ? r : o->ResolveLinkedObject(0, this), *any);
     if (!r)
       continue;
     if (withTools)
@@ -289,10 +315,16 @@ void CDV_VrimCutJob::CollectObjects(std::vector<CDV_VrimObject*>& out, int flags
 
 bool CDV_VrimCutJob::YieldsAnyObject()
 {
+  return FindYieldedObject([](CDV_VrimObject*) { return true; }) != nullptr;
+}
+
+CDV_VrimObject* CDV_VrimCutJob::FindYieldedObject(const std::function<bool(CDV_VrimObject*)>& test)
+{
   for (CDV_VrimObject* o : m_vObjects)
-    if (o && o->ResolveLinkedObject(0, this))
-      return true;
-  return false;
+    if (CDV_VrimObject* r = o ? o->ResolveLinkedObject(0, this) : nullptr)
+      if (test(r))
+        return r;
+  return nullptr;
 }
 
 void CDV_VrimCutJob::Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimObject*>* out)
@@ -760,19 +792,11 @@ void CDV_VrimCutJobList::DropEmptyJobs(std::vector<CDV_VrimCutJob*>& jobs)
 
 bool CDV_VrimCutJobList::HasObjectsToCut()
 {
-  std::vector<CDV_VrimObject*> yielded;
+  // Each job's objects only until one is cut: a large job is not read through to find that out.
+  const auto cut = [this](CDV_VrimObject* o) { return !m_bSelectedOnly || o->IsSelected(); };
   for (CDV_VrimCutJob* job : m_vJobs)
-  {
-    yielded.clear();
-    job->CollectObjects(yielded, 0);
-    if (yielded.empty())
-      continue;
-    if (!m_bSelectedOnly)
+    if (job->FindYieldedObject(cut))
       return true;
-    for (CDV_VrimObject* o : yielded)
-      if (o->IsSelected())
-        return true;
-  }
   return false;
 }
 

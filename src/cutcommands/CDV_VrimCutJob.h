@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -97,8 +98,14 @@ public:
   // The object standing for each object of the job (flags as ResolveLinkedObject takes them;
   // with 0x20 each gets its own tool data for this job).
   void CollectObjects(std::vector<CDV_VrimObject*>& out, int flags);
+  // CollectObjects, and in the same look at each object the union GetObjectsBounds gives (what
+  // it returns comes back): a send that needs both reads a large job's objects once.
+  bool CollectObjectsWithBounds(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d& bounds);
   // Whether CollectObjects without flags yields an object: looks no further than the first.
   bool YieldsAnyObject();
+  // The first object CollectObjects without flags would yield for which `test` holds, or null:
+  // the objects after it are not looked at.
+  CDV_VrimObject* FindYieldedObject(const std::function<bool(CDV_VrimObject*)>& test);
   // Takes the objects whose representative is a draw object (cutting objects: cut types 0,
   // 2, 3, 5, 6, 7) of the tool index (-1: any) out of the job, into `out` when given.
   void ExtractDrawObjects(int64_t toolIndex, std::vector<CDV_VrimObject*>* out);
@@ -139,6 +146,8 @@ public:
 
 private:
   void Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimObject*>* out);
+  // CollectObjects, taking the bounds into `bounds` when given.
+  void CollectObjects(std::vector<CDV_VrimObject*>& out, int flags, CDV_Box2d* bounds, bool* any);
 };
 
 // Options of BuildJobs (the cut settings dialog fills them; the runner passes zeros).

@@ -866,15 +866,10 @@ bool HasPathsToCut(CDV_VrimObject* object, CDV_VrimPathListReference& paths)
 bool VrimJobHasPathsToCut(CDV_VrimCutJob* job)
 {
   CDV_VrimPathListReference paths;
-  std::vector<CDV_VrimObject*> objects;
+  const auto hasPaths = [&paths](CDV_VrimObject* object) { return HasPathsToCut(object, paths); };
   for (; job; job = job->IsContinuedByNext() ? job->GetNextJob() : nullptr)
-  {
-    objects.clear();
-    job->CollectObjects(objects, 0);
-    for (CDV_VrimObject* object : objects)
-      if (HasPathsToCut(object, paths))
-        return true;
-  }
+    if (job->FindYieldedObject(hasPaths))
+      return true;
   return false;
 }
 

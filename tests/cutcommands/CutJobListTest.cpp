@@ -9,6 +9,7 @@
 #include "cutcommands/CDV_VrimCutJob.h"
 #include "cutcommands/CDV_VrimCutJobHooks.h"
 #include "cutcommands/CDV_VrimCutJobToolData.h"
+#include "cutcommands/CDV_VrimCutObjectSorter.h"
 #include "document/CDV_VrimCutMaterialPreset.h"
 #include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimPage.h"
@@ -710,6 +711,146 @@ TEST(CutJobContents, DuplicatesGoInEveryOrder)
     job.m_vObjects = c.in;
     job.RemoveDuplicateObjects();
     EXPECT_TRUE(job.m_vObjects == c.out) << c.name;
+  }
+}
+
+// What a job cuts and the bounds it is placed by, read in one look at each object, are what the
+// two reads apart give: every object's own stored bounds (a welded part that nothing stands for
+// is not cut but still counts; an empty box does not), a tile job's copies where it has them,
+// and 100,000 squares side by side (internal units, 96 an inch).
+TEST(CutJobContents, CollectingWithBoundsGivesTheObjectsAndTheirBounds)
+{
+  constexpr int kSquares = 100000;
+  Design d;
+  CDV_VrimObject* first = d.Add(0x0000FF, 0, 0, 1, 1);
+  CDV_VrimObject* far = d.Add(0x0000FF, 0, 0, 5, 2);
+  CDV_VrimObject* point = d.Add(0x0000FF, 0, 0, 20, 0);
+  CDV_VrimObject* welded = d.Add(0x0000FF, 0, 0, 8, 1);
+  welded->m_bWeld = 1;
+  CDV_VrimObject* uncut = d.Add(0x0000FF, 9, 0, 30, 1);
+  std::vector<CDV_VrimObject*> many;
+  for (int i = 0; i < kSquares; ++i)
+    many.push_back(d.Add(0x0000FF, 0, 0, 2.0 * i, 1));
+  auto copy = std::unique_ptr<CDV_VrimObject>(vrimtest::NewRect(0.5, 3, 0.25, 0.25));
+  copy->RecomputeBoundsFromPaths();
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> objects;
+    bool tile;
+    std::vector<CDV_VrimObject*> cut;  // null: the copy
+    bool any;
+    CDV_Box2d bounds;
+  };
+  const std::vector<Case> cases = {
+      {"two apart", {first, far}, false, {first, far}, true, {96, 0, 672, 192}},
+      {"an empty box left out", {point, first}, false, {point, first}, true, {96, 0, 192, 96}},
+      {"welded, nothing standing for it", {first, welded, nullptr}, false, {first}, true, {96, 0, 864, 96}},
+      {"cut action none", {uncut}, false, {}, true, {2880, 0, 2976, 96}},
+      {"nothing", {nullptr}, false, {}, false, {}},
+      {"a tile's copy", {far, first}, true, {far, nullptr}, true, {48, 0, 672, 312}},
+      {"100,000 squares", many, false, many, true, {0, 0, 96.0 * (2 * kSquares - 1), 96}},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJob job(0);
+    job.m_vObjects = c.objects;
+    job.m_bTile = c.tile ? 1 : 0;
+    if (c.tile)
+      first->SetCopyFor(copy.get(), &job);
+    std::vector<CDV_VrimObject*> once, apart;
+    CDV_Box2d bounds, read;
+    const bool any = job.CollectObjectsWithBounds(once, 0, bounds);
+    job.CollectObjects(apart, 0);
+    std::vector<CDV_VrimObject*> cut = c.cut;
+    std::replace(cut.begin(), cut.end(), static_cast<CDV_VrimObject*>(nullptr), copy.get());
+    EXPECT_TRUE(once == cut) << c.name;
+    EXPECT_TRUE(apart == cut) << c.name;
+    EXPECT_EQ(any, c.any) << c.name;
+    EXPECT_EQ(job.GetObjectsBounds(read), c.any) << c.name;
+    for (const CDV_Box2d* box : {&bounds, &read})
+    {
+      EXPECT_DOUBLE_EQ(box->minX, c.bounds.minX) << c.name;
+      EXPECT_DOUBLE_EQ(box->minY, c.bounds.minY) << c.name;
+      EXPECT_DOUBLE_EQ(box->maxX, c.bounds.maxX) << c.name;
+      EXPECT_DOUBLE_EQ(box->maxY, c.bounds.maxY) << c.name;
+    }
+    if (c.tile)
+      first->m_mapCopies.reset();  // the copy is the test's
+  }
+}
+
+// Whether a job (or one that continues it) has a path to cut and whether a list has anything to
+// cut are found by looking at the objects up to the first that answers: objects set aside, welded
+// parts nothing stands for and a single point come before it, 100,000 of them too; a job that
+// continues the first counts, one that does not continue it does not; cutting the selection only,
+// the first selected object answers.
+TEST(CutJobContents, PathsToCutAreFoundAmongTheObjectsUpToTheFirst)
+{
+  constexpr int kAside = 100000;
+  Design d;
+  CDV_VrimObject* aside = d.Add(0x0000FF, 9);
+  CDV_VrimObject* welded = d.Add(0x0000FF);
+  welded->m_bWeld = 1;
+  auto point = std::make_unique<CDV_VrimObject>();
+  vrimtest::AddPolyline(point.get(), {{10, 10}}, false);
+  point->RecomputeBoundsFromPaths();
+  CDV_VrimObject* square = d.Add(0x0000FF);
+  CDV_VrimObject* selected = d.Add(0x00FF00);
+  selected->m_bSelected = 1;
+  std::vector<CDV_VrimObject*> manyAside(kAside, aside);
+  std::vector<CDV_VrimObject*> manyThenSquare = manyAside;
+  manyThenSquare.push_back(square);
+  struct Case
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> first, next;
+    bool chained, paths;
+  };
+  const std::vector<Case> cases = {
+      {"a square after the rest", {aside, welded, point.get(), nullptr, square}, {}, false, true},
+      {"nothing to cut", {aside, welded, point.get(), nullptr}, {}, false, false},
+      {"100,000 set aside, then a square", manyThenSquare, {}, false, true},
+      {"100,000 set aside", manyAside, {}, false, false},
+      {"a square in the job that continues it", {aside, point.get()}, {square}, true, true},
+      {"a square in a job that does not continue it", {aside, point.get()}, {square}, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects = c.first;
+    auto* next = new CDV_VrimCutJob(0);
+    next->m_vObjects = c.next;
+    for (CDV_VrimCutJob* j : {job, next})
+    {
+      j->m_nFlags = c.chained ? JOB_CHAINED : 0;
+      list.AddJob(j);
+    }
+    EXPECT_EQ(VrimJobHasPathsToCut(job), c.paths) << c.name;
+  }
+  struct Selection
+  {
+    const char* name;
+    std::vector<CDV_VrimObject*> objects;
+    bool selectedOnly, toCut;
+  };
+  std::vector<CDV_VrimObject*> manyThenSelected = manyThenSquare;
+  manyThenSelected.push_back(selected);
+  const std::vector<Selection> selections = {
+      {"everything", {aside, square}, false, true},
+      {"set aside only", {aside, welded}, false, false},
+      {"the selection, none selected", {aside, square}, true, false},
+      {"the selection, one selected last", manyThenSelected, true, true},
+  };
+  for (const Selection& c : selections)
+  {
+    CDV_VrimCutJobList list;
+    auto* job = new CDV_VrimCutJob(0);
+    job->m_vObjects = c.objects;
+    list.AddJob(job);
+    list.SetCutSelectedOnly(c.selectedOnly);
+    EXPECT_EQ(list.HasObjectsToCut(), c.toCut) << c.name;
   }
 }
 

@@ -219,6 +219,8 @@ void CDV_VrimDevice::TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress
   m_bRunFailed = false;
   m_strFailure.clear();
   m_nLastWriteProgressMs = 0;
+  m_pBoundsKeptJob = nullptr;
+  m_bKeptJobBounds = false;
   if (m_pPort)
   {
     m_pPort->ResetReport();
@@ -438,6 +440,30 @@ bool CDV_VrimDevice::GetHeadPosition(double& x, double& y)
   return true;
 }
 
+void CDV_VrimDevice::CollectJobObjects(CDV_VrimCutJob* job, std::vector<CDV_VrimObject*>& objects)
+{
+  if (!job || job != m_pJob)
+  {
+    if (job)
+      job->CollectObjects(objects, kVrimCollectWithToolData);
+    return;
+  }
+  m_boxKeptJobBounds = CDV_Box2d();
+  m_bKeptJobBounds = job->CollectObjectsWithBounds(objects, kVrimCollectWithToolData, m_boxKeptJobBounds);
+  m_pBoundsKeptJob = job;
+}
+
+bool CDV_VrimDevice::GetRunJobObjectsBounds(CDV_Box2d& out)
+{
+  if (!m_pJob)
+    return false;
+  if (m_pBoundsKeptJob != m_pJob)
+    return m_pJob->GetObjectsBounds(out);
+  if (m_bKeptJobBounds)
+    out = m_boxKeptJobBounds;
+  return m_bKeptJobBounds;
+}
+
 void CDV_VrimDevice::GetJobBounds(TDV_DeviceRect& out)
 {
   out = TDV_DeviceRect();
@@ -461,14 +487,14 @@ void CDV_VrimDevice::GetJobBounds(TDV_DeviceRect& out)
     // tile with its overlap and the room around it), so that every tile lands on the machine
     // alike, as the mat shows it.
     CDV_Box2d cut;
-    have = m_pJob->GetObjectsBounds(cut);
+    have = GetRunJobObjectsBounds(cut);
     int64_t rect[4];
     m_pJob->GetTileRoom(rect);
     box = CDV_Box2d{static_cast<double>(rect[0]), static_cast<double>(rect[1]), static_cast<double>(rect[2]),
                     static_cast<double>(rect[3])};
   }
   else if (m_pJob->IsColorJob() || !m_pJobList)
-    have = m_pJob->GetObjectsBounds(box);
+    have = GetRunJobObjectsBounds(box);
   else
     have = m_pJobList->GetJobsBounds(box);
   if (!have)

@@ -22,6 +22,7 @@
 #include "transport/CDV_LineSettings.h"
 #include "foundation/CDV_Path.h"
 #include "foundation/CDV_TransportLog.h"
+#include "geometry/CDV_Point.h"
 
 class CDV_Device;
 class CDV_VrimCommandBuilderBase;
@@ -32,6 +33,7 @@ class CDV_VrimCutter;
 class CDV_VrimCutterSettings;
 class CDV_VrimCutterSettingsToolData;
 class CDV_VrimDocument;
+class CDV_VrimObject;
 class CDV_VrimProgress;
 class CDV_VrimRegMarksBase;
 
@@ -428,6 +430,12 @@ public:
   void TakeRunRecord(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
   // The base preparation of every run; false ends the run.
   bool PrepareRun(CDV_VrimCutterSettings* run, CDV_VrimProgress* progress);
+  // The objects a build of the job's commands sorts (CollectObjects with the job's tool data);
+  // for the run's own job the bounds of its objects are read in the same look and kept for
+  // GetJobBounds of this run, where it would read every object once more.
+  void CollectJobObjects(CDV_VrimCutJob* job, std::vector<CDV_VrimObject*>& objects);
+  // The run's job's objects' bounds (CDV_VrimCutJob::GetObjectsBounds), kept or read.
+  bool GetRunJobObjectsBounds(CDV_Box2d& out);
   // Opens the port (finding the machine first when it is not open); false with code 19.
   bool OpenPortForRun(bool findFirst);
   // A test motion of the kind whose farthest point lies at (first, second) machine units, along
@@ -445,6 +453,11 @@ public:
   CDV_VrimDocument* m_pDocument = nullptr;
   CDV_VrimCutJob* m_pJob = nullptr;
   CDV_VrimCutJobList* m_pJobList = nullptr;
+  // The bounds CollectJobObjects kept of the run's job's objects, and the job they are of
+  // (null: none kept); forgotten as each run is taken.
+  const CDV_VrimCutJob* m_pBoundsKeptJob = nullptr;
+  CDV_Box2d m_boxKeptJobBounds;
+  bool m_bKeptJobBounds = false;
   CDV_VrimRemoteCommands* m_pRemoteCommands = nullptr;  // the run record's; not owned
   uint64_t m_nSubModel = 0;
   uint64_t m_nOwnerValue = 0;

@@ -444,7 +444,7 @@ int64_t CDV_VrimDeviceHpgl::BuildCmds(CDV_VrimDocument* document, CDV_VrimProgre
       CDV_VrimCutObjectSorter sorter(document, &adapter);
       sorter.SetLog(log);
       std::vector<CDV_VrimObject*> objects;
-      job->CollectObjects(objects, kVrimCollectWithToolData);
+      CollectJobObjects(job, objects);
       if (log)
       {
         log->Printf("job objs %d", static_cast<int>(job->m_vObjects.size()));
