@@ -871,8 +871,39 @@ public:
 
     // ================= Fields =================
 
+    // What the passes over all the objects of a design read (the tree's numbering, a selection, a
+    // cut's collection, colour groups and jobs) comes first, through m_rcBounds: in three of the
+    // object's ten cache lines, those lines of 100,000 objects stay in the processor's cache from
+    // one pass to the next, where the whole objects would not. Keep such fields together here.
     int32_t m_nKind = 0;  // kind number
+    int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
+    uint8_t m_bKeepSubpathTypes = 0;
+    uint8_t m_bSelected = 0;
+    uint8_t m_bVisible = 1;
+    uint8_t m_bLocked = 0;
+    uint8_t m_bWeld = 0;
+    uint8_t m_bOutsideArea = 0;
+    uint8_t m_bExpanded = 0;
+    uint8_t m_bKeepAspectRatio = 0;
+    int32_t m_nClip = 0;
+    int32_t m_nFillRule = 0;
+    int64_t m_nOrder = 0;                        // tree-order number
+    int64_t m_nId = 0;                           // unique id
+    CDV_VrimObject* m_pParent = nullptr;         // not owned
+    std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
+    // Owns the mapped objects; made with the first mapping.
+    std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
+    std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
+    int64_t m_nTool = 0;
+    int32_t m_nFillType = 1;    // 0 none, 1 colour, 2 pattern, 3 gradient
+    int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
+    // Grey, the objects' default colour, unless set; storage only for other colours.
+    CDV_VrimColorSlot<0x888888> m_clrFill;
+    CDV_VrimColorSlot<0x888888> m_clrStroke;
+    CDV_VrimGradient* m_pGradient = nullptr;  // owned
+    CDV_Box2d m_rcBounds;                     // exact bounds of the curves
     int32_t m_nStyle = 0;  // 0 normal, 1 shadow, 2 blackout, 3 shadow and blackout, 4 mixed
+    int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
     // Content ids of the library items the object came from; empty lists take no storage.
     struct EmptyIdList
     {
@@ -881,13 +912,6 @@ public:
     };
     CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListA;
     CDV_VrimValueSlot<std::vector<uint32_t>, EmptyIdList> m_vecIdListB;
-    int32_t m_nShadowType = 1;  // 0 straight, 1 rounded, 2 pointed
-    int32_t m_nFillType = 1;  // 0 none, 1 colour, 2 pattern, 3 gradient
-    int32_t m_nStrokeType = 1;  // 0 none, 1 colour, 2 pen
-    int32_t m_nCutDrawType = 0;  // cut action: 0 cut … 9 none
-    // Grey, the objects' default colour, unless set; storage only for other colours.
-    CDV_VrimColorSlot<0x888888> m_clrFill;
-    CDV_VrimColorSlot<0x888888> m_clrStroke;
     double m_dFillAlpha = 1.0;
     double m_dStrokeAlpha = 1.0;
     double m_dStrokeWidth = 1.0;  // internal units
@@ -898,7 +922,6 @@ public:
     CDV_String m_strSourceName;  // the file or library item the object came from
     CDV_VrimPathList m_pathList;  // the own geometry; its owner is this object
     CDV_Box2d m_rcBoundsWithStroke;
-    CDV_Box2d m_rcBounds;  // exact bounds of the curves
     CDV_Box2d m_rcControlBounds;  // bounds of all points, control points included
     CDV_Point m_ptRotationCenter;  // document units
     // The transform T and the further matrices are the identity for most objects and take no
@@ -910,32 +933,13 @@ public:
     CDV_VrimMatrixSlot m_mtxPost;
     CDV_VrimMatrixSlot m_mtxSaved;
     double m_dUnitFactor = 1.0;
-    int64_t m_nTool = 0;
-    uint8_t m_bKeepSubpathTypes = 0;
-    uint8_t m_bSelected = 0;
-    uint8_t m_bVisible = 1;
-    uint8_t m_bLocked = 0;
-    uint8_t m_bWeld = 0;
-    uint8_t m_bOutsideArea = 0;
-    uint8_t m_bExpanded = 0;
-    uint8_t m_bKeepAspectRatio = 0;
     CDV_VrimColorSlot<0> m_clrLayer;  // opaque black unless set; storage only for other colours
     CDV_DrawContext* m_pPreviewBitmap = nullptr;  // owned cached preview
-    CDV_VrimPage* m_pPage = nullptr;  // not owned
-    int64_t m_nOrder = 0;  // tree-order number
+    CDV_VrimPage* m_pPage = nullptr;              // not owned
     uint8_t m_bPreviewDirty = 1;
     uint8_t m_bPermGroup = 0;
-    int32_t m_nClip = 0;
-    int32_t m_nFillRule = 0;
-    CDV_VrimGradient* m_pGradient = nullptr;  // owned
-    CDV_VrimObject* m_pParent = nullptr;  // not owned
     double m_dShadowSize = 0.05;  // document units
-    std::vector<CDV_VrimObject*> m_vecChildren;  // z-order, first = bottom-most
-    int64_t m_nId = 0;  // unique id
     CDV_VrimMatrixSlot m_mtxExtent;
-    // Owns the mapped objects; made with the first mapping.
-    std::unique_ptr<std::map<const CDV_VrimOutputContext*, CDV_VrimObject*>> m_mapCopies;
-    std::unique_ptr<CDV_VrimObjectRareFields> m_pRare;  // see Rare()
     // The tool data of the current cut job, shared by the objects the job cuts with the same tool
     // (not a rare field: a cut gives it to every object it cuts).
     CDV_VrimSharedToolPasses m_pCutToolData;
