@@ -133,8 +133,11 @@ void CDV_VrimControlPageBarUI::OnDraw(CDV_NativeGraphicsContext context)
     return;
   DV_RECT client = Rect(0, 0, 0, 0);
   GetClientRect(client);
-  if (RendersOnEveryPaint() || !m_bRendered || m_BarCanvas.GetWidth() != client.Width() ||
-      m_BarCanvas.GetHeight() != client.Height())
+  // A job's worker may be changing what the strip names (an Undo that takes a page away): until
+  // the job has ended the strip shows what it drew last, and reads nothing of the document.
+  const bool held = m_pOwner != nullptr && m_pOwner->IsJobRunning();
+  if (!held && (RendersOnEveryPaint() || !m_bRendered || m_BarCanvas.GetWidth() != client.Width() ||
+                m_BarCanvas.GetHeight() != client.Height()))
     Render();
   CDV_DrawContext& shown = m_nDisplayMode == 1 ? m_OverlayCanvas : m_BarCanvas;
   if (shown.IsValid())

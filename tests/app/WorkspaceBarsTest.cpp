@@ -4,6 +4,8 @@
 // menu button lists the pages.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 
 #include <QtCore/QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppLaunchFixture.h"
@@ -577,6 +580,46 @@ TEST_F(WorkspaceBarsTest, ThePageBarSelectsAddsAndDragsPages)
   EXPECT_EQ(Workspace()->GetDocument()->GetPageCount(), 4);
   bar->Render();
   EXPECT_EQ(bar->GetTabEdges().size(), 4u);
+}
+
+// The page bar painted while a job's worker takes a page away (as the Undo of a new page does)
+// shows what it drew before the job and reads no page; after the job it shows the pages left.
+TEST_F(WorkspaceBarsTest, ThePageBarPaintedDuringAJobShowsItsLastPictureUntilTheJobEnds)
+{
+  Start();
+  CDV_VrimDocument* document = AddProject(3);
+  CDV_VrimControlPageBar* bar = Workspace()->GetPageBar();
+  ASSERT_NE(bar, nullptr);
+  QWidget* view = View("uPgb");
+  view->repaint();
+  ASSERT_EQ(bar->GetTabEdges().size(), 3u);
+  const std::vector<int64_t> before = bar->GetTabEdges();
+  // Each side waits for the other at most five seconds: the worker takes the page, the main
+  // thread (in the job's wait) paints the bar, then the worker ends.
+  std::atomic<bool> taken{false}, painted{false};
+  const auto waitFor = [](const std::atomic<bool>& flag) {
+    for (int i = 0; i < 5000 && !flag; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  std::vector<int64_t> during;
+  QTimer::singleShot(0, view, [&] {
+    waitFor(taken);
+    view->repaint();
+    during = bar->GetTabEdges();
+    painted = true;
+  });
+  // False: the job was not cancelled.
+  EXPECT_FALSE(Workspace()->RunEditJob("Take a page",
+                                       [&] {
+                                         document->DeletePageAt(2);
+                                         taken = true;
+                                         waitFor(painted);
+                                       },
+                                       {}));
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(during, before);
+  uitest::Flush();
+  EXPECT_EQ(bar->GetTabEdges().size(), 2u);
 }
 
 TEST_F(WorkspaceBarsTest, TheMenuButtonsCommandPopsUpThePagesMenuAndRunsTheChosenItem)
