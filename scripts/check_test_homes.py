@@ -74,8 +74,11 @@ def launched(command, environment):
 
 
 def check_ctest_homes(build):
-    listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], capture_output=True, text=True,
-                             timeout=900)
+    try:
+        listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], capture_output=True,
+                                 text=True, timeout=900)
+    except subprocess.TimeoutExpired:
+        return ["ctest could not list the tests in 900 s"]
     if listing.returncode != 0:
         return ["ctest could not list the tests: " + listing.stderr.strip()]
     tests = json.loads(listing.stdout).get("tests", [])
@@ -92,7 +95,8 @@ def check_ctest_homes(build):
             failures.append("%s: %s not inside the build folder" % (test.get("name"), ", ".join(wrong)))
     if checked == 0:
         failures.append("no test of the build folder's programs was listed")
-    print("home.check: %d tests of the build's programs each have a home inside %s" % (checked - len(failures), build))
+    print("home.check: %d tests of the build's programs each have a home inside %s" % (checked - len(failures), build),
+          flush=True)
     return failures
 
 
@@ -107,6 +111,20 @@ def leftovers(home):
         else:
             found.append(name)
     return found
+
+
+def ended_how(output):
+    """What a program that failed said of it, on one line: GoogleTest's failed tests and the first
+    lines of each failure, then the end of its output."""
+    lines = output.splitlines()
+    said = []
+    for index, line in enumerate(lines):
+        if line.endswith(": Failure"):
+            said.append(" ".join(part.strip() for part in lines[index:index + 4]))
+        elif line.startswith("[  FAILED  ] ") and line.endswith(")"):
+            said.append(line)
+    tail = " ".join(line.strip() for line in lines[-6:] if line.strip())
+    return " | ".join(said[:6] + [tail])[:2000]
 
 
 def check_programs(build, programs):
@@ -127,15 +145,19 @@ def check_programs(build, programs):
             if not os.path.exists(command[0]):
                 failures.append("%s is not built" % command[0])
                 continue
-            run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=600)
+            try:
+                run = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=600)
+            except subprocess.TimeoutExpired:
+                failures.append("%s ran past its 600 s" % name)
+                continue
             if run.returncode != 0:
-                failures.append("%s ended with %d: %s" % (name, run.returncode, (run.stdout + run.stderr)[-2000:]))
+                failures.append("%s ended with %d: %s" % (name, run.returncode, ended_how(run.stdout + run.stderr)))
                 continue
             left = leftovers(home)
             if left:
                 failures.append("%s left in its home's temporary folder: %s" % (name, ", ".join(left)))
             else:
-                print("home.check: %s ended and left no folder behind" % name)
+                print("home.check: %s ended and left no folder behind" % name, flush=True)
         finally:
             shutil.rmtree(home, ignore_errors=True)
     return failures
@@ -144,10 +166,11 @@ def check_programs(build, programs):
 def main(argv):
     build, programs = parse_arguments(argv)
     failures = check_ctest_homes(build) + check_programs(build, programs)
+    # On standard output after what went well, so that a log's end (CI's summary) shows them.
     for failure in failures[:40]:
-        print("home.check: " + failure, file=sys.stderr)
+        print("home.check: " + failure, flush=True)
     if len(failures) > 40:
-        print("home.check: and %d more" % (len(failures) - 40), file=sys.stderr)
+        print("home.check: and %d more" % (len(failures) - 40), flush=True)
     return 1 if failures else 0
 
 

@@ -80,6 +80,35 @@ class CiFailures(unittest.TestCase):
         self.assertEqual(lines, ['build: 10804 - Families/EveryFamily.Cuts/Singer (SEGFAULT)',
                                  'build: 11457 - whole.test_app (Timeout)'])
 
+    def test_a_check_that_failed_without_a_googletest_failure_shows_the_end_of_its_output(self):
+        check = ('18/11782 Testing: home.check\n'
+                 '18/11782 Test: home.check\n'
+                 'Command: "/usr/bin/python3" "/src/scripts/check_test_homes.py" "--build" "/b"\n'
+                 'Output:\n'
+                 '----------------------------------------------------------\n'
+                 'home.check: 11763 tests of the build\'s programs each have a home inside /b\n'
+                 '\n'
+                 'home.check: test_foundation ended and left no folder behind\n'
+                 'home.check: fuzz_project_file ended and left no folder behind\n'
+                 'home.check: fuzz_svg_import ended and left no folder behind\n'
+                 'home.check: bench_projectfile left in its home\'s temporary folder: ru/7f3a\n'
+                 '<end of output>\n'
+                 'Test time =   6.61 sec\n'
+                 '----------------------------------------------------------\n'
+                 'Test Failed.\n'
+                 '"home.check" end time: Jan 03 23:02 UTC\n')
+        # A failed GoogleTest check of the same log is named by its place alone, as before.
+        failed = FAILED_TEST_LOG + 'Test time =   0.50 sec\n' + '-' * 58 + '\nTest Failed.\n'
+        code, lines = self.summary(CLEAN_BUILD, check + failed)
+        self.assertEqual(code, 0)
+        self.assertEqual(lines, ['build: home.check: failed, its output ending: '
+                                 'home.check: test_foundation ended and left no folder behind | '
+                                 'home.check: fuzz_project_file ended and left no folder behind | '
+                                 'home.check: fuzz_svg_import ended and left no folder behind | '
+                                 'home.check: bench_projectfile left in its home\'s temporary folder: ru/7f3a',
+                                 'build: Families/Motion.HowFar/Hpgl: MotionTest.cpp:1667: Failure | Expected: '
+                                 '(question.find(distance)) != (std::string::npos), actual: 1 vs 1'])
+
     def test_nothing_failed_prints_nothing(self):
         code, lines = self.summary(CLEAN_BUILD, '1/1 Test: A.B\n[       OK ] A.B (1 ms)\n')
         self.assertEqual((code, lines), (0, []))
