@@ -27,6 +27,26 @@ constexpr double kContainsSlack = 20.0;
 // How many entries ahead each stage of the fetch before an entry's commands runs.
 constexpr size_t kEmitAhead = 4;
 
+// Asks for every cache line of the bytes [first, last] of a record: a record that starts late in
+// a line reads its later fields from the next one.
+inline void PrefetchLines(const void* first, const void* last)
+{
+  const auto* from = static_cast<const char*>(first);
+  const auto* to = static_cast<const char*>(last);
+  for (; from <= to; from += 64)
+    __builtin_prefetch(from);
+  // The last line, when the step of 64 passed over it.
+  __builtin_prefetch(to);
+}
+
+// The same for a whole record, or for the n records of an array from `first`.
+template <class Record>
+inline void PrefetchRecords(const Record* first, size_t n = 1)
+{
+  if (n > 0)
+    PrefetchLines(first, reinterpret_cast<const char*>(first + n) - 1);
+}
+
 // The box test of the tolerant containment, done first so that most pairs never reach the
 // polygon test: inside, or no side further than the slack from the outer one's.
 bool LooseBoxTest(const CDV_Box2d& a, const CDV_Box2d& b)
@@ -734,17 +754,17 @@ bool CDV_VrimCutObjectSorterList::EmitEntries(CDV_VrimCutJobCutter* cutter, CDV_
   for (size_t i = 0; i < count; ++i)
   {
     if (i + 4 * kEmitAhead < count)
-      __builtin_prefetch(m_vEntries[i + 4 * kEmitAhead]);
+      PrefetchRecords(m_vEntries[i + 4 * kEmitAhead]);
     if (i + 3 * kEmitAhead < count)
       if (const CDV_VrimSubpath* s = m_vEntries[i + 3 * kEmitAhead]->m_pSubpath)
-        __builtin_prefetch(s);
+        PrefetchLines(s, &s->m_bPierce);
     if (i + 2 * kEmitAhead < count)
       if (const CDV_VrimSubpath* s = m_vEntries[i + 2 * kEmitAhead]->m_pSubpath)
-        __builtin_prefetch(s->m_vecPoints.data());
+        PrefetchRecords(s->m_vecPoints.data(), s->m_vecPoints.size());
     if (i + kEmitAhead < count)
       if (const CDV_VrimSubpath* s = m_vEntries[i + kEmitAhead]->m_pSubpath)
         for (const CDV_VrimPathPoint* p : s->m_vecPoints)
-          __builtin_prefetch(p);
+          PrefetchLines(p, &p->m_nType);
     CDV_VrimCutObjectSorterEntry* e = m_vEntries[i];
     e->m_pLog = m_pLog;
     e->GetUSBCommands(cutter, builder, 0);

@@ -97,7 +97,9 @@ RecordChunk* MapRecordChunk()
     munmap(area, aligned - start);
   if (const uintptr_t tail = start + 2 * kRecordChunk - (aligned + kRecordChunk))
     munmap(reinterpret_cast<void*>(aligned + kRecordChunk), tail);
-  // Its pages made at once, in one call, rather than one page fault each as records reach them.
+  // Its pages made at once, in one call, rather than one page fault each as records reach them;
+  // the chunk is one large page where the system has one to give.
+  AdviseLargePages(reinterpret_cast<void*>(aligned), kRecordChunk);
   madvise(reinterpret_cast<void*>(aligned), kRecordChunk, MADV_POPULATE_WRITE);
 #if defined(VRIM_RECORD_BLOCKS_CHECKED)
   __lsan_register_root_region(reinterpret_cast<void*>(aligned), kRecordChunk);

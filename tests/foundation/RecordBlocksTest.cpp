@@ -2,8 +2,15 @@
 // from whichever thread frees it, and a thread's chunk given back when the thread ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -165,4 +172,45 @@ TEST(RecordBlocksTest, TheAddressSanitizerSeesAWritePastARecordAndAReadOfAFreedO
     ASSERT_EQ(*static_cast<const unsigned char*>(blocks[i].at), static_cast<unsigned char>(i & 0xff));
   FreeBlocks(blocks);
 #endif
+}
+
+namespace {
+
+// The flags the system keeps for the mapping that holds `address` ("VmFlags:" of /proc/self/smaps),
+// or "" when no mapping holds it.
+std::string MappingFlagsAt(const void* address)
+{
+  std::ifstream smaps("/proc/self/smaps");
+  const auto at = reinterpret_cast<uintptr_t>(address);
+  std::string line;
+  bool inside = false;
+  while (std::getline(smaps, line))
+  {
+    unsigned long long from = 0, to = 0;
+    if (std::sscanf(line.c_str(), "%llx-%llx ", &from, &to) == 2 && line.find(':') > line.find('-'))
+      inside = at >= from && at < to;
+    else if (inside && line.rfind("VmFlags:", 0) == 0)
+      return line.substr(8);
+  }
+  return "";
+}
+
+}  // namespace
+
+// A chunk of 2 MB is made whole at once, and the system is asked to back it with one large page:
+// a cut of 100,000 paths then writes its records through a few dozen page faults, not 40,000.
+TEST(RecordBlocksTest, AChunkIsOneLargePageWhereTheSystemHasThem)
+{
+  if (access("/sys/kernel/mm/transparent_hugepage/enabled", R_OK) != 0)
+    GTEST_SKIP() << "this system has no large pages";
+  void* block = AllocateRecordBlock(64);
+  const std::string flags = MappingFlagsAt(block);
+  FreeRecordBlock(block, 64);
+  ASSERT_FALSE(flags.empty()) << "no mapping holds the block";
+  std::istringstream words(flags);
+  std::vector<std::string> list;
+  for (std::string word; words >> word;)
+    list.push_back(word);
+  // "hg": large pages asked for.
+  EXPECT_NE(std::find(list.begin(), list.end(), "hg"), list.end()) << "the chunk's mapping has the flags" << flags;
 }
