@@ -440,6 +440,27 @@ TEST_F(SelectionQueriesTest, FoldersCountTheirContents)
     EXPECT_EQ(CDV_VrimSelection(nullptr).CountLeafObjects(&last), 0);
 }
 
+// Whether anything counts, answered as the count would be: folders that hold only folders count
+// nothing, a shape listed after them counts.
+TEST_F(SelectionQueriesTest, HasLeafObjectsWhenTheCountIsAboveNothing)
+{
+  const auto check = [](CDV_VrimSelection& selection, bool has) {
+    EXPECT_EQ(selection.HasLeafObjects(), has);
+    EXPECT_EQ(selection.CountLeafObjects(nullptr) > 0, has);
+  };
+  CDV_VrimSelection none(nullptr);
+  check(none, false);
+  Objs empty;
+  check(empty.Select({empty.Own(NewFolder({}))}), false);
+  Objs folders;
+  check(folders.Select({folders.Own(NewFolder({NewFolder({}), NewFolder({NewFolder({})})}))}), false);
+  Objs after;
+  CDV_VrimObject* firstFolder = after.Own(NewFolder({NewFolder({})}));
+  check(after.Select({firstFolder, after.Own(NewRect(0, 0, 1, 1))}), true);
+  Objs deep;
+  check(deep.Select({deep.Own(NewFolder({NewFolder({}), NewFolder({NewFolder({NewRect(0, 0, 1, 1)})})}))}), true);
+}
+
 TEST_F(SelectionQueriesTest, PartsSubpathsAndImages)
 {
     CDV_VrimObject* nested = m_objs.Own(NewGroup({NewGroup({NewRect(0, 0, 1, 1), NewRect(2, 0, 1, 1)})}));

@@ -278,6 +278,9 @@ public:
     // instead of itself; last receives the last object counted at the first level (a listed
     // object or a direct member of a listed folder). An empty list answers 0 and leaves last.
     int64_t CountLeafObjects(CDV_VrimObject** last);
+    // CountLeafObjects gives more than 0: found at the first object that counts, where the
+    // count reads every listed object.
+    bool HasLeafObjects() const;
     // Two or more listed objects, or one group that (through single-child groups) holds two or
     // more children.
     bool HasSeveralParts();

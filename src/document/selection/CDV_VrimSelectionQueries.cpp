@@ -46,7 +46,24 @@ int64_t CountFolderContents(CDV_VrimObject* folder, CDV_VrimObject** last, bool 
     return count;
 }
 
+// A folder holds an object that is not a folder, at any depth.
+bool FolderHoldsLeaf(const CDV_VrimObject* folder)
+{
+  for (const CDV_VrimObject* child : folder->m_vecChildren)
+    if (child->m_nKind != kVrimKindFolder || FolderHoldsLeaf(child))
+      return true;
+  return false;
+}
+
 }  // namespace
+
+bool CDV_VrimSelection::HasLeafObjects() const
+{
+  for (const CDV_VrimObject* o : m_vecObjects)
+    if (o->m_nKind != kVrimKindFolder || FolderHoldsLeaf(o))
+      return true;
+  return false;
+}
 
 int64_t CDV_VrimSelection::CountLeafObjects(CDV_VrimObject** last)
 {

@@ -577,6 +577,7 @@ void CDV_VrimControlLayers::FitDocumentView()
 {
   // The view's height follows the rows as the page has them now: rows are otherwise rebuilt
   // only while the view draws, and a view of no rows is never drawn.
+  m_nStale = 0;
   RebuildRows(Page());
   if (m_pScrollView)
     m_pScrollView->FitDocumentView();

@@ -101,7 +101,7 @@ bool CDV_VrimLayersUI::HasSelection() const
 {
   CDV_VrimPage* page = Page();
   CDV_VrimSelection* selection = page ? page->GetSelection() : nullptr;
-  return selection && selection->CountLeafObjects(nullptr) > 0;
+  return selection && selection->HasLeafObjects();
 }
 
 void CDV_VrimLayersUI::ReportSelectionCleared()

@@ -243,7 +243,8 @@ void CDV_VrimPropertiesSectionUI4Appearance::DataToControls()
   if (GetDocument() == nullptr)
     return;
   CDV_VrimSelection* selection = GetSelection();
-  if (selection != nullptr && selection->CountLeafObjects(nullptr) > 0) {
+  if (selection != nullptr && selection->HasLeafObjects())
+  {
     const int64_t entry = LineStyleIndexOf(GetWorkspaceLineStyles(), selection->GetCommonCustomStroke());
     m_comboLineStyle.SetCurSel(entry < 0 ? 0 : entry);
     ShowFill(selection);

@@ -104,7 +104,7 @@ void CDV_VrimPropertiesSectionUI4Layers::RefreshList()
 
 void CDV_VrimPropertiesSectionUI4Layers::UpdateScrollRange()
 {
-  m_list.CountRowsBelow(0, true);
+  // The rows are rebuilt from the page once, and the view fits them.
   m_list.FitDocumentView();
 }
 

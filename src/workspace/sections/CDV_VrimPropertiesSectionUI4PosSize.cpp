@@ -145,7 +145,7 @@ bool CDV_VrimPropertiesSectionUI4PosSize::ReadMeasure(CDV_ControlEditBoxMeasure&
 CDV_VrimSelection* CDV_VrimPropertiesSectionUI4PosSize::GetUsableSelection() const
 {
   CDV_VrimSelection* selection = GetSelection();
-  return selection != nullptr && selection->CountLeafObjects(nullptr) > 0 ? selection : nullptr;
+  return selection != nullptr && selection->HasLeafObjects() ? selection : nullptr;
 }
 
 void CDV_VrimPropertiesSectionUI4PosSize::ShowPositionX(const CDV_Box2d& bounds)
@@ -314,14 +314,13 @@ void CDV_VrimPropertiesSectionUI4PosSize::RefreshSize()
   m_dUnitFactor = units == kVrimUnitsMillimetres ? 25.4 : units == kVrimUnitsCentimetres ? 2.54 : 1.0;
   if (CDV_VrimSelection* selection = GetUsableSelection())
   {
+    // One look at the objects: the size is the box's (as GetSize gives it).
     CDV_Box2d bounds;
     selection->GetBoundingBox(bounds, 0);
     ShowPositionX(bounds);
     ShowPositionY(bounds);
-    double width = 0.0, height = 0.0;
-    selection->GetSize(width, height);
-    ShowMeasure(m_editW, width);
-    ShowMeasure(m_editH, height);
+    ShowMeasure(m_editW, bounds.maxX - bounds.minX);
+    ShowMeasure(m_editH, bounds.maxY - bounds.minY);
   }
 }
 
