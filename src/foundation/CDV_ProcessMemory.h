@@ -29,8 +29,8 @@ void AdviseLargePages(void* block, size_t size);
 // another from chunks of 2 MB, each made whole in one call (one large page where the system has
 // them) and given back to the system once its last record is freed, so that 100,000 paths lie in
 // memory in the order they were made, where the heap would scatter them over its free space, and
-// their pages are not met one page fault at a time. Any thread may allocate and free. A class routes its `new` and `delete` here through
-// CDV_RECORD_BLOCKS_ALLOCATED.
+// their pages are not met one page fault at a time. Any thread may allocate and free. A class
+// routes its `new` and `delete` here through CDV_RECORD_BLOCKS_ALLOCATED.
 void* AllocateRecordBlock(size_t size);
 void FreeRecordBlock(void* block, size_t size);
 // The chunks of record blocks held now (each 2 MB): for the tests of their return.
