@@ -28,7 +28,10 @@
 #include "support/TestSupport.h"
 #include "ui/CDV_VrimControlPropertiesPosition.h"
 #include "ui/native/CDVNS_Native.h"
+#include "workspace/CDV_VrimStatusBarUI.h"
+#include "workspace/sections/CDV_VrimControlLayers.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
+#include "workspace/sections/CDV_VrimPropertiesSectionUI4Layers.h"
 #include "workspace/sections/CDV_VrimPropertiesSectionUI4PosSize.h"
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 #include "workspace/CDV_VrimWorkspaceDialog.h"
@@ -322,6 +325,33 @@ TEST_F(PosSizeSectionTest, DifferingSizeRulesShowMixed)
   vrimtest::TempDir fallback;
   EXPECT_TRUE(m_delegate->window()->grab().save(
       QString::fromStdString(uitest::PictureFolder(fallback) + "/main-window-position-and-size.png")));
+}
+
+// Edit > Select All of 20,000 squares (200 columns 0.05 in apart, 100 rows 0.1 in apart, each
+// 0.02 in, from (1, 1.5) in): the section shows the box of all of them, the status bar counts them
+// and the layers panel lists each.
+TEST_F(PosSizeSectionTest, SelectAllOfTwentyThousandSquaresShowsTheirBox)
+{
+  const double k = GetUnitsPerInch();
+  CDV_VrimPage* page = Workspace()->GetCurrentPage();
+  for (int i = 0; i < 20000; ++i)
+  {
+    const double left = 1.0 + 0.05 * (i % 200), top = 1.5 + 0.1 * (i / 200);
+    auto* shape = new CDV_VrimObjectShape();
+    shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.02) * k, (top + 0.02) * k});
+    shape->RecomputeBoundsFromPaths();
+    page->AddObject(shape, 0, nullptr);
+  }
+  ASSERT_TRUE(Choose("sall"));
+  EXPECT_EQ(page->GetSelection()->GetCount(), 20000);
+  EXPECT_EQ(Text("ePsx"), "1.000 in");
+  EXPECT_EQ(Text("ePsy"), "1.500 in");
+  EXPECT_EQ(Text("ePsw"), "9.970 in");
+  EXPECT_EQ(Text("ePsh"), "9.920 in");
+  EXPECT_TRUE(Control("ePsw")->isEnabled());
+  const char* status = Workspace()->GetStatusBar()->GetText(kVrimSelectionStatusField).GetBuffer();
+  EXPECT_STREQ(status, "20000 objects: 9.97 x 9.92 in");
+  EXPECT_EQ(Workspace()->GetLayersSection()->GetList().GetRowCount(), 20000);
 }
 
 }  // namespace
