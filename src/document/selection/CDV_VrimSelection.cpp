@@ -97,6 +97,7 @@ CDV_VrimSelection::CDV_VrimSelection(CDV_VrimPage* page)
 
 CDV_VrimSelection::~CDV_VrimSelection()
 {
+  DropScan();
   delete m_pNodeSelection;
 }
 

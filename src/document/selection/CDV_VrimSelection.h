@@ -66,9 +66,31 @@ constexpr int kVrimMixedStrokeType = 3;
 // Transform flags of the selection's moves: 4 (store) + 0x20 (no immediate bounds refresh).
 constexpr int kVrimSelectionTransformFlags = 0x24;
 
+namespace vrim_selection {
+struct SDV_SelectionScan;
+}
+
 class CDV_VrimSelection
 {
 public:
+  // While a shared scan is open, the common values a refresh of the properties asks for (fill
+  // and stroke, style and shadow, weld, tool, the template bindings, keep-aspect and the custom
+  // stroke) are taken for all listed objects in one walk, at the first question, and each query
+  // answers from it what its own walk would; a list that changed meanwhile is walked again.
+  // Nothing may change the listed objects while a scan is open. Scans nest; a null selection
+  // opens none.
+  class SharedScan
+  {
+  public:
+    explicit SharedScan(CDV_VrimSelection* selection);
+    ~SharedScan();
+    SharedScan(const SharedScan&) = delete;
+    SharedScan& operator=(const SharedScan&) = delete;
+
+  private:
+    CDV_VrimSelection* m_pSelection;
+  };
+
   // Empty lists, rotate-origin mode 5, page-less when the page is null.
   explicit CDV_VrimSelection(CDV_VrimPage* page);
   // Frees the node selection and the lists; the objects are not touched.
@@ -502,6 +524,14 @@ public:
   uint8_t m_bSnapshot = 0;          // while set, MoveTo leaves the top-level transforms alone
 
 private:
+  // The open scan's walk of the list (taken when first asked); null with no scan open or an
+  // empty list.
+  const vrim_selection::SDV_SelectionScan* CurrentScan();
+  void DropScan();
+
+  vrim_selection::SDV_SelectionScan* m_pScan = nullptr;  // owned, while a scan is open
+  int32_t m_nScanDepth = 0;
+
   void RemoveFirst(const CDV_VrimObject* object);
   // Refreshes the generated fills after a nudge.
   void NudgeRefresh();

@@ -9,6 +9,7 @@
 #include "document/CDV_VrimPen.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionInternal.h"
+#include "document/selection/CDV_VrimSelectionScan.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 #include "foundation/CDV_Color.h"
 
@@ -104,102 +105,101 @@ void CDV_VrimSelection::GetCenter(double& x, double& y)
 
 int CDV_VrimSelection::GetCommonStyle(int& out)
 {
-  return CommonValue(
-      m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetStyle(v); }, &kVrimMixedStyle);
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::style, m_vecObjects, out, GetStyleOf, &kVrimMixedStyle);
 }
 
 int CDV_VrimSelection::GetCommonCutDrawType(int& out)
 {
-  return CommonValue(
-      m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetCutDrawType(v); }, &kVrimMixedCutDrawType);
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::cutDrawType, m_vecObjects, out, GetCutDrawTypeOf,
+                      &kVrimMixedCutDrawType);
 }
 
 int CDV_VrimSelection::GetCommonFillType(int& out)
 {
   m_bMixed = 0;
-  return CommonValue(
-      m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetFillType(v); }, &kVrimMixedFillType);
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::fillType, m_vecObjects, out, GetFillTypeOf,
+                      &kVrimMixedFillType);
 }
 
 int CDV_VrimSelection::GetCommonStrokeType(int& out)
 {
   m_bMixed = 0;
-  return CommonValue(
-      m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetStrokeType(v); }, &kVrimMixedStrokeType);
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeType, m_vecObjects, out, GetStrokeTypeOf,
+                      &kVrimMixedStrokeType);
 }
 
 int CDV_VrimSelection::GetCommonFill(CDV_Color& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, CDV_Color& v) { return o->GetFillColor(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::fill, m_vecObjects, out, GetFillColorOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeColor(CDV_Color& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, CDV_Color& v) { return o->GetStrokeColor(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeColor, m_vecObjects, out, GetStrokeColorOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeCap(int& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetStrokeCap(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeCap, m_vecObjects, out, GetStrokeCapOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeJoin(int& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetStrokeJoin(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeJoin, m_vecObjects, out, GetStrokeJoinOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeWidth(double& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetStrokeWidth(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeWidth, m_vecObjects, out, GetStrokeWidthOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeAlpha(double& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetStrokeAlpha(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeAlpha, m_vecObjects, out, GetStrokeAlphaOf);
 }
 
 int CDV_VrimSelection::GetCommonFillAlpha(double& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetFillAlpha(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::fillAlpha, m_vecObjects, out, GetFillAlphaOf);
 }
 
 int CDV_VrimSelection::GetCommonStrokeMiter(double& out)
 {
   m_bMixed = 0;
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetStrokeMiter(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::strokeMiter, m_vecObjects, out, GetStrokeMiterOf);
 }
 
 int CDV_VrimSelection::GetCommonShadowType(int& out)
 {
-  return CommonValue(
-      m_vecObjects, out, [](CDV_VrimObject* o, int& v) { return o->GetShadowType(v); }, &kVrimMixedShadowType);
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::shadowType, m_vecObjects, out, GetShadowTypeOf,
+                      &kVrimMixedShadowType);
 }
 
 int CDV_VrimSelection::GetCommonShadowSize(double& out)
 {
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetShadowSize(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::shadowSize, m_vecObjects, out, GetShadowSizeOf);
 }
 
 int CDV_VrimSelection::GetCommonShadowMiterLimit(double& out)
 {
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, double& v) { return o->GetShadowMiterLimit(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::shadowMiterLimit, m_vecObjects, out, GetShadowMiterLimitOf);
 }
 
 int CDV_VrimSelection::GetCommonWeld(uint8_t& out)
 {
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, uint8_t& v) { return o->GetWeld(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::weld, m_vecObjects, out, GetWeldOf);
 }
 
 int CDV_VrimSelection::GetCommonTool(int64_t& out)
 {
-  return CommonValue(m_vecObjects, out, [](CDV_VrimObject* o, int64_t& v) { return o->GetTool(v); });
+  return ScannedValue(CurrentScan(), &SDV_SelectionScan::tool, m_vecObjects, out, GetToolOf);
 }
 
 int CDV_VrimSelection::GetCommonClip(int& out)
@@ -270,6 +270,8 @@ int CDV_VrimSelection::GetCommonPatternFill(const CDV_VrimPatternFill*& out)
 
 CDV_VrimLineStyle* CDV_VrimSelection::GetCommonCustomStroke()
 {
+  if (const SDV_SelectionScan* scan = CurrentScan())
+    return scan->customStroke;
   if (m_vecObjects.empty())
     return nullptr;
   CDV_VrimLineStyle* first = m_vecObjects[0]->GetCustomStroke();

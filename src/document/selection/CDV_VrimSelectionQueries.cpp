@@ -6,6 +6,7 @@
 #include "document/CDV_VrimPathList.h"
 #include "document/selection/CDV_VrimSelection.h"
 #include "document/selection/CDV_VrimSelectionInternal.h"
+#include "document/selection/CDV_VrimSelectionScan.h"
 #include "document/selection/CDV_VrimSelectionServices.h"
 
 #include <functional>
@@ -213,46 +214,62 @@ int CommonBinding(const std::vector<CDV_VrimObject*>& objects, T& out, bool writ
   return 0;
 }
 
+// A binding query: answered from the open scan, else by its own walk.
+template <class T, class Get>
+int ScannedBinding(const SDV_SelectionScan* scan, SDV_ScanValue<T, true> SDV_SelectionScan::*field,
+                   const std::vector<CDV_VrimObject*>& objects, T& out, bool writeFirst, Get get)
+{
+  return scan ? (scan->*field).AnswerBinding(out, writeFirst) : CommonBinding(objects, out, writeFirst, get);
+}
+
 }  // namespace
 
 int CDV_VrimSelection::GetCommonTemplateDataSource(CDV_VrimTemplateDataSource*& out)
 {
-  return CommonBinding(m_vecObjects, out, false, &CDV_VrimObject::GetDataSource);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateSource, m_vecObjects, out, false,
+                        &CDV_VrimObject::GetDataSource);
 }
 
 int CDV_VrimSelection::GetCommonTemplateUse(uint8_t& out)
 {
-  return CommonBinding(m_vecObjects, out, false, &CDV_VrimObject::GetDataSourceUse);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateUse, m_vecObjects, out, false,
+                        &CDV_VrimObject::GetDataSourceUse);
 }
 
 int CDV_VrimSelection::GetCommonTemplateUseSize(uint8_t& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceUseSize);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateUseSize, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceUseSize);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWrapText(uint8_t& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWrapText);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateWrapText, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceWrapText);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWidthType(int& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWidthType);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateWidthType, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceWidthType);
 }
 
 int CDV_VrimSelection::GetCommonTemplateWidth(double& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceWidth);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateWidth, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceWidth);
 }
 
 int CDV_VrimSelection::GetCommonTemplateHeightType(int& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceHeightType);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateHeightType, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceHeightType);
 }
 
 int CDV_VrimSelection::GetCommonTemplateHeight(double& out)
 {
-  return CommonBinding(m_vecObjects, out, true, &CDV_VrimObject::GetDataSourceHeight);
+  return ScannedBinding(CurrentScan(), &SDV_SelectionScan::templateHeight, m_vecObjects, out, true,
+                        &CDV_VrimObject::GetDataSourceHeight);
 }
 
 bool CDV_VrimSelection::SetTemplateDataSource(CDV_VrimTemplateDataSource* source)

@@ -9,6 +9,7 @@
 #include "document/objects/CDV_VrimObjectGlobals.h"
 #include "document/CDV_VrimPage.h"
 #include "document/selection/CDV_VrimSelection.h"
+#include "document/selection/CDV_VrimSelectionScan.h"
 
 namespace {
 
@@ -150,6 +151,11 @@ void CDV_VrimSelection::SetRotateType(int type)
 bool CDV_VrimSelection::GetCommonKeepAspectRatio()
 {
   m_bMixed = 0;
+  if (const vrim_selection::SDV_SelectionScan* scan = CurrentScan())
+  {
+    m_bMixed = scan->keepAspectRatioMixed ? 1 : 0;
+    return scan->keepAspectRatio;
+  }
   if (m_vecObjects.empty())
     return true;
   const bool first = m_vecObjects[0]->GetKeepAspectRatio();

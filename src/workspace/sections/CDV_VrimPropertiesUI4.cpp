@@ -1,5 +1,6 @@
 #include "workspace/sections/CDV_VrimPropertiesUI4.h"
 
+#include "document/selection/CDV_VrimSelection.h"
 #include "ui/CDV_Dialog.h"
 #include "ui/CDV_UiPeerRegistry.h"
 #include "workspace/sections/CDV_VrimPropSideBarUI.h"
@@ -62,6 +63,8 @@ void CDV_VrimPropertiesUI4::ForRefreshedSections(Call call)
 
 void CDV_VrimPropertiesUI4::Refresh()
 {
+  // The sections only read the selection here: its common values come from one walk of it.
+  const CDV_VrimSelection::SharedScan scan(m_pPosSize != nullptr ? m_pPosSize->GetSelection() : nullptr);
   ForRefreshedSections([](CDV_VrimPropertiesSectionUI4& section) {
     section.CountRefresh();
     section.DataToControls();

@@ -1,0 +1,180 @@
+// The common values of the listed objects taken in one walk, for a shared scan of the selection
+// (CDV_VrimSelection::SharedScan): each field gives the answer its own query gives by its own
+// walk. Not part of the selection's interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "document/objects/CDV_VrimObject.h"
+#include "document/selection/CDV_VrimSelectionInternal.h"
+#include "foundation/CDV_Color.h"
+
+class CDV_VrimLineStyle;
+class CDV_VrimTemplateDataSource;
+
+namespace vrim_selection {
+
+// The getters the queries and the walk share.
+inline int GetStyleOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetStyle(v);
+}
+inline int GetCutDrawTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetCutDrawType(v);
+}
+inline int GetFillTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetFillType(v);
+}
+inline int GetStrokeTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetStrokeType(v);
+}
+inline int GetFillColorOf(CDV_VrimObject* o, CDV_Color& v)
+{
+  return o->GetFillColor(v);
+}
+inline int GetStrokeColorOf(CDV_VrimObject* o, CDV_Color& v)
+{
+  return o->GetStrokeColor(v);
+}
+inline int GetStrokeCapOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetStrokeCap(v);
+}
+inline int GetStrokeJoinOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetStrokeJoin(v);
+}
+inline int GetStrokeWidthOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetStrokeWidth(v);
+}
+inline int GetStrokeAlphaOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetStrokeAlpha(v);
+}
+inline int GetFillAlphaOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetFillAlpha(v);
+}
+inline int GetStrokeMiterOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetStrokeMiter(v);
+}
+inline int GetShadowTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetShadowType(v);
+}
+inline int GetShadowSizeOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetShadowSize(v);
+}
+inline int GetShadowMiterLimitOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetShadowMiterLimit(v);
+}
+inline int GetWeldOf(CDV_VrimObject* o, uint8_t& v)
+{
+  return o->GetWeld(v);
+}
+inline int GetToolOf(CDV_VrimObject* o, int64_t& v)
+{
+  return o->GetTool(v);
+}
+
+// One value as a scan of the list gives it, kept object by object. `binding` chooses the rules
+// of the template binding queries (each getter given a value-initialised variable, the first
+// answer held apart) over those of CommonValue (each getter given the first object's value).
+template <class T, bool binding = false>
+struct SDV_ScanValue
+{
+  T first{};
+  int firstStatus = 0;  // what the first object's getter answered
+  int status = 0;       // 0 while all agree, 2 once they do not
+
+  template <class Get>
+  void Take(size_t index, CDV_VrimObject* o, Get get)
+  {
+    if (status == 2)
+      return;
+    if (index == 0)
+    {
+      firstStatus = get(o, first);
+      if (firstStatus == 2)
+        status = 2;
+      return;
+    }
+    T value = binding ? T{} : first;
+    if (get(o, value) == 2 || ValuesDiffer(value, first))
+      status = 2;
+  }
+
+  // CommonValue's answer, or nothing where it rests on what the caller's variable held (the
+  // first getter answered neither 0 nor 2, or 2 with no marker to write): the query then walks.
+  std::optional<int> Answer(T& out, const T* marker = nullptr) const
+  {
+    if (firstStatus != 0 && !(firstStatus == 2 && marker))
+      return std::nullopt;
+    out = status == 2 && marker ? *marker : first;
+    return status;
+  }
+
+  // The binding queries' answer: the first value is written when all agree, and also when they
+  // do not if `writeFirst`.
+  int AnswerBinding(T& out, bool writeFirst) const
+  {
+    if (firstStatus == 2)
+      return 2;
+    if (status == 0 || writeFirst)
+      out = first;
+    return status;
+  }
+};
+
+struct SDV_SelectionScan
+{
+  // The list the walk was made of: taken again when the list is another.
+  const void* data = nullptr;
+  size_t count = 0;
+  const CDV_VrimObject* front = nullptr;
+  const CDV_VrimObject* back = nullptr;
+
+  SDV_ScanValue<int> style, cutDrawType, fillType, strokeType, strokeCap, strokeJoin, shadowType;
+  SDV_ScanValue<CDV_Color> fill, strokeColor;
+  SDV_ScanValue<double> strokeWidth, strokeAlpha, fillAlpha, strokeMiter, shadowSize, shadowMiterLimit;
+  SDV_ScanValue<uint8_t> weld;
+  SDV_ScanValue<int64_t> tool;
+  SDV_ScanValue<CDV_VrimTemplateDataSource*, true> templateSource;
+  SDV_ScanValue<uint8_t, true> templateUse, templateUseSize, templateWrapText;
+  SDV_ScanValue<int, true> templateWidthType, templateHeightType;
+  SDV_ScanValue<double, true> templateWidth, templateHeight;
+  bool keepAspectRatio = true;
+  bool keepAspectRatioMixed = false;
+  CDV_VrimLineStyle* customStroke = nullptr;
+
+  bool Fits(const std::vector<CDV_VrimObject*>& objects) const
+  {
+    return count > 0 && objects.size() == count && objects.data() == data && objects.front() == front &&
+           objects.back() == back;
+  }
+  // Walks the list (not empty) once.
+  void Take(const std::vector<CDV_VrimObject*>& objects);
+};
+
+// A CommonValue query: answered from the open scan where it can be, else by its own walk.
+template <class T, class Get>
+int ScannedValue(const SDV_SelectionScan* scan, SDV_ScanValue<T> SDV_SelectionScan::*field,
+                 const std::vector<CDV_VrimObject*>& objects, T& out, Get get, const T* marker = nullptr)
+{
+  if (scan)
+    if (const std::optional<int> status = (scan->*field).Answer(out, marker))
+      return *status;
+  return CommonValue(objects, out, get, marker);
+}
+
+}  // namespace vrim_selection
