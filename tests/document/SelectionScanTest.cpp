@@ -135,6 +135,13 @@ protected:
     m_owned.push_back(o);
     return o;
   }
+  // A group of the objects, which it then owns.
+  CDV_VrimObject* GroupOf(const std::vector<CDV_VrimObject*>& members)
+  {
+    for (CDV_VrimObject* member : members)
+      std::erase(m_owned, member);
+    return NewGroup(members);
+  }
   std::vector<CDV_VrimObject*> Squares(int count)
   {
     std::vector<CDV_VrimObject*> squares;
@@ -159,8 +166,11 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
     std::function<void(std::vector<CDV_VrimObject*>&)> make;
   };
   // Three squares, changed so: each field that differs on the last or the middle one, on the
-  // first; the first a group whose members disagree (its getters answer 2), the first or the last
-  // an empty group (its getters answer that they hold nothing, and write nothing).
+  // first; groups of them, alike or not, beside a square, holding groups (whose answers the scan
+  // leaves to the queries' walks); the first a group whose members disagree (its getters answer
+  // 2), the first or the last an empty group (its getters answer that they hold nothing, and write
+  // nothing), a group whose first member is one (its getters answer from what the caller's
+  // variable held).
   const Case cases[] = {
       {"all alike", [](std::vector<CDV_VrimObject*>&) {}},
       {"style and shadow on the last",
@@ -215,6 +225,40 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
          o.insert(o.begin(), Own(NewGroup({a, b})));
        }},
       {"first an empty group", [this](std::vector<CDV_VrimObject*>& o) { o.insert(o.begin(), Own(NewGroup({}))); }},
+      {"one group of the squares, alike", [this](std::vector<CDV_VrimObject*>& o) { o = {Own(GroupOf(o))}; }},
+      {"one group of the squares, its last one with other values",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[2]->m_nStyle = 2;
+         o[2]->m_dStrokeWidth = 4.0;
+         o[2]->SetTool(2);
+         o[2]->SetDataSourceHeight(6.0);
+         o = {Own(GroupOf(o))};
+       }},
+      {"a group of two squares, then a square with another width",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[2]->m_dStrokeWidth = 4.0;
+         o = {Own(GroupOf({o[0], o[1]})), o[2]};
+       }},
+      {"a square, then a group of two squares with another width",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[1]->m_dStrokeWidth = 4.0;
+         o[2]->m_dStrokeWidth = 4.0;
+         o = {o[0], Own(GroupOf({o[1], o[2]}))};
+       }},
+      {"a group holding a group and an empty group",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[1]->m_nStyle = 2;
+         CDV_VrimObject* inner = GroupOf({o[1]});
+         o = {Own(GroupOf({o[0], inner, NewGroup({}), o[2]}))};
+       }},
+      {"a group whose first member is an empty group",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o = {Own(GroupOf({NewGroup({}), o[0], o[1]})), o[2]};
+       }},
+      {"a group whose first member is a group whose first member is an empty group",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o = {Own(GroupOf({GroupOf({NewGroup({}), o[0]}), o[1], o[2]}))};
+       }},
       {"last an empty group",
        [this](std::vector<CDV_VrimObject*>& o) {
          for (CDV_VrimObject* s : o)

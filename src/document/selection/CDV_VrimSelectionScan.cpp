@@ -25,6 +25,8 @@ void SDV_SelectionScan::Take(const std::vector<CDV_VrimObject*>& objects)
   for (size_t i = 0; i < objects.size(); ++i)
   {
     CDV_VrimObject* o = objects[i];
+    if (o->IsGroup() || o->GetChildCount() > 0)
+      return;
     style.Take(i, o, GetStyleOf);
     cutDrawType.Take(i, o, GetCutDrawTypeOf);
     fillType.Take(i, o, GetFillTypeOf);
@@ -57,6 +59,7 @@ void SDV_SelectionScan::Take(const std::vector<CDV_VrimObject*>& objects)
     if (customStroke && o->GetCustomStroke() != customStroke)
       customStroke = nullptr;
   }
+  usable = true;
 }
 
 }  // namespace vrim_selection
@@ -83,7 +86,7 @@ const SDV_SelectionScan* CDV_VrimSelection::CurrentScan()
     m_pScan = new SDV_SelectionScan;
   if (!m_pScan->Fits(m_vecObjects))
     m_pScan->Take(m_vecObjects);
-  return m_pScan;
+  return m_pScan->usable ? m_pScan : nullptr;
 }
 
 void CDV_VrimSelection::DropScan()

@@ -153,6 +153,10 @@ struct SDV_SelectionScan
   SDV_ScanValue<uint8_t, true> templateUse, templateUseSize, templateWrapText;
   SDV_ScanValue<int, true> templateWidthType, templateHeightType;
   SDV_ScanValue<double, true> templateWidth, templateHeight;
+  // Whether the answers stand: every listed object is no group. A group's getters answer from
+  // its children, and where its first child writes nothing (an empty group) from what the
+  // caller's variable held, which no walk made before the question knows.
+  bool usable = false;
   bool keepAspectRatio = true;
   bool keepAspectRatioMixed = false;
   CDV_VrimLineStyle* customStroke = nullptr;
@@ -162,7 +166,7 @@ struct SDV_SelectionScan
     return count > 0 && objects.size() == count && objects.data() == data && objects.front() == front &&
            objects.back() == back;
   }
-  // Walks the list (not empty) once.
+  // Walks the list (not empty) once; it stops at a group (the scan then not usable).
   void Take(const std::vector<CDV_VrimObject*>& objects);
 };
 
