@@ -6,10 +6,12 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "SelectionTestSupport.h"
 #include "document/CDV_VrimLineStyle.h"
+#include "document/objects/CDV_VrimObjectFolder.h"
 #include "foundation/CDV_Color.h"
 
 namespace selection_scan_test {
@@ -122,6 +124,14 @@ std::vector<std::string> AskAll(CDV_VrimSelection& s, bool scanned)
   return answers;
 }
 
+// An object whose style getter answers that it has none (1) and writes nothing, as a container
+// with nothing in it does.
+class WithoutStyle : public CDV_VrimObject
+{
+public:
+  int GetStyle(int&) override { return 1; }
+};
+
 class SelectionScanTest : public ::testing::Test
 {
 protected:
@@ -135,12 +145,25 @@ protected:
     m_owned.push_back(o);
     return o;
   }
+  void Disown(const std::vector<CDV_VrimObject*>& members)
+  {
+    const std::unordered_set<CDV_VrimObject*> gone(members.begin(), members.end());
+    std::erase_if(m_owned, [&gone](CDV_VrimObject* o) { return gone.count(o) > 0; });
+  }
   // A group of the objects, which it then owns.
   CDV_VrimObject* GroupOf(const std::vector<CDV_VrimObject*>& members)
   {
-    for (CDV_VrimObject* member : members)
-      std::erase(m_owned, member);
+    Disown(members);
     return NewGroup(members);
+  }
+  // A folder of the objects, which it then owns.
+  CDV_VrimObject* FolderOf(const std::vector<CDV_VrimObject*>& members)
+  {
+    Disown(members);
+    auto* folder = new CDV_VrimObjectGroupFolder();
+    for (CDV_VrimObject* member : members)
+      folder->AddChild(member);
+    return folder;
   }
   std::vector<CDV_VrimObject*> Squares(int count)
   {
@@ -166,11 +189,11 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
     std::function<void(std::vector<CDV_VrimObject*>&)> make;
   };
   // Three squares, changed so: each field that differs on the last or the middle one, on the
-  // first; groups of them, alike or not, beside a square, holding groups (whose answers the scan
-  // leaves to the queries' walks); the first a group whose members disagree (its getters answer
-  // 2), the first or the last an empty group (its getters answer that they hold nothing, and write
-  // nothing), a group whose first member is one (its getters answer from what the caller's
-  // variable held).
+  // first; groups and folders of them, alike or not, beside a square, holding groups; the first a
+  // group whose members disagree (its getters answer 2); the first or the last an empty group (its
+  // getters answer that they hold nothing, and write nothing); a group or a folder whose first
+  // member is one or an object whose getter writes nothing (the group's getters then answer from
+  // what the caller's variable held).
   const Case cases[] = {
       {"all alike", [](std::vector<CDV_VrimObject*>&) {}},
       {"style and shadow on the last",
@@ -259,6 +282,26 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
        [this](std::vector<CDV_VrimObject*>& o) {
          o = {Own(GroupOf({GroupOf({NewGroup({}), o[0]}), o[1], o[2]}))};
        }},
+      {"a folder of the squares, its last one with another style",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[2]->m_nStyle = 2;
+         o = {Own(FolderOf(o))};
+       }},
+      {"a folder holding a group whose first member is an empty group",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o = {Own(FolderOf({o[0], GroupOf({NewGroup({}), o[1]}), o[2]}))};
+       }},
+      {"first an object whose style getter writes nothing",
+       [this](std::vector<CDV_VrimObject*>& o) { o.insert(o.begin(), Own(new WithoutStyle())); }},
+      {"a group whose first member's style getter writes nothing, then a square",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o = {Own(GroupOf({new WithoutStyle(), o[0], o[1]})), o[2]};
+       }},
+      {"a square, then a group whose first member's style getter writes nothing",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[1]->m_nStyle = 2;
+         o = {o[0], Own(GroupOf({new WithoutStyle(), o[1], o[2]}))};
+       }},
       {"last an empty group",
        [this](std::vector<CDV_VrimObject*>& o) {
          for (CDV_VrimObject* s : o)
@@ -278,22 +321,39 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
   }
 }
 
-TEST_F(SelectionScanTest, AnswersWhatTheObjectsHoldAndMarksWhatIsMixed)
+// The squares all 2.5 wide and the last of another style, listed one by one or in one folder (as
+// an import places a drawing), at the sizes users select.
+TEST_F(SelectionScanTest, AnswersWhatTheSquaresHoldAndMarksWhatIsMixed)
 {
-  std::vector<CDV_VrimObject*> squares = Squares(1000);
-  for (CDV_VrimObject* o : squares)
-    o->m_dStrokeWidth = 2.5;
-  squares[999]->m_nStyle = 2;
-  CDV_VrimSelection s(nullptr);
-  for (CDV_VrimObject* o : squares)
-    s.AddObject(o, false, true);
-  const CDV_VrimSelection::SharedScan scan(&s);
-  double width = -1;
-  EXPECT_EQ(s.GetCommonStrokeWidth(width), 0);
-  EXPECT_EQ(width, 2.5);
-  int style = -1;
-  EXPECT_EQ(s.GetCommonStyle(style), 2);
-  EXPECT_EQ(style, kVrimMixedStyle);
+  struct Case
+  {
+    const char* what;
+    int count;
+    bool inFolder;
+  };
+  const Case cases[] = {{"1,000 squares", 1000, false}, {"a folder of 100,000 squares", 100000, true}};
+  for (const Case& c : cases)
+  {
+    std::vector<CDV_VrimObject*> squares = Squares(c.count);
+    for (CDV_VrimObject* o : squares)
+      o->m_dStrokeWidth = 2.5;
+    squares.back()->m_nStyle = 2;
+    if (c.inFolder)
+      squares = {Own(FolderOf(squares))};
+    CDV_VrimSelection s(nullptr);
+    for (CDV_VrimObject* o : squares)
+      s.AddObject(o, false, true);
+    const CDV_VrimSelection::SharedScan scan(&s);
+    double width = -1;
+    EXPECT_EQ(s.GetCommonStrokeWidth(width), 0) << c.what;
+    EXPECT_EQ(width, 2.5) << c.what;
+    int style = -1;
+    EXPECT_EQ(s.GetCommonStyle(style), 2) << c.what;
+    EXPECT_EQ(style, kVrimMixedStyle) << c.what;
+    int64_t tool = -1;
+    EXPECT_EQ(s.GetCommonTool(tool), 0) << c.what;
+    EXPECT_EQ(tool, 0) << c.what;
+  }
 }
 
 TEST_F(SelectionScanTest, AListThatChangedIsWalkedAgain)

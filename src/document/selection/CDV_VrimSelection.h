@@ -76,9 +76,10 @@ public:
   // While a shared scan is open, the common values a refresh of the properties asks for (fill
   // and stroke, style and shadow, weld, tool, the template bindings, keep-aspect and the custom
   // stroke) are taken for all listed objects in one walk, at the first question, and each query
-  // answers from it what its own walk would; a list that changed meanwhile is walked again, and a
-  // list that holds a group is left to the queries' own walks. Nothing may change the listed
-  // objects while a scan is open. Scans nest; a null selection opens none.
+  // answers from it what its own walk would (a group or a folder is walked with its children); a
+  // list that changed meanwhile is walked again, and one that holds another kind of container is
+  // left to the queries' own walks. Nothing may change the listed objects while a scan is open.
+  // Scans nest; a null selection opens none.
   class SharedScan
   {
   public:

@@ -216,10 +216,13 @@ int CommonBinding(const std::vector<CDV_VrimObject*>& objects, T& out, bool writ
 
 // A binding query: answered from the open scan, else by its own walk.
 template <class T, class Get>
-int ScannedBinding(const SDV_SelectionScan* scan, SDV_ScanValue<T, true> SDV_SelectionScan::*field,
+int ScannedBinding(const SDV_SelectionScan* scan, SDV_ScanValue<T, true> SDV_ScanFields<true>::*field,
                    const std::vector<CDV_VrimObject*>& objects, T& out, bool writeFirst, Get get)
 {
-  return scan ? (scan->*field).AnswerBinding(out, writeFirst) : CommonBinding(objects, out, writeFirst, get);
+  if (scan)
+    if (const std::optional<int> status = (scan->*field).AnswerBinding(out, writeFirst))
+      return *status;
+  return CommonBinding(objects, out, writeFirst, get);
 }
 
 }  // namespace

@@ -1,14 +1,100 @@
 // The shared scan: the common values a refresh of the properties asks for, taken for all listed
-// objects in one walk. Each query alone reads one field of every object; a refresh asks some
-// thirty of them in a row, and at a hundred thousand objects each walk would fetch the objects
-// from memory again.
+// objects in one walk. Each query alone reads one field of every object (a group's getter one
+// field of each of its children); a refresh asks some thirty of them in a row, and at a hundred
+// thousand objects each walk would fetch the objects from memory again.
 #include "document/selection/CDV_VrimSelectionScan.h"
 
-#include <functional>
+#include <typeinfo>
+
+#include "document/objects/CDV_VrimObjectFolder.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 
 #include "document/selection/CDV_VrimSelection.h"
 
 namespace vrim_selection {
+
+namespace {
+
+// The objects of a list lie apart in memory (between their paths and their points), each over
+// several cache lines: the fields the walk reads are fetched a few objects ahead of it.
+constexpr size_t kFetchAhead = 8;
+
+void PrefetchFields(const CDV_VrimObject* o)
+{
+  const char* p = reinterpret_cast<const char*>(o);
+  for (size_t offset = 0; offset < 256; offset += 64)
+    __builtin_prefetch(p + offset);
+}
+
+// Every value of two walks side by side with the getter its query asks: one list for every walk.
+template <bool a, bool b, class Visit>
+void EachValue(SDV_ScanFields<a>& x, SDV_ScanFields<b>& y, Visit visit)
+{
+  visit(x.style, y.style, GetStyleOf);
+  visit(x.cutDrawType, y.cutDrawType, GetCutDrawTypeOf);
+  visit(x.fillType, y.fillType, GetFillTypeOf);
+  visit(x.strokeType, y.strokeType, GetStrokeTypeOf);
+  visit(x.fill, y.fill, GetFillColorOf);
+  visit(x.strokeColor, y.strokeColor, GetStrokeColorOf);
+  visit(x.strokeCap, y.strokeCap, GetStrokeCapOf);
+  visit(x.strokeJoin, y.strokeJoin, GetStrokeJoinOf);
+  visit(x.strokeWidth, y.strokeWidth, GetStrokeWidthOf);
+  visit(x.strokeAlpha, y.strokeAlpha, GetStrokeAlphaOf);
+  visit(x.fillAlpha, y.fillAlpha, GetFillAlphaOf);
+  visit(x.strokeMiter, y.strokeMiter, GetStrokeMiterOf);
+  visit(x.shadowType, y.shadowType, GetShadowTypeOf);
+  visit(x.shadowSize, y.shadowSize, GetShadowSizeOf);
+  visit(x.shadowMiterLimit, y.shadowMiterLimit, GetShadowMiterLimitOf);
+  visit(x.weld, y.weld, GetWeldOf);
+  visit(x.tool, y.tool, GetToolOf);
+  visit(x.templateSource, y.templateSource, GetDataSourceOf);
+  visit(x.templateUse, y.templateUse, GetDataSourceUseOf);
+  visit(x.templateUseSize, y.templateUseSize, GetDataSourceUseSizeOf);
+  visit(x.templateWrapText, y.templateWrapText, GetDataSourceWrapTextOf);
+  visit(x.templateWidthType, y.templateWidthType, GetDataSourceWidthTypeOf);
+  visit(x.templateWidth, y.templateWidth, GetDataSourceWidthOf);
+  visit(x.templateHeightType, y.templateHeightType, GetDataSourceHeightTypeOf);
+  visit(x.templateHeight, y.templateHeight, GetDataSourceHeightOf);
+}
+
+// A plain group or a folder, with children: each getter of theirs for these values takes the
+// children by one rule (other kinds of container may answer otherwise).
+bool IsPlainGroup(CDV_VrimObject* o)
+{
+  const std::type_info& type = typeid(*o);
+  return (type == typeid(CDV_VrimObjectGroup) || type == typeid(CDV_VrimObjectGroupFolder)) && o->GetChildCount() > 0;
+}
+
+}  // namespace
+
+template <bool top>
+void SDV_ScanFields<top>::TakeList(const std::vector<CDV_VrimObject*>& objects)
+{
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    if (i + kFetchAhead < objects.size())
+      PrefetchFields(objects[i + kFetchAhead]);
+    CDV_VrimObject* o = objects[i];
+    if (IsPlainGroup(o))
+    {
+      SDV_ScanFields<false> children;
+      children.TakeList(o->m_vecChildren);
+      if (children.opaque)
+      {
+        opaque = true;
+        return;
+      }
+      EachValue(*this, children, [i](auto& value, auto& taken, auto) { value.TakeGroup(i, taken); });
+      continue;
+    }
+    if (o->IsGroup() || o->GetChildCount() > 0)
+    {
+      opaque = true;
+      return;
+    }
+    EachValue(*this, *this, [i, o](auto& value, auto&, auto get) { value.Take(i, o, get); });
+  }
+}
 
 void SDV_SelectionScan::Take(const std::vector<CDV_VrimObject*>& objects)
 {
@@ -17,49 +103,19 @@ void SDV_SelectionScan::Take(const std::vector<CDV_VrimObject*>& objects)
   count = objects.size();
   front = objects.front();
   back = objects.back();
+  TakeList(objects);
+  if (opaque)
+    return;
   keepAspectRatio = objects.front()->GetKeepAspectRatio();
   customStroke = objects.front()->GetCustomStroke();
-  const auto binding = [](auto member) {
-    return [member](CDV_VrimObject* o, auto& v) { return std::invoke(member, o, v); };
-  };
-  for (size_t i = 0; i < objects.size(); ++i)
+  for (size_t i = 1; i < objects.size(); ++i)
   {
     CDV_VrimObject* o = objects[i];
-    if (o->IsGroup() || o->GetChildCount() > 0)
-      return;
-    style.Take(i, o, GetStyleOf);
-    cutDrawType.Take(i, o, GetCutDrawTypeOf);
-    fillType.Take(i, o, GetFillTypeOf);
-    strokeType.Take(i, o, GetStrokeTypeOf);
-    fill.Take(i, o, GetFillColorOf);
-    strokeColor.Take(i, o, GetStrokeColorOf);
-    strokeCap.Take(i, o, GetStrokeCapOf);
-    strokeJoin.Take(i, o, GetStrokeJoinOf);
-    strokeWidth.Take(i, o, GetStrokeWidthOf);
-    strokeAlpha.Take(i, o, GetStrokeAlphaOf);
-    fillAlpha.Take(i, o, GetFillAlphaOf);
-    strokeMiter.Take(i, o, GetStrokeMiterOf);
-    shadowType.Take(i, o, GetShadowTypeOf);
-    shadowSize.Take(i, o, GetShadowSizeOf);
-    shadowMiterLimit.Take(i, o, GetShadowMiterLimitOf);
-    weld.Take(i, o, GetWeldOf);
-    tool.Take(i, o, GetToolOf);
-    templateSource.Take(i, o, binding(&CDV_VrimObject::GetDataSource));
-    templateUse.Take(i, o, binding(&CDV_VrimObject::GetDataSourceUse));
-    templateUseSize.Take(i, o, binding(&CDV_VrimObject::GetDataSourceUseSize));
-    templateWrapText.Take(i, o, binding(&CDV_VrimObject::GetDataSourceWrapText));
-    templateWidthType.Take(i, o, binding(&CDV_VrimObject::GetDataSourceWidthType));
-    templateWidth.Take(i, o, binding(&CDV_VrimObject::GetDataSourceWidth));
-    templateHeightType.Take(i, o, binding(&CDV_VrimObject::GetDataSourceHeightType));
-    templateHeight.Take(i, o, binding(&CDV_VrimObject::GetDataSourceHeight));
-    if (i == 0)
-      continue;
     if (!keepAspectRatioMixed && o->GetKeepAspectRatio() != keepAspectRatio)
       keepAspectRatioMixed = true;
     if (customStroke && o->GetCustomStroke() != customStroke)
       customStroke = nullptr;
   }
-  usable = true;
 }
 
 }  // namespace vrim_selection
@@ -86,7 +142,7 @@ const SDV_SelectionScan* CDV_VrimSelection::CurrentScan()
     m_pScan = new SDV_SelectionScan;
   if (!m_pScan->Fits(m_vecObjects))
     m_pScan->Take(m_vecObjects);
-  return m_pScan->usable ? m_pScan : nullptr;
+  return m_pScan->opaque ? nullptr : m_pScan;
 }
 
 void CDV_VrimSelection::DropScan()

@@ -86,6 +86,38 @@ inline int GetToolOf(CDV_VrimObject* o, int64_t& v)
 {
   return o->GetTool(v);
 }
+inline int GetDataSourceOf(CDV_VrimObject* o, CDV_VrimTemplateDataSource*& v)
+{
+  return o->GetDataSource(v);
+}
+inline int GetDataSourceUseOf(CDV_VrimObject* o, uint8_t& v)
+{
+  return o->GetDataSourceUse(v);
+}
+inline int GetDataSourceUseSizeOf(CDV_VrimObject* o, uint8_t& v)
+{
+  return o->GetDataSourceUseSize(v);
+}
+inline int GetDataSourceWrapTextOf(CDV_VrimObject* o, uint8_t& v)
+{
+  return o->GetDataSourceWrapText(v);
+}
+inline int GetDataSourceWidthTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetDataSourceWidthType(v);
+}
+inline int GetDataSourceWidthOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetDataSourceWidth(v);
+}
+inline int GetDataSourceHeightTypeOf(CDV_VrimObject* o, int& v)
+{
+  return o->GetDataSourceHeightType(v);
+}
+inline int GetDataSourceHeightOf(CDV_VrimObject* o, double& v)
+{
+  return o->GetDataSourceHeight(v);
+}
 
 // One value as a scan of the list gives it, kept object by object. `binding` chooses the rules
 // of the template binding queries (each getter given a value-initialised variable, the first
@@ -96,6 +128,7 @@ struct SDV_ScanValue
   T first{};
   int firstStatus = 0;  // what the first object's getter answered
   int status = 0;       // 0 while all agree, 2 once they do not
+  bool unknown = false;  // an answer rested on what the caller's variable held
 
   template <class Get>
   void Take(size_t index, CDV_VrimObject* o, Get get)
@@ -114,11 +147,38 @@ struct SDV_ScanValue
       status = 2;
   }
 
+  // Takes the answer a plain group's getter gives, from the walk of its children (a plain group's
+  // getters take its children by CommonValue's rule, each answer written to the caller's
+  // variable, kAggregateEmpty for none), as though the getter had been asked. Where the first
+  // child wrote nothing the group's answer rests on what the caller's variable held: the walk's
+  // answer is then not to be used.
+  void TakeGroup(size_t index, const SDV_ScanValue<T>& children)
+  {
+    if (status == 2)
+      return;
+    if (children.unknown || (children.firstStatus != 0 && children.firstStatus != 2))
+    {
+      unknown = true;
+      return;
+    }
+    const int answer = children.firstStatus == 2 ? 2 : children.status;
+    if (index == 0)
+    {
+      firstStatus = answer;
+      first = children.first;
+      if (answer == 2)
+        status = 2;
+      return;
+    }
+    if (answer == 2 || ValuesDiffer(children.first, first))
+      status = 2;
+  }
+
   // CommonValue's answer, or nothing where it rests on what the caller's variable held (the
   // first getter answered neither 0 nor 2, or 2 with no marker to write): the query then walks.
   std::optional<int> Answer(T& out, const T* marker = nullptr) const
   {
-    if (firstStatus != 0 && !(firstStatus == 2 && marker))
+    if (unknown || (firstStatus != 0 && !(firstStatus == 2 && marker)))
       return std::nullopt;
     out = status == 2 && marker ? *marker : first;
     return status;
@@ -126,8 +186,10 @@ struct SDV_ScanValue
 
   // The binding queries' answer: the first value is written when all agree, and also when they
   // do not if `writeFirst`.
-  int AnswerBinding(T& out, bool writeFirst) const
+  std::optional<int> AnswerBinding(T& out, bool writeFirst) const
   {
+    if (unknown)
+      return std::nullopt;
     if (firstStatus == 2)
       return 2;
     if (status == 0 || writeFirst)
@@ -136,7 +198,32 @@ struct SDV_ScanValue
   }
 };
 
-struct SDV_SelectionScan
+// The values one walk takes. A selection's own walk (`top`) takes the template bindings by the
+// binding queries' rules; the walk of a plain group's children takes every value by the rule of
+// the group's getters.
+template <bool top>
+struct SDV_ScanFields
+{
+  SDV_ScanValue<int> style, cutDrawType, fillType, strokeType, strokeCap, strokeJoin, shadowType;
+  SDV_ScanValue<CDV_Color> fill, strokeColor;
+  SDV_ScanValue<double> strokeWidth, strokeAlpha, fillAlpha, strokeMiter, shadowSize, shadowMiterLimit;
+  SDV_ScanValue<uint8_t> weld;
+  SDV_ScanValue<int64_t> tool;
+  SDV_ScanValue<CDV_VrimTemplateDataSource*, top> templateSource;
+  SDV_ScanValue<uint8_t, top> templateUse, templateUseSize, templateWrapText;
+  SDV_ScanValue<int, top> templateWidthType, templateHeightType;
+  SDV_ScanValue<double, top> templateWidth, templateHeight;
+  // A container met that is no plain group (a clipped group, a text, an empty group...): its
+  // getters may answer from what the caller's variable held, and the walk is not to be used.
+  bool opaque = false;
+
+  // Takes the objects of a list, each at its index: a plain group (of the plain kind, with
+  // children) from one walk of its children and theirs, an object that holds nothing through its
+  // getters. Stops at an opaque container.
+  void TakeList(const std::vector<CDV_VrimObject*>& objects);
+};
+
+struct SDV_SelectionScan : SDV_ScanFields<true>
 {
   // The list the walk was made of: taken again when the list is another.
   const void* data = nullptr;
@@ -144,19 +231,6 @@ struct SDV_SelectionScan
   const CDV_VrimObject* front = nullptr;
   const CDV_VrimObject* back = nullptr;
 
-  SDV_ScanValue<int> style, cutDrawType, fillType, strokeType, strokeCap, strokeJoin, shadowType;
-  SDV_ScanValue<CDV_Color> fill, strokeColor;
-  SDV_ScanValue<double> strokeWidth, strokeAlpha, fillAlpha, strokeMiter, shadowSize, shadowMiterLimit;
-  SDV_ScanValue<uint8_t> weld;
-  SDV_ScanValue<int64_t> tool;
-  SDV_ScanValue<CDV_VrimTemplateDataSource*, true> templateSource;
-  SDV_ScanValue<uint8_t, true> templateUse, templateUseSize, templateWrapText;
-  SDV_ScanValue<int, true> templateWidthType, templateHeightType;
-  SDV_ScanValue<double, true> templateWidth, templateHeight;
-  // Whether the answers stand: every listed object is no group. A group's getters answer from
-  // its children, and where its first child writes nothing (an empty group) from what the
-  // caller's variable held, which no walk made before the question knows.
-  bool usable = false;
   bool keepAspectRatio = true;
   bool keepAspectRatioMixed = false;
   CDV_VrimLineStyle* customStroke = nullptr;
@@ -166,13 +240,13 @@ struct SDV_SelectionScan
     return count > 0 && objects.size() == count && objects.data() == data && objects.front() == front &&
            objects.back() == back;
   }
-  // Walks the list (not empty) once; it stops at a group (the scan then not usable).
+  // Walks the list (not empty) once.
   void Take(const std::vector<CDV_VrimObject*>& objects);
 };
 
 // A CommonValue query: answered from the open scan where it can be, else by its own walk.
 template <class T, class Get>
-int ScannedValue(const SDV_SelectionScan* scan, SDV_ScanValue<T> SDV_SelectionScan::*field,
+int ScannedValue(const SDV_SelectionScan* scan, SDV_ScanValue<T> SDV_ScanFields<true>::*field,
                  const std::vector<CDV_VrimObject*>& objects, T& out, Get get, const T* marker = nullptr)
 {
   if (scan)
