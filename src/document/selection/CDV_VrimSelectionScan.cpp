@@ -61,8 +61,10 @@ void EachValue(SDV_ScanFields<a>& x, SDV_ScanFields<b>& y, Visit visit)
 // children by one rule (other kinds of container may answer otherwise).
 bool IsPlainGroup(CDV_VrimObject* o)
 {
+  if (o->GetChildCount() == 0)
+    return false;
   const std::type_info& type = typeid(*o);
-  return (type == typeid(CDV_VrimObjectGroup) || type == typeid(CDV_VrimObjectGroupFolder)) && o->GetChildCount() > 0;
+  return type == typeid(CDV_VrimObjectGroup) || type == typeid(CDV_VrimObjectGroupFolder);
 }
 
 }  // namespace
