@@ -124,12 +124,13 @@ std::vector<std::string> AskAll(CDV_VrimSelection& s, bool scanned)
   return answers;
 }
 
-// An object whose style getter answers that it has none (1) and writes nothing, as a container
-// with nothing in it does.
-class WithoutStyle : public CDV_VrimObject
+// An object whose style and template-width getters answer that it has none (1) and write
+// nothing, as a container with nothing in it does.
+class WithoutValues : public CDV_VrimObject
 {
 public:
   int GetStyle(int&) override { return 1; }
+  int GetDataSourceWidth(double&) override { return 1; }
 };
 
 class SelectionScanTest : public ::testing::Test
@@ -193,7 +194,7 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
   // group whose members disagree (its getters answer 2); the first or the last an empty group (its
   // getters answer that they hold nothing, and write nothing); a group or a folder whose first
   // member is one or an object whose getter writes nothing (the group's getters then answer from
-  // what the caller's variable held).
+  // what the caller's variable held), and such an object after a square.
   const Case cases[] = {
       {"all alike", [](std::vector<CDV_VrimObject*>&) {}},
       {"style and shadow on the last",
@@ -237,6 +238,20 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
          for (CDV_VrimObject* s : o)
            s->SetCustomStroke(&m_dashes, false);
          o[1]->SetKeepAspectRatio(!o[0]->GetKeepAspectRatio(), false);
+       }},
+      {"a custom stroke on the first two only",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         o[0]->SetCustomStroke(&m_dashes, false);
+         o[1]->SetCustomStroke(&m_dashes, false);
+       }},
+      {"a style and a template width, then an object whose getters write nothing",
+       [this](std::vector<CDV_VrimObject*>& o) {
+         for (CDV_VrimObject* s : o)
+         {
+           s->m_nStyle = 2;
+           s->SetDataSourceWidth(2.0);
+         }
+         o.insert(o.begin() + 1, Own(new WithoutValues()));
        }},
       {"first a group whose members disagree",
        [this](std::vector<CDV_VrimObject*>& o) {
@@ -292,15 +307,15 @@ TEST_F(SelectionScanTest, EveryQueryAnswersAsItsOwnWalkDoes)
          o = {Own(FolderOf({o[0], GroupOf({NewGroup({}), o[1]}), o[2]}))};
        }},
       {"first an object whose style getter writes nothing",
-       [this](std::vector<CDV_VrimObject*>& o) { o.insert(o.begin(), Own(new WithoutStyle())); }},
+       [this](std::vector<CDV_VrimObject*>& o) { o.insert(o.begin(), Own(new WithoutValues())); }},
       {"a group whose first member's style getter writes nothing, then a square",
        [this](std::vector<CDV_VrimObject*>& o) {
-         o = {Own(GroupOf({new WithoutStyle(), o[0], o[1]})), o[2]};
+         o = {Own(GroupOf({new WithoutValues(), o[0], o[1]})), o[2]};
        }},
       {"a square, then a group whose first member's style getter writes nothing",
        [this](std::vector<CDV_VrimObject*>& o) {
          o[1]->m_nStyle = 2;
-         o = {o[0], Own(GroupOf({new WithoutStyle(), o[1], o[2]}))};
+         o = {o[0], Own(GroupOf({new WithoutValues(), o[1], o[2]}))};
        }},
       {"last an empty group",
        [this](std::vector<CDV_VrimObject*>& o) {

@@ -77,6 +77,20 @@ void SDV_ScanFields<top>::TakeList(const std::vector<CDV_VrimObject*>& objects)
     if (i + kFetchAhead < objects.size())
       PrefetchFields(objects[i + kFetchAhead]);
     CDV_VrimObject* o = objects[i];
+    if constexpr (top)
+    {
+      if (i == 0)
+      {
+        keepAspectRatio = o->GetKeepAspectRatio();
+        customStroke = o->GetCustomStroke();
+      }
+      else
+      {
+        keepAspectRatioMixed = keepAspectRatioMixed || o->GetKeepAspectRatio() != keepAspectRatio;
+        if (customStroke && o->GetCustomStroke() != customStroke)
+          customStroke = nullptr;
+      }
+    }
     if (IsPlainGroup(o))
     {
       SDV_ScanFields<false> children;
@@ -106,18 +120,6 @@ void SDV_SelectionScan::Take(const std::vector<CDV_VrimObject*>& objects)
   front = objects.front();
   back = objects.back();
   TakeList(objects);
-  if (opaque)
-    return;
-  keepAspectRatio = objects.front()->GetKeepAspectRatio();
-  customStroke = objects.front()->GetCustomStroke();
-  for (size_t i = 1; i < objects.size(); ++i)
-  {
-    CDV_VrimObject* o = objects[i];
-    if (!keepAspectRatioMixed && o->GetKeepAspectRatio() != keepAspectRatio)
-      keepAspectRatioMixed = true;
-    if (customStroke && o->GetCustomStroke() != customStroke)
-      customStroke = nullptr;
-  }
 }
 
 }  // namespace vrim_selection

@@ -135,16 +135,9 @@ struct SDV_ScanValue
   {
     if (status == 2)
       return;
-    if (index == 0)
-    {
-      firstStatus = get(o, first);
-      if (firstStatus == 2)
-        status = 2;
-      return;
-    }
-    T value = binding ? T{} : first;
-    if (get(o, value) == 2 || ValuesDiffer(value, first))
-      status = 2;
+    T value = index > 0 && !binding ? first : T{};
+    const int answer = get(o, value);
+    Settle(index, answer, value);
   }
 
   // Takes the answer a plain group's getter gives, from the walk of its children (a plain group's
@@ -157,20 +150,20 @@ struct SDV_ScanValue
     if (status == 2)
       return;
     if (children.unknown || (children.firstStatus != 0 && children.firstStatus != 2))
-    {
       unknown = true;
-      return;
-    }
-    const int answer = children.firstStatus == 2 ? 2 : children.status;
+    else
+      Settle(index, children.firstStatus == 2 ? 2 : children.status, children.first);
+  }
+
+  // The object at `index` answered `answer` with `value`.
+  void Settle(size_t index, int answer, const T& value)
+  {
     if (index == 0)
     {
       firstStatus = answer;
-      first = children.first;
-      if (answer == 2)
-        status = 2;
-      return;
+      first = value;
     }
-    if (answer == 2 || ValuesDiffer(children.first, first))
+    if (answer == 2 || (index > 0 && ValuesDiffer(value, first)))
       status = 2;
   }
 
@@ -216,6 +209,10 @@ struct SDV_ScanFields
   // A container met that is no plain group (a clipped group, a text, an empty group...): its
   // getters may answer from what the caller's variable held, and the walk is not to be used.
   bool opaque = false;
+  // The listed objects' own keep-aspect flag and custom stroke (taken by the selection's walk).
+  bool keepAspectRatio = true;
+  bool keepAspectRatioMixed = false;
+  CDV_VrimLineStyle* customStroke = nullptr;
 
   // Takes the objects of a list, each at its index: a plain group (of the plain kind, with
   // children) from one walk of its children and theirs, an object that holds nothing through its
@@ -230,10 +227,6 @@ struct SDV_SelectionScan : SDV_ScanFields<true>
   size_t count = 0;
   const CDV_VrimObject* front = nullptr;
   const CDV_VrimObject* back = nullptr;
-
-  bool keepAspectRatio = true;
-  bool keepAspectRatioMixed = false;
-  CDV_VrimLineStyle* customStroke = nullptr;
 
   bool Fits(const std::vector<CDV_VrimObject*>& objects) const
   {
