@@ -324,8 +324,10 @@ bool CDV_VrimCutByColor::CUT_COLOR_GROUPS::SetObjects(const std::vector<CDV_Vrim
   // shades comes near: no rehash while grouping.
   m_mapGroupsByKey.reserve(m_vRemembered.size());
   std::unordered_set<const CDV_VrimObject*> keysSeen(m_vLayerKeyObjects.begin(), m_vLayerKeyObjects.end());
-  for (CDV_VrimObject* o : m_vRemembered)
+  for (size_t i = 0; i < m_vRemembered.size(); ++i)
   {
+    VrimFetchAhead(m_vRemembered, i);
+    CDV_VrimObject* o = m_vRemembered[i];
     if (!o)
       continue;
     const size_t keys = m_vLayerKeyObjects.size();

@@ -331,8 +331,10 @@ void CDV_VrimCutJob::Extract(bool draw, int64_t toolIndex, std::vector<CDV_VrimO
 {
   // The objects kept close up in place, in their order.
   size_t kept = 0;
-  for (CDV_VrimObject* o : m_vObjects)
+  for (size_t i = 0; i < m_vObjects.size(); ++i)
   {
+    VrimFetchAhead(m_vObjects, i);
+    CDV_VrimObject* o = m_vObjects[i];
     CDV_VrimObject* r = o ? o->ResolveLinkedObject(0, this) : nullptr;
     bool take = false;
     if (r)
@@ -390,8 +392,13 @@ void CDV_VrimCutJob::RemoveDuplicateObjects()
   };
   // A job collected from the page comes in that order already, each object once: one look at
   // each pair of neighbours tells (a large job's objects are read from memory once, not twice).
-  const auto notBefore = [&before](CDV_VrimObject* a, CDV_VrimObject* b) { return !before(a, b); };
-  if (std::adjacent_find(m_vObjects.begin(), m_vObjects.end(), notBefore) == m_vObjects.end())
+  bool inOrder = true;
+  for (size_t i = 1; i < m_vObjects.size() && inOrder; ++i)
+  {
+    VrimFetchAhead(m_vObjects, i);
+    inOrder = before(m_vObjects[i - 1], m_vObjects[i]);
+  }
+  if (inOrder)
     return;
   const bool ordered = std::is_sorted(m_vObjects.begin(), m_vObjects.end(), before);
   if (!ordered)

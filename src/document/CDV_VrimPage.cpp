@@ -67,8 +67,12 @@ CDV_VrimObject* FindEmptyMatch(CDV_VrimObject* container, int flags)
 void RenumberSubtree(CDV_VrimObject* object, int64_t& next)
 {
   object->m_nOrder = next++;
-  for (CDV_VrimObject* child : object->m_vecChildren)
-    RenumberSubtree(child, next);
+  const std::vector<CDV_VrimObject*>& children = object->m_vecChildren;
+  for (size_t i = 0; i < children.size(); ++i)
+  {
+    VrimFetchAhead(children, i);
+    RenumberSubtree(children[i], next);
+  }
 }
 
 void SortUniqueIds(std::vector<uint32_t>& ids)

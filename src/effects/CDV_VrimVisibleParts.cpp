@@ -68,12 +68,11 @@ void VrimExpandClipContainers(std::vector<CDV_VrimObject*>& objects, const FDV_V
                               TDV_VrimMadeObjects& made)
 {
   bool any = false;
-  for (CDV_VrimObject* object : objects)
-    if (VrimIsClipContainer(object))
-    {
-      any = true;
-      break;
-    }
+  for (size_t i = 0; i < objects.size() && !any; ++i)
+  {
+    VrimFetchAhead(objects, i);
+    any = VrimIsClipContainer(objects[i]);
+  }
   if (!any)
     return;
   std::vector<CDV_VrimObject*> expanded;

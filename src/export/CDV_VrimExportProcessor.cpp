@@ -20,6 +20,12 @@ constexpr int kCutActionCutOnly = 3;
 constexpr int kCutActionPrintOnly = 4;
 constexpr int kCutActionNone = 9;
 
+// What a run reads of an input.
+constexpr uint8_t kInputWeldFlag = 0x1;     // the weld flag is set
+constexpr uint8_t kInputReachesPast = 0x2;  // its bounds reach past the cut area (when cropping)
+constexpr uint8_t kInputDashed = 0x4;       // it has a dash pattern (when dashing)
+constexpr uint8_t kInputNotCut = 0x8;       // its cut action is none
+
 int CutAction(CDV_VrimObject* object)
 {
   int action = 0;
@@ -32,6 +38,12 @@ bool WeldFlag(CDV_VrimObject* object)
   uint8_t weld = 0;
   object->GetWeld(weld);
   return weld == 1;
+}
+
+// Whether a box reaches past the area (design units) on any side.
+bool ReachesPast(const CDV_Box2d& b, const CDV_Box2d& area)
+{
+  return b.minX < area.minX || b.maxX > area.maxX || b.minY < area.minY || b.maxY > area.maxY;
 }
 
 bool BoxesOverlap(const CDV_Box2d& a, const CDV_Box2d& b)
@@ -218,9 +230,9 @@ void CDV_VrimExportProcessor::AddCuttableObjectsAndImages(CDV_VrimPage* page)
     m_Images.erase(std::unique(m_Images.begin(), m_Images.end()), m_Images.end());
 }
 
-bool CDV_VrimExportProcessor::IsWelded(CDV_VrimObject* object) const
+bool CDV_VrimExportProcessor::IsWelded(CDV_VrimObject* object, uint8_t facts) const
 {
-  return WeldFlag(object) && !m_WeldSelf.count(object);
+  return (facts & kInputWeldFlag) && !m_WeldSelf.count(object);
 }
 
 void CDV_VrimExportProcessor::Process(const CDV_VrimExportProcessOptions& options)
@@ -228,15 +240,20 @@ void CDV_VrimExportProcessor::Process(const CDV_VrimExportProcessOptions& option
   DeleteOwned();
   m_Output.clear();
   m_Options = options;
+  const double u = GetUnitsPerInch();
+  const CDV_Box2d area{options.m_dAreaLeft * u, options.m_dAreaTop * u, options.m_dAreaRight * u,
+                       options.m_dAreaBottom * u};
+  const std::vector<uint8_t> facts = ReadInputs(area);
   if (options.m_bWeld == 1)
-    WeldOverlapping();
+    WeldOverlapping(facts);
   if (options.m_bCrop == 1)
-    CropToArea();
+    CropToArea(facts, area);
   if (options.m_bDash == 1)
-    MakeDashes();
-  for (CDV_VrimObject* object : m_Inputs)
+    MakeDashes(facts);
+  for (size_t i = 0; i < m_Inputs.size(); ++i)
   {
-    CDV_VrimObject* standIn = ResolveLinkedObject(object);
+    CDV_VrimObject* object = m_Inputs[i];
+    CDV_VrimObject* standIn = object ? ResolveLinkedObject(object, facts[i]) : nullptr;
     if (!standIn)
       continue;
     if (standIn != object && object->IsSelected())
@@ -245,12 +262,35 @@ void CDV_VrimExportProcessor::Process(const CDV_VrimExportProcessOptions& option
   }
 }
 
-void CDV_VrimExportProcessor::WeldOverlapping()
+std::vector<uint8_t> CDV_VrimExportProcessor::ReadInputs(const CDV_Box2d& area) const
+{
+  std::vector<uint8_t> facts(m_Inputs.size(), 0);
+  for (size_t i = 0; i < m_Inputs.size(); ++i)
+  {
+    VrimFetchAhead(m_Inputs, i);
+    CDV_VrimObject* object = m_Inputs[i];
+    if (!object)
+      continue;
+    uint8_t f = 0;
+    if (WeldFlag(object))
+      f |= kInputWeldFlag;
+    if (m_Options.m_bCrop == 1 && ReachesPast(object->GetBounds(), area))
+      f |= kInputReachesPast;
+    if (m_Options.m_bDash == 1 && object->HasDashPattern())
+      f |= kInputDashed;
+    if (CutAction(object) == kCutActionNone)
+      f |= kInputNotCut;
+    facts[i] = f;
+  }
+  return facts;
+}
+
+void CDV_VrimExportProcessor::WeldOverlapping(const std::vector<uint8_t>& facts)
 {
   std::vector<CDV_VrimObject*> flagged;
-  for (CDV_VrimObject* object : m_Inputs)
-    if (object && WeldFlag(object))
-      flagged.push_back(object);
+  for (size_t i = 0; i < m_Inputs.size(); ++i)
+    if (facts[i] & kInputWeldFlag)
+      flagged.push_back(m_Inputs[i]);
   for (const std::vector<CDV_VrimObject*>& members : GroupOverlappingObjects(flagged))
   {
     CDV_VrimObject* united = members.size() >= 2 ? UniteObjects(members) : nullptr;
@@ -282,12 +322,11 @@ CDV_VrimObject* CDV_VrimExportProcessor::UniteObjects(const std::vector<CDV_Vrim
   return united;
 }
 
-bool CDV_VrimExportProcessor::MarkIfOutside(CDV_VrimObject* object, bool welded, const CDV_Box2d& area)
+bool CDV_VrimExportProcessor::MarkIfOutside(CDV_VrimObject* object, bool welded, bool reachesPast)
 {
   if (welded)
     return false;
-  const CDV_Box2d& b = object->GetBounds();
-  if (b.minX < area.minX || b.maxX > area.maxX || b.minY < area.minY || b.maxY > area.maxY)
+  if (reachesPast)
   {
     m_Outside[object] = true;
     return true;
@@ -296,29 +335,28 @@ bool CDV_VrimExportProcessor::MarkIfOutside(CDV_VrimObject* object, bool welded,
   return false;
 }
 
-void CDV_VrimExportProcessor::CropToArea()
+void CDV_VrimExportProcessor::CropToArea(const std::vector<uint8_t>& facts, const CDV_Box2d& area)
 {
-  const double u = GetUnitsPerInch();
-  const double left = m_Options.m_dAreaLeft * u, right = m_Options.m_dAreaRight * u;
-  const double top = m_Options.m_dAreaTop * u, bottom = m_Options.m_dAreaBottom * u;
-  const CDV_Box2d area{left, top, right, bottom};
   std::vector<CDV_VrimObject*> listed;
-  for (CDV_VrimObject* object : m_Inputs)
-    if (object && MarkIfOutside(object, IsWelded(object), area))
+  for (size_t i = 0; i < m_Inputs.size(); ++i)
+  {
+    CDV_VrimObject* object = m_Inputs[i];
+    if (object && MarkIfOutside(object, IsWelded(object, facts[i]), (facts[i] & kInputReachesPast) != 0))
       listed.push_back(object);
+  }
   for (CDV_VrimObject* result : m_WeldResults)
-    if (MarkIfOutside(result, false, area))
+    if (MarkIfOutside(result, false, ReachesPast(result->GetBounds(), area)))
       listed.push_back(result);
   CDV_VrimObjectUtilsCrop crop;
   for (CDV_VrimObject* object : listed)
-    if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, left, top, right, bottom))
+    if (CDV_VrimObject* cropped = crop.CropObject(object, kVrimCropArea, area.minX, area.minY, area.maxX, area.maxY))
     {
       m_CropResult[object] = cropped;
       m_CropResults.push_back(cropped);
     }
 }
 
-void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object)
+void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object, bool welded, bool dashed)
 {
   auto old = m_Dash.find(object);
   if (old != m_Dash.end())
@@ -326,10 +364,7 @@ void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object)
     delete old->second;
     m_Dash.erase(old);
   }
-  const bool welded = m_WeldResults.end() == std::find(m_WeldResults.begin(), m_WeldResults.end(), object) &&
-                      m_CropResults.end() == std::find(m_CropResults.begin(), m_CropResults.end(), object) &&
-                      IsWelded(object);
-  if (welded || IsOutside(object) || !object->HasDashPattern())
+  if (welded || IsOutside(object) || !dashed)
     return;
   auto* dash = new CDV_VrimObjectDash();
   if (dash->SetSource(object))
@@ -338,16 +373,17 @@ void CDV_VrimExportProcessor::UpdateDash(CDV_VrimObject* object)
     delete dash;
 }
 
-void CDV_VrimExportProcessor::MakeDashes()
+void CDV_VrimExportProcessor::MakeDashes(const std::vector<uint8_t>& facts)
 {
+  // What this run made is never welded away; an input is never one of them.
   for (CDV_VrimObject* result : m_WeldResults)
     if (!m_CropResult.count(result))
-      UpdateDash(result);
+      UpdateDash(result, false, result->HasDashPattern());
   for (CDV_VrimObject* result : m_CropResults)
-    UpdateDash(result);
-  for (CDV_VrimObject* object : m_Inputs)
-    if (object)
-      UpdateDash(object);
+    UpdateDash(result, false, result->HasDashPattern());
+  for (size_t i = 0; i < m_Inputs.size(); ++i)
+    if (CDV_VrimObject* object = m_Inputs[i])
+      UpdateDash(object, IsWelded(object, facts[i]), (facts[i] & kInputDashed) != 0);
 }
 
 CDV_VrimObject* CDV_VrimExportProcessor::TakeDash(CDV_VrimObject* object)
@@ -365,6 +401,12 @@ CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* obj
 {
   if (!object)
     return nullptr;
+  return ResolveLinkedObject(object, static_cast<uint8_t>((WeldFlag(object) ? kInputWeldFlag : 0) |
+                                                          (CutAction(object) == kCutActionNone ? kInputNotCut : 0)));
+}
+
+CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* object, uint8_t facts)
+{
   auto crop = m_CropResult.find(object);
   if (IsOutside(object) && crop != m_CropResult.end())
   {
@@ -372,7 +414,8 @@ CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* obj
     return dash ? dash : crop->second;
   }
   auto link = m_WeldLink.find(object);
-  if (IsWelded(object) && link != m_WeldLink.end())
+  const bool welded = IsWelded(object, facts);
+  if (welded && link != m_WeldLink.end())
   {
     CDV_VrimObject* united = link->second;
     auto unitedCrop = m_CropResult.find(united);
@@ -384,7 +427,7 @@ CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* obj
   }
   if (CDV_VrimObject* dash = TakeDash(object))
     return dash;
-  if (IsWelded(object) || IsOutside(object) || CutAction(object) == kCutActionNone)
+  if (welded || IsOutside(object) || (facts & kInputNotCut))
     return nullptr;
   return object;
 }
@@ -412,9 +455,12 @@ bool PassesFilter(CDV_VrimObject* object, int flags, bool clipShortcut, bool ski
 
 void CDV_VrimExportProcessor::CollectOutput(std::vector<CDV_VrimObject*>& out, int flags) const
 {
-  for (CDV_VrimObject* object : m_Output)
-    if (PassesFilter(object, flags, true, true))
-      out.push_back(object);
+  for (size_t i = 0; i < m_Output.size(); ++i)
+  {
+    VrimFetchAhead(m_Output, i);
+    if (PassesFilter(m_Output[i], flags, true, true))
+      out.push_back(m_Output[i]);
+  }
 }
 
 void CDV_VrimExportProcessor::CollectOutputWithImages(std::vector<CDV_VrimObject*>& out, int flags) const

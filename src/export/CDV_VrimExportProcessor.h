@@ -75,19 +75,25 @@ public:
 
 private:
     void DeleteOwned();
-    void WeldOverlapping();
-    void CropToArea();
-    void MakeDashes();
+    // What a run reads of each input (the kInput… bits of the processor's code), read in one walk
+    // over the inputs: at a hundred thousand objects each walk fetches them from memory again.
+    std::vector<uint8_t> ReadInputs(const CDV_Box2d& area) const;
+    void WeldOverlapping(const std::vector<uint8_t>& facts);
+    // `area` in design units.
+    void CropToArea(const std::vector<uint8_t>& facts, const CDV_Box2d& area);
+    void MakeDashes(const std::vector<uint8_t>& facts);
     // The union of a group's members (the union option of the run); null when it gives no outline.
     CDV_VrimObject* UniteObjects(const std::vector<CDV_VrimObject*>& members) const;
-    // Notes whether the object reaches past the area (design units); welded objects are not
-    // tested. True when it does.
-    bool MarkIfOutside(CDV_VrimObject* object, bool welded, const CDV_Box2d& area);
+    // Notes whether the object reaches past the area; welded objects are not marked. True when it
+    // does.
+    bool MarkIfOutside(CDV_VrimObject* object, bool welded, bool reachesPast);
     // The dash of an object (made by this run), handed over once; null when it has none.
     CDV_VrimObject* TakeDash(CDV_VrimObject* object);
-    bool IsWelded(CDV_VrimObject* object) const;
+    // Whether an input with these facts is welded away by this run.
+    bool IsWelded(CDV_VrimObject* object, uint8_t facts) const;
     bool IsOutside(CDV_VrimObject* object) const { return m_Outside.count(object) != 0; }
-    void UpdateDash(CDV_VrimObject* object);
+    void UpdateDash(CDV_VrimObject* object, bool welded, bool dashed);
+    CDV_VrimObject* ResolveLinkedObject(CDV_VrimObject* object, uint8_t facts);
 
     // The shapes of the visible parts that clips cut, made as the inputs were added; they stay
     // with the inputs until Init or the processor's end.

@@ -45,4 +45,38 @@ TEST(ObjectFields, WhatEveryPassOverTheObjectsReadsLiesAtTheirStart)
     EXPECT_LE(bytes, 192) << name;
 }
 
+// A pass asks for the objects ahead of it from any list it walks: one with null entries, objects
+// without paths and an object whose path list holds an empty subpath list is walked to its end.
+TEST(ObjectFields, FetchingAheadTakesAnyList)
+{
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  std::vector<CDV_VrimObject*> list;
+  for (int i = 0; i < 3 * static_cast<int>(kVrimObjectFetchAhead); ++i)
+  {
+    if (i % 3 == 0)
+    {
+      list.push_back(nullptr);
+      continue;
+    }
+    owned.emplace_back(i % 3 == 1 ? vrimtest::NewRect(i, 0, i + 1, 1) : new CDV_VrimObject());
+    list.push_back(owned.back().get());
+  }
+  int64_t visited = 0;
+  for (size_t i = 0; i < list.size(); ++i)
+  {
+    VrimFetchAhead(list, i);
+    VrimFetchWithPathsAhead(list, i);
+    visited += list[i] ? 1 : 0;
+  }
+  EXPECT_EQ(visited, static_cast<int64_t>(owned.size()));
+  int64_t counted = 0;
+  std::vector<CDV_VrimObject*> present;
+  for (CDV_VrimObject* o : list)
+    if (o)
+      present.push_back(o);
+  VrimForEachObject(
+      present, [&counted](CDV_VrimObject* o, int64_t add) { counted += o ? add : 0; }, int64_t{2});
+  EXPECT_EQ(counted, 2 * static_cast<int64_t>(present.size()));
+}
+
 }  // namespace object_fields_test

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cutcommands/CDV_VrimCutJobHooks.h"
+#include "document/CDV_VrimLineStyle.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -170,6 +171,111 @@ TEST(ExportProcessor, TheUnionTakesThePlaceOfTheMemberThatStartedItsGroup)
   EXPECT_EQ(united.minX, 0);
   EXPECT_EQ(united.maxX, 150);
   EXPECT_EQ(united.maxY, 150);
+}
+
+// Weld, crop and dash together: each input is stood for by what the rules give it. The area is
+// 12 x 11 inches (1152 x 1056 units); "past" reaches 48 units past its right edge.
+TEST(ExportProcessor, EachInputIsStoodForByWhatWeldCropAndDashGiveIt)
+{
+  CDV_VrimLineStyle dashed;
+  dashed.m_dLengths[0] = 5;
+  dashed.m_dLengths[1] = 5;
+  dashed.m_nCount = 2;
+  enum Stand
+  {
+    Self,
+    Dropped,
+    Crop,
+    Dash,
+    CropDash,
+    Union,
+    CropUnion
+  };
+  struct Input
+  {
+    const char* name;
+    CDV_Box2d box;
+    bool weld, dash, none;
+    Stand stand;
+  };
+  const Input inputs[] = {
+      {"plain", {0, 0, 100, 100}, false, false, false, Self},
+      {"cut action none", {0, 200, 100, 300}, false, false, true, Dropped},
+      {"dashed", {200, 0, 300, 100}, false, true, false, Dash},
+      {"past", {1100, 0, 1200, 100}, false, false, false, Crop},
+      {"past, dashed", {1100, 200, 1200, 300}, false, true, false, CropDash},
+      {"weld flag, alone", {400, 400, 500, 500}, true, false, false, Self},
+      {"weld flag, alone, dashed", {400, 600, 500, 700}, true, true, false, Dash},
+      // The union stands where the member that started its group (the last) stood; a member
+      // welded away gives no dash of its own.
+      {"welded pair, first, dashed", {600, 0, 700, 100}, true, true, false, Dropped},
+      {"welded pair, second", {650, 50, 750, 150}, true, false, false, Union},
+      {"welded pair past, first", {1100, 600, 1200, 700}, true, false, false, Dropped},
+      {"welded pair past, second", {1150, 650, 1250, 750}, true, false, false, CropUnion},
+      {"weld flag, alone, past", {1100, 900, 1200, 1000}, true, false, false, Crop},
+  };
+  std::vector<std::unique_ptr<CDV_VrimObject>> owned;
+  std::vector<CDV_VrimObject*> objects;
+  for (const Input& in : inputs)
+  {
+    owned.emplace_back(NewRect(in.box.minX, in.box.minY, in.box.maxX, in.box.maxY));
+    if (in.weld)
+      owned.back()->SetWeld(1);
+    if (in.dash)
+      owned.back()->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &dashed);
+    if (in.none)
+      owned.back()->SetCutDrawType(9);
+    objects.push_back(owned.back().get());
+  }
+  CDV_VrimExportProcessor processor;
+  processor.AppendUnique(objects);
+  CDV_VrimExportProcessOptions options = Options();
+  options.m_dAreaBottom = 11;
+  processor.Process(options);
+  size_t at = 0;
+  for (size_t i = 0; i < std::size(inputs); ++i)
+  {
+    const Input& in = inputs[i];
+    SCOPED_TRACE(in.name);
+    if (in.stand == Dropped)
+      continue;
+    ASSERT_LT(at, processor.m_Output.size());
+    CDV_VrimObject* out = processor.m_Output[at++];
+    const CDV_Box2d b = out->GetBounds();
+    switch (in.stand)
+    {
+      case Self: EXPECT_EQ(out, objects[i]); break;
+      case Dash:
+        EXPECT_EQ(out->m_nKind, kVrimKindDash);
+        EXPECT_GE(b.minX, in.box.minX);
+        EXPECT_LE(b.maxX, in.box.maxX);
+        break;
+      case Crop:
+      case CropDash:
+        EXPECT_NE(out, objects[i]);
+        EXPECT_EQ(out->m_nKind == kVrimKindDash, in.stand == CropDash);
+        EXPECT_GE(b.minX, in.box.minX - 0.01);
+        EXPECT_LE(b.maxX, 1152 + 0.01);
+        if (in.stand == Crop)
+          EXPECT_NEAR(b.maxX, 1152, 0.01);
+        EXPECT_EQ(objects[i]->GetBounds().maxX, in.box.maxX);  // the document's object is unchanged
+        break;
+      case Union:
+        EXPECT_NE(out, objects[i]);
+        EXPECT_NE(out->m_nKind, kVrimKindDash);
+        EXPECT_EQ(b.minX, inputs[i - 1].box.minX);
+        EXPECT_EQ(b.maxX, in.box.maxX);
+        EXPECT_EQ(b.maxY, in.box.maxY);
+        break;
+      case CropUnion:
+        EXPECT_EQ(b.minX, inputs[i - 1].box.minX);
+        EXPECT_NEAR(b.maxX, 1152, 0.01);
+        EXPECT_EQ(b.maxY, in.box.maxY);
+        break;
+      default: break;
+    }
+  }
+  EXPECT_EQ(at, processor.m_Output.size());
 }
 
 }  // namespace export_processor_test

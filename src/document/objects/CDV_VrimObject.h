@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -975,4 +976,70 @@ protected:
 inline bool IsEmptyRect(const CDV_Box2d& r)
 {
   return r.minX == 0.0 && r.minY == 0.0 && r.maxX == 0.0 && r.maxY == 0.0;
+}
+
+// A pass over many objects reads the fields at their start (see Fields: the first
+// kVrimObjectPassBytes of an object). The objects lie scattered over the heap, between their paths
+// and points, and at a hundred thousand they no longer fit the processor's cache: a pass asks for
+// those bytes of the object kVrimObjectFetchAhead places ahead of the one it reads, and finds it
+// in the cache when it gets there (a pass does little for each object, and memory answers in the
+// time it takes for some thirty). The helpers are inlined where they are called: the compiler
+// takes a call of a function that only prefetches for one without effect, and drops it.
+inline constexpr size_t kVrimObjectPassBytes = 192;
+inline constexpr size_t kVrimObjectFetchAhead = 32;
+
+// Asks for the first `bytes` of an object.
+[[gnu::always_inline]] inline void VrimFetchObject(const CDV_VrimObject* object, size_t bytes = kVrimObjectPassBytes)
+{
+  const char* p = reinterpret_cast<const char*>(object);
+  for (size_t offset = 0; offset < bytes; offset += 64)
+    __builtin_prefetch(p + offset);
+}
+
+// Asks for the object kVrimObjectFetchAhead entries after entry `i` of `objects`, when there is one
+// (an entry may be null: nothing of it is read).
+[[gnu::always_inline]] inline void VrimFetchAhead(const std::vector<CDV_VrimObject*>& objects, size_t i,
+                                                  size_t bytes = kVrimObjectPassBytes)
+{
+  if (i + kVrimObjectFetchAhead < objects.size())
+    VrimFetchObject(objects[i + kVrimObjectFetchAhead], bytes);
+}
+
+// The same for a walk that reads each object's own paths too (the cut's collection asks whether
+// an object has a subpath of more than one point): the object and the line of its path list are
+// asked for farthest ahead, the list's subpath table when that line is in, the first subpath when
+// the table is. An entry may be null.
+[[gnu::always_inline]] inline void VrimFetchWithPathsAhead(const std::vector<CDV_VrimObject*>& objects, size_t i)
+{
+  const size_t n = objects.size();
+  if (i + 2 * kVrimObjectFetchAhead < n && objects[i + 2 * kVrimObjectFetchAhead])
+  {
+    const CDV_VrimObject* o = objects[i + 2 * kVrimObjectFetchAhead];
+    VrimFetchObject(o);
+    __builtin_prefetch(&o->m_pathList.m_vecSubpaths);
+  }
+  if (i + kVrimObjectFetchAhead < n && objects[i + kVrimObjectFetchAhead])
+  {
+    const std::vector<CDV_VrimSubpath*>& subpaths = objects[i + kVrimObjectFetchAhead]->m_pathList.m_vecSubpaths;
+    if (!subpaths.empty())
+      __builtin_prefetch(subpaths.data());
+  }
+  if (i + kVrimObjectFetchAhead / 2 < n && objects[i + kVrimObjectFetchAhead / 2])
+  {
+    const std::vector<CDV_VrimSubpath*>& subpaths = objects[i + kVrimObjectFetchAhead / 2]->m_pathList.m_vecSubpaths;
+    if (!subpaths.empty())
+      __builtin_prefetch(subpaths.front());
+  }
+}
+
+// Hands the same call (a member of the object class, or any callable taking the object first) to
+// every object of a list in order, each fetched ahead.
+template <class Call, class... Args>
+void VrimForEachObject(const std::vector<CDV_VrimObject*>& objects, Call call, Args&&... args)
+{
+  for (size_t i = 0; i < objects.size(); ++i)
+  {
+    VrimFetchAhead(objects, i);
+    std::invoke(call, objects[i], args...);
+  }
 }

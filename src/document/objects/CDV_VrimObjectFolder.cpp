@@ -55,44 +55,41 @@ CDV_VrimObjectGroupFolder::~CDV_VrimObjectGroupFolder() = default;
 
 void CDV_VrimObjectGroupFolder::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectCuttable(out);
+  for (size_t i = 0; i < m_vecChildren.size(); ++i)
+  {
+    VrimFetchWithPathsAhead(m_vecChildren, i);
+    m_vecChildren[i]->CollectCuttable(out);
+  }
 }
 
 void CDV_VrimObjectGroupFolder::CollectPrintable(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectPrintable(out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectPrintable, out);
 }
 
 void CDV_VrimObjectGroupFolder::CollectStroked(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectStroked(out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
 }
 
 void CDV_VrimObjectGroupFolder::CollectFilled(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectFilled(out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
 }
 
 void CDV_VrimObjectGroupFolder::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectVisibleImages(out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
 }
 
 void CDV_VrimObjectGroupFolder::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectVisibleSkipImages(out, flags);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
 }
 
 void CDV_VrimObjectGroupFolder::CollectVisible(std::vector<CDV_VrimObject*>& out)
 {
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->CollectVisible(out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisible, out);
 }
 
 // ---- Extension ----

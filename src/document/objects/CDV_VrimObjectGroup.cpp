@@ -33,16 +33,7 @@ const int kAggregateMixed = 2;
 const int kGroupStoreTransform = 0x4;
 const int kGroupNoParentRefresh = 0x20;
 
-// Hands the same call (a member of the object class, or any callable taking the child first) to
-// every child in list order.
-template <class Call, class... Args>
-void ForEachChild(std::vector<CDV_VrimObject*>& children, Call call, Args&&... args)
-{
-  for (CDV_VrimObject* child : children)
-    std::invoke(call, child, args...);
-}
-
-// The same for a call that answers success: every child is asked; true when all succeeded.
+// A call that answers success: every child is asked; true when all succeeded.
 template <class Call, class... Args>
 bool AllChildren(std::vector<CDV_VrimObject*>& children, Call call, Args&&... args)
 {
@@ -188,7 +179,7 @@ int CDV_VrimObjectGroup_Base::GetDataSourceUse(uint8_t& out)
 void CDV_VrimObjectGroup_Base::SetDataSourceUse(uint8_t use)
 {
   EditRare().m_bDataSourceUse = use;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUse, use);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetDataSourceUse, use);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceUseSize(uint8_t& out)
@@ -199,7 +190,7 @@ int CDV_VrimObjectGroup_Base::GetDataSourceUseSize(uint8_t& out)
 void CDV_VrimObjectGroup_Base::SetDataSourceUseSize(uint8_t use)
 {
   EditRare().m_bDataSourceUseSize = use;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceUseSize, use);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetDataSourceUseSize, use);
 }
 
 int CDV_VrimObjectGroup_Base::GetDataSourceWidthType(int& out)
@@ -249,19 +240,19 @@ int CDV_VrimObjectGroup_Base::GetDataSourceWrapText(uint8_t& out)
 
 void CDV_VrimObjectGroup_Base::SetDataSourceWrapText(uint8_t wrap)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetDataSourceWrapText, wrap);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetDataSourceWrapText, wrap);
 }
 
 // ---- Id lists ----
 
 void CDV_VrimObjectGroup_Base::AddIdA(uint32_t id, bool unique)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::AddIdA, id, unique);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::AddIdA, id, unique);
 }
 
 void CDV_VrimObjectGroup_Base::AddIdB(uint32_t id, bool unique)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::AddIdB, id, unique);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::AddIdB, id, unique);
 }
 
 // ---- Cut material preset ----
@@ -283,7 +274,7 @@ int CDV_VrimObjectGroup_Base::GetCutMaterialPresetInto(CDV_VrimCutMaterialPreset
 
 bool CDV_VrimObjectGroup_Base::SetCutMaterialPreset(const CDV_VrimCutMaterialPreset* preset)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetCutMaterialPreset, preset);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetCutMaterialPreset, preset);
   return true;
 }
 
@@ -296,7 +287,7 @@ bool CDV_VrimObjectGroup_Base::IsGroup()
 
 void CDV_VrimObjectGroup_Base::SwapFillAndStroke()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SwapFillAndStroke);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SwapFillAndStroke);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillColor(CDV_Color& out)
@@ -306,7 +297,7 @@ int CDV_VrimObjectGroup_Base::GetFillColor(CDV_Color& out)
 
 void CDV_VrimObjectGroup_Base::SetFillColor(const CDV_Color& color)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillColor, color);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetFillColor, color);
 }
 
 int CDV_VrimObjectGroup_Base::GetFillType(int& out)
@@ -316,7 +307,7 @@ int CDV_VrimObjectGroup_Base::GetFillType(int& out)
 
 void CDV_VrimObjectGroup_Base::SetFillType(int type)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillType, type);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetFillType, type);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeColor(CDV_Color& out)
@@ -326,7 +317,7 @@ int CDV_VrimObjectGroup_Base::GetStrokeColor(CDV_Color& out)
 
 void CDV_VrimObjectGroup_Base::SetStrokeColor(const CDV_Color& color)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeColor, color);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStrokeColor, color);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeType(int& out)
@@ -336,7 +327,7 @@ int CDV_VrimObjectGroup_Base::GetStrokeType(int& out)
 
 void CDV_VrimObjectGroup_Base::SetStrokeType(int type)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeType, type);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStrokeType, type);
 }
 
 int CDV_VrimObjectGroup_Base::GetGradient(CDV_VrimGradient*& out)
@@ -346,7 +337,7 @@ int CDV_VrimObjectGroup_Base::GetGradient(CDV_VrimGradient*& out)
 
 bool CDV_VrimObjectGroup_Base::SetGradient(const CDV_VrimGradient* gradient, const CDV_Box2d* rect)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetGradient, gradient, rect);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetGradient, gradient, rect);
   return true;
 }
 
@@ -366,7 +357,7 @@ int CDV_VrimObjectGroup_Base::GetStrokePen(CDV_VrimPen*& out)
 
 void CDV_VrimObjectGroup_Base::SetStrokePen(const CDV_VrimPen* pen)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokePen, pen);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStrokePen, pen);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeWidth(double& out)
@@ -412,7 +403,7 @@ int CDV_VrimObjectGroup_Base::GetStrokeCap(int& out)
 
 void CDV_VrimObjectGroup_Base::SetStrokeCap(int cap)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeCap, cap);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStrokeCap, cap);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeJoin(int& out)
@@ -422,7 +413,7 @@ int CDV_VrimObjectGroup_Base::GetStrokeJoin(int& out)
 
 void CDV_VrimObjectGroup_Base::SetStrokeJoin(int join)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStrokeJoin, join);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStrokeJoin, join);
 }
 
 int CDV_VrimObjectGroup_Base::GetStrokeMiter(double& out)
@@ -444,17 +435,17 @@ int CDV_VrimObjectGroup_Base::GetCutDrawType(int& out)
 
 void CDV_VrimObjectGroup_Base::SetCutDrawType(int action)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetCutDrawType, action);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetCutDrawType, action);
 }
 
 void CDV_VrimObjectGroup_Base::SwitchDrawToCut()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SwitchDrawToCut);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SwitchDrawToCut);
 }
 
 void CDV_VrimObjectGroup_Base::SwitchToDraw()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SwitchToDraw);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SwitchToDraw);
 }
 
 int CDV_VrimObjectGroup_Base::GetStyle(int& out)
@@ -469,7 +460,7 @@ int CDV_VrimObjectGroup_Base::GetFillRule(int& out)
 
 void CDV_VrimObjectGroup_Base::SetFillRule(int rule)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetFillRule, rule);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetFillRule, rule);
 }
 
 int CDV_VrimObjectGroup_Base::GetCompositeMode(int& out)
@@ -479,24 +470,24 @@ int CDV_VrimObjectGroup_Base::GetCompositeMode(int& out)
 
 void CDV_VrimObjectGroup_Base::SetCompositeMode(int mode)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetCompositeMode, mode);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetCompositeMode, mode);
 }
 
 // ---- Whole-list edits ----
 
 void CDV_VrimObjectGroup_Base::ReverseSubpaths()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::ReverseSubpaths);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::ReverseSubpaths);
 }
 
 void CDV_VrimObjectGroup_Base::CloseOpenSubpaths()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CloseOpenSubpaths);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CloseOpenSubpaths);
 }
 
 void CDV_VrimObjectGroup_Base::RemoveHoles()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::RemoveHoles);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::RemoveHoles);
 }
 
 // ---- Style and shadow ----
@@ -509,7 +500,7 @@ void CDV_VrimObjectGroup_Base::SetStyle(int style, bool rebuild)
     text->SetStyle(style, rebuild);
     return;
   }
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetStyle, style, rebuild);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetStyle, style, rebuild);
 }
 
 void CDV_VrimObjectGroup_Base::ReapplyOwnTransform()
@@ -522,7 +513,7 @@ void CDV_VrimObjectGroup_Base::ReapplyOwnTransform()
 
 bool CDV_VrimObjectGroup_Base::SetShadowSize(double size)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowSize, size);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetShadowSize, size);
   ReapplyOwnTransform();
   return true;
 }
@@ -539,7 +530,7 @@ int CDV_VrimObjectGroup_Base::GetShadowMiterLimit(double& out)
 
 bool CDV_VrimObjectGroup_Base::SetShadowMiterLimit(double limit)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowMiterLimit, limit);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetShadowMiterLimit, limit);
   ReapplyOwnTransform();
   return true;
 }
@@ -558,7 +549,7 @@ void CDV_VrimObjectGroup_Base::SetShadowType(int type, bool rebuild)
   }
   else
   {
-    ForEachChild(m_vecChildren, &CDV_VrimObject::SetShadowType, type, rebuild);
+    VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetShadowType, type, rebuild);
   }
   ReapplyOwnTransform();
 }
@@ -573,7 +564,7 @@ int CDV_VrimObjectGroup_Base::GetWeld(uint8_t& out)
 void CDV_VrimObjectGroup_Base::SetWeld(uint8_t weld)
 {
   m_bWeld = weld;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetWeld, weld);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetWeld, weld);
 }
 
 int CDV_VrimObjectGroup_Base::GetTool(int64_t& out)
@@ -584,14 +575,14 @@ int CDV_VrimObjectGroup_Base::GetTool(int64_t& out)
 void CDV_VrimObjectGroup_Base::SetTool(int64_t tool)
 {
   m_nTool = tool;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetTool, tool);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetTool, tool);
 }
 
 // ---- Attachments and generated fills ----
 
 void CDV_VrimObjectGroup_Base::SetCustomStroke(CDV_VrimLineStyle* style, bool build)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetCustomStroke, style, build);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetCustomStroke, style, build);
   ReapplyOwnTransform();
 }
 
@@ -613,18 +604,18 @@ bool CDV_VrimObjectGroup_Base::HasRhinestoneObject()
 
 bool CDV_VrimObjectGroup_Base::SetRhinestoneFill(const CDV_VrimRhinestoneSettings* settings, bool build)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetRhinestoneFill, settings, build);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetRhinestoneFill, settings, build);
   return true;
 }
 
 void CDV_VrimObjectGroup_Base::RebuildRhinestone()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildRhinestone);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::RebuildRhinestone);
 }
 
 bool CDV_VrimObjectGroup_Base::SetLatticeFill(const CDV_VrimLatticeSettings* settings, bool build)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetLatticeFill, settings, build);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetLatticeFill, settings, build);
   return true;
 }
 
@@ -635,13 +626,13 @@ CDV_VrimLatticeSettings* CDV_VrimObjectGroup_Base::GetLatticeFill()
 
 void CDV_VrimObjectGroup_Base::RebuildLattice()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildLattice);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::RebuildLattice);
 }
 
 bool CDV_VrimObjectGroup_Base::SetLineFill(const CDV_VrimLineFillSettings* settings, bool build,
                                            CDV_VrimObject* reference)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetLineFill, settings, build, reference);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetLineFill, settings, build, reference);
   return true;
 }
 
@@ -652,12 +643,12 @@ CDV_VrimLineFillSettings* CDV_VrimObjectGroup_Base::GetLineFill()
 
 void CDV_VrimObjectGroup_Base::RebuildLineFill()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildLineFill);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::RebuildLineFill);
 }
 
 bool CDV_VrimObjectGroup_Base::SetPierce(const CDV_VrimPierceSettings* settings, bool build)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetPierce, settings, build);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetPierce, settings, build);
   return true;
 }
 
@@ -668,12 +659,12 @@ CDV_VrimPierceSettings* CDV_VrimObjectGroup_Base::GetPierce()
 
 void CDV_VrimObjectGroup_Base::RebuildPierce()
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::RebuildPierce);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::RebuildPierce);
 }
 
 bool CDV_VrimObjectGroup_Base::SetPatternFill(const CDV_VrimPatternFill* settings)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::SetPatternFill, settings);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::SetPatternFill, settings);
   return true;
 }
 
@@ -726,7 +717,11 @@ void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
     out.push_back(this);
     return;
   }
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
+  for (size_t i = 0; i < m_vecChildren.size(); ++i)
+  {
+    VrimFetchWithPathsAhead(m_vecChildren, i);
+    m_vecChildren[i]->CollectCuttable(out);
+  }
 }
 
 void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
@@ -736,40 +731,40 @@ void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
     out.push_back(this);
     return;
   }
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectPrintable, out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectPrintable, out);
 }
 
 void CDV_VrimObjectGroup::CollectStroked(std::vector<CDV_VrimObject*>& out)
 {
   if (Rare().m_pClippingChild)
     return;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectStroked, out);
 }
 
 void CDV_VrimObjectGroup::CollectFilled(std::vector<CDV_VrimObject*>& out)
 {
   if (Rare().m_pClippingChild)
     return;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectFilled, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleImages(std::vector<CDV_VrimObject*>& out)
 {
   if (Rare().m_pClippingChild)
     return;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisibleImages, out);
 }
 
 void CDV_VrimObjectGroup::CollectVisibleSkipImages(std::vector<CDV_VrimObject*>& out, int flags)
 {
   if (Rare().m_pClippingChild)
     return;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisibleSkipImages, out, flags);
 }
 
 void CDV_VrimObjectGroup::CollectVisible(std::vector<CDV_VrimObject*>& out)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::CollectVisible, out);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::CollectVisible, out);
 }
 
 // ---- Print-and-cut pair mode ----
@@ -922,7 +917,7 @@ void CDV_VrimObjectGroup::ApplyMatrix(const double N[9], int flags)
   MultiplyMatrix(m_mtxTransform, N, P);
   if (!IsIdentityMatrix(P))
     Invalidate();
-  ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::ApplyMatrix, P, flags);
   m_mtxTransform.SetIdentity();
   m_mtxAux.Reset();
   m_mtxBase.Reset();
@@ -950,7 +945,7 @@ void CDV_VrimObjectGroup::Transform(const double N[9], int flags)
 
 void CDV_VrimObjectGroup::ApplyPerspective(const double H[9], int flags)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::ApplyPerspective, H, flags);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::ApplyPerspective, H, flags);
   ReservedHookE();
 }
 
@@ -1007,7 +1002,7 @@ void CDV_VrimObjectGroup::ResizeChildren(double dx, double dy)
   T[7] = dy;
   double M[9];
   MultiplyMatrix(m_mtxExtent, T, M);
-  ForEachChild(m_vecChildren, &CDV_VrimObject::AccumulateChildBounds, M);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::AccumulateChildBounds, M);
 }
 
 void CDV_VrimObjectGroup::AccumulateChildBounds(const double M[9])
@@ -1085,7 +1080,7 @@ bool CDV_VrimObjectGroup::MoveLeavesInto(CDV_VrimObject* /*target*/)
 
 void CDV_VrimObjectGroup::ApplyOwnTransformToChildren(int flags)
 {
-  ForEachChild(m_vecChildren, &CDV_VrimObject::Transform, m_mtxTransform, flags);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::Transform, m_mtxTransform, flags);
   ReservedHookE();
 }
 
@@ -1243,7 +1238,7 @@ void CDV_VrimObjectGroup::DrawFittedToRect(CDV_DrawContext* ctx, const DV_RECT& 
   double saved = 1.0;
   if (!GroupBeginFitted(this, ctx, rect, true, &saved))
     return;
-  ForEachChild(m_vecChildren, &CDV_VrimObject::Draw, ctx, flags, fillColor, strokeColor);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::Draw, ctx, flags, fillColor, strokeColor);
   ctx->Restore();
   ctx->m_fUserFactor = saved;
 }
@@ -1257,7 +1252,7 @@ void CDV_VrimObjectGroup::DrawChildrenFitted(CDV_DrawContext* ctx, const DV_RECT
     return;
   CDV_Color red;
   red.SetFromRgbValue(0x0000FF);
-  ForEachChild(m_vecChildren, &CDV_VrimObject::Draw, ctx, 0x21007u, &red, &red);
+  VrimForEachObject(m_vecChildren, &CDV_VrimObject::Draw, ctx, 0x21007u, &red, &red);
   ctx->Restore();
   ctx->m_fUserFactor = saved;
 }

@@ -16,15 +16,10 @@ namespace vrim_selection {
 namespace {
 
 // The objects of a list lie apart in memory (between their paths and their points), each over
-// several cache lines: the fields the walk reads are fetched a few objects ahead of it.
+// several cache lines: the fields the walk reads (the pass fields and the line after them) are
+// fetched a few objects ahead of it. The walk does much for each object: eight ahead is enough.
 constexpr size_t kFetchAhead = 8;
-
-void PrefetchFields(const CDV_VrimObject* o)
-{
-  const char* p = reinterpret_cast<const char*>(o);
-  for (size_t offset = 0; offset < 256; offset += 64)
-    __builtin_prefetch(p + offset);
-}
+constexpr size_t kFetchBytes = kVrimObjectPassBytes + 64;
 
 // Every value of two walks side by side with the getter its query asks: one list for every walk.
 template <bool a, bool b, class Visit>
@@ -75,7 +70,7 @@ void SDV_ScanFields<top>::TakeList(const std::vector<CDV_VrimObject*>& objects)
   for (size_t i = 0; i < objects.size(); ++i)
   {
     if (i + kFetchAhead < objects.size())
-      PrefetchFields(objects[i + kFetchAhead]);
+      VrimFetchObject(objects[i + kFetchAhead], kFetchBytes);
     CDV_VrimObject* o = objects[i];
     if constexpr (top)
     {
