@@ -18,8 +18,10 @@ void ForEachDetachedChild(CDV_VrimObject* parent, Visit visit)
 {
   std::vector<CDV_VrimObject*> children;
   children.swap(parent->m_vecChildren);
-  for (CDV_VrimObject* child : children)
+  for (size_t i = 0; i < children.size(); ++i)
   {
+    VrimFetchWithPointsAhead(children, i);
+    CDV_VrimObject* child = children[i];
     child->SetParent(nullptr);
     visit(child);
     child->SetParent(parent);

@@ -45,8 +45,8 @@ TEST(ObjectFields, WhatEveryPassOverTheObjectsReadsLiesAtTheirStart)
     EXPECT_LE(bytes, 192) << name;
 }
 
-// A pass asks for the objects ahead of it from any list it walks: one with null entries, objects
-// without paths and an object whose path list holds an empty subpath list is walked to its end.
+// A pass asks for the objects ahead of it from any list it walks: one with null entries and
+// objects without paths is walked to its end.
 TEST(ObjectFields, FetchingAheadTakesAnyList)
 {
   std::vector<std::unique_ptr<CDV_VrimObject>> owned;
@@ -66,6 +66,8 @@ TEST(ObjectFields, FetchingAheadTakesAnyList)
   {
     VrimFetchAhead(list, i);
     VrimFetchWithPathsAhead(list, i);
+    VrimFetchWithPointsAhead(list, i);
+    VrimFetchBoundsAhead(list, i);
     visited += list[i] ? 1 : 0;
   }
   EXPECT_EQ(visited, static_cast<int64_t>(owned.size()));

@@ -18,6 +18,7 @@
 // add.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -1030,6 +1031,41 @@ inline constexpr size_t kVrimObjectFetchAhead = 32;
     if (!subpaths.empty())
       __builtin_prefetch(subpaths.front());
   }
+}
+
+// The same on to the points, for a walk that reads or moves each point of the objects (a range
+// check, a transform): the first subpath's point table next, then its points.
+[[gnu::always_inline]] inline void VrimFetchWithPointsAhead(const std::vector<CDV_VrimObject*>& objects, size_t i)
+{
+  VrimFetchWithPathsAhead(objects, i);
+  const auto firstSubpath = [&objects](size_t k) -> const CDV_VrimSubpath* {
+    if (k >= objects.size() || !objects[k] || objects[k]->m_pathList.m_vecSubpaths.empty())
+      return nullptr;
+    return objects[k]->m_pathList.m_vecSubpaths.front();
+  };
+  if (const CDV_VrimSubpath* s = firstSubpath(i + kVrimObjectFetchAhead / 4); s && !s->m_vecPoints.empty())
+    __builtin_prefetch(s->m_vecPoints.data());
+  if (const CDV_VrimSubpath* s = firstSubpath(i + kVrimObjectFetchAhead / 8))
+  {
+    constexpr size_t kPoints = 8;
+    const size_t count = std::min(s->m_vecPoints.size(), kPoints);
+    for (size_t k = 0; k < count; ++k)
+      __builtin_prefetch(s->m_vecPoints[k]);
+  }
+}
+
+// Asks for what a union of the objects' boxes reads of the object kVrimObjectFetchAhead entries
+// after entry `i`: its first line (its class) and both its boxes.
+[[gnu::always_inline]] inline void VrimFetchBoundsAhead(const std::vector<CDV_VrimObject*>& objects, size_t i)
+{
+  if (i + kVrimObjectFetchAhead >= objects.size() || !objects[i + kVrimObjectFetchAhead])
+    return;
+  const CDV_VrimObject* o = objects[i + kVrimObjectFetchAhead];
+  __builtin_prefetch(o);
+  __builtin_prefetch(&o->m_rcBounds);
+  __builtin_prefetch(&o->m_rcBounds.maxY);
+  __builtin_prefetch(&o->m_rcControlBounds);
+  __builtin_prefetch(&o->m_rcControlBounds.maxY);
 }
 
 // Hands the same call (a member of the object class, or any callable taking the object first) to

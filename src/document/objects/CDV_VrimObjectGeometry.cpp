@@ -391,8 +391,10 @@ bool CDV_VrimObject::UnionOfChildren(CDV_Box2d& control, CDV_Box2d& exact, bool 
   if (VrimIsClipContainer(this))
     return VrimVisibleBounds(this, control, exact, internal);
   bool any = false;
-  for (CDV_VrimObject* child : m_vecChildren)
+  for (size_t i = 0; i < m_vecChildren.size(); ++i)
   {
+    VrimFetchBoundsAhead(m_vecChildren, i);
+    CDV_VrimObject* child = m_vecChildren[i];
     const CDV_Box2d& c = child->GetControlBounds();
     if (IsEmptyRect(c))
       continue;

@@ -67,6 +67,7 @@ int64_t CDV_VrimObjectRange::LeaveOutChildren(CDV_VrimObject* parent,
   int64_t count = 0;
   for (int64_t i = 0; i < parent->GetChildCount(); ++i)
   {
+    VrimFetchWithPointsAhead(parent->m_vecChildren, static_cast<size_t>(i));
     CDV_VrimObject* child = parent->GetChild(i);
     if (!child || (consider && !consider(child)))
       continue;

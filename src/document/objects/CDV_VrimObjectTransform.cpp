@@ -211,8 +211,11 @@ void CDV_VrimObject::Transform(const double N[9], int flags)
 void CDV_VrimObject::TransformChildren(const double N[9], int flags)
 {
   const int kNoParentRefresh = 0x20;
-  for (CDV_VrimObject* child : m_vecChildren)
-    child->Transform(N, flags | kNoParentRefresh);
+  for (size_t i = 0; i < m_vecChildren.size(); ++i)
+  {
+    VrimFetchWithPointsAhead(m_vecChildren, i);
+    m_vecChildren[i]->Transform(N, flags | kNoParentRefresh);
+  }
   if (m_vecChildren.empty())
     return;
   CDV_Box2d control, exact;
