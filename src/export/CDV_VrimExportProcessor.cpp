@@ -40,6 +40,13 @@ bool WeldFlag(CDV_VrimObject* object)
   return weld == 1;
 }
 
+// The facts the choice of an input's stand-in reads of the input itself.
+uint8_t ResolveFacts(CDV_VrimObject* object)
+{
+  return static_cast<uint8_t>((WeldFlag(object) ? kInputWeldFlag : 0) |
+                              (CutAction(object) == kCutActionNone ? kInputNotCut : 0));
+}
+
 // Whether a box reaches past the area (design units) on any side.
 bool ReachesPast(const CDV_Box2d& b, const CDV_Box2d& area)
 {
@@ -271,15 +278,11 @@ std::vector<uint8_t> CDV_VrimExportProcessor::ReadInputs(const CDV_Box2d& area) 
     CDV_VrimObject* object = m_Inputs[i];
     if (!object)
       continue;
-    uint8_t f = 0;
-    if (WeldFlag(object))
-      f |= kInputWeldFlag;
+    uint8_t f = ResolveFacts(object);
     if (m_Options.m_bCrop == 1 && ReachesPast(object->GetBounds(), area))
       f |= kInputReachesPast;
     if (m_Options.m_bDash == 1 && object->HasDashPattern())
       f |= kInputDashed;
-    if (CutAction(object) == kCutActionNone)
-      f |= kInputNotCut;
     facts[i] = f;
   }
   return facts;
@@ -401,8 +404,7 @@ CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* obj
 {
   if (!object)
     return nullptr;
-  return ResolveLinkedObject(object, static_cast<uint8_t>((WeldFlag(object) ? kInputWeldFlag : 0) |
-                                                          (CutAction(object) == kCutActionNone ? kInputNotCut : 0)));
+  return ResolveLinkedObject(object, ResolveFacts(object));
 }
 
 CDV_VrimObject* CDV_VrimExportProcessor::ResolveLinkedObject(CDV_VrimObject* object, uint8_t facts)

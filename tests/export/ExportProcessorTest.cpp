@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "cutcommands/CDV_VrimCutJobHooks.h"
+#include "document/CDV_VrimDocument.h"
 #include "document/CDV_VrimLineStyle.h"
+#include "document/CDV_VrimPage.h"
+#include "document/objects/CDV_VrimObjectGroup.h"
 #include "document/objects/CDV_VrimObjectRoot.h"
 #include "document/objects/CDV_VrimObjectShape.h"
 #include "document/CDV_VrimPathList.h"
@@ -276,6 +279,75 @@ TEST(ExportProcessor, EachInputIsStoodForByWhatWeldCropAndDashGiveIt)
     }
   }
   EXPECT_EQ(at, processor.m_Output.size());
+}
+
+// The cut's collection as the program installs it, for a drawing of 20,000 squares placed as one
+// group (as File > Import places it) on a 12 x 12-inch mat: 100 rows of 200 squares of 4 units,
+// 6 apart, the column 191 across the right edge of the cut area (1152 units), the 8 after it
+// beyond it. Every 50th square inside is dashed, every 97th cut with the action none.
+TEST(ExportProcessor, TwentyThousandSquaresOfAnImportComeOutOfTheCutsCollection)
+{
+  CDV_VrimLineStyle dashed;
+  dashed.m_dLengths[0] = 1;
+  dashed.m_dLengths[1] = 1;
+  dashed.m_nCount = 2;
+  CDV_VrimDocument document(nullptr);
+  document.SetMatSize(12, 12);
+  auto* page = new CDV_VrimPage(&document);
+  document.AddPage(page);
+  auto* group = new CDV_VrimObjectGroup();
+  constexpr int kRows = 100, kColumns = 200, kAcross = 191;
+  int inside = 0, dashes = 0, none = 0;
+  for (int row = 0; row < kRows; ++row)
+    for (int col = 0; col < kColumns; ++col)
+    {
+      const double x = 4 + 6 * col, y = 4 + 6 * row;
+      CDV_VrimObjectShape* square = NewRect(x, y, x + 4, y + 4);
+      if (col < kAcross)
+      {
+        const int n = inside++;
+        if (n % 97 == 96)
+        {
+          square->SetCutDrawType(9);
+          ++none;
+        }
+        else if (n % 50 == 49)
+        {
+          square->SetRare(&CDV_VrimObjectRareFields::m_pCustomStroke, &dashed);
+          ++dashes;
+        }
+      }
+      group->AddChild(square);
+    }
+  group->RecomputeBoundsFromChildren();
+  page->AddObject(group, 0, nullptr);
+  InstallExportCutJobHooks();
+  const double area[4] = {0, 0, 12, 12};
+  std::vector<CDV_VrimObject*> out;
+  std::unique_ptr<CDV_VrimCutCollection> owner;
+  GetCutJobHooks().collectCuttable(page, area, nullptr, out, owner);
+  GetCutJobHooks() = CDV_VrimCutJobHooks();
+  // Each square inside once (the dashed ones as their dashes), each across the edge as its crop.
+  ASSERT_EQ(out.size(), static_cast<size_t>(inside - none + kRows));
+  int dashObjects = 0, crops = 0;
+  for (CDV_VrimObject* o : out)
+  {
+    const CDV_Box2d b = o->GetBounds();
+    EXPECT_LE(b.maxX, 1152 + 0.01);
+    dashObjects += o->m_nKind == kVrimKindDash ? 1 : 0;
+    if (b.minX >= 4 + 6 * kAcross - 0.01)
+    {
+      ++crops;
+      EXPECT_NEAR(b.maxX, 1152, 0.01);
+    }
+  }
+  EXPECT_EQ(dashObjects, dashes);
+  EXPECT_EQ(crops, kRows);
+  // In the drawing's order: the first row's first square first, the last row's crop last.
+  EXPECT_EQ(out.front()->GetBounds().minX, 4);
+  EXPECT_EQ(out.front()->GetBounds().minY, 4);
+  EXPECT_NEAR(out.back()->GetBounds().minY, 4 + 6 * (kRows - 1), 0.01);
+  EXPECT_NEAR(out.back()->GetBounds().maxX, 1152, 0.01);
 }
 
 }  // namespace export_processor_test
