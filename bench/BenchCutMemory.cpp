@@ -12,7 +12,12 @@
 // processor seconds of the job build and of the send, the least of three children. Goal at
 // 100,000 squares through the program's collection: peak_MiB at most 450.
 // BM_CutBuildGrowth/<route>/<g> gives the growth of the job build from 10,000 to 100,000 squares
-// ("x_100000", "exponent"; goal at most x11 per x10). Run it on one core:
+// ("x_100000", "exponent"; goal at most x11 per x10), and beside it the floor the memory sets: one
+// walk over the squares that reads once what the build reads of each (its first fields, its box,
+// whether a subpath has more than one point), in a child as the build is ("floor_s_…",
+// "floor_x_100000"). At 10,000 the squares made a moment ago are still in the processor's cache,
+// at 100,000 they come from memory; what the build grows beyond the floor's growth are its walks
+// that read the squares again. Run it on one core:
 //   taskset -c 6 build-bench/bin/bench_cut_memory
 // VRIM_CUT_IN_PROCESS=1 measures in the benchmark's own process (for heaptrack or perf; the peak
 // is then that of the whole run).
@@ -83,9 +88,10 @@ void ResetPeakResident()
 }
 
 // The squares as top-level objects of the document's one page, or (`grouped`) as the children of
-// one group, as File > Import places a drawing.
-void AddSquares(CDV_VrimPage* page, int64_t count, bool grouped)
+// one group, as File > Import places a drawing; `made` lists them in the order made.
+void AddSquares(CDV_VrimPage* page, int64_t count, bool grouped, std::vector<CDV_VrimObject*>& made)
 {
+  made.reserve(static_cast<size_t>(count));
   const double k = g_dUnitsPerInch;
   CDV_VrimObjectGroup* group = grouped ? new CDV_VrimObjectGroup() : nullptr;
   for (int64_t i = 0; i < count; ++i)
@@ -94,6 +100,7 @@ void AddSquares(CDV_VrimPage* page, int64_t count, bool grouped)
     CDV_VrimObjectShape* shape = CDV_VrimObjectShape::Create();
     shape->GetOwnPathList().AddRectangle(CDV_Box2d{left * k, top * k, (left + 0.1) * k, (top + 0.1) * k});
     shape->RecomputeBoundsFromPaths();
+    made.push_back(shape);
     if (group)
       group->AddChild(shape);
     else
@@ -106,8 +113,55 @@ void AddSquares(CDV_VrimPage* page, int64_t count, bool grouped)
   }
 }
 
-// The cut of `count` squares, measured in this process.
-CutFigures MeasureCut(int64_t count, bool programCollection, bool grouped)
+// One walk over the squares reading what the job build reads of each; the count of those that
+// could be cut.
+[[gnu::noinline]] int64_t WalkWhatTheBuildReads(const std::vector<CDV_VrimObject*>& squares)
+{
+  int64_t cuttable = 0;
+  for (size_t i = 0; i < squares.size(); ++i)
+  {
+    VrimFetchWithPathsAhead(squares, i);
+    CDV_VrimObject* o = squares[i];
+    if (o->m_nKind != kVrimKindImage && o->m_nCutDrawType != 9 && o->GetBounds().maxX > o->GetBounds().minX &&
+        o->GetOwnPathList().HasMultiPointSubpath())
+      ++cuttable;
+  }
+  return cuttable;
+}
+
+// The jobs of the page built for the cutter and the first sent, into `figures`.
+void BuildAndSend(CDV_VrimDocument& document, CDV_VrimPage* page, CutFigures& figures)
+{
+  vrimbench::BenchDeviceCutter cutter;
+  vrimbench::CountingPort port;
+  CDV_VrimDeviceHpgl device;
+  device.m_pCutter = &cutter;
+  device.m_pPort = &port;
+  CDV_VrimCutJobList list;
+  CDV_VrimCutterJobAdapter adapter(&cutter);
+  double start = vrimbench::ProcessCpuSeconds();
+  vrimbench::BuildColorJobs(list, document, page, adapter);
+  figures.buildSeconds = vrimbench::ProcessCpuSeconds() - start;
+  start = vrimbench::ProcessCpuSeconds();
+  if (list.GetJobCount() > 0)
+  {
+    cutter.m_Settings.m_pRunDocument = &document;
+    cutter.m_Settings.m_pRunJob = list.GetJob(0);
+    cutter.m_Settings.m_pRunJobList = &list;
+    figures.sent = device.SendJob(&cutter.m_Settings, nullptr);
+  }
+  figures.sendSeconds = vrimbench::ProcessCpuSeconds() - start;
+  figures.peakKiB = StatusKiB("VmHWM");
+  device.m_pPort = nullptr;
+  cutter.m_Settings.m_pRunJob = nullptr;
+  cutter.m_Settings.m_pRunJobList = nullptr;
+  figures.objects = list.GetJobCount() > 0 ? static_cast<int64_t>(list.GetJob(0)->m_vObjects.size()) : 0;
+  figures.bytes = port.m_nBytes;
+}
+
+// The cut of `count` squares, measured in this process; with `floorOnly` the walk of
+// WalkWhatTheBuildReads in place of the cut (its time as the build's, its count as the objects).
+CutFigures MeasureCut(int64_t count, bool programCollection, bool grouped, bool floorOnly = false)
 {
   CutFigures figures;
   CDV_VirtualSleeper clock;
@@ -120,37 +174,23 @@ CutFigures MeasureCut(int64_t count, bool programCollection, bool grouped)
     document.SetMatSize(120, 24);
     auto* page = new CDV_VrimPage(&document);
     document.AddPage(page);
-    AddSquares(page, count, grouped);
+    std::vector<CDV_VrimObject*> squares;
+    AddSquares(page, count, grouped, squares);
 
     ReturnFreedMemory();
     figures.documentKiB = StatusKiB("VmRSS");
     ResetPeakResident();
-
-    vrimbench::BenchDeviceCutter cutter;
-    vrimbench::CountingPort port;
-    CDV_VrimDeviceHpgl device;
-    device.m_pCutter = &cutter;
-    device.m_pPort = &port;
-    CDV_VrimCutJobList list;
-    CDV_VrimCutterJobAdapter adapter(&cutter);
-    double start = vrimbench::ProcessCpuSeconds();
-    vrimbench::BuildColorJobs(list, document, page, adapter);
-    figures.buildSeconds = vrimbench::ProcessCpuSeconds() - start;
-    start = vrimbench::ProcessCpuSeconds();
-    if (list.GetJobCount() > 0)
+    if (floorOnly)
     {
-      cutter.m_Settings.m_pRunDocument = &document;
-      cutter.m_Settings.m_pRunJob = list.GetJob(0);
-      cutter.m_Settings.m_pRunJobList = &list;
-      figures.sent = device.SendJob(&cutter.m_Settings, nullptr);
+      const double start = vrimbench::ProcessCpuSeconds();
+      figures.objects = WalkWhatTheBuildReads(squares);
+      figures.buildSeconds = vrimbench::ProcessCpuSeconds() - start;
+      figures.sent = true;
     }
-    figures.sendSeconds = vrimbench::ProcessCpuSeconds() - start;
-    figures.peakKiB = StatusKiB("VmHWM");
-    device.m_pPort = nullptr;
-    cutter.m_Settings.m_pRunJob = nullptr;
-    cutter.m_Settings.m_pRunJobList = nullptr;
-    figures.objects = list.GetJobCount() > 0 ? static_cast<int64_t>(list.GetJob(0)->m_vObjects.size()) : 0;
-    figures.bytes = port.m_nBytes;
+    else
+    {
+      BuildAndSend(document, page, figures);
+    }
   }
   GetCutJobHooks() = CDV_VrimCutJobHooks();
   SetSleeper(nullptr);
@@ -158,12 +198,12 @@ CutFigures MeasureCut(int64_t count, bool programCollection, bool grouped)
 }
 
 // MeasureCut in a child process of its own; false when the child gave no answer.
-bool MeasureInChild(int64_t count, bool programCollection, bool grouped, CutFigures& figures)
+bool MeasureInChild(int64_t count, bool programCollection, bool grouped, bool floorOnly, CutFigures& figures)
 {
   // For a profile of the cut (heaptrack, perf): no child.
   if (getenv("VRIM_CUT_IN_PROCESS"))
   {
-    figures = MeasureCut(count, programCollection, grouped);
+    figures = MeasureCut(count, programCollection, grouped, floorOnly);
     return true;
   }
   int fds[2];
@@ -179,7 +219,7 @@ bool MeasureInChild(int64_t count, bool programCollection, bool grouped, CutFigu
   if (child == 0)
   {
     close(fds[0]);
-    const CutFigures measured = MeasureCut(count, programCollection, grouped);
+    const CutFigures measured = MeasureCut(count, programCollection, grouped, floorOnly);
     const ssize_t wrote = write(fds[1], &measured, sizeof measured);
     _exit(wrote == static_cast<ssize_t>(sizeof measured) ? 0 : 1);
   }
@@ -200,12 +240,13 @@ bool MeasureInChild(int64_t count, bool programCollection, bool grouped, CutFigu
 }
 
 // The least of three children (each figure on its own).
-bool LeastOfThree(int64_t count, bool programCollection, bool grouped, CutFigures& least)
+bool LeastOfThree(int64_t count, bool programCollection, bool grouped, CutFigures& least, bool floorOnly = false)
 {
   for (int run = 0; run < 3; ++run)
   {
     CutFigures figures;
-    if (!MeasureInChild(count, programCollection, grouped, figures) || !figures.sent || figures.objects != count)
+    if (!MeasureInChild(count, programCollection, grouped, floorOnly, figures) || !figures.sent ||
+        figures.objects != count)
       return false;
     if (run == 0)
     {
@@ -252,19 +293,29 @@ void BM_CutBuildGrowth(benchmark::State& state)
   const bool programCollection = state.range(0) != 0;
   const bool grouped = state.range(1) != 0;
   const std::vector<int64_t> sizes = {10000, 100000};
-  std::vector<double> seconds(sizes.size(), 0.0);
+  std::vector<double> seconds(sizes.size(), 0.0), floor(sizes.size(), 0.0);
   for (auto _ : state)
     for (size_t i = 0; i < sizes.size(); ++i)
     {
-      CutFigures figures;
+      CutFigures figures, walk;
       if (!LeastOfThree(sizes[i], programCollection, grouped, figures))
       {
         state.SkipWithError("the cut did not send every square");
         return;
       }
+      if (!LeastOfThree(sizes[i], programCollection, grouped, walk, true))
+      {
+        state.SkipWithError("the floor's walk did not find every square");
+        return;
+      }
       seconds[i] = figures.buildSeconds;
+      floor[i] = walk.buildSeconds;
     }
   vrimbench::ReportGrowth(state, sizes, seconds);
+  state.counters["floor_s_10000"] = floor[0];
+  state.counters["floor_s_100000"] = floor[1];
+  if (floor[0] > 0.0)
+    state.counters["floor_x_100000"] = floor[1] / floor[0];
 }
 BENCHMARK(BM_CutBuildGrowth)->Args({1, 1})->Args({0, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
 
