@@ -76,9 +76,10 @@ TEST(ObjectFields, FetchingAheadTakesAnyList)
   for (CDV_VrimObject* o : list)
     if (o)
       present.push_back(o);
-  VrimForEachObject(
-      present, [&counted](CDV_VrimObject* o, int64_t add) { counted += o ? add : 0; }, int64_t{2});
-  EXPECT_EQ(counted, 2 * static_cast<int64_t>(present.size()));
+  const auto add = [&counted](CDV_VrimObject* o, int64_t n) { counted += o ? n : 0; };
+  VrimForEachObject(present, add, int64_t{2});
+  VrimForEachObject<EDV_VrimFetch::WithPaths>(present, add, int64_t{1});
+  EXPECT_EQ(counted, 3 * static_cast<int64_t>(present.size()));
 }
 
 }  // namespace object_fields_test

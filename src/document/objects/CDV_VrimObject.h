@@ -1068,14 +1068,25 @@ inline constexpr size_t kVrimObjectFetchAhead = 32;
   __builtin_prefetch(&o->m_rcControlBounds.maxY);
 }
 
+// What a walk of VrimForEachObject asks for ahead of it: each object's first lines, or its paths too
+// (VrimFetchWithPathsAhead).
+enum class EDV_VrimFetch
+{
+  Object,
+  WithPaths
+};
+
 // Hands the same call (a member of the object class, or any callable taking the object first) to
 // every object of a list in order, each fetched ahead.
-template <class Call, class... Args>
+template <EDV_VrimFetch kFetch = EDV_VrimFetch::Object, class Call, class... Args>
 void VrimForEachObject(const std::vector<CDV_VrimObject*>& objects, Call call, Args&&... args)
 {
   for (size_t i = 0; i < objects.size(); ++i)
   {
-    VrimFetchAhead(objects, i);
+    if constexpr (kFetch == EDV_VrimFetch::WithPaths)
+      VrimFetchWithPathsAhead(objects, i);
+    else
+      VrimFetchAhead(objects, i);
     std::invoke(call, objects[i], args...);
   }
 }

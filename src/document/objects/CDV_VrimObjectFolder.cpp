@@ -55,11 +55,7 @@ CDV_VrimObjectGroupFolder::~CDV_VrimObjectGroupFolder() = default;
 
 void CDV_VrimObjectGroupFolder::CollectCuttable(std::vector<CDV_VrimObject*>& out)
 {
-  for (size_t i = 0; i < m_vecChildren.size(); ++i)
-  {
-    VrimFetchWithPathsAhead(m_vecChildren, i);
-    m_vecChildren[i]->CollectCuttable(out);
-  }
+  VrimForEachObject<EDV_VrimFetch::WithPaths>(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 
 void CDV_VrimObjectGroupFolder::CollectPrintable(std::vector<CDV_VrimObject*>& out)

@@ -717,11 +717,7 @@ void CDV_VrimObjectGroup::CollectCuttable(std::vector<CDV_VrimObject*>& out)
     out.push_back(this);
     return;
   }
-  for (size_t i = 0; i < m_vecChildren.size(); ++i)
-  {
-    VrimFetchWithPathsAhead(m_vecChildren, i);
-    m_vecChildren[i]->CollectCuttable(out);
-  }
+  VrimForEachObject<EDV_VrimFetch::WithPaths>(m_vecChildren, &CDV_VrimObject::CollectCuttable, out);
 }
 
 void CDV_VrimObjectGroup::CollectPrintable(std::vector<CDV_VrimObject*>& out)
